@@ -1,0 +1,26 @@
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(meshoptimizer REQUIRED)
+
+# Makes the target lib::<name>. Only include paths and libraries are taken over: a module's
+# definitions would not match the precompiled headers.
+function(kestrova_import name)
+  pkg_check_modules(${name} REQUIRED QUIET ${ARGN})
+  add_library(lib::${name} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(lib::${name} INTERFACE ${${name}_INCLUDE_DIRS})
+  target_link_libraries(lib::${name} INTERFACE ${${name}_LINK_LIBRARIES})
+endfunction()
+
+kestrova_import(benchmark benchmark)
+kestrova_import(bullet bullet)
+kestrova_import(crypto libcrypto)
+kestrova_import(fmt fmt)
+kestrova_import(gles glesv2)
+kestrova_import(gltf tinygltf)
+kestrova_import(gtest gmock gtest_main)
+kestrova_import(sdl sdl2 SDL2_mixer)
+kestrova_import(stb stb)
+kestrova_import(svg librsvg-2.0 cairo-ft)
+kestrova_import(text freetype2 harfbuzz libutf8proc)
+kestrova_import(vorbis vorbisenc vorbisfile vorbis ogg)

@@ -1,0 +1,97 @@
+#include "engine/math/quaternion.h"
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Engine {
+namespace {
+
+glm::vec3 ToGlm(Vector3 v) { return {v.x, v.y, v.z}; }
+glm::quat ToGlm(Quaternion q) { return {q.w, q.x, q.y, q.z}; }
+Quaternion FromGlm(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+
+/// Rounding noise just under zero reads as 0, not as 360.
+float ReadableAngle(double radians) {
+  const auto degrees = static_cast<float>(glm::degrees(radians));
+  return degrees < -1e-4f ? degrees + 360 : std::max(degrees, 0.0f);
+}
+
+}  // namespace
+
+Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
+  return FromYaw(yaw) * AngleAxis(pitch, Vector3::kRight) * AngleAxis(roll, Vector3::kForward);
+}
+
+Quaternion Quaternion::FromYaw(float yaw) {
+  const float half = yaw * Math::kDegToRad / 2;
+  return {0, std::sin(half), 0, std::cos(half)};
+}
+
+Quaternion Quaternion::AngleAxis(float angle, Vector3 axis) {
+  axis = axis.Normalized();
+  if (angle == 0 || axis == Vector3::kZero) return {};
+  return FromGlm(glm::angleAxis(angle * Math::kDegToRad, ToGlm(axis)));
+}
+
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+  forward = forward.Normalized();
+  if (forward == Vector3::kZero) return {};
+  const Vector3 right = Cross(up, forward).Normalized();
+  if (right == Vector3::kZero) return FromTo(Vector3::kForward, forward);
+  return FromGlm(glm::quat_cast(glm::mat3(ToGlm(right), ToGlm(Cross(forward, right)), ToGlm(forward))));
+}
+
+Quaternion Quaternion::FromTo(Vector3 from, Vector3 to) {
+  from = from.Normalized();
+  to = to.Normalized();
+  if (from == Vector3::kZero || to == Vector3::kZero) return {};
+  const Vector3 axis = Cross(from, to);
+  if (Dot(from, to) > 0 || axis.Length() > 1e-4f) {
+    return Quaternion{axis.x, axis.y, axis.z, 1 + Dot(from, to)}.Normalized();
+  }
+  // Opposite directions: any perpendicular will do, and up keeps a half turn on the ground level.
+  const Vector3 upright = ProjectOnPlane(Vector3::kUp, from);
+  return AngleAxis(180, upright.Length() > 1e-3f ? upright : Vector3::kRight);
+}
+
+Vector3 Quaternion::EulerAngles() const {
+  const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(w, x, y, z)));
+  const double sinPitch = std::clamp(-m[2][1], -1.0, 1.0);
+  const float pitch = ReadableAngle(std::asin(sinPitch));
+  // Straight up or down, yaw and roll turn about the same axis: yaw takes it all.
+  if (std::abs(sinPitch) > 0.9999999) return {pitch, ReadableAngle(std::atan2(-m[0][2], m[0][0])), 0};
+  return {pitch, ReadableAngle(std::atan2(m[2][0], m[2][2])), ReadableAngle(std::atan2(m[0][1], m[1][1]))};
+}
+
+Vector3 Quaternion::Axis() const {
+  const Vector3 axis{x, y, z};
+  const float length = axis.Length();
+  return length > 0 ? axis / length : Vector3::kRight;
+}
+
+Quaternion Quaternion::Normalized() const {
+  const float length = std::sqrt(Dot(*this, *this));
+  return length > 0 ? Quaternion{x / length, y / length, z / length, w / length} : Quaternion{};
+}
+
+float Angle(Quaternion a, Quaternion b) {
+  const float alike = std::abs(Dot(a, b));
+  return alike > 0.999999f ? 0 : 2 * std::acos(alike) * Math::kRadToDeg;
+}
+
+Quaternion Lerp(Quaternion a, Quaternion b, float t) {
+  t = Math::Clamp01(t);
+  const float wa = 1 - t, wb = Dot(a, b) < 0 ? -t : t;
+  return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.Normalized();
+}
+
+Quaternion Slerp(Quaternion a, Quaternion b, float t) {
+  return FromGlm(glm::slerp(ToGlm(a), ToGlm(b), Math::Clamp01(t))).Normalized();
+}
+
+Quaternion RotateTowards(Quaternion current, Quaternion target, float maxDegrees) {
+  const float angle = Angle(current, target);
+  return angle == 0 ? target : Slerp(current, target, maxDegrees / angle);
+}
+
+}  // namespace Engine
