@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/assets/asset_file.h"
+
+namespace Engine {
+
+/// Typed, cached access to the asset pack. An asset lives for as long as the cache or any user holds it.
+///
+/// A type is loadable when it has `static std::shared_ptr<T> Decode(const AssetFile&)`, which throws `AssetError` on
+/// bad input, or else a `Describe`, which makes it a JSON record.
+///
+/// A path is relative to the pack's root ("kits/keeper_1.png"). One without an extension is a resource path: its first
+/// folder is taken in lower case and ".json" is added, so "Databases/teams_v3" is the file databases/teams_v3.json.
+class Assets {
+ public:
+  template <class T>
+  using Callback = std::function<void(std::shared_ptr<T>)>;
+
+  /// Null, with an error in the log, when the file is missing or damaged.
+  template <class T>
+  static std::shared_ptr<T> Load(std::string_view path) {
+    return std::static_pointer_cast<T>(LoadErased(typeid(T), path, &Decode<T>));
+  }
+
+  /// As `Load`, but a missing file is no error.
+  template <class T>
+  static std::shared_ptr<T> LoadIfPresent(std::string_view path) {
+    return Exists(path) ? Load<T>(path) : nullptr;
+  }
+
+  /// Answers on a later frame, never inside the request, and also on failure (with null).
+  template <class T>
+  static void LoadAsync(std::string path, Callback<T> done) {
+    Defer([path = std::move(path), done = std::move(done)] { done(Load<T>(path)); });
+  }
+
+  /// Puts an asset made in code, such as a prefab, at a path. It hides a file of that path and is never released.
+  template <class T>
+  static void Provide(std::string_view path, std::shared_ptr<T> asset) {
+    ProvideErased(typeid(T), path, std::move(asset));
+  }
+
+  static bool Exists(std::string_view path);
+  /// The pack paths of the files directly in a folder, sorted.
+  static std::vector<std::string> List(std::string_view folder);
+  /// Drops every cached asset that nothing else holds.
+  static void ReleaseUnused();
+
+ private:
+  template <class T>
+  friend class AssetRef;
+  using Decoder = std::shared_ptr<void> (*)(const AssetFile&);
+
+  template <class T>
+  static std::shared_ptr<void> Decode(const AssetFile& file) {
+    using Mutable = std::remove_const_t<T>;
+    if constexpr (requires { T::Decode(file); }) {
+      return std::const_pointer_cast<Mutable>(std::shared_ptr<T>(T::Decode(file)));
+    } else if constexpr (std::is_invocable_v<Mutable>) {
+      throw AssetError("only code can provide this kind of asset");
+    } else {
+      auto record = std::make_shared<Mutable>();
+      file.ReadJson(*record);
+      return record;
+    }
+  }
+
+  static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path, Decoder decode);
+  static void ProvideErased(std::type_index type, std::string_view path, std::shared_ptr<void> asset);
+  /// Runs the job in a later frame.
+  static void Defer(std::function<void()> job);
+};
+
+}  // namespace Engine

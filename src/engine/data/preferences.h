@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The persistent key-value store: `preferences.json` in the data folder, read at first use. A key holds one type;
+/// asking for another gives the default. Changes reach the disk at `Save`, and when the program pauses or quits.
+class Preferences {
+ public:
+  static constexpr std::string_view kFileName = "preferences.json";
+
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static float GetFloat(std::string_view key, float defaultValue = 0);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  /// False when the changes could not be written; they stay pending.
+  static bool Save();
+};
+
+}  // namespace Engine
