@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/matrix.h"
+#include "engine/math/rect.h"
+
+namespace Engine {
+
+class Material;
+class Texture;
+struct Sprite;
+
+struct BatchVertex {
+  Vec3 position;
+  Vec2 uv;
+  Color32 color;
+};
+
+/// Gathers one frame's geometry from canvases, sprites, lines and particles. Geometry is drawn in the order given,
+/// from both sides; neighbours that share texture, material and clip rectangle become one draw call.
+class DrawList {
+ public:
+  struct State {
+    const Texture* texture = nullptr;
+    const Material* material = nullptr;
+    /// In 0..1 of the target, as left, bottom, right, top.
+    Vec4 clip{0, 0, 1, 1};
+    bool depthTest = true;
+
+    bool operator==(const State&) const = default;
+  };
+  struct Batch {
+    State state;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+
+  /// What follows is given in the space that `localToWorld` maps from. Each source starts with the identity.
+  void SetTransform(const Mat4& localToWorld) { _transform = localToWorld; }
+  /// A null texture is the material's main texture, or white. A null material blends texture times vertex colour.
+  /// Both must live until the frame is drawn.
+  void SetPaint(const Texture* texture, const Material* material = nullptr);
+  /// Cuts what follows to a rectangle in the xy plane of the current transform.
+  void SetClip(const std::optional<Rect>& clip);
+
+  /// The corners go round the quad.
+  void AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const BatchVertex& d);
+  void AddRect(const Rect& rect, const Rect& uv, Color32 color);
+  /// Stretches a sprite over `rect`, its border keeping `unitsPerPixel` as far as there is room. Sets no paint.
+  void AddSliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel, Color32 color);
+  /// `indices` count from the first of `vertices`.
+  void AddTriangles(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices);
+
+  /// Empties the list for a view.
+  void Reset(const Mat4& viewProjection);
+  /// Starts the next source's geometry with plain paint, no clip and the identity.
+  void BeginSource(bool depthTest);
+  /// Keeps what follows out of the batches so far, so that something else can be drawn in between.
+  void Break() { _broken = true; }
+
+  const std::vector<BatchVertex>& Vertices() const { return _vertices; }
+  const std::vector<uint32_t>& Indices() const { return _indices; }
+  const std::vector<Batch>& Batches() const { return _batches; }
+
+ private:
+  Mat4 _viewProjection{1};
+  Mat4 _transform{1};
+  State _state;
+  bool _broken = false;
+  std::vector<BatchVertex> _vertices;
+  std::vector<uint32_t> _indices;
+  std::vector<Batch> _batches;
+};
+
+}  // namespace Engine
