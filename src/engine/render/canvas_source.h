@@ -19,7 +19,7 @@ struct CanvasPlacement {
   int layer = 0;
   /// Canvases, models, sprites, lines and particles are drawn by rising sorting order, then from far to near.
   int sortingOrder = 0;
-  Vec3 worldPosition{0};
+  Vector3 worldPosition;
 };
 
 /// What a UI canvas is to the renderer. It joins RenderScene while it is shown and is asked only when a frame is drawn.

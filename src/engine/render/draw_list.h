@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/math/color.h"
 #include "engine/math/matrix.h"
-#include "engine/math/rect.h"
+#include "engine/math/shapes.h"
+#include "engine/render/color32.h"
 
 namespace Engine {
 
@@ -17,8 +17,8 @@ class Texture;
 struct Sprite;
 
 struct BatchVertex {
-  Vec3 position;
-  Vec2 uv;
+  Vector3 position;
+  Vector2 uv;
   Color32 color;
 };
 
@@ -30,7 +30,7 @@ class DrawList {
     const Texture* texture = nullptr;
     const Material* material = nullptr;
     /// In 0..1 of the target, as left, bottom, right, top.
-    Vec4 clip{0, 0, 1, 1};
+    Vector4 clip{0, 0, 1, 1};
     bool depthTest = true;
 
     bool operator==(const State&) const = default;
@@ -42,7 +42,7 @@ class DrawList {
   };
 
   /// What follows is given in the space that `localToWorld` maps from. Each source starts with the identity.
-  void SetTransform(const Mat4& localToWorld) { _transform = localToWorld; }
+  void SetTransform(const Matrix4& localToWorld) { _transform = localToWorld; }
   /// A null texture is the material's main texture, or white. A null material blends texture times vertex colour.
   /// Both must live until the frame is drawn.
   void SetPaint(const Texture* texture, const Material* material = nullptr);
@@ -58,7 +58,7 @@ class DrawList {
   void AddTriangles(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices);
 
   /// Empties the list for a view.
-  void Reset(const Mat4& viewProjection);
+  void Reset(const Matrix4& viewProjection);
   /// Starts the next source's geometry with plain paint, no clip and the identity.
   void BeginSource(bool depthTest);
   /// Keeps what follows out of the batches so far, so that something else can be drawn in between.
@@ -69,8 +69,11 @@ class DrawList {
   const std::vector<Batch>& Batches() const { return _batches; }
 
  private:
-  Mat4 _viewProjection{1};
-  Mat4 _transform{1};
+  void Append(const BatchVertex& vertex);
+  void Extend(size_t indexCount);
+
+  Matrix4 _viewProjection;
+  Matrix4 _transform;
   State _state;
   bool _broken = false;
   std::vector<BatchVertex> _vertices;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/color.h"
+#include "engine/render/color32.h"
 
 namespace Engine {
 

@@ -34,7 +34,7 @@ class Material {
  public:
   struct Value {
     std::string name;
-    Vec4 value;
+    Vector4 value;
   };
   struct TextureValue {
     std::string name;
@@ -46,16 +46,16 @@ class Material {
                                           std::shared_ptr<Texture> mainTexture = nullptr);
   std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
 
-  void SetFloat(std::string_view property, float value) { SetVector(property, Vec4(value, 0, 0, 0)); }
-  void SetVector(std::string_view property, Vec3 value) { SetVector(property, Vec4(value, 0)); }
-  void SetVector(std::string_view property, Vec4 value);
+  void SetFloat(std::string_view property, float value) { SetVector(property, Vector4(value, 0, 0, 0)); }
+  void SetVector(std::string_view property, Vector3 value) { SetVector(property, Vector4(value, 0)); }
+  void SetVector(std::string_view property, Vector4 value);
   void SetColor(std::string_view property, Color value);
   /// Null brings back the shader's default.
   void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
 
   /// Zero when unset.
   float GetFloat(std::string_view property) const { return GetVector(property).x; }
-  Vec4 GetVector(std::string_view property) const;
+  Vector4 GetVector(std::string_view property) const;
   /// White when unset.
   Color GetColor(std::string_view property) const;
   std::shared_ptr<Texture> GetTexture(std::string_view property) const;
@@ -64,13 +64,13 @@ class Material {
   void SetMainColor(Color color) { SetColor("_Color", color); }
   std::shared_ptr<Texture> MainTexture() const { return GetTexture("_MainTex"); }
   void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
-  Vec2 MainTextureScale() const;
-  void SetMainTextureScale(Vec2 scale);
-  Vec2 MainTextureOffset() const;
-  void SetMainTextureOffset(Vec2 offset);
+  Vector2 MainTextureScale() const;
+  void SetMainTextureScale(Vector2 scale);
+  Vector2 MainTextureOffset() const;
+  void SetMainTextureOffset(Vector2 offset);
 
   /// Null when the property is unset.
-  const Vec4* FindValue(std::string_view property) const;
+  const Vector4* FindValue(std::string_view property) const;
   const Texture* FindTexture(std::string_view property) const;
 
   std::string name;

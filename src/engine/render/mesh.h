@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/bounds.h"
-#include "engine/math/color.h"
 #include "engine/math/matrix.h"
+#include "engine/math/shapes.h"
+#include "engine/render/color32.h"
 #include "engine/render/gpu_copy.h"
 
 namespace Engine {
@@ -26,23 +26,25 @@ struct BoneWeight {
 struct Mesh {
   /// A unit square in the xy plane that faces -z.
   static std::shared_ptr<Mesh> Quad();
-  static std::shared_ptr<Mesh> Box(Vec3 size = {1, 1, 1});
+  static std::shared_ptr<Mesh> Box(Vector3 size = {1, 1, 1});
   static std::shared_ptr<Mesh> Sphere(float radius = 0.5f);
 
+  /// Adds two triangles to the last sub-mesh. The corners go clockwise as seen from the front.
+  void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
   /// Averages the faces round each vertex. Vertices in the same place are smoothed together, which hides UV seams.
   void RecalculateNormals();
   /// Works out the bounds and has the mesh uploaded afresh.
   void Finish();
 
   std::string name;
-  std::vector<Vec3> positions;
-  std::vector<Vec3> normals;
-  std::vector<Vec2> uvs;
-  std::vector<Vec2> uvs2;
+  std::vector<Vector3> positions;
+  std::vector<Vector3> normals;
+  std::vector<Vector2> uvs;
+  std::vector<Vector2> uvs2;
   std::vector<Color32> colors;
   std::vector<BoneWeight> boneWeights;
   /// For each bone of the renderer: from mesh space to that bone's space in the bind pose.
-  std::vector<Mat4> bindPoses;
+  std::vector<Matrix4> bindPoses;
   std::vector<std::vector<uint32_t>> subMeshes;
   Bounds bounds;
   mutable GpuSlot gpu;

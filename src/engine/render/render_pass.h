@@ -18,8 +18,8 @@ constexpr int kLayerCount = 32;
 
 /// The lights that reach one layer, brightest first.
 struct LightSet {
-  std::array<Vec3, kMaxLights> toLight{};
-  std::array<Vec3, kMaxLights> color{};
+  std::array<Vector3, kMaxLights> toLight{};
+  std::array<Vector3, kMaxLights> color{};
 };
 
 struct MeshDraw {
@@ -27,7 +27,7 @@ struct MeshDraw {
   const Material* material = nullptr;
   int subMesh = 0;
   /// For a skinned mesh only its handedness counts; the bones carry the place.
-  Mat4 localToWorld{1};
+  Matrix4 localToWorld;
   /// Three rows a bone in RenderPass::boneRows; none for a rigid mesh.
   int firstBoneRow = 0;
   int boneRowCount = 0;
@@ -52,7 +52,7 @@ struct RenderPass {
   std::array<LightSet, kLayerCount> lights{};
   std::vector<DrawCommand> commands;
   std::vector<MeshDraw> meshes;
-  std::vector<Vec4> boneRows;
+  std::vector<Vector4> boneRows;
   DrawList geometry;
 };
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/math/rect.h"
+#include "engine/math/shapes.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -20,13 +20,15 @@ struct Sprite {
   /// The whole texture.
   explicit Sprite(std::shared_ptr<Texture> texture, SpriteBorder border = {});
 
+  static std::shared_ptr<Sprite> Decode(const AssetFile& file);
+
   /// In pixels.
-  Vec2 Size() const;
+  Vector2 Size() const;
 
   std::shared_ptr<Texture> texture;
   Rect uv{0, 0, 1, 1};
   SpriteBorder border;
-  Vec2 pivot{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
   /// How many pixels make one world unit on a sprite renderer that has no size of its own.
   float pixelsPerUnit = 100;
 };

@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+struct AssetFile;
+
 enum class TextureFormat {
   Rgba,
   DistanceField,  ///< One byte a pixel, 128 on the outline. Geometry that uses it is drawn with sharp edges.
@@ -27,8 +29,8 @@ class Texture {
   Texture(int width, int height, TextureFormat format);
   virtual ~Texture() = default;
 
-  /// From the bytes of a PNG or JPEG file. Null when they are no such file.
-  static std::shared_ptr<Texture> FromFile(std::string bytes, std::string name);
+  /// From a PNG or JPEG file.
+  static std::shared_ptr<Texture> Decode(const AssetFile& file);
 
   int Width() const { return _width; }
   int Height() const { return _height; }
@@ -36,6 +38,8 @@ class Texture {
 
   /// The raw pixels, rows from the top. Call MarkChanged() after writing to them.
   std::span<uint8_t> Pixels();
+  /// Of a texture that was made blank.
+  std::vector<uint8_t> RowsBottomUp() const;
   void MarkChanged() { gpu.copy.reset(); }
   /// The picture as it was loaded or written. A render texture's contents come from RenderDevice::ReadBack instead.
   Image ToImage() const;

@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <glm/gtc/matrix_inverse.hpp>
-#include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <string_view>
 
@@ -20,7 +18,12 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr float kAnisotropy = 8;
-constexpr Vec4 kNoClip{0, 0, 1, 1};
+constexpr Vector4 kNoClip{0, 0, 1, 1};
+
+struct Pixels {
+  int x = 0, y = 0;
+  bool operator==(const Pixels&) const = default;
+};
 
 bool Mentions(GLenum description, std::string_view word) {
   const auto* text = reinterpret_cast<const char*>(glGetString(description));
@@ -61,7 +64,7 @@ void RestoreStraightAlpha(Image& image) {
   }
 }
 
-void SetValue(const Program::ValueProperty& property, const Vec4& value) {
+void SetValue(const Program::ValueProperty& property, const Vector4& value) {
   switch (property.type) {
     case GL_FLOAT: glUniform1f(property.location, value.x); break;
     case GL_FLOAT_VEC2: glUniform2fv(property.location, 1, &value.x); break;
@@ -75,10 +78,10 @@ void SetRgb(GLint location, Color color) { glUniform3f(location, color.r, color.
 void SetPassUniforms(const Program& program, const RenderPass& pass) {
   const Environment& environment = *pass.environment;
   const Fog& fog = environment.fog;
-  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(pass.view.viewProjection));
+  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, pass.view.viewProjection.m);
   if (program.inverseViewProjection >= 0) {
-    const Mat4 inverse = glm::inverse(pass.view.viewProjection);
-    glUniformMatrix4fv(program.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    const Matrix4 inverse = pass.view.viewProjection.Inverse();
+    glUniformMatrix4fv(program.inverseViewProjection, 1, GL_FALSE, inverse.m);
   }
   glUniform3fv(program.cameraPosition, 1, &pass.view.position.x);
   glUniform1f(program.time, pass.time);
@@ -88,11 +91,12 @@ void SetPassUniforms(const Program& program, const RenderPass& pass) {
   glUniform3f(program.fog, fog.start, 1 / std::max(fog.end - fog.start, 1e-3f), fog.amount);
 }
 
-void SetPlacement(const Program& program, const Mat4& localToWorld) {
-  glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(localToWorld));
+void SetPlacement(const Program& program, const Matrix4& localToWorld) {
+  glUniformMatrix4fv(program.model, 1, GL_FALSE, localToWorld.m);
   if (program.normalMatrix >= 0) {
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(localToWorld));
-    glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    const Matrix4 inverse = localToWorld.Inverse();
+    const Vector3 rows[] = {inverse.Column(0), inverse.Column(1), inverse.Column(2)};
+    glUniformMatrix3fv(program.normalMatrix, 1, GL_TRUE, &rows[0].x);
   }
 }
 
@@ -127,7 +131,7 @@ class Device final : public RenderDevice {
 
   void BeginScreen(int width, int height) override {
     _statistics = {};
-    if (_screenSize != glm::ivec2(width, height)) {
+    if (_screenSize != Pixels{width, height}) {
       _screenSize = {width, height};
       if (_multisampled) _samples = _resources.MakeSurface(width, height, kSamples);
       if (_options.offscreen) _offscreen = _resources.MakeSurface(width, height, 0);
@@ -193,12 +197,13 @@ class Device final : public RenderDevice {
     } else {
       BindScreen();
     }
-    _targetSize = target ? glm::ivec2(target->Width(), target->Height()) : _screenSize;
+    _targetSize = target ? Pixels{target->Width(), target->Height()} : _screenSize;
     glViewport(0, 0, _targetSize.x, _targetSize.y);
   }
 
   void DrawMesh(const RenderPass& pass, const MeshDraw& draw, int layer) {
-    const Program* program = Use(pass, *draw.material, draw.material->MainTexture().get(), draw.boneRowCount > 0, layer);
+    const Program* program =
+        Use(pass, *draw.material, draw.material->FindTexture("_MainTex"), draw.boneRowCount > 0, layer);
     if (!program) return;
     if (draw.boneRowCount > 0) {
       glUniform4fv(program->bones, draw.boneRowCount, &pass.boneRows[draw.firstBoneRow].x);
@@ -206,7 +211,7 @@ class Device final : public RenderDevice {
       SetPlacement(*program, draw.localToWorld);
     }
     SetState(draw.material->shader, !draw.material->shader.doubleSided, true);
-    glFrontFace(glm::determinant(glm::mat3(draw.localToWorld)) < 0 ? GL_CCW : GL_CW);
+    glFrontFace(draw.localToWorld.Mirrors() ? GL_CCW : GL_CW);
     SetClip(kNoClip);
     const MeshCopy& copy = _resources.Bind(*draw.mesh);
     DrawTriangles(copy.firstIndices[draw.subMesh], draw.mesh->subMeshes[draw.subMesh].size());
@@ -217,7 +222,7 @@ class Device final : public RenderDevice {
     const Texture* texture = batch.state.texture ? batch.state.texture : material.FindTexture("_MainTex");
     const Program* program = Use(pass, material, texture, false, layer);
     if (!program) return;
-    SetPlacement(*program, Mat4(1));
+    SetPlacement(*program, Matrix4{});
     SetState(material.shader, false, batch.state.depthTest);
     SetClip(batch.state.clip);
     _resources.BindBatched();
@@ -231,11 +236,12 @@ class Device final : public RenderDevice {
     _statistics.triangles += static_cast<int>(indexCount / 3);
   }
 
-  void SetClip(const Vec4& clip) {
+  void SetClip(const Vector4& clip) {
     Switch(GL_SCISSOR_TEST, clip != kNoClip);
     if (clip == kNoClip) return;
-    const glm::ivec4 pixels(glm::round(clip * Vec4(_targetSize, _targetSize)));
-    glScissor(pixels.x, pixels.y, std::max(pixels.z - pixels.x, 0), std::max(pixels.w - pixels.y, 0));
+    const int left = Math::RoundToInt(clip.x * _targetSize.x), right = Math::RoundToInt(clip.z * _targetSize.x);
+    const int bottom = Math::RoundToInt(clip.y * _targetSize.y), top = Math::RoundToInt(clip.w * _targetSize.y);
+    glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
   }
 
   /// Makes the material's program current with all its uniforms but the placement. Null when it cannot be built.
@@ -253,7 +259,7 @@ class Device final : public RenderDevice {
     program->layer = layer;
 
     for (const auto& property : program->values) {
-      const Vec4* value = material.FindValue(property.name);
+      const Vector4* value = material.FindValue(property.name);
       SetValue(property, value ? *value : property.fallback);
     }
     GLenum unit = GL_TEXTURE0;
@@ -292,8 +298,8 @@ class Device final : public RenderDevice {
   std::array<std::map<std::string, std::unique_ptr<Program>, std::less<>>, 2> _programs;
   Surface _samples;
   Surface _offscreen;
-  glm::ivec2 _screenSize{0};
-  glm::ivec2 _targetSize{0};
+  Pixels _screenSize;
+  Pixels _targetSize;
   int _passNumber = 0;
   DrawStatistics _statistics;
 

@@ -55,8 +55,8 @@ std::string DefaultOf(const std::string& property, const std::string& text) {
   return text.substr(start, text.find('\n', start) - start);
 }
 
-Vec4 ParseVector(const std::string& numbers) {
-  Vec4 vector(0);
+Vector4 ParseVector(const std::string& numbers) {
+  Vector4 vector;
   std::istringstream(numbers) >> vector.x >> vector.y >> vector.z >> vector.w;
   return vector;
 }

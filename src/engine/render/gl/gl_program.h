@@ -16,7 +16,7 @@ struct Program {
     std::string name;
     GLint location;
     GLenum type;
-    Vec4 fallback;
+    Vector4 fallback;
   };
   /// Bound to the texture unit of its index in `textures`.
   struct TextureProperty {

@@ -22,7 +22,8 @@ void PointAt(Attribute attribute, int components, GLenum type, size_t stride, si
   if (attribute == kBones) {
     glVertexAttribIPointer(attribute, components, type, static_cast<GLsizei>(stride), AtOffset(offset));
   } else {
-    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride), AtOffset(offset));
+    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          AtOffset(offset));
   }
 }
 
@@ -55,7 +56,8 @@ void StorePixels(const Texture& texture) {
     return;
   }
   const Image image = PremultipliedBottomUp(texture.ToImage());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
 }
 
 }  // namespace
