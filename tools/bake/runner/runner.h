@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Bake {
+
+class Context;
+
+struct Step {
+  /// Also the folder below tools/bake that holds its code.
+  std::string name;
+  std::function<void(Context&)> run;
+  /// Other steps' folders whose code it calls. Every step is taken to use common/.
+  std::vector<std::string> alsoUses = {};
+};
+
+struct Folders {
+  std::filesystem::path assets;
+  std::filesystem::path pack;
+};
+
+struct Outcome {
+  /// One line for each step that ran.
+  std::vector<std::string> log;
+  std::vector<std::string> errors;
+};
+
+/// Brings the pack up to date and removes the files that no step makes any more. What was made from what is kept in
+/// "<pack>.ledger". `codeFiles` are the baker's own object files: their folders tell whose code has changed.
+Outcome RunSteps(const std::vector<Step>& steps, const Folders& folders, const std::vector<std::string>& codeFiles);
+
+}  // namespace Bake
