@@ -27,7 +27,8 @@ using SvgHandle = std::unique_ptr<RsvgHandle, void (*)(gpointer)>;
 
 SvgHandle ParseSvg(std::string_view svg) {
   GError* error = nullptr;
-  SvgHandle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+  SvgHandle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+                   g_object_unref);
   if (!handle) FailWith(error);
   return handle;
 }
@@ -38,7 +39,8 @@ void DrawSvg(RsvgHandle* handle, cairo_t* cairo, const RsvgRectangle& area) {
 }
 
 cairo_t* NewCairo(int width, int height) {
-  if (std::min(width, height) < 1 || std::max(width, height) > kLargestImage) Fail("no image can be {} x {}", width, height);
+  if (std::min(width, height) < 1 || std::max(width, height) > kLargestImage)
+    Fail("no image can be {} x {}", width, height);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cairo = cairo_create(surface);
   cairo_surface_destroy(surface);
@@ -138,7 +140,8 @@ Canvas& Canvas::Rectangle(float x, float y, float width, float height, float cor
   const float top = y + cornerRadius, bottom = y + height - cornerRadius;
   cairo_new_sub_path(Cairo());
   double angle = 0;
-  for (const Vector2 corner : {Vector2(right, bottom), Vector2(left, bottom), Vector2(left, top), Vector2(right, top)}) {
+  for (const Vector2 corner :
+       {Vector2(right, bottom), Vector2(left, bottom), Vector2(left, top), Vector2(right, top)}) {
     cairo_arc(Cairo(), corner.x, corner.y, cornerRadius, angle, angle + kHalfTurn / 2);
     angle += kHalfTurn / 2;
   }
@@ -308,9 +311,11 @@ void Canvas::Use(const Paint& paint) {
     return;
   }
   cairo_pattern_t* gradient =
-      paint.radius > 0 ? cairo_pattern_create_radial(paint.from.x, paint.from.y, 0, paint.to.x, paint.to.y, paint.radius)
-                       : cairo_pattern_create_linear(paint.from.x, paint.from.y, paint.to.x, paint.to.y);
-  for (const auto& [at, color] : paint.stops) cairo_pattern_add_color_stop_rgba(gradient, at, color.r, color.g, color.b, color.a);
+      paint.radius > 0
+          ? cairo_pattern_create_radial(paint.from.x, paint.from.y, 0, paint.to.x, paint.to.y, paint.radius)
+          : cairo_pattern_create_linear(paint.from.x, paint.from.y, paint.to.x, paint.to.y);
+  for (const auto& [at, color] : paint.stops)
+    cairo_pattern_add_color_stop_rgba(gradient, at, color.r, color.g, color.b, color.a);
   cairo_set_source(Cairo(), gradient);
   cairo_pattern_destroy(gradient);
 }
@@ -324,7 +329,8 @@ Typeface& Canvas::TypefaceOf(Font font) {
 Image RenderSvg(std::string_view svg) {
   const SvgHandle handle = ParseSvg(svg);
   double width = 0, height = 0;
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height)) Fail("<svg> needs a width and a height");
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height))
+    Fail("<svg> needs a width and a height");
   Canvas canvas(std::lround(width), std::lround(height));
   DrawSvg(handle.get(), canvas.Cairo(), {0, 0, width, height});
   return canvas.ToImage();

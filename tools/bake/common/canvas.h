@@ -43,8 +43,8 @@ struct TextStyle {
   float tracking = 0;
 };
 
-/// Vector drawing into an image, y down as in SVG. Shapes add to the current outline, which Fill, Stroke or Clip uses up:
-/// `canvas.Circle({64, 64}, 50).Fill(Hex("#FFC83D"))`.
+/// Vector drawing into an image, y down as in SVG. Shapes add to the current outline, which Fill, Stroke or Clip uses
+/// up: `canvas.Circle({64, 64}, 50).Fill(Hex("#FFC83D"))`.
 class Canvas {
  public:
   /// Starts out clear.

@@ -102,7 +102,8 @@ tinygltf::Primitive StorePrimitive(tinygltf::Model& model, GltfPrimitive source)
   store("NORMAL", TINYGLTF_TYPE_VEC3, kFloat, [](const Vertex& v) { return ToGltf(v.normal.Normalized()); });
   store("TEXCOORD_0", TINYGLTF_TYPE_VEC2, kFloat, [](const Vertex& v) { return Vector2(v.uv.x, 1 - v.uv.y); });
   if (std::ranges::any_of(vertices, [](const Vertex& v) { return v.color != Color::kWhite; })) {
-    store("COLOR_0", TINYGLTF_TYPE_VEC4, kByte, [](const Vertex& v) { return ToBytes(v.color); }, true);
+    store(
+        "COLOR_0", TINYGLTF_TYPE_VEC4, kByte, [](const Vertex& v) { return ToBytes(v.color); }, true);
   }
   if (vertices.front().skinning.weights.front() > 0) {
     store("JOINTS_0", TINYGLTF_TYPE_VEC4, kByte, [](const Vertex& v) { return v.skinning.bones; });

@@ -65,7 +65,9 @@ Color Hex(const std::string& text) {
   return *color;
 }
 
-std::array<uint8_t, 4> ToBytes(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+std::array<uint8_t, 4> ToBytes(Color color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
 
 Image Image::Generate(int width, int height, const std::function<Color(Vector2)>& shade) {
   Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * kChannels)};

@@ -23,7 +23,8 @@ struct Image {
   /// Asks `shade` for each pixel, by its centre in texture coordinates (0..1 from the bottom left).
   static Image Generate(int width, int height, const std::function<Color(Vector2 uv)>& shade);
 
-  /// Clear pixels take their neighbours' colour, so that filtering draws no dark fringe; opaque images lose their alpha.
+  /// Clear pixels take their neighbours' colour, so that filtering draws no dark fringe; opaque images lose their
+  /// alpha.
   std::string EncodePng() const;
 };
 

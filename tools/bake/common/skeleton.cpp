@@ -14,7 +14,8 @@ Skeleton Skeleton::Load(Context& context) {
       for (const Json& joint : json.at(list)) {
         const std::string parent = joint.at("parent");
         const std::array<float, 3> at = joint.at("position");
-        skeleton.joints.push_back({joint.at("name"), parent.empty() ? -1 : skeleton.IndexOf(parent), {at[0], at[1], at[2]}});
+        skeleton.joints.push_back(
+            {joint.at("name"), parent.empty() ? -1 : skeleton.IndexOf(parent), {at[0], at[1], at[2]}});
       }
     }
     return skeleton;

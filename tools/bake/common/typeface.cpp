@@ -46,7 +46,8 @@ int CubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to
 void QuadraticTo(cairo_t* cairo, double controlX, double controlY, double x, double y) {
   double fromX = 0, fromY = 0;
   cairo_get_current_point(cairo, &fromX, &fromY);
-  cairo_curve_to(cairo, (fromX + 2 * controlX) / 3, (fromY + 2 * controlY) / 3, (x + 2 * controlX) / 3, (y + 2 * controlY) / 3, x, y);
+  cairo_curve_to(cairo, (fromX + 2 * controlX) / 3, (fromY + 2 * controlY) / 3, (x + 2 * controlX) / 3,
+                 (y + 2 * controlY) / 3, x, y);
 }
 
 Typeface::Typeface(Font font) {

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 constexpr unsigned kMaxThreads = 4;
 
 void RunInParallel(const std::vector<std::function<void()>>& tasks) {
-  const size_t threadCount = std::min<size_t>(tasks.size(), std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads));
+  const size_t threadCount =
+      std::min<size_t>(tasks.size(), std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads));
   std::atomic<size_t> next = 0;
   std::vector<std::jthread> threads;
   while (threads.size() < threadCount) {
@@ -76,7 +77,8 @@ class StepRun final : public Context {
     if (!_errors.empty()) _record.code.clear();
     std::ranges::sort(_errors);
     outcome.errors.insert(outcome.errors.end(), _errors.begin(), _errors.end());
-    outcome.log.push_back(fmt::format("{}: {} of {} files in {:.2f} s", _step.name, _madeCount, _record.outputs.size(), _busy.count()));
+    outcome.log.push_back(
+        fmt::format("{}: {} of {} files in {:.2f} s", _step.name, _madeCount, _record.outputs.size(), _busy.count()));
     ledger.steps[_step.name] = std::move(_record);
   }
 
@@ -123,8 +125,8 @@ std::string DigestOfCode(const Step& step, const std::vector<std::string>& codeF
   std::string digests;
   for (const std::string& file : codeFiles) {
     const auto holds = [&](const std::string& folder) { return file.find("/" + folder + "/") != std::string::npos; };
-    const auto holdsStepFolder = [&](const std::string& folder) { return holds("tools/bake/" + folder); };
-    if (!holds("tools/bake") || std::ranges::any_of(folders, holdsStepFolder)) digests += sources.DigestOf(file);
+    const auto holdsStepFolder = [&](const std::string& folder) { return holds("bake/" + folder); };
+    if (!holds("bake.dir") || std::ranges::any_of(folders, holdsStepFolder)) digests += sources.DigestOf(file);
   }
   return Digest(digests);
 }
@@ -133,7 +135,8 @@ bool IsCurrent(const Ledger::Step& record, const std::string& code, Sources& sou
   using std::ranges::all_of;
   return record.code == code &&
          all_of(record.inputs, [&](const auto& input) { return sources.DigestOf(input.first) == input.second; }) &&
-         all_of(record.listings, [&](const auto& list) { return sources.DigestOfListing(list.first) == list.second; }) &&
+         all_of(record.listings,
+                [&](const auto& list) { return sources.DigestOfListing(list.first) == list.second; }) &&
          all_of(record.outputs, [&](const auto& output) { return fs::exists(pack / output.first); });
 }
 
