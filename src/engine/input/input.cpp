@@ -168,7 +168,8 @@ bool Input::ButtonUp(std::string_view name) { return ButtonHas(name, &KeyState::
 float Input::Axis(std::string_view name) {
   const InputState& state = State();
   const AxisBinding& binding = Lookup(state.axes, name);
-  const int byKeys = state.Any(binding.positiveKeys, &KeyState::held) - state.Any(binding.negativeKeys, &KeyState::held);
+  const int byKeys =
+      state.Any(binding.positiveKeys, &KeyState::held) - state.Any(binding.negativeKeys, &KeyState::held);
   if (byKeys != 0) return static_cast<float>(byKeys);
   const float stick = Lookup(state.padAxes, binding.padAxis);
   return Math::Sign(stick) * Math::InverseLerp(kDeadZone, 1, std::abs(stick));

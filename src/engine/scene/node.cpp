@@ -106,7 +106,9 @@ void Node::SetSiblingIndex(int index) {
   _parent->NotifyChildrenChanged();
 }
 
-bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (_parent && _parent->IsWithin(ancestor)); }
+bool Node::IsWithin(const Node& ancestor) const {
+  return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
+}
 
 Node* Node::Find(std::string_view path) const {
   const std::size_t slash = path.find('/');

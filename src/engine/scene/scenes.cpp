@@ -84,7 +84,9 @@ struct Stage {
   Event<const SceneDefinition&, LoadMode> loaded;
 };
 
-Request::Kind KindOf(LoadMode mode) { return mode == LoadMode::Single ? Request::Kind::Single : Request::Kind::Additive; }
+Request::Kind KindOf(LoadMode mode) {
+  return mode == LoadMode::Single ? Request::Kind::Single : Request::Kind::Additive;
+}
 
 Node* FindActive(std::string Node::*field, std::string_view wanted, std::span<Node* const> nodes) {
   for (Node* node : nodes) {
