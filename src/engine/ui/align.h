@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/math/vector.h"
+
+namespace Engine {
+
+/// One of the nine places in a rectangle.
+enum class Align { BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight };
+
+/// The place in 0..1 from the bottom left.
+constexpr Vector2 Fraction(Align align) {
+  const int index = static_cast<int>(align);
+  return Vector2(index % 3, index / 3) / 2;
+}
+
+}  // namespace Engine

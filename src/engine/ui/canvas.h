@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/canvas_source.h"
+#include "engine/ui/ui_rect.h"
+
+namespace Engine {
+
+/// Draws the graphics below it in sibling order. Disabling it hides them, nested canvases included, and stops nothing
+/// else. The outermost canvas, unless it is in world space, sizes and places its own rectangle to fill the view.
+class Canvas : public UiComponent, private CanvasSource {
+ public:
+  Canvas();
+  ~Canvas() override;
+
+  /// These are the outermost canvas's. In camera space without a camera it acts as an overlay.
+  CanvasSpace Space() const { return Root()._space; }
+  void SetSpace(CanvasSpace space);
+  Camera* GetCamera() const { return Root()._camera; }
+  void SetCamera(Camera* camera);
+  float PlaneDistance() const { return Root()._planeDistance; }
+  void SetPlaneDistance(float distance);
+  /// Pixels to a canvas unit.
+  float ScaleFactor() const { return Root()._scaleFactor; }
+  /// What relates the screen to its world positions; null for an overlay.
+  Camera* EventCamera() const;
+
+  Canvas& Root() const;
+  /// It and every canvas above it are enabled and active.
+  bool IsShown() const;
+  /// Fits it to its view now; that also happens before pointers are read and before drawing.
+  void Fit();
+
+  /// The part of a node's rectangle that a player can see, in pixels: none when it is hidden, faded out, masked away,
+  /// off the screen or drawn into a texture.
+  static std::optional<Rect> VisibleRect(const UiRect& rect);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnParentChanged() override { Fit(); }
+
+  /// Higher is in front. A nested canvas obeys it only with `overrideSorting`, which also frees it from masks above.
+  int sortingOrder = 0;
+  bool overrideSorting = false;
+
+ private:
+  friend class CanvasList;
+  friend class CanvasWalk;
+
+  CanvasPlacement Placement() const override;
+  void Fill(DrawList& list) override;
+  Canvas* ParentCanvas() const;
+  bool SortsItself() const { return overrideSorting || !ParentCanvas(); }
+
+  CanvasSpace _space = CanvasSpace::Overlay;
+  Ref<Camera> _camera;
+  float _planeDistance = 100;
+  float _scaleFactor = 1;
+};
+
+/// Scales the outermost canvas with its view, so that a layout made for one resolution suits all.
+class CanvasScaler : public UiComponent {
+ public:
+  Vector2 ReferenceResolution() const { return _reference; }
+  void SetReferenceResolution(Vector2 resolution);
+  /// 0 keeps the reference width, 1 the reference height.
+  float Match() const { return _match; }
+  void SetMatch(float match);
+  /// When set, the match is ignored and the canvas is never smaller than the reference in either direction.
+  void SetExpands(bool expands);
+
+  float ScaleFor(Vector2 viewSize) const;
+
+ private:
+  void Refit();
+
+  Vector2 _reference{1920, 1080};
+  float _match = 0;
+  bool _expands = false;
+};
+
+/// While enabled, lets the graphics of its canvas catch pointers. A nested canvas without one follows its parent's.
+class Raycaster : public UiComponent {};
+
+/// Fades or mutes everything below it.
+class CanvasGroup : public UiComponent {
+ public:
+  CanvasGroup() { rect->_group = this; }
+
+  float alpha = 1;
+  bool interactable = true;
+  bool catchesPointers = true;
+};
+
+/// Cuts everything below it, for drawing and for pointers, to its rectangle.
+class RectMask : public UiComponent {
+ public:
+  RectMask() { rect->_mask = this; }
+};
+
+}  // namespace Engine

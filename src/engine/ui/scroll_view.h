@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/event.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/ui_rect.h"
+
+namespace Engine {
+
+/// Lets its content be dragged about behind a viewport; the content glides on and springs back from its ends.
+class ScrollView : public UiComponent, public DragHandler {
+ public:
+  /// (0, 0) shows the content's lower left, (1, 1) its upper right. Not clamped, and right at once after the content
+  /// was moved or resized. Content smaller than the view has one resting place, which its pivot chooses.
+  Vector2 NormalizedPosition() const;
+  void SetNormalizedPosition(Vector2 position);
+  float HorizontalPosition() const { return NormalizedPosition().x; }
+  float VerticalPosition() const { return NormalizedPosition().y; }
+  void SetHorizontalPosition(float position) { SetNormalizedPosition(0, position); }
+  void SetVerticalPosition(float position) { SetNormalizedPosition(1, position); }
+  void StopMovement() { velocity = {}; }
+  bool IsDragging() const { return _dragger.has_value(); }
+  /// The viewport, or without one its own rectangle.
+  UiRect& View() const { return viewport ? *viewport : *rect; }
+
+  void OnDragArmed(const PointerEvent& pointer) override;
+  void OnBeginDrag(const PointerEvent& pointer) override;
+  void OnDrag(const PointerEvent& pointer) override;
+  void OnEndDrag(const PointerEvent& pointer) override;
+  void LateUpdate() override;
+  void OnDisable() override;
+
+  /// A child of the view.
+  Ref<UiRect> content;
+  Ref<UiRect> viewport;
+  bool horizontal = true;
+  bool vertical = true;
+  /// Whether the content can be pulled past its ends.
+  bool elastic = true;
+  bool inertia = true;
+  /// Canvas units a second.
+  Vector2 velocity;
+  /// With the normalised position, late in any frame in which the content moved or changed size, whoever did it.
+  Event<Vector2> scrolled;
+
+ private:
+  bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
+  void SetNormalizedPosition(int axis, float position);
+  /// In the view's space, and grown to at least the view's size.
+  Rect ContentBounds() const;
+  /// What would bring the content back within its ends after it was moved by `shift`.
+  Vector2 Overshoot(Vector2 shift) const;
+  void Glide(float deltaTime);
+
+  std::optional<int> _dragger;
+  Vector2 _grabPoint, _grabbedPosition, _lastPosition;
+  std::optional<Rect> _reportedBounds;
+};
+
+}  // namespace Engine
