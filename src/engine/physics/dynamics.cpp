@@ -1,0 +1,284 @@
+#include "engine/physics/dynamics.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kFriction = 0.78f;  // Bullet multiplies the two sides': about 0.6
+constexpr float kRollingFriction = 0.02f;
+constexpr float kRestSpeed = 0.2f;        // metres per second
+constexpr float kRestSpin = 0.3f;         // radians per second
+constexpr float kMaxSpin = 25;            // radians per second
+constexpr float kTeleportDistance = 2;    // metres in one step; an obstacle moved farther shoves nothing
+constexpr float kShapeTolerance = 2e-3f;  // metres of rounding that do not count as a new shape
+constexpr float kContactGap = 0.02f;      // metres
+
+bool SameShape(const Solid& a, const Solid& b) {
+  return Distance(a.center, b.center) < kShapeTolerance && Distance(a.extents, b.extents) < kShapeTolerance &&
+         std::abs(a.radius - b.radius) < kShapeTolerance && a.rotation == b.rotation;
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const Solid& solid) {
+  const Vector3 half = solid.extents;
+  if (solid.radius == 0) return std::make_unique<btBoxShape>(ToBullet(half));
+  if (half.x > 0) return std::make_unique<btCapsuleShapeX>(solid.radius, 2 * half.x);
+  if (half.y > 0) return std::make_unique<btCapsuleShape>(solid.radius, 2 * half.y);
+  if (half.z > 0) return std::make_unique<btCapsuleShapeZ>(solid.radius, 2 * half.z);
+  return std::make_unique<btSphereShape>(solid.radius);
+}
+
+btVector3 Freedom(RigidBody::Axes frozen) { return btVector3(!frozen.x, !frozen.y, !frozen.z); }
+
+}  // namespace
+
+struct Dynamics::Solver {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver constraints;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraints, &configuration};
+};
+
+/// One body with its solid colliders, or one solid collider without a body.
+struct Dynamics::Actor {
+  /// What the Bullet body is made from; any change makes a new one.
+  struct Form {
+    bool operator==(const Form& other) const {
+      return mass == other.mass && layers == other.layers && meets == other.meets &&
+             std::ranges::equal(parts, other.parts, SameShape);
+    }
+
+    /// Unscaled, from the node.
+    std::vector<Solid> parts;
+    LayerMask layers, meets;
+    /// 0 unless dynamic.
+    float mass = 0;
+  };
+
+  bool IsDynamic() const { return built.mass > 0; }
+  btTransform NodeFrame() const { return ToBullet(owner->node->Position(), owner->node->Rotation()) * centerOfMass; }
+
+  int id = 0;
+  Ref<Component> owner;
+  Ref<RigidBody> body;
+  bool wanted = false;
+  Form form, built;
+  btTransform centerOfMass;
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::unique_ptr<btRigidBody> rigid;
+};
+
+Dynamics::Dynamics(const PhysicsWorld& physics) : _physics(physics), _solver(std::make_unique<Solver>()) {}
+
+Dynamics::~Dynamics() {
+  for (const auto& actor : _actors) _solver->world.removeRigidBody(actor->rigid.get());
+}
+
+void Dynamics::Step() {
+  MirrorColliders();
+  for (const auto& actor : _actors) actor->IsDynamic() ? CopyIn(*actor) : PlaceObstacle(*actor);
+  _solver->world.stepSimulation(Time::kFixedDelta, 0);
+  for (const auto& actor : _actors) {
+    if (actor->IsDynamic()) CopyOut(*actor);
+  }
+  FindNewContacts();
+}
+
+void Dynamics::MirrorColliders() {
+  for (const auto& actor : _actors) actor->wanted = false;
+  for (RigidBody* body : _physics.Bodies()) {
+    if (!body->IsKinematic()) ActorFor(*body, body).form.mass = body->mass;
+  }
+  for (Collider* collider : _physics.Colliders()) {
+    if (collider->isTrigger) continue;
+    RigidBody* body = collider->Body();
+    Actor& actor = body ? ActorFor(*body, body) : ActorFor(*collider, nullptr);
+    const Node& frame = *actor.owner->node;
+    Solid part = collider->WorldSolid();
+    part.center = frame.InverseTransformDirection(part.center - frame.Position());
+    part.rotation = (frame.Rotation().Inverse() * part.rotation).Normalized();
+    actor.form.parts.push_back(part);
+    actor.form.layers.Set(collider->node->layer, true);
+    actor.form.meets = actor.form.meets | _physics.touches[collider->node->layer];
+  }
+
+  for (const auto& actor : _actors) {
+    if (!actor->wanted) {
+      Withdraw(*actor);
+    } else if (!actor->rigid || actor->form != actor->built) {
+      Rebuild(*actor);
+    }
+  }
+  std::erase_if(_actors, [](const auto& actor) { return !actor->wanted; });
+}
+
+Dynamics::Actor& Dynamics::ActorFor(Component& owner, RigidBody* body) {
+  const auto found = std::ranges::find_if(_actors, [&](const auto& actor) { return actor->owner == &owner; });
+  Actor& actor = found != _actors.end()
+                     ? **found
+                     : *_actors.emplace_back(std::make_unique<Actor>(Actor{++_lastActorId, owner, body}));
+  if (!actor.wanted) {
+    actor.wanted = true;
+    actor.form.parts.clear();
+    actor.form.layers = actor.form.meets = {};
+    actor.form.mass = 0;
+  }
+  return actor;
+}
+
+void Dynamics::Rebuild(Actor& actor) {
+  Withdraw(actor);
+  actor.built = actor.form;
+  const std::vector<Solid>& parts = actor.built.parts;
+
+  actor.shapes.clear();
+  for (const Solid& part : parts) actor.shapes.push_back(MakeShape(part));
+  if (parts.size() == 1) {
+    actor.centerOfMass = ToBullet(parts[0].center, parts[0].rotation);
+  } else {
+    Vector3 middle;
+    for (const Solid& part : parts) middle += part.center / static_cast<float>(parts.size());
+    actor.centerOfMass = ToBullet(middle, {});
+    auto compound = std::make_unique<btCompoundShape>();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      compound->addChildShape(ToBullet(parts[i].center - middle, parts[i].rotation), actor.shapes[i].get());
+    }
+    actor.shapes.push_back(std::move(compound));
+  }
+
+  btCollisionShape& shape = *actor.shapes.back();
+  btVector3 inertia(0, 0, 0);
+  if (actor.IsDynamic() && !parts.empty()) shape.calculateLocalInertia(actor.built.mass, inertia);
+  btRigidBody::btRigidBodyConstructionInfo info(actor.built.mass, nullptr, &shape, inertia);
+  info.m_startWorldTransform = actor.NodeFrame();
+  info.m_friction = kFriction;
+  info.m_restitution = 1;
+  info.m_linearSleepingThreshold = kRestSpeed;
+  info.m_angularSleepingThreshold = kRestSpin;
+  if (actor.IsDynamic() && parts.size() == 1 && parts[0].radius > 0) {
+    info.m_rollingFriction = info.m_spinningFriction = kRollingFriction;
+  }
+  actor.rigid = std::make_unique<btRigidBody>(info);
+  actor.rigid->setUserPointer(&actor);
+  if (!actor.IsDynamic()) {
+    actor.rigid->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+  } else if (parts.size() == 1) {
+    const Vector3 half = parts[0].extents;
+    const float innerRadius = parts[0].radius + std::min({half.x, half.y, half.z});
+    actor.rigid->setCcdMotionThreshold(innerRadius);
+    actor.rigid->setCcdSweptSphereRadius(innerRadius / 2);
+  }
+  _solver->world.addRigidBody(actor.rigid.get(), static_cast<int>(actor.built.layers.bits),
+                              static_cast<int>(actor.built.meets.bits));
+}
+
+// Whatever rested on it must wake, or it would hang in the air.
+void Dynamics::Withdraw(Actor& actor) {
+  if (!actor.rigid) return;
+  for (int i = 0; i < _solver->dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *_solver->dispatcher.getManifoldByIndexInternal(i);
+    if (manifold.getNumContacts() == 0) continue;
+    const auto* first = static_cast<const Actor*>(manifold.getBody0()->getUserPointer());
+    const auto* second = static_cast<const Actor*>(manifold.getBody1()->getUserPointer());
+    const Actor* other = first == &actor ? second : (second == &actor ? first : nullptr);
+    if (other && other->body && !other->body->IsKinematic()) other->body->WakeUp();
+  }
+  _solver->world.removeRigidBody(actor.rigid.get());
+  actor.rigid.reset();
+}
+
+// Bullet takes an awake obstacle's speed from its change of place, and wakes what it touches.
+void Dynamics::PlaceObstacle(Actor& actor) {
+  btRigidBody& rigid = *actor.rigid;
+  const btTransform frame = actor.NodeFrame();
+  const bool moved = !(frame == rigid.getWorldTransform());
+  const bool teleported = frame.getOrigin().distance(rigid.getWorldTransform().getOrigin()) > kTeleportDistance;
+  rigid.setInterpolationWorldTransform(teleported ? frame : rigid.getWorldTransform());
+  rigid.setWorldTransform(frame);
+  rigid.setLinearVelocity(ToBullet(Vector3::kZero));
+  rigid.setAngularVelocity(ToBullet(Vector3::kZero));
+  rigid.forceActivationState(moved ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+}
+
+void Dynamics::CopyIn(Actor& actor) {
+  RigidBody& body = *actor.body;
+  btRigidBody& rigid = *actor.rigid;
+  if (std::exchange(body._placed, false)) rigid.setCenterOfMassTransform(actor.NodeFrame());
+
+  const btVector3 linearFreedom = Freedom(body.frozenPosition), angularFreedom = Freedom(body.frozenRotation);
+  rigid.setLinearFactor(linearFreedom);
+  rigid.setAngularFactor(angularFreedom);
+  rigid.setRestitution(body.bounciness);
+  rigid.setGravity(ToBullet(body.useGravity ? _physics.gravity : Vector3::kZero));
+
+  const Vector3 spin = body._angularVelocity / (1 + body.angularDrag * Time::kFixedDelta);
+  rigid.setLinearVelocity(ToBullet(body._velocity / (1 + body.drag * Time::kFixedDelta)) * linearFreedom);
+  rigid.setAngularVelocity(ToBullet(spin) * angularFreedom);
+  const Vector3 toCenter = FromBullet(rigid.getCenterOfMassPosition()) - body.Position();
+  rigid.applyTorqueImpulse(ToBullet(body._pointMoment - Cross(toCenter, body._pointImpulse)));
+  rigid.setAngularVelocity(ToBullet(ClampLength(FromBullet(rigid.getAngularVelocity()), kMaxSpin)));
+  body._pointMoment = body._pointImpulse = {};
+
+  if (body.IsSleeping()) {
+    rigid.forceActivationState(ISLAND_SLEEPING);
+  } else if (body._restTime == 0) {
+    rigid.activate(true);
+  }
+}
+
+void Dynamics::CopyOut(Actor& actor) {
+  RigidBody& body = *actor.body;
+  btRigidBody& rigid = *actor.rigid;
+  body._velocity = FromBullet(rigid.getLinearVelocity());
+  body._angularVelocity = FromBullet(rigid.getAngularVelocity());
+  if (!rigid.isActive()) {
+    body._restTime = RigidBody::kRestBeforeSleep;
+    return;
+  }
+
+  // Bullet's own wait is a global, and longer than ours. It still decides, as a pile must fall asleep as one.
+  const float rested = rigid.getDeactivationTime();
+  if (rested >= RigidBody::kRestBeforeSleep) rigid.setDeactivationTime(BT_LARGE_FLOAT);
+  body._restTime = std::min(rested, RigidBody::kRestBeforeSleep / 2);
+
+  const btTransform frame = rigid.getWorldTransform() * actor.centerOfMass.inverse();
+  body._current = {FromBullet(frame.getOrigin()), FromBullet(frame.getRotation())};
+  body.Show(body._current);
+}
+
+void Dynamics::FindNewContacts() {
+  std::swap(_touching, _wasTouching);
+  _touching.clear();
+  _newContacts.clear();
+  for (int i = 0; i < _solver->dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *_solver->dispatcher.getManifoldByIndexInternal(i);
+    const auto& a = *static_cast<const Actor*>(manifold.getBody0()->getUserPointer());
+    const auto& b = *static_cast<const Actor*>(manifold.getBody1()->getUserPointer());
+    if (!a.IsDynamic() && !b.IsDynamic()) continue;
+
+    std::optional<Vector3> point;
+    Vector3 impulse;
+    for (int j = 0; j < manifold.getNumContacts(); ++j) {
+      const btManifoldPoint& contact = manifold.getContactPoint(j);
+      if (contact.getDistance() > kContactGap && contact.getAppliedImpulse() == 0) continue;
+      point = FromBullet(contact.getPositionWorldOnB());
+      impulse += FromBullet(contact.m_normalWorldOnB) * contact.getAppliedImpulse();
+    }
+    const ActorPair pair = std::minmax(a.id, b.id);
+    if (!point || std::ranges::count(_touching, pair) > 0) continue;
+    _touching.push_back(pair);
+    if (std::ranges::count(_wasTouching, pair) == 0) {
+      _newContacts.push_back({a.owner->node, b.owner->node, *point, impulse});
+    }
+  }
+}
+
+}  // namespace Engine

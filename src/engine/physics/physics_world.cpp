@@ -1,0 +1,134 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+
+#include "engine/physics/dynamics.h"
+#include "engine/physics/rigid_body.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t kUsualOverlaps = 64;
+
+/// By index and through a handle: a listener may add components or destroy the node.
+template <class Call>
+void TellListeners(const Ref<Node>& node, Call call) {
+  for (std::size_t i = 0; node && i < node->Components().size(); ++i) {
+    if (auto* listener = dynamic_cast<ContactListener*>(node->Components()[i])) call(*listener);
+  }
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+  touches.fill(LayerMask::All());
+  _overlaps.reserve(kUsualOverlaps);
+  _oldOverlaps.reserve(kUsualOverlaps);
+  World::Current().AddSystem(Phase::Physics, [this] { Step(); });
+  World::Current().AddSystem(Phase::Interpolation, [this] {
+    for (RigidBody* body : _bodies) body->Interpolate();
+  });
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Add(Collider& collider) {
+  collider._serial = ++_lastSerial;
+  _colliders.push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  collider._serial = 0;
+  std::erase(_colliders, &collider);
+}
+
+void PhysicsWorld::Step() {
+  for (RigidBody* body : _bodies) body->BeginStep();
+  StepDynamics();
+  GatherCandidates();
+  FindOverlaps();
+  ReportOverlaps();
+  ReportCollisions();
+}
+
+void PhysicsWorld::StepDynamics() {
+  if (std::ranges::all_of(_bodies, &RigidBody::IsKinematic)) {
+    _dynamics.reset();
+    return;
+  }
+  if (!_dynamics) _dynamics = std::make_unique<Dynamics>(*this);
+  _dynamics->Step();
+}
+
+// A collider on a layer that meets nothing in the scene is not even placed.
+void PhysicsWorld::GatherCandidates() {
+  LayerMask present;
+  for (const Collider* collider : _colliders) present.Set(collider->node->layer, true);
+
+  _candidates.clear();
+  _candidates.reserve(_colliders.size());
+  for (Collider* collider : _colliders) {
+    const int layer = collider->node->layer;
+    if (touches[layer].Intersects(present)) {
+      _candidates.push_back({collider, collider->Body(), layer, collider->WorldBounds()});
+    }
+  }
+}
+
+void PhysicsWorld::FindOverlaps() {
+  std::swap(_overlaps, _oldOverlaps);
+  _overlaps.clear();
+  for (auto a = _candidates.begin(); a != _candidates.end(); ++a) {
+    const LayerMask meets = touches[a->layer];
+    for (auto b = a + 1; b != _candidates.end(); ++b) {
+      // Equal bodies cover two parts of one thing as well as two colliders with none.
+      if (!meets.Contains(b->layer) || a->body == b->body || !a->bounds.Intersects(b->bounds)) continue;
+      Collider &first = *a->collider, &second = *b->collider;
+      if ((first.isTrigger || second.isTrigger) && Overlap(first._solid, second._solid)) {
+        _overlaps.push_back({{first._serial, second._serial}, first, second});
+      }
+    }
+  }
+}
+
+void PhysicsWorld::ReportOverlaps() {
+  const auto holds = [](const std::vector<Pair>& pairs, const Pair& pair) {
+    return std::ranges::binary_search(pairs, pair.serials, {}, &Pair::serials);
+  };
+  for (const Pair& pair : _oldOverlaps) {
+    if (!holds(_overlaps, pair)) Report(pair, &ContactListener::OnTriggerExit);
+  }
+  for (const Pair& pair : _overlaps) {
+    Report(pair, holds(_oldOverlaps, pair) ? &ContactListener::OnTriggerStay : &ContactListener::OnTriggerEnter);
+  }
+}
+
+void PhysicsWorld::Report(const Pair& pair, TriggerCallback callback) {
+  if (!pair.BothStillOn()) return;
+  const auto tell = [callback](const Ref<Collider>& own, const Ref<Collider>& other) {
+    if (!own) return;
+    const Ref<Node> node = own->node, bodyNode = own->BodyNode();
+    const auto call = [&](ContactListener& listener) {
+      if (other) (listener.*callback)(*other);
+    };
+    TellListeners(node, call);
+    if (bodyNode != node) TellListeners(bodyNode, call);
+  };
+  tell(pair.a, pair.b);
+  tell(pair.b, pair.a);
+}
+
+void PhysicsWorld::ReportCollisions() {
+  if (!_dynamics) return;
+  for (const Dynamics::Contact& contact : _dynamics->NewContacts()) {
+    const auto tell = [&](const Ref<Node>& own, const Ref<Node>& other, Vector3 impulse) {
+      TellListeners(own, [&](ContactListener& listener) {
+        if (other) listener.OnCollisionEnter({*other, contact.point, impulse});
+      });
+    };
+    tell(contact.a, contact.b, contact.impulseOnA);
+    tell(contact.b, contact.a, -contact.impulseOnA);
+  }
+}
+
+}  // namespace Engine

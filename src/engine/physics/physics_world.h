@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+
+class Dynamics;
+
+/// Runs the physics step: moves the bodies, finds the trigger overlaps and reports them. Game code uses `Physics`.
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(RigidBody& body) { _bodies.push_back(&body); }
+  void Remove(RigidBody& body) { std::erase(_bodies, &body); }
+
+  /// The enabled ones, oldest first.
+  std::span<Collider* const> Colliders() const { return _colliders; }
+  std::span<RigidBody* const> Bodies() const { return _bodies; }
+
+  Vector3 gravity{0, -9.81f, 0};
+  /// For each layer, those that it meets.
+  std::array<LayerMask, LayerMask::kLayerCount> touches;
+
+ private:
+  /// What the pair search needs of a collider, packed to be walked quickly.
+  struct Candidate {
+    Collider* collider;
+    const RigidBody* body;
+    int layer;
+    Bounds bounds;
+  };
+
+  struct Pair {
+    bool BothStillOn() const { return a && b && a->_serial == serials.first && b->_serial == serials.second; }
+
+    std::pair<std::uint64_t, std::uint64_t> serials;
+    Ref<Collider> a, b;
+  };
+
+  using TriggerCallback = void (ContactListener::*)(Collider&);
+
+  void Step();
+  void StepDynamics();
+  void GatherCandidates();
+  void FindOverlaps();
+  void ReportOverlaps();
+  void ReportCollisions();
+  static void Report(const Pair& pair, TriggerCallback callback);
+
+  std::vector<Collider*> _colliders;
+  std::vector<RigidBody*> _bodies;
+  std::uint64_t _lastSerial = 0;
+  std::vector<Candidate> _candidates;
+  /// Of this step and the one before, ordered by serials.
+  std::vector<Pair> _overlaps, _oldOverlaps;
+  /// Exists only while some body is dynamic, so that a scene of triggers does not pay for a solver.
+  std::unique_ptr<Dynamics> _dynamics;
+};
+
+}  // namespace Engine

@@ -1,0 +1,291 @@
+#include "engine/physics/physics.h"
+
+#include "engine/scene/time.h"
+#include "tests/engine/support/world_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Recorder : Component, ContactListener {
+  void OnTriggerEnter(Collider& other) override {
+    events.push_back("enter " + other.BodyNode().name);
+    if (onEnter) onEnter();
+  }
+  void OnTriggerStay(Collider&) override { ++stays; }
+  void OnTriggerExit(Collider& other) override { events.push_back("exit " + other.BodyNode().name); }
+  void OnCollisionEnter(const Collision& collision) override {
+    events.push_back("hit " + collision.other.name);
+    impulse = collision.impulse;
+  }
+  std::vector<std::string> Take() { return std::exchange(events, {}); }
+
+  std::vector<std::string> events;
+  int stays = 0;
+  Vector3 impulse;
+  std::function<void()> onEnter;
+};
+
+class PhysicsTest : public WorldTest {
+ protected:
+  template <class Shape>
+  static Shape* Make(std::string name, Vector3 position, bool trigger = false) {
+    Node& node = Node::Create(std::move(name));
+    node.SetPosition(position);
+    Shape* shape = node.Add<Shape>();
+    shape->isTrigger = trigger;
+    return shape;
+  }
+  static RigidBody* Kinematic(Node& node) {
+    RigidBody* body = node.Add<RigidBody>();
+    body->SetKinematic(true);
+    return body;
+  }
+  static BoxCollider* Ground() {
+    BoxCollider* ground = Make<BoxCollider>("ground", {0, -1, 0});
+    ground->size = {400, 2, 300};
+    return ground;
+  }
+  static RigidBody* Crate(Vector3 position) { return Make<BoxCollider>("crate", position)->node->Add<RigidBody>(); }
+};
+
+TEST_F(PhysicsTest, TriggerReportsOncePerPairToBothSidesAndToTheBody) {
+  Recorder* zone = Make<BoxCollider>("zone", {}, true)->node->Add<Recorder>();
+  Node& ball = Node::Create("ball");
+  Recorder* body = Kinematic(ball)->node->Add<Recorder>();
+  SphereCollider* reach = ball.AddChild<SphereCollider>("reach");
+  reach->isTrigger = true;
+  Recorder* part = reach->node->Add<Recorder>();
+  EXPECT_THAT(zone->Take(), IsEmpty());
+
+  Step(5);
+  ball.SetPosition({5, 0, 0});
+  Step(2);
+  EXPECT_THAT(zone->Take(), ElementsAre("enter ball", "exit ball"));
+  EXPECT_THAT(body->Take(), ElementsAre("enter zone", "exit zone"));
+  EXPECT_THAT(part->Take(), ElementsAre("enter zone", "exit zone"));
+  EXPECT_GT(zone->stays, 2);
+}
+
+TEST_F(PhysicsTest, TriggerNeedsABodyAndLayersThatMeet) {
+  Recorder* zone = Make<BoxCollider>("zone", {}, true)->node->Add<Recorder>();
+  Node& other = *Make<SphereCollider>("other", {}, true)->node;
+  Step(3);
+  Kinematic(other);
+  other.layer = 3;
+  Physics::SetLayersTouch(0, 3, false);
+  Step(3);
+  EXPECT_THAT(zone->Take(), IsEmpty());
+  Physics::SetLayersTouch(3, 0, true);
+  Step(2);
+  EXPECT_THAT(zone->Take(), ElementsAre("enter other"));
+}
+
+TEST_F(PhysicsTest, SwitchingOffSendsNoExitAndSwitchingOnEntersAgain) {
+  Recorder* zone = Make<BoxCollider>("zone", {}, true)->node->Add<Recorder>();
+  SphereCollider* ball = Make<SphereCollider>("ball", {});
+  Kinematic(*ball->node);
+  Step(3);
+  ball->SetEnabled(false);
+  ball->SetEnabled(true);
+  Step(3);
+  ball->node->Destroy();
+  Step(3);
+  EXPECT_THAT(zone->Take(), ElementsAre("enter ball", "enter ball"));
+}
+
+TEST_F(PhysicsTest, ABallTakenByOnePlayerDoesNotReachTheNext) {
+  Ref<SphereCollider> ball = Make<SphereCollider>("ball", {}, true);
+  Kinematic(*ball->node);
+  int takers = 0;
+  for (int i = 0; i < 2; ++i) {
+    Make<CapsuleCollider>("player", {}, true)->node->Add<Recorder>()->onEnter = [&] {
+      ++takers;
+      ball->node->DestroyNow();
+    };
+  }
+  Step(3);
+  EXPECT_EQ(takers, 1);
+}
+
+TEST_F(PhysicsTest, CarriedBodyStaysItsOwn) {
+  Node& player = Node::Create("player");
+  Kinematic(player);
+  SphereCollider* ball = Make<SphereCollider>("ball", {});
+  EXPECT_EQ(ball->Body(), nullptr);
+  ball->node->SetParent(&player);
+  EXPECT_EQ(&ball->BodyNode(), &player);
+  Kinematic(*ball->node);
+  EXPECT_EQ(&ball->BodyNode(), ball->node);
+}
+
+TEST_F(PhysicsTest, BoundsFollowMirroringTurningAndResizingAtOnce) {
+  Node& parent = Node::Create("parent");
+  BoxCollider* box = parent.AddChild<BoxCollider>("box", {3, 0, 0});
+  box->size = {2, 4, 6};
+  parent.SetLocalScale({-2, 1, 1});
+  EXPECT_EQ(box->WorldBounds().center, Vector3(-6, 0, 0));
+  EXPECT_EQ(box->WorldBounds().extents, Vector3(2, 2, 3));
+  parent.SetLocalScale(1);
+  box->node->SetLocalEulerAngles({0, 0, 90});
+  EXPECT_EQ(box->WorldBounds().extents, Vector3(2, 1, 3));
+  box->size.z = 1;
+  EXPECT_EQ(box->WorldBounds().extents, Vector3(2, 1, 0.5f));
+}
+
+TEST(SolidTest, OverlapGoesByTheTrueShapes) {
+  const Solid diamond{{}, Quaternion::Euler({0, 45, 0}), {1, 1, 1}};
+  const auto capsule = [](Vector3 at) { return Solid{at, {}, {0, 1, 0}, 0.4f}; };
+  const struct {
+    Solid a, b;
+    bool overlap;
+  } cases[] = {
+      {diamond, Solid::Sphere({1.2f, 0, 1.2f}, 0.5f), false},
+      {diamond, Solid::Sphere({1.8f, 0, 0}, 0.5f), true},
+      {diamond, capsule({1.1f, 0, 1.1f}), false},
+      {diamond, capsule({0.9f, 0, 0.9f}), true},
+      {diamond, capsule({}), true},
+      {diamond, capsule({0, 2.3f, 0}), true},
+      {diamond, capsule({0, 2.5f, 0}), false},
+      {capsule({90, 0, 0}), capsule({90.7f, 0, 0}), true},
+      {capsule({90, 0, 0}), capsule({90.9f, 0, 0}), false},
+      {capsule({}), capsule({}), true},
+      {diamond, {{1.5f, 0, 1.5f}, {}, {0.5f, 1, 0.5f}}, false},
+      {{{}, {}, {180, 2, 65}}, capsule({30, 1, 5}), true},
+  };
+  for (const auto& test : cases) EXPECT_EQ(Overlap(test.a, test.b), test.overlap) << "case " << &test - cases;
+}
+
+TEST_F(PhysicsTest, RayFindsTheNearestThatItsMaskAllows) {
+  BoxCollider* ground = Ground();
+  SphereCollider* bubble = Make<SphereCollider>("bubble", {40, 30, -40}, true);
+  bubble->node->layer = 4;
+  const Ray ray({0, 60, -85}, {40, -30, 45});
+  EXPECT_EQ(Physics::Raycast(ray)->collider, bubble);
+  EXPECT_EQ(Physics::Raycast(ray, Math::kInfinity, LayerMask::All(), Triggers::Ignore)->collider, ground);
+  EXPECT_FALSE(Physics::Raycast(ray, 50));
+  EXPECT_FALSE(Physics::Raycast({{0, -1, 0}, Vector3::kUp}));
+
+  const RayHit hit = *Physics::Raycast(ray, Math::kInfinity, {0});
+  EXPECT_LT(Distance(hit.point, {80, 0, 5}), 1e-3f);
+  EXPECT_EQ(hit.normal, Vector3::kUp);
+}
+
+TEST_F(PhysicsTest, SweepKeepsTheNearestHitsInOrder) {
+  for (const float x : {9.0f, 0.0f, 12.0f, 5.0f}) Make<CapsuleCollider>("post", {x, 0, 0});
+  RayHit buffer[3];
+  const auto hits = Physics::SweepSphere({{0, 0, 0.6f}, Vector3::kRight}, 0.5f, buffer, 20);
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].distance, 0);
+  EXPECT_NEAR(hits[1].distance, 4.2f, 1e-3f);
+  EXPECT_LT(Distance(hits[1].normal, {-0.8f, 0, 0.6f}), 1e-3f);
+  EXPECT_LT(Distance(hits[1].point, {4.6f, 0, 0.3f}), 1e-3f);
+  EXPECT_NEAR(hits[2].distance, 8.2f, 1e-3f);
+  EXPECT_EQ(Physics::OverlapSphere({7, 0, 0}, 1.6f).size(), 2u);
+}
+
+TEST_F(PhysicsTest, InterpolationGlidesUntilTheNodeIsPlaced) {
+  struct Mover : Component {
+    void FixedStep() override { body->MovePosition({x += 10 * Time::Delta(), 0, 0}); }
+    RigidBody* body = Kinematic(*node);
+    float x = 0;
+  };
+  Mover* mover = Node::Create("ball").Add<Mover>();
+  mover->body->SetInterpolated(true);
+  Step(3);
+  for (int frame = 0; frame < 10; ++frame) {
+    const float before = mover->Position().x;
+    Step();
+    EXPECT_NEAR(mover->Position().x - before, 10 / 60.0f, 1e-3f);
+  }
+  EXPECT_FALSE(mover->body->IsSleeping());
+
+  mover->SetEnabled(false);
+  mover->node->SetPosition({50, 0, 0});
+  Step();
+  EXPECT_EQ(mover->Position(), Vector3(50, 0, 0));
+}
+
+TEST_F(PhysicsTest, BodyFallsReportsItsLandingAndSleeps) {
+  Ground();
+  RigidBody* crate = Crate({90, 3, 0});
+  Recorder* recorder = crate->node->Add<Recorder>();
+  ASSERT_TRUE(RunUntil([&] { return !recorder->events.empty(); }, 2));
+  RunFor(0.3f);
+  EXPECT_FALSE(crate->IsSleeping());
+  EXPECT_TRUE(RunUntil([&] { return crate->IsSleeping(); }, 0.8f));
+  EXPECT_NEAR(crate->Position().y, 0.5f, 0.02f);
+  EXPECT_THAT(recorder->Take(), ElementsAre("hit ground"));
+  EXPECT_GT(recorder->impulse.y, 0);
+}
+
+TEST_F(PhysicsTest, StackStandsStillAndFallsWhenItsFootGoes) {
+  Ground();
+  RigidBody* foot = Crate({100, 0.5f, 5});
+  Crate({100, 1.5f, 5});
+  RigidBody* top = Crate({100, 2.5f, 5});
+  RunFor(5);
+  EXPECT_TRUE(top->IsSleeping());
+  EXPECT_LT(Distance(top->Position(), {100, 2.5f, 5}), 0.02f);
+  foot->node->SetActive(false);
+  RunFor(2);
+  EXPECT_NEAR(top->Position().y, 1.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, SkittleTopplesComesToRestAndCanBeSetUpAgain) {
+  Ground();
+  BoxCollider* shape = Make<BoxCollider>("skittle", {});
+  shape->size = {0.6f, 3, 0.6f};
+  shape->center = {0, 1.5f, 0};
+  RigidBody* skittle = shape->node->Add<RigidBody>();
+  RunFor(1);
+  skittle->AddImpulseAt({3, 0, 0}, {0, 2.8f, 0});
+  EXPECT_FALSE(skittle->IsSleeping());
+  ASSERT_TRUE(RunUntil([&] { return skittle->IsSleeping(); }, 6));
+  EXPECT_GT(skittle->node->Up().x, 0.9f);
+
+  skittle->node->SetPositionAndRotation({-5, 0, 0}, {});
+  RunFor(1);
+  EXPECT_LT(Distance(skittle->Position(), {-5, 0, 0}), 0.02f);
+  EXPECT_GT(skittle->node->Up().y, 0.999f);
+}
+
+TEST_F(PhysicsTest, ImpulsesRespectMassFreezesAndKinematics) {
+  Physics::SetGravity({});
+  RigidBody *near = Crate({2, 0, 0}), *far = Crate({-9, 0, 0}), *held = Crate({0, 0, 2}), *railed = Crate({0, 0, -2});
+  near->mass = 2;
+  held->SetKinematic(true);
+  railed->frozenPosition.y = true;
+  railed->frozenRotation = RigidBody::kAllAxes;
+  for (RigidBody* body : {near, far, held, railed}) body->AddExplosionImpulse(10, {}, 3, 2);
+  EXPECT_EQ(near->Velocity(), Vector3(1.5f, 2, 0));
+  RunFor(1);
+  EXPECT_EQ(far->Position(), Vector3(-9, 0, 0));
+  EXPECT_EQ(held->Position(), Vector3(0, 0, 2));
+  EXPECT_EQ(railed->Position().y, 0);
+  EXPECT_LT(railed->Position().z, -4);
+  EXPECT_EQ(railed->node->Rotation(), Quaternion{});
+}
+
+TEST_F(PhysicsTest, FastBodyStopsAtAThinWallAndAMovingWallShoves) {
+  Physics::SetGravity({});
+  BoxCollider* wall = Make<BoxCollider>("wall", {10, 0, 0});
+  wall->size = {0.2f, 20, 20};
+  RigidBody* ball = Make<SphereCollider>("ball", {})->node->Add<RigidBody>();
+  ball->SetVelocity({300, 0, 0});
+  RunFor(1);
+  EXPECT_LT(ball->Position().x, 10);
+
+  ball->node->SetPosition({9, 0, 0});
+  ball->Sleep();
+  for (int frame = 0; frame < 60; ++frame) {
+    wall->node->Move({-0.05f, 0, 0});
+    Step();
+  }
+  EXPECT_LT(ball->Position().x, 6.6f);
+}
+
+}  // namespace
+}  // namespace Engine
