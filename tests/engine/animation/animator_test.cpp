@@ -13,10 +13,10 @@ using testing::IsEmpty;
 /// One second in which the root goes to `travel` and turns by `yaw`, and the left arm slides from x 0 to `reach`.
 AnimationClip Moving(std::string name, Vector3 travel = {}, float yaw = 0, float reach = 0) {
   AnimationClip clip(std::move(name), 1);
-  clip.motion = std::make_shared<SkeletalMotion>(SkeletalMotion{
-      .bones = {{.bone = "armLeft", .position = {{0, 1}, {{}, {reach, 0, 0}}}}},
-      .rootPosition = {{0, 1}, {{}, travel}},
-      .rootYaw = {{0, 1}, {0, yaw}}});
+  clip.motion = std::make_shared<SkeletalMotion>(
+      SkeletalMotion{.bones = {{.bone = "armLeft", .position = {{0, 1}, {{}, {reach, 0, 0}}}}},
+                     .rootPosition = {{0, 1}, {{}, travel}},
+                     .rootYaw = {{0, 1}, {0, yaw}}});
   return clip;
 }
 
@@ -160,8 +160,8 @@ TEST_F(AnimatorTest, EventsComeExactlyOncePerCrossingAtAnyFrameLength) {
     animator->ClipEvent("tick").Clear();
     WatchEvent("tick");
     for (float left = 3.2f; left > 0; left -= frame) animator->Evaluate(std::min(frame, left));
-    EXPECT_THAT(After(0), ElementsAre("tick0", "tick1", "tick2", "tick0", "tick1", "tick2", "tick0", "tick1", "tick2",
-                                      "tick0"))
+    EXPECT_THAT(After(0),
+                ElementsAre("tick0", "tick1", "tick2", "tick0", "tick1", "tick2", "tick0", "tick1", "tick2", "tick0"))
         << frame;
   }
 }
@@ -183,8 +183,8 @@ TEST_F(AnimatorTest, EventsFireWhileBlendingInAndOnTheLastFrameBeforeATimedExit)
 TEST_F(AnimatorTest, ALoopOffersItsExitOnceARoundAndCanHandOverInStep) {
   Use({.clips = {Moving("jog").Loop(), Moving("sprint").Loop()},
        .bools = {"fast"},
-       .layers = {{.transitions = {
-                       {.from = {"jog"}, .to = "sprint", .when = {"fast"}, .exitTime = 0.5f, .inStep = true}}}}});
+       .layers = {
+           {.transitions = {{.from = {"jog"}, .to = "sprint", .when = {"fast"}, .exitTime = 0.5f, .inStep = true}}}}});
   After(0.625f);
   After(0.125f);
   animator->SetBool("fast", true);
@@ -232,7 +232,7 @@ TEST_F(AnimatorTest, BlendsFollowTheirParametersUnlessLatched) {
   const struct {
     const char* state;
     float x, y, expected;
-  } cases[] = {{"line", 2, 0, 2},  {"line", -5, 0, 0},    {"line", 15, 0, 10},  {"latched", 3, 0, 10},
+  } cases[] = {{"line", 2, 0, 2},   {"line", -5, 0, 0},     {"line", 15, 0, 10}, {"latched", 3, 0, 10},
                {"plane", 1, 0, 10}, {"plane", 0, 0.5f, 50}, {"plane", 0, 3, 100}};
   for (const auto& c : cases) {
     animator->Play(c.state);
@@ -275,9 +275,7 @@ TEST_F(AnimatorTest, APlayedTimeHoldsAtSpeedZeroAndMirroringSwapsSides) {
 
 TEST_F(AnimatorTest, TheHeadLooksAtAPointAsFarAsANeckAllows) {
   Use({.clips = {Holding("still", 0)}});
-  const struct {
-    float yaw, weight, expected;
-  } cases[] = {{40, 1, 40}, {40, 0.5f, 20}, {150, 1, 70}, {40, 0, 0}};
+  const struct { float yaw, weight, expected; } cases[] = {{40, 1, 40}, {40, 0.5f, 20}, {150, 1, 70}, {40, 0, 0}};
   for (const auto& c : cases) {
     animator->SetLookAt(DirectionFromYaw(c.yaw), c.weight);
     Step(2);
@@ -292,13 +290,13 @@ struct Lamp : Component {
 
 TEST_F(AnimatorTest, PropertyClipsWriteOnlyWhatTheyKeyAlsoInUnscaledTime) {
   Lamp* lamp = head.Add<Lamp>();
-  animator->SetGraph(AnimatorGraph::Triggered(
-      {AnimationClip("show", 1)
-           .Animate<&Lamp::SetColor>("head", {{0, Color::kBlack}, {1, Color::kWhite}})
-           .Animate<&Node::SetLocalPosition>("missing", {{0, Vector3::kOne}}),
-       AnimationClip("hide", 0.2f)
-           .Animate<&Component::SetEnabled, Lamp>("head", {{0, true}, {0.1f, false}})
-           .Animate<&Node::SetActive>("armLeft", {{0, false}})}));
+  animator->SetGraph(
+      AnimatorGraph::Triggered({AnimationClip("show", 1)
+                                    .Animate<&Lamp::SetColor>("head", {{0, Color::kBlack}, {1, Color::kWhite}})
+                                    .Animate<&Node::SetLocalPosition>("missing", {{0, Vector3::kOne}}),
+                                AnimationClip("hide", 0.2f)
+                                    .Animate<&Component::SetEnabled, Lamp>("head", {{0, true}, {0.1f, false}})
+                                    .Animate<&Node::SetActive>("armLeft", {{0, false}})}));
   animator->SetUnscaledTime(true);
   Time::SetScale(0);
   animator->SetTrigger("show");
