@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/physics/physics.h"
+#include "engine/scene/world.h"
 
 namespace Engine {
 namespace {
