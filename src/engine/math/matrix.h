@@ -15,6 +15,7 @@ struct Matrix4 {
   static Matrix4 Orthographic(float left, float right, float bottom, float top, float nearPlane, float farPlane);
 
   constexpr Vector3 Column(int index) const { return {m[index * 4], m[index * 4 + 1], m[index * 4 + 2]}; }
+  constexpr Vector4 Row(int index) const { return {m[index], m[index + 4], m[index + 8], m[index + 12]}; }
   constexpr Vector3 Translation() const { return Column(3); }
   constexpr Vector3 TransformVector(Vector3 v) const {
     return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,

@@ -1,25 +1,18 @@
 #include "engine/render/view.h"
 
 namespace Engine {
-namespace {
-
-Vector4 Row(const Matrix4& matrix, int row) {
-  return {matrix.m[row], matrix.m[row + 4], matrix.m[row + 8], matrix.m[row + 12]};
-}
-
-}  // namespace
 
 View::View(const Matrix4& cameraToWorld, const Matrix4& projection)
     : viewProjection(projection * cameraToWorld.Inverse()),
       position(cameraToWorld.Translation()),
-      orthographic(Row(projection, 3).z == 0),
+      orthographic(projection.Row(3).z == 0),
       right(cameraToWorld.Column(0)),
       up(cameraToWorld.Column(1)),
       forward(cameraToWorld.Column(2)),
-      _zoom(Row(projection, 1).y / 2) {
-  const Vector4 w = Row(viewProjection, 3);
+      _zoom(projection.Row(1).y / 2) {
+  const Vector4 w = viewProjection.Row(3);
   for (int plane = 0; plane < 6; ++plane) {
-    const Vector4 axis = Row(viewProjection, plane / 2);
+    const Vector4 axis = viewProjection.Row(plane / 2);
     const float side = plane % 2 ? -1 : 1;
     _planes[plane] = {w.XYZ() + axis.XYZ() * side, w.w + axis.w * side};
   }
