@@ -13,7 +13,8 @@ constexpr float kPoseReach = 1.5f;
 Bounds MeshRenderer::WorldBounds() const { return (mesh ? mesh->bounds : Bounds()).Transformed(node->WorldMatrix()); }
 
 void MeshRenderer::Submit(RenderPass& pass, int part) const {
-  if (const Material* material = MaterialOf(part)) pass.meshes.push_back({mesh.get(), material, part, node->WorldMatrix()});
+  if (const Material* material = MaterialOf(part))
+    pass.meshes.push_back({mesh.get(), material, part, node->WorldMatrix()});
 }
 
 int SkinnedMeshRenderer::BoneCount() const {

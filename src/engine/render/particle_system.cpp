@@ -159,7 +159,8 @@ void ParticleSystem::Submit(RenderPass& pass, int part) const {
   pass.geometry.SetPaint(sprite ? sprite->texture.get() : nullptr, MaterialOf(part));
   for (const Particle& particle : _particles) {
     const float life = particle.age / particle.lifetime;
-    const float half = particle.size * unit / 2 * (sizeOverLifetime.Keys().empty() ? 1 : sizeOverLifetime.Evaluate(life));
+    const float half =
+        particle.size * unit / 2 * (sizeOverLifetime.Keys().empty() ? 1 : sizeOverLifetime.Evaluate(life));
     Vector3 across, along;
     if (facing == ParticleFacing::Velocity) {
       along = toWorld.TransformVector(particle.velocity).Normalized();
@@ -177,7 +178,8 @@ void ParticleSystem::Submit(RenderPass& pass, int part) const {
     const Rect uv = FrameOf(particle);
     const Color32 color = particle.color * colorOverLifetime.Evaluate(life);
     const auto corner = [&](float x, float y) {
-      return BatchVertex{centre + across * (2 * x - 1) + along * (2 * y - 1), uv.Min() + uv.Size() * Vector2(x, y), color};
+      return BatchVertex{centre + across * (2 * x - 1) + along * (2 * y - 1), uv.Min() + uv.Size() * Vector2(x, y),
+                         color};
     };
     pass.geometry.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
   }

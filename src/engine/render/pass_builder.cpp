@@ -99,11 +99,15 @@ void PassBuilder::GatherCanvases(const Camera* camera) {
   for (CanvasSource* canvas : _contents.canvases) {
     const CanvasPlacement place = canvas->Placement();
     const bool inWorld = place.space == CanvasSpace::World;
-    const bool seen = camera ? (inWorld ? camera->Sees(place.layer) : place.space == CanvasSpace::Camera && place.camera == camera)
-                             : place.space == CanvasSpace::Overlay;
+    const bool seen =
+        camera ? (inWorld ? camera->Sees(place.layer) : place.space == CanvasSpace::Camera && place.camera == camera)
+               : place.space == CanvasSpace::Overlay;
     if (!seen) continue;
     const float depth = camera ? _pass.view.DepthOf(place.worldPosition) : 0;
-    Queue({.rank = {Stage::Sorted, place.sortingOrder, 0, -depth}, .layer = place.layer, .canvas = canvas, .depthTest = inWorld});
+    Queue({.rank = {Stage::Sorted, place.sortingOrder, 0, -depth},
+           .layer = place.layer,
+           .canvas = canvas,
+           .depthTest = inWorld});
   }
 }
 

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-Vector2 SpriteRenderer::Size() const { return _size.value_or(sprite ? sprite->Size() / sprite->pixelsPerUnit : Vector2()); }
+Vector2 SpriteRenderer::Size() const {
+  return _size.value_or(sprite ? sprite->Size() / sprite->pixelsPerUnit : Vector2());
+}
 
 Rect SpriteRenderer::LocalRect() const {
   const Vector2 size = Size(), min = sprite ? -size * sprite->pivot : Vector2();
