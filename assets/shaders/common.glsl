@@ -41,12 +41,11 @@ layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec2 a_Uv;
 layout(location = 3) in vec4 a_Color;
-layout(location = 4) in vec2 a_Uv2;
 uniform mat4 u_ViewProjection;
 
 #ifdef SKINNED
-layout(location = 5) in uvec4 a_Bones;
-layout(location = 6) in vec4 a_Weights;
+layout(location = 4) in uvec4 a_Bones;
+layout(location = 5) in vec4 a_Weights;
 uniform vec4 u_Bones[3 * MAX_BONES];  // the three rows of each bone's bind-to-world matrix
 
 vec4 SkinRow(uint row) {

@@ -40,7 +40,6 @@ struct Mesh {
   std::vector<Vector3> positions;
   std::vector<Vector3> normals;
   std::vector<Vector2> uvs;
-  std::vector<Vector2> uvs2;
   std::vector<Color32> colors;
   std::vector<BoneWeight> boneWeights;
   /// For each bone of the renderer: from mesh space to that bone's space in the bind pose.

@@ -13,7 +13,7 @@ namespace Engine::Gl {
 namespace {
 
 /// As laid out in common.glsl.
-enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kUv2, kBones, kWeights };
+enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kBones, kWeights };
 
 const void* AtOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -128,7 +128,6 @@ std::unique_ptr<MeshCopy> Resources::Upload(const Mesh& mesh) {
   add(kNormal, 3, GL_FLOAT, mesh.normals);
   add(kUv, 2, GL_FLOAT, mesh.uvs);
   add(kColor, 4, GL_UNSIGNED_BYTE, mesh.colors);
-  add(kUv2, 2, GL_FLOAT, mesh.uvs2);
   if (mesh.boneWeights.size() == mesh.positions.size()) {
     PointAt(kBones, 4, GL_UNSIGNED_BYTE, sizeof(BoneWeight), vertices.size() + offsetof(BoneWeight, bones));
     PointAt(kWeights, 4, GL_FLOAT, sizeof(BoneWeight), vertices.size() + offsetof(BoneWeight, weights));
