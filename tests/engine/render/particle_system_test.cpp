@@ -1,0 +1,62 @@
+#include "engine/render/particle_system.h"
+
+#include "engine/scene/random.h"
+#include "engine/scene/time.h"
+#include "tests/engine/support/world_test.h"
+
+namespace Engine {
+namespace {
+
+class ParticleSystemTest : public WorldTest {
+ protected:
+  ParticleSystemTest() {
+    system->rate = 4;
+    system->stopped.Subscribe([this] { ++stops; });
+  }
+
+  ParticleSystem* system = Node::Create("effect").Add<ParticleSystem>();
+  int stops = 0;
+};
+
+TEST_F(ParticleSystemTest, IsLiveAFrameAfterPlayAndReportsItsEndOnce) {
+  RandomGenerator untouched = Random::Generator();
+  system->Play();
+  Step();
+  EXPECT_GT(system->ParticleCount(), 0);
+  RunFor(1.5f);
+  EXPECT_TRUE(system->IsPlaying());
+  RunFor(2);
+  EXPECT_EQ(system->ParticleCount(), 0);
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(Random::Generator().Next(), untouched.Next());
+}
+
+TEST_F(ParticleSystemTest, StoppedInItsDelayItNeverEmits) {
+  system->startDelay = 1;
+  system->burst = 5;
+  system->Play();
+  RunFor(0.5f);
+  system->Stop();
+  EXPECT_FALSE(RunUntil([&] { return system->ParticleCount() > 0; }, 2));
+  EXPECT_EQ(stops, 1);
+}
+
+TEST_F(ParticleSystemTest, ALoopRunsWithinItsLimitUntilStoppedAndTakesItsChildrenAlong) {
+  ParticleSystem* child = system->node->AddChild<ParticleSystem>("sparks");
+  child->loop = true;
+  child->rate = 100;
+  child->maxParticles = 10;
+  system->Play();
+  RunFor(5);
+  EXPECT_THAT(child->ParticleCount(), testing::AllOf(testing::Gt(7), testing::Le(10)));
+
+  system->Stop();
+  Time::SetScale(0);
+  RunFor(2);
+  EXPECT_GT(child->ParticleCount(), 0);
+  system->Clear();
+  EXPECT_EQ(child->ParticleCount(), 0);
+}
+
+}  // namespace
+}  // namespace Engine
