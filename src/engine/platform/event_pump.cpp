@@ -56,9 +56,7 @@ void EventPump::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: HandleKey(event.key); break;
     case SDL_TEXTINPUT: InputFeed::Text(event.text.text); break;
-    default:
-      HandlePointer(event);
-      HandleGamepad(event);
+    default: HandlePointer(event); HandleGamepad(event);
   }
 }
 
@@ -120,11 +118,14 @@ void EventPump::HandleKey(const SDL_KeyboardEvent& event) {
 void EventPump::HandleGamepad(const SDL_Event& event) {
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
-    case SDL_CONTROLLERDEVICEREMOVED: SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which)); break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+      break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      InputFeed::Key(PadName(SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button))),
-                     event.cbutton.state == SDL_PRESSED);
+      InputFeed::Key(
+          PadName(SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button))),
+          event.cbutton.state == SDL_PRESSED);
       break;
     case SDL_CONTROLLERAXISMOTION:
       FeedPadAxis(static_cast<SDL_GameControllerAxis>(event.caxis.axis),

@@ -117,8 +117,9 @@ class Decoder {
       if (!mesh) mesh = ReadMesh(source, skin);
       part.mesh = mesh;
       for (const auto& primitive : source.primitives) {
-        part.materials.push_back(primitive.material < 0 ? Material::Create(Shader::Lit())
-                                                        : GltfFile::At(_model.materials, primitive.material, "material"));
+        part.materials.push_back(primitive.material < 0
+                                     ? Material::Create(Shader::Lit())
+                                     : GltfFile::At(_model.materials, primitive.material, "material"));
       }
       for (const int joint : skin ? skin->joints : std::vector<int>()) {
         part.bones.push_back(GltfFile::At(_partOfNode, joint, "joint"));
@@ -163,7 +164,8 @@ class Decoder {
     }
     const size_t first = mesh.positions.size();
     const size_t count = GltfFile::At(_document.accessors, positions->second, "accessor").count;
-    const auto append = [&]<class T>(std::vector<T>& list, const char* name, int components, auto convert, T absent = {}) {
+    const auto append = [&]<class T>(std::vector<T>& list, const char* name, int components, auto convert,
+                                     T absent = {}) {
       const std::vector<float> numbers = ReadAttribute(primitive, name, components, count);
       if (!numbers.empty()) list.resize(first, absent);
       for (size_t i = 0; i < numbers.size(); i += components) list.push_back(convert(&numbers[i]));
@@ -171,7 +173,9 @@ class Decoder {
     append(mesh.positions, "POSITION", 3, ToDirection);
     append(mesh.normals, "NORMAL", 3, ToDirection);
     append(mesh.uvs, "TEXCOORD_0", 2, ToUv);
-    append(mesh.colors, "COLOR_0", 4, [](const float* n) { return Color(n[0], n[1], n[2], n[3]); }, Color32(Color::kWhite));
+    append(
+        mesh.colors, "COLOR_0", 4, [](const float* n) { return Color(n[0], n[1], n[2], n[3]); },
+        Color32(Color::kWhite));
     if (!mesh.bindPoses.empty()) AddWeights(mesh, primitive, count);
     AddTriangles(mesh, primitive, first, count);
   }
