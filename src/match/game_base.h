@@ -1,0 +1,107 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/scene/scenes.h"
+
+namespace Engine {
+class Canvas;
+class UiImage;
+}  // namespace Engine
+
+namespace Torvesk::Kestrova {
+
+class BaseCrowd;
+class ITeamAI;
+class LoadingAnimBase;
+class RegionFactory;
+class SoccerPlayer;
+class Stadium;
+class Team;
+class TeamAIBase;
+
+struct PlayerInfo {
+  float distance = 0;
+};
+
+/// What every playing scene's controller shares: pausing, leaving for the menu, and the distances between players.
+class GameBase : public Component {
+ public:
+  /// The controller of the playing scene, whichever kind it is.
+  static const Ref<GameBase>& Running() { return Singleton<GameBase>::Instance(); }
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Pause
+
+  virtual bool IsPaused() const { return _isPaused; }
+  virtual void SetIsPaused(bool paused);
+  virtual void PauseClicked() { SetIsPaused(!IsPaused()); }
+  virtual void ResumeClicked() { SetIsPaused(false); }
+  virtual void DeviceBackClicked() { IsPaused() ? ResumeClicked() : PauseClicked(); }
+  /// Leaves for the menu; `finished` tells a played-out game from an abandoned one.
+  virtual void QuitClicked(bool finished);
+
+  // How the additively loaded scenes announce themselves
+
+  virtual void SetupStadion(Stadium* /*stadium*/) {}
+  virtual void AssignCrowd(BaseCrowd* /*crowd*/) {}
+  virtual void SetupCrowd() {}
+  /// The first one stays.
+  virtual void BgLoaded(LoadingAnimBase* animation);
+  /// The advert service's notice. The game shows no adverts.
+  virtual void NotifyCreativePoolUpdated() {}
+
+  // The pitch
+
+  virtual bool IsPlaying() const { return false; }
+  virtual std::span<const Ref<SoccerPlayer>> AllPlayers() const { return {}; }
+  virtual Kestrova::RegionFactory* RegionFactory() const { return nullptr; }
+  virtual Team* OtherTeam(const Team* /*team*/) const { return nullptr; }
+  virtual ITeamAI* OtherTeam(const TeamAIBase* /*ai*/) const { return nullptr; }
+
+  /// As of the last `UpdatePlayerInfo`. False for a player with himself, and for an unknown id.
+  virtual bool GetPlayerInfo(int myId, int hisId, PlayerInfo& info) const;
+  virtual void UpdatePlayerInfo();
+
+  /// The loading screen.
+  Ref<Canvas> bgCanvas;
+  Ref<UiImage> bgEffect;
+
+ protected:
+  /// Both follow every change of the pause, in this order.
+  virtual void PauseTimeUi() {}
+  virtual void ShowPauseUi() {}
+
+  virtual Routine LoadScene(bool finished, int scene);
+  virtual Routine BeforeLoadScene(bool finished);
+  virtual Routine WaitForConnection();
+  virtual void StopSounds() {}
+  virtual void BeforeLoadingMenu(bool /*finished*/) {}
+  virtual void AfterLoadingMenu(bool /*finished*/) {}
+
+  /// Keeps the loading animation turning until `done` holds.
+  Routine SpinUntil(std::function<bool()> done);
+  Routine SpinWhileLoading(int scene, LoadMode mode);
+  /// For an id of 0 or less the two stadiums take turns.
+  Routine StartStadium(int stadiumId);
+  Routine LoadCrowd();
+
+  bool _isPaused = false;
+  bool _isLoading = false;
+  Ref<LoadingAnimBase> _loadingAnim;
+
+ private:
+  void OnLowMemory();
+
+  float _currentTimeScale = 1;
+  /// The rows and columns of `_playerInfo`.
+  std::vector<int> _playerIds;
+  std::vector<PlayerInfo> _playerInfo;
+};
+
+}  // namespace Torvesk::Kestrova
