@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/play_states.h"
+
+/// What is being played just now, for code on the pitch that serves matches and practice levels alike.
+namespace Torvesk::Kestrova::Situation {
+
+/// Unknown outside a match.
+GameState State();
+/// Unknown outside a practice level.
+PratciseGameMode Mode();
+
+bool IsMatchPenalty();
+bool IsLevelPenalty();
+inline bool IsPenalty() { return IsMatchPenalty() || IsLevelPenalty(); }
+
+}  // namespace Torvesk::Kestrova::Situation

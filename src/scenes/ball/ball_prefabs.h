@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ball/ball_controller.h"
+#include "ball/shadows.h"
+
+namespace Torvesk::Kestrova::Prefabs {
+
+/// The ball on the centre spot and, beside it under `parent`, its shadow, landing mark and dive mark.
+Ref<BallController> MatchBall(Node& parent);
+Ref<FollowShadowGoalie> KeeperShadow(Node& parent);
+
+}  // namespace Torvesk::Kestrova::Prefabs

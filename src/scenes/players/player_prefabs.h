@@ -1,0 +1,13 @@
+#pragma once
+
+#include "players/soccer_player.h"
+
+namespace Torvesk::Kestrova::Prefabs {
+
+/// The footballers, not yet dressed: a `Team` or a level gives them their kit.
+Ref<SoccerPlayer> FieldPlayer(Node& parent);
+Ref<SoccerPlayer> Goalkeeper(Node& parent);
+/// Unseen and untouchable; he takes the goal kicks when a match is played without keepers.
+Ref<SoccerPlayer> DummyGoalkeeper(Node& parent);
+
+}  // namespace Torvesk::Kestrova::Prefabs
