@@ -24,4 +24,15 @@ auto Within(std::string_view place, Work&& work) {
   }
 }
 
+/// What `name` stands for; an unknown one is an error that lists the choices.
+template <typename T>
+T Named(std::initializer_list<std::pair<std::string_view, T>> choices, const std::string& name) {
+  std::string known;
+  for (const auto& [choice, value] : choices) {
+    if (choice == name) return value;
+    known += fmt::format(" {}", choice);
+  }
+  Fail("\"{}\" is none of:{}", name, known);
+}
+
 }  // namespace Bake

@@ -81,6 +81,13 @@ Image Image::Generate(int width, int height, const std::function<Color(Vector2)>
   return image;
 }
 
+Color Image::Sample(Vector2 uv) const {
+  const int x = Math::Clamp(Math::FloorToInt(uv.x * width), 0, width - 1);
+  const int y = Math::Clamp(Math::FloorToInt((1 - uv.y) * height), 0, height - 1);
+  const uint8_t* pixel = &rgba[(static_cast<size_t>(y) * width + x) * kChannels];
+  return Color::Bytes(pixel[0], pixel[1], pixel[2], pixel[kAlpha]);
+}
+
 std::string Image::EncodePng() const {
   const bool opaque = IsOpaque(rgba);
   Image pixels = *this;

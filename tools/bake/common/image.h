@@ -23,6 +23,9 @@ struct Image {
   /// Asks `shade` for each pixel, by its centre in texture coordinates (0..1 from the bottom left).
   static Image Generate(int width, int height, const std::function<Color(Vector2 uv)>& shade);
 
+  /// The nearest pixel; the edges go on for ever.
+  Color Sample(Vector2 uv) const;
+
   /// Clear pixels take their neighbours' colour, so that filtering draws no dark fringe; opaque images lose their
   /// alpha.
   std::string EncodePng() const;
