@@ -29,6 +29,8 @@ class Camera : public Component {
   /// Of the target.
   Vector2 PixelSize() const;
   float Aspect() const;
+  /// Half the width and height of what is seen at a depth.
+  Vector2 HalfExtentAt(float distance) const;
   Matrix4 Projection() const;
   /// The node's place, without its scale.
   Matrix4 CameraToWorld() const;
@@ -64,10 +66,6 @@ class Camera : public Component {
   Color backgroundColor = Color::kBlack;
   /// Null for the screen.
   std::shared_ptr<RenderTexture> targetTexture;
-
- private:
-  /// Half the width and height of what is seen at a depth.
-  Vector2 HalfExtentAt(float distance) const;
 };
 
 }  // namespace Engine

@@ -51,12 +51,17 @@ class Canvas : public UiComponent, private CanvasSource {
   CanvasPlacement Placement() const override;
   void Fill(DrawList& list) override;
   Canvas* ParentCanvas() const;
+  void FitTo(Vector2 viewSize, float worldHeight, Vector3 position, Quaternion rotation);
+  void StopFitting();
+  /// Shown, and not drawn into a texture.
+  bool IsOnScreen() const;
   bool SortsItself() const { return overrideSorting || !ParentCanvas(); }
 
   CanvasSpace _space = CanvasSpace::Overlay;
   Ref<Camera> _camera;
   float _planeDistance = 100;
   float _scaleFactor = 1;
+  bool _fitted = false;
 };
 
 /// Scales the outermost canvas with its view, so that a layout made for one resolution suits all.
@@ -67,10 +72,12 @@ class CanvasScaler : public UiComponent {
   /// 0 keeps the reference width, 1 the reference height.
   float Match() const { return _match; }
   void SetMatch(float match);
-  /// When set, the match is ignored and the canvas is never smaller than the reference in either direction.
-  void SetExpands(bool expands);
+  /// Until the next `SetMatch`, the canvas is never smaller than the reference in either direction.
+  void Expand();
 
   float ScaleFor(Vector2 viewSize) const;
+
+  void OnEnable() override { Refit(); }
 
  private:
   void Refit();
@@ -87,6 +94,8 @@ class Raycaster : public UiComponent {};
 class CanvasGroup : public UiComponent {
  public:
   CanvasGroup() { rect->_group = this; }
+
+  void SetAlpha(float value) { alpha = value; }
 
   float alpha = 1;
   bool interactable = true;

@@ -38,7 +38,7 @@ class CarouselScroller : public UiComponent, public DragHandler {
     bool endsDrag = false;
   };
 
-  float LastIndex() const { return std::max(dataCount - 1, 0); }
+  int LastIndex() const { return std::max(dataCount - 1, 0); }
   void SetPosition(float position);
   void Advance(float deltaTime);
 

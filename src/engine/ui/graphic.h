@@ -11,6 +11,7 @@ class Graphic : public UiComponent {
  public:
   Graphic() { rect->_graphic = this; }
 
+  void SetColor(Color value) { color = value; }
   void SetAlpha(float alpha) { color.a = alpha; }
   /// Adds its geometry to the list. `shown` is its colour after groups and tints.
   virtual void Draw(DrawList& list, const Matrix4& localToWorld, Color shown) = 0;

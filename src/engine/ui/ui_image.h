@@ -29,6 +29,7 @@ class UiImage : public Graphic {
   std::shared_ptr<Texture> GetTexture() const { return sprite ? sprite->texture : nullptr; }
   /// Gives the rectangle the sprite's size.
   void SetNativeSize();
+  void SetFillAmount(float amount) { fillAmount = amount; }
 
   void Draw(DrawList& list, const Matrix4& localToWorld, Color shown) override;
 

@@ -1,0 +1,142 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/render_scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas_list.h"
+#include "engine/ui/canvas_walk.h"
+
+namespace Engine {
+
+Canvas::Canvas() {
+  rect->_canvas = this;
+  PerWorld<CanvasList>().Add(*this);
+  Fit();
+}
+
+Canvas::~Canvas() { PerWorld<CanvasList>().Remove(*this); }
+
+void Canvas::SetSpace(CanvasSpace space) {
+  _space = space;
+  Fit();
+}
+
+void Canvas::SetCamera(Camera* camera) {
+  _camera = camera;
+  Fit();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+  _planeDistance = distance;
+  Fit();
+}
+
+Camera* Canvas::EventCamera() const {
+  const Canvas& root = Root();
+  if (root._space == CanvasSpace::World && !root._camera) return Camera::Main();
+  return root._space == CanvasSpace::Overlay ? nullptr : root._camera.Get();
+}
+
+Canvas* Canvas::ParentCanvas() const { return node->Parent() ? node->Parent()->GetInParent<Canvas>() : nullptr; }
+
+Canvas& Canvas::Root() const {
+  const Canvas* parent = ParentCanvas();
+  return parent ? parent->Root() : const_cast<Canvas&>(*this);
+}
+
+bool Canvas::IsShown() const {
+  if (!IsActiveAndEnabled()) return false;
+  const Canvas* parent = ParentCanvas();
+  return !parent || parent->IsShown();
+}
+
+bool Canvas::IsOnScreen() const {
+  if (!IsShown()) return false;
+  const Camera* camera = EventCamera();
+  return camera ? camera->IsActiveAndEnabled() && !camera->targetTexture : Space() != CanvasSpace::World;
+}
+
+void Canvas::Fit() {
+  if (_space == CanvasSpace::World || ParentCanvas()) return StopFitting();
+  const Camera* camera = EventCamera();
+  if (!camera) return FitTo(Screen::Size(), Screen::Height(), Vector3(Screen::Size() / 2), {});
+  FitTo(camera->PixelSize(), 2 * camera->HalfExtentAt(_planeDistance).y,
+        camera->Position() + camera->Forward() * _planeDistance, camera->node->Rotation());
+}
+
+void Canvas::FitTo(Vector2 viewSize, float worldHeight, Vector3 position, Quaternion rotation) {
+  _fitted = true;
+  const CanvasScaler* scaler = node->Get<CanvasScaler>();
+  _scaleFactor = scaler && scaler->IsEnabled() ? scaler->ScaleFor(viewSize) : 1;
+  const Vector2 size = viewSize / _scaleFactor;
+  const float scale = worldHeight / size.y / (node->Parent() ? node->Parent()->WorldScale().y : 1);
+
+  // Writing a pose makes every node below work out its own again, so an unchanged one is left alone.
+  if (rect->Size() != size) rect->SetSize(size);
+  if (node->LocalScale().y != scale) node->SetLocalScale(scale);
+  if (Position() != position || Forward() != rotation * Vector3::kForward || node->Rotation() != rotation) {
+    node->SetPositionAndRotation(position, rotation);
+  }
+}
+
+/// What was fitted to a view now fills its parent, or in world space starts afresh.
+void Canvas::StopFitting() {
+  if (!std::exchange(_fitted, false)) return;
+  node->SetLocalScale(1);
+  node->SetLocalRotation({});
+  node->SetLocalPosition({});
+  if (_space == CanvasSpace::World) return;
+  rect->SetAnchors(Vector2::kZero, Vector2::kOne);
+  rect->SetOffsets({}, {});
+}
+
+std::optional<Rect> Canvas::VisibleRect(const UiRect& rect) { return CanvasWalk::VisibleRect(rect); }
+
+void Canvas::OnEnable() {
+  PerWorld<CanvasList>().Remove(*this);
+  PerWorld<CanvasList>().Add(*this);
+  PerWorld<RenderScene>().Add(*static_cast<CanvasSource*>(this));
+  Fit();
+}
+
+void Canvas::OnDisable() { PerWorld<RenderScene>().Remove(*static_cast<CanvasSource*>(this)); }
+
+CanvasPlacement Canvas::Placement() const {
+  const Canvas& root = Root();
+  const bool lacksCamera = root._space == CanvasSpace::Camera && !root._camera;
+  return {lacksCamera ? CanvasSpace::Overlay : root._space, root._camera, node->layer, sortingOrder, root.Position()};
+}
+
+void Canvas::Fill(DrawList& list) {
+  if (!SortsItself() || !IsShown()) return;
+  Root().Fit();
+  CanvasWalk(*this).Draw(list);
+}
+
+void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
+  _reference = resolution;
+  Refit();
+}
+
+void CanvasScaler::SetMatch(float match) {
+  _match = match;
+  _expands = false;
+  Refit();
+}
+
+void CanvasScaler::Expand() {
+  _expands = true;
+  Refit();
+}
+
+float CanvasScaler::ScaleFor(Vector2 viewSize) const {
+  const Vector2 ratio = viewSize / _reference;
+  if (_expands) return std::min(ratio.x, ratio.y);
+  return std::pow(ratio.x, 1 - _match) * std::pow(ratio.y, _match);
+}
+
+void CanvasScaler::Refit() {
+  if (Canvas* canvas = node->Get<Canvas>()) canvas->Fit();
+}
+
+}  // namespace Engine

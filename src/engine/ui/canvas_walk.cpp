@@ -1,0 +1,117 @@
+#include "engine/ui/canvas_walk.h"
+
+#include <ranges>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kInvisibleAlpha = 0.004f;
+/// Canvas units by which a graphic may reach outside its rectangle and still be drawn at a mask's edge.
+constexpr float kCullMargin = 200;
+
+template <class T>
+T* IfEnabled(const Ref<T>& component) {
+  return component && component->IsEnabled() ? component.Get() : nullptr;
+}
+
+Matrix4 ZoomAbout(Vector3 centre, float zoom) {
+  return Matrix4::Compose(centre * (1 - zoom), {}, Vector3::kOne * zoom);
+}
+
+Rect Grown(const Rect& rect, float margin) {
+  return Rect::FromCorners(rect.Min() - Vector2::kOne * margin, rect.Max() + Vector2::kOne * margin);
+}
+
+}  // namespace
+
+bool CanvasWalk::Skips(const Node& node, const UiRect* rect) const {
+  const Canvas* nested = rect && &node != _canvas.node ? rect->_canvas.Get() : nullptr;
+  return !node.IsActive() || (nested && (!nested->IsEnabled() || nested->overrideSorting));
+}
+
+void CanvasWalk::Draw(DrawList& list) const {
+  Look look;
+  for (const Node* above = _canvas.node->Parent(); above; above = above->Parent()) {
+    const UiRect* rect = above->Get<UiRect>();
+    if (const CanvasGroup* group = rect ? IfEnabled(rect->_group) : nullptr) look.tint.a *= group->alpha;
+  }
+  Draw(*_canvas.node, look, list);
+}
+
+void CanvasWalk::Draw(const Node& node, Look look, DrawList& list) const {
+  const UiRect* rect = node.Get<UiRect>();
+  if (Skips(node, rect)) return;
+  if (rect) {
+    look.tint = look.tint * rect->tint;
+    if (const CanvasGroup* group = IfEnabled(rect->_group)) look.tint.a *= group->alpha;
+    if (look.tint.a < kInvisibleAlpha) return;
+    if (rect->zoom != 1) {
+      const Vector3 centre = node.TransformPoint(Vector3(rect->LocalRect().Center()));
+      look.zoom = look.zoom.value_or(Matrix4{}) * ZoomAbout(centre, rect->zoom);
+    }
+    if (Graphic* graphic = IfEnabled(rect->_graphic)) Draw(*graphic, look, list);
+    if (IfEnabled(rect->_mask)) {
+      const Rect window = rect->BoundsIn(*_canvas.node);
+      look.clip = look.clip ? look.clip->Intersection(window) : window;
+      if (look.clip->IsEmpty()) return;
+    }
+  }
+  for (const Node* child : node.Children()) Draw(*child, look, list);
+}
+
+void CanvasWalk::Draw(Graphic& graphic, const Look& look, DrawList& list) const {
+  const Color shown = graphic.color * look.tint;
+  if (shown.a < kInvisibleAlpha) return;
+  if (look.clip && Grown(graphic.rect->BoundsIn(*_canvas.node), kCullMargin).Intersection(*look.clip).IsEmpty()) return;
+  list.SetTransform(_canvas.node->WorldMatrix());
+  list.SetClip(look.clip);
+  const Matrix4& localToWorld = graphic.node->WorldMatrix();
+  graphic.Draw(list, look.zoom ? *look.zoom * localToWorld : localToWorld, shown);
+}
+
+Node* CanvasWalk::HitTest(Vector2 screenPoint) const {
+  for (const Node* above = _canvas.node->Parent(); above; above = above->Parent()) {
+    const CanvasGroup* group = above->Get<CanvasGroup>();
+    if (group && group->IsEnabled() && !group->catchesPointers) return nullptr;
+  }
+  const Raycaster* raycaster = _canvas.node->GetInParent<Raycaster>();
+  return HitTest(*_canvas.node, screenPoint, _canvas.EventCamera(), raycaster && raycaster->IsEnabled());
+}
+
+Node* CanvasWalk::HitTest(Node& node, Vector2 screenPoint, const Camera* camera, bool raycasts) const {
+  const UiRect* rect = node.Get<UiRect>();
+  if (Skips(node, rect)) return nullptr;
+  if (rect) {
+    if (const CanvasGroup* group = IfEnabled(rect->_group); group && !group->catchesPointers) return nullptr;
+    if (IfEnabled(rect->_mask) && !rect->ContainsScreenPoint(screenPoint, camera)) return nullptr;
+    if (const Raycaster* raycaster = rect->_canvas ? node.Get<Raycaster>() : nullptr) raycasts = raycaster->IsEnabled();
+  }
+  for (Node* child : node.Children() | std::views::reverse) {
+    if (Node* hit = HitTest(*child, screenPoint, camera, raycasts)) return hit;
+  }
+  const Graphic* graphic = rect && raycasts ? IfEnabled(rect->_graphic) : nullptr;
+  return graphic && graphic->catchesPointers && rect->ContainsScreenPoint(screenPoint, camera) ? &node : nullptr;
+}
+
+std::optional<Rect> CanvasWalk::VisibleRect(const UiRect& rect) {
+  const Canvas* canvas = rect.node->GetInParent<Canvas>();
+  if (!rect.node->IsActiveInHierarchy() || !canvas || !canvas->IsOnScreen()) return std::nullopt;
+
+  Rect visible = rect.ScreenRect().Intersection(Rect::FromCorners({}, Screen::Size()));
+  float alpha = 1;
+  bool masksApply = true;
+  for (const Node* node = rect.node; node; node = node->Parent()) {
+    const UiRect* above = node->Get<UiRect>();
+    if (!above) continue;
+    if (const CanvasGroup* group = IfEnabled(above->_group)) alpha *= group->alpha;
+    if (masksApply && IfEnabled(above->_mask)) visible = visible.Intersection(above->ScreenRect());
+    if (above->_canvas && above->_canvas->overrideSorting) masksApply = false;
+  }
+  return alpha < kInvisibleAlpha || visible.IsEmpty() ? std::nullopt : std::optional(visible);
+}
+
+}  // namespace Engine

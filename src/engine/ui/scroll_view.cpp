@@ -1,0 +1,127 @@
+#include "engine/ui/scroll_view.h"
+
+#include "engine/scene/time.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kSpeedKeptEachSecond = 0.135f;
+constexpr float kRestSpeed = 1;       // canvas units a second
+constexpr float kSpringTime = 0.1f;   // seconds
+constexpr float kFlingFollow = 10;    // how quickly the velocity takes on the finger's, a second
+constexpr float kRubberGive = 0.55f;  // the share of a small pull past the end that the content follows
+constexpr float kTolerance = 0.01f;   // canvas units
+
+/// How far content pulled past its end really goes: never a whole view.
+float Stretch(float pull, float viewSize) {
+  return viewSize > 0 ? std::copysign(viewSize - viewSize / (std::abs(pull) * kRubberGive / viewSize + 1), pull) : 0;
+}
+
+}  // namespace
+
+Rect ScrollView::ContentBounds() const {
+  const Rect bounds = content->BoundsIn(*View().node);
+  const Vector2 lack = Max(Vector3(View().Size() - bounds.Size()), Vector3::kZero).XY();
+  const Vector2 min = bounds.Min() - lack * content->Pivot();
+  return Rect::FromCorners(min, min + bounds.Size() + lack);
+}
+
+Vector2 ScrollView::NormalizedPosition() const {
+  if (!content) return {};
+  const Rect bounds = ContentBounds(), view = View().LocalRect();
+  const Vector2 hidden = bounds.Size() - view.Size(), passed = view.Min() - bounds.Min();
+  const auto along = [&](int axis) {
+    return hidden[axis] > kTolerance ? passed[axis] / hidden[axis] : (passed[axis] > kTolerance ? 1.0f : 0.0f);
+  };
+  return {along(0), along(1)};
+}
+
+void ScrollView::SetNormalizedPosition(Vector2 position) {
+  SetHorizontalPosition(position.x);
+  SetVerticalPosition(position.y);
+}
+
+void ScrollView::SetNormalizedPosition(int axis, float position) {
+  if (!content || !std::isfinite(position)) return;
+  const Rect bounds = ContentBounds(), view = View().LocalRect();
+  Vector2 shift;
+  shift[axis] = (view.Min() - (bounds.Size() - view.Size()) * position - bounds.Min())[axis];
+  if (std::abs(shift[axis]) <= kTolerance) return;
+  content->SetAnchoredPosition(content->AnchoredPosition() + shift);
+  velocity[axis] = 0;
+}
+
+Vector2 ScrollView::Overshoot(Vector2 shift) const {
+  const Rect bounds = ContentBounds(), view = View().LocalRect();
+  Vector2 back;
+  for (const int axis : {0, 1}) {
+    const float gapBefore = (bounds.Min() + shift - view.Min())[axis],
+                gapAfter = (view.Max() - bounds.Max() - shift)[axis];
+    if (Scrolls(axis)) back[axis] = gapBefore > kTolerance ? -gapBefore : (gapAfter > kTolerance ? gapAfter : 0);
+  }
+  return back;
+}
+
+void ScrollView::OnDragArmed(const PointerEvent&) { StopMovement(); }
+
+void ScrollView::OnBeginDrag(const PointerEvent& pointer) {
+  const std::optional<Vector2> point = View().ScreenToLocal(pointer.position, pointer.camera);
+  if (!content || !point) return;
+  _dragger = pointer.id;
+  _grabPoint = *point;
+  _grabbedPosition = _lastPosition = content->AnchoredPosition();
+}
+
+void ScrollView::OnDrag(const PointerEvent& pointer) {
+  const std::optional<Vector2> point = View().ScreenToLocal(pointer.position, pointer.camera);
+  if (_dragger != pointer.id || !point) return;
+  Vector2 position = content->AnchoredPosition();
+  const Vector2 wanted = _grabbedPosition + *point - _grabPoint, back = Overshoot(wanted - position);
+  for (const int axis : {0, 1}) {
+    if (!Scrolls(axis)) continue;
+    position[axis] = wanted[axis] + back[axis] - (elastic ? Stretch(back[axis], View().Size()[axis]) : 0);
+  }
+  content->SetAnchoredPosition(position);
+}
+
+void ScrollView::OnEndDrag(const PointerEvent& pointer) {
+  if (_dragger == pointer.id) _dragger.reset();
+}
+
+void ScrollView::Glide(float deltaTime) {
+  const Vector2 back = Overshoot({}), start = content->AnchoredPosition();
+  if (back == Vector2::kZero && velocity == Vector2::kZero) return;
+  Vector2 position = start;
+  for (const int axis : {0, 1}) {
+    float& speed = velocity[axis];
+    if (elastic && back[axis] != 0) {
+      position[axis] = Math::SmoothDamp(start[axis], start[axis] + back[axis], speed, kSpringTime, deltaTime);
+    } else {
+      speed = inertia && Scrolls(axis) ? speed * std::pow(kSpeedKeptEachSecond, deltaTime) : 0;
+      position[axis] += speed * deltaTime;
+    }
+    if (std::abs(speed) < kRestSpeed) speed = 0;
+  }
+  content->SetAnchoredPosition(elastic ? position : position + Overshoot(position - start));
+}
+
+void ScrollView::LateUpdate() {
+  const float deltaTime = std::min(Time::UnscaledDelta(), Time::kMaxDelta);
+  if (!content || deltaTime <= 0) return;
+  if (IsDragging()) {
+    velocity = Lerp(velocity, (content->AnchoredPosition() - _lastPosition) / deltaTime, deltaTime * kFlingFollow);
+  } else {
+    Glide(deltaTime);
+  }
+  _lastPosition = content->AnchoredPosition();
+
+  const Rect bounds = ContentBounds();
+  if (std::exchange(_reportedBounds, bounds) != bounds) scrolled.Raise(NormalizedPosition());
+}
+
+void ScrollView::OnDisable() {
+  _dragger.reset();
+  StopMovement();
+}
+
+}  // namespace Engine
