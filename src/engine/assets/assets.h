@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets/asset_file.h"
+#include "engine/scene/prefab.h"
 
 namespace Engine {
 
@@ -47,6 +48,17 @@ class Assets {
     ProvideErased(typeid(T), path, std::move(asset));
   }
 
+  /// A prefab is asked for by the type that it was provided with; an unknown path gives an empty one, and an error.
+  template <class T>
+  static void ProvidePrefab(std::string_view path, Prefab<T> prefab) {
+    Provide(path, std::make_shared<Prefab<T>>(std::move(prefab)));
+  }
+  template <class T>
+  static Prefab<T> LoadPrefab(std::string_view path) {
+    const std::shared_ptr<Prefab<T>> prefab = Load<Prefab<T>>(path);
+    return prefab ? *prefab : Prefab<T>();
+  }
+
   static bool Exists(std::string_view path);
   /// The pack paths of the files directly in a folder, sorted.
   static std::vector<std::string> List(std::string_view folder);
@@ -63,7 +75,7 @@ class Assets {
     using Mutable = std::remove_const_t<T>;
     if constexpr (requires { T::Decode(file); }) {
       return std::const_pointer_cast<Mutable>(std::shared_ptr<T>(T::Decode(file)));
-    } else if constexpr (std::is_invocable_v<Mutable>) {
+    } else if constexpr (requires(Mutable prefab) { prefab.Instantiate(); }) {
       throw AssetError("only code can provide this kind of asset");
     } else {
       auto record = std::make_shared<Mutable>();

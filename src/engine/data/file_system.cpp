@@ -20,6 +20,11 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   return path.append(name);
 }
 
+FileError FileSystem::ReadWithRetry(const std::string& path, std::string& contents) {
+  const FileError error = Read(path, contents);
+  return error == FileError::Io ? Read(path, contents) : error;
+}
+
 FileError FileSystem::Write(const std::string& path, std::string_view contents) {
   const std::string temporary = path + ".tmp";
   FileError error = WriteAndSync(temporary, contents);

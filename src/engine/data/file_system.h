@@ -27,6 +27,8 @@ class FileSystem {
   virtual std::vector<std::string> List(const std::string& folder) = 0;
   virtual FileError Remove(const std::string& path) = 0;
 
+  /// Tries twice. For a file whose reader would otherwise start afresh and write over it because of a passing error.
+  [[nodiscard]] FileError ReadWithRetry(const std::string& path, std::string& contents);
   /// Writes to a temporary name, syncs and renames: whatever happens, the file holds its old contents or the new.
   [[nodiscard]] FileError Write(const std::string& path, std::string_view contents);
 

@@ -1,0 +1,55 @@
+#include "core/progress/mode_progress.h"
+
+#include "core/constants/save_files.h"
+#include "core/saves/file_rotation.h"
+
+namespace Torvesk::Kestrova {
+
+using Core::LoadResponse;
+
+bool IGameModeProgressNoKit::HasLoadError() const {
+  return _lastLoadResponse != LoadResponse::None && _lastLoadResponse != LoadResponse::OK &&
+         _lastLoadResponse != LoadResponse::FileDoesNotExist;
+}
+
+std::string IGameModeProgressNoKit::SaveFile(int index) const { return Core::ProgressSavePath(FileRotation::BaseName(SaveFileName(), index)); }
+
+int IGameModeProgressNoKit::CurrentIndex() const { return FileRotation(ProgressIndexKey()).CurrentIndex(); }
+
+bool IGameModeProgressNoKit::SaveJson(std::string_view json) {
+  const int next = FileRotation::After(CurrentIndex());
+  _isDirty = !Core::Save(SaveFile(next), json) || !FileRotation(ProgressIndexKey()).Commit(next);
+  return !_isDirty;
+}
+
+bool IGameModeProgressNoKit::LoadJson(bool force, bool oldFormat, const Parser& parse) {
+  _lastLoadResponse = LoadResponse::OK;
+  if (_loaded && !force) return true;
+  _loaded = false;
+
+  const int newest = CurrentIndex();
+  const LoadResponse response = LoadFile(newest, oldFormat, parse);
+  if (response != LoadResponse::OK) {
+    const int backup = FileRotation::After(newest);
+    if (oldFormat || LoadFile(backup, oldFormat, parse) != LoadResponse::OK) {
+      _lastLoadResponse = response;
+      return false;
+    }
+    if (_loaded) FileRotation(ProgressIndexKey()).Recover(backup);
+  }
+  // A mode that converted the file has finished and saved its record itself.
+  if (_loaded) OnSaveFileLoadSuccess();
+  return true;
+}
+
+LoadResponse IGameModeProgressNoKit::LoadFile(int index, bool oldFormat, const Parser& parse) {
+  const std::string file = SaveFile(index);
+  std::string json;
+  const LoadResponse response = Core::LoadWithResponse(file, json, false, LoadResponse::None, oldFormat);
+  if (response != LoadResponse::OK) return response;
+  _loaded = parse(json);
+  if (_loaded || OnInvalidCastException(json)) return LoadResponse::OK;
+  return Core::ReportLoadFailure(file, LoadResponse::ExSerialization);
+}
+
+}  // namespace Torvesk::Kestrova

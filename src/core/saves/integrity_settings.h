@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "core/database.h"
+
+namespace Torvesk::Kestrova {
+
+/// The salts of the preference digests. Changing one makes every stored value that it guards read as tampered with.
+struct IntegritySettings {
+  static const IntegritySettings& Get() { return Database::Catalogue<IntegritySettings>("IntegritySettings"); }
+
+  void Describe(Archive& a) {
+    a("HashSalt", HashSalt)("EnergyHashSalt", EnergyHashSalt)("CoinsHashSalt", CoinsHashSalt);
+    a("UserIdHashSalt", UserIdHashSalt);
+  }
+
+  std::string HashSalt;
+  std::string EnergyHashSalt;
+  std::string CoinsHashSalt;
+  std::string UserIdHashSalt;
+};
+
+}  // namespace Torvesk::Kestrova

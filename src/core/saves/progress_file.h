@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/prelude.h"
+#include "engine/data/archive.h"
+
+// A progress file is one line of Base64 that holds a record's JSON.
+namespace Torvesk::Kestrova::Core {
+
+enum class SaveResponse { None, OK, ExSerialization, ExIsolatedStorage, ExIO, ExUnauthorizedAccess, ExNullReference,
+  ExDirectoryNotFound, ExFileNotFound, ExEncodeIO, ExEncoderFallback, ExArgument };
+
+/// `None` is an empty file, `ExFormatException` one that is not Base64, and `ExSerialization` one that holds no record.
+enum class LoadResponse { None, OK, FileDoesNotExist, ExSerialization, ExIO, ExArgumentOutOfRange, ExOutOfMemory, ExOverflow,
+  ExUnauthorizedAccess, ExNullReference, ExIsolatedStorage, ExInvalidCast, ExNotSupported, ExIndexOutOfRange,
+  ExDecoderFallback, ExDirectoryNotFound, ExArgumentException, ExFormatException };
+
+/// Raised with the file and the response's number when a save or load has failed for good.
+using IOResponseEvent = Event<const std::string&, int>;
+IOResponseEvent& SaveResponseEvent();
+IOResponseEvent& LoadResponseEvent();
+
+bool Save(const std::string& fileName, std::string_view json, bool tryAgainOnError = false,
+          SaveResponse lastResponse = SaveResponse::None);
+
+/// Hands out the file's JSON. `oldFormat` asks for the binary form of the earliest releases, which cannot be read any
+/// more: such a file answers `ExSerialization`.
+LoadResponse LoadWithResponse(const std::string& fileName, std::string& json, bool tryAgainOnError = false,
+                              LoadResponse lastResponse = LoadResponse::None, bool oldFormat = false);
+
+/// Tells the analytics sink and `LoadResponseEvent`, and returns the response.
+LoadResponse ReportLoadFailure(const std::string& fileName, LoadResponse response);
+
+/// Reads a file into a record; false, and the record is untouched, when the file does not hold one of that type.
+template <class T>
+bool Load(const std::string& fileName, T& what, bool oldFormat = false) {
+  std::string json;
+  T record{};
+  if (LoadWithResponse(fileName, json, false, LoadResponse::None, oldFormat) != LoadResponse::OK) return false;
+  if (!FromJson(json, record)) return false;
+  what = std::move(record);
+  return true;
+}
+
+}  // namespace Torvesk::Kestrova::Core

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/prelude.h"
+#include "engine/data/format.h"
+
+namespace Torvesk::Kestrova {
+
+/// Every text that a player reads, by key, in the chosen language.
+class Loc {
+ public:
+  static constexpr const char* kNotTranslated = "Not Translated";
+  static constexpr const char* kLanguageKey = "app_language";
+
+  /// `def` for a key that is missing or has an empty text; "Unknown" while no language is loaded.
+  static std::string Get(std::string_view key, std::string_view def = kNotTranslated);
+  /// The text with its placeholders filled.
+  template <class... Arguments>
+  static std::string Fill(std::string_view key, const Arguments&... arguments) {
+    return Format(Get(key), arguments...);
+  }
+  static bool KeyFound(std::string_view key);
+
+  /// "en".
+  static std::string CurrentLanguageLabel();
+  /// `lang` is a language's `systemLanguage`.
+  static void ChangeLanguage(std::string_view lang, bool save);
+  /// Back to the device's language, or the default one. Raises no event and stores nothing.
+  static void ResetLanguage();
+  static Event<>& LanguageChanged();
+};
+
+}  // namespace Torvesk::Kestrova

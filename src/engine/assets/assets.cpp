@@ -1,0 +1,94 @@
+#include "engine/assets/assets.h"
+
+#include <deque>
+#include <map>
+
+#include "engine/data/file_system.h"
+#include "engine/data/text.h"
+#include "engine/scene/time.h"
+
+namespace Engine {
+namespace {
+
+/// The world's loaded assets and the loads that are still owed.
+struct Library {
+  struct Entry {
+    std::shared_ptr<void> asset;
+    bool provided = false;
+  };
+  struct Job {
+    int frame;
+    std::function<void()> run;
+  };
+
+  Library() {
+    World::Current().AddSystem(Phase::Loading, [this] { RunJobs(); });
+    World::Current().lowMemory.Subscribe(Assets::ReleaseUnused);
+  }
+
+  void RunJobs() {
+    while (!jobs.empty() && jobs.front().frame < Time::FrameCount()) {
+      const Job job = std::move(jobs.front());
+      jobs.pop_front();
+      job.run();
+    }
+  }
+
+  std::map<std::pair<std::string, std::type_index>, Entry> entries;
+  std::deque<Job> jobs;
+};
+
+std::string PackPath(std::string_view path) {
+  const std::size_t lastSlash = path.rfind('/');
+  if (path.find('.', lastSlash == path.npos ? 0 : lastSlash) != path.npos) return std::string(path);
+  const std::size_t folderEnd = lastSlash == path.npos ? 0 : path.find('/');
+  return ToLower(path.substr(0, folderEnd)).append(path.substr(folderEnd)).append(".json");
+}
+
+FileSystem& Files() { return *World::Current().host.assetFiles; }
+std::string FullPath(std::string_view packPath) { return JoinPath(World::Current().host.assetFolder, packPath); }
+
+}  // namespace
+
+std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string_view path, Decoder decode) {
+  auto& entries = PerWorld<Library>().entries;
+  AssetFile file{PackPath(path)};
+  if (const auto found = entries.find({file.path, type}); found != entries.end()) return found->second.asset;
+
+  try {
+    const FileError error = Files().Read(FullPath(file.path), file.bytes);
+    if (error != FileError::None) throw AssetError(std::string(Explain(error)));
+    std::shared_ptr<void> asset = decode(file);
+    entries[{file.path, type}] = {asset};
+    return asset;
+  } catch (const AssetError& error) {
+    Log::Error("{}: {}", file.path, error.what());
+    return nullptr;
+  }
+}
+
+void Assets::ProvideErased(std::type_index type, std::string_view path, std::shared_ptr<void> asset) {
+  PerWorld<Library>().entries[{PackPath(path), type}] = {std::move(asset), true};
+}
+
+void Assets::Defer(std::function<void()> job) { PerWorld<Library>().jobs.push_back({Time::FrameCount(), std::move(job)}); }
+
+bool Assets::Exists(std::string_view path) {
+  const std::string packPath = PackPath(path);
+  const auto isKnown = [&](const auto& entry) { return entry.first.first == packPath; };
+  return std::ranges::any_of(PerWorld<Library>().entries, isKnown) || Files().Exists(FullPath(packPath));
+}
+
+std::vector<std::string> Assets::List(std::string_view folder) {
+  std::vector<std::string> paths = Files().List(FullPath(folder));
+  for (std::string& path : paths) path = JoinPath(folder, path);
+  return paths;
+}
+
+void Assets::ReleaseUnused() {
+  const auto isUnused = [](const auto& entry) { return !entry.second.provided && entry.second.asset.use_count() <= 1; };
+  // Dropping one asset may free those that it held.
+  while (std::erase_if(PerWorld<Library>().entries, isUnused) > 0) continue;
+}
+
+}  // namespace Engine
