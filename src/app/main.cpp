@@ -1,4 +1,4 @@
-#include "app/start_game.h"
+#include "app/install.h"
 #include "engine/platform/application.h"
 
 int main() {

@@ -1,0 +1,177 @@
+#include "core/widgets/pratcise_bubble.h"
+
+#include "core/widgets/world_to_canvas.h"
+#include "engine/animation/animator.h"
+#include "engine/data/text.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using enum PratciseBubbleDirection;
+
+constexpr const char* EmptyCaps = "EMPTY";
+
+// Canvas units.
+constexpr float kCentredTextSlack = 10;
+constexpr Vector2 kHotfixRoomCentred{20, 40};
+constexpr Vector2 kHotfixRoomPlain{-30, 40};
+
+PratciseBubbleDirection DirectionAt(Vector2 point) {
+  if (point.x == 0) return point.y == 0 ? Center : (point.y < 0 ? CenterTop : CenterBottom);
+  if (point.x < 0) return point.y <= 0 ? LeftBottom : LeftTop;
+  return point.y <= 0 ? RightBottom : RightTop;
+}
+
+}  // namespace
+
+struct PratciseBubble::Layout {
+  Vector2 textPosition;
+  Vector2 size;
+  std::shared_ptr<Sprite> sprite;
+  /// Where the place pointed at lies: a share of the size, and then a gap for the arrow.
+  Vector2 pivot;
+  Vector2 gap;
+  Vector2 mirror = Vector2::kOne;
+  Vector2 insetMin, insetMax;
+};
+
+void PratciseBubble::OnCreate() { _baseTextAnchor = contents->Alignment(); }
+
+void PratciseBubble::Show() {
+  ++_showCounter;
+  GameWindow::Show();
+}
+
+void PratciseBubble::Setup(std::string_view text, Vector2 anchoredPos, bool autoTurn, PratciseBubbleDirection dir, bool centerText, bool swipeMode, bool upperCase, bool hotfix) {
+  PreSetup();
+  _showCounter = 0;
+  _isSwipeMode = swipeMode;
+  _anchoredPos = anchoredPos;
+  _autoTurn = autoTurn;
+  _dir = autoTurn ? DirectionAt(anchoredPos) : dir;
+
+  contents->SetText(text.empty() ? EmptyCaps : (upperCase ? ToUpper(text) : std::string(text)));
+  contents->SetAlignment(centerText ? Align::Center : _baseTextAnchor);
+  const Vector2 textSize{contents->PreferredWidth(), contents->PreferredHeight()};
+  contents->rect->SetSize(textSize + Vector2(centerText ? kCentredTextSlack : 0, 0));
+
+  Layout layout = LayoutFor(textSize, hotfix);
+  if (hotfix && _dir == Center) {
+    const Vector2 room = centerText ? kHotfixRoomCentred : kHotfixRoomPlain;
+    contents->rect->SetSize(contents->rect->Size() + room.WithX(std::max(room.x, 0.0f)));
+    layout.size += room;
+  }
+
+  contents->rect->SetAnchoredPosition(layout.textPosition);
+  bublinqaBg->node->Get<UiImage>()->sprite = layout.sprite;
+  bublinqaBg->node->SetLocalScale(Vector3(layout.mirror, 1));
+  bublinqaBg->SetOffsets(layout.insetMin, layout.insetMax);
+  bgRect->SetSize(layout.size);
+  bgRect->SetAnchoredPosition(anchoredPos - layout.size * layout.pivot + layout.gap);
+}
+
+PratciseBubble::Layout PratciseBubble::LayoutFor(Vector2 textSize, bool hotfix) const {
+  Layout plain{{horizontalPadding, -verticalPadding}, textSize + Vector2(horizontalPadding, verticalPadding) * 2, centerSprite};
+  switch (_dir) {
+    case LeftBottom: return SideLayout(plain, true, false);
+    case RightBottom: return SideLayout(plain, false, false);
+    case LeftTop: return SideLayout(plain, true, true);
+    case RightTop: return SideLayout(plain, false, true);
+    case BottomLeft: return VerticalLayout(plain, true, false, hotfix);
+    case TopLeft: return VerticalLayout(plain, true, true, hotfix);
+    case BottomRight: return VerticalLayout(plain, false, false, hotfix);
+    case TopRight: return VerticalLayout(plain, false, true, hotfix);
+    case Center: plain.pivot = {0.5f, 0.5f}; break;
+    case CenterTop: plain.pivot = {0.5f, 0}; break;
+    case CenterBottom: plain.pivot = {0.5f, 1}; break;
+  }
+  return plain;
+}
+
+PratciseBubble::Layout PratciseBubble::SideLayout(Layout layout, bool atLeft, bool atTop) const {
+  const float arrowRoom = arrowOffsetX + (atLeft ? extraLeftPadding : extraRightPadding);
+  layout.sprite = defaultSprite;
+  layout.size.x += arrowRoom;
+  layout.pivot = Vector2(atLeft ? 0 : 1, atTop ? 1 : 0);
+  layout.mirror = Vector2(atLeft ? 1 : -1, atTop ? -1 : 1);
+  layout.gap.x = atLeft ? arrowRoom : -arrowRoom;
+  if (atLeft) {
+    layout.textPosition.x += arrowRoom;
+    layout.insetMin.x = -horizontalPadding;
+  } else {
+    layout.insetMax.x = horizontalPadding;
+  }
+  return layout;
+}
+
+PratciseBubble::Layout PratciseBubble::VerticalLayout(Layout layout, bool atLeft, bool atTop, bool hotfix) const {
+  const float overhang = hotfix ? verticalPadding : horizontalPadding;
+  layout.sprite = verticalSprite;
+  layout.size.y += arrowOffsetY;
+  layout.pivot = Vector2(atLeft ? 0 : 1, atTop ? 1 : 0);
+  layout.mirror = Vector2(atLeft ? 1 : -1, atTop ? 1 : -1);
+  layout.gap.y = atTop ? -arrowOffsetY : arrowOffsetY;
+  if (atTop) {
+    layout.textPosition.y -= arrowOffsetY;
+    layout.insetMax.y = overhang;
+  } else {
+    layout.insetMin.y = -overhang;
+  }
+  return layout;
+}
+
+void PratciseBubble::Clicked() {
+  if (animating) return;
+  animating = true;
+  if (!IsHidden()) return node->Get<Animator>()->SetTrigger("hide");
+  node->Get<Animator>()->SetTrigger("show");
+  Show();
+  _currentTimeScale = Time::Scale();
+  Time::SetScale(0);
+}
+
+void PratciseBubble::AnimationEventHide() {
+  animating = false;
+  Hide();
+  Time::SetScale(_currentTimeScale);
+  if (auto* host = Scenes::Find<IHintHost>()) host->HintBubbleDefaultText();
+}
+
+void PratciseBubble::DefaultState() {
+  animating = false;
+  Hide();
+  node->Get<Animator>()->SetTrigger("default");
+}
+
+void PratciseBubble::ForceHide() {
+  AnimationEventHide();
+  node->Get<Animator>()->SetTrigger("default");
+}
+
+Vector2 PratciseBubble::TransformPoint(Vector3 worldPosition) const {
+  const auto* host = Scenes::Find<IHintHost>();
+  return WorldToCanvas(worldPosition, host ? *host->HintCamera() : *Camera::Main(), *mainCanvas->rect);
+}
+
+Vector2 PratciseBubble::TransformPos(Vector2 point) {
+  const Vector2 position = bgRect->AnchoredPosition();
+  bgRect->SetAnchoredPosition({});
+  const Vector2 local = bgRect->node->InverseTransformPoint(Vector3(point)).XY();
+  bgRect->SetAnchoredPosition(position);
+  return local;
+}
+
+void PratciseBubble::SetFontSize(int size) { contents->SetFontSize(static_cast<float>(size)); }
+
+void PratciseBubble::SetupCanvas(CanvasSpace space, Camera* camera, int sortingOrder, int planeDistance) {
+  mainCanvas->SetSpace(space);
+  mainCanvas->SetCamera(camera);
+  mainCanvas->sortingOrder = sortingOrder;
+  mainCanvas->SetPlaneDistance(static_cast<float>(planeDistance));
+}
+
+void PratciseBubble::ChangeColor(Color color) { contents->color = bublinqaBg->node->Get<UiImage>()->color = color; }
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/widgets/game_window.h"
+#include "engine/ui/ui_text.h"
+
+namespace Torvesk::Kestrova {
+
+/// Where the bubble's arrow is: the edge, then the end of that edge. The three centred forms have none.
+enum class PratciseBubbleDirection { LeftBottom, RightBottom, LeftTop, RightTop, Center, CenterTop, CenterBottom, BottomLeft, TopLeft, BottomRight, TopRight };
+
+/// What a bubble needs of the practice scene's controller, when there is one.
+class IHintHost {
+ public:
+  virtual Camera* HintCamera() const = 0;
+  /// The player has closed the bubble: put the level's own hint back.
+  virtual void HintBubbleDefaultText() = 0;
+
+ protected:
+  ~IHintHost() = default;
+};
+
+/// The speech bubble of hints and tutorials. The animator on its node has the triggers "show", "hide" and "default".
+class PratciseBubble : public GameWindow {
+ public:
+  void OnCreate() override;
+  void Show() override;
+
+  /// Sizes it to the text and points it at a place, without showing it. `autoTurn` picks the direction from the place's
+  /// quadrant. `hotfix` leaves the text more room.
+  void Setup(std::string_view text, Vector2 anchoredPos, bool autoTurn, PratciseBubbleDirection dir, bool centerText = false,
+             bool swipeMode = false, bool upperCase = true, bool hotfix = false);
+  void UpdateText(std::string_view newText) { Setup(newText, _anchoredPos, _autoTurn, _dir); }
+  void ForceUpdate() { UpdateText(GetCurrentText()); }
+
+  /// Opens it, freezing the game, or closes it.
+  void Clicked();
+  void AnimationEventEnd() { animating = false; }
+  void AnimationEventHide();
+  /// Both hide it at once; only `ForceHide` lets the game run on.
+  void DefaultState();
+  void ForceHide();
+
+  /// From the world to the canvas, measured from its centre.
+  Vector2 TransformPoint(Vector3 worldPosition) const;
+  /// From the world to an anchored position of the bubble.
+  Vector2 TransformPos(Vector2 point);
+  void SetFontSize(int size);
+  void SetupCanvas(CanvasSpace space, Camera* camera, int sortingOrder, int planeDistance);
+  void ChangeColor(Color color);
+
+  std::string GetCurrentText() const { return contents->Text(); }
+  /// How often it has been shown since its last `Setup`.
+  int ShowCounter() const { return _showCounter; }
+  bool IsSwipeMode() const { return _isSwipeMode; }
+
+  /// Backgrounds with an arrow at the side, with none, and with one on top.
+  std::shared_ptr<Sprite> defaultSprite, centerSprite, verticalSprite;
+  /// The outer rectangle, with its pivot at the bottom left.
+  Ref<UiRect> bgRect;
+  /// The background image, which fills `bgRect`.
+  Ref<UiRect> bublinqaBg;
+  /// Anchored at the top left of `bgRect`.
+  Ref<UiText> contents;
+  /// Canvas units.
+  float verticalPadding = 40;
+  float horizontalPadding = 40;
+  float arrowOffsetX = 20;
+  float arrowOffsetY = 40;
+  float extraLeftPadding = 30;
+  float extraRightPadding = 10;
+  /// It is opening or closing.
+  bool animating = false;
+
+ private:
+  struct Layout;
+
+  Layout LayoutFor(Vector2 textSize, bool hotfix) const;
+  Layout SideLayout(Layout plain, bool atLeft, bool atTop) const;
+  Layout VerticalLayout(Layout plain, bool atLeft, bool atTop, bool hotfix) const;
+
+  int _showCounter = 0;
+  Vector2 _anchoredPos;
+  bool _autoTurn = true;
+  PratciseBubbleDirection _dir = PratciseBubbleDirection::LeftBottom;
+  Align _baseTextAnchor = Align::TopLeft;
+  bool _isSwipeMode = false;
+  float _currentTimeScale = 1;
+};
+
+}  // namespace Torvesk::Kestrova
