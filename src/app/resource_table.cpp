@@ -4,7 +4,6 @@
 namespace Torvesk::Kestrova {
 
 /// The prefabs that logic asks for by path, with `Assets::LoadPrefab`.
-void ProvideResources() {
-}
+void ProvideResources() {}
 
 }  // namespace Torvesk::Kestrova

@@ -5,7 +5,6 @@
 namespace Torvesk::Kestrova {
 
 /// In the order of their build indices.
-void RegisterScenes() {
-}
+void RegisterScenes() {}
 
 }  // namespace Torvesk::Kestrova

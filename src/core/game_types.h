@@ -4,10 +4,35 @@
 namespace Torvesk::Kestrova {
 
 /// What is being played.
-enum class GameType { Unknown, QuickMatch, Season, Tournament, Pratcise, DailyChallenge, Copa, LoC, Euro, RealCareer, Qatar };
+enum class GameType {
+  Unknown,
+  QuickMatch,
+  Season,
+  Tournament,
+  Pratcise,
+  DailyChallenge,
+  Copa,
+  LoC,
+  Euro,
+  RealCareer,
+  Qatar
+};
 
 /// The mode screens of the menu.
-enum class GameModeType { Unknown, Career_Basics, DailyChallenges, Copa, LOC, Euro, Debug, Season, Tournament, QuickMatch, RealCareer, Qatar };
+enum class GameModeType {
+  Unknown,
+  Career_Basics,
+  DailyChallenges,
+  Copa,
+  LOC,
+  Euro,
+  Debug,
+  Season,
+  Tournament,
+  QuickMatch,
+  RealCareer,
+  Qatar
+};
 
 /// A twist on the rules of a match.
 enum class SpecialMode { None, MaxPower, RandomPower, BouncyBall, NoGoalies, FastPlayers };

@@ -21,7 +21,9 @@ std::shared_ptr<const AudioClip> GameSound::GetRandomClip() const {
   return GetClip(PerWorld<ClipDice>().Range(0, static_cast<int>(clips.size())));
 }
 
-std::shared_ptr<const AudioClip> GameSound::GetClip(int index) const { return index >= 0 && index < std::ssize(clips) ? clips[index] : nullptr; }
+std::shared_ptr<const AudioClip> GameSound::GetClip(int index) const {
+  return index >= 0 && index < std::ssize(clips) ? clips[index] : nullptr;
+}
 
 AudioManager* AudioManager::Instance() {
   if (!Singleton::Instance()) SetInstance(Scenes::Find<AudioManager>());
@@ -73,7 +75,9 @@ void AudioManager::Pause(bool pause) {
   }
 }
 
-bool AudioManager::Accepts(SoundType type) const { return !muteSounds && type != SoundType::Unknown && _useSounds && !sounds.empty(); }
+bool AudioManager::Accepts(SoundType type) const {
+  return !muteSounds && type != SoundType::Unknown && _useSounds && !sounds.empty();
+}
 
 const GameSound* AudioManager::AudibleEntry(SoundType type) const {
   const auto found = std::ranges::find(sounds, type, &GameSound::type);

@@ -4,10 +4,32 @@ namespace Torvesk::Kestrova::inline Audio {
 
 /// Every sound effect, by what it means.
 enum class SoundType {
-  Unknown, Kick, GoalCheer, OpenTopLeftMenu, CloseTopLeftMenu, BackButton, ButtonClick, PlayClick, TrophyRoom, RewardStart,
-  RewardTap, RewardEnd, WhistleShort, WhistleShortLong, RewardStart2, RewardStart3, TrophyComplete, LevelUpArrows,
-  LevelUpShield, CareerXpProgress, PratciseCheckpoint, CareerOpenNode, PratciseSuccess, PratciseCheckpointFail,
-  CupFinished, AchievementClaim,
+  Unknown,
+  Kick,
+  GoalCheer,
+  OpenTopLeftMenu,
+  CloseTopLeftMenu,
+  BackButton,
+  ButtonClick,
+  PlayClick,
+  TrophyRoom,
+  RewardStart,
+  RewardTap,
+  RewardEnd,
+  WhistleShort,
+  WhistleShortLong,
+  RewardStart2,
+  RewardStart3,
+  TrophyComplete,
+  LevelUpArrows,
+  LevelUpShield,
+  CareerXpProgress,
+  PratciseCheckpoint,
+  CareerOpenNode,
+  PratciseSuccess,
+  PratciseCheckpointFail,
+  CupFinished,
+  AchievementClaim,
 };
 
 inline constexpr int kSoundTypeCount = static_cast<int>(SoundType::AchievementClaim) + 1;

@@ -84,6 +84,8 @@ inline std::string TournamentTeamStatsSaveFile() { return ProgressSavePath("tour
 inline std::string TournamentProgress2SaveFile() { return ProgressSavePath("tournamentProgress2"); }
 inline std::string TournamentProgress2PlayoffSaveFile() { return ProgressSavePath("tournamentProgress2_playoff"); }
 inline std::string TournamentTeamStats2SaveFile() { return ProgressSavePath("tournamentTeamStats2"); }
-inline std::string TeamCustomizationProgressTeamsSaveFile() { return ProgressSavePath("teamCustomizationProgressTeams"); }
+inline std::string TeamCustomizationProgressTeamsSaveFile() {
+  return ProgressSavePath("teamCustomizationProgressTeams");
+}
 
 }  // namespace Torvesk::Kestrova::Core

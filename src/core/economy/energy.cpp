@@ -25,7 +25,9 @@ bool Energy::HasInstance() { return PerWorld<Bar>().has_value(); }
 
 int Energy::EnergyCap() const { return kEnergyCap; }
 
-int Energy::TimeUntilFull() const { return IsCapped() ? 0 : _nextRefillSeconds + Core::EnergyRefillCycle * (kEnergyCap - _count - 1); }
+int Energy::TimeUntilFull() const {
+  return IsCapped() ? 0 : _nextRefillSeconds + Core::EnergyRefillCycle * (kEnergyCap - _count - 1);
+}
 
 bool Energy::IsRefilling(int& nextRefillSeconds, int& count) {
   count = 0;
@@ -44,7 +46,8 @@ bool Energy::RefillFromTimer(int& count, bool save) {
     return false;
   }
 
-  const auto elapsed = std::min(std::chrono::floor<std::chrono::seconds>(Time::Utc() - _lastRefillTimer), kCycle * kEnergyCap);
+  const auto elapsed =
+      std::min(std::chrono::floor<std::chrono::seconds>(Time::Utc() - _lastRefillTimer), kCycle * kEnergyCap);
   if (elapsed >= kCycle) {
     count = static_cast<int>(std::min(elapsed / kCycle, std::int64_t{kEnergyCap} - _count));
     _count += count;
@@ -92,7 +95,8 @@ bool Energy::UpdateCycleTimer(std::string_view save) {
 }
 
 int Energy::SecondsToNextPoint() const {
-  return Math::CeilToInt(Core::EnergyRefillCycle - std::chrono::duration<float>(Time::Utc() - _lastRefillTimer).count());
+  return Math::CeilToInt(Core::EnergyRefillCycle -
+                         std::chrono::duration<float>(Time::Utc() - _lastRefillTimer).count());
 }
 
 void Energy::RestWhileFull() {

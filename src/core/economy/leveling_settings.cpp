@@ -10,7 +10,9 @@ void LevelInfo::Describe(Archive& a) {
   a("rewardSprite", rewardSprite)("rewardKey", rewardKey);
 }
 
-const LevelingSettings& LevelingSettings::Default() { return Database::Catalogue<LevelingSettings>("Databases/levelingSettings"); }
+const LevelingSettings& LevelingSettings::Default() {
+  return Database::Catalogue<LevelingSettings>("Databases/levelingSettings");
+}
 
 int LevelingSettings::GetLevel(int xp) const {
   const LevelInfo* info = GetLevelInfoByXp(xp);

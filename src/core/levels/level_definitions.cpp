@@ -19,9 +19,13 @@ void BaseCareerDefinition::Describe(Archive& a) {
   a("levelLocalization", levelLocalization)("isLocalized", isLocalized)("stadiumId", stadiumId);
 }
 
-void LevelChallengeRank::Describe(Archive& a) { a("reward", reward)("threshold", threshold)("altThreshold", altThreshold); }
+void LevelChallengeRank::Describe(Archive& a) {
+  a("reward", reward)("threshold", threshold)("altThreshold", altThreshold);
+}
 
-int LevelChallengeRank::Threshold() const { return altThreshold > 0 && PlayerSettings::Swipe() ? altThreshold : threshold; }
+int LevelChallengeRank::Threshold() const {
+  return altThreshold > 0 && PlayerSettings::Swipe() ? altThreshold : threshold;
+}
 
 void BaseChallengeDefinition::Describe(Archive& a) {
   BaseCareerDefinition::Describe(a);
@@ -34,7 +38,9 @@ int BaseChallengeDefinition::GetRankScore(const BaseChallengeDefinition& level, 
   return reward != 0 ? reward : GetBaseReward(rank);
 }
 
-int BaseChallengeDefinition::GetBaseReward(int rank) { return rank >= 0 && rank < std::ssize(kBaseRewards) ? kBaseRewards[rank] : 0; }
+int BaseChallengeDefinition::GetBaseReward(int rank) {
+  return rank >= 0 && rank < std::ssize(kBaseRewards) ? kBaseRewards[rank] : 0;
+}
 
 int BaseChallengeDefinition::GetBaseFailReward() { return kBaseFailReward; }
 

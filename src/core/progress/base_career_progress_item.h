@@ -11,7 +11,9 @@ class BaseCareerProgressItem {
   explicit BaseCareerProgressItem(int levelId = 0) : levelId(levelId) {}
   virtual ~BaseCareerProgressItem() = default;
 
-  void Describe(Archive& a) { a("levelId", levelId)("open", open)("completed", completed)("seen", seen)("wasPlayed", wasPlayed); }
+  void Describe(Archive& a) {
+    a("levelId", levelId)("open", open)("completed", completed)("seen", seen)("wasPlayed", wasPlayed);
+  }
 
   int LevelId() const { return levelId; }
   bool Completed() const { return completed; }

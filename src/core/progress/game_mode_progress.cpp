@@ -16,7 +16,8 @@ std::vector<int> NodeLadder::ContinueProgress(int current) {
   return opened;
 }
 
-bool NodeLadder::CompleteProgress(const BaseChallengeDefinition& dDef, int myTeam, bool win, int reward, int& starsBefore) {
+bool NodeLadder::CompleteProgress(const BaseChallengeDefinition& dDef, int myTeam, bool win, int reward,
+                                  int& starsBefore) {
   BaseCareerProgressItem* node = FindNode(dDef.Id());
   if (!node || !node->Open()) return false;
 

@@ -46,7 +46,8 @@ class NodeLadder : public IGameModeProgress {
 
   /// Records a finished level and leaves the outcome in `GameInfo`. `reward` is what the level paid, which tells its
   /// stars. True only for a first win; a replay that earns more stars is saved too.
-  virtual bool CompleteProgress(const BaseChallengeDefinition& dDef, int myTeam, bool win, int reward, int& starsBefore);
+  virtual bool CompleteProgress(const BaseChallengeDefinition& dDef, int myTeam, bool win, int reward,
+                                int& starsBefore);
 
   GameType gameType = GameType::Unknown;
 

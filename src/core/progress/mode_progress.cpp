@@ -12,7 +12,9 @@ bool IGameModeProgressNoKit::HasLoadError() const {
          _lastLoadResponse != LoadResponse::FileDoesNotExist;
 }
 
-std::string IGameModeProgressNoKit::SaveFile(int index) const { return Core::ProgressSavePath(FileRotation::BaseName(SaveFileName(), index)); }
+std::string IGameModeProgressNoKit::SaveFile(int index) const {
+  return Core::ProgressSavePath(FileRotation::BaseName(SaveFileName(), index));
+}
 
 int IGameModeProgressNoKit::CurrentIndex() const { return FileRotation(ProgressIndexKey()).CurrentIndex(); }
 

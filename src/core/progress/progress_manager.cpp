@@ -7,7 +7,8 @@ bool ProgressManager::HasDirty() const {
 }
 
 bool ProgressManager::SaveDirty() {
-  return std::ranges::all_of(_progressMap, [](const auto& entry) { return !entry.second->IsDirty() || entry.second->SaveProgress(); });
+  return std::ranges::all_of(
+      _progressMap, [](const auto& entry) { return !entry.second->IsDirty() || entry.second->SaveProgress(); });
 }
 
 }  // namespace Torvesk::Kestrova

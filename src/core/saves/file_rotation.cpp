@@ -12,7 +12,9 @@ std::string FileRotation::BaseName(std::string_view name, int index) {
 
 int FileRotation::After(int index) { return index < Core::ProgressSaveMaxBackupCount ? index + 1 : 0; }
 
-int FileRotation::CurrentIndex() const { return Math::Clamp(Preferences::GetInt(_indexKey), 0, Core::ProgressSaveMaxBackupCount); }
+int FileRotation::CurrentIndex() const {
+  return Math::Clamp(Preferences::GetInt(_indexKey), 0, Core::ProgressSaveMaxBackupCount);
+}
 
 bool FileRotation::Commit(int index) const {
   const int previous = CurrentIndex();

@@ -11,7 +11,9 @@ const std::string& HashSalt() { return IntegritySettings::Get().HashSalt; }
 
 std::string CompanionKey(std::string_view key) { return fmt::format("{}_integrity", key); }
 
-std::string Digest(std::string_view value, std::string_view extraSalt) { return GameData::Hash(std::string(value).append(extraSalt)); }
+std::string Digest(std::string_view value, std::string_view extraSalt) {
+  return GameData::Hash(std::string(value).append(extraSalt));
+}
 
 void Seal(std::string_view key, std::string_view value, std::string_view extraSalt) {
   Preferences::SetString(CompanionKey(key), Digest(value, extraSalt));
@@ -38,7 +40,8 @@ void GameData::SetInt(std::string_view key, int value, std::string_view extraSal
   if (checkIntegrity) Seal(key, std::to_string(value), extraSalt);
 }
 
-void GameData::SetString(std::string_view key, std::string_view value, std::string_view extraSalt, bool checkIntegrity) {
+void GameData::SetString(std::string_view key, std::string_view value, std::string_view extraSalt,
+                         bool checkIntegrity) {
   Preferences::SetString(key, value);
   if (checkIntegrity) Seal(key, value, extraSalt);
 }

@@ -8,22 +8,49 @@
 namespace Torvesk::Kestrova::Core {
 namespace {
 
-constexpr std::array kSaveResponseNames{"None", "OK", "ExSerialization", "ExIsolatedStorage", "ExIO", "ExUnauthorizedAccess", "ExNullReference",
-  "ExDirectoryNotFound", "ExFileNotFound", "ExEncodeIO", "ExEncoderFallback", "ExArgument"};
-constexpr std::array kLoadResponseNames{"None", "OK", "FileDoesNotExist", "ExSerialization", "ExIO", "ExArgumentOutOfRange", "ExOutOfMemory", "ExOverflow",
-  "ExUnauthorizedAccess", "ExNullReference", "ExIsolatedStorage", "ExInvalidCast", "ExNotSupported", "ExIndexOutOfRange",
-  "ExDecoderFallback", "ExDirectoryNotFound", "ExArgumentException", "ExFormatException"};
+constexpr std::array kSaveResponseNames{"None",
+                                        "OK",
+                                        "ExSerialization",
+                                        "ExIsolatedStorage",
+                                        "ExIO",
+                                        "ExUnauthorizedAccess",
+                                        "ExNullReference",
+                                        "ExDirectoryNotFound",
+                                        "ExFileNotFound",
+                                        "ExEncodeIO",
+                                        "ExEncoderFallback",
+                                        "ExArgument"};
+constexpr std::array kLoadResponseNames{"None",
+                                        "OK",
+                                        "FileDoesNotExist",
+                                        "ExSerialization",
+                                        "ExIO",
+                                        "ExArgumentOutOfRange",
+                                        "ExOutOfMemory",
+                                        "ExOverflow",
+                                        "ExUnauthorizedAccess",
+                                        "ExNullReference",
+                                        "ExIsolatedStorage",
+                                        "ExInvalidCast",
+                                        "ExNotSupported",
+                                        "ExIndexOutOfRange",
+                                        "ExDecoderFallback",
+                                        "ExDirectoryNotFound",
+                                        "ExArgumentException",
+                                        "ExFormatException"};
 
 struct Events {
   IOResponseEvent save, load;
 };
 
 void LogFailure(SaveResponse response, bool recovered) {
-  AnalyticsController::Instance()->LogFiles(AnalyticsFiles::SaveFail, kSaveResponseNames[static_cast<int>(response)], recovered);
+  AnalyticsController::Instance()->LogFiles(AnalyticsFiles::SaveFail, kSaveResponseNames[static_cast<int>(response)],
+                                            recovered);
 }
 
 void LogFailure(LoadResponse response, bool recovered) {
-  AnalyticsController::Instance()->LogFiles(AnalyticsFiles::LoadFail, kLoadResponseNames[static_cast<int>(response)], recovered);
+  AnalyticsController::Instance()->LogFiles(AnalyticsFiles::LoadFail, kLoadResponseNames[static_cast<int>(response)],
+                                            recovered);
 }
 
 SaveResponse Base64JsonSave(const std::string& fileName, std::string_view json) {
@@ -72,13 +99,15 @@ bool Save(const std::string& fileName, std::string_view json, bool tryAgainOnErr
   return false;
 }
 
-LoadResponse LoadWithResponse(const std::string& fileName, std::string& json, bool tryAgainOnError, LoadResponse lastResponse, bool oldFormat) {
+LoadResponse LoadWithResponse(const std::string& fileName, std::string& json, bool tryAgainOnError,
+                              LoadResponse lastResponse, bool oldFormat) {
   json.clear();
   if (!DataFolder::Files().Exists(fileName)) return LoadResponse::FileDoesNotExist;
 
   std::string contents;
   LoadResponse response = ReadFile(fileName, contents);
-  if (response == LoadResponse::OK) response = oldFormat ? LoadResponse::ExSerialization : Base64JsonLoad(contents, json);
+  if (response == LoadResponse::OK)
+    response = oldFormat ? LoadResponse::ExSerialization : Base64JsonLoad(contents, json);
   if (response == LoadResponse::OK) {
     if (lastResponse != LoadResponse::None) LogFailure(lastResponse, true);
     return response;

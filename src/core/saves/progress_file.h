@@ -9,13 +9,42 @@
 // A progress file is one line of Base64 that holds a record's JSON.
 namespace Torvesk::Kestrova::Core {
 
-enum class SaveResponse { None, OK, ExSerialization, ExIsolatedStorage, ExIO, ExUnauthorizedAccess, ExNullReference,
-  ExDirectoryNotFound, ExFileNotFound, ExEncodeIO, ExEncoderFallback, ExArgument };
+enum class SaveResponse {
+  None,
+  OK,
+  ExSerialization,
+  ExIsolatedStorage,
+  ExIO,
+  ExUnauthorizedAccess,
+  ExNullReference,
+  ExDirectoryNotFound,
+  ExFileNotFound,
+  ExEncodeIO,
+  ExEncoderFallback,
+  ExArgument
+};
 
 /// `None` is an empty file, `ExFormatException` one that is not Base64, and `ExSerialization` one that holds no record.
-enum class LoadResponse { None, OK, FileDoesNotExist, ExSerialization, ExIO, ExArgumentOutOfRange, ExOutOfMemory, ExOverflow,
-  ExUnauthorizedAccess, ExNullReference, ExIsolatedStorage, ExInvalidCast, ExNotSupported, ExIndexOutOfRange,
-  ExDecoderFallback, ExDirectoryNotFound, ExArgumentException, ExFormatException };
+enum class LoadResponse {
+  None,
+  OK,
+  FileDoesNotExist,
+  ExSerialization,
+  ExIO,
+  ExArgumentOutOfRange,
+  ExOutOfMemory,
+  ExOverflow,
+  ExUnauthorizedAccess,
+  ExNullReference,
+  ExIsolatedStorage,
+  ExInvalidCast,
+  ExNotSupported,
+  ExIndexOutOfRange,
+  ExDecoderFallback,
+  ExDirectoryNotFound,
+  ExArgumentException,
+  ExFormatException
+};
 
 /// Raised with the file and the response's number when a save or load has failed for good.
 using IOResponseEvent = Event<const std::string&, int>;

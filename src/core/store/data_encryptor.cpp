@@ -17,7 +17,8 @@ std::optional<std::string> DataEncryptor::EncryptBytes(std::string_view key, std
   return SetEncryptionParameters(key, cipher) ? cipher.Encrypt(data) : std::nullopt;
 }
 
-std::optional<std::string> DataEncryptor::DecryptBytes(std::string_view key, std::string_view encryptedData, DataEncryptorResponse& response) {
+std::optional<std::string> DataEncryptor::DecryptBytes(std::string_view key, std::string_view encryptedData,
+                                                       DataEncryptorResponse& response) {
   Aes256Cbc cipher;
   auto plain = SetEncryptionParameters(key, cipher) ? cipher.Decrypt(encryptedData) : std::nullopt;
   response = plain ? DataEncryptorResponse::OK : DataEncryptorResponse::CryptoException;
@@ -27,7 +28,8 @@ std::optional<std::string> DataEncryptor::DecryptBytes(std::string_view key, std
 bool DataEncryptor::SetEncryptionParameters(std::string_view key, Aes256Cbc& encryptor) {
   const std::string salt = Engine::EncodeUtf16Le(Torvesk::Kestrova::Core::DeviceUniqueIdentifier());
   if (salt.empty()) return false;
-  const std::string derived = Engine::Pbkdf2Sha1(key, salt, kDerivationRounds, Aes256Cbc::kKeyBytes + Aes256Cbc::kIvBytes);
+  const std::string derived =
+      Engine::Pbkdf2Sha1(key, salt, kDerivationRounds, Aes256Cbc::kKeyBytes + Aes256Cbc::kIvBytes);
   encryptor = {derived.substr(0, Aes256Cbc::kKeyBytes), derived.substr(Aes256Cbc::kKeyBytes)};
   return true;
 }

@@ -16,7 +16,8 @@ class DataEncryptor {
  public:
   /// Nothing while the device has no identifier.
   static std::optional<std::string> EncryptBytes(std::string_view key, std::string_view data);
-  static std::optional<std::string> DecryptBytes(std::string_view key, std::string_view encryptedData, DataEncryptorResponse& response);
+  static std::optional<std::string> DecryptBytes(std::string_view key, std::string_view encryptedData,
+                                                 DataEncryptorResponse& response);
 
  private:
   static bool SetEncryptionParameters(std::string_view key, Engine::Aes256Cbc& encryptor);

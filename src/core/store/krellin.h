@@ -15,13 +15,13 @@ class Krellin {
   static bool Save();
   static bool IsDirty();
 
-#define KRELLIN_ACCESSORS(Kind, Type, fallback)                                    \
+#define KRELLIN_ACCESSORS(Kind, Type, fallback)                                      \
   static Type Get##Kind(std::string_view key, const Type& defaultValue = fallback) { \
-    const KrellinFile* file = MainFile();                                          \
-    return file ? file->Get##Kind(key, defaultValue) : defaultValue;               \
-  }                                                                                \
-  static void Set##Kind(std::string_view key, const Type& value) {                 \
-    if (KrellinFile* file = MainFile()) file->Set##Kind(key, value);               \
+    const KrellinFile* file = MainFile();                                            \
+    return file ? file->Get##Kind(key, defaultValue) : defaultValue;                 \
+  }                                                                                  \
+  static void Set##Kind(std::string_view key, const Type& value) {                   \
+    if (KrellinFile* file = MainFile()) file->Set##Kind(key, value);                 \
   }
   KRELLIN_KINDS(KRELLIN_ACCESSORS)
 #undef KRELLIN_ACCESSORS

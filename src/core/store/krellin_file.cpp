@@ -46,7 +46,9 @@ KrellinFile::FileHeader KrellinFile::FileHeader::Parse(std::string_view data) {
 }
 
 KrellinFile::KrellinFile(std::string fileName, std::string encryptionKey)
-    : _fileName(std::move(fileName)), _encryptionKey(std::move(encryptionKey)), _currentIndex(Rotation().CurrentIndex()) {}
+    : _fileName(std::move(fileName)),
+      _encryptionKey(std::move(encryptionKey)),
+      _currentIndex(Rotation().CurrentIndex()) {}
 
 DataEncryptorResponse KrellinFile::Load() {
   const DataEncryptorResponse response = LoadFile(_currentIndex);

@@ -43,11 +43,13 @@ class KrellinFile {
   bool Save(bool incIndex);
 
   /// A getter gives the default for a missing key and for a record of another kind.
-#define KRELLIN_ACCESSORS(Kind, Type, fallback)                                                                   \
-  Type Get##Kind(std::string_view key, const Type& defaultValue = fallback) const {                               \
-    return GetObject(key, DataType::Kind, defaultValue);                                                          \
-  }                                                                                                               \
-  void Set##Kind(std::string_view key, const Type& value) { SetObject(key, DataType::Kind, Packing<Type>::Pack(value)); }
+#define KRELLIN_ACCESSORS(Kind, Type, fallback)                                     \
+  Type Get##Kind(std::string_view key, const Type& defaultValue = fallback) const { \
+    return GetObject(key, DataType::Kind, defaultValue);                            \
+  }                                                                                 \
+  void Set##Kind(std::string_view key, const Type& value) {                         \
+    SetObject(key, DataType::Kind, Packing<Type>::Pack(value));                     \
+  }
   KRELLIN_KINDS(KRELLIN_ACCESSORS)
 #undef KRELLIN_ACCESSORS
 

@@ -10,7 +10,9 @@ SecureData::SecureData() : _loadResponse(Krellin::Load()) {}
 
 SecureData* SecureData::Instance() { return &PerWorld<SecureData>(); }
 
-bool SecureData::LoadSuccessful() const { return _loadResponse == DataEncryptorResponse::OK || _loadResponse == DataEncryptorResponse::NewFile; }
+bool SecureData::LoadSuccessful() const {
+  return _loadResponse == DataEncryptorResponse::OK || _loadResponse == DataEncryptorResponse::NewFile;
+}
 
 int SecureData::GetInt(std::string_view key, int defaultValue) const { return Krellin::GetInt(key, defaultValue); }
 void SecureData::SetInt(std::string_view key, int value) { Krellin::SetInt(key, value); }

@@ -46,7 +46,10 @@ using Array = std::optional<std::vector<T>>;
 
 /// A vector, quaternion or colour.
 template <class T>
-concept FloatTuple = requires(T value) { value.x; } || requires(T value) { value.r; };
+concept FloatTuple = requires(T value) {
+  value.x;
+}
+|| requires(T value) { value.r; };
 
 /// Between a caller's value and a record's. `Pack` gives nothing for a value that is not to be stored, and `Unpack`
 /// for a record that cannot be such a value.
@@ -92,7 +95,8 @@ struct Packing<Array<T>> {
   static std::optional<DataRecord::Value> Pack(const Array<T>& values) {
     if (!values) return std::nullopt;
     std::vector<float> flat;
-    for (const T& value : *values) std::ranges::copy(std::bit_cast<typename Element::Floats>(value), std::back_inserter(flat));
+    for (const T& value : *values)
+      std::ranges::copy(std::bit_cast<typename Element::Floats>(value), std::back_inserter(flat));
     return flat;
   }
   static std::optional<Array<T>> Unpack(const DataRecord::Value& data) {

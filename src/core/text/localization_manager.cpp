@@ -20,9 +20,13 @@ void Localization::Describe(Archive& a) {
   a("systemLanguage", systemLanguage)("languageLabel", languageLabel)("isoLabel", isoLabel)("icon", icon);
 }
 
-const LocalizationManager* LocalizationManager::GetManager() { return &Database::Catalogue<LocalizationManager>(Core::LocalizationManagerPath); }
+const LocalizationManager* LocalizationManager::GetManager() {
+  return &Database::Catalogue<LocalizationManager>(Core::LocalizationManagerPath);
+}
 
-void LocalizationManager::Describe(Archive& a) { a("defaultSystemLanguage", defaultSystemLanguage)("localizations", localizations); }
+void LocalizationManager::Describe(Archive& a) {
+  a("defaultSystemLanguage", defaultSystemLanguage)("localizations", localizations);
+}
 
 const Localization* LocalizationManager::GetLocalizationByLabel(std::string_view label) const {
   const auto found = std::ranges::find(localizations, label, &Localization::languageLabel);

@@ -18,7 +18,9 @@ inline void Error(std::string_view message, std::string_view name = {}) { Write(
 
 inline void Trace(std::string_view message) { Log(message); }
 inline void Trace(std::string_view message, const Node& node) { Engine::Log::Info("{}: {}", node.name, message); }
-inline void PrintException(std::string_view type, std::string_view message) { Engine::Log::Warning("{}: {}", type, message); }
+inline void PrintException(std::string_view type, std::string_view message) {
+  Engine::Log::Warning("{}: {}", type, message);
+}
 
 inline void Assert(bool condition, std::string_view message) {
   if (!condition) Error(message);

@@ -26,7 +26,9 @@ Vector2 DrawAngle(float maxSideways, float maxUpwards) {
   return {x, Random::Range(kMinUpwards, maxUpwards)};
 }
 
-std::string ObscuredName(const std::string& salt, std::string_view key) { return Md5Sum(fmt::format("{0}{1}{0}", salt, key)); }
+std::string ObscuredName(const std::string& salt, std::string_view key) {
+  return Md5Sum(fmt::format("{0}{1}{0}", salt, key));
+}
 
 }  // namespace
 
@@ -37,7 +39,9 @@ Vector2 RandomCornerShootingAngle(bool /*miss*/) { return DrawAngle(22.5f, 45); 
 
 double TimeInSeconds() { return std::chrono::duration<double>(Time::Local().time_since_epoch()).count(); }
 
-int UniqueID() { return static_cast<int>(std::chrono::floor<std::chrono::seconds>(Time::Utc().time_since_epoch()).count()); }
+int UniqueID() {
+  return static_cast<int>(std::chrono::floor<std::chrono::seconds>(Time::Utc().time_since_epoch()).count());
+}
 
 std::string FormatTime(float time) {
   int minutes = 0, seconds = 0;
@@ -53,7 +57,9 @@ std::string FormatTime(float time, int& minutes, int& seconds) {
 }
 
 std::string FormatTime(int minutes, int seconds) { return fmt::format("{:02}:{:02}", minutes, seconds); }
-std::string FormatTime(int hours, int minutes, int seconds) { return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds); }
+std::string FormatTime(int hours, int minutes, int seconds) {
+  return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
+}
 
 std::string FormatFileSize(double bytes) {
   std::size_t unit = 0;

@@ -44,13 +44,15 @@ int IconOf(GameType type) {
 
 float FillFor(const BaseChallengeDefinition& definition, int rank, int result) {
   if (rank <= 0 || rank >= kTopRank) return rank <= 0 ? 0 : 1;
-  const float towardsNext = Math::InverseLerp(definition.GetRank(rank - 1)->Threshold(), definition.GetRank(rank)->Threshold(), result);
+  const float towardsNext =
+      Math::InverseLerp(definition.GetRank(rank - 1)->Threshold(), definition.GetRank(rank)->Threshold(), result);
   return (rank + towardsNext) / kTopRank;
 }
 
 }  // namespace
 
-void ChallengeBar::Setup(const BaseChallengeDefinition& definition, GameType gameType, int oldRank, int newRank, int result, bool doubleRewards) {
+void ChallengeBar::Setup(const BaseChallengeDefinition& definition, GameType gameType, int oldRank, int newRank,
+                         int result, bool doubleRewards) {
   if (definition.NumRanks() < kTopRank) return;
   StopAllRoutines();
   _gameType = gameType;

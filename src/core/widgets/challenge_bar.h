@@ -31,7 +31,8 @@ class ChallengeBar : public GameWindow {
   void Update() override;
 
   /// Does nothing for a level with fewer than three ranks.
-  void Setup(const BaseChallengeDefinition& definition, GameType gameType, int oldRank, int newRank, int result, bool doubleRewards);
+  void Setup(const BaseChallengeDefinition& definition, GameType gameType, int oldRank, int newRank, int result,
+             bool doubleRewards);
   /// Fills the bar to the result, lighting each rank that it passes.
   void StartLerp();
 

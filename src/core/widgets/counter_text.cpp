@@ -75,7 +75,9 @@ void CurrencyText::UpdateCurrencyAnim(int value) {
 
 void CurrencyText::UpdateCurrencyText(int value) { SetLabel(*coinsText, ConvertCoinsToText(value), kCoinsTapMargin); }
 
-void CurrencyText::UpdateCurrencyAnimText(int value) { SetChangeLabel(*coinsAnimText, value, ConvertCoinsToText(std::abs(value))); }
+void CurrencyText::UpdateCurrencyAnimText(int value) {
+  SetChangeLabel(*coinsAnimText, value, ConvertCoinsToText(std::abs(value)));
+}
 
 void EnergyText::OnCreate() {
   SetState(false);
@@ -103,7 +105,9 @@ void EnergyText::UpdateRefillText(bool isCapped, int seconds) {
   if (!isCapped) energyRefillText->SetText(Utils::FormatTime(seconds / 60 % 60, seconds % 60));
 }
 
-void EnergyText::UpdateEnergyText(int value) { SetLabel(*energyText, Format(kEnergyFormat, value, Energy::Instance()->EnergyCap()), kEnergyTapMargin); }
+void EnergyText::UpdateEnergyText(int value) {
+  SetLabel(*energyText, Format(kEnergyFormat, value, Energy::Instance()->EnergyCap()), kEnergyTapMargin);
+}
 
 void EnergyText::UpdateEnergyAnimText(int value) {
   // The blanks stand in for "/30", which puts the change under the count.

@@ -28,7 +28,8 @@ void Effects::LateUpdate() {
     node->SetLocalScale({scale, scale, 1});
   }
   if (_pulsesLeft > 0) Pulse();
-  if (alphaPingPong) node->Get<UiText>()->SetAlpha(alphaFrom + Math::PingPong(Time::Now() * alphaSpeed, alphaTo - alphaFrom));
+  if (alphaPingPong)
+    node->Get<UiText>()->SetAlpha(alphaFrom + Math::PingPong(Time::Now() * alphaSpeed, alphaTo - alphaFrom));
   if (_fadeTimer < 1) Fade();
 }
 
@@ -56,7 +57,9 @@ void Effects::RotationLerp(int times) { _turns = times; }
 
 void Effects::CallAnim(EffectAnimations effect, bool repeat) {
   if (effect == EffectAnimations::None) return;
-  const std::string& trigger = effect == EffectAnimations::Arrow ? arrowTrigger : (effect == EffectAnimations::Shaking ? shakeTrigger : jumpTrigger);
+  const std::string& trigger = effect == EffectAnimations::Arrow
+                                   ? arrowTrigger
+                                   : (effect == EffectAnimations::Shaking ? shakeTrigger : jumpTrigger);
   if (trigger.empty()) return;
   animator->SetTrigger(trigger);
   if (repeat) RunAfter(Random::Range(timerFrom, timerTo), [this, effect] { CallAnim(effect, true); });

@@ -48,7 +48,8 @@ void FlashParticle::PlaceAndPlay() {
   const Vector2 half = UiRect::Of(*node->Parent())->Size() / 2;
   const float fromMiddle = half.x - Draw(0, 3 * half.x / delitel);
   const bool onRight = Draw(0, 1) < 0.5f;
-  node->SetLocalPosition(onRight ? Vector3(fromMiddle, Draw(-half.y / 6, half.y / 8), 0) : Vector3(-fromMiddle, Draw(-half.y / 4, half.y / 6), 0));
+  node->SetLocalPosition(onRight ? Vector3(fromMiddle, Draw(-half.y / 6, half.y / 8), 0)
+                                 : Vector3(-fromMiddle, Draw(-half.y / 4, half.y / 6), 0));
 
   ParticleSystem& system = *node->Get<ParticleSystem>();
   system.startDelay = DrawPause();

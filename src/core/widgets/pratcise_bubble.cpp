@@ -44,7 +44,8 @@ void PratciseBubble::Show() {
   GameWindow::Show();
 }
 
-void PratciseBubble::Setup(std::string_view text, Vector2 anchoredPos, bool autoTurn, PratciseBubbleDirection dir, bool centerText, bool swipeMode, bool upperCase, bool hotfix) {
+void PratciseBubble::Setup(std::string_view text, Vector2 anchoredPos, bool autoTurn, PratciseBubbleDirection dir,
+                           bool centerText, bool swipeMode, bool upperCase, bool hotfix) {
   PreSetup();
   _showCounter = 0;
   _isSwipeMode = swipeMode;
@@ -73,7 +74,8 @@ void PratciseBubble::Setup(std::string_view text, Vector2 anchoredPos, bool auto
 }
 
 PratciseBubble::Layout PratciseBubble::LayoutFor(Vector2 textSize, bool hotfix) const {
-  Layout plain{{horizontalPadding, -verticalPadding}, textSize + Vector2(horizontalPadding, verticalPadding) * 2, centerSprite};
+  Layout plain{
+      {horizontalPadding, -verticalPadding}, textSize + Vector2(horizontalPadding, verticalPadding) * 2, centerSprite};
   switch (_dir) {
     case LeftBottom: return SideLayout(plain, true, false);
     case RightBottom: return SideLayout(plain, false, false);

@@ -9,7 +9,19 @@
 namespace Torvesk::Kestrova {
 
 /// Where the bubble's arrow is: the edge, then the end of that edge. The three centred forms have none.
-enum class PratciseBubbleDirection { LeftBottom, RightBottom, LeftTop, RightTop, Center, CenterTop, CenterBottom, BottomLeft, TopLeft, BottomRight, TopRight };
+enum class PratciseBubbleDirection {
+  LeftBottom,
+  RightBottom,
+  LeftTop,
+  RightTop,
+  Center,
+  CenterTop,
+  CenterBottom,
+  BottomLeft,
+  TopLeft,
+  BottomRight,
+  TopRight
+};
 
 /// What a bubble needs of the practice scene's controller, when there is one.
 class IHintHost {
@@ -30,8 +42,8 @@ class PratciseBubble : public GameWindow {
 
   /// Sizes it to the text and points it at a place, without showing it. `autoTurn` picks the direction from the place's
   /// quadrant. `hotfix` leaves the text more room.
-  void Setup(std::string_view text, Vector2 anchoredPos, bool autoTurn, PratciseBubbleDirection dir, bool centerText = false,
-             bool swipeMode = false, bool upperCase = true, bool hotfix = false);
+  void Setup(std::string_view text, Vector2 anchoredPos, bool autoTurn, PratciseBubbleDirection dir,
+             bool centerText = false, bool swipeMode = false, bool upperCase = true, bool hotfix = false);
   void UpdateText(std::string_view newText) { Setup(newText, _anchoredPos, _autoTurn, _dir); }
   void ForceUpdate() { UpdateText(GetCurrentText()); }
 

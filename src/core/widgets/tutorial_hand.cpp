@@ -43,7 +43,8 @@ void TutorialHand::Setup(HandState state, Vector3 pos, bool isWorldPos, bool for
   Setup(state, pos, {}, isWorldPos, kDefaultTrailWidth, 1, forceMainCam);
 }
 
-void TutorialHand::Setup(HandState state, Vector3 posFrom, Vector3 posTo, bool isWorldPos, float trailWidth, float posLerpSpeed, bool forceMainCam) {
+void TutorialHand::Setup(HandState state, Vector3 posFrom, Vector3 posTo, bool isWorldPos, float trailWidth,
+                         float posLerpSpeed, bool forceMainCam) {
   DisableHand();
   if (state == HandState::None) return;
   _isActive = true;

@@ -22,7 +22,8 @@ class TutorialHand : public Component {
   /// Canvas positions are measured from the centre. World positions are seen through the main camera for a swipe or
   /// with `forceMainCam`, and otherwise through the canvas's own.
   void Setup(HandState state, Vector3 pos, bool isWorldPos, bool forceMainCam = false);
-  void Setup(HandState state, Vector3 posFrom, Vector3 posTo, bool isWorldPos, float trailWidth, float posLerpSpeed, bool forceMainCam = false);
+  void Setup(HandState state, Vector3 posFrom, Vector3 posTo, bool isWorldPos, float trailWidth, float posLerpSpeed,
+             bool forceMainCam = false);
   void DisableHand();
 
   bool IsActive() const { return _isActive; }

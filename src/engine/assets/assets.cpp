@@ -71,7 +71,9 @@ void Assets::ProvideErased(std::type_index type, std::string_view path, std::sha
   PerWorld<Library>().entries[{PackPath(path), type}] = {std::move(asset), true};
 }
 
-void Assets::Defer(std::function<void()> job) { PerWorld<Library>().jobs.push_back({Time::FrameCount(), std::move(job)}); }
+void Assets::Defer(std::function<void()> job) {
+  PerWorld<Library>().jobs.push_back({Time::FrameCount(), std::move(job)});
+}
 
 bool Assets::Exists(std::string_view path) {
   const std::string packPath = PackPath(path);

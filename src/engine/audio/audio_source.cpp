@@ -38,7 +38,9 @@ void AudioSource::Play() {
   Start(clip, 1, false);
 }
 
-void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& sound, float volumeScale) { Start(sound, volumeScale, true); }
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& sound, float volumeScale) {
+  Start(sound, volumeScale, true);
+}
 
 void AudioSource::Start(const std::shared_ptr<const AudioClip>& sound, float volumeScale, bool isOneShot) {
   if (!sound || !IsEnabled()) return;

@@ -74,12 +74,18 @@ class Store {
 }  // namespace
 
 int Preferences::GetInt(std::string_view key, int defaultValue) { return PerWorld<Store>().Get(key, defaultValue); }
-float Preferences::GetFloat(std::string_view key, float defaultValue) { return PerWorld<Store>().Get(key, defaultValue); }
-std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) { return PerWorld<Store>().Get(key, std::string(defaultValue)); }
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+  return PerWorld<Store>().Get(key, defaultValue);
+}
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
+  return PerWorld<Store>().Get(key, std::string(defaultValue));
+}
 
 void Preferences::SetInt(std::string_view key, int value) { PerWorld<Store>().Set(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { PerWorld<Store>().Set(key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { PerWorld<Store>().Set(key, std::string(value)); }
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  PerWorld<Store>().Set(key, std::string(value));
+}
 
 bool Preferences::HasKey(std::string_view key) { return PerWorld<Store>().values.contains(key); }
 

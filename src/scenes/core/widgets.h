@@ -9,7 +9,8 @@
 #include "core/widgets/xp_bar.h"
 #include "scenes/kit/place.h"
 
-// The widgets that menus, matches and levels share. Their sparks, ripples and trails show on camera-space canvases only.
+// The widgets that menus, matches and levels share. Their sparks, ripples and trails show on camera-space canvases
+// only.
 namespace Torvesk::Kestrova {
 
 /// The four rings on the house background, covering the screen. It starts hidden.
@@ -33,8 +34,8 @@ TapToButton* TapPrompt(Kit::Widget parent, const Place& place, std::string key);
 XpBar* XpBarWidget(Kit::Widget parent, const Place& place);
 ChallengeBar* ChallengeBarWidget(Kit::Widget parent, const Place& place);
 
-/// Hidden until `SetState`. A counter takes the width of its number and has its symbol outside on the left, so give it a
-/// place from `At::TopRight` or `At::Right`, 64 high. `Kit::Tappable(counter->clickAreaTr)` makes it a button.
+/// Hidden until `SetState`. A counter takes the width of its number and has its symbol outside on the left, so give it
+/// a place from `At::TopRight` or `At::Right`, 64 high. `Kit::Tappable(counter->clickAreaTr)` makes it a button.
 CurrencyText* CoinCounter(Kit::Widget parent, const Place& place);
 EnergyText* EnergyCounter(Kit::Widget parent, const Place& place);
 
