@@ -253,7 +253,6 @@ class Game : public GameBase, public Singleton<Game> {
   Ref<VirtualCameraManager> virtualCameraManager;
   /// What the virtual cameras follow: the ball's holder or the ball, on the ground.
   Ref<Node> camBallTarget;
-  Ref<Engine::Camera> uiCamera;
   Ref<ReplayManager> replayManager;
 
   Prefab<PlayerInputManager> ovladanieTemplate;

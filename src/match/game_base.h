@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 
 namespace Engine {
+class Camera;
 class Canvas;
 class UiImage;
 }  // namespace Engine
@@ -68,6 +69,7 @@ class GameBase : public Component {
   virtual bool GetPlayerInfo(int myId, int hisId, PlayerInfo& info) const;
   virtual void UpdatePlayerInfo();
 
+  Ref<Engine::Camera> uiCamera;
   /// The loading screen.
   Ref<Canvas> bgCanvas;
   Ref<UiImage> bgEffect;
