@@ -1,6 +1,6 @@
 #include "bake/clips/action_tables.h"
 
-namespace Bake {
+namespace Bake::Clips {
 namespace {
 
 using namespace Engine;
@@ -139,4 +139,4 @@ Json DeriveActionTables(const Json& graph, const std::map<std::string, Script>& 
   return TableWriter(graph.at("layers").at(0), scripts).Write();
 }
 
-}  // namespace Bake
+}  // namespace Bake::Clips

@@ -4,6 +4,8 @@
 namespace Bake {
 namespace {
 
+using namespace Clips;
+
 constexpr const char* kClipFile = "models/footballer_clips.glb";
 
 Json Extras(const Script& script) {

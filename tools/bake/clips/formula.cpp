@@ -5,7 +5,7 @@
 
 #include "engine/math/scalar.h"
 
-namespace Bake {
+namespace Bake::Clips {
 namespace {
 
 class Parser {
@@ -88,4 +88,4 @@ float Evaluate(const Json& formula, const Parameters& parameters) {
   return Within(text, [&] { return Parser(text, parameters).Whole(); });
 }
 
-}  // namespace Bake
+}  // namespace Bake::Clips

@@ -1,6 +1,6 @@
 #include "bake/clips/limb.h"
 
-namespace Bake {
+namespace Bake::Clips {
 
 using namespace Engine;
 
@@ -73,4 +73,4 @@ LimbPose Limb::Solve(const Frame& target, Vector3 pole) const {
   return pose;
 }
 
-}  // namespace Bake
+}  // namespace Bake::Clips

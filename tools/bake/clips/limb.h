@@ -3,7 +3,7 @@
 #include "bake/clips/script.h"
 #include "engine/math/quaternion.h"
 
-namespace Bake {
+namespace Bake::Clips {
 
 /// A position and an orientation.
 struct Frame {
@@ -54,4 +54,4 @@ struct Limb {
   LimbPose Solve(const Frame& target, Engine::Vector3 pole) const;
 };
 
-}  // namespace Bake
+}  // namespace Bake::Clips

@@ -1,6 +1,6 @@
 #include "bake/clips/performance.h"
 
-namespace Bake {
+namespace Bake::Clips {
 namespace {
 
 /// Metres per second at which a step begins to be a running stride, is one fully, and is a sprinter's.
@@ -241,4 +241,4 @@ BodyPose Performance::PoseAt(float time) const {
   return pose;
 }
 
-}  // namespace Bake
+}  // namespace Bake::Clips

@@ -2,7 +2,7 @@
 
 #include "bake/clips/rig.h"
 
-namespace Bake {
+namespace Bake::Clips {
 
 /// Acts out a script. Keys give the trunk, the arms and any leg in the air; the steps give the rest: planted feet stay
 /// where they landed, the hips sink to reach them, free legs swing through, and arms and shoulders answer the stride.
@@ -52,4 +52,4 @@ class Performance {
   std::array<Spline, 2> _arms, _legs;
 };
 
-}  // namespace Bake
+}  // namespace Bake::Clips

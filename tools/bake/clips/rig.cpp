@@ -1,6 +1,6 @@
 #include "bake/clips/rig.h"
 
-namespace Bake {
+namespace Bake::Clips {
 namespace {
 
 /// A shoulder rises by this many degrees as its arm goes overhead.
@@ -164,4 +164,4 @@ std::vector<Quaternion> Rig::BoneRotations(const BodyPose& pose) const {
   return bones;
 }
 
-}  // namespace Bake
+}  // namespace Bake::Clips

@@ -3,7 +3,7 @@
 #include "bake/clips/limb.h"
 #include "bake/common/skeleton.h"
 
-namespace Bake {
+namespace Bake::Clips {
 
 /// The body from hips to head: `hips` in the root's space, the others each relative to the one before.
 struct Trunk {
@@ -61,4 +61,4 @@ class Rig {
   float _toesHeight = 0;
 };
 
-}  // namespace Bake
+}  // namespace Bake::Clips

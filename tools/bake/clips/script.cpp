@@ -3,7 +3,7 @@
 #include "bake/clips/formula.h"
 #include "engine/math/quaternion.h"
 
-namespace Bake {
+namespace Bake::Clips {
 namespace {
 
 using namespace Engine;
@@ -235,4 +235,4 @@ std::map<std::string, Script> LoadScripts(Context& context) {
   return scripts;
 }
 
-}  // namespace Bake
+}  // namespace Bake::Clips

@@ -8,7 +8,7 @@
 #include "bake/clips/spline.h"
 #include "bake/common/context.h"
 
-namespace Bake {
+namespace Bake::Clips {
 
 enum Side { kLeft, kRight };
 inline constexpr std::array kSides = {kLeft, kRight};
@@ -72,4 +72,4 @@ struct Script {
 /// Every clip in assets/footballer/_clips, by name.
 std::map<std::string, Script> LoadScripts(Context& context);
 
-}  // namespace Bake
+}  // namespace Bake::Clips

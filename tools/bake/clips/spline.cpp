@@ -1,6 +1,6 @@
 #include "bake/clips/spline.h"
 
-namespace Bake {
+namespace Bake::Clips {
 namespace {
 
 /// The weighted harmonic mean of the slopes on both sides (Fritsch and Butland), which keeps a cubic monotonic.
@@ -35,4 +35,4 @@ Values Spline::At(float time) const {
   return values;
 }
 
-}  // namespace Bake
+}  // namespace Bake::Clips

@@ -6,7 +6,7 @@
 #include "engine/math/curve.h"
 #include "engine/math/vector.h"
 
-namespace Bake {
+namespace Bake::Clips {
 
 /// The numbers of one key. Those that a channel does not use stay 0.
 using Values = std::array<float, 9>;
@@ -32,4 +32,4 @@ class Spline {
   std::array<Engine::Curve, std::tuple_size_v<Values>> _curves;
 };
 
-}  // namespace Bake
+}  // namespace Bake::Clips

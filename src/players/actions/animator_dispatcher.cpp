@@ -1,0 +1,33 @@
+#include "players/actions/animator_dispatcher.h"
+
+#include "engine/animation/animator_graph.h"
+
+namespace Torvesk::Kestrova {
+
+void AnimatorDispatcher::AddToEveryState(Animator& animator) {
+  for (int layer = 0; layer < animator.LayerCount(); ++layer) {
+    for (const AnimatorGraph::State& state : animator.Graph()->Layers()[layer].states) {
+      auto dispatcher = std::make_shared<AnimatorDispatcher>();
+      dispatcher->keepRootMotion = state.HasTag("keepRootMotion");
+      dispatcher->blockInput = state.HasTag("blockInput");
+      dispatcher->pauseMovementUpdate = state.HasTag("pauseMovementUpdate");
+      dispatcher->proceduralUpdate = state.HasTag("proceduralUpdate");
+      dispatcher->goalkeeperMode = state.HasTag("goalkeeperMode");
+      animator.AddBehaviour(state.hash, std::move(dispatcher), layer);
+    }
+  }
+}
+
+void AnimatorDispatcher::OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int) {
+  if (auto* client = _client.Of(animator)) client->AnimatorStateEntered(state.hash, state.normalizedTime, *this);
+}
+
+void AnimatorDispatcher::OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int) {
+  if (auto* client = _client.Of(animator)) client->AnimatorStateUpdate(state.hash, state.normalizedTime, *this);
+}
+
+void AnimatorDispatcher::OnStateExit(Animator& animator, const AnimatorStateInfo& state, int) {
+  if (auto* client = _client.Of(animator)) client->AnimatorStateExited(state.hash, state.normalizedTime, *this);
+}
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,17 @@
+#include "players/actions/footballer_actions.h"
+
+#include "engine/assets/assets.h"
+#include "engine/data/archive.h"
+
+namespace Torvesk::Kestrova {
+
+std::shared_ptr<FootballerActions> FootballerActions::Load() {
+  return Assets::Load<FootballerActions>("footballer/actions.json");
+}
+
+void FootballerActions::Describe(Archive& a) {
+  a("procedurals", procedurals)("shotProcedurals", shotProcedurals)("gkProcedurals", gkProcedurals);
+  a("locomotionAnimInfo", locomotionAnimInfo)("passAnimInfo", passAnimInfo)("celebrations", celebrations);
+}
+
+}  // namespace Torvesk::Kestrova
