@@ -70,8 +70,8 @@ void AnimatorControllerInfo::FindStatePath(int fromHash, int toHash, float angle
 
   if (includeFromState) path.push_back({State, fromHash});
   for (int at = fromHash; at != toHash;) {
-    const auto* next =
-        FindRecord(transitions, [=](const auto& way) { return way.fromStateHash == at && Qualifies(way, angleCompare); });
+    const auto* next = FindRecord(
+        transitions, [=](const auto& way) { return way.fromStateHash == at && Qualifies(way, angleCompare); });
     if (!next || passed(next->toStateHash)) return;
     at = next->toStateHash;
     path.push_back({Transition, next->hash});

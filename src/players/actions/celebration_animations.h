@@ -16,6 +16,10 @@ class CelebrationAnimation {
  public:
   void Describe(Archive& a);
 
+  int LongClipId() const { return longClipId; }
+  int ShortClipId() const { return shortClipId; }
+  float StartDistance() const { return startDistance; }
+
   std::string clipName;
   /// The values of "iCelebration" for the flourish after a run, and for celebrating on the spot.
   int longClipId = 0, shortClipId = 0;

@@ -14,7 +14,8 @@ void DescribeCurve(Archive& a, std::string_view name, std::optional<Curve>& curv
   a(name, samples);
   if (samples.size() < 2) return;
   curve.emplace();
-  for (std::size_t i = 0; i < samples.size(); ++i) curve->AddKey(static_cast<float>(i) / (samples.size() - 1), samples[i]);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    curve->AddKey(static_cast<float>(i) / (samples.size() - 1), samples[i]);
 }
 
 /// The flags are stored as a list of their names.
@@ -96,7 +97,8 @@ void ProceduralAnimation::GetProceduralParams(float speedMod, float& animTime, f
 void ProceduralAnimations::Describe(Archive& a) { a("items", items); }
 
 const ProceduralAnimation* ProceduralAnimations::FindByHash(int hash, int param) const {
-  return FindRecord(items, [=](const auto& item) { return item.StateHash() == hash && (param == 0 || item.param == param); });
+  return FindRecord(items,
+                    [=](const auto& item) { return item.StateHash() == hash && (param == 0 || item.param == param); });
 }
 
 const ProceduralAnimation* ProceduralAnimations::FindByTypeParam(int typeParam) const {

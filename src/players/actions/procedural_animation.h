@@ -54,6 +54,23 @@ class ProceduralAnimation {
   float DeltaX() const { return _deltaX; }
   float DeltaZ() const { return _deltaZ; }
 
+  const std::string& StateName() const { return stateName; }
+  const std::string& ClipName() const { return clipName; }
+  const std::string& EventName() const { return eventName; }
+  int TypeParam() const { return typeParam; }
+  float Speed() const { return speed; }
+  float BaseLengthSeconds() const { return baseLengthSeconds; }
+  float MaxDistance() const { return maxDistance; }
+  bool Active() const { return active; }
+  Vector3 EventPos() const { return eventPos; }
+  float MaxPositionScale() const { return maxPositionScale; }
+  ProceduralEventType JumpEventType() const { return jumpEventType; }
+  JumpColliderType ColliderType() const { return colliderType; }
+  bool HasPunchVector() const { return hasPunchVector; }
+  Vector3 PunchVector() const { return punchVector; }
+  bool BlockMovement() const { return blockMovement; }
+  bool AllowPenalty() const { return allowPenalty; }
+
   std::string stateName;
   std::string clipName;
   std::string eventName;
