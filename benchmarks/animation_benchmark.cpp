@@ -3,6 +3,7 @@
 #include "benchmarks/allocation_count.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -51,6 +52,9 @@ std::vector<Node*> AddRunner(Vector3 position, const std::shared_ptr<const Anima
     Node* parent = bone % kChainLength == 1 ? bones.front() : bones.back();
     bones.push_back(&parent->AddChild(BoneName(bone), {0, 0.3f, 0}));
   }
+  // On the last bone of a chain, so that every step has to pose all the bones above it.
+  runner.Add<RigidBody>()->SetKinematic(true);
+  bones.back()->Add<SphereCollider>()->isTrigger = true;
   Animator* animator = runner.Add<Animator>(graph);
   animator->SetApplyRootMotion(true);
   animator->ClipEvent("Step").Subscribe([] {});

@@ -48,7 +48,7 @@ class GoalKeeperController : public PlayerController, public IBrankarController 
   void RemoveTarget() override;
   void BallOwnerChanged(BallOwner* o) override;
   /// Within the range at which he reacts.
-  bool IsWithinPenalty(Vector3 pos);
+  bool IsWithinPenalty(Vector3 pos) const;
 
   void GiveBall(bool b, bool inHands) override;
   void ChangeBallAnchor(bool inHands) override;
@@ -125,7 +125,9 @@ class GoalKeeperController : public PlayerController, public IBrankarController 
   void PenaltyDoneEvent() override;
 
   // goal_keeper_controller.cpp
-  bool IsTeamMate(const BallOwner* other) const;
+  /// His own goal; null without a team.
+  const Branka* Goal() const;
+  void Halt();
   bool IsBallInPlay() const;
   bool IsAttackingPenaltyDrill() const;
   void UpdateHandsTimer();
@@ -142,16 +144,25 @@ class GoalKeeperController : public PlayerController, public IBrankarController 
   /// Fires the selected save so that it meets a ball that is `timeToBall` seconds away.
   void TimeJump(float timeToBall);
   Routine JumpAnimation_Coroutine(float time, int typeParam);
+  void DropSave();
   void Dive();
+  void EndStretch();
   void FinishSave();
 
   // goal_keeper_controller_choice.cpp
   bool HeedsShot(Vector3 f, bool isPrepare);
+  float DistanceToBallSquared() const;
   bool IsBeaten() const;
+  bool ComesFromTeamMate(bool isPrepare) const;
+  /// Seconds by which he is late on a shot that is hard to read.
   float AccuracyOffset(float shotPower) const;
+  void CollectCandidates(Vector3 f, float timeToGoal, float shotPower, bool isPrepare);
   bool IsOnHisLeft(Vector3 point) const;
   bool MayUse(const ProceduralAnimation& save, bool left) const;
   JumpAnimationSettings NewCandidate(const ProceduralAnimation& save) const;
+  int PriorityOf(const ProceduralAnimation& save, const JumpAnimationSettings& candidate) const;
+  /// At a penalty, the only save that fits would need his full stretch.
+  bool MustGuess() const;
   void CommitToSave();
   void FallBack(Vector3 f, bool isGoal);
   void FallbackJump(Vector3 f, float timeToGoal, bool left, ProceduralEventType jumpHint, bool checkOutside);
@@ -159,14 +170,11 @@ class GoalKeeperController : public PlayerController, public IBrankarController 
   void HandleInputJump();
 
   Ref<HorneUI> horneUi;
-  Ref<Branka> _branka;
   bool completeUpdateBlock = false;
 
   Vector3 _basePosition;
   Quaternion _baseRotation;
   bool _firstUpdatePos = false, _firstUpdateRot = false;
-  /// Negative until it has been taken from his goal.
-  float _penaltyRadius = -1;
 
   bool _hasFocus = false, _hasFocusPoint = false, _focusPointOwnTeam = false;
   Vector3 _focusPointRaw;

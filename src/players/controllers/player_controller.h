@@ -8,11 +8,11 @@
 
 #include "engine/animation/state_info.h"
 #include "engine/physics/collider.h"
-#include "players/actions/animator_controller_info.h"
 #include "players/actions/animator_dispatcher.h"
 #include "players/controllers/abstract_controller.h"
 #include "players/controllers/jump_animation_settings.h"
 #include "players/controllers/player_animator_ids.h"
+#include "players/controllers/start_up_estimate.h"
 
 namespace Engine {
 class Animator;
@@ -38,15 +38,6 @@ struct PlayerControllerInput {
   bool isDirection = false;
   MovementCallback callback;
   bool isValid = false;
-};
-
-/// Where in the graph a receiver is.
-struct PaseeTimeOffsetData {
-  int stateHash = 0;
-  int transitionHash = 0;
-  float stateNormalizedTime = 0;
-  float transitionNormalizedTime = 0;
-  float stateLength = 0;
 };
 
 enum class GoalkeeperStance { Unknown, Safe, Threatened };
@@ -312,12 +303,12 @@ class PlayerController : public AbstractController,
   int Blend() const { return _baseTransitionInfo.hash; }
   bool IsKeeper() const { return Type() == FieldObjectType::Goalkeeper; }
   bool IsUserControlled() const;
-  /// A penalty is being taken, in a match or in a level.
-  bool IsPenalty() const;
   /// True also where there is no stadium.
   bool IsInOwnPenaltyArea(Vector3 point) const;
-  /// The owner's position, or the ball's while it is free.
-  Vector3 BallOrOwnerPosition() const;
+  /// What a keeper faces: where his save was chosen for, or else the ball's owner, or else the ball.
+  Vector3 WatchedPoint() const;
+  /// His rotation after the clips' own turn of this frame.
+  Quaternion RotationByClip() const;
   /// Degrees from his facing to the target, positive to the right.
   float KickAngle(Vector3 target) const;
   /// Keeps a pending stop from cutting the next action short.
@@ -342,16 +333,12 @@ class PlayerController : public AbstractController,
   std::optional<JumpAnimationSettings> _selectedJump;
 
  private:
-  /// How long a receiver takes to get going, and the distance then left if that is known.
-  struct StartUp {
-    float time = 0;
-    std::optional<float> distance;
-  };
-
   /// Degrees. A smaller turn is steered in the stride; a larger one takes a pivot.
   static constexpr float kSmallTurn = 44;
   /// A heading this close to the order (as a dot product) has settled.
   static constexpr float kSettledDot = 0.95f;
+  /// Below this `Speed` a push of the stick only turns him.
+  static constexpr float kRunSpeed = 0.5f;
 
   // player_controller.cpp
   void ListenToAnimator();
@@ -360,11 +347,13 @@ class PlayerController : public AbstractController,
   void RandomizeCycleOffset();
   void Dribble(bool d);
   bool HasBallAtFeet() const;
+  bool IsRunning() const { return _isInLocomotion && !_isInTransition; }
   bool HasStickOrder() const { return _hasInput || _hadInput; }
 
   // player_controller_sprint.cpp
   float SpeedFactor(bool hasBall) const;
   bool SprintsWithStamina() const { return _isSprinting && stamina > 0; }
+  void KeepSprinting(bool on, bool button);
   void RechargeStamina();
   void ShowStamina();
   void SprintAsOrdered();
@@ -381,13 +370,17 @@ class PlayerController : public AbstractController,
   void TurnAfterShortRun();
   void AbortAction(bool stopNav);
   void RunOn();
+  void LookAlong(Vector3 direction);
 
   // player_controller_steering.cpp
   void Steer(Vector3 dest);
   void UpdateTimedDir();
   void UpdateKeeperStrafe();
-  void Accelerate();
+  void DampStrafe(Vector2 target, float slowness);
+  void Accelerate(float wantedSpeed);
+  /// True when he has made up his mind to turn out of standing.
   bool PlanTurn();
+  void PlanTurnWithBall(bool committed);
   void StartFromStanding();
   void UpdateStrafeFlag();
   void UpdateTurnSpeed(float angle, bool hasBall);
@@ -397,6 +390,7 @@ class PlayerController : public AbstractController,
   void OnAnimatorMove();
   Vector3 NextPosition();
   Vector3 Travel();
+  float RunningSpeed() const;
   Quaternion NextRotation();
   Quaternion ContinueTurn();
 
@@ -405,15 +399,18 @@ class PlayerController : public AbstractController,
   bool MayTakeLooseBall() const;
   void ObtainBall(bool checkMovement);
   bool IsLinedUp() const;
+  bool KeeperHoldsBall() const;
   void GetPassAnimParams(Vector3 target, float& angle, float& angleY) const;
   float UpdatePassAnimParams();
   int AngleToAnimId(float angle) const;
   void PassingBall();
   void ShootingDoneEvent();
+  void EndKick(bool& isKicking);
 
   // player_controller_actions.cpp
   void TackleDoneEvent(int index);
   void SlideDoneEvent(int index);
+  void ResetStaggerTriggers();
   static int GetNextTrick(int last);
   void Trick();
   void TrickDoneEvent();
@@ -469,7 +466,7 @@ class PlayerController : public AbstractController,
   float _desiredDirDot = 0, _turnDot = 0, _turnDotLastFrame = 0;
   /// Degrees to turn; `_angleCheck` is the same but goes on through a pivot.
   float _angle = 0, _angleCheck = 0;
-  float _direction = 0, _tempSpeed = 0, _tempVelocity = 0, _maxSpeedAchieved = 0;
+  float _tempVelocity = 0, _maxSpeedAchieved = 0;
   float xDotDelta = 0, yDotDelta = 0;
   Quaternion _targetRot;
   /// A turn to `_targetRot` is running; it began from standing; it waits for the next stride.
@@ -493,7 +490,6 @@ class PlayerController : public AbstractController,
   bool _lockedOnBall = false, _wasLockedOnBall = false;
   /// He is where the ball will come, and waits for it.
   bool _forcedFocusOnBall = false;
-  bool _isDribbling = false;
   Vector3 _passTarget;
 
   bool _isSpecialMove = false, _hasTrickCooldown = false, _isStaggered = false;
