@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/game_types.h"
-#include "core/play_states.h"
 #include "match/game_base.h"
+#include "match/game_state.h"
 
 namespace Torvesk::Kestrova {
 

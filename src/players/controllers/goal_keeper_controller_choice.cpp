@@ -88,7 +88,9 @@ bool GoalKeeperController::HeedsShot(Vector3 f, bool isPrepare) {
   return !isPrepare;
 }
 
-float GoalKeeperController::DistanceToBallSquared() const { return (_ball->Position() - Position()).Flat().LengthSquared(); }
+float GoalKeeperController::DistanceToBallSquared() const {
+  return (_ball->Position() - Position()).Flat().LengthSquared();
+}
 
 bool GoalKeeperController::IsBeaten() const {
   const Vector3 toBase = (_basePosition - Position()).Flat(), toBall = (_ball->Position() - Position()).Flat();
@@ -150,7 +152,8 @@ int GoalKeeperController::PriorityOf(const ProceduralAnimation& save, const Jump
   if (DistanceToBallSquared() < kPointBlank && IsZakrok(save.StateHash())) return 1;
   if (_isPenaltyMode) return 0;
   const bool standingCatch = save.JumpEventType() == ProceduralEventType::Center && !candidate.isPunch;
-  if (standingCatch && candidate.offsetMoveTime + candidate.baseAnimTime < kLeisurely * candidate.timeToIntersect) return 1;
+  if (standingCatch && candidate.offsetMoveTime + candidate.baseAnimTime < kLeisurely * candidate.timeToIntersect)
+    return 1;
   return IsKicking(save.StateHash()) && DistanceToBallSquared() > SafePlayerDistanceMag ? -1 : 0;
 }
 
@@ -202,7 +205,8 @@ void GoalKeeperController::FallbackJump(Vector3 f, float timeToGoal, bool left, 
   } else if (outside || FlatDistance(Position(), f) < kNearHim * Goal()->Width()) {
     kind = kNearFallback;
   }
-  const ProceduralAnimation* save = FindSave((user ? jumpHint == ProceduralEventType::Left : left) ? kind.left : kind.right);
+  const ProceduralAnimation* save =
+      FindSave((user ? jumpHint == ProceduralEventType::Left : left) ? kind.left : kind.right);
   if (!save) return;
 
   _hasFocusPoint = true;

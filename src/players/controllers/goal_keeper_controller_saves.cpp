@@ -12,11 +12,25 @@ constexpr auto Id = PlayerAnimatorIds::Id;
 constexpr int _actionCatchLeftLow2 = Id("Catch Left Low 2"), _actionCatchRightLow2 = Id("Catch Right Low 2");
 constexpr int _actionPunchCenterHigh = Id("Punch Center High");
 
-constexpr std::array kKickinStates = std::to_array({Id("GK Pass Stand Hands"), Id("GK Shoot Stand Hands"), Id("Corner_0_LF"), Id("Corner_0_RF")});
-constexpr std::array kCatchStates = std::to_array({Id("Catch Left Low 1"), _actionCatchLeftLow2, Id("Catch Left Medium"), Id("Catch Left High"), Id("Catch Right Low 1"), _actionCatchRightLow2, Id("Catch Right Medium"), Id("Catch Right High"), Id("Catch Center Low"), Id("Catch Center Medium"), Id("Catch Center High"), Id("Catch Center Medium 2")});
-constexpr std::array kPunchStates = std::to_array({Id("Punch Left Low"), Id("Punch Left High 1"), Id("Punch Left High 2"), Id("Punch Left High 3"), Id("Punch Right Low"), Id("Punch Right High 1"), Id("Punch Right High 2"), Id("Punch Right High 3"), _actionPunchCenterHigh, Id("Punch Center Low"), Id("Punch Left Low 2"), Id("Punch Left Medium 1"), Id("Punch Left Medium 2"), Id("Punch Left Center Medium"), Id("Punch Right Center Medium"), Id("Punch Right Low 2"), Id("Punch Right Medium 1"), Id("Punch Right Medium 2"), Id("Punch Left Center High 1"), Id("Punch Right Center High 1")});
-constexpr std::array kKickSaveStates = std::to_array({Id("Kick Save Left Low 1"), Id("Kick Save Left Medium 1"), Id("Kick Save Right Low 1"), Id("Kick Save Right Medium 1")});
-constexpr std::array kLowBlockTransitions = std::to_array({Id("Catch Left Low 2 -> Stand"), Id("Stand -> Catch Left Low 2"), Id("gkStrafe -> Catch Left Low 2"), Id("Catch Right Low 2 -> Stand"), Id("Stand -> Catch Right Low 2"), Id("gkStrafe -> Catch Right Low 2")});
+constexpr std::array kKickinStates =
+    std::to_array({Id("GK Pass Stand Hands"), Id("GK Shoot Stand Hands"), Id("Corner_0_LF"), Id("Corner_0_RF")});
+constexpr std::array kCatchStates = std::to_array(
+    {Id("Catch Left Low 1"), _actionCatchLeftLow2, Id("Catch Left Medium"), Id("Catch Left High"),
+     Id("Catch Right Low 1"), _actionCatchRightLow2, Id("Catch Right Medium"), Id("Catch Right High"),
+     Id("Catch Center Low"), Id("Catch Center Medium"), Id("Catch Center High"), Id("Catch Center Medium 2")});
+constexpr std::array kPunchStates =
+    std::to_array({Id("Punch Left Low"),           Id("Punch Left High 1"),        Id("Punch Left High 2"),
+                   Id("Punch Left High 3"),        Id("Punch Right Low"),          Id("Punch Right High 1"),
+                   Id("Punch Right High 2"),       Id("Punch Right High 3"),       _actionPunchCenterHigh,
+                   Id("Punch Center Low"),         Id("Punch Left Low 2"),         Id("Punch Left Medium 1"),
+                   Id("Punch Left Medium 2"),      Id("Punch Left Center Medium"), Id("Punch Right Center Medium"),
+                   Id("Punch Right Low 2"),        Id("Punch Right Medium 1"),     Id("Punch Right Medium 2"),
+                   Id("Punch Left Center High 1"), Id("Punch Right Center High 1")});
+constexpr std::array kKickSaveStates = std::to_array({Id("Kick Save Left Low 1"), Id("Kick Save Left Medium 1"),
+                                                      Id("Kick Save Right Low 1"), Id("Kick Save Right Medium 1")});
+constexpr std::array kLowBlockTransitions = std::to_array(
+    {Id("Catch Left Low 2 -> Stand"), Id("Stand -> Catch Left Low 2"), Id("gkStrafe -> Catch Left Low 2"),
+     Id("Catch Right Low 2 -> Stand"), Id("Stand -> Catch Right Low 2"), Id("gkStrafe -> Catch Right Low 2")});
 
 /// The graph's numbers of the two low blocks.
 constexpr int kLowBlockLeft = 3, kLowBlockRight = 4;
@@ -25,7 +39,9 @@ constexpr float kTriggerLag = 0.016f;
 /// The upward part of a punch over his head.
 constexpr float kPunchLift = 0.707f;
 
-bool Holds(std::span<const int> family, int hash) { return std::find(family.begin(), family.end(), hash) != family.end(); }
+bool Holds(std::span<const int> family, int hash) {
+  return std::find(family.begin(), family.end(), hash) != family.end();
+}
 
 }  // namespace
 

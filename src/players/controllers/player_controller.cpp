@@ -31,7 +31,9 @@ void PlayerController::OnCreate() {
 }
 
 void PlayerController::ListenToAnimator() {
-  const auto on = [this](std::string_view event, auto handler) { _animator->ClipEvent(event).Subscribe(this, handler); };
+  const auto on = [this](std::string_view event, auto handler) {
+    _animator->ClipEvent(event).Subscribe(this, handler);
+  };
   on("JoggingTickStart", &PlayerController::JoggingTickStart);
   on("JoggingTickEnd", &PlayerController::JoggingTickEnd);
   on("PassingBall", &PlayerController::PassingBall);

@@ -54,7 +54,8 @@ void PlayerController::Stagger(bool slide, Vector3 tacklePos) {
 }
 
 void PlayerController::ResetStaggerTriggers() {
-  for (const int trigger : {_actionTackleStaggerLTriggerId, _actionTackleStaggerRTriggerId, _actionSlideFallTriggerId}) {
+  for (const int trigger :
+       {_actionTackleStaggerLTriggerId, _actionTackleStaggerRTriggerId, _actionSlideFallTriggerId}) {
     // A fall that never starts has no exit to end it.
     if (_animator->GetBool(trigger)) _isStaggered = false;
     _animator->ResetTrigger(trigger);

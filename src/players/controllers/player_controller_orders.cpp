@@ -84,7 +84,8 @@ void PlayerController::TargetReached() {
 
 void PlayerController::FollowTarget() {
   if (!_hasTarget) {
-    if (_lockedOnBall && _ball && _ball->CanBeFocused()) MovePlayerTo(_ball->Position(), _player->PaseeCanSprint(), false);
+    if (_lockedOnBall && _ball && _ball->CanBeFocused())
+      MovePlayerTo(_ball->Position(), _player->PaseeCanSprint(), false);
     return;
   }
   if (IsKeeper() && _player->Generation() != PlayerGeneration::Third && HasFocus()) return;
@@ -213,7 +214,8 @@ void PlayerController::AbortAction(bool stopNav) {
   StopTrick();
   _player->SafeUnlock();
   _animator->SetBool(_actionLockedByBallBoolId, false);
-  for (const int trigger : {_actionPassId, _actionShootId, _actionTackleTriggerId, _actionSlideTriggerId, _animationStandTurnId}) {
+  for (const int trigger :
+       {_actionPassId, _actionShootId, _actionTackleTriggerId, _actionSlideTriggerId, _animationStandTurnId}) {
     _animator->ResetTrigger(trigger);
   }
   ResetStaggerTriggers();

@@ -94,44 +94,85 @@ bool PlayerController::IsSlideTransitionOut(int hash) {
   return IsAnyOf(hash, {_actionSlideOutTransId, _actionSlideOutTrans2Id}) || IsSlideNoBallTransitionOut(hash);
 }
 
-bool PlayerController::IsInStoppingTransition(int hash) { return IsAnyOf(hash, {_idlePivotLTrans2Id, _idlePivotRTrans2Id, _stoppingTransIn3Id, _startPivotLTrans2Id, _startPivotRTrans2Id, _startPivotTrans2Id, _stoppingTransOut1Id, _stoppingNoBallTransId, _stoppingNoBallTrans2Id, _startPivotNoBallTrans8Id, _startPivotNoBallTrans9Id}); }
+bool PlayerController::IsInStoppingTransition(int hash) {
+  return IsAnyOf(hash, {_idlePivotLTrans2Id, _idlePivotRTrans2Id, _stoppingTransIn3Id, _startPivotLTrans2Id,
+                        _startPivotRTrans2Id, _startPivotTrans2Id, _stoppingTransOut1Id, _stoppingNoBallTransId,
+                        _stoppingNoBallTrans2Id, _startPivotNoBallTrans8Id, _startPivotNoBallTrans9Id});
+}
 
 bool PlayerController::IsInLocomotion(int hash) { return IsAnyOf(hash, {_animationJoggingId, _animationSprintingId}); }
 
-bool PlayerController::IsLocomotionTransition(int hash) { return IsAnyOf(hash, {_joggingSprintTransId, _sprintJoggingTransId}); }
+bool PlayerController::IsLocomotionTransition(int hash) {
+  return IsAnyOf(hash, {_joggingSprintTransId, _sprintJoggingTransId});
+}
 
 bool PlayerController::IsInDefending(int hash) { return IsAnyOf(hash, {_animationStrafingId, _animationGkStrafingId}); }
 
-bool PlayerController::IsInDefendingTransition(int hash) { return IsAnyOf(hash, {_actionStrafeTransIn, _actionStrafeTrans2In}); }
+bool PlayerController::IsInDefendingTransition(int hash) {
+  return IsAnyOf(hash, {_actionStrafeTransIn, _actionStrafeTrans2In});
+}
 
 bool PlayerController::IsInPivotJogging(int hash) { return IsAnyOf(hash, {_idlePivotLId, _idlePivotRId}); }
 
-bool PlayerController::IsInPivotStartJogging(int hash) { return IsAnyOf(hash, {_startPivotLId, _startPivotRId, _startPivotId}); }
+bool PlayerController::IsInPivotStartJogging(int hash) {
+  return IsAnyOf(hash, {_startPivotLId, _startPivotRId, _startPivotId});
+}
 
 bool PlayerController::IsInPivotSprint(int hash) { return IsAnyOf(hash, {_sprintPivotLId, _sprintPivotRId}); }
 
-bool PlayerController::IsInPivotJoggingTransitionIn(int hash) { return IsAnyOf(hash, {_idlePivotLTrans3Id, _idlePivotRTrans3Id, _startPivotLTrans3Id, _startPivotRTrans3Id, _startPivotTrans3Id, _startPivotTrans4Id, _startPivotTrans5Id}); }
+bool PlayerController::IsInPivotJoggingTransitionIn(int hash) {
+  return IsAnyOf(hash, {_idlePivotLTrans3Id, _idlePivotRTrans3Id, _startPivotLTrans3Id, _startPivotRTrans3Id,
+                        _startPivotTrans3Id, _startPivotTrans4Id, _startPivotTrans5Id});
+}
 
-bool PlayerController::IsInPivotJoggingTransitionOut(int hash) { return IsAnyOf(hash, {_idlePivotLTransId, _idlePivotLTrans2Id, _idlePivotRTransId, _idlePivotRTrans2Id, _startPivotLTransId, _startPivotLTrans2Id, _startPivotRTransId, _startPivotRTrans2Id, _startPivotTransId, _startPivotTrans2Id}); }
+bool PlayerController::IsInPivotJoggingTransitionOut(int hash) {
+  return IsAnyOf(
+      hash, {_idlePivotLTransId, _idlePivotLTrans2Id, _idlePivotRTransId, _idlePivotRTrans2Id, _startPivotLTransId,
+             _startPivotLTrans2Id, _startPivotRTransId, _startPivotRTrans2Id, _startPivotTransId, _startPivotTrans2Id});
+}
 
-bool PlayerController::IsInPivotSprintTransitionIn(int hash) { return IsAnyOf(hash, {_sprintPivotTransLId, _sprintPivotTransRId}); }
+bool PlayerController::IsInPivotSprintTransitionIn(int hash) {
+  return IsAnyOf(hash, {_sprintPivotTransLId, _sprintPivotTransRId});
+}
 
-bool PlayerController::IsInPivotSprintTransitionOut(int hash) { return IsAnyOf(hash, {_sprintPivotTransL2Id, _sprintPivotTransR2Id}); }
+bool PlayerController::IsInPivotSprintTransitionOut(int hash) {
+  return IsAnyOf(hash, {_sprintPivotTransL2Id, _sprintPivotTransR2Id});
+}
 
-bool PlayerController::IsInPivotStartJoggingNoBall(int hash) { return IsAnyOf(hash, {_startPivotNoBallLId, _startPivotNoBallRId}); }
+bool PlayerController::IsInPivotStartJoggingNoBall(int hash) {
+  return IsAnyOf(hash, {_startPivotNoBallLId, _startPivotNoBallRId});
+}
 
-bool PlayerController::IsInPivotJoggingNoBallTransitionIn(int hash) { return IsAnyOf(hash, {_startPivotNoBallTransId, _startPivotNoBallTrans2Id}); }
+bool PlayerController::IsInPivotJoggingNoBallTransitionIn(int hash) {
+  return IsAnyOf(hash, {_startPivotNoBallTransId, _startPivotNoBallTrans2Id});
+}
 
-bool PlayerController::IsInPivotJoggingNoBallTransitionOut(int hash) { return IsAnyOf(hash, {_startPivotNoBallTrans3Id, _startPivotNoBallTrans4Id, _startPivotNoBallTrans5Id, _startPivotNoBallTrans6Id, _startPivotNoBallTrans7Id, _startPivotNoBallTrans8Id, _startPivotNoBallTrans9Id, _stoppingNoBallTransId, _stoppingNoBallTrans2Id}); }
+bool PlayerController::IsInPivotJoggingNoBallTransitionOut(int hash) {
+  return IsAnyOf(hash, {_startPivotNoBallTrans3Id, _startPivotNoBallTrans4Id, _startPivotNoBallTrans5Id,
+                        _startPivotNoBallTrans6Id, _startPivotNoBallTrans7Id, _startPivotNoBallTrans8Id,
+                        _startPivotNoBallTrans9Id, _stoppingNoBallTransId, _stoppingNoBallTrans2Id});
+}
 
-bool PlayerController::IsSlideTransitionIn(int hash) { return IsAnyOf(hash, {_actionSlideInTransId, _actionSlideInTrans2Id, _actionSlideInTrans3Id}); }
+bool PlayerController::IsSlideTransitionIn(int hash) {
+  return IsAnyOf(hash, {_actionSlideInTransId, _actionSlideInTrans2Id, _actionSlideInTrans3Id});
+}
 
-bool PlayerController::IsSlideNoBallTransitionOut(int hash) { return IsAnyOf(hash, {_actionSlideOutTrans3Id, _actionSlideOutTrans4Id}); }
+bool PlayerController::IsSlideNoBallTransitionOut(int hash) {
+  return IsAnyOf(hash, {_actionSlideOutTrans3Id, _actionSlideOutTrans4Id});
+}
 
-bool PlayerController::IsStaggerFall(int hash) { return IsAnyOf(hash, {_actionSlideFallId, _actionTackleStaggerLId, _actionTackleStaggerRId}); }
+bool PlayerController::IsStaggerFall(int hash) {
+  return IsAnyOf(hash, {_actionSlideFallId, _actionTackleStaggerLId, _actionTackleStaggerRId});
+}
 
-bool PlayerController::IsStaggerFallTransition(int hash) { return IsAnyOf(hash, {_actionSlideFallTransOut, _actionStaggerLTransOut, _actionStaggerRTransOut, _actionSlideFallTransIn, _actionSlideFallTransIn2}); }
+bool PlayerController::IsStaggerFallTransition(int hash) {
+  return IsAnyOf(hash, {_actionSlideFallTransOut, _actionStaggerLTransOut, _actionStaggerRTransOut,
+                        _actionSlideFallTransIn, _actionSlideFallTransIn2});
+}
 
-bool PlayerController::IsShooting(int hash) { return IsAnyOf(hash, {_actionShoot1Id, _actionShoot2Id, _actionShoot3Id, _actionShoot4Id, _actionShoot5Id, _actionShoot6Id, _actionShoot11Id, _actionShoot12Id, _actionShoot13Id}); }
+bool PlayerController::IsShooting(int hash) {
+  return IsAnyOf(hash, {_actionShoot1Id, _actionShoot2Id, _actionShoot3Id, _actionShoot4Id, _actionShoot5Id,
+                        _actionShoot6Id, _actionShoot11Id, _actionShoot12Id, _actionShoot13Id});
+}
 
 }  // namespace Torvesk::Kestrova::Player::v3

@@ -80,7 +80,9 @@ void PlayerController::DampStrafe(Vector2 target, float slowness) {
 
 void PlayerController::Accelerate(float wantedSpeed) {
   if (_speed >= maxSpeed) return;
-  const float smoothTime = _isPenaltyMode ? accelerationPenaltyMode : _player->HasBall() ? accelerationWBall : acceleration;
+  const float smoothTime = _isPenaltyMode       ? accelerationPenaltyMode
+                           : _player->HasBall() ? accelerationWBall
+                                                : acceleration;
   const float target = wantedSpeed * (_isWalking ? walkingMaxSpeed : maxSpeed);
   _speed = Math::SmoothDamp(_speed, target, _tempVelocity, smoothTime, Time::Delta());
   if (_speed > maxSpeed - SpeedDelta) _speed = maxSpeed;
@@ -193,7 +195,8 @@ Vector3 PlayerController::NextPosition() {
 
 Vector3 PlayerController::Travel() {
   const float deltaTime = Time::Delta();
-  const bool runsFreely = !_player->HasBall() && _isInLocomotion && (!_isInTransition || IsLocomotionTransition(Blend()));
+  const bool runsFreely =
+      !_player->HasBall() && _isInLocomotion && (!_isInTransition || IsLocomotionTransition(Blend()));
   if (runsFreely && !hasAnimTarget) {
     const float speed = RunningSpeed();
     UpdateSpeedHistory(speed);

@@ -24,14 +24,17 @@ struct PassBand {
   int state;
 };
 using Ids = PlayerAnimatorIds;
-constexpr PassBand kStandingPasses[] = {
-    {-135, Ids::_actionPass12Id}, {-67.5f, Ids::_actionPass6Id}, {-22.5f, Ids::_actionPass9Id},
-    {22.5f, Ids::_actionPass10Id}, {67.5f, Ids::_actionPass8Id}, {135, Ids::_actionPass7Id}};
-constexpr PassBand kLobs[] = {{-135, Ids::_actionPass12Id}, {-45, Ids::_actionPass13Id}, {0, Ids::_actionPass16Id},
-                              {45, Ids::_actionPass15Id}, {135, Ids::_actionPass14Id}};
-constexpr PassBand kRunningPasses[] = {
-    {-112.5f, Ids::_actionPass12Id}, {-67.5f, Ids::_actionPass1Id}, {-22.5f, Ids::_actionPass4Id},
-    {22.5f, Ids::_actionPass5Id}, {67.5f, Ids::_actionPass3Id}, {112.5f, Ids::_actionPass2Id}};
+constexpr PassBand kStandingPasses[] = {{-135, Ids::_actionPass12Id},  {-67.5f, Ids::_actionPass6Id},
+                                        {-22.5f, Ids::_actionPass9Id}, {22.5f, Ids::_actionPass10Id},
+                                        {67.5f, Ids::_actionPass8Id},  {135, Ids::_actionPass7Id}};
+constexpr PassBand kLobs[] = {{-135, Ids::_actionPass12Id},
+                              {-45, Ids::_actionPass13Id},
+                              {0, Ids::_actionPass16Id},
+                              {45, Ids::_actionPass15Id},
+                              {135, Ids::_actionPass14Id}};
+constexpr PassBand kRunningPasses[] = {{-112.5f, Ids::_actionPass12Id}, {-67.5f, Ids::_actionPass1Id},
+                                       {-22.5f, Ids::_actionPass4Id},   {22.5f, Ids::_actionPass5Id},
+                                       {67.5f, Ids::_actionPass3Id},    {112.5f, Ids::_actionPass2Id}};
 
 int PassState(std::span<const PassBand> bands, float angle) {
   const auto band = std::ranges::upper_bound(bands, angle, {}, &PassBand::below);
@@ -117,7 +120,8 @@ StartUp PlayerController::GetPaseeTimeOffset(Vector3 target, const PaseeTimeOffs
   if (!locomotionAnimInfo) return {FixedStartUpTime(data)};
   target.y = Position().y;
   const StartUpEstimate::Runner runner{Position(), Forward(), _maxJogSpeed, _maxSprintSpeed};
-  return StartUpEstimate(*locomotionAnimInfo, *_animator, runner, target).Walk(data, KickAngle(target), canSprint, _statePath);
+  return StartUpEstimate(*locomotionAnimInfo, *_animator, runner, target)
+      .Walk(data, KickAngle(target), canSprint, _statePath);
 }
 
 float PlayerController::FixedStartUpTime(const PaseeTimeOffsetData& data) const {
@@ -139,7 +143,8 @@ float PlayerController::FixedStartUpTime(const PaseeTimeOffsetData& data) const 
   }
   if (IsInPivotStartJoggingNoBall(data.stateHash)) {
     if (!_isInTransition) return stateLeft + kOutOfStart;
-    if (IsAnyOf(blend, {_startPivotNoBallTrans4Id, _startPivotNoBallTrans6Id})) return kOutOfStart * blendLeft + kStopBlend;
+    if (IsAnyOf(blend, {_startPivotNoBallTrans4Id, _startPivotNoBallTrans6Id}))
+      return kOutOfStart * blendLeft + kStopBlend;
     if (IsAnyOf(blend, {_startPivotNoBallTrans8Id, _startPivotNoBallTrans9Id})) return kStopBlend * blendLeft + restart;
     return kStopBlend;
   }

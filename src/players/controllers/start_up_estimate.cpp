@@ -31,7 +31,8 @@ StartUp StartUpEstimate::Walk(const PaseeTimeOffsetData& from, float angle, bool
       last = _graph.GetTransitionByHash(step.hash);
       if (first) {
         const float blendLeft = running ? 1 - Math::Clamp01(from.transitionNormalizedTime) : 1;
-        LeaveFirstState(*last, last->duration * blendLeft, from.stateLength * (1 - Math::Clamp01(from.stateNormalizedTime)));
+        LeaveFirstState(*last, last->duration * blendLeft,
+                        from.stateLength * (1 - Math::Clamp01(from.stateNormalizedTime)));
       } else {
         LeaveState(*last);
       }
@@ -92,7 +93,8 @@ float StartUpEstimate::TravelIn(float seconds) const {
 }
 
 void StartUpEstimate::Move(float distance, bool straightOn) {
-  if (distance > 0) _runner.position += (straightOn ? _runner.forward : (_target - _runner.position).Normalized()) * distance;
+  if (distance > 0)
+    _runner.position += (straightOn ? _runner.forward : (_target - _runner.position).Normalized()) * distance;
 }
 
 }  // namespace Torvesk::Kestrova::Player::v3

@@ -1,0 +1,154 @@
+#include "scenes/players/player_prefabs.h"
+
+#include "core/constants/pitch.h"
+#include "core/layers.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
+#include "engine/assets/assets.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "players/actions/footballer_actions.h"
+#include "players/controllers/goal_keeper_controller.h"
+#include "scenes/players/footballer_body.h"
+#include "scenes/players/indicator_prefabs.h"
+
+namespace Torvesk::Kestrova::Prefabs {
+namespace {
+
+using Player::v3::GoalKeeperCollider;
+using Player::v3::GoalKeeperController;
+using Player::v3::PlayerController;
+
+// Radii in metres. The reach and the ball's own trigger must take a pass before the ball's sweep finds the body.
+constexpr float kBodyRadius = 0.4f, kReachRadius = 1.3f;
+constexpr float kKeeperBodyRadius = 0.8f, kHandRadius = 0.7f, kTrunkRadius = 0.6f, kShinRadius = 0.5f;
+/// From the spine: the trunk's capsule covers him from the knees to the head.
+constexpr float kTrunkLength = 3;
+/// From the knee.
+constexpr float kShinLength = 1.7f, kShinCentre = -0.55f;
+constexpr float kShadowHeight = 0.02f;
+
+CapsuleCollider* AddCapsule(Node& node, float radius, float length, float centreY) {
+  CapsuleCollider* capsule = node.Add<CapsuleCollider>();
+  capsule->radius = radius;
+  capsule->height = length;
+  capsule->center.y = centreY;
+  return capsule;
+}
+
+CapsuleCollider* AddUprightCapsule(Node& node, float radius) {
+  return AddCapsule(node, radius, Core::PlayerHeight, Core::PlayerHeight / 2);
+}
+
+/// The weather gives it its picture and its size.
+Node& AddShadow(Node& root) {
+  Node& shadow = root.AddChild("shadow", {0, kShadowHeight, 0});
+  shadow.layer = Layers::kDefault;
+  shadow.Add<SpriteRenderer>();
+  return shadow;
+}
+
+void Wire(PlayerController& controller, const FootballerBody& body) {
+  controller.rootBone = body.rootBone;
+  controller.ballAnchorFeet = body.Joint("ballAnchorFeet");
+  controller.ballAnchorLeftHand = body.Joint("ballAnchorLeftHand");
+  controller.ballAnchorRightHand = body.Joint("ballAnchorRightHand");
+  controller.tackleFootLeft = body.Joint("tackleFootLeft");
+  controller.tackleFootRight = body.Joint("tackleFootRight");
+  controller.selectorTransform = body.Joint("selectorTransform");
+  controller.cameraTransform = body.Joint("cameraTransform");
+  controller.goalCameraLookAt = body.Joint("goalCameraLookAt");
+  controller.goalCameraFollow = body.Joint("goalCameraFollow");
+  controller.tien = AddShadow(*body.root);
+  controller.indicators = TackleRings(*body.root);
+
+  const auto actions = FootballerActions::Load();
+  controller.procedurals = actions->procedurals;
+  controller.shotProcedurals = actions->shotProcedurals;
+  controller.locomotionAnimInfo = actions->locomotionAnimInfo;
+  controller.passAnimInfo = actions->passAnimInfo;
+  controller.celebrations = actions->celebrations;
+}
+
+/// Makes a body a footballer who is moved by that kind of controller.
+template <class Controller>
+SoccerPlayer* BringToLife(const FootballerBody& body, FieldObjectType type) {
+  Node& root = *body.root;
+  root.tag = Core::PlayerTag;
+  root.Add<RigidBody>()->SetKinematic(true);
+  AnimatorDispatcher::AddToEveryState(*root.Add<Animator>(Assets::Load<AnimatorGraph>(kFootballerGraph)));
+  Wire(*root.Add<Controller>(), body);
+
+  SoccerPlayer* player = root.Add<SoccerPlayer>();
+  player->type = type;
+  player->generation = PlayerGeneration::Third;
+  return player;
+}
+
+SoccerPlayer* BringKeeperToLife(const FootballerBody& body) {
+  SoccerPlayer* keeper = BringToLife<GoalKeeperController>(body, FieldObjectType::Goalkeeper);
+  body.root->Get<GoalKeeperController>()->gkProcedurals = FootballerActions::Load()->gkProcedurals;
+  return keeper;
+}
+
+/// Makes a collider one of the keeper's. Only his body's is on until he dives.
+Collider* AsKeeperPart(Collider* collider, JumpColliderType type, std::string tag = {}) {
+  collider->isTrigger = true;
+  collider->SetEnabled(type == JumpColliderType::Default);
+  collider->node->layer = Layers::kGoalKeeper;
+  if (!tag.empty()) collider->node->tag = std::move(tag);
+  GoalKeeperCollider* part = collider->node->Add<GoalKeeperCollider>();
+  part->parent = collider->node->GetInParent<GoalKeeperController>();
+  part->colliderType = type;
+  return collider;
+}
+
+void AddKeeperColliders(const FootballerBody& body) {
+  GoalKeeperController& keeper = *body.root->Get<GoalKeeperController>();
+  keeper.defaultCollider = AsKeeperPart(AddUprightCapsule(*body.root, kKeeperBodyRadius), JumpColliderType::Default);
+  Collider* trunk = AddCapsule(body.Joint("spine").AddChild("trunk"), kTrunkRadius, kTrunkLength, 0);
+  keeper.horizontalColliders = {AsKeeperPart(trunk, JumpColliderType::Horizontal)};
+  for (Node* palm : {keeper.ballAnchorLeftHand, keeper.ballAnchorRightHand}) {
+    SphereCollider* glove = palm->AddChild<SphereCollider>("glove");
+    glove->radius = kHandRadius;
+    keeper.handColliders.push_back(AsKeeperPart(glove, JumpColliderType::Hand, "GoalkeeperHand"));
+  }
+  for (const char* knee : {"shinLeft", "shinRight"}) {
+    Collider* shin = AddCapsule(body.Joint(knee).AddChild("shinPad"), kShinRadius, kShinLength, kShinCentre);
+    keeper.legColliders.push_back(AsKeeperPart(shin, JumpColliderType::Leg, "GoalkeeperLeg"));
+  }
+}
+
+}  // namespace
+
+Ref<SoccerPlayer> FieldPlayer(Node& parent) {
+  const CreationScope scope;
+  Node& root = parent.AddChild("player");
+  SoccerPlayer* player = BringToLife<PlayerController>(BuildFootballerBody(root), FieldObjectType::FieldPlayer);
+  root.layer = Layers::kPlayer;
+  AddUprightCapsule(root, kBodyRadius);
+
+  Node& reach = root.AddChild("reach");
+  reach.layer = Layers::kPlayerTrigger;
+  // Its round end lies under the grass, so that it is at its full width where the ball rolls.
+  AddCapsule(reach, kReachRadius, Core::PlayerHeight + kReachRadius, (Core::PlayerHeight - kReachRadius) / 2)
+      ->isTrigger = true;
+  return player;
+}
+
+Ref<SoccerPlayer> Goalkeeper(Node& parent) {
+  const CreationScope scope;
+  const FootballerBody body = BuildFootballerBody(parent.AddChild("keeper"));
+  SoccerPlayer* keeper = BringKeeperToLife(body);
+  AddKeeperColliders(body);
+  return keeper;
+}
+
+Ref<SoccerPlayer> DummyGoalkeeper(Node& parent) {
+  const CreationScope scope;
+  SoccerPlayer* keeper = BringKeeperToLife(BuildFootballerSkeleton(parent.AddChild("dummyKeeper")));
+  keeper->isDummy = true;
+  return keeper;
+}
+
+}  // namespace Torvesk::Kestrova::Prefabs
