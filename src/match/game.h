@@ -56,7 +56,7 @@ class VirtualCameraManager;
 enum class WeatherType;
 struct MatchPlan;
 struct SoccerPlayerBuilderSettings;
-namespace AI {
+namespace AI::v1 {
 class AI;
 }
 namespace UI {
@@ -238,7 +238,7 @@ class Game : public GameBase, public Singleton<Game> {
   Ref<Team> teamA, teamB;
   Ref<Kestrova::RegionFactory> regionFactory;
   Ref<GameSettings> gameSettings;
-  Ref<AI::AI> ai;
+  Ref<AI::v1::AI> ai;
   Ref<RefereeController> refereeController;
   Ref<MatchTrophyHolder> trophyHolder;
   /// The goals enter themselves here.
