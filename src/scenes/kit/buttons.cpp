@@ -1,0 +1,124 @@
+#include "scenes/kit/buttons.h"
+
+#include "scenes/kit/pictures.h"
+
+namespace Torvesk::Kestrova::Kit {
+namespace {
+
+constexpr Control::Feedback kFeedback{
+    .pressedTint = {0.82f, 0.82f, 0.86f}, .pressedZoom = 0.96f, .mutedTint = {0.62f, 0.64f, 0.7f, 0.6f}};
+constexpr PlateLook kQuietLook{.fill = kPanel, .edge = Color::Hex(0x3A5CB0), .radius = 4};
+constexpr float kLabelMargin = 28;
+constexpr float kIconSize = 56;
+
+ButtonParts NamedButton(UiImage* face, const Place& place, std::string_view name) {
+  if (place.name.empty()) face->node->name = name.empty() ? "button" : fmt::format("{}_button", name);
+  return Tappable(face);
+}
+
+ButtonParts LeaningButton(UiImage* face, const Place& place, const Words& words, const TextLook& look) {
+  face->lean = kLean;
+  ButtonParts parts = NamedButton(face, place, words.key);
+  parts.label = Heading(face, At::Fill(kLabelMargin, 4, kLabelMargin, 4), words, look);
+  return parts;
+}
+
+ButtonParts SymbolButton(UiImage* face, const Place& place, std::string_view icon, float margin) {
+  ButtonParts parts = NamedButton(face, place, icon);
+  parts.icon = Icon(face, At::Share(margin, margin, 1 - margin, 1 - margin), icon);
+  return parts;
+}
+
+}  // namespace
+
+void AddFeedback(Control& control) { control.feedback = kFeedback; }
+
+ButtonParts ButtonParts::WithIcon(std::string_view name) const {
+  ButtonParts parts = *this;
+  parts.icon = Icon(face, At::Left(kLabelMargin + 4, 0, kIconSize, kIconSize), name, label->color);
+  label->rect->SetOffsetMin(label->rect->OffsetMin() + Vector2(kIconSize + 8, 0));
+  return parts;
+}
+
+ButtonParts Tappable(Widget widget) {
+  Graphic* graphic = widget.node->Get<Graphic>();
+  if (!graphic) graphic = widget.node->Add<UiImage>();
+  graphic->catchesPointers = true;
+  Button* button = widget.node->Add<Button>();
+  AddFeedback(*button);
+  return {button, widget.node->Get<UiImage>()};
+}
+
+ButtonParts TapArea(Widget parent, const Place& place) {
+  const ButtonParts parts = Tappable(Box(parent, place, "tap_area"));
+  parts.button->feedback = {};
+  return parts;
+}
+
+ButtonParts PrimaryButton(Widget parent, const Place& place, const Words& words, Color accent) {
+  return LeaningButton(Slab(parent, place, accent), place, words, {.size = 50, .color = InkOn(accent)});
+}
+
+ButtonParts SecondaryButton(Widget parent, const Place& place, const Words& words) {
+  return LeaningButton(Panel(parent, place, kQuietLook), place, words, {});
+}
+
+ButtonParts IconButton(Widget parent, const Place& place, std::string_view icon) {
+  return SymbolButton(Picture(parent, place, DiscSprite(kPanel, kQuietLook.edge)), place, icon, 0.22f);
+}
+
+ButtonParts BareButton(Widget parent, const Place& place, std::string_view icon) {
+  return SymbolButton(HitArea(parent, place), place, icon, 0.18f);
+}
+
+std::shared_ptr<Sprite> TabSprite(bool selected, Color accent) {
+  return PlateSprite(selected ? PlateLook{.fill = accent, .radius = kQuietLook.radius} : kQuietLook);
+}
+
+ButtonParts Tab(Widget parent, const Place& place, const Words& words, bool selected, Color accent) {
+  const TextLook look{.size = 36, .color = selected ? InkOn(accent) : kWhite};
+  return LeaningButton(Surface(parent, place, TabSprite(selected, accent)), place, words, look);
+}
+
+ButtonParts Toggle(Widget parent, const Place& place, const Words& first, const Words& second) {
+  ButtonParts parts = SecondaryButton(parent, place, first).WithIcon("swap_horiz");
+  parts.icon->color = kLime;
+  parts.detail = Heading(parts.label, At::Fill(), second);
+  parts.detail->SetEnabled(false);
+  return parts;
+}
+
+ButtonParts Tile(Widget parent, const Place& place, const TileLook& look) {
+  UiImage* face = Panel(parent, place, {.fill = look.wash.from, .fillTo = look.wash.to, .radius = 24});
+  ButtonParts parts = NamedButton(face, place, look.title.key);
+  parts.button->feedback.pressedZoom = 0.98f;
+
+  const float textShare = look.icon.empty() ? 1 : 0.68f;
+  if (!look.icon.empty()) {
+    parts.icon = Icon(face, At::Share(textShare, 0, 1, 1).Inset(0, 28, 36, 28), look.icon, kWhite.WithAlpha(0.92f));
+  }
+  UiRect* words = Box(face, At::Share(0, 0, textShare, 1).Inset(44, 0, 16, 0), "words");
+  const bool hasDetail = !look.detail.key.empty() || !look.detail.raw.empty();
+  parts.label = Title(words, At::BottomStrip(hasDetail ? 64 : 28, 88), look.title, {.size = 76, .align = Align::Left});
+  parts.detail = Body(words, At::BottomStrip(26, 44), look.detail, {.size = 32, .align = Align::Left});
+  return parts;
+}
+
+ButtonParts SmallTile(Widget parent, const Place& place, const Words& words, std::string_view icon, Color accent) {
+  ButtonParts parts = NamedButton(Panel(parent, place), place, words.key);
+  parts.icon = Icon(parts, At::Share(0, 0.4f, 1, 0.87f), icon, accent);
+  parts.label = Heading(parts, At::Share(0, 0.06f, 1, 0.38f).Inset(14, 0, 14, 0), words, {.size = 32});
+  return parts;
+}
+
+StepperParts Stepper(Widget parent, const Place& place) {
+  UiImage* face = Panel(parent, place, kQuietLook);
+  face->lean = kLean;
+  const StepperParts parts{face, BareButton(face, At::LeftStrip(4, kTouchSize).Named("previous"), "chevron_left"),
+                           BareButton(face, At::RightStrip(4, kTouchSize).Named("next"), "chevron_right"),
+                           Heading(face, At::Fill(kTouchSize, 4, kTouchSize, 4), {}, {.size = 38})};
+  parts.previous.icon->color = parts.next.icon->color = kLime;
+  return parts;
+}
+
+}  // namespace Torvesk::Kestrova::Kit

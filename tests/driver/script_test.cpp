@@ -1,0 +1,132 @@
+#include "tools/driver/script.h"
+
+#include <sstream>
+
+#include "core/text/loc.h"
+#include "engine/data/file_system.h"
+#include "engine/input/input.h"
+#include "scenes/kit/kit.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using testing::HasSubstr;
+using testing::Optional;
+
+/// Counts taps, saves the count whenever it is taken down, and asks before it quits.
+class Toy : public Component {
+ public:
+  void OnCreate() override {
+    if (World::Current().host.files->Read(SavePath(), _taps) != FileError::None) _taps.clear();
+  }
+  void Update() override {
+    count->SetText(fmt::format("Taps:\n<b>{}</b>", _taps.size()));
+    if (Input::BackPressed()) question->SetEnabled(true);
+  }
+  void OnDestroy() override { EXPECT_EQ(World::Current().host.files->Write(SavePath(), _taps), FileError::None); }
+  void Count() { _taps += 'x'; }
+
+  Ref<UiText> count;
+  Ref<Canvas> question;
+
+ private:
+  static std::string SavePath() { return JoinPath(World::Current().host.dataFolder, "taps"); }
+
+  std::string _taps;
+};
+
+void StartToy() {
+  InstallGame();
+  const CreationScope scope;
+  const auto screen = Kit::Layer(Node::Create("toy"), "screen");
+  Toy* toy = screen->node->Add<Toy>();
+  toy->count = Kit::Body(screen, At::Top(0, 0, 400, 100));
+  Kit::Body(screen, At::Left(0, 0, 30, 30), Kit::Raw("Unsqueezable"));
+  Kit::Body(screen, At::Right(0, 0, 300, 100), Kit::Raw("Add"));
+  Kit::PrimaryButton(screen, At::Primary().Named("add"), Kit::Raw("Add")).OnClick(toy, &Toy::Count);
+
+  const auto question = Kit::Layer(screen, "question", 1);
+  toy->question = question.canvas;
+  question->SetEnabled(false);
+  Kit::HitArea(question);
+  Kit::Body(question, At::Center(0, 200, 900, 100), "quit_confirm");
+  Kit::SecondaryButton(question, At::Center(-200, 0, 300, 100), "label_no").OnClick(toy, [=] {
+    question->SetEnabled(false);
+  });
+  Kit::SecondaryButton(question, At::Center(200, 0, 300, 100), "label_yes").OnClick(toy, [] {
+    World::Current().RequestQuit();
+  });
+}
+
+class ScriptTest : public testing::Test {
+ protected:
+  std::optional<std::string> Play(const std::string& text) {
+    std::istringstream lines(text);
+    return script.Run(lines);
+  }
+
+  Driver driver{{.start = StartToy}};
+  std::ostringstream output;
+  Script script{driver, output};
+};
+
+TEST_F(ScriptTest, EveryKindOfTargetTakesARealTouch) {
+  EXPECT_EQ(Play(R"(until "taps: 0"   # any case, no tags
+                    tap "add"
+                    tap /screen/add
+                    resize 1000x750
+                    down 7 0.9,0.07
+                    up 7
+                    until "Taps: 3" 0.1
+                    back
+                    tap /add
+                    tap @label_no
+                    gone @quit_confirm 0
+                    until "Taps: 3" 0
+                    until-state scene -1 0
+                    texts)"),
+            std::nullopt);
+  EXPECT_THAT(output.str(), testing::ContainsRegex("\"Unsqueezable\" [^\n]* OVERFLOW\n"));
+  EXPECT_THAT(output.str(), HasSubstr("tap /toy/screen/add 0.748,0.036 0.967,0.108\n"));
+}
+
+TEST_F(ScriptTest, AKillLosesWhatARestartSaves) {
+  EXPECT_EQ(Play("wait 0.1\n tap /add\n restart\n until \"Taps: 1\" 1\n tap /add\n kill\n until \"Taps: 1\" 1"),
+            std::nullopt);
+}
+
+TEST_F(ScriptTest, TheMonkeyPlaysButDoesNotQuit) {
+  EXPECT_EQ(Play("monkey 60\n gone @quit_confirm 0\n gone \"Taps: 0\" 0"), std::nullopt);
+}
+
+TEST_F(ScriptTest, AFailureNamesItsLineAndReason) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\nuntil \"Goal\" 1", "line 2: until \"Goal\" 1\nstill not so after 1 s"},
+      {"tap \"Goal\"", "text \"ADD\""},
+      {"gone @no_such_key", "no key"},
+      {"tap /text", "both"},
+      {"wait soon", "expected a number"},
+      {"wait 1 2", "nothing more"},
+      {"up 3", "not down"},
+      {"shot a.png", "--gl"},
+      {"dance", "no such command"},
+      {"back\n tap @label_yes\n wait 1", "has quit"},
+  };
+  for (const auto& [text, reason] : cases) EXPECT_THAT(Play(text), Optional(HasSubstr(reason)));
+}
+
+TEST_F(ScriptTest, OnlyOrdinaryErrorsCanBeAllowed) {
+  Log::Error("offside");
+  EXPECT_THAT(Play("wait 1"), Optional(HasSubstr("offside")));
+
+  script.allowErrors = true;
+  Log::Error("offside");
+  EXPECT_EQ(Play("wait 1"), std::nullopt);
+  Kit::Art("ui/absent.png");
+  EXPECT_THAT(Play("wait 1"), Optional(HasSubstr("ui/absent.png")));
+  Kit::Title(Kit::Layer(Node::Create("late"), "screen"), At::Fill(), "no_such_key");
+  EXPECT_THAT(Play("wait 1"), Optional(HasSubstr("no_such_key is not translated")));
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

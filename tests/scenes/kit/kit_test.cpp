@@ -1,0 +1,65 @@
+#include "scenes/kit/kit.h"
+
+#include "core/widgets/game_window.h"
+#include "engine/input/input.h"
+#include "tests/support/game_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using KitTest = GameTest;
+
+TEST_F(KitTest, CellsAreEqualAndLeaveTheirGaps) {
+  UiRect* grid = Kit::Box(Node::Create("root"), At::Center(340, 220));
+  EXPECT_EQ(Kit::Box(grid, At::Cell(0, 3, 2, 20))->BoundsIn(*grid->node).Min(), Vector2(-170, 10));
+  for (int index = 0; index < 6; ++index) {
+    EXPECT_LT(Distance(Kit::Box(grid, At::Cell(index, 3, 2, 20))->Size(), {100, 100}), 1e-3f);
+  }
+}
+
+TEST_F(KitTest, AClipMovesItsOwnTargetAndRaisesItsEventOnceWhilePaused) {
+  Time::SetScale(0);
+  const auto dialog = Kit::Dialog<GameWindow>(Node::Create("root"), "dialog", {800, 500});
+  UiRect* still = Kit::Box(dialog.body, At::Center(100, 100));
+  UiRect* moved = Kit::Box(dialog.body, At::Center(20, 0, 100, 100));
+  int ends = 0;
+  const auto count = [&ends] { ++ends; };
+  Animator* animator =
+      Kit::Animate(dialog, {dialog.Show().Enable(dialog.canvas).Then("End", dialog.window, count),
+                            dialog.Hide().SlideOut(moved, {0, -80}).Then("End", dialog.window, count)});
+  animator->SetTrigger("show");
+  RunFor(1);
+  EXPECT_FALSE(dialog.window->IsHidden());
+  animator->SetTrigger("hide");
+  RunFor(1);
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(moved->AnchoredPosition(), Vector2(20, -80));
+  EXPECT_EQ(still->AnchoredPosition(), Vector2::kZero);
+  EXPECT_FALSE(Canvas::VisibleRect(*dialog.body));
+}
+
+TEST_F(KitTest, AChoiceOpensInFrontAndClosesOnAPick) {
+  const auto layer = Kit::Layer(Node::Create("root"), "screen");
+  Dropdown* choice = Kit::Choice(layer, At::Top(0, 0, 400, 96));
+  Kit::HitArea(layer, At::Fill(0, 96, 0, 0));
+  choice->SetOptions({"first", "second", "third"});
+  const auto tap = [&](const Node& node) {
+    const Vector2 point = node.Get<UiRect>()->ScreenRect().Center();
+    InputFeed::TouchDown(0, point);
+    InputFeed::TouchUp(0, point);
+    Step(3);
+  };
+  tap(*choice->node);
+  tap(choice->node->Find("Dropdown List/content")->Child(2));
+  EXPECT_EQ(choice->caption->Text(), "third");
+  EXPECT_EQ(choice->node->Find("Dropdown List"), nullptr);
+}
+
+TEST_F(KitTest, AnUnknownIconIsAnError) {
+  EXPECT_TRUE(Kit::IconSprite("emoji_events"));
+  EXPECT_FALSE(Kit::IconSprite("emoji_event"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("emoji_event")));
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/prelude.h"
+
+namespace Torvesk::Kestrova {
+
+/// The words of a script's line or of a command line, taken one by one. Each throws `DriverError` on a wrong one.
+class Arguments {
+ public:
+  /// Blanks part the words, except in double quotes; `#` starts a comment.
+  explicit Arguments(std::string_view line);
+  Arguments(int count, char** words) : _words(words + 1, words + count) {}
+
+  bool IsEmpty() const { return _words.empty(); }
+  /// As written, quotes included.
+  const std::string& Peek() const;
+  /// Without its quotes.
+  std::string Word();
+  /// The index of the word among these.
+  int OneOf(std::initializer_list<std::string_view> choices);
+  float Number();
+  float NumberOr(float absent) { return IsEmpty() ? absent : Number(); }
+  std::int64_t Integer();
+  /// "0.5,0.25"
+  Vector2 Point();
+  /// "1280x720"
+  Vector2 Size();
+  /// "2027-01-15T12:00:00"
+  UtcTime Date();
+  void ExpectEnd() const;
+
+ private:
+  Vector2 Pair(char separator);
+
+  std::deque<std::string> _words;
+};
+
+}  // namespace Torvesk::Kestrova

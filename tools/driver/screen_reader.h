@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/prelude.h"
+
+// What a player can see on the current world's screen. Rectangles are in pixels.
+namespace Torvesk::Kestrova::ScreenReader {
+
+struct Sighting {
+  Node* node = nullptr;
+  /// The part that is neither masked nor off the screen. It may lie behind something else.
+  Rect rect;
+  /// Without tags; empty for what is not a text.
+  std::string text;
+  /// The text does not fit its box, or runs off the screen.
+  bool overflows = false;
+};
+
+/// On canvases and in the world.
+std::vector<Sighting> Texts();
+/// Whatever would answer a tap at its middle.
+std::vector<Sighting> Tappables();
+
+/// Each gives the point to tap, or none while the thing is out of sight.
+/// The whole text, in any case and however its lines break. Of several, one that answers a tap is preferred.
+std::optional<Vector2> FindText(std::string_view text);
+/// The text of a vocabulary key, whatever fills its placeholders. Throws `DriverError` for an unknown key.
+std::optional<Vector2> FindKey(std::string_view key);
+/// A path or its tail. Throws `DriverError` when several visible nodes have it.
+std::optional<Vector2> FindNode(std::string_view path);
+
+/// A line for each visible text and tappable node.
+std::string Describe();
+
+}  // namespace Torvesk::Kestrova::ScreenReader

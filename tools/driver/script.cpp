@@ -1,0 +1,154 @@
+#include "tools/driver/script.h"
+
+#include <istream>
+#include <ostream>
+
+#include "core/text/loc.h"
+#include "engine/data/text.h"
+#include "engine/input/input.h"
+#include "tools/driver/screen_reader.h"
+#include "tools/driver/state_report.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+constexpr float kUsualLimit = 30;  // seconds
+/// Reading the screen costs more than a frame of the game does.
+constexpr int kFramesBetweenReadings = 15;
+
+bool IsMissingAsset(const std::string& error) {
+  return error.ends_with(Explain(FileError::NotFound)) || error.ends_with(Explain(FileError::FolderNotFound));
+}
+
+Vector2 ReadPoint(Arguments& arguments) { return arguments.Point() * Screen::Size(); }
+
+}  // namespace
+
+Script::Script(Driver& driver, std::ostream& output) : _driver(driver), _output(output) {
+  AddWaits();
+  AddTouches();
+  AddKeys();
+  AddOutsideWorld();
+  AddReports();
+  driver.afterFrame.Subscribe(this, &Script::WatchFrame);
+}
+
+void Script::AddWaits() {
+  AddCommand("wait", [this](Arguments& a) { _driver.RunFor(a.Number()); });
+  AddCommand("until", [this](Arguments& a) { Await([target = ReadTarget(a)] { return target().has_value(); }, a); });
+  AddCommand("gone", [this](Arguments& a) { Await([target = ReadTarget(a)] { return !target(); }, a); });
+  AddCommand("until-state", [this](Arguments& a) {
+    const std::string key = a.Word(), value = a.Word();
+    Await([&] { return StateReport::Read().Find(key) == value; }, a);
+  });
+}
+
+void Script::AddTouches() {
+  AddCommand("tap", [this](Arguments& a) { _driver.Tap(Locate(a)); });
+  AddCommand("drag", [this](Arguments& a) {
+    const Vector2 from = ReadPoint(a), to = ReadPoint(a);
+    _driver.Drag(from, to, a.Number());
+  });
+  AddCommand("down", [this](Arguments& a) {
+    const int finger = a.Integer();
+    _driver.FingerDown(finger, Locate(a));
+  });
+  AddCommand("move", [this](Arguments& a) {
+    const int finger = a.Integer();
+    _driver.FingerMove(finger, ReadPoint(a));
+  });
+  AddCommand("up", [this](Arguments& a) { _driver.FingerUp(a.Integer()); });
+  AddCommand("monkey", [this](Arguments& a) { _monkey.Play(a.Number()); });
+}
+
+void Script::AddKeys() {
+  AddCommand("key", [this](Arguments& a) {
+    const std::string key = a.Word();
+    a.IsEmpty() ? _driver.PressKey(key) : _driver.HoldKey(key, a.OneOf({"up", "down"}));
+  });
+  AddCommand("type", [this](Arguments& a) { _driver.Type(a.Word()); });
+  AddCommand("back", [this](Arguments&) { _driver.PressKey(Keys::kBack); });
+}
+
+void Script::AddOutsideWorld() {
+  AddCommand("clock", [this](Arguments& a) { _driver.ShiftClock(std::chrono::seconds(a.Integer())); });
+  AddCommand("focus", [this](Arguments& a) { _driver.SetFocus(a.OneOf({"lost", "gained"})); });
+  AddCommand("resize", [this](Arguments& a) { _driver.Resize(a.Size()); });
+  AddCommand("restart", [this](Arguments&) { _driver.Restart(); });
+  AddCommand("kill", [this](Arguments&) { _driver.Kill(); });
+}
+
+void Script::AddReports() {
+  AddCommand("texts", [this](Arguments&) { _output << ScreenReader::Describe() << std::flush; });
+  AddCommand("state", [this](Arguments&) { _output << StateReport::Read().ToJson() << std::endl; });
+  AddCommand("shot", [this](Arguments& a) {
+    const std::string path = a.Word();
+    if (!_driver.Screenshot().SavePng(path)) throw DriverError("cannot write " + path);
+  });
+}
+
+Script::Target Script::ReadTarget(Arguments& arguments) {
+  switch (arguments.Peek().front()) {
+    case '"': return [text = arguments.Word()] { return ScreenReader::FindText(text); };
+    case '@': return [key = arguments.Word().substr(1)] { return ScreenReader::FindKey(key); };
+    case '/': return [path = arguments.Word()] { return ScreenReader::FindNode(path); };
+    default: return [point = ReadPoint(arguments)] { return point; };
+  }
+}
+
+Vector2 Script::Locate(Arguments& arguments) {
+  const std::optional<Vector2> point = ReadTarget(arguments)();
+  if (!point) throw DriverError("the target is not visible");
+  return *point;
+}
+
+void Script::Await(const std::function<bool()>& condition, Arguments& arguments) {
+  const float limit = arguments.NumberOr(kUsualLimit);
+  if (!_driver.RunUntil(condition, limit)) throw DriverError(fmt::format("still not so after {} s", limit));
+}
+
+std::optional<std::string> Script::Run(std::istream& lines) {
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    try {
+      RunLine(line);
+    } catch (const DriverError& error) {
+      return fmt::format("line {}: {}\n{}\n{}\n{}", number, line, error.what(), StateReport::Read().ToJson(),
+                         ScreenReader::Describe());
+    }
+  }
+  return std::nullopt;
+}
+
+void Script::RunLine(const std::string& line) {
+  Arguments arguments(line);
+  if (arguments.IsEmpty()) return;
+  const std::string name = arguments.Word();
+  const auto command = _commands.find(name);
+  if (command == _commands.end()) throw DriverError("there is no such command");
+  if (World::Current().QuitRequested() && name != "restart" && name != "kill") throw DriverError("the game has quit");
+  command->second(arguments);
+  arguments.ExpectEnd();
+  CheckLog();
+  CheckTexts();
+}
+
+void Script::WatchFrame() {
+  CheckLog();
+  if (Time::FrameCount() % kFramesBetweenReadings == 0) CheckTexts();
+}
+
+void Script::CheckLog() {
+  std::vector<std::string> errors = _driver.TakeErrors();
+  if (allowErrors) std::erase_if(errors, std::not_fn(IsMissingAsset));
+  if (!errors.empty()) throw DriverError("the game logged: " + Join(errors, "\nand: "));
+}
+
+void Script::CheckTexts() {
+  for (const ScreenReader::Sighting& sighting : ScreenReader::Texts()) {
+    if (ToUpper(sighting.text).find(ToUpper(Loc::kNotTranslated)) == std::string::npos) continue;
+    throw DriverError(sighting.node->Path() + " is not translated");
+  }
+}
+
+}  // namespace Torvesk::Kestrova

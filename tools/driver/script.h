@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "tools/driver/arguments.h"
+#include "tools/driver/monkey.h"
+
+namespace Torvesk::Kestrova {
+
+/// Plays a script, one command a line (docs/playtest.md), and watches the game for faults meanwhile.
+class Script : public Object {
+ public:
+  using Command = std::function<void(Arguments&)>;
+
+  /// What the commands print goes to `output`.
+  Script(Driver& driver, std::ostream& output);
+
+  void AddCommand(std::string name, Command command) { _commands[std::move(name)] = std::move(command); }
+  /// Nothing when every line held; otherwise the line, the reason and the visible texts.
+  std::optional<std::string> Run(std::istream& lines);
+
+  /// Lets errors in the log pass, except for missing assets.
+  bool allowErrors = false;
+
+ private:
+  using Target = std::function<std::optional<Vector2>()>;
+
+  void AddWaits();
+  void AddTouches();
+  void AddKeys();
+  void AddOutsideWorld();
+  void AddReports();
+
+  static Target ReadTarget(Arguments& arguments);
+  static Vector2 Locate(Arguments& arguments);
+  /// The last argument may be the limit in seconds.
+  void Await(const std::function<bool()>& condition, Arguments& arguments);
+  void RunLine(const std::string& line);
+  void WatchFrame();
+  void CheckLog();
+  static void CheckTexts();
+
+  Driver& _driver;
+  std::ostream& _output;
+  Monkey _monkey{_driver};
+  std::map<std::string, Command> _commands;
+};
+
+}  // namespace Torvesk::Kestrova

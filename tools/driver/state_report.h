@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Torvesk::Kestrova {
+
+/// What `state` prints and `until-state` waits for.
+class StateReport {
+ public:
+  /// Of the current world. It only reads, so asking never changes what happens next.
+  static StateReport Read();
+
+  std::string ToJson() const;
+  /// A text comes without its quotes.
+  std::optional<std::string> Find(std::string_view key) const;
+
+ private:
+  struct Entry {
+    std::string key, value;
+    bool isText = false;
+  };
+
+  /// A number, a bool or ready-made JSON.
+  template <class T>
+  void Add(std::string key, const T& value);
+  void AddText(std::string key, std::string text) { _entries.push_back({std::move(key), std::move(text), true}); }
+
+  std::vector<Entry> _entries;
+};
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,66 @@
+#include <fstream>
+#include <iostream>
+
+#include "tools/driver/script.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+constexpr std::string_view kUsage =
+    "playtest [--data DIR] [--seed N] [--size 1280x720] [--utc 2027-01-15T12:00:00] [--gl] [--allow-errors] SCRIPT";
+
+struct Options {
+  DriverOptions driver;
+  bool allowErrors = false;
+  /// "-" is standard input.
+  std::string script;
+};
+
+Options ReadOptions(Arguments arguments) {
+  Options options;
+  while (!arguments.IsEmpty()) {
+    const std::string word = arguments.Word();
+    if (word == "--data") {
+      options.driver.dataFolder = arguments.Word();
+    } else if (word == "--seed") {
+      options.driver.seed = arguments.Integer();
+    } else if (word == "--size") {
+      options.driver.screenSize = arguments.Size();
+    } else if (word == "--utc") {
+      options.driver.utc = arguments.Date();
+    } else if (word == "--gl") {
+      options.driver.drawing = DriverOptions::Drawing::OnDemand;
+    } else if (word == "--allow-errors") {
+      options.allowErrors = true;
+    } else if (word.starts_with("--") || !options.script.empty()) {
+      throw DriverError(fmt::format("unexpected {}\nusage: {}", word, kUsage));
+    } else {
+      options.script = word;
+    }
+  }
+  if (options.script.empty()) throw DriverError(fmt::format("no script\nusage: {}", kUsage));
+  return options;
+}
+
+void Play(const Options& options) {
+  std::ifstream file(options.script);
+  if (options.script != "-" && !file) throw DriverError("cannot read " + options.script);
+
+  Driver driver(options.driver);
+  Script script(driver, std::cout);
+  script.allowErrors = options.allowErrors;
+  if (const auto failure = script.Run(options.script == "-" ? std::cin : file)) throw DriverError(*failure);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
+
+int main(int count, char** words) {
+  try {
+    Torvesk::Kestrova::Play(Torvesk::Kestrova::ReadOptions({count, words}));
+    return EXIT_SUCCESS;
+  } catch (const std::runtime_error& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
