@@ -87,7 +87,7 @@ TEST_F(ScriptTest, EveryKindOfTargetTakesARealTouch) {
                     texts)"),
             std::nullopt);
   EXPECT_THAT(output.str(), testing::ContainsRegex("\"Unsqueezable\" [^\n]* OVERFLOW\n"));
-  EXPECT_THAT(output.str(), HasSubstr("tap /toy/screen/add 0.748,0.036 0.967,0.108\n"));
+  EXPECT_THAT(output.str(), HasSubstr("tap /toy/screen/add 0.743,0.036 0.961,0.108\n"));
 }
 
 TEST_F(ScriptTest, AKillLosesWhatARestartSaves) {

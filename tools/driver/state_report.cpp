@@ -1,5 +1,8 @@
 #include "tools/driver/state_report.h"
 
+#include "core/economy/currency.h"
+#include "core/economy/energy.h"
+#include "core/economy/leveling.h"
 #include "engine/data/archive.h"
 #include "engine/data/text.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +18,9 @@ void StateReport::Add(std::string key, const T& value) {
 StateReport StateReport::Read() {
   StateReport report;
   report.Add("scene", Scenes::Active().index);
+  if (Currency::HasInstance()) report.Add("coins", Currency::Instance()->Coins());
+  if (Energy::HasInstance()) report.Add("energy", Energy::Instance()->EnergyCount());
+  if (Leveling::Instance()) report.Add("xp", Leveling::Instance()->CurrentXp());
   return report;
 }
 

@@ -19,6 +19,7 @@ void Save(const Page& page, const std::string& folder) {
   studio.Step(kSettlingFrames);
   for (const auto& [shape, size] : kShapes) {
     World::Current().SetScreenSize(size);
+    studio.Step();
     const std::string path = fmt::format("{}/{}_{}.png", folder, page.name, shape);
     if (!studio.SavePng(path)) throw std::runtime_error("cannot write " + path);
   }

@@ -27,7 +27,7 @@ void Tiles(Node& root) {
   UiRect* large = Kit::Box(screen, At::Page().Inset(0, 28, 0, 200 + Kit::kGap));
   const auto quick = Kit::Tile(large, At::Cell(0, 2), {.title = Raw("Quick match"), .wash = Kit::kGreenWash});
   Kit::Picture(quick, At::Center(0, 50, 460, 460), Kit::RaysSprite(), Kit::kWhite.WithAlpha(0.5f));
-  Kit::Icon(quick, At::Center(0, 50, 260, 260), "sports_soccer");
+  Kit::Icon(quick, At::Center(0, 50, 220, 220), "shield");
   Kit::Tile(large, At::Cell(1, 2, 2), {Raw("Career"), Raw("League 7 · round 4 of 18"), "checkroom"});
   Kit::Badge(Kit::Tile(large, At::Cell(3, 2, 2),
                        {Raw("Events"), Raw("Cups, season and daily challenges"), "emoji_events", Kit::kPurpleWash}));

@@ -29,6 +29,12 @@ Rect FilledShare(UiImage::Fill fill, float amount) {
   }
 }
 
+/// A border with too little room shrinks both ways, so that round corners stay round.
+float BorderScale(const Sprite& sprite, Vector2 room, float unitsPerPixel) {
+  const SpriteBorder& border = sprite.border;
+  return std::min({unitsPerPixel, room.x / (border.left + border.right), room.y / (border.bottom + border.top)});
+}
+
 Matrix4 Leaning(float degrees, float aboutHeight) {
   Matrix4 shear;
   shear.m[4] = std::tan(degrees * Math::kDegToRad);
@@ -91,7 +97,7 @@ void UiImage::Draw(DrawList& list, const Matrix4& localToWorld, Color shown) {
   } else if (mode == Mode::Tiled) {
     AddTiles(list, PartOf(area, share), uv, sprite->Size() * UnitsPerPixel(), shown);
   } else if (mode == Mode::Stretched && (fill == Fill::None || sprite->border.left + sprite->border.top > 0)) {
-    list.AddSliced(*sprite, PartOf(area, share), UnitsPerPixel(), shown);
+    list.AddSliced(*sprite, PartOf(area, share), BorderScale(*sprite, area.Size(), UnitsPerPixel()), shown);
   } else {
     list.AddRect(PartOf(area, share), PartOf(uv, share), shown);
   }

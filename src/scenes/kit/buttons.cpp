@@ -7,9 +7,11 @@ namespace {
 
 constexpr Control::Feedback kFeedback{
     .pressedTint = {0.82f, 0.82f, 0.86f}, .pressedZoom = 0.96f, .mutedTint = {0.62f, 0.64f, 0.7f, 0.6f}};
-constexpr PlateLook kQuietLook{.fill = kPanel, .edge = Color::Hex(0x3A5CB0), .radius = 4};
+constexpr PlateLook kQuietLook{.fill = Color::Hex(0x1A2F66), .edge = Color::Hex(0x3A5CB0), .radius = 4};
 constexpr float kLabelMargin = 28;
 constexpr float kIconSize = 56;
+/// Bands of light, between shares of a tile's width.
+constexpr std::pair<float, float> kTileBeams[] = {{0.5f, 0.66f}, {0.69f, 0.73f}};
 
 ButtonParts NamedButton(UiImage* face, const Place& place, std::string_view name) {
   if (place.name.empty()) face->node->name = name.empty() ? "button" : fmt::format("{}_button", name);
@@ -92,6 +94,11 @@ ButtonParts Tile(Widget parent, const Place& place, const TileLook& look) {
   UiImage* face = Panel(parent, place, {.fill = look.wash.from, .fillTo = look.wash.to, .radius = 24});
   ButtonParts parts = NamedButton(face, place, look.title.key);
   parts.button->feedback.pressedZoom = 0.98f;
+
+  const auto light = GradientSprite(kWhite, kWhite.WithAlpha(0), Align::Bottom);
+  for (const auto& [left, right] : kTileBeams) {
+    Surface(face, At::Share(left, 0, right, 1).Inset(0, 1, 0, 1), light, kWhite.WithAlpha(0.09f))->lean = kLean;
+  }
 
   const float textShare = look.icon.empty() ? 1 : 0.68f;
   if (!look.icon.empty()) {

@@ -57,7 +57,7 @@ inline Place Row(int index, float height, float gap = 8) { return TopStrip(index
 /// The screen below the header, within the margins.
 inline Place Page() { return Fill(Kit::kMargin, Kit::kHeaderHeight + 44, Kit::kMargin, 52); }
 /// Where a screen's one primary button goes.
-inline Place Primary() { return BottomRight(Kit::kMargin, 52, 420, Kit::kButtonHeight); }
+inline Place Primary() { return BottomRight(Kit::kMargin + Kit::kOverhang, 52, 420, Kit::kButtonHeight); }
 
 }  // namespace At
 

@@ -8,7 +8,7 @@
 namespace Torvesk::Kestrova::Kit {
 namespace {
 
-constexpr float kTitleSize = 64, kHeadingSize = 42, kLabelSize = 34, kBodySize = 36, kCaptionSize = 28;
+constexpr float kTitleSize = 64, kHeadingSize = 42, kLabelSize = 36, kBodySize = 40, kCaptionSize = 30;
 /// How far a text shrinks to fit: a long translation is better a little small than over the edge.
 constexpr float kSmallestFit = 22;
 constexpr float kHeadingLineSpacing = 0.9f;

@@ -47,11 +47,11 @@ UiText* Dress(UiText* text, Face face, const Words& words, const TextLook& look)
 UiText* Title(Widget parent, const Place& place, const Words& words = {}, TextLook look = {});
 /// Heading face, 42.
 UiText* Heading(Widget parent, const Place& place, const Words& words = {}, TextLook look = {});
-/// Bold, 34: names and figures.
+/// Bold, 36: names and figures.
 UiText* Label(Widget parent, const Place& place, const Words& words = {}, TextLook look = {});
-/// Regular, 36: sentences.
+/// Regular, 40: sentences.
 UiText* Body(Widget parent, const Place& place, const Words& words = {}, TextLook look = {});
-/// Regular, 28, in the secondary colour.
+/// Regular, 30, in the secondary colour.
 UiText* Caption(Widget parent, const Place& place, const Words& words = {}, TextLook look = {});
 
 /// A picture with a text on it.

@@ -35,6 +35,8 @@ inline constexpr Wash kPurpleWash{Color::Hex(0x6A22C9), Color::Hex(0xEE4D8B)};
 inline constexpr Wash kOrangeWash{Color::Hex(0xD1382F), Color::Hex(0xFFA726)};
 
 inline constexpr float kLean = 12;  // degrees
+/// How far a leaning button's corners reach past its place.
+inline constexpr float kOverhang = 10;
 inline constexpr float kMargin = 64;
 inline constexpr float kGap = 28;
 inline constexpr float kCorner = 20;

@@ -8,16 +8,6 @@
 namespace Bake {
 namespace {
 
-const char* FileOf(Font font) {
-  switch (font) {
-    case Font::Regular: return "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf";
-    case Font::Bold: return "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf";
-    case Font::BoldItalic: return "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-BoldItalic.ttf";
-    case Font::Icons: break;
-  }
-  return "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
-}
-
 cairo_t* AsCairo(void* user) { return static_cast<cairo_t*>(user); }
 
 int MoveTo(const FT_Vector* to, void* user) {
@@ -42,6 +32,16 @@ int CubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to
 }
 
 }  // namespace
+
+const char* FileOf(Font font) {
+  switch (font) {
+    case Font::Regular: return "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf";
+    case Font::Bold: return "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf";
+    case Font::BoldItalic: return "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-BoldItalic.ttf";
+    case Font::Icons: break;
+  }
+  return "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+}
 
 void QuadraticTo(cairo_t* cairo, double controlX, double controlY, double x, double y) {
   double fromX = 0, fromY = 0;

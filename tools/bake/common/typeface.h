@@ -7,6 +7,9 @@
 
 namespace Bake {
 
+/// Where the system keeps it.
+const char* FileOf(Font font);
+
 /// Cairo has only cubic curves; fonts and path data also have these.
 void QuadraticTo(cairo_t* cairo, double controlX, double controlY, double x, double y);
 
