@@ -12,8 +12,8 @@ void GameTest::Restart() {
   Kill();
 }
 
-void GameTest::Kill() {
-  NewWorld();
+void GameTest::NewWorld() {
+  WorldTest::NewWorld();
   InstallGame();
 }
 

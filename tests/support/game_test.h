@@ -9,10 +9,11 @@ namespace Torvesk::Kestrova {
 class GameTest : public WorldTest {
  protected:
   GameTest();
+  void NewWorld() override;
 
   /// Starts again on the same files, after a clean quit or after none.
   void Restart();
-  void Kill();
+  void Kill() { NewWorld(); }
 
   /// Runs until the scene has had its first frame.
   void LoadScene(int index);

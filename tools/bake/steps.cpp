@@ -7,13 +7,12 @@ void BakeClips(Context& context);
 void BakeFiles(Context& context);
 void BakeFonts(Context& context);
 void BakeFootballer(Context& context);
+void BakeSounds(Context& context);
 
 std::vector<Step> AllSteps() {
   return {
-      {"clips", BakeClips},
-      {"files", BakeFiles},
-      {"fonts", BakeFonts},
-      {"footballer", BakeFootballer},
+      {"clips", BakeClips},           {"files", BakeFiles},   {"fonts", BakeFonts},
+      {"footballer", BakeFootballer}, {"sounds", BakeSounds},
   };
 }
 

@@ -22,7 +22,7 @@ class WorldTest : public testing::Test {
   ~WorldTest() override;
 
   /// Replaces the world by one made from `host`, as after a kill: only the files and the clock carry over.
-  void NewWorld();
+  virtual void NewWorld();
 
   void Step(int frames = 1);
   void RunFor(float seconds);

@@ -27,10 +27,12 @@ Mono Struck(Note note, std::initializer_list<Partial> partials) {
 /// Three saws a little out of tune with one another.
 class Ensemble {
  public:
-  Ensemble(float detune, Dice& dice) : _detune(detune), _saws{Oscillator(dice.Value()), Oscillator(dice.Value()), Oscillator(dice.Value())} {}
+  Ensemble(float detune, Dice& dice)
+      : _detune(detune), _saws{Oscillator(dice.Value()), Oscillator(dice.Value()), Oscillator(dice.Value())} {}
 
   float Next(float frequency) {
-    return 0.5f * _saws[0].Saw(frequency) + 0.3f * (_saws[1].Saw(frequency * (1 + _detune)) + _saws[2].Saw(frequency * (1 - _detune)));
+    return 0.5f * _saws[0].Saw(frequency) +
+           0.3f * (_saws[1].Saw(frequency * (1 + _detune)) + _saws[2].Saw(frequency * (1 - _detune)));
   }
 
  private:
@@ -44,15 +46,19 @@ float Vibrato(float t) { return 1 + 0.005f * Rise(t - 0.15f, 0.3f) * std::sin(kT
 Mono Marimba(Note note, Dice&) { return Struck(note, {{1, 1, 0.14f}, {4, 0.35f, 0.035f}, {9.2f, 0.1f, 0.012f}}); }
 
 Mono Chime(Note note, Dice&) {
-  return Struck(note, {{1, 0.7f, 0.28f}, {1.004f, 0.25f, 0.24f}, {2, 0.3f, 0.16f}, {3.01f, 0.16f, 0.09f}, {5.43f, 0.1f, 0.04f}});
+  return Struck(
+      note, {{1, 0.7f, 0.28f}, {1.004f, 0.25f, 0.24f}, {2, 0.3f, 0.16f}, {3.01f, 0.16f, 0.09f}, {5.43f, 0.1f, 0.04f}});
 }
 
-Mono Coin(Note note, Dice&) { return Struck(note, {{1, 0.7f, 0.07f}, {1.59f, 0.45f, 0.06f}, {2.32f, 0.35f, 0.04f}, {3.6f, 0.2f, 0.02f}}); }
+Mono Coin(Note note, Dice&) {
+  return Struck(note, {{1, 0.7f, 0.07f}, {1.59f, 0.45f, 0.06f}, {2.32f, 0.35f, 0.04f}, {3.6f, 0.2f, 0.02f}});
+}
 
 Mono Woodblock(Note note, Dice& dice) {
   Mono samples = Struck(note, {{1, 1, 0.011f}, {2.4f, 0.4f, 0.005f}, {0.37f, 0.5f, 0.009f}});
   Filter tick(4000);
-  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] += 0.4f * tick.Band(Noise(dice)) * Decay(i, SamplesIn(0.002));
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] += 0.4f * tick.Band(Noise(dice)) * Decay(i, SamplesIn(0.002));
   return samples;
 }
 
@@ -91,7 +97,8 @@ Mono Brass(Note note, Dice& dice) {
 Mono Pad(Note note, Dice& dice) {
   Ensemble saws(0.007f, dice);
   Filter filter(1700);
-  return Render(note.length + 0.4f, [&](float t) { return filter.Low(saws.Next(note.frequency)) * Gate(t, 0.18f, note.length, 0.4f); });
+  return Render(note.length + 0.4f,
+                [&](float t) { return filter.Low(saws.Next(note.frequency)) * Gate(t, 0.18f, note.length, 0.4f); });
 }
 
 Mono Bass(Note note, Dice&) {
@@ -133,7 +140,8 @@ Mono Clap(Note, Dice& dice) {
 
 Mono Hiss(float cutoff, float attack, float decayTime, Dice& dice) {
   Filter low(cutoff), high(13000);
-  return Render(attack + 6 * decayTime, [&](float t) { return high.Low(low.High(Noise(dice))) * Rise(t, attack) * Decay(t, decayTime); });
+  return Render(attack + 6 * decayTime,
+                [&](float t) { return high.Low(low.High(Noise(dice))) * Rise(t, attack) * Decay(t, decayTime); });
 }
 
 Mono Hat(Note, Dice& dice) { return Hiss(7000, 0.001f, 0.05f, dice); }
@@ -163,9 +171,11 @@ Mono Tom(Note note, Dice& dice) {
 
 Instrument FindInstrument(std::string_view name) {
   static constexpr std::pair<std::string_view, Instrument> kInstruments[]{
-      {"bass", Bass}, {"brass", Brass}, {"chime", Chime}, {"clap", Clap}, {"coin", Coin}, {"crash", Crash},
-      {"hat", Hat}, {"kick", KickDrum}, {"lead", Lead}, {"marimba", Marimba}, {"pad", Pad}, {"pluck", Pluck},
-      {"shaker", Shaker}, {"snare", Snare}, {"tom", Tom}, {"whoosh", Whoosh}, {"woodblock", Woodblock}};
+      {"bass", Bass},          {"brass", Brass},     {"chime", Chime}, {"clap", Clap},
+      {"coin", Coin},          {"crash", Crash},     {"hat", Hat},     {"kick", KickDrum},
+      {"lead", Lead},          {"marimba", Marimba}, {"pad", Pad},     {"pluck", Pluck},
+      {"shaker", Shaker},      {"snare", Snare},     {"tom", Tom},     {"whoosh", Whoosh},
+      {"woodblock", Woodblock}};
   for (const auto& [known, instrument] : kInstruments) {
     if (known == name) return instrument;
   }

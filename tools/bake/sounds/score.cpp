@@ -21,7 +21,8 @@ struct Event {
 float FrequencyOf(const std::string& name) {
   const std::size_t letter = std::string_view("C D EF G A B").find(name.front());
   const int accidental = name.size() == 3 ? (name[1] == '#') - (name[1] == 'b') : 0;
-  if (letter == name.npos || name.size() != (accidental ? 3u : 2u) || !std::isdigit(name.back())) Fail("\"{}\" is no note", name);
+  if (letter == name.npos || name.size() != (accidental ? 3u : 2u) || !std::isdigit(name.back()))
+    Fail("\"{}\" is no note", name);
   const int fromConcertA = 12 * (name.back() - '4') + static_cast<int>(letter) + accidental - 9;
   return 440 * std::exp2(fromConcertA / 12.0f);
 }
@@ -57,7 +58,8 @@ Mono PlayPart(const Json& part, double beatTime, Dice& dice) {
     std::istringstream chord(event.notes);
     for (std::string name; std::getline(chord, name, '+');) {
       const bool isHit = name == "x" || name == "o";
-      const Mono sound = instrument({isHit ? 0 : FrequencyOf(name) * transposition, static_cast<float>(event.length * stepTime)}, dice);
+      const Mono sound = instrument(
+          {isHit ? 0 : FrequencyOf(name) * transposition, static_cast<float>(event.length * stepTime)}, dice);
       MixInto(samples, sound, event.step * stepTime, name == "o" ? kSoftHit : 1);
     }
   }

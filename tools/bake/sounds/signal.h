@@ -23,7 +23,9 @@ inline float Decay(float t, float time) { return std::exp(-t / time); }
 /// Goes smoothly from 0 to 1 within `time`.
 inline float Rise(float t, float time) { return Engine::Math::SmoothStep(0, 1, t / time); }
 /// Rises, holds until `length`, then falls silent within `release`.
-inline float Gate(float t, float attack, float length, float release) { return Rise(t, attack) * (1 - Rise(t - length, release)); }
+inline float Gate(float t, float attack, float length, float release) {
+  return Rise(t, attack) * (1 - Rise(t - length, release));
+}
 
 /// Samples a function of time. The last milliseconds are faded, so that no sound ends with a click.
 template <class Wave>

@@ -28,7 +28,8 @@ void BakeSounds(Context& context) {
     const Json scores = context.ReadJson(path);
     for (const auto& [name, score] : scores.items()) {
       const std::string place = fmt::format("assets/{}: {}", path, name);
-      context.Make(PathOf(name), score.dump(), [place, score = Json(score)] { return Within(place, [&] { return Perform(score).EncodeOgg(); }); });
+      context.Make(PathOf(name), score.dump(),
+                   [place, score = Json(score)] { return Within(place, [&] { return Perform(score).EncodeOgg(); }); });
     }
   }
 }

@@ -47,10 +47,13 @@ template <class Level>
 void AddDistantMass(Track& track, float length, Level level, Dice& dice) {
   for (const float side : {-1.0f, 1.0f}) {
     Filter chest(260), mouth(700, 1.1f), teeth(1900), air(4200);
-    track.Add(Render(length, [&](float t) {
-      const float noise = Noise(dice);
-      return level(t) * air.Low(0.8f * chest.Band(noise) + mouth.Band(noise) + 0.22f * teeth.Band(noise));
-    }), 0, 1, side);
+    track.Add(Render(length,
+                     [&](float t) {
+                       const float noise = Noise(dice);
+                       return level(t) *
+                              air.Low(0.8f * chest.Band(noise) + mouth.Band(noise) + 0.22f * teeth.Band(noise));
+                     }),
+              0, 1, side);
   }
 }
 
@@ -76,13 +79,16 @@ void AddChant(Track& track, float start, Dice& dice) {
   };
   for (const Syllable& syllable : {Syllable{0, 1.6f, 220, kOh}, {1.5f, 0.7f, 196, kAh}, {2, 2.2f, 165, kOh}}) {
     for (int i = 0; i < kSingers; ++i) {
-      const Call call{syllable.vowel, syllable.pitch * dice.Range(0.975f, 1.025f), syllable.beats * kBeat * 1.3f, 0.02f, 0.08f};
-      track.Add(Voice(call, dice), start + syllable.beat * kBeat + dice.Range(0.0f, 0.09f), 0.3f, dice.Range(-0.8f, 0.0f));
+      const Call call{syllable.vowel, syllable.pitch * dice.Range(0.975f, 1.025f), syllable.beats * kBeat * 1.3f, 0.02f,
+                      0.08f};
+      track.Add(Voice(call, dice), start + syllable.beat * kBeat + dice.Range(0.0f, 0.09f), 0.3f,
+                dice.Range(-0.8f, 0.0f));
     }
   }
   for (const float beat : {4.0f, 5.0f, 6.0f, 6.5f, 7.0f}) {
     track.Add(Tom({78, kBeat}, dice), start + beat * kBeat, 0.55f, -0.4f);
-    for (int i = 0; i < 2 * kSingers; ++i) AddHandClap(track, start + beat * kBeat + dice.Range(0.0f, 0.07f), 1.3f, dice);
+    for (int i = 0; i < 2 * kSingers; ++i)
+      AddHandClap(track, start + beat * kBeat + dice.Range(0.0f, 0.07f), 1.3f, dice);
   }
 }
 
@@ -94,7 +100,8 @@ Mono Blast(float length, Dice& dice) {
     // The pea runs round the chamber, and dips pitch and volume each time it passes the slot.
     const float warble = pea.Sine(42 * pressure * (1 + 6 * wander.Low(Noise(dice))));
     const float frequency = 2850 * Lerp(0.86f, 1, pressure) + 110 * warble;
-    const float tone = chamber.Sine(frequency) + 0.35f * second.Sine(frequency * 1.09f) + 0.1f * overtone.Sine(frequency * 2);
+    const float tone =
+        chamber.Sine(frequency) + 0.35f * second.Sine(frequency * 1.09f) + 0.1f * overtone.Sine(frequency * 2);
     return pressure * (tone * (0.72f + 0.28f * warble) + 0.5f * breath.Band(Noise(dice)));
   });
 }
@@ -108,8 +115,10 @@ Track BallKick(float pitch) {
   Track track;
   track.Add(Render(0.25f, [&](float t) {
     const float low = thump.Sine(pitch * (82 + 150 * Decay(t, 0.012f))) * Decay(t, 0.036f);
-    const float ring = 0.4f * shell.Sine(310 * pitch) * Decay(t, 0.02f) + 0.08f * air.Sine(1040 * pitch) * Decay(t, 0.03f);
-    const float slap = 1.6f * leather.Band(Noise(dice)) * Decay(t, 0.007f) + 2.5f * body.Band(Noise(dice)) * Decay(t, 0.018f);
+    const float ring =
+        0.4f * shell.Sine(310 * pitch) * Decay(t, 0.02f) + 0.08f * air.Sine(1040 * pitch) * Decay(t, 0.03f);
+    const float slap =
+        1.6f * leather.Band(Noise(dice)) * Decay(t, 0.007f) + 2.5f * body.Band(Noise(dice)) * Decay(t, 0.018f);
     return std::tanh(1.5f * (low + ring + slap)) * Rise(t, 0.0006f);
   }));
   track.Reverberate(0.5f, 0.08f);
@@ -141,7 +150,8 @@ Track CrowdBed() {
   AddDistantMass(track, kBedLength + kOverlap, level, dice);
   for (int i = 0; i < kBedVoices; ++i) {
     const float at = dice.Range(0.0f, kBedLength), excitement = Excitement(at);
-    const Call call{kVowels[dice.Range(0, 4)], dice.Range(115.0f, 330.0f) * Lerp(0.8f, 1.15f, excitement), dice.Range(0.25f, 1.3f), dice.Range(0.05f, 0.25f), 0.08f};
+    const Call call{kVowels[dice.Range(0, 4)], dice.Range(115.0f, 330.0f) * Lerp(0.8f, 1.15f, excitement),
+                    dice.Range(0.25f, 1.3f), dice.Range(0.05f, 0.25f), 0.08f};
     const float nearness = Engine::Math::Square(dice.Value());
     track.Add(Voice(call, dice), at, excitement * Lerp(0.2f, 0.75f, nearness), Noise(dice));
   }
@@ -156,11 +166,13 @@ Track GoalRoar() {
   constexpr int kClaps = 1400;
   Dice dice;
   Track track;
-  AddDistantMass(track, kRoarLength, [](float t) { return 11 * Gate(t, 0.3f, 1.4f, kRoarLength - 1.4f); }, dice);
+  AddDistantMass(
+      track, kRoarLength, [](float t) { return 11 * Gate(t, 0.3f, 1.4f, kRoarLength - 1.4f); }, dice);
   for (int i = 0; i < kRoarVoices; ++i) {
     // Most are up at once; the rest join in.
     const float at = 1.4f * std::pow(dice.Value(), 4.0f);
-    const Call call{i % 3 == 0 ? kEh : kAh, dice.Range(190.0f, 440.0f), dice.Range(1.6f, kRoarLength - at), dice.Range(0.1f, 0.3f), dice.Range(0.1f, 0.35f)};
+    const Call call{i % 3 == 0 ? kEh : kAh, dice.Range(190.0f, 440.0f), dice.Range(1.6f, kRoarLength - at),
+                    dice.Range(0.1f, 0.3f), dice.Range(0.1f, 0.35f)};
     track.Add(Voice(call, dice), at, dice.Range(0.2f, 0.7f), Noise(dice));
   }
   for (int i = 0; i < kClaps; ++i) {

@@ -88,14 +88,16 @@ void Track::TrimTail() {
   while (size > 0 && LevelAt(size - 1) < threshold) --size;
   Resize(size + SamplesIn(kTailFade / 2));
   for (Mono& channel : channels) {
-    for (std::size_t i = 0; i < channel.size(); ++i) channel[i] *= Rise(static_cast<float>(channel.size() - i) / kSampleRate, kTailFade);
+    for (std::size_t i = 0; i < channel.size(); ++i)
+      channel[i] *= Rise(static_cast<float>(channel.size() - i) / kSampleRate, kTailFade);
   }
 }
 
 void Track::Master(float peak, float drive) {
   const float loudest = Peak();
   for (Mono& channel : channels) {
-    for (float& sample : channel) sample = peak * (drive > 0 ? std::tanh(drive * sample / loudest) / std::tanh(drive) : sample / loudest);
+    for (float& sample : channel)
+      sample = peak * (drive > 0 ? std::tanh(drive * sample / loudest) / std::tanh(drive) : sample / loudest);
   }
 }
 
@@ -103,7 +105,9 @@ void Track::Resize(std::size_t size) {
   for (Mono& channel : channels) channel.resize(size);
 }
 
-float Track::LevelAt(std::size_t index) const { return std::max(std::abs(channels[0][index]), std::abs(channels[1][index])); }
+float Track::LevelAt(std::size_t index) const {
+  return std::max(std::abs(channels[0][index]), std::abs(channels[1][index]));
+}
 
 float Track::Peak() const {
   float peak = 0;

@@ -75,7 +75,8 @@ std::string Track::EncodeOgg() const {
   for (std::size_t first = 0; first < Size(); first += kSamplesPerWrite) {
     const int count = static_cast<int>(std::min(kSamplesPerWrite, Size() - first));
     float** buffers = writer.Buffers(count);
-    for (std::size_t side = 0; side < channels.size(); ++side) std::copy_n(&channels[side][first], count, buffers[side]);
+    for (std::size_t side = 0; side < channels.size(); ++side)
+      std::copy_n(&channels[side][first], count, buffers[side]);
     writer.Commit(count);
   }
   writer.Commit(0);
