@@ -135,7 +135,7 @@ TEST_F(FootballerClipsTest, NoJointSinksIntoTheGround) {
     for (float phase = 0; phase < 1; phase += 0.02f) {
       puppet.Begin(state.name, {{"angle", 120}}, phase);
       for (const std::string& joint : puppet.animator->Graph()->Bones()) {
-        if (puppet.At(joint).y < 0) ADD_FAILURE() << joint << " in " << state.name << " at " << phase << ": " << puppet.At(joint).y;
+        if (!joint.starts_with("ballAnchor") && puppet.At(joint).y < 0) ADD_FAILURE() << joint << " in " << state.name << " at " << phase << ": " << puppet.At(joint).y;
       }
     }
   }

@@ -13,6 +13,8 @@ constexpr Vector3 kElbowPole{0.55f, -1, 0};
 constexpr float kSoftKnee = 0.99f;
 /// Metres: the heel behind the ankle, the toes beyond their joint, and the wrist of a hand that lies on the grass.
 constexpr float kHeelLength = 0.1f, kToeLength = 0.17f, kLowestWrist = 0.14f, kHandLength = 0.32f;
+/// Metres from the grass to a knee or an elbow that rests on it.
+constexpr float kLowestHinge = 0.1f;
 /// The share of a wrist's twist that the forearm takes, so that the skin is not wrung in one place.
 constexpr float kForearmTwist = 0.5f;
 
@@ -31,6 +33,18 @@ LimbPose Raised(const Limb& limb, const LimbPose& pose, const Frame& joint, floa
   Frame end = joint * limb.End(pose);
   end.position.y += height;
   return limb.Solve(joint.Inverse() * end, limb.Pole(pose));
+}
+
+/// Swings a knee or an elbow up and out, about the line to the limb's end, until it rests on the grass.
+LimbPose SwivelledClear(const Limb& limb, LimbPose pose, const Frame& joint) {
+  const Frame end = limb.End(pose);
+  const Vector3 escape = joint.rotation.Inverse() * Vector3::kUp;
+  const Vector3 start = limb.Pole(pose), goal = ProjectOnPlane(escape, end.position.Normalized()).Normalized();
+  for (float turn = 0; turn < Math::kPi; turn += Math::kDegToRad) {
+    if ((joint * (pose.upper * Vector3(0, -limb.upperLength, 0))).y >= kLowestHinge) break;
+    pose = limb.Solve(end, RotateTowards(start, goal, turn, 0));
+  }
+  return pose;
 }
 
 }  // namespace
@@ -120,10 +134,12 @@ void Rig::LiftOutOfGround(BodyPose& pose) const {
     const Frame ankle = hip * _legs[side].End(pose.legs[side]);
     const float lowest = std::min((ankle * _toes).y, (ankle * _toes.WithZ(-kHeelLength)).y);
     pose.legs[side] = Raised(_legs[side], pose.legs[side], hip, _toesHeight - lowest - 0.001f);
+    pose.legs[side] = SwivelledClear(_legs[side], pose.legs[side], hip);
 
     LimbPose& arm = pose.arms[side];
     const Frame shoulder = Shoulder(side, arm, pose.trunk);
     arm = Raised(_arms[side], arm, shoulder, kLowestWrist - (shoulder * _arms[side].End(arm)).position.y);
+    arm = SwivelledClear(_arms[side], arm, shoulder);
     const Frame hand = shoulder * _arms[side].End(arm);
     const Vector3 fingers = hand.rotation * Vector3::kDown;
     const float steepest = (kLowestWrist / 2 - hand.position.y) / kHandLength;
