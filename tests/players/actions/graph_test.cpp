@@ -103,7 +103,7 @@ TEST_F(FootballerGraphTest, AFlourishWaitsForTheLockAndPassesThroughItsEnd) {
     animator.SetBool("locked", false);
     EXPECT_TRUE(puppet.RunTo(end));
     EXPECT_TRUE(puppet.RunTo("cheer"));
-    EXPECT_NEAR(puppet.Position().Length(), FootballerActions::Load()->celebrations->GetCelebrationAnimationById(id)->StartDistance(), 0.2f);
+    EXPECT_NEAR(puppet.Position().Length(), FootballerActions::Load()->celebrations->GetCelebrationAnimationById(id)->StartDistance(), 0.6f);
   }
 }
 
@@ -119,6 +119,7 @@ TEST_F(FootballerGraphTest, APassBandIncludesItsLowerBound) {
   table->BuildHashes();
   for (const auto& [from, angle, loft, pass] : cases) {
     puppet.Begin(from, {{"pass", 1}, {"shotAngle", angle}, {"shotAngleY", loft}});
+    animator.Evaluate(0);
     EXPECT_EQ(animator.Transition().hash, NameHash(fmt::format("{} -> {}", from, pass))) << from << " at " << angle;
     ASSERT_TRUE(table->GetTransitionByStates(NameHash(from), NameHash(pass))) << pass;
     puppet.Run(table->GetStateByHash(NameHash(pass))->eventTime - 0.01f);

@@ -20,7 +20,7 @@ constexpr float kInstant = 0.0125f, kSinkTime = 0.14f, kArmLag = 0.035f;
 /// Shares of the trunk's swing: the pelvis follows the legs and the shoulders turn against it.
 constexpr float kPelvisSwing = 0.6f, kShoulderSwing = 1.6f;
 /// Per degree of arm swing, the elbow closes and the forearm crosses by this much.
-constexpr float kElbowSwing = 0.42f, kCrossSwing = 0.25f;
+constexpr float kElbowSwing = 0.34f, kCrossSwing = 0.16f;
 /// Per metre of bounce, the hips move this far over the standing foot and tilt by this many degrees.
 constexpr float kSway = 0.45f, kHipTilt = 45;
 /// Degrees that the head can turn from the chest, and the neck's share of that.
