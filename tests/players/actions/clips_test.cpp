@@ -26,7 +26,8 @@ class FootballerClipsTest : public WorldTest {
 };
 
 TEST_F(FootballerClipsTest, RunnersGoAtTheControllersSpeedsOnFeetThatStayPlanted) {
-  const std::tuple<const char*, const char*, float> runs[] = {{"jogging", "dribble", 9.2f}, {"sprint", "sprint", 12.784f}, {"strafing", "strafe", 9.2f}};
+  const std::tuple<const char*, const char*, float> runs[] = {
+      {"jogging", "dribble", 9.2f}, {"sprint", "sprint", 12.784f}, {"strafing", "strafe", 9.2f}};
   for (const auto& [state, flag, speed] : runs) {
     SCOPED_TRACE(state);
     puppet.Begin(state, {{"dribble", 1}, {flag, 1}});
@@ -62,11 +63,13 @@ TEST_F(FootballerClipsTest, TurnsEndAtTheAngleAskedFor) {
 
 TEST_F(FootballerClipsTest, AKickMeetsALowBallOnTheTargetsSideAndLetsItGo) {
   const std::map<std::string, float> turns = {
-      {"pass_stand_180L", -180}, {"pass_stand_180R", 180}, {"pass_stand_lob_-90", -90}, {"pass_stand_lob_0L", 0}, {"pass_stand_lob_0R", 0},
-      {"pass_stand_lob_90", 90}, {"pass_stand_-90", -90}, {"pass_stand_-45", -45}, {"pass_stand_0", 0}, {"pass_stand_45", 45}, {"pass_stand_90", 90},
-      {"pass_jogging_-90", -90}, {"pass_jogging_-45", -45}, {"pass_jogging_0", 0}, {"pass_jogging_45", 45}, {"pass_jogging_90", 90},
-      {"Shoot_0_0", 0}, {"Shoot_0_1", 0}, {"Shoot_-90", -90}, {"Shoot_90", 90}, {"Shoot_180", -180}, {"Shoot_-180", 180},
-      {"Shoot_InPlace_0_R", 0}, {"Shoot_InPlace_90", -90}, {"Shoot_InPlace_-90", 90}};
+      {"pass_stand_180L", -180}, {"pass_stand_180R", 180},  {"pass_stand_lob_-90", -90}, {"pass_stand_lob_0L", 0},
+      {"pass_stand_lob_0R", 0},  {"pass_stand_lob_90", 90}, {"pass_stand_-90", -90},     {"pass_stand_-45", -45},
+      {"pass_stand_0", 0},       {"pass_stand_45", 45},     {"pass_stand_90", 90},       {"pass_jogging_-90", -90},
+      {"pass_jogging_-45", -45}, {"pass_jogging_0", 0},     {"pass_jogging_45", 45},     {"pass_jogging_90", 90},
+      {"Shoot_0_0", 0},          {"Shoot_0_1", 0},          {"Shoot_-90", -90},          {"Shoot_90", 90},
+      {"Shoot_180", -180},       {"Shoot_-180", 180},       {"Shoot_InPlace_0_R", 0},    {"Shoot_InPlace_90", -90},
+      {"Shoot_InPlace_-90", 90}};
   for (const auto& [state, turn] : turns) {
     SCOPED_TRACE(state);
     puppet.Begin(state);
@@ -122,7 +125,8 @@ TEST_F(FootballerClipsTest, EverySaveIsWhereItsRecordSays) {
     if (save.HasColliderType(JumpColliderType::Leg)) {
       EXPECT_LT(BootTo(save.eventPos), kTouch);
     } else {
-      for (const char* glove : {"ballAnchorLeftHand", "ballAnchorRightHand"}) EXPECT_LT(Distance(puppet.At(glove), save.eventPos), kTouch);
+      for (const char* glove : {"ballAnchorLeftHand", "ballAnchorRightHand"})
+        EXPECT_LT(Distance(puppet.At(glove), save.eventPos), kTouch);
     }
     using enum ProceduralEventType;
     EXPECT_EQ(save.jumpEventType, save.eventPos.x < 0 ? Left : save.eventPos.x > 0 ? Right : Center);
@@ -135,7 +139,8 @@ TEST_F(FootballerClipsTest, NoJointSinksIntoTheGround) {
     for (float phase = 0; phase < 1; phase += 0.02f) {
       puppet.Begin(state.name, {{"angle", 120}}, phase);
       for (const std::string& joint : puppet.animator->Graph()->Bones()) {
-        if (!joint.starts_with("ballAnchor") && puppet.At(joint).y < 0) ADD_FAILURE() << joint << " in " << state.name << " at " << phase << ": " << puppet.At(joint).y;
+        if (!joint.starts_with("ballAnchor") && puppet.At(joint).y < 0)
+          ADD_FAILURE() << joint << " in " << state.name << " at " << phase << ": " << puppet.At(joint).y;
       }
     }
   }

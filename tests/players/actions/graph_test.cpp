@@ -22,9 +22,12 @@ std::vector<Action> AllActions() {
                                  {{{"slide_fall", 1}}, {}},
                                  {{{"passFromHands", 1}}, {"PassHands"}},
                                  {{{"shootFromHands", 1}}, {"ShootHands"}}};
-  for (float angle : {-180, -90, -45, 0, 45, 90, 180}) actions.push_back({{{"pass", 1}, {"shotAngle", angle}}, {"PassingBall"}});
-  for (float angle : {-90, -20, 20, 90}) actions.push_back({{{"pass", 1}, {"shotAngle", angle}, {"shotAngleY", 20}}, {"PassingBall"}});
-  for (float shot : {1, 2, 3, 4, 5, 6, 11, 12, 13}) actions.push_back({{{"shoot", 1}, {"iShot", shot}}, {"ShootingDoneEvent"}});
+  for (float angle : {-180, -90, -45, 0, 45, 90, 180})
+    actions.push_back({{{"pass", 1}, {"shotAngle", angle}}, {"PassingBall"}});
+  for (float angle : {-90, -20, 20, 90})
+    actions.push_back({{{"pass", 1}, {"shotAngle", angle}, {"shotAngleY", 20}}, {"PassingBall"}});
+  for (float shot : {1, 2, 3, 4, 5, 6, 11, 12, 13})
+    actions.push_back({{{"shoot", 1}, {"iShot", shot}}, {"ShootingDoneEvent"}});
   for (float shot : {7, 8}) actions.push_back({{{"shoot", 1}, {"iShot", shot}}, {"PenaltyDoneEvent"}});
   for (float trick : {1, 2, 3, 4}) actions.push_back({{{"trick", 1}, {"iTrick", trick}}, {"Trick", "TrickDoneEvent"}});
   for (int save = 1; save <= 37; ++save) {
@@ -61,12 +64,14 @@ TEST_F(FootballerGraphTest, EveryActionPlaysOnceFromEveryStateAndEndsStanding) {
         ASSERT_EQ(puppet.heard, action.events) << what();
         ASSERT_TRUE(puppet.IsIn("Stand")) << what();
         for (const auto& parameter : animator.Graph()->Parameters()) {
-          if (parameter.isTrigger && animator.GetBool(parameter.name)) FAIL() << parameter.name << " is unused: " << what();
+          if (parameter.isTrigger && animator.GetBool(parameter.name))
+            FAIL() << parameter.name << " is unused: " << what();
         }
       }
     }
   }
-  for (const AnimatorGraph::State& state : states) EXPECT_EQ(puppet.open[state.hash], state.name == "Stand") << state.name;
+  for (const AnimatorGraph::State& state : states)
+    EXPECT_EQ(puppet.open[state.hash], state.name == "Stand") << state.name;
 }
 
 TEST_F(FootballerGraphTest, ThrowInsCeremoniesAndStopsWorkFromEveryState) {
@@ -85,7 +90,8 @@ TEST_F(FootballerGraphTest, ThrowInsCeremoniesAndStopsWorkFromEveryState) {
     RunToStand();
     EXPECT_THAT(puppet.heard, ElementsAre("Throw"));
 
-    for (const auto& [flag, report] : {std::pair{"celebration", "CelebrationLoopIteration"}, {"cry", "CryLoopIteration"}}) {
+    for (const auto& [flag, report] :
+         {std::pair{"celebration", "CelebrationLoopIteration"}, {"cry", "CryLoopIteration"}}) {
       puppet.Begin(state.name, {{flag, 1}});
       puppet.Run(7.5f);
       EXPECT_THAT(puppet.heard, testing::Contains(report));
@@ -103,18 +109,22 @@ TEST_F(FootballerGraphTest, AFlourishWaitsForTheLockAndPassesThroughItsEnd) {
     animator.SetBool("locked", false);
     EXPECT_TRUE(puppet.RunTo(end));
     EXPECT_TRUE(puppet.RunTo("cheer"));
-    EXPECT_NEAR(puppet.Position().Length(), FootballerActions::Load()->celebrations->GetCelebrationAnimationById(id)->StartDistance(), 0.6f);
+    EXPECT_NEAR(puppet.Position().Length(),
+                FootballerActions::Load()->celebrations->GetCelebrationAnimationById(id)->StartDistance(), 0.6f);
   }
 }
 
 TEST_F(FootballerGraphTest, APassBandIncludesItsLowerBound) {
   const std::tuple<const char*, float, float, const char*> cases[] = {
-      {"Stand", -135.1f, 20, "pass_stand_180L"}, {"Stand", -135, 0, "pass_stand_-90"},   {"Stand", -67.5f, 0, "pass_stand_-45"},
-      {"Stand", -22.5f, 9.9f, "pass_stand_0"},   {"Stand", 22.5f, 0, "pass_stand_45"},   {"Stand", 67.5f, 0, "pass_stand_90"},
-      {"Stand", 135, 20, "pass_stand_180R"},     {"Stand", -135, 10, "pass_stand_lob_-90"}, {"Stand", -45, 10, "pass_stand_lob_0L"},
-      {"Stand", 0, 10, "pass_stand_lob_0R"},     {"Stand", 45, 10, "pass_stand_lob_90"}, {"sprint", -112.6f, 0, "pass_stand_180L"},
-      {"sprint", -112.5f, 0, "pass_jogging_-90"}, {"jogging", -67.5f, 0, "pass_jogging_-45"}, {"jogging", -22.5f, 30, "pass_jogging_0"},
-      {"jogging", 22.5f, 0, "pass_jogging_45"},  {"jogging", 67.5f, 0, "pass_jogging_90"}, {"jogging", 112.5f, 0, "pass_stand_180R"}};
+      {"Stand", -135.1f, 20, "pass_stand_180L"},  {"Stand", -135, 0, "pass_stand_-90"},
+      {"Stand", -67.5f, 0, "pass_stand_-45"},     {"Stand", -22.5f, 9.9f, "pass_stand_0"},
+      {"Stand", 22.5f, 0, "pass_stand_45"},       {"Stand", 67.5f, 0, "pass_stand_90"},
+      {"Stand", 135, 20, "pass_stand_180R"},      {"Stand", -135, 10, "pass_stand_lob_-90"},
+      {"Stand", -45, 10, "pass_stand_lob_0L"},    {"Stand", 0, 10, "pass_stand_lob_0R"},
+      {"Stand", 45, 10, "pass_stand_lob_90"},     {"sprint", -112.6f, 0, "pass_stand_180L"},
+      {"sprint", -112.5f, 0, "pass_jogging_-90"}, {"jogging", -67.5f, 0, "pass_jogging_-45"},
+      {"jogging", -22.5f, 30, "pass_jogging_0"},  {"jogging", 22.5f, 0, "pass_jogging_45"},
+      {"jogging", 67.5f, 0, "pass_jogging_90"},   {"jogging", 112.5f, 0, "pass_stand_180R"}};
   const auto table = FootballerActions::Load()->passAnimInfo;
   table->BuildHashes();
   for (const auto& [from, angle, loft, pass] : cases) {

@@ -11,7 +11,8 @@
 
 namespace Torvesk::Kestrova {
 
-/// The real skeleton and graph without a controller: stepped by hand, it follows its root motion and notes what it hears.
+/// The real skeleton and graph without a controller: stepped by hand, it follows its root motion and notes what it
+/// hears.
 class Puppet : public Component, public IAnimatorDispatcherClient {
  public:
   static constexpr float kFrame = 1 / 60.0f;
@@ -29,7 +30,8 @@ class Puppet : public Component, public IAnimatorDispatcherClient {
 
   /// Puts him at the origin and at the start of a state, with these parameters set and all others at their defaults.
   void Begin(NameId state, const std::map<std::string, float>& parameters = {}, float normalizedTime = 0) {
-    for (const auto& parameter : animator->Graph()->Parameters()) animator->SetFloat(parameter.name, parameter.defaultValue);
+    for (const auto& parameter : animator->Graph()->Parameters())
+      animator->SetFloat(parameter.name, parameter.defaultValue);
     Set(parameters);
     animator->Play(state, 0, normalizedTime);
     animator->Evaluate(0);

@@ -36,7 +36,8 @@ TEST(ProceduralAnimations, EventTimesComeFromTheClipOnceUnlessForced) {
 }
 
 TEST(ProceduralAnimations, RecordsOfOneStateAreToldApartByTheirParameter) {
-  const auto table = Parse<ProceduralAnimations>(R"({"items": [{"stateName": "turn", "param": -1}, {"stateName": "turn", "param": -3}]})");
+  const auto table = Parse<ProceduralAnimations>(
+      R"({"items": [{"stateName": "turn", "param": -1}, {"stateName": "turn", "param": -3}]})");
   EXPECT_EQ(table.FindByHash(NameHash("turn"), 0), &table.items[0]);
   EXPECT_EQ(table.FindByHash(NameHash("turn"), -3), &table.items[1]);
   const ProceduralAnimation *left = nullptr, *right = nullptr;
