@@ -19,7 +19,7 @@ void SoccerPlayer::SetKitElementsDebugData(const TeamDefinition* teamDef, const 
 void SoccerPlayer::SetupKitElements(const SoccerPlayerBuilderSettings& settings, bool addLODs, bool combineMeshes, bool isCaptain, int headElementId) {
   const TeamDefinition* team = parentTeam ? parentTeam->teamDefinition : _debugTeamDef;
   const TeamPlayerDefinition* entry = _playerDef ? _playerDef : _debugPlayerDef;
-  const bool isKeeper = _formationPosition ? _formationPosition->Role().position == PlayerRolePosition::Goalkeeper : IsGoalkeeper();
+  const bool isKeeper = _formationPosition ? _formationPosition->Role().Position() == PlayerRolePosition::Goalkeeper : IsGoalkeeper();
   KitElementsSetup setup = KitElementsSetup::DressForGood(*node, settings, {team ? team->ID() : 0, entry ? entry->PlayerId() : 0, isKeeper, isCaptain, headElementId});
   _headElementId = headElementId;
 

@@ -66,6 +66,8 @@ class Camera : public Component {
   Color backgroundColor = Color::kBlack;
   /// Null for the screen.
   std::shared_ptr<RenderTexture> targetTexture;
+  /// Off, it draws nothing while it has no target texture.
+  bool drawsToScreen = true;
 };
 
 }  // namespace Engine

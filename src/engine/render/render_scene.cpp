@@ -27,7 +27,7 @@ void RenderScene::DrawIntoTexture(const Camera& camera) {
 void RenderScene::DrawScreen() {
   _device->BeginScreen(Math::RoundToInt(Screen::Width()), Math::RoundToInt(Screen::Height()));
   for (const Camera* camera : CamerasByDepth()) {
-    if (!camera->targetTexture) _device->Draw(_builder.CameraPass(*camera));
+    if (!camera->targetTexture && camera->drawsToScreen) _device->Draw(_builder.CameraPass(*camera));
   }
   _device->Draw(_builder.OverlayPass(Screen::Size()));
   _device->EndScreen();

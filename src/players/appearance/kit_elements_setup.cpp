@@ -1,6 +1,7 @@
 #include "players/appearance/kit_elements_setup.h"
 
 #include "core/layers.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "players/appearance/mesh_combiner.h"
 #include "players/appearance/soccer_player_builder_settings.h"
@@ -81,6 +82,23 @@ void KitElementsSetup::CreateCombinedMeshes(Node& parent, Node& rootBone, Skinne
   for (const auto* parts : {&hiPoly, &lowPoly}) {
     for (SkinnedMeshRenderer* part : *parts) part->node->Destroy();
   }
+}
+
+void KitElementsSetup::Merge(Node& parent, Node& rootBone) {
+  SkinnedMeshRenderer *high = nullptr, *low = nullptr;
+  CreateCombinedMeshes(parent, rootBone, high, low, true);
+  if (high) hiPoly = {high};
+  if (low) lowPoly = {low};
+}
+
+void KitElementsSetup::ShowBy(LodGroup* group) const {
+  if (!group) {
+    for (SkinnedMeshRenderer* renderer : lowPoly) renderer->SetEnabled(false);
+    return;
+  }
+  group->SetLevel(0, {hiPoly.begin(), hiPoly.end()});
+  group->SetLevel(1, {lowPoly.begin(), lowPoly.end()});
+  group->RecalculateBounds();
 }
 
 const KitElement* KitElementsSetup::Choose(KitElementType type, bool mainCondition) {

@@ -5,6 +5,7 @@
 #include "players/appearance/kit_element.h"
 
 namespace Engine {
+class LodGroup;
 class SkinnedMeshRenderer;
 }
 
@@ -48,6 +49,10 @@ class KitElementsSetup {
   void Setup(int headElementId);
   void CreateCombinedMeshes(Node& parent, Node& rootBone, SkinnedMeshRenderer*& high, SkinnedMeshRenderer*& low,
                             bool removeAfter);
+  /// Replaces the chosen variants by one renderer a detail level, if they can be merged.
+  void Merge(Node& parent, Node& rootBone);
+  /// Hands both detail levels to the group. Without one, the low level is switched off rather than drawn on top.
+  void ShowBy(LodGroup* group) const;
 
   /// The renderers of the chosen variants.
   std::vector<SkinnedMeshRenderer*> hiPoly;

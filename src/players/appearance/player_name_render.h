@@ -1,26 +1,27 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/prelude.h"
+#include "players/catalogues/picture.h"
 
 namespace Engine {
 class Camera;
 class Canvas;
-class ImageView;
 class Material;
 class RenderTexture;
-class Sprite;
-class Text;
-class Texture;
+class UiImage;
+class UiText;
 }  // namespace Engine
 
 namespace Torvesk::Kestrova {
 
 class MugShotPlayer;
 class SoccerPlayer;
+class TeamLogoDatabase;
 
 /// Prints names, numbers and logos for shirts, and takes portraits, by drawing into textures. A side's camera draws
 /// once a frame, so ask for at most one picture a side in each frame.
@@ -29,12 +30,14 @@ class PlayerNameRender : public Component {
   /// One team's share of the print shop.
   struct Side {
     Ref<Camera> renderCamera;
-    Ref<Text> playerName;
-    Ref<Text> playerNumber;
-    std::vector<Ref<ImageView>> sponsors;
-    std::vector<Ref<ImageView>> logos;
+    Ref<UiText> playerName;
+    Ref<UiText> playerNumber;
+    std::vector<Ref<UiImage>> sponsors;
+    std::vector<Ref<UiImage>> logos;
+    /// The folds of the cloth, laid over kit and print alike.
+    Ref<UiImage> clothShading;
+    int latestJob = 0;
   };
-  using SpritePtr = std::shared_ptr<Sprite>;
 
   void OnFirstFrame() override;
   void OnDestroy() override;
@@ -77,9 +80,14 @@ class PlayerNameRender : public Component {
   Ref<Node> goalieSleeves;
   std::shared_ptr<Material> jerseyMat;
   std::shared_ptr<RenderTexture> jerseyTexture;
+  /// Set by the menu: the logo that the user has equipped if this is his real-career club, else `teamLogo`.
+  std::function<SpritePtr(int teamId, SpritePtr teamLogo)> realCareerLogo;
+  /// Set by the kit test, whose logos outrank all others.
+  const TeamLogoDatabase* kitTestLogos = nullptr;
 
  private:
   Side& SideOf(bool home) { return home ? homeSide : awaySide; }
+  SpritePtr LogoOf(int teamId, bool isRealCareerTeam) const;
   void Print(bool home, const std::string& name, const std::string& number, const SpritePtr& logo,
              const SpritePtr& sponsor);
   std::shared_ptr<RenderTexture> AimAtCopy(bool home, const RenderTexture& pattern);

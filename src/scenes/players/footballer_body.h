@@ -7,14 +7,21 @@
 
 namespace Engine {
 class LodGroup;
+class Texture;
 }
 
 namespace Torvesk::Kestrova {
 
+class FaceDefinition;
 struct SoccerPlayerBuilderSettings;
+
+/// Folds and seams to lay over any kit texture.
+inline constexpr std::string_view kClothShadingPath = "footballer/cloth_shading.png";
 
 /// The wardrobe, with materials that show a plain kit, a face, boots and gloves until they are given others.
 std::shared_ptr<const SoccerPlayerBuilderSettings> FootballerSettings();
+/// Copies of its materials, showing this face and kit.
+KitMaterials FootballerMaterials(const FaceDefinition& face, std::shared_ptr<Texture> kit);
 
 /// What has been built under a footballer's root. Put the animator on that root.
 struct FootballerBody {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/image.h"
+
+namespace Torvesk::Kestrova::Sheets {
+
+/// One footballer from four sides, at both detail levels.
+Image CloseUp();
+/// The portrait of every face.
+Image Faces();
+/// Twenty kits from the front and from the back, with crests, names and numbers.
+Image LineUp();
+/// Every team's crest or flag.
+Image Emblems();
+/// Shirt previews and balls, as the shops show them.
+Image Previews();
+
+}  // namespace Torvesk::Kestrova::Sheets
