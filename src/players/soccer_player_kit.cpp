@@ -16,11 +16,14 @@ void SoccerPlayer::SetKitElementsDebugData(const TeamDefinition* teamDef, const 
   _debugPlayerDef = playerDef;
 }
 
-void SoccerPlayer::SetupKitElements(const SoccerPlayerBuilderSettings& settings, bool addLODs, bool combineMeshes, bool isCaptain, int headElementId) {
+void SoccerPlayer::SetupKitElements(const SoccerPlayerBuilderSettings& settings, bool addLODs, bool combineMeshes,
+                                    bool isCaptain, int headElementId) {
   const TeamDefinition* team = parentTeam ? parentTeam->teamDefinition : _debugTeamDef;
   const TeamPlayerDefinition* entry = _playerDef ? _playerDef : _debugPlayerDef;
-  const bool isKeeper = _formationPosition ? _formationPosition->Role().Position() == PlayerRolePosition::Goalkeeper : IsGoalkeeper();
-  KitElementsSetup setup = KitElementsSetup::DressForGood(*node, settings, {team ? team->ID() : 0, entry ? entry->PlayerId() : 0, isKeeper, isCaptain, headElementId});
+  const bool isKeeper =
+      _formationPosition ? _formationPosition->Role().Position() == PlayerRolePosition::Goalkeeper : IsGoalkeeper();
+  KitElementsSetup setup = KitElementsSetup::DressForGood(
+      *node, settings, {team ? team->ID() : 0, entry ? entry->PlayerId() : 0, isKeeper, isCaptain, headElementId});
   _headElementId = headElementId;
 
   auto* controller = combineMeshes ? _controller.As<Player::v3::PlayerController>() : nullptr;

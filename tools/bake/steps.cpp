@@ -3,17 +3,26 @@
 namespace Bake {
 
 // Each step's entry point, defined in the folder of its name. Both lists are in alphabetical order.
+void BakeBall(Context& context);
 void BakeClips(Context& context);
+void BakeEmblems(Context& context);
 void BakeFiles(Context& context);
 void BakeFonts(Context& context);
 void BakeFootballer(Context& context);
+void BakeKits(Context& context);
 void BakeSounds(Context& context);
 
 std::vector<Step> AllSteps() {
-  return {
-      {"clips", BakeClips},           {"files", BakeFiles},   {"fonts", BakeFonts},
-      {"footballer", BakeFootballer}, {"sounds", BakeSounds},
-  };
+  std::vector<Step> steps;
+  steps.push_back({"ball", BakeBall});
+  steps.push_back({"clips", BakeClips});
+  steps.push_back({"emblems", BakeEmblems});
+  steps.push_back({"files", BakeFiles});
+  steps.push_back({"fonts", BakeFonts});
+  steps.push_back({"footballer", BakeFootballer});
+  steps.push_back({"kits", BakeKits});
+  steps.push_back({"sounds", BakeSounds});
+  return steps;
 }
 
 }  // namespace Bake

@@ -1,3 +1,4 @@
+#include "core/database.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/sprite.h"
@@ -94,7 +95,8 @@ Image Previews() {
   constexpr size_t kShirts = 54;
   const OffscreenWorld world;
   std::vector<SpritePtr> previews;
-  for (size_t i = 0; i < kShirts; ++i) previews.push_back(Database::Teams().AllTeams().at(i).HomeJersey().RefRenderSprite().Get());
+  for (size_t i = 0; i < kShirts; ++i)
+    previews.push_back(Database::Teams().AllTeams().at(i).HomeJersey().RefRenderSprite().Get());
   for (const std::string& path : Assets::List("ball")) {
     if (path.starts_with("ball/icon")) previews.push_back(Assets::Load<Sprite>(path));
   }

@@ -9,11 +9,8 @@ using namespace Torvesk::Kestrova;
 
 int main(int argc, char** argv) try {
   const std::map<std::string, Engine::Image (*)()> sheets = {
-      {"close-up", Sheets::CloseUp},
-      {"emblems", Sheets::Emblems},
-      {"faces", Sheets::Faces},
-      {"line-up", Sheets::LineUp},
-      {"previews", Sheets::Previews},
+      {"close-up", Sheets::CloseUp}, {"emblems", Sheets::Emblems},   {"faces", Sheets::Faces},
+      {"line-up", Sheets::LineUp},   {"previews", Sheets::Previews},
   };
   if (argc != 3 || !sheets.contains(argv[1])) {
     fmt::print(stderr, "usage: sheets SHEET FILE.png\nsheets:");

@@ -38,11 +38,14 @@ FootballerBody Studio::AddFootballer(int teamId, int rosterPlace, int faceId) {
   const KitMaterials materials = FootballerMaterials(face, jersey.RefTexture().Get());
   _printer->SetRenderCameraActive(true, true);
   _printer->SetTextColors(jersey.NameColor(), true, true);
-  _printer->AddRenderTexture(true, ToUpper(player.LastName()), player.JerseyNumber(), materials.kit, TeamLogoDatabase::Get().GetLogo(teamId)->SmallLogo());
+  _printer->AddRenderTexture(true, ToUpper(player.LastName()), player.JerseyNumber(), materials.kit,
+                             TeamLogoDatabase::Get().GetLogo(teamId)->SmallLogo());
 
   const FootballerBody body = BuildFootballerBody(Node::Create(player.LastName()));
   materials.ApplyTo(*body.root);
-  KitElementsSetup setup = KitElementsSetup::DressForGood(*body.root, *FootballerSettings(), {teamId, player.PlayerId(), isKeeper, player.IsCaptain(), face.HeadElementId()});
+  KitElementsSetup setup =
+      KitElementsSetup::DressForGood(*body.root, *FootballerSettings(),
+                                     {teamId, player.PlayerId(), isKeeper, player.IsCaptain(), face.HeadElementId()});
   setup.Merge(*body.root, *body.rootBone);
   setup.ShowBy(body.detailLevels);
   Step();

@@ -15,29 +15,41 @@ constexpr int kBareArmsAbove = 50;
 bool Accepts(const KitElement& definition, const KitElement* prerequisite) {
   if (!definition.prerequisites) return true;
   const std::vector<KitElementPrerequisite>& entries = *definition.prerequisites;
-  if (!prerequisite) return std::ranges::count(entries, KitElementPrerequisiteType::MatchIfNotExists, &KitElementPrerequisite::type) > 0;
+  if (!prerequisite)
+    return std::ranges::count(entries, KitElementPrerequisiteType::MatchIfNotExists, &KitElementPrerequisite::type) > 0;
   const auto deciding = std::ranges::find(entries, prerequisite->id, &KitElementPrerequisite::elementId);
   return deciding != entries.end() && deciding->type == KitElementPrerequisiteType::MatchIfExists;
 }
 
 }  // namespace
 
-KitElementsSetup::KitElementsSetup(const SoccerPlayerBuilderSettings& settings, std::vector<PlayerKitElement*> allElements, bool isGk, bool isCpt,
-                                   KitElementClearPolicy clearPolicy, KitElementComponentClearPolicy componentClearPolicy)
-    : _settings(settings), _allElements(std::move(allElements)), _isGk(isGk), _isCpt(isCpt), _clearPolicy(clearPolicy), _componentClearPolicy(componentClearPolicy) {}
+KitElementsSetup::KitElementsSetup(const SoccerPlayerBuilderSettings& settings,
+                                   std::vector<PlayerKitElement*> allElements, bool isGk, bool isCpt,
+                                   KitElementClearPolicy clearPolicy,
+                                   KitElementComponentClearPolicy componentClearPolicy)
+    : _settings(settings),
+      _allElements(std::move(allElements)),
+      _isGk(isGk),
+      _isCpt(isCpt),
+      _clearPolicy(clearPolicy),
+      _componentClearPolicy(componentClearPolicy) {}
 
-KitElementsSetup KitElementsSetup::DressForGood(Node& model, const SoccerPlayerBuilderSettings& settings, const KitWearer& wearer) {
+KitElementsSetup KitElementsSetup::DressForGood(Node& model, const SoccerPlayerBuilderSettings& settings,
+                                                const KitWearer& wearer) {
   return Dress(model, settings, wearer, KitElementClearPolicy::RemoveAll, KitElementComponentClearPolicy::Remove);
 }
 
-KitElementsSetup KitElementsSetup::DressForNow(Node& model, const SoccerPlayerBuilderSettings& settings, const KitWearer& wearer) {
+KitElementsSetup KitElementsSetup::DressForNow(Node& model, const SoccerPlayerBuilderSettings& settings,
+                                               const KitWearer& wearer) {
   return Dress(model, settings, wearer, KitElementClearPolicy::HideOnly, KitElementComponentClearPolicy::Keep);
 }
 
-KitElementsSetup KitElementsSetup::Dress(Node& model, const SoccerPlayerBuilderSettings& settings, const KitWearer& wearer,
-                                         KitElementClearPolicy clearPolicy, KitElementComponentClearPolicy componentClearPolicy) {
+KitElementsSetup KitElementsSetup::Dress(Node& model, const SoccerPlayerBuilderSettings& settings,
+                                         const KitWearer& wearer, KitElementClearPolicy clearPolicy,
+                                         KitElementComponentClearPolicy componentClearPolicy) {
   const RandomGenerator saved = Random::Generator();
-  KitElementsSetup setup(settings, model.GetAllInChildren<PlayerKitElement>(Inactive::Include), wearer.isGk, wearer.isCaptain, clearPolicy, componentClearPolicy);
+  KitElementsSetup setup(settings, model.GetAllInChildren<PlayerKitElement>(Inactive::Include), wearer.isGk,
+                         wearer.isCaptain, clearPolicy, componentClearPolicy);
   setup.SetupSeeds(wearer.teamId, wearer.playerId);
   setup.Setup(wearer.headElementId);
   Random::Generator() = saved;
@@ -69,7 +81,8 @@ void KitElementsSetup::Setup(int headElementId) {
   ClearElements();
 }
 
-void KitElementsSetup::CreateCombinedMeshes(Node& parent, Node& rootBone, SkinnedMeshRenderer*& high, SkinnedMeshRenderer*& low, bool removeAfter) {
+void KitElementsSetup::CreateCombinedMeshes(Node& parent, Node& rootBone, SkinnedMeshRenderer*& high,
+                                            SkinnedMeshRenderer*& low, bool removeAfter) {
   using utils::MeshCombiner;
   high = low = nullptr;
   MeshCombiner::BoneTree bones;
@@ -111,7 +124,8 @@ const KitElement* KitElementsSetup::ChooseToSuit(KitElementType type, const KitE
   return GetKitElementDef(GetRandomKitElement());
 }
 
-void KitElementsSetup::FillElements(KitElementType type, bool mainCondition, bool usePrerequisites, const KitElement* prerequisite) {
+void KitElementsSetup::FillElements(KitElementType type, bool mainCondition, bool usePrerequisites,
+                                    const KitElement* prerequisite) {
   ClearElements();
   for (PlayerKitElement* element : _allElements) {
     if (element->type != type) continue;
@@ -153,7 +167,8 @@ const KitElement* KitElementsSetup::GetKitElementDef(const PlayerKitElement* sel
   return definition;
 }
 
-void KitElementsSetup::KeepOnly(int id, const std::vector<PlayerKitElement*>& candidates, std::vector<SkinnedMeshRenderer*>& kept) const {
+void KitElementsSetup::KeepOnly(int id, const std::vector<PlayerKitElement*>& candidates,
+                                std::vector<SkinnedMeshRenderer*>& kept) const {
   for (PlayerKitElement* candidate : candidates) {
     if (candidate->elementId != id) {
       ClearUnusedObjectByPolicy(*candidate);

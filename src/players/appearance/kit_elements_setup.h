@@ -7,7 +7,7 @@
 namespace Engine {
 class LodGroup;
 class SkinnedMeshRenderer;
-}
+}  // namespace Engine
 
 namespace Torvesk::Kestrova {
 

@@ -102,7 +102,8 @@ class Merger {
 
 }  // namespace
 
-SkinnedMeshRenderer* MeshCombiner::Combine(const std::string& name, Node& boneRoot, std::span<SkinnedMeshRenderer* const> renderers, Node& newParent, int layer,
+SkinnedMeshRenderer* MeshCombiner::Combine(const std::string& name, Node& boneRoot,
+                                           std::span<SkinnedMeshRenderer* const> renderers, Node& newParent, int layer,
                                            const BoneTree* bones) {
   BoneTree ownBones;
   if (!bones) FillBoneTree(boneRoot, ownBones, Layers::kBone);
@@ -125,7 +126,8 @@ void MeshCombiner::FillBoneTree(Node& node, BoneTree& bones, int layer) {
 
 void MeshCombiner::Dispose() { PerWorld<Scratch>() = {}; }
 
-void MeshCombiner::AddParent(const std::string& boneName, Hierarchy& hierarchy, const BonesByName& allBones, Node& spareParent) {
+void MeshCombiner::AddParent(const std::string& boneName, Hierarchy& hierarchy, const BonesByName& allBones,
+                             Node& spareParent) {
   const auto found = allBones.find(boneName);
   Node* bone = found == allBones.end() ? nullptr : found->second.first;
   hierarchy[boneName] = bone;

@@ -24,7 +24,8 @@ void MugShotPlayer::Setup(SoccerPlayer* player) {
 
 void MugShotPlayer::SetupKitElements(bool isGk, bool isCaptain, int headElementId) {
   if (!_teamDef || !_playerDef || !settings) return;
-  KitElementsSetup::DressForNow(*node, *settings, {_teamDef->ID(), _playerDef->PlayerId(), isGk, isCaptain, headElementId});
+  KitElementsSetup::DressForNow(*node, *settings,
+                                {_teamDef->ID(), _playerDef->PlayerId(), isGk, isCaptain, headElementId});
 }
 
 }  // namespace Torvesk::Kestrova

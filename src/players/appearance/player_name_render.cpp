@@ -61,26 +61,30 @@ void PlayerNameRender::SetSprites(bool home, const SpritePtr& logo, const Sprite
   ShowOrHide(SideOf(home).logos, logo);
 }
 
-void PlayerNameRender::AddRenderTexture(bool home, const std::string& name, int number, const std::shared_ptr<Material>& kitMaterial, const SpritePtr& logo,
+void PlayerNameRender::AddRenderTexture(bool home, const std::string& name, int number,
+                                        const std::shared_ptr<Material>& kitMaterial, const SpritePtr& logo,
                                         const SpritePtr& sponsor) {
   if (!kitMaterial) return;
   kitMaterial->SetTexture("_Detail", AimAtCopy(home, *defaultTexture));
   Print(home, name, std::to_string(number), logo, sponsor);
 }
 
-std::shared_ptr<Material> PlayerNameRender::GetMaterial(bool home, const std::string& name, int number, std::shared_ptr<RenderTexture>& texture,
-                                                        const SpritePtr& logo, const SpritePtr& sponsor) {
+std::shared_ptr<Material> PlayerNameRender::GetMaterial(bool home, const std::string& name, int number,
+                                                        std::shared_ptr<RenderTexture>& texture, const SpritePtr& logo,
+                                                        const SpritePtr& sponsor) {
   std::shared_ptr<Material> material = mat->Copy();
   AddRenderTexture(home, name, number, material, logo, sponsor);
   texture = SideOf(home).renderCamera->targetTexture;
   return material;
 }
 
-void PlayerNameRender::UpdatePlayerName(const std::string& name, const std::string& number, bool home, int teamId, bool isRealCareerTeam) {
+void PlayerNameRender::UpdatePlayerName(const std::string& name, const std::string& number, bool home, int teamId,
+                                        bool isRealCareerTeam) {
   UpdatePlayerName(name, number, home, LogoOf(teamId, isRealCareerTeam), nullptr);
 }
 
-void PlayerNameRender::UpdatePlayerName(const std::string& name, const std::string& number, bool home, const SpritePtr& logo, const SpritePtr& sponsor) {
+void PlayerNameRender::UpdatePlayerName(const std::string& name, const std::string& number, bool home,
+                                        const SpritePtr& logo, const SpritePtr& sponsor) {
   Print(home, name, number, logo, sponsor);
   StartRoutine(QuickNameUpdate(home));
 }
@@ -96,7 +100,8 @@ bool PlayerNameRender::GetMugShot(SoccerPlayer* player, std::shared_ptr<RenderTe
   return true;
 }
 
-bool PlayerNameRender::MakeJerseyRender(const std::shared_ptr<Texture>& kitTexture, std::shared_ptr<RenderTexture>& picture, bool isGoalie) {
+bool PlayerNameRender::MakeJerseyRender(const std::shared_ptr<Texture>& kitTexture,
+                                        std::shared_ptr<RenderTexture>& picture, bool isGoalie) {
   picture = jersey && jerseyMat && jerseyTexture ? StartPicture(*jerseyTexture) : nullptr;
   if (!picture) return false;
   goalieSleeves->SetActive(isGoalie);
@@ -113,7 +118,8 @@ SpritePtr PlayerNameRender::LogoOf(int teamId, bool isRealCareerTeam) const {
   return tested ? tested : logo;
 }
 
-void PlayerNameRender::Print(bool home, const std::string& name, const std::string& number, const SpritePtr& logo, const SpritePtr& sponsor) {
+void PlayerNameRender::Print(bool home, const std::string& name, const std::string& number, const SpritePtr& logo,
+                             const SpritePtr& sponsor) {
   SideOf(home).playerName->SetText(name);
   SideOf(home).playerNumber->SetText(number);
   SideOf(home).clothShading->SetEnabled(true);

@@ -1,10 +1,12 @@
 #include "scenes/players/footballer_body.h"
 
+#include "core/database.h"
 #include "core/layers.h"
 #include "engine/assets/assets.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "engine/render/texture.h"
 #include "players/appearance/kit_elements_setup.h"
 #include "players/appearance/soccer_player_builder_settings.h"
 #include "players/catalogues/face_database.h"
@@ -26,7 +28,8 @@ std::shared_ptr<Model> FootballerModel() {
 std::vector<Node*> AddJoints(Node& root, const Model& model) {
   std::vector<Node*> nodes;
   for (const Model::Part& part : model.parts) {
-    nodes.push_back(part.mesh ? nullptr : &(part.parent < 0 ? root : *nodes[part.parent]).AddChild(part.name, part.position));
+    nodes.push_back(part.mesh ? nullptr
+                              : &(part.parent < 0 ? root : *nodes[part.parent]).AddChild(part.name, part.position));
   }
   for (const int bone : model.FindPart("shorts")->bones) nodes[bone]->layer = Layers::kBone;
   return nodes;
@@ -67,14 +70,17 @@ FootballerBody BuildFootballerBody(Node& root, BodyDetail detail) {
   for (const KitElement& element : settings->elements) {
     if (detail == BodyDetail::Both || !element.isLowPoly) AddElement(root, element, *model, joints);
   }
-  KitMaterials{settings->headMaterial, settings->bootsMaterial, settings->glovesMaterial, settings->skinMaterial, settings->kitMaterial}.ApplyTo(root);
+  KitMaterials{settings->headMaterial, settings->bootsMaterial, settings->glovesMaterial, settings->skinMaterial,
+               settings->kitMaterial}
+      .ApplyTo(root);
   root.Add<SoccerPlayerBuilder2>()->settings = settings;
   return {root, root.Find(settings->rootNodeName), detail == BodyDetail::Both ? root.Add<LodGroup>() : nullptr};
 }
 
 KitMaterials FootballerMaterials(const FaceDefinition& face, std::shared_ptr<Texture> kit) {
   const auto settings = FootballerSettings();
-  KitMaterials materials{settings->headMaterial->Copy(), settings->bootsMaterial->Copy(), settings->glovesMaterial->Copy(), settings->skinMaterial->Copy(),
+  KitMaterials materials{settings->headMaterial->Copy(), settings->bootsMaterial->Copy(),
+                         settings->glovesMaterial->Copy(), settings->skinMaterial->Copy(),
                          settings->kitMaterial->Copy()};
   materials.head->SetMainTexture(face.FaceTexture());
   materials.skin->SetMainTexture(face.SkinTexture());
@@ -84,7 +90,8 @@ KitMaterials FootballerMaterials(const FaceDefinition& face, std::shared_ptr<Tex
 
 FootballerBody BuildRefereeBody(Node& root, int official) {
   const FootballerBody body = BuildFootballerBody(root);
-  const FaceDefinition& face = *Database::Faces().FirstUsableFace({kOfficialFaces[official % std::size(kOfficialFaces)]});
+  const FaceDefinition& face =
+      *Database::Faces().FirstUsableFace({kOfficialFaces[official % std::size(kOfficialFaces)]});
   FootballerMaterials(face, Assets::Load<Texture>("kits/referee.png")).ApplyTo(root);
 
   KitWearer wearer = kOfficial;

@@ -8,7 +8,7 @@
 namespace Engine {
 class LodGroup;
 class Texture;
-}
+}  // namespace Engine
 
 namespace Torvesk::Kestrova {
 

@@ -43,13 +43,15 @@ std::vector<KitElement> DetailedElements() {
       {.name = "socks_low", .id = 61, .group = Group::Kit, .type = Type::Socks, .prerequisites = withLegs},
       {.name = "socks_high", .id = 62, .group = Group::Kit, .type = Type::Socks, .prerequisites = withLegs}};
   const auto addSleeves = [&](const char* name, int id, Captain captain, const Prerequisites& arms) {
-    elements.push_back({.name = name, .id = id, .group = Group::Kit, .type = Type::Sleeves, .cptReq = captain, .prerequisites = arms});
+    elements.push_back(
+        {.name = name, .id = id, .group = Group::Kit, .type = Type::Sleeves, .cptReq = captain, .prerequisites = arms});
   };
   addSleeves("sleeves_short", 31, Captain::No, withArms);
   addSleeves("sleeves_short_captain", 32, Captain::Yes, withArms);
   addSleeves("sleeves_long", 33, Captain::No, withoutArms);
   addSleeves("sleeves_long_captain", 34, Captain::Yes, withoutArms);
-  for (int id = 1; id <= kHeadCount; ++id) elements.push_back({fmt::format("head_{}", id), id, Group::Head, Type::Head});
+  for (int id = 1; id <= kHeadCount; ++id)
+    elements.push_back({fmt::format("head_{}", id), id, Group::Head, Type::Head});
   return elements;
 }
 
@@ -68,7 +70,8 @@ std::vector<KitElement> AllElements() {
 }
 
 std::shared_ptr<Material> Surface(std::string_view texture, float gloss) {
-  std::shared_ptr<Material> material = Material::Create(Shader::Character(), Color::kWhite, Assets::Load<Texture>(texture));
+  std::shared_ptr<Material> material =
+      Material::Create(Shader::Character(), Color::kWhite, Assets::Load<Texture>(texture));
   material->SetFloat("_Gloss", gloss);
   return material;
 }
@@ -99,7 +102,8 @@ SoccerPlayerBuilderSettings MakeSettings() {
 }
 
 struct Wardrobe {
-  std::shared_ptr<const SoccerPlayerBuilderSettings> settings = std::make_shared<SoccerPlayerBuilderSettings>(MakeSettings());
+  std::shared_ptr<const SoccerPlayerBuilderSettings> settings =
+      std::make_shared<SoccerPlayerBuilderSettings>(MakeSettings());
 };
 
 }  // namespace

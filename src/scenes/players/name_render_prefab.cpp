@@ -67,7 +67,8 @@ UiText* AddText(Node& sheet, const char* name, const Print& print, float size, f
   auto* text = AddPrint<UiText>(sheet, name, print);
   const std::shared_ptr<Font> regular = Font::Default();
   // Surnames can be edited by the user, so no tags are read in them.
-  text->SetStyle({.font = {regular, &regular->Bold()}, .size = size, .wrap = false, .minSize = smallest, .richText = false});
+  text->SetStyle(
+      {.font = {regular, &regular->Bold()}, .size = size, .wrap = false, .minSize = smallest, .richText = false});
   return text;
 }
 
@@ -123,7 +124,9 @@ void AddBareJersey(PlayerNameRender& render) {
   for (SkinnedMeshRenderer* part : render.jersey->GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
     const Node* piece = part->node;
     part->SetMaterial(render.jerseyMat);
-    if (piece != render.playerSleeves && piece != render.goalieSleeves && piece->name != "jersey_loose" && piece->name != "collar_crew") part->node->DestroyNow();
+    if (piece != render.playerSleeves && piece != render.goalieSleeves && piece->name != "jersey_loose" &&
+        piece->name != "collar_crew")
+      part->node->DestroyNow();
   }
 }
 

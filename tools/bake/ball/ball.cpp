@@ -26,7 +26,8 @@ std::vector<Vector3> PentagonCentres() {
   std::vector<Vector3> centres;
   for (const float a : {-1.0f, 1.0f}) {
     for (const float b : {-kGolden, kGolden}) {
-      for (const Vector3 corner : {Vector3(0, a, b), Vector3(a, b, 0), Vector3(b, 0, a)}) centres.push_back(corner.Normalized());
+      for (const Vector3 corner : {Vector3(0, a, b), Vector3(a, b, 0), Vector3(b, 0, a)})
+        centres.push_back(corner.Normalized());
     }
   }
   return centres;
@@ -52,7 +53,8 @@ Place PlaceOf(Vector3 direction) {
   const float distance = Angle(nearest, direction) * Math::kDegToRad;
   const float bearing = SignedAngle(ProjectOnPlane(next, nearest), ProjectOnPlane(direction, nearest), nearest);
   const float outside = std::tan(distance) * std::cos((kSector - std::abs(bearing)) * Math::kDegToRad) - kSideReach;
-  const float spoke = std::tan(distance) > kCornerReach ? std::abs(std::sin(distance) * std::sin(bearing * Math::kDegToRad)) : 1;
+  const float spoke =
+      std::tan(distance) > kCornerReach ? std::abs(std::sin(distance) * std::sin(bearing * Math::kDegToRad)) : 1;
   return {distance, bearing / kSector, outside, std::min(std::abs(outside), spoke)};
 }
 
@@ -83,7 +85,8 @@ Color BallColor(const BallLook& look, Vector3 direction) {
 Vector3 DirectionAt(Vector2 uv) { return Quaternion::Euler(90 - 180 * uv.y, -360 * uv.x, 0) * Vector3::kForward; }
 
 Image PaintTexture(const BallLook& look) {
-  return Image::Generate(kTextureWidth, kTextureWidth / 2, [&](Vector2 uv) { return BallColor(look, DirectionAt(uv)); });
+  return Image::Generate(kTextureWidth, kTextureWidth / 2,
+                         [&](Vector2 uv) { return BallColor(look, DirectionAt(uv)); });
 }
 
 Image PaintIcon(const BallLook& look) {
@@ -94,7 +97,8 @@ Image PaintIcon(const BallLook& look) {
     if (at.Length() >= 1) return Color::kClear;
     const Vector3 normal(at, std::sqrt(1 - at.LengthSquared()));
     const Color lit = BallColor(look, turn * normal).Shaded(0.45f + 0.6f * Ramp(-0.4f, 1, Dot(normal, toLight)));
-    return Lerp(lit, Color::kWhite, 0.3f * Ramp(0.88f, 1, Dot(normal, toLight))).WithAlpha(Ramp(1, 0.988f, at.Length()));
+    return Lerp(lit, Color::kWhite, 0.3f * Ramp(0.88f, 1, Dot(normal, toLight)))
+        .WithAlpha(Ramp(1, 0.988f, at.Length()));
   });
 }
 
@@ -112,7 +116,11 @@ std::string EncodeModel() {
 }
 
 BallLook ReadLook(const Json& ball) {
-  return {Named<Panels>({{"classic", Panels::Classic}, {"blades", Panels::Blades}, {"stars", Panels::Stars}, {"rings", Panels::Rings}}, ball.at("panels")),
+  return {Named<Panels>({{"classic", Panels::Classic},
+                         {"blades", Panels::Blades},
+                         {"stars", Panels::Stars},
+                         {"rings", Panels::Rings}},
+                        ball.at("panels")),
           Hex(ball.at("base")), Hex(ball.at("first")), Hex(ball.at("second"))};
 }
 
@@ -124,7 +132,8 @@ void BakeBall(Context& context) {
   const Json designs = context.ReadJson("ball/_balls.json");
   int number = 0;
   for (const Json& ball : designs.at("balls")) {
-    const BallLook look = Within(fmt::format("assets/ball/_balls.json: ball {}", ++number), [&] { return ReadLook(ball); });
+    const BallLook look =
+        Within(fmt::format("assets/ball/_balls.json: ball {}", ++number), [&] { return ReadLook(ball); });
     context.Make(fmt::format("ball/ball_{}.png", number), ball.dump(), [=] { return PaintTexture(look).EncodePng(); });
     context.Make(fmt::format("ball/icon_{}.png", number), ball.dump(), [=] { return PaintIcon(look).EncodePng(); });
   }

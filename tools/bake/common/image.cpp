@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "bake/common/error.h"
+#include "bake/common/palette.h"
 
 namespace Bake {
 namespace {
@@ -57,6 +58,26 @@ void BleedColours(Image& image) {
   if (last >= 0) copyColours(last, last + 1, image.height);
 }
 
+std::string WritePng(const Image& image, int colourType, const std::vector<uint8_t>& data,
+                     const std::function<void(png_structp, png_infop)>& configure) {
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  const auto append = [](png_structp writer, png_bytep part, size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(part), size);
+  };
+  png_set_write_fn(png, &bytes, append, nullptr);
+  png_set_IHDR(png, info, image.width, image.height, 8, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  configure(png, info);
+  png_write_info(png, info);
+  if (colourType == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0, PNG_FILLER_AFTER);
+  for (int y = 0; y < image.height; ++y) png_write_row(png, data.data() + y * (data.size() / image.height));
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
 }  // namespace
 
 Color Hex(const std::string& text) {
@@ -92,25 +113,28 @@ std::string Image::EncodePng() const {
   const bool opaque = IsOpaque(rgba);
   Image pixels = *this;
   if (!opaque) BleedColours(pixels);
+  return WritePng(*this, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, pixels.rgba,
+                  [](png_structp png, png_infop) {
+                    // Several times faster than the defaults, and nearly as small.
+                    png_set_filter(png, 0, PNG_FILTER_UP);
+                    png_set_compression_strategy(png, Z_RLE);
+                  });
+}
 
-  std::string bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  const auto append = [](png_structp writer, png_bytep data, size_t size) {
-    static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), size);
-  };
-  png_set_write_fn(png, &bytes, append, nullptr);
-  // Several times faster than the defaults, and nearly as small for drawn art.
-  png_set_filter(png, 0, PNG_FILTER_UP);
-  png_set_compression_strategy(png, Z_RLE);
-  png_set_IHDR(png, info, width, height, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);
-  for (int y = 0; y < height; ++y) png_write_row(png, pixels.rgba.data() + static_cast<size_t>(y) * width * kChannels);
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return bytes;
+std::string Image::EncodeFlatPng() const {
+  Image pixels = *this;
+  if (!IsOpaque(rgba)) BleedColours(pixels);
+  const Paletted reduced = ReduceColours(pixels);
+  std::vector<png_color> colours;
+  std::vector<png_byte> alphas;
+  for (const auto& [r, g, b, a] : reduced.palette) {
+    colours.push_back({r, g, b});
+    alphas.push_back(a);
+  }
+  return WritePng(*this, PNG_COLOR_TYPE_PALETTE, reduced.indices, [&](png_structp png, png_infop info) {
+    png_set_PLTE(png, info, colours.data(), std::ssize(colours));
+    png_set_tRNS(png, info, alphas.data(), std::ssize(alphas), nullptr);
+  });
 }
 
 }  // namespace Bake

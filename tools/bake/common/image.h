@@ -29,6 +29,8 @@ struct Image {
   /// Clear pixels take their neighbours' colour, so that filtering draws no dark fringe; opaque images lose their
   /// alpha.
   std::string EncodePng() const;
+  /// For art in flat colours: a palette makes it about a fifth of the size, but would show as bands in a gradient.
+  std::string EncodeFlatPng() const;
 };
 
 }  // namespace Bake

@@ -17,7 +17,7 @@ void MakeEmblem(Context& context, const std::string& path, int size, const std::
     Canvas canvas(size, size);
     canvas.Scale(size / 100.0f, size / 100.0f).Translate(50, 50);
     draw(canvas);
-    return canvas.EncodePng();
+    return canvas.ToImage().EncodeFlatPng();
   });
 }
 
@@ -26,7 +26,9 @@ enum class FlagShape { Oblong, Round };
 Drawing Flag(const std::string& svg, FlagShape shape) {
   return [=](Canvas& canvas) {
     const Vector2 half = shape == FlagShape::Round ? Vector2(64, 48) : Vector2(48, 36);
-    const auto outline = [&]() -> Canvas& { return shape == FlagShape::Round ? canvas.Circle({0, 0}, 47) : canvas.Rectangle(-47, -35, 94, 70, 6); };
+    const auto outline = [&]() -> Canvas& {
+      return shape == FlagShape::Round ? canvas.Circle({0, 0}, 47) : canvas.Rectangle(-47, -35, 94, 70, 6);
+    };
     canvas.Scoped([&] {
       outline().Clip();
       canvas.Svg(svg, -half.x, -half.y, 2 * half.x, 2 * half.y);

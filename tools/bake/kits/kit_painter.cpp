@@ -38,7 +38,9 @@ void TracePattern(Canvas& canvas, KitPattern pattern) {
   }
   switch (pattern) {
     case Shoulders: canvas.Path("M-60 -5 H60 V30 Q30 20 0 24 Q-30 20 -60 30 Z"); break;
-    case Centre: canvas.Rectangle(-11, -5, 22, 145).Rectangle(-15, -5, 1.8f, 145).Rectangle(13.2f, -5, 1.8f, 145); break;
+    case Centre:
+      canvas.Rectangle(-11, -5, 22, 145).Rectangle(-15, -5, 1.8f, 145).Rectangle(13.2f, -5, 1.8f, 145);
+      break;
     case Band: canvas.Rectangle(-60, 50, 120, 24).Rectangle(-60, 46, 120, 1.8f).Rectangle(-60, 76.2f, 120, 1.8f); break;
     case Halves: canvas.Rectangle(0, -5, 60, 145); break;
     case Quarters: canvas.Rectangle(0, -5, 60, 67).Rectangle(-60, 62, 60, 80); break;
@@ -57,7 +59,8 @@ void DrawShirt(Canvas& canvas, const KitLook& look) {
   }
   TracePattern(canvas, look.pattern);
   canvas.Fill(look.second);
-  if (look.pattern == KitPattern::Plain) canvas.Mirrored([&] { canvas.Path("M60 52 H46 Q39 85 47 130 H60 Z").Fill(look.second); });
+  if (look.pattern == KitPattern::Plain)
+    canvas.Mirrored([&] { canvas.Path("M60 52 H46 Q39 85 47 130 H60 Z").Fill(look.second); });
 }
 
 void DrawFront(Canvas& canvas, const KitLook& look) {
@@ -76,7 +79,8 @@ void DrawFront(Canvas& canvas, const KitLook& look) {
 
 void DrawBack(Canvas& canvas, const KitLook& look) {
   using enum KitPattern;
-  const bool frontOnly = look.pattern == Sash || look.pattern == Chevron || look.pattern == Cross || look.pattern == Centre || look.pattern == Band;
+  const bool frontOnly = look.pattern == Sash || look.pattern == Chevron || look.pattern == Cross ||
+                         look.pattern == Centre || look.pattern == Band;
   if (frontOnly) return canvas.Flood(look.shirt);
   canvas.Scoped([&] {
     canvas.Scale(-1, 1);
@@ -92,7 +96,15 @@ Color SleeveColor(const KitLook& look) { return look.pattern == KitPattern::Slee
 void DrawSleeve(Canvas& canvas, const KitLook& look, float metres) {
   const float centimetre = 1 / metres;
   canvas.Flood(SleeveColor(look));
-  if (look.pattern == KitPattern::Shoulders) canvas.Polygon({{27, -20}, {73, -20}, {70, 4 * centimetre}, {56, 30 * centimetre}, {56, 120}, {44, 120}, {44, 30 * centimetre}, {30, 4 * centimetre}});
+  if (look.pattern == KitPattern::Shoulders)
+    canvas.Polygon({{27, -20},
+                    {73, -20},
+                    {70, 4 * centimetre},
+                    {56, 30 * centimetre},
+                    {56, 120},
+                    {44, 120},
+                    {44, 30 * centimetre},
+                    {30, 4 * centimetre}});
   for (int i = 0; i < 5; ++i) {
     if (look.pattern == KitPattern::Hoops) canvas.Rectangle(-10, (26 * i + 11) * centimetre, 120, 13 * centimetre);
     if (look.pattern == KitPattern::Stripes) canvas.Rectangle(25 * i - 6, -20, 12, 140);
@@ -122,7 +134,9 @@ void DrawArmband(Canvas& canvas, const KitLook& look) {
 }
 
 // The preview's outlines, right half, in the shirt's centimetres.
-constexpr const char* kPreviewBody = "M0 14 Q11 13 14 2 L37 11 Q33 32 38 50 Q33 84 38 118 Q20 123 0 123 Q-20 123 -38 118 Q-33 84 -38 50 Q-33 32 -37 11 L-14 2 Q-11 13 0 14 Z";
+constexpr const char* kPreviewBody =
+    "M0 14 Q11 13 14 2 L37 11 Q33 32 38 50 Q33 84 38 118 Q20 123 0 123 Q-20 123 -38 118 Q-33 84 -38 50 Q-33 32 -37 11 "
+    "L-14 2 Q-11 13 0 14 Z";
 constexpr const char* kPreviewSleeve = "M36 10.6 Q47 14 52 25 L64 51 L44 61 L34 44 Z";
 
 void DrawPreviewSleeve(Canvas& canvas, const KitLook& look) {
@@ -137,7 +151,11 @@ void DrawPreviewSleeve(Canvas& canvas, const KitLook& look) {
 
 void DrawPreviewFolds(Canvas& canvas) {
   canvas.Path("M40 10 Q26 46 30 80 Q27 104 31 124 H42 Z M-40 40 Q-30 70 -34 124 H-42 Z").Fill(kInk.WithAlpha(0.13f));
-  canvas.Path("M35 84 Q14 100 -14 101 Q14 105 35 91 Z M-35 100 Q-18 111 6 113 Q-18 115 -36 106 Z M-36 50 Q-26 60 -22 76 Q-29 64 -37 58 Z").Fill(kInk.WithAlpha(0.09f));
+  canvas
+      .Path(
+          "M35 84 Q14 100 -14 101 Q14 105 35 91 Z M-35 100 Q-18 111 6 113 Q-18 115 -36 106 Z M-36 50 Q-26 60 -22 76 "
+          "Q-29 64 -37 58 Z")
+      .Fill(kInk.WithAlpha(0.09f));
   canvas.Path("M-36 12 L-15 4 Q-20 16 -34 22 Z").Fill(Color::kWhite.WithAlpha(0.1f));
 }
 
@@ -145,12 +163,25 @@ void DrawPreviewFolds(Canvas& canvas) {
 
 KitLook KitLook::Read(const Json& look) {
   using enum KitPattern;
-  const KitPattern pattern = Named<KitPattern>(
-      {{"plain", Plain}, {"sleeves", Sleeves}, {"shoulders", Shoulders}, {"stripes", Stripes}, {"pinstripes", Pinstripes}, {"centre", Centre}, {"hoops", Hoops}, {"band", Band},
-       {"halves", Halves}, {"quarters", Quarters}, {"checks", Checks}, {"sash", Sash}, {"chevron", Chevron}, {"cross", Cross}, {"fade", Fade}},
-      look.at("pattern"));
+  const KitPattern pattern = Named<KitPattern>({{"plain", Plain},
+                                                {"sleeves", Sleeves},
+                                                {"shoulders", Shoulders},
+                                                {"stripes", Stripes},
+                                                {"pinstripes", Pinstripes},
+                                                {"centre", Centre},
+                                                {"hoops", Hoops},
+                                                {"band", Band},
+                                                {"halves", Halves},
+                                                {"quarters", Quarters},
+                                                {"checks", Checks},
+                                                {"sash", Sash},
+                                                {"chevron", Chevron},
+                                                {"cross", Cross},
+                                                {"fade", Fade}},
+                                               look.at("pattern"));
   const auto color = [&](const char* key) { return Hex(look.at(key)); };
-  return {pattern, color("shirt"), color("second"), color("trim"), color("shorts"), color("socks"), look.value("sponsor", "")};
+  return {pattern,         color("shirt"), color("second"),          color("trim"),
+          color("shorts"), color("socks"), look.value("sponsor", "")};
 }
 
 Image PaintKitTexture(const KitLook& look) {
@@ -159,13 +190,17 @@ Image PaintKitTexture(const KitLook& look) {
   const auto onPanel = [&](const Layout::Patch& panel, auto draw) {
     canvas.Scoped([&] {
       canvas.Rectangle(panel.x, panel.y, panel.width, panel.height).Clip();
-      canvas.Translate(panel.x + panel.width / 2, panel.y).Scale(Layout::kShirtPixelsPerMetre / 100, Layout::kShirtPixelsPerMetre / 100);
+      canvas.Translate(panel.x + panel.width / 2, panel.y)
+          .Scale(Layout::kShirtPixelsPerMetre / 100, Layout::kShirtPixelsPerMetre / 100);
       draw(canvas, look);
     });
   };
   const auto onPatch = [&](const Layout::Patch& patch, auto draw, auto... extras) {
     canvas.Scoped([&] {
-      canvas.Rectangle(patch.x - Layout::kBleed, patch.y - Layout::kBleed, patch.width + 2 * Layout::kBleed, patch.height + 2 * Layout::kBleed).Clip();
+      canvas
+          .Rectangle(patch.x - Layout::kBleed, patch.y - Layout::kBleed, patch.width + 2 * Layout::kBleed,
+                     patch.height + 2 * Layout::kBleed)
+          .Clip();
       draw(canvas.Translate(patch.x, patch.y).Scale(patch.width / 100, patch.height / 100), look, extras...);
     });
   };

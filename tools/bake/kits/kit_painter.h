@@ -7,7 +7,23 @@
 
 namespace Bake {
 
-enum class KitPattern { Plain, Sleeves, Shoulders, Stripes, Pinstripes, Centre, Hoops, Band, Halves, Quarters, Checks, Sash, Chevron, Cross, Fade };
+enum class KitPattern {
+  Plain,
+  Sleeves,
+  Shoulders,
+  Stripes,
+  Pinstripes,
+  Centre,
+  Hoops,
+  Band,
+  Halves,
+  Quarters,
+  Checks,
+  Sash,
+  Chevron,
+  Cross,
+  Fade
+};
 
 /// A kit's "look" in a catalogue.
 struct KitLook {
