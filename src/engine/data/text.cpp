@@ -46,6 +46,16 @@ std::optional<Number> ParseWhole(std::string_view text) {
   return value;
 }
 
+/// In lower case and without accents.
+std::string BareLetters(std::string_view text) {
+  constexpr int kOptions = UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK;
+  utf8proc_uint8_t* mapped = nullptr;
+  const auto size = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &mapped,
+                                 static_cast<utf8proc_option_t>(kOptions));
+  const std::unique_ptr<void, decltype(&std::free)> owner(mapped, std::free);
+  return size < 0 ? std::string(text) : std::string(mapped, mapped + size);
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -109,6 +119,11 @@ std::string ToLower(std::string_view text) {
   return MapOutsideTags(text, [](std::u32string& out, utf8proc_int32_t character) {
     out += static_cast<char32_t>(utf8proc_tolower(character));
   });
+}
+
+int CompareAlphabetically(std::string_view a, std::string_view b) {
+  const int order = BareLetters(a).compare(BareLetters(b));
+  return order != 0 ? order : a.compare(b);
 }
 
 std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(text); }

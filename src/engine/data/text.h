@@ -23,6 +23,9 @@ std::string Substring(std::string_view text, int first, int count);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
+/// Below zero when `a` comes first in an alphabetical list, in which case and accents only break ties.
+int CompareAlphabetically(std::string_view a, std::string_view b);
+
 /// A whole decimal number with an optional sign and surrounding blanks; nothing otherwise, or when it does not fit.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseLong(std::string_view text);

@@ -44,6 +44,18 @@ using TextureRef = Picture<Engine::Texture>;
 extern template class Picture<Engine::Sprite>;
 extern template class Picture<Engine::Texture>;
 
+/// A white symbol that a catalogue names as the icon font does: "emoji_events".
+class IconRef {
+ public:
+  void Describe(Engine::Archive& a) { a.Value(_name); }
+
+  /// Null when it names none.
+  SpritePtr Get() const;
+
+ private:
+  std::string _name;
+};
+
 /// For records that may name a picture to be had at once, or else one to be loaded in the background.
 template <class T>
 bool GetOrLoad(const Picture<T>& direct, const Picture<T>& onDemand, std::shared_ptr<T>& picture,

@@ -31,4 +31,12 @@ auto Select(Records& records, Test test) {
   return selected;
 }
 
+/// The values of a map, in its order.
+template <class Map>
+auto Values(Map& map) {
+  std::vector<decltype(&map.begin()->second)> values;
+  for (auto& [key, value] : map) values.push_back(&value);
+  return values;
+}
+
 }  // namespace Torvesk::Kestrova

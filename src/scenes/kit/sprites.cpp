@@ -1,7 +1,6 @@
 #include "scenes/kit/sprites.h"
 
 #include "engine/assets/assets.h"
-#include "engine/ui/font.h"
 
 namespace Torvesk::Kestrova::Kit {
 namespace {
@@ -78,13 +77,6 @@ std::shared_ptr<Sprite> GradientSprite(Color from, Color to, Align towards) {
 
 std::shared_ptr<Sprite> SolidSprite() {
   return Paint("solid", 1, [](Vector2) { return kWhite; });
-}
-
-std::shared_ptr<Sprite> IconSprite(std::string_view name) {
-  const std::shared_ptr<Font> font = Assets::Load<Font>("fonts/icons.ttf");
-  std::shared_ptr<Sprite> sprite = font ? font->Symbol(name) : nullptr;
-  if (font && !sprite) Log::Error("the icon font has no \"{}\"", name);
-  return sprite;
 }
 
 std::shared_ptr<Sprite> Art(std::string_view path) { return Assets::Load<Sprite>(path); }

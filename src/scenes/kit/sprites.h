@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/widgets/icon_sprite.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/align.h"
 #include "scenes/kit/theme.h"
@@ -31,8 +32,7 @@ std::shared_ptr<Sprite> DiscSprite(Color fill = kWhite, Color edge = Color::kCle
 std::shared_ptr<Sprite> GradientSprite(Color from, Color to, Align towards);
 /// Plain white.
 std::shared_ptr<Sprite> SolidSprite();
-/// A white symbol of the Material icon font, by its name there: "settings", "emoji_events". An unknown one is an error.
-std::shared_ptr<Sprite> IconSprite(std::string_view name);
+using Kestrova::IconSprite;
 /// A picture of the pack: assets/ui/kit/coin.svg is "ui/kit/coin.png".
 std::shared_ptr<Sprite> Art(std::string_view path);
 

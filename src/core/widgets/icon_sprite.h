@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/prelude.h"
+#include "engine/render/sprite.h"
+
+namespace Torvesk::Kestrova {
+
+/// A white symbol of the Material icon font, by its name there: "settings", "emoji_events". An unknown one is an error.
+std::shared_ptr<Sprite> IconSprite(std::string_view name);
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include "core/progress/versioned_progress.h"
+
+namespace Torvesk::Kestrova {
+
+/// A record that belongs to the player rather than to a mode. There is one of each, outside `ProgressManager`, made and
+/// loaded at first use. `Self` provides `bool LoadOldProgress(bool force)` and `bool _LoadOldProgress(json)`, for the
+/// bare maps that early releases saved.
+template <class Self, class Record>
+class PlayerStore : public VersionedProgress<Record> {
+ public:
+  static Self* Instance() {
+    if (!HasInstance()) Make().Load();
+    return PerWorld<Slot>().instance.get();
+  }
+  static bool HasInstance() { return PerWorld<Slot>().instance != nullptr; }
+
+  /// These two make the store from an earlier release's files, unless it exists already.
+  static void CreateFromOldFormat() { Convert(&Self::LoadOldProgressFormat); }
+  static void CreateFromOldSave() { Convert(&Self::LoadOldProgress); }
+
+  /// Starts over with an empty record.
+  void Create() {
+    this->save = std::make_unique<Record>();
+    this->UpdateVersion();
+  }
+
+ protected:
+  explicit PlayerStore(const ProgressFormat& format) : VersionedProgress<Record>(format) { Create(); }
+
+  bool OnInvalidCastException(const std::string& json) override {
+    if (!static_cast<Self*>(this)->_LoadOldProgress(json)) return false;
+    this->SaveProgress();
+    return true;
+  }
+
+  /// Offers `_LoadOldProgress` the JSON of a file.
+  bool LoadOldFile(const std::string& path, bool force) {
+    if (this->_loaded && !force) return true;
+    std::string json;
+    return Core::LoadWithResponse(path, json) == Core::LoadResponse::OK &&
+           static_cast<Self*>(this)->_LoadOldProgress(json);
+  }
+
+ private:
+  struct Slot {
+    std::unique_ptr<Self> instance;
+  };
+
+  static Self& Make() { return *(PerWorld<Slot>().instance = std::make_unique<Self>()); }
+
+  static void Convert(bool (Self::*loadOld)(bool)) {
+    if (HasInstance()) return;
+    Self& store = Make();
+    if ((store.*loadOld)(true)) {
+      store.SaveProgress();
+    } else {
+      // Left empty, the store would be saved over whatever the player has.
+      store.Load();
+    }
+  }
+
+  void Load() {
+    if (this->LoadProgress(false) || this->LastLoadResponse() != Core::LoadResponse::ExFormatException) return;
+    if (this->LoadOldProgressFormat(true)) this->SaveProgress();
+  }
+};
+
+}  // namespace Torvesk::Kestrova
