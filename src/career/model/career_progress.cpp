@@ -139,7 +139,8 @@ bool CareerProgress::IsTrophyClaimed(int id) {
 
 bool CareerProgress::IsSpecialModeOpen(SpecialMode mode) {
   const DailyChallengeSpecialDefinition* special = Database::DailyChallenges().GetSpecialModeByType(mode);
-  const CareerProgressNode* node = special && mode != SpecialMode::None ? GetProgressById(special->UniqueID()) : nullptr;
+  const CareerProgressNode* node =
+      special && mode != SpecialMode::None ? GetProgressById(special->UniqueID()) : nullptr;
   return node && node->open;
 }
 

@@ -13,7 +13,9 @@ const AchievementDatabase& Database::Achievements() { return Catalogue<Achieveme
 
 void AchievementBaseDefinition::Describe(Archive& a) {
   a("name", name)("id", id)("active", active);
-  a("categoryType", categoryType, {"General", "Basics", "DailyChallenges", "Copa", "Champions", "Euro", "QuickMatch", "Tournament", "Season", "TeamManagement", "RealCareer", "Qatar"});
+  a("categoryType", categoryType,
+    {"General", "Basics", "DailyChallenges", "Copa", "Champions", "Euro", "QuickMatch", "Tournament", "Season",
+     "TeamManagement", "RealCareer", "Qatar"});
 }
 
 void AchievementDefinition::Describe(Archive& a) {
@@ -23,7 +25,9 @@ void AchievementDefinition::Describe(Archive& a) {
 
 std::string AchievementDefinition::LocKey() const { return Format("achiev_{0}_desc", id); }
 
-std::string AchievementDefinition::LocalizedDescription() const { return isLocalized ? Loc::Get(LocKey()) : ToUpper(name); }
+std::string AchievementDefinition::LocalizedDescription() const {
+  return isLocalized ? Loc::Get(LocKey()) : ToUpper(name);
+}
 
 std::string AchievementDefinition::GetRemoteRewardString() const { return Format("achievement_{0}", id); }
 
@@ -64,7 +68,8 @@ void AchievementDatabase::Describe(Archive& a) {
   a("pricesType", pricesType)("icons", icons)("categories", categories)("achievements", achievements);
 }
 
-const AchievementDefinition* AchievementDatabase::GetAchievementDefinition(int achievementId, bool allowDisabled) const {
+const AchievementDefinition* AchievementDatabase::GetAchievementDefinition(int achievementId,
+                                                                           bool allowDisabled) const {
   const AchievementDefinition* found = FindBy(achievements, &AchievementDefinition::Id, achievementId);
   return found && achievementId > 0 && (found->IsActive() || allowDisabled) ? found : nullptr;
 }
@@ -73,7 +78,8 @@ std::vector<const AchievementDefinition*> AchievementDatabase::AllAchievements(b
   return Select(achievements, [=](const AchievementDefinition& entry) { return entry.IsActive() || !activeOnly; });
 }
 
-std::vector<const AchievementDefinition*> AchievementDatabase::GetAchievementsByCategory(AchievementCategoryType category) const {
+std::vector<const AchievementDefinition*> AchievementDatabase::GetAchievementsByCategory(
+    AchievementCategoryType category) const {
   return Select(achievements, [=](const AchievementDefinition& entry) {
     return entry.IsActive() && entry.Id() != 0 && entry.CategoryType() == category;
   });
@@ -85,7 +91,8 @@ const AchievementDefinition* AchievementDatabase::GetRandomAchievement() const {
 }
 
 std::vector<const AchievementCategoryDefinition*> AchievementDatabase::GetAllCategories(bool includeInactive) const {
-  return Select(categories, [=](const AchievementCategoryDefinition& entry) { return entry.IsActive() || includeInactive; });
+  return Select(categories,
+                [=](const AchievementCategoryDefinition& entry) { return entry.IsActive() || includeInactive; });
 }
 
 int AchievementDatabase::GetIconId(const SpritePtr& sprite) const {

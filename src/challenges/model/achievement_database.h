@@ -9,7 +9,20 @@
 
 namespace Torvesk::Kestrova {
 
-enum class AchievementCategoryType { General, Basics, DailyChallenges, Copa, Champions, Euro, QuickMatch, Tournament, Season, TeamManagement, RealCareer, Qatar };
+enum class AchievementCategoryType {
+  General,
+  Basics,
+  DailyChallenges,
+  Copa,
+  Champions,
+  Euro,
+  QuickMatch,
+  Tournament,
+  Season,
+  TeamManagement,
+  RealCareer,
+  Qatar
+};
 
 /// What achievements and their categories have in common.
 class AchievementBaseDefinition {

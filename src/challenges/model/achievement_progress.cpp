@@ -9,7 +9,9 @@ namespace {
 
 constexpr ProgressFormat kFormat{Core::AchievementSaveFileName, Core::AchievementProgressIndexKey, 3};
 
-const AchievementDefinition* Active(int achievementId) { return Database::Achievements().GetAchievementDefinition(achievementId); }
+const AchievementDefinition* Active(int achievementId) {
+  return Database::Achievements().GetAchievementDefinition(achievementId);
+}
 
 }  // namespace
 
@@ -99,13 +101,16 @@ void AchievementProgress::SetProgress(int achievementId, const AchievementProgre
   if (save) save->AddItem(achievementId, item);
 }
 
-bool AchievementProgress::UpdateProgress(int achievementId, bool doSave) { return UpdateProgress(Active(achievementId), doSave); }
+bool AchievementProgress::UpdateProgress(int achievementId, bool doSave) {
+  return UpdateProgress(Active(achievementId), doSave);
+}
 
 bool AchievementProgress::UpdateProgressF(int achievementId, float value, bool doSave) {
   return UpdateProgressF(Active(achievementId), value, doSave);
 }
 
-bool AchievementProgress::UpdateProgressByValue(const AchievementDefinition* def, bool isFloat, float value, bool doSave) {
+bool AchievementProgress::UpdateProgressByValue(const AchievementDefinition* def, bool isFloat, float value,
+                                                bool doSave) {
   if (!def || !save) return false;
   const bool isNew = save->progress.Add(def->Id(), AchievementProgressItem(def->Id()));
   AchievementProgressItem& item = save->progress[def->Id()];

@@ -44,7 +44,8 @@ struct AchievementProgressItem {
 /// An achievement's definition with its item in the record: the rules of counting and claiming. It never saves.
 class AchievementWrapper {
  public:
-  AchievementWrapper(const AchievementDefinition& def, AchievementProgressItem& progressItem) : def(&def), progressItem(&progressItem) {}
+  AchievementWrapper(const AchievementDefinition& def, AchievementProgressItem& progressItem)
+      : def(&def), progressItem(&progressItem) {}
 
   const AchievementDefinition& Def() const { return *def; }
   AchievementProgressItem& ProgressItem() const { return *progressItem; }
@@ -88,16 +89,22 @@ class AchievementProgress : public VersionedProgress<AchievementProgressSave, IG
   bool LoadOldProgress(bool force);
 
   /// Null for "none".
-  AchievementProgressItem* GetProgressById(int achievementId) const { return save ? save->GetItem(achievementId) : nullptr; }
+  AchievementProgressItem* GetProgressById(int achievementId) const {
+    return save ? save->GetItem(achievementId) : nullptr;
+  }
   /// Nothing unless the achievement is active and has an item.
   std::optional<AchievementWrapper> Wrap(int achievementId) const;
   void SetProgress(int achievementId, const AchievementProgressItem& item);
 
   /// These count one event, or an amount. True when a stage was reached.
   bool UpdateProgress(int achievementId, bool doSave);
-  bool UpdateProgress(const AchievementDefinition* def, bool doSave) { return UpdateProgressByValue(def, false, 0, doSave); }
+  bool UpdateProgress(const AchievementDefinition* def, bool doSave) {
+    return UpdateProgressByValue(def, false, 0, doSave);
+  }
   bool UpdateProgressF(int achievementId, float value, bool doSave);
-  bool UpdateProgressF(const AchievementDefinition* def, float value, bool doSave) { return UpdateProgressByValue(def, true, value, doSave); }
+  bool UpdateProgressF(const AchievementDefinition* def, float value, bool doSave) {
+    return UpdateProgressByValue(def, true, value, doSave);
+  }
   bool UpdateProgressByValue(const AchievementDefinition* def, bool isFloat, float value, bool doSave);
 
   /// These two save when they change anything.

@@ -24,7 +24,8 @@ struct DailyChallengeCycle {
 
   /// Leaves that many empty places, or for 0 as many as there were.
   void Clear(int slots);
-  /// The first level is open from the start. False when the cycle is full, or has the level already: `item` is then that.
+  /// The first level is open from the start. False when the cycle is full, or has the level already: `item` is then
+  /// that.
   bool AddItem(int levelId, DailyChallengeCycleItem*& item);
   void SetSpecialMode(int id) { specialMode = std::make_unique<DailyChallengeCycleItem>(id); }
 

@@ -15,11 +15,15 @@ constexpr const char* SpecialChallengeLongDescLocFormat = "specialchallenge_{0}_
 
 }  // namespace
 
-const DailyChallengeDatabase& Database::DailyChallenges() { return Catalogue<DailyChallengeDatabase>("Databases/dailyChallenges"); }
+const DailyChallengeDatabase& Database::DailyChallenges() {
+  return Catalogue<DailyChallengeDatabase>("Databases/dailyChallenges");
+}
 
 const LadderNameDatabase& Database::LadderNames() { return Catalogue<LadderNameDatabase>("Databases/ladderNames"); }
 
-std::string DailyChallengeDefinition::LocalizedTitle() const { return LevelTexts::Title(*this, Format(ChallengeTitleLocFormat, id)); }
+std::string DailyChallengeDefinition::LocalizedTitle() const {
+  return LevelTexts::Title(*this, Format(ChallengeTitleLocFormat, id));
+}
 
 std::string DailyChallengeDefinition::LocalizedLongDescription() const {
   return LevelTexts::LongDescription(*this, Format(ChallengeLongDescLocFormat, id));
@@ -57,7 +61,8 @@ const DailyChallengeSpecialDefinition* DailyChallengeDatabase::GetSpecialModeByT
 }
 
 std::vector<const DailyChallengeSpecialDefinition*> DailyChallengeDatabase::SpecialModesByDivision(int division) const {
-  return Select(specialModes, [=](const auto& mode) { return division == kAnyDivision || mode.Division() == division; });
+  return Select(specialModes,
+                [=](const auto& mode) { return division == kAnyDivision || mode.Division() == division; });
 }
 
 const DailyChallengeSpecialDefinition* DailyChallengeDatabase::SpecialModeByDivision(int division) const {

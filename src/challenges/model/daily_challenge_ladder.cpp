@@ -38,13 +38,15 @@ void DailyChallengeProgressLadderItem::AddPoints(int added, bool incRound) {
   if (incRound) ++roundNum;
 }
 
-void DailyChallengeProgressLadderItem::PlayRandom(const DailyChallengeDefinition& level, bool incRound, bool atLeastOneStar) {
+void DailyChallengeProgressLadderItem::PlayRandom(const DailyChallengeDefinition& level, bool incRound,
+                                                  bool atLeastOneStar) {
   if (isPc) return;
   const int rank = DrawRank(Math::Clamp(aiThreshold, 0, kBestSkill), atLeastOneStar);
   AddPoints(rank < 0 ? 0 : BaseChallengeDefinition::GetRankScore(level, rank), incRound);
 }
 
-int DailyChallengeProgressLadderItemComparer::Compare(const DailyChallengeProgressLadderItem& x, const DailyChallengeProgressLadderItem& y) {
+int DailyChallengeProgressLadderItemComparer::Compare(const DailyChallengeProgressLadderItem& x,
+                                                      const DailyChallengeProgressLadderItem& y) {
   if (const int order = CompareValues(std::pair(y.points, y.isPc), std::pair(x.points, x.isPc))) return order;
   return x.isPc ? 0 : CompareAlphabetically(x.playerName, y.playerName);
 }

@@ -36,7 +36,8 @@ struct DailyChallengeProgressSave : DailyTimeout {
 };
 
 /// Five mini-games a day, scored against a ladder of computer opponents who stay one level ahead of the player.
-class DailyChallengeProgress : public TimedProgress<DailyChallengeProgressSave, GameModeProgress<DailyChallengeCycleItem>> {
+class DailyChallengeProgress
+    : public TimedProgress<DailyChallengeProgressSave, GameModeProgress<DailyChallengeCycleItem>> {
  public:
   static constexpr int MaxRound = 5;
 
@@ -45,7 +46,9 @@ class DailyChallengeProgress : public TimedProgress<DailyChallengeProgressSave, 
   /// An empty record. Not saved.
   DailyChallengeProgressSave* Create();
   bool HasName() const { return save && !save->playerName.empty(); }
-  DailyChallengeCycleItem* GetProgressById(int challengeId) override { return Cycle() ? Cycle()->GetItem(challengeId) : nullptr; }
+  DailyChallengeCycleItem* GetProgressById(int challengeId) override {
+    return Cycle() ? Cycle()->GetItem(challengeId) : nullptr;
+  }
 
   bool CycleIsComplete() const;
   /// Every level has been won with three stars.

@@ -19,7 +19,9 @@ int DrawCup() { return Random::Range(0, static_cast<int>(nodeGameModePool.size()
 
 bool IsCup(int index) { return index >= 0 && index < std::ssize(nodeGameModePool); }
 
-int KindOfWeather(int preset) { return preset >= 0 && preset < std::ssize(kKindOfWeather) ? kKindOfWeather[preset] : 0; }
+int KindOfWeather(int preset) {
+  return preset >= 0 && preset < std::ssize(kKindOfWeather) ? kKindOfWeather[preset] : 0;
+}
 
 }  // namespace
 
@@ -72,7 +74,8 @@ bool DailyQuestProgressItem::HasValidParameters() const {
   switch (id) {
     case Core::QuestMaxNode: return IsCup(variableOne);
     case Core::QuestQuickMatchGame:
-      return variableOne >= 1 && variableOne <= kWeatherKinds && variableTwo >= 1 && variableTwo <= Core::CustomizationLocations;
+      return variableOne >= 1 && variableOne <= kWeatherKinds && variableTwo >= 1 &&
+             variableTwo <= Core::CustomizationLocations;
     case Core::QuestEditPlayers: return IsTeamId(variableOne);
     case Core::QuestSingleMatchGoals: return IsCup(variableTwo);
     default: return true;

@@ -7,7 +7,9 @@
 
 namespace Torvesk::Kestrova {
 
-const DailyQuestsDatabase& Database::DailyQuests() { return Catalogue<DailyQuestsDatabase>("Databases/dailyQuestsDatabase"); }
+const DailyQuestsDatabase& Database::DailyQuests() {
+  return Catalogue<DailyQuestsDatabase>("Databases/dailyQuestsDatabase");
+}
 
 void DailyQuestDefinition::Describe(Archive& a) {
   a("name", name)("id", id)("forcedDifficulty", forcedDifficulty)("values", values)("icon", icon)("active", active);
@@ -15,7 +17,9 @@ void DailyQuestDefinition::Describe(Archive& a) {
 
 std::string DailyQuestDefinition::Title() const { return Loc::Get(Format("quest_{0}_title", id), ""); }
 
-std::string DailyQuestDefinition::LocalizedDescription() const { return Loc::Get(Format("quest_{0}_desc", id), ToUpper(name)); }
+std::string DailyQuestDefinition::LocalizedDescription() const {
+  return Loc::Get(Format("quest_{0}_desc", id), ToUpper(name));
+}
 
 void DailyQuestRewardDefinition::Describe(Archive& a) {
   a("name", name)("id", id)("type", type, {"None", "Coins", "Kit"})("quests", quests)("kitId", kitId);

@@ -28,12 +28,14 @@ std::vector<int> DailyQuestsProgressSave::GetPreviousIds() const {
 }
 
 bool DailyQuestsProgressSave::SendAnalytics() const {
-  for (const auto& [slot, quest] : progress) AnalyticsController::Instance()->LogDailyQuest(quest.id, quest.difficulty + 1, quest.completed);
+  for (const auto& [slot, quest] : progress)
+    AnalyticsController::Instance()->LogDailyQuest(quest.id, quest.difficulty + 1, quest.completed);
   return !progress.IsEmpty();
 }
 
 DailyQuestRewardProgressItem* DailyQuestsProgressSave::GetActiveRewardItem() {
-  auto* active = FindIf(rewardProgress, [](const auto& entry) { return !entry.second.completed || !entry.second.claimed; });
+  auto* active =
+      FindIf(rewardProgress, [](const auto& entry) { return !entry.second.completed || !entry.second.claimed; });
   return active ? &active->second : nullptr;
 }
 
@@ -81,17 +83,21 @@ void DailyQuestsProgress::ReplaceQuest(int slotNumber) {
 }
 
 bool DailyQuestsProgress::DrawQuest(int slot, std::vector<int>& excluded) {
-  const auto isExcluded = [&](int id) { return id == Core::QuestFreeCoinLadder || std::ranges::count(excluded, id) > 0; };
+  const auto isExcluded = [&](int id) {
+    return id == Core::QuestFreeCoinLadder || std::ranges::count(excluded, id) > 0;
+  };
   const DailyQuestDefinition* quest = Database::DailyQuests().GetRandomQuest(slot);
   if (!quest) return false;
-  for (int redraw = 0; redraw < kMaxRedraws && isExcluded(quest->Id()); ++redraw) quest = Database::DailyQuests().GetRandomQuest(slot);
+  for (int redraw = 0; redraw < kMaxRedraws && isExcluded(quest->Id()); ++redraw)
+    quest = Database::DailyQuests().GetRandomQuest(slot);
   save->progress[slot] = DailyQuestProgressItem::Draw(*quest, slot);
   excluded.push_back(quest->Id());
   return true;
 }
 
 bool DailyQuestsProgress::GetIndexById(int questId, int& slot) const {
-  const auto* found = save ? FindIf(save->progress, [=](const auto& entry) { return entry.second.id == questId; }) : nullptr;
+  const auto* found =
+      save ? FindIf(save->progress, [=](const auto& entry) { return entry.second.id == questId; }) : nullptr;
   slot = found ? found->first : 0;
   return found != nullptr;
 }

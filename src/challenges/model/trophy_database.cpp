@@ -28,7 +28,8 @@ int StartId(GameType type) {
 
 const Model::Part* Body(const AssetRef<Model>& reference) {
   const std::shared_ptr<Model> model = reference.Load();
-  return model ? FindIf(model->parts, [](const Model::Part& part) { return part.mesh && !part.materials.empty(); }) : nullptr;
+  return model ? FindIf(model->parts, [](const Model::Part& part) { return part.mesh && !part.materials.empty(); })
+               : nullptr;
 }
 
 }  // namespace
@@ -38,12 +39,16 @@ const TrophyDatabase& Database::Trophies() { return Catalogue<TrophyDatabase>("D
 void TrophyDefinition::Describe(Archive& a) {
   a("id", id)("careerId", careerId)("achievementId", achievementId)("trophyRowTemplate", trophyRowTemplate);
   a("model", model)("shownInMatch", shownInMatch);
-  a("type", type, {"Unknown", "QuickMatch", "Season", "Tournament", "Pratcise", "DailyChallenge", "Copa", "LoC", "Euro", "RealCareer", "Qatar"});
+  a("type", type,
+    {"Unknown", "QuickMatch", "Season", "Tournament", "Pratcise", "DailyChallenge", "Copa", "LoC", "Euro", "RealCareer",
+     "Qatar"});
   a("rewardScreenYOffset", rewardScreenYOffset)("rewardScreenScaleMod", rewardScreenScaleMod);
   a("trophyHolderLocalPos", trophyHolderLocalPos)("render2D", render2D)("hidden", hidden);
 }
 
-std::string TrophyDefinition::Title() const { return trophyRowTemplate.empty() ? "" : Loc::Get(Format("trophy_{0}_title", id)); }
+std::string TrophyDefinition::Title() const {
+  return trophyRowTemplate.empty() ? "" : Loc::Get(Format("trophy_{0}_title", id));
+}
 
 Prefab<Trophy> TrophyDefinition::TrophyRowTemplate() const {
   return trophyRowTemplate.empty() ? Prefab<Trophy>() : Assets::LoadPrefab<Trophy>(trophyRowTemplate);
@@ -59,13 +64,21 @@ Prefab<Node> TrophyDefinition::MatchTrophyTemplate() const {
 
 std::shared_ptr<Mesh> TrophyDefinition::Mesh() const { return Body(model) ? Body(model)->mesh : nullptr; }
 
-std::shared_ptr<Material> TrophyDefinition::Material() const { return Body(model) ? Body(model)->materials.front() : nullptr; }
+std::shared_ptr<Material> TrophyDefinition::Material() const {
+  return Body(model) ? Body(model)->materials.front() : nullptr;
+}
 
-int TrophyDatabase::Size() const { return static_cast<int>(std::ranges::count(trophies, false, &TrophyDefinition::Hidden)); }
+int TrophyDatabase::Size() const {
+  return static_cast<int>(std::ranges::count(trophies, false, &TrophyDefinition::Hidden));
+}
 
-const TrophyDefinition* TrophyDatabase::GetTrophyByType(GameType type) const { return FindBy(trophies, &TrophyDefinition::Type, type); }
+const TrophyDefinition* TrophyDatabase::GetTrophyByType(GameType type) const {
+  return FindBy(trophies, &TrophyDefinition::Type, type);
+}
 
-const TrophyDefinition* TrophyDatabase::GetTrophyById(int id) const { return FindBy(trophies, &TrophyDefinition::ID, id); }
+const TrophyDefinition* TrophyDatabase::GetTrophyById(int id) const {
+  return FindBy(trophies, &TrophyDefinition::ID, id);
+}
 
 const TrophyDefinition* TrophyDatabase::GetTrophyByCareerId(int levelId, GameType type) const {
   return FindIf(trophies, [=](const TrophyDefinition& trophy) {

@@ -70,7 +70,8 @@ class VersionedProgress : public WithRecord<Record, Base> {
 struct KitChoice {
   void DescribeKit(Archive& a) {
     a("kitType", kitType)("alternativeKitId", alternativeKitId);
-    if (kitType < Kestrova::KitType::Home || kitType > Kestrova::KitType::Alternative) kitType = Kestrova::KitType::Home;
+    if (kitType < Kestrova::KitType::Home || kitType > Kestrova::KitType::Alternative)
+      kitType = Kestrova::KitType::Home;
   }
 
   Kestrova::KitType KitType() const { return kitType; }

@@ -19,7 +19,8 @@ const QatarDatabase& Database::Qatar() { return Catalogue<QatarDatabase>("Databa
 
 void CupDefinition::Describe(Archive& a) {
   BaseChallengeDefinition::Describe(a);
-  a("levelType", levelType, {"Unknown", "NormalMode", "Interactive", "QualifyFinal", "GroupMatch", "PlayoffMatch", "Trophy"});
+  a("levelType", levelType,
+    {"Unknown", "NormalMode", "Interactive", "QualifyFinal", "GroupMatch", "PlayoffMatch", "Trophy"});
   a("matchId", matchId)("previousNode", previousNode);
   a("sourceType", sourceType, {"None", "Basics", "DailyChallenge"})("sourceId", sourceId);
 }
@@ -29,7 +30,8 @@ std::string CupDefinition::OwnKey(std::string_view suffix) const {
   return fmt::format("{}_{}_{}", _cup == GameType::Euro ? "euro" : "qatar", id, suffix);
 }
 
-std::string CupDefinition::BorrowedText(TextGetter text, const std::string& basicsKey, const std::string& fallback) const {
+std::string CupDefinition::BorrowedText(TextGetter text, const std::string& basicsKey,
+                                        const std::string& fallback) const {
   if (isLocalized && sourceType == LevelSourceType::Basics) {
     const CareerDefinition* source = Database::Career().GetLevelDataById(sourceId);
     return source ? (source->*text)() : Loc::Get(basicsKey);
@@ -41,7 +43,8 @@ std::string CupDefinition::BorrowedText(TextGetter text, const std::string& basi
 
 std::string CupDefinition::LocalizedTitle() const {
   if (_cup != GameType::Copa) return LevelTexts::Title(*this, OwnKey("title"));
-  return BorrowedText(&BaseCareerDefinition::LocalizedTitle, CareerDefinition::FormatLocalizedTitleById(sourceId), title);
+  return BorrowedText(&BaseCareerDefinition::LocalizedTitle, CareerDefinition::FormatLocalizedTitleById(sourceId),
+                      title);
 }
 
 std::string CupDefinition::LocalizedLongDescription() const {

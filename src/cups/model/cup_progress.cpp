@@ -29,7 +29,9 @@ CupProgress* CupProgress::Of(GameType type) {
   }
 }
 
-CupProgress::CupProgress(const CupRules& rules) : ProgressWithKit(rules.format), _rules(rules) { gameType = rules.gameType; }
+CupProgress::CupProgress(const CupRules& rules) : ProgressWithKit(rules.format), _rules(rules) {
+  gameType = rules.gameType;
+}
 
 void CupProgress::Create() {
   save = std::make_unique<CupProgressSave>();
@@ -85,7 +87,8 @@ bool CupProgress::HasEnoughStars() const { return std::min(TotalStars(), MaxStar
 
 CupProgressNode* CupProgress::QualifyNode() {
   if (!save) return nullptr;
-  return FindInSlots(save->nodes, [this](const CupProgressNode& node) { return IsOfType(node, CupNodeType::QualifyFinal); });
+  return FindInSlots(save->nodes,
+                     [this](const CupProgressNode& node) { return IsOfType(node, CupNodeType::QualifyFinal); });
 }
 
 bool CupProgress::IsQualified() { return IsWon(QualifyNode()); }

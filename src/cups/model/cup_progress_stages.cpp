@@ -23,7 +23,8 @@ void CupProgress::CreateGroupStage(int myTeamId, bool isReset) {
   for (int i = 0; i < groupMatches; ++i) {
     save->AddTournamentMatch(_rules.groupLevels[i], opponents[i], CupMatchStage::Group, groupMatches);
   }
-  for (const int level : _rules.playoffLevels) save->AddTournamentMatch(level, 0, CupMatchStage::PlayOff, playoffMatches);
+  for (const int level : _rules.playoffLevels)
+    save->AddTournamentMatch(level, 0, CupMatchStage::PlayOff, playoffMatches);
   save->AddTournamentMatch(_rules.trophyLevel, 0, CupMatchStage::Trophy, 1);
   if (myTeamId > 0 && isReset) OpenFirstMatch(true);
 }
@@ -80,7 +81,8 @@ bool CupProgress::ProceedToPlayoff(int myTeamId) {
   return true;
 }
 
-CupProgress::Bracket CupProgress::Seed(const std::vector<Standings>& tables, std::initializer_list<std::string_view> places) {
+CupProgress::Bracket CupProgress::Seed(const std::vector<Standings>& tables,
+                                       std::initializer_list<std::string_view> places) {
   Bracket teams;
   for (const std::string_view place : places) teams.push_back(tables.at(place[0] - 'A').at(place[1] - '1').clubId);
   return teams;

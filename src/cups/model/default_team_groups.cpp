@@ -13,7 +13,9 @@ const DefaultTeamGroups& Database::LoCGroups() { return Catalogue<DefaultTeamGro
 
 const DefaultTeamGroups& Database::QatarGroups() { return Catalogue<DefaultTeamGroups>("Databases/qatarTeams2022"); }
 
-const DefaultTeamGroups& Database::RealCareerGroups() { return Catalogue<DefaultTeamGroups>("Databases/realCareerTeams"); }
+const DefaultTeamGroups& Database::RealCareerGroups() {
+  return Catalogue<DefaultTeamGroups>("Databases/realCareerTeams");
+}
 
 int DefaultTeamGroup::TeamIndex(int teamId) const {
   const auto found = std::ranges::find(teamIds, teamId);

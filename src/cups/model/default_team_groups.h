@@ -35,7 +35,9 @@ class DefaultTeamGroups {
 
   const std::vector<DefaultTeamGroup>& Groups() const { return groups; }
   /// These two give null for "none".
-  const DefaultTeamGroup* Item(int index) const { return index >= 0 && index < std::ssize(groups) ? &groups[index] : nullptr; }
+  const DefaultTeamGroup* Item(int index) const {
+    return index >= 0 && index < std::ssize(groups) ? &groups[index] : nullptr;
+  }
   const DefaultTeamGroup* GetGroupForTeam(int teamId) const;
 
  private:

@@ -4,6 +4,8 @@
 
 namespace Torvesk::Kestrova {
 
-const NationalityDatabase& Database::Nationalities() { return Catalogue<NationalityDatabase>("Databases/nationalities"); }
+const NationalityDatabase& Database::Nationalities() {
+  return Catalogue<NationalityDatabase>("Databases/nationalities");
+}
 
 }  // namespace Torvesk::Kestrova

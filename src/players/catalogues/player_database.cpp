@@ -109,7 +109,8 @@ Roster PlayerDatabase::GetPlayerTeamIDs(int playerId, bool includeEmpty) const {
 int PlayerDatabase::GetFreeJersey(int teamId) const {
   std::set<int> taken;
   for (const TeamPlayerDefinition* entry : EntriesOf(teamId)) taken.insert(entry->JerseyNumber());
-  if (const int* preferred = FindIf(slotJerseys, [&](int number) { return !taken.contains(number); })) return *preferred;
+  if (const int* preferred = FindIf(slotJerseys, [&](int number) { return !taken.contains(number); }))
+    return *preferred;
   int number = kRosterSize + 1;
   while (number < kHighestJersey && taken.contains(number)) ++number;
   return number;

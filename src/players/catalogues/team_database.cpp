@@ -39,7 +39,8 @@ TeamList TeamDatabase::GetTeamsByType(TeamType type, TeamTypeFlag filterFlag) co
 const TeamDefinition* TeamDatabase::GetTeamById(int id) const { return FindBy(teams, &TeamDefinition::ID, id); }
 
 const TeamDefinition* TeamDatabase::GetTeamByName(std::string_view name) const {
-  return FindBy(teams, [](const TeamDefinition& team) { return ToUpper(team.Name()); }, ToUpper(name));
+  return FindBy(
+      teams, [](const TeamDefinition& team) { return ToUpper(team.Name()); }, ToUpper(name));
 }
 
 const TeamJersey* TeamDatabase::GetGoalieJerseyById(int id) const {

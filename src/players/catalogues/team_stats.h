@@ -15,7 +15,9 @@ class PlayerStats {
  public:
   /// The values of `AddRating`'s `matchResult`, as the player's team sees it.
   static constexpr int kDraw = 0, kWin = 1, kLoss = 2;
-  static int ResultOf(int scored, int conceded) { return scored == conceded ? kDraw : (scored > conceded ? kWin : kLoss); }
+  static int ResultOf(int scored, int conceded) {
+    return scored == conceded ? kDraw : (scored > conceded ? kWin : kLoss);
+  }
 
   explicit PlayerStats(int playerId = 0) : playerId(playerId) {}
   void Describe(Archive& a);

@@ -26,7 +26,9 @@ class PratciseDefinition {
   int NumObjectives() const { return numObjectives; }
   int NumAttempts() const { return numAttempts; }
   /// The level's template, which the scenes provide at `DataPath`; empty for a match.
-  Prefab<PratciseData> Data() const { return data.empty() ? Prefab<PratciseData>() : Assets::LoadPrefab<PratciseData>(data); }
+  Prefab<PratciseData> Data() const {
+    return data.empty() ? Prefab<PratciseData>() : Assets::LoadPrefab<PratciseData>(data);
+  }
   const std::string& DataPath() const { return data; }
 
   std::string Title() const;

@@ -5,7 +5,9 @@
 
 namespace Torvesk::Kestrova {
 
-const RealCareerDatabase& Database::RealCareerCosmetics() { return Catalogue<RealCareerDatabase>("Databases/realCareerCosmetics"); }
+const RealCareerDatabase& Database::RealCareerCosmetics() {
+  return Catalogue<RealCareerDatabase>("Databases/realCareerCosmetics");
+}
 
 void RealCareerCosmeticDefinition::Describe(Archive& a) {
   a("name", name)("id", id)("price", price)("leagueUnlock", leagueUnlock);
@@ -41,7 +43,8 @@ void RealCareerDatabase::Describe(Archive& a) {
   a("gloves", gloves)("boots", boots);
 }
 
-std::span<const RealCareerCosmeticDefinition> RealCareerDatabase::AllCosmeticsByType(RealCareerCosmeticDefinitionType type) const {
+std::span<const RealCareerCosmeticDefinition> RealCareerDatabase::AllCosmeticsByType(
+    RealCareerCosmeticDefinitionType type) const {
   using enum RealCareerCosmeticDefinitionType;
   switch (type) {
     case Logos: return logos;
@@ -54,7 +57,8 @@ std::span<const RealCareerCosmeticDefinition> RealCareerDatabase::AllCosmeticsBy
   }
 }
 
-const RealCareerCosmeticDefinition* RealCareerDatabase::GetCosmeticById(RealCareerCosmeticDefinitionType type, int id) const {
+const RealCareerCosmeticDefinition* RealCareerDatabase::GetCosmeticById(RealCareerCosmeticDefinitionType type,
+                                                                        int id) const {
   const auto cosmetics = AllCosmeticsByType(type);
   return FindBy(cosmetics, &RealCareerCosmeticDefinition::ID, id);
 }

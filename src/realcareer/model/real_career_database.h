@@ -66,7 +66,9 @@ class RealCareerDatabase {
   void Describe(Archive& a);
 
   std::span<const RealCareerCosmeticDefinition> AllCosmeticsByType(RealCareerCosmeticDefinitionType type) const;
-  int GetSizeOfType(RealCareerCosmeticDefinitionType type) const { return static_cast<int>(AllCosmeticsByType(type).size()); }
+  int GetSizeOfType(RealCareerCosmeticDefinitionType type) const {
+    return static_cast<int>(AllCosmeticsByType(type).size());
+  }
   /// Null for "none".
   const RealCareerCosmeticDefinition* GetCosmeticById(RealCareerCosmeticDefinitionType type, int id) const;
 

@@ -7,7 +7,8 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr ProgressFormat kFormat{Core::RealCareerSaveFileName, Core::RealCareerProgressIndexKey, 4, Core::RealCareerVersionKey};
+constexpr ProgressFormat kFormat{Core::RealCareerSaveFileName, Core::RealCareerProgressIndexKey, 4,
+                                 Core::RealCareerVersionKey};
 
 /// Coins in the bottom league, and how many more in each league above it.
 struct Reward {
@@ -105,7 +106,8 @@ bool RealCareerProgress::ApplyGameResult(const RealCareerScheduleGame& game, boo
 void RealCareerProgress::AddRandomStatsToTeam(int teamId, int gf, int ga) {
   TeamStats* team = GetStatsForTeam(teamId);
   if (!team) return;
-  const int teamAssists = Random::Range(Math::RoundToInt(kFewestAssistsPerGoal * gf), Math::RoundToInt(kMostAssistsPerGoal * gf) + 1);
+  const int teamAssists =
+      Random::Range(Math::RoundToInt(kFewestAssistsPerGoal * gf), Math::RoundToInt(kMostAssistsPerGoal * gf) + 1);
   const int saves = Math::RoundToInt(Random::Range(kFewestSavesPerGoal * ga, kMostSavesPerGoal * ga));
   Portions goalsLeft(gf, kScorers);
   Portions assistsLeft(teamAssists, kAssisters);
@@ -123,7 +125,8 @@ void RealCareerProgress::AddRandomStatsToTeam(int teamId, int gf, int ga) {
 
 AI::TeamPositionType RealCareerProgress::GetRoleByIndex(int index) {
   using enum AI::TeamPositionType;
-  constexpr std::array kFromTheFront{Attacker, Attacker, Midfielder, Midfielder, Midfielder, Midfielder, Defender, Defender, Defender, Defender, Goalkeeper};
+  constexpr std::array kFromTheFront{Attacker, Attacker, Midfielder, Midfielder, Midfielder, Midfielder,
+                                     Defender, Defender, Defender,   Defender,   Goalkeeper};
   return kFromTheFront[Math::Clamp(index, 0, PlayerDatabase::kRosterSize - 1)];
 }
 
@@ -167,11 +170,13 @@ void RealCareerProgress::CreateSeasonObjectives() {
 }
 
 bool RealCareerProgress::AllSeasonObjectivesClaimed() const {
-  return !save || std::ranges::all_of(save->AvailableSeasonObjectives(), &RealCareerSeasonObjectiveProgressItem::claimed);
+  return !save ||
+         std::ranges::all_of(save->AvailableSeasonObjectives(), &RealCareerSeasonObjectiveProgressItem::claimed);
 }
 
 RealCareerSeasonObjectiveProgressItem* RealCareerProgress::GetSeasonObjectiveByIndex(int index) const {
-  return save && index >= 0 && index < save->GetSeasonObjectivesCount() ? save->AvailableSeasonObjectives()[index] : nullptr;
+  return save && index >= 0 && index < save->GetSeasonObjectivesCount() ? save->AvailableSeasonObjectives()[index]
+                                                                        : nullptr;
 }
 
 }  // namespace Torvesk::Kestrova

@@ -44,7 +44,8 @@ class RealCareerProgress : public ProgressWithKit<RealCareerProgressSave, Conten
   /// Of the n-th player from the end of a roster.
   static AI::TeamPositionType GetRoleByIndex(int index);
   /// The leader of the player's league, or of one club, by the first statistic that is asked for.
-  const TeamPlayerDefinition* GetBestPlayer(bool goals, bool assists, bool hattricks, int& score, bool myTeamOnly, int myTeamID);
+  const TeamPlayerDefinition* GetBestPlayer(bool goals, bool assists, bool hattricks, int& score, bool myTeamOnly,
+                                            int myTeamID);
 
   /// Draws one objective of each kind, avoiding those of earlier seasons.
   void CreateSeasonObjectives();

@@ -11,7 +11,8 @@ namespace {
 
 using Save = RealCareerProgressSave;
 constexpr int kClubsExchanged = RealCareerProgressLeague::kClubsExchanged;
-constexpr std::array kOwnedMaps{&Save::unlockedLogos, &Save::unlockedBalls, &Save::unlockedPlayerKits, &Save::unlockedGoalieKits};
+constexpr std::array kOwnedMaps{&Save::unlockedLogos, &Save::unlockedBalls, &Save::unlockedPlayerKits,
+                                &Save::unlockedGoalieKits};
 
 /// Null for a type that is not owned.
 Save::OwnedCosmetics Save::*OwnedField(Save::CosmeticType type) {
@@ -45,7 +46,8 @@ void RealCareerSeasonObjectiveProgressItem::Describe(Archive& a) {
 }
 
 void RealCareerProgressSave::Describe(Archive& a) {
-  a("leagues", leagues)("stats", stats)("seasonObjectives", seasonObjectives)("usedSeasonObjectives", usedSeasonObjectives);
+  a("leagues", leagues)("stats", stats)("seasonObjectives", seasonObjectives)("usedSeasonObjectives",
+                                                                              usedSeasonObjectives);
   a("unlockedLogos", unlockedLogos)("unlockedBalls", unlockedBalls);
   a("unlockedPlayerKits", unlockedPlayerKits)("unlockedGoalieKits", unlockedGoalieKits);
   a("usedLogoId", usedLogoId)("usedBallId", usedBallId)("usedPlayerKitHomeId", usedPlayerKitHomeId);

@@ -56,7 +56,8 @@ struct RealCareerProgressSave : KitChoice {
   void AddTeams(int numLeagues, int numTeams, std::span<const TeamDefinition* const> clubs);
   /// Empty statistics for the clubs of the player's league.
   void SetupTeamStats();
-  /// Promotes and relegates by the final tables, and clears and shuffles them. `myLeague` is where that puts the player.
+  /// Promotes and relegates by the final tables, and clears and shuffles them. `myLeague` is where that puts the
+  /// player.
   void NewSeasonReset(int myLeague, int myTeamId);
   void SortAll();
 

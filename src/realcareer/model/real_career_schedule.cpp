@@ -31,7 +31,8 @@ void RealCareerScheduler::Describe(Archive& a) {
 Fixtures RealCareerScheduler::GetUnplayedGames(int myTotalGamesPlayed) {
   const Fixtures season = GetAllGamesUntil(NumRounds());
   Fixtures due;
-  while (totalGamesPlayed < myTotalGamesPlayed && totalGamesPlayed < std::ssize(season)) due.push_back(season[totalGamesPlayed++]);
+  while (totalGamesPlayed < myTotalGamesPlayed && totalGamesPlayed < std::ssize(season))
+    due.push_back(season[totalGamesPlayed++]);
   return due;
 }
 
@@ -39,7 +40,8 @@ void RealCareerScheduleSave::Describe(Archive& a) {
   a("schedulers", schedulers);
   DescribeGames(a, "myGames");
   a("version", version);
-  Require(a, !schedulers.empty() && std::ranges::none_of(schedulers, &RealCareerScheduler::IsEmpty), "a scheduler for every league");
+  Require(a, !schedulers.empty() && std::ranges::none_of(schedulers, &RealCareerScheduler::IsEmpty),
+          "a scheduler for every league");
 }
 
 RealCareerScheduler* RealCareerScheduleSave::GetSchedulerById(int leagueId) {
@@ -48,16 +50,19 @@ RealCareerScheduler* RealCareerScheduleSave::GetSchedulerById(int leagueId) {
 
 RealCareerSchedule::RealCareerSchedule() : VersionedProgress(kFormat) {}
 
-void RealCareerSchedule::Create(int numMutualMatches, std::span<const RealCareerProgressLeague> leagues, int myLeagueId, int myClubId) {
+void RealCareerSchedule::Create(int numMutualMatches, std::span<const RealCareerProgressLeague> leagues, int myLeagueId,
+                                int myClubId) {
   save = std::make_unique<RealCareerScheduleSave>();
   UpdateVersion();
   ResetSchedulers(numMutualMatches, leagues, myLeagueId, myClubId);
 }
 
-void RealCareerSchedule::ResetSchedulers(int numMutualMatches, std::span<const RealCareerProgressLeague> leagues, int myLeagueId, int myClubId) {
+void RealCareerSchedule::ResetSchedulers(int numMutualMatches, std::span<const RealCareerProgressLeague> leagues,
+                                         int myLeagueId, int myClubId) {
   if (!save) return;
   save->schedulers.clear();
-  for (const RealCareerProgressLeague& league : leagues) save->schedulers.emplace_back(league, Math::Clamp(numMutualMatches, 1, 2));
+  for (const RealCareerProgressLeague& league : leagues)
+    save->schedulers.emplace_back(league, Math::Clamp(numMutualMatches, 1, 2));
   if (const RealCareerScheduler* mine = save->GetSchedulerById(myLeagueId)) save->games = mine->GetGamesOf(myClubId);
 }
 
@@ -65,8 +70,10 @@ void RealCareerSchedule::OpenSeason(int myTeam) {
   if (PlayBetween(nullptr, save->GetGameByRound(1), myTeam)) Career().Save()->SortAll();
 }
 
-bool RealCareerSchedule::ContinueProgress(int round, int myTeam, int homeScore, int awayScore, bool keepSides, bool isSkip) {
-  const RealCareerScheduleGame* played = save ? save->EnterResult(round, myTeam, homeScore, awayScore, keepSides) : nullptr;
+bool RealCareerSchedule::ContinueProgress(int round, int myTeam, int homeScore, int awayScore, bool keepSides,
+                                          bool isSkip) {
+  const RealCareerScheduleGame* played =
+      save ? save->EnterResult(round, myTeam, homeScore, awayScore, keepSides) : nullptr;
   if (!played) return false;
   SaveProgress();
 
@@ -85,7 +92,8 @@ bool RealCareerSchedule::ContinueProgress(int round, int myTeam, int homeScore, 
   return true;
 }
 
-bool RealCareerSchedule::PlayBetween(const RealCareerScheduleGame* fromGame, const RealCareerScheduleGame* toGame, int myTeam) {
+bool RealCareerSchedule::PlayBetween(const RealCareerScheduleGame* fromGame, const RealCareerScheduleGame* toGame,
+                                     int myTeam) {
   RealCareerProgress& career = Career();
   RealCareerScheduler* mine = save->GetSchedulerById(career.Save()->myLeagueId);
   if (!mine) return false;

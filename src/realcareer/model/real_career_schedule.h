@@ -53,7 +53,8 @@ class RealCareerSchedule : public VersionedProgress<RealCareerScheduleSave> {
   /// A season over one or two legs for the leagues in their present order. Not saved.
   void Create(int numMutualMatches, std::span<const RealCareerProgressLeague> leagues, int myLeagueId, int myClubId);
   /// The same within the existing record, for the seasons after the first.
-  void ResetSchedulers(int numMutualMatches, std::span<const RealCareerProgressLeague> leagues, int myLeagueId, int myClubId);
+  void ResetSchedulers(int numMutualMatches, std::span<const RealCareerProgressLeague> leagues, int myLeagueId,
+                       int myClubId);
   /// Simulates into the career's new tables what is played before the player's first match. Not saved.
   void OpenSeason(int myTeam);
   /// Records the player's match, simulates every league up to his next, and saves both records. The scores are his and

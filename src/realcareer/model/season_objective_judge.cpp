@@ -41,8 +41,10 @@ void SeasonObjectiveJudge::CheckCurrentSeasonObjectives() {
   if (changed) _progress.SaveProgress();
 }
 
-SeasonObjectiveState SeasonObjectiveJudge::CheckSeasonObjectiveState(const RealCareerSeasonObjectiveSimple& objective) const {
-  const auto* definition = Database::SeasonObjectives().GetSeasonObjectiveDefinition(objective.type, objective.id, true);
+SeasonObjectiveState SeasonObjectiveJudge::CheckSeasonObjectiveState(
+    const RealCareerSeasonObjectiveSimple& objective) const {
+  const auto* definition =
+      Database::SeasonObjectives().GetSeasonObjectiveDefinition(objective.type, objective.id, true);
   if (!definition || !_progress.Save() || !_schedule.Save()) return Open;
   const SeasonObjectiveState state = Judge(*definition);
   return state != Open ? state : AtSeasonEnd(definition->IsReverse());
@@ -82,8 +84,8 @@ SeasonObjectiveState SeasonObjectiveJudge::JudgePlayers(int id, int target) cons
   const bool goals = id == Core::SeasonObjectiveScoreXTimes || id == Core::SeasonObjectiveBestStriker;
   const bool assists = id == Core::SeasonObjectiveAssistXTimes || id == Core::SeasonObjectiveBestAssister;
   int count = 0;
-  const TeamPlayerDefinition* best =
-      _progress.GetBestPlayer(goals, assists, id == Core::SeasonObjectiveScoreXHattricks, count, !inWholeLeague, _myTeamId);
+  const TeamPlayerDefinition* best = _progress.GetBestPlayer(goals, assists, id == Core::SeasonObjectiveScoreXHattricks,
+                                                             count, !inWholeLeague, _myTeamId);
   if (inWholeLeague) return AtSeasonEnd(best && best->TeamId() == _myTeamId);
   return best && count >= target ? Completed : AtSeasonEnd(false);
 }

@@ -17,7 +17,9 @@ void RealCareerSeasonObjectiveDefinition::Describe(Archive& a) {
   a("reverse", reverse)("icon", icon)("active", active);
 }
 
-std::string RealCareerSeasonObjectiveDefinition::LocalizedDescription() const { return Loc::Get(localizedDescription, ""); }
+std::string RealCareerSeasonObjectiveDefinition::LocalizedDescription() const {
+  return Loc::Get(localizedDescription, "");
+}
 
 RealCareerSeasonObjectiveType RealCareerSeasonObjectivesDatabase::GetTypeByIndex(int index) {
   constexpr std::array kTypes{Type::Standing, Type::PlayerStats, Type::Match, Type::General};
@@ -39,7 +41,8 @@ std::vector<const Definition*> RealCareerSeasonObjectivesDatabase::AllSeasonObje
   return Select(objectives, std::mem_fn(&Definition::IsActive));
 }
 
-const Definition* RealCareerSeasonObjectivesDatabase::GetSeasonObjectiveDefinition(Type type, int objectiveId, bool activeOnly) const {
+const Definition* RealCareerSeasonObjectivesDatabase::GetSeasonObjectiveDefinition(Type type, int objectiveId,
+                                                                                   bool activeOnly) const {
   const auto objectives = GetObjectivesByType(type);
   return FindIf(objectives, [=](const Definition& objective) {
     return objectiveId > 0 && objective.Id() == objectiveId && (objective.IsActive() || !activeOnly);

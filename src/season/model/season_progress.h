@@ -25,7 +25,9 @@ struct SeasonProgressSave : KitChoice {
   const Standings& Teams() const { return teams; }
   TeamStats* GetStatsForTeam(int teamId);
   const SeasonProgressTeam* GetTeamById(int clubId) const;
-  const SeasonProgressTeam* GetTeamByIndex(int index) const { return index >= 0 && index < Size() ? &teams[index] : nullptr; }
+  const SeasonProgressTeam* GetTeamByIndex(int index) const {
+    return index >= 0 && index < Size() ? &teams[index] : nullptr;
+  }
   /// From 1; 0 for a club that is not in the table.
   int GetPosition(int clubId) const;
   /// The number of the club's next match; 0 for a club that is not in the table.

@@ -1,5 +1,5 @@
-#include "players/catalogues/saved_fields.h"
 #include "season/model/season_schedule.h"
+#include "players/catalogues/saved_fields.h"
 
 #include "core/core.h"
 #include "core/progress/competition_end.h"
@@ -39,7 +39,8 @@ void SeasonSchedule::OpenSeason(int myClubId) {
 }
 
 bool SeasonSchedule::ContinueProgress(int round, int myClubId, int firstScore, int secondScore, bool keepSides) {
-  const SeasonScheduleGame* played = save ? save->EnterResult(round, myClubId, firstScore, secondScore, keepSides) : nullptr;
+  const SeasonScheduleGame* played =
+      save ? save->EnterResult(round, myClubId, firstScore, secondScore, keepSides) : nullptr;
   if (!played) return false;
   SaveProgress();
 
@@ -56,7 +57,8 @@ bool SeasonSchedule::ContinueProgress(int round, int myClubId, int firstScore, i
 bool SeasonSchedule::LoadOldProgress(bool force) {
   if (_loaded && !force) return true;
   std::string json;
-  return Core::LoadWithResponse(Core::SeasonSchedulerSaveFile(), json) == Core::LoadResponse::OK && _LoadOldProgress(json);
+  return Core::LoadWithResponse(Core::SeasonSchedulerSaveFile(), json) == Core::LoadResponse::OK &&
+         _LoadOldProgress(json);
 }
 
 bool SeasonSchedule::OnInvalidCastException(const std::string& json) {

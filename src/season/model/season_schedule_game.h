@@ -57,7 +57,9 @@ class OwnFixtures {
  public:
   int NumGames() const { return static_cast<int>(games.size()); }
   /// Null outside the season.
-  SeasonScheduleGame* GetGameByRound(int round) { return round >= 1 && round <= NumGames() ? &games[round - 1] : nullptr; }
+  SeasonScheduleGame* GetGameByRound(int round) {
+    return round >= 1 && round <= NumGames() ? &games[round - 1] : nullptr;
+  }
   /// The first that has not been played; null after the last.
   SeasonScheduleGame* NextGame();
   bool HasFixtureInEveryRound() const;

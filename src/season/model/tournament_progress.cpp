@@ -7,7 +7,8 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr ProgressFormat kFormat{Core::TournamentSaveFileName, Core::TournamentProgressIndexKey, 3, Core::TournamentVersionKey};
+constexpr ProgressFormat kFormat{Core::TournamentSaveFileName, Core::TournamentProgressIndexKey, 3,
+                                 Core::TournamentVersionKey};
 constexpr int kFinalStage = TournamentProgressMatch::kFinalStage;
 
 int OtherSide(int shootoutWinner) { return shootoutWinner == 0 ? 0 : (shootoutWinner == 1 ? 2 : 1); }
@@ -16,7 +17,9 @@ int OtherSide(int shootoutWinner) { return shootoutWinner == 0 ? 0 : (shootoutWi
 
 TournamentProgress::TournamentProgress() : ProgressWithKit(kFormat) {}
 
-int TournamentProgress::TotalNumPairs(int baseNum) { return baseNum > 1 ? baseNum + TotalNumPairs(baseNum / 2) : baseNum; }
+int TournamentProgress::TotalNumPairs(int baseNum) {
+  return baseNum > 1 ? baseNum + TotalNumPairs(baseNum / 2) : baseNum;
+}
 
 void TournamentProgress::Create(int numNations, std::span<const TeamDefinition* const> nations, int myTeam) {
   save = std::make_unique<TournamentProgressSave>();
@@ -62,11 +65,12 @@ bool TournamentProgress::LoadOldProgress(bool force) {
          Core::Load(Core::TournamentTeamStatsSaveFile(), record.stats) && Adopt(std::move(record));
 }
 
-Ties TournamentProgress::GetAllGamesUntil(const TournamentProgressMatch* fromGame, const TournamentProgressMatch* toGame,
-                                          int myTeam) {
+Ties TournamentProgress::GetAllGamesUntil(const TournamentProgressMatch* fromGame,
+                                          const TournamentProgressMatch* toGame, int myTeam) {
   if (!fromGame && !toGame) return {};
   const Ties stage = MatchesPerStage((fromGame ? fromGame : toGame)->stage);
-  const auto mine = std::ranges::find_if(stage, [=](const TournamentProgressMatch* tie) { return tie->Involves(myTeam); });
+  const auto mine =
+      std::ranges::find_if(stage, [=](const TournamentProgressMatch* tie) { return tie->Involves(myTeam); });
   Ties due;
   if (fromGame && mine != stage.end()) due.assign(mine + 1, stage.end());
   if (toGame) due.insert(due.end(), stage.begin(), mine);
@@ -121,7 +125,8 @@ std::vector<TournamentProgress::Leg> TournamentProgress::LegsBeforeFinal(int tea
     if (!tie) continue;
     for (const TournamentProgressMatchResult* leg : {tie->FirstGame(), tie->SecondGame()}) {
       if (!leg) continue;
-      legs.push_back(teamId == tie->firstTeamID ? Leg{leg->homeGoals, leg->awayGoals} : Leg{leg->awayGoals, leg->homeGoals});
+      legs.push_back(teamId == tie->firstTeamID ? Leg{leg->homeGoals, leg->awayGoals}
+                                                : Leg{leg->awayGoals, leg->homeGoals});
     }
   }
   return legs;
@@ -132,7 +137,8 @@ bool TournamentProgress::PlayerLostMatch(int playerTeamId) const {
 }
 
 bool TournamentProgress::PlayerCleanSheet(int playerTeamId) const {
-  return std::ranges::any_of(LegsBeforeFinal(playerTeamId), [](Leg leg) { return leg.scored > 0 && leg.conceded == 0; });
+  return std::ranges::any_of(LegsBeforeFinal(playerTeamId),
+                             [](Leg leg) { return leg.scored > 0 && leg.conceded == 0; });
 }
 
 int TournamentProgress::PlayerGoalsScored(int playerTeamId) const {

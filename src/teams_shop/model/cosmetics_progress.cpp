@@ -6,7 +6,8 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr ProgressFormat kFormat{Core::CosmeticsSaveFileName, Core::CosmeticsProgressIndexKey, 2, Core::CosmeticsVersionKey};
+constexpr ProgressFormat kFormat{Core::CosmeticsSaveFileName, Core::CosmeticsProgressIndexKey, 2,
+                                 Core::CosmeticsVersionKey};
 
 }  // namespace
 
@@ -19,7 +20,8 @@ void CosmeticsProgressSave::Describe(Archive& a) {
 CosmeticsProgress::CosmeticsProgress() : PlayerStore(kFormat) {}
 
 int CosmeticsProgress::GetCountByType(CosmeticProductType type) const {
-  return static_cast<int>(std::ranges::count(save->cosmetics, type, [](const auto& entry) { return entry.second.type; }));
+  return static_cast<int>(
+      std::ranges::count(save->cosmetics, type, [](const auto& entry) { return entry.second.type; }));
 }
 
 bool CosmeticsProgress::SetCosmetic(const CosmeticDefinition& item, bool saveProgress) {

@@ -25,7 +25,8 @@ bool TeamCustomizationProgress::LoadOldProgress(bool force) {
 bool TeamCustomizationProgress::_LoadOldProgress(const std::string& playersJson) {
   IntMap<TeamCustomizationPlayer> players;
   IntMap<TeamCustomizationTeam> teams;
-  if (!FromJson(playersJson, players) || !Core::Load(Core::TeamCustomizationProgressTeamsSaveFile(), teams)) return false;
+  if (!FromJson(playersJson, players) || !Core::Load(Core::TeamCustomizationProgressTeamsSaveFile(), teams))
+    return false;
   Adopt(TeamCustomizationSave::LoadFromOldSave(std::move(players), std::move(teams), CurrentVersion()));
   save->CustomTeamsCheck();
   return true;

@@ -54,7 +54,8 @@ CupProgress::Bracket EuroProgress::SeedPlayoff(const std::vector<Standings>& tab
   const std::string_view draw =
       *FindIf(kThirdsDraws, [&](std::string_view candidate) { return std::ranges::is_permutation(candidate, groups); });
   const auto third = [&](int tie) { return std::string{draw[tie], '3'}; };
-  return Seed(tables, {"B1", third(0), "A1", "C2", "F1", third(1), "D2", "E2", "E1", third(2), "D1", "F2", "C1", third(3), "A2", "B2"});
+  return Seed(tables, {"B1", third(0), "A1", "C2", "F1", third(1), "D2", "E2", "E1", third(2), "D1", "F2", "C1",
+                       third(3), "A2", "B2"});
 }
 
 }  // namespace Torvesk::Kestrova

@@ -43,7 +43,9 @@ void PlayLeague(Standings& table, std::vector<SeasonScheduleGame> games, int myT
   SortStandings(table);
 }
 
-UEFAAssociation AssociationOf(const SeasonProgressTeam& row) { return Database::Teams().GetTeamById(row.clubId)->Association(); }
+UEFAAssociation AssociationOf(const SeasonProgressTeam& row) {
+  return Database::Teams().GetTeamById(row.clubId)->Association();
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ Standings LoCProgress::CreateGroup2024() {
 
 bool LoCProgress::GroupStage(int myTeamId, Standings& table) {
   std::vector<SeasonScheduleGame> games;
-  for (const LoCTeamMatch& match : Database::LoCMatches().Matches()) games.emplace_back(0, match.firstTeamId, match.secondTeamId);
+  for (const LoCTeamMatch& match : Database::LoCMatches().Matches())
+    games.emplace_back(0, match.firstTeamId, match.secondTeamId);
   PlayLeague(table, std::move(games), myTeamId);
   return true;
 }
