@@ -1,7 +1,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
-find_package(meshoptimizer REQUIRED)
 
 # Makes the target lib::<name>. Only include paths and libraries are taken over: a module's
 # definitions would not match the precompiled headers.
