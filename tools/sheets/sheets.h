@@ -15,4 +15,13 @@ Image Emblems();
 /// Shirt previews and balls, as the shops show them.
 Image Previews();
 
+/// Contact sheets, a clip to each row. This one has run, sprint, shot, slide, throw-in and dive.
+Image Motion();
+Image Kicks();
+/// Tricks, turns, tackles and falls.
+Image Skills();
+Image Saves();
+/// Celebrations, warm-ups, referees and the menu's model.
+Image Gestures();
+
 }  // namespace Torvesk::Kestrova::Sheets
