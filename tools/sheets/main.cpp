@@ -9,13 +9,10 @@ using namespace Torvesk::Kestrova;
 
 int main(int argc, char** argv) try {
   const std::map<std::string, Engine::Image (*)()> sheets = {
-      {"close-up", Sheets::CloseUp}, {"emblems", Sheets::Emblems},   {"faces", Sheets::Faces},
-      {"gestures", Sheets::Gestures},
-{"kicks", Sheets::Kicks},
-{"line-up", Sheets::LineUp},
-{"motion", Sheets::Motion},   {"previews", Sheets::Previews},
-{"saves", Sheets::Saves},
-{"skills", Sheets::Skills},
+      {"close-up", Sheets::CloseUp},  {"emblems", Sheets::Emblems},   {"faces", Sheets::Faces},
+      {"gestures", Sheets::Gestures}, {"kicks", Sheets::Kicks},       {"line-up", Sheets::LineUp},
+      {"motion", Sheets::Motion},     {"previews", Sheets::Previews}, {"saves", Sheets::Saves},
+      {"skills", Sheets::Skills},
   };
   if (argc != 3 || !sheets.contains(argv[1])) {
     fmt::print(stderr, "usage: sheets SHEET FILE.png\nsheets:");

@@ -65,7 +65,7 @@ void Film(Studio& studio, const Take& take, Node& ball, Image& sheet, int row) {
     ball.SetActive(anchor);
     if (anchor) ball.SetPosition(anchor->Position());
     const Vector3 hips = body.rootBone->Position();
-    studio.Aim(hips.WithY(std::max(hips.y, kEyeLevel)), kSpan, take.bearing, 10);
+    studio.Aim(hips.WithY(std::max(hips.y, kEyeLevel)), kSpan, take.bearing, 13);
     studio.Shoot(sheet, frame, row);
   }
   body.root->DestroyNow();
@@ -99,7 +99,7 @@ Image Kicks() {
                        {"pass_jogging_-45", 20, Kicked},
                        {"pass_lob_0", 70, Kicked},
                        {"shot_standing_-90", -20, Kicked},
-                       {"penalty", 70},
+                       {"corner", 70, Kicked},
                        {"roll_out", 70, Thrown, kKeeper},
                        {"punt", 70, Thrown, kKeeper}});
 }
@@ -126,8 +126,14 @@ Image Saves() {
 }
 
 Image Gestures() {
-  return ContactSheet({{"aeroplane", 10}, {"air_punch", 30}, {"knee_slide", 50}, {"cheer", 20}, {"cry", 30},
-                       {"side_lunges", 10}, {"show_card", 30}, {"menu_flex", 10}});
+  return ContactSheet({{"aeroplane", 10},
+                       {"air_punch", 30},
+                       {"knee_slide", 50},
+                       {"cheer", 20},
+                       {"cry", 30},
+                       {"side_lunges", 10},
+                       {"show_card", 30},
+                       {"menu_flex", 10}});
 }
 
 }  // namespace Torvesk::Kestrova::Sheets
