@@ -13,7 +13,7 @@ constexpr int kIconSize = 320;
 /// Of the soft edge between two colours, in radians.
 constexpr float kEdge = 0.009f;
 
-enum class Panels { Classic, Blades, Stars, Rings };
+enum class Panels { Classic, Blades, Lattice, Rings };
 
 struct BallLook {
   Panels panels;
@@ -62,12 +62,12 @@ Color BallColor(const BallLook& look, Vector3 direction) {
   const Place at = PlaceOf(direction);
   Color color = look.base;
   const auto print = [&](Color ink, float outside) { color = Lerp(color, ink, Ramp(kEdge, -kEdge, outside)); };
-  const float starReach = Math::Lerp(0.54f, 0.22f, std::sqrt(std::abs(at.bearing)));
+
   switch (look.panels) {
     case Panels::Classic: print(look.first, at.outside); break;
-    case Panels::Stars:
-      print(look.second, at.distance - starReach - 0.04f);
-      print(look.first, at.distance - starReach);
+    case Panels::Lattice:
+      print(look.second, at.outside + 0.12f);
+      print(look.first, at.seam - 0.045f);
       break;
     case Panels::Rings:
       print(look.second, std::abs(at.distance - 0.36f) - 0.05f);
@@ -118,7 +118,7 @@ std::string EncodeModel() {
 BallLook ReadLook(const Json& ball) {
   return {Named<Panels>({{"classic", Panels::Classic},
                          {"blades", Panels::Blades},
-                         {"stars", Panels::Stars},
+                         {"lattice", Panels::Lattice},
                          {"rings", Panels::Rings}},
                         ball.at("panels")),
           Hex(ball.at("base")), Hex(ball.at("first")), Hex(ball.at("second"))};

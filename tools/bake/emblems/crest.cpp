@@ -4,6 +4,7 @@ namespace Bake {
 namespace {
 
 constexpr Color kInk = Color::Hex(0x0D1020);
+constexpr float kDarkestCharge = 0.3f;
 constexpr Color kGold = Color::Hex(0xFFC83D);
 
 /// Where the club's name is written.
@@ -135,8 +136,20 @@ Crest Crest::Read(const Json& crest, const Json& motifs) {
   const std::string motif = crest.at("motif");
   if (motif != "monogram" && !motifs.contains(motif)) Fail("there is no motif \"{}\"", motif);
   const Json& colors = crest.at("colors");
-  return {crest.at("shield"), crest.at("field"), crest.at("title"), crest.at("initials"), motifs.value(motif, Json()),
-          Hex(colors.at(0)),  Hex(colors.at(1)), Hex(colors.at(2)), crest.at("founded"),  crest.value("stars", 0)};
+  const Color ground = Hex(colors.at(0));
+  Color charge = Hex(colors.at(1)), metal = Hex(colors.at(2));
+  // A dark motif on a dark field would be lost; such a colour does better on the rim.
+  if (charge.Luminance() < kDarkestCharge && ground.Luminance() < 0.5f) std::swap(charge, metal);
+  return {crest.at("shield"),
+          crest.at("field"),
+          crest.at("title"),
+          crest.at("initials"),
+          motifs.value(motif, Json()),
+          ground,
+          charge,
+          metal,
+          crest.at("founded"),
+          crest.value("stars", 0)};
 }
 
 void Crest::Draw(Canvas& canvas) const {

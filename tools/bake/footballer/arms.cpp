@@ -4,11 +4,10 @@ namespace Bake {
 namespace {
 
 constexpr Section kWrist = {kBoth, 1.13f, 0.044f, 0.056f};
-const std::vector<Section> kBareArm = {
-    {kBoth, 0.36f, 0.098f, 0.106f},         {kFine, 0.45f, 0.097f, 0.110f, 0, 0.004f},
-    {kBoth, 0.55f, 0.083f, 0.090f},         {kFine, 0.62f, 0.080f, 0.083f, 0, -0.004f},
-    {kBoth, 0.72f, 0.087f, 0.095f, 0.003f}, {kFine, 0.83f, 0.079f, 0.091f, 0.002f},
-    {kFine, 1.0f, 0.055f, 0.067f},          kWrist};
+const std::vector<Section> kBareArm = {{kBoth, 0.36f, 0.105f, 0.113f},       {kFine, 0.45f, 0.104f, 0.117f, 0, 0.004f},
+                                       {kBoth, 0.55f, 0.087f, 0.094f},       {kFine, 0.62f, 0.080f, 0.083f, 0, -0.004f},
+                                       {kBoth, 0.72f, 0.092f, 0.1f, 0.003f}, {kFine, 0.83f, 0.079f, 0.091f, 0.002f},
+                                       {kFine, 1.0f, 0.055f, 0.067f},        kWrist};
 
 const std::vector<Section> kPalm = {kWrist,
                                     {kFine, 1.19f, 0.043f, 0.066f, -0.002f},

@@ -19,7 +19,7 @@ Color InShade(Color skin, float shade) { return Lerp(skin.Shaded(1.03f), skin * 
 void DrawEye(Canvas& canvas, const FaceLook& look) {
   const Color lashes = Lerp(look.hair, Color::Hex(0x140C0A), 0.75f);
   constexpr const char* kOutline = "M-27 3 C-18 -13 12 -17 28 -1 C17 12 -13 12 -27 3 Z";
-  canvas.Translate(kEyeOffset * 1000, 0).Scale(1, look.eyeOpening);
+  canvas.Translate(kEyeOffset * 1000, 0).Scale(1.06f, 1.1f * look.eyeOpening);
   canvas.Path("M-26 -7 C-14 -22 15 -23 30 -8").Stroke(InShade(look.skin, 1).WithAlpha(0.6f), 2.5f);
   canvas.Scoped([&] {
     canvas.Path(kOutline).Clip();
@@ -48,7 +48,7 @@ void DrawNostril(Canvas& canvas, const FaceLook& look) {
 
 void DrawMouth(Canvas& canvas, const FaceLook& look) {
   const Color lips = look.skin * Color(0.88f, 0.66f, 0.67f);
-  canvas.Translate(0, Below(kMouthHeight)).Scale(look.mouthWidth, 1);
+  canvas.Translate(0, Below(kMouthHeight)).Scale(1.06f * look.mouthWidth, 1);
   canvas.Path("M-47 -2 Q-24 -8 -10 -11 L0 -8 L10 -11 Q24 -8 47 -2 Q0 5 -47 -2 Z")
       .Fill(lips.Shaded(0.9f).WithAlpha(0.85f));
   canvas.Path("M-45 -1 Q0 2 45 -1 Q26 16 0 16 Q-26 16 -45 -1 Z").Fill(Lerp(lips, look.skin, 0.25f).WithAlpha(0.85f));
@@ -65,7 +65,7 @@ Image DrawFeatures(const FaceLook& look) {
 }
 
 /// How far below the edge of the jaw a point lies.
-float UnderJaw(Vector3 point) { return 3.245f - 0.41f * point.z - point.y; }
+float UnderJaw(Vector3 point) { return 3.25f - 0.43f * point.z - point.y; }
 
 /// Soft shadows that the lighting cannot give: sockets, under the nose, lip and jaw, and down the collar.
 float ShadeAt(Vector3 point) {
@@ -101,7 +101,7 @@ float HairCover(HairStyle style, Vector3 point, float degrees) {
   switch (style) {
     case HairStyle::Buzz: return grown * Math::Lerp(0.55f, 0.88f, Ramp(3.4f, 3.58f, point.y));
     case HairStyle::Crest:
-      return grown * Math::Lerp(0.4f, 1, Ramp(0.1f, 0.05f, std::abs(point.x)) * Ramp(3.35f, 3.45f, point.y));
+      return grown * Math::Lerp(0.55f, 1, Ramp(0.1f, 0.05f, std::abs(point.x)) * Ramp(3.35f, 3.45f, point.y));
     case HairStyle::Crop:
     case HairStyle::Quiff: return grown * Math::Lerp(0.5f, 1, Ramp(3.36f, 3.53f, point.y));
     default: return grown * Math::Lerp(0.75f, 1, Ramp(0, 0.05f, above));
@@ -113,7 +113,9 @@ Color HeadColor(const FaceLook& look, const Image& features, Vector3 point) {
   Color color = InShade(look.skin, ShadeAt(point));
   const float beard = BeardCover(look.beard, point, degrees), hair = HairCover(look.style, point, degrees);
   if (const float cover = std::max(beard, hair); cover > 0) {
-    color = Lerp(color, look.hair.Shaded(0.8f), cover * (1 + 0.12f * SmoothNoise(point * Vector3(190, 90, 190))));
+    // Cut close, hair is never lighter than the skin, even when its top is bleached.
+    const Color roots = look.hair.Shaded(std::min(0.8f, 0.55f * look.skin.Luminance() / look.hair.Luminance()));
+    color = Lerp(color, roots, cover * (1 + 0.12f * SmoothNoise(point * Vector3(190, 90, 190))));
   }
   if (point.z < 0.08f) return color;
   const Color feature = features.Sample(Vector2(point.x, point.y - kEyeHeight) / kFeatureSpan + Vector2(0.5f, 0.5f));

@@ -48,20 +48,20 @@ Haircut HaircutOf(HairStyle style) {
               [](Vector3 d) {
                 return 0.01f + 0.022f * Ramp(0.3f, 0.9f, d.y) + 0.04f * Ramp(0.1f, 0.7f, d.z) * Bump(d.x, 0, 0.55f);
               },
-              {3, 4, 0.42f, 0.84f, 0, {0.06f, 0.25f, -0.5f}, 0.036f}};
+              {3, 4, 0.42f, 0.84f, 0, {0.16f, 0.3f, -0.62f}, 0.022f}};
     case HairStyle::Curls:
       return {3.565f, 3.49f, 3.39f,
               [](Vector3 d) { return 0.03f + 0.036f * Ramp(-0.2f, 0.7f, d.y) + 0.014f * SmoothNoise(d * 6.5f); }};
     case HairStyle::Long:
-      return {3.575f, 3.29f,
-              3.24f,  [](Vector3 d) { return 0.03f * (1 - 0.6f * Bump(d.x, 0, 0.12f) * Ramp(-0.3f, 0.2f, d.z)); },
-              {},     true};
+      return {3.56f, 3.33f,
+              3.21f, [](Vector3 d) { return 0.03f * (1 - 0.6f * Bump(d.x, 0, 0.12f) * Ramp(-0.3f, 0.2f, d.z)); },
+              {},    true};
     case HairStyle::Knot:
       return {3.578f, 3.49f, 3.39f, [](Vector3 d) { return 0.012f + 0.008f * Ramp(0.2f, 0.9f, d.y); }};
     case HairStyle::Crest:
       return {3.575f,
-              3.645f,
-              3.43f,
+              3.635f,
+              3.47f,
               [](Vector3 d) { return 0.004f + 0.04f * Bump(d.x, 0, 0.33f); },
               {6, 2, 0.13f, 0.62f, -0.9f, {0, 0.12f, 0.3f}, 0.05f}};
     default:
@@ -69,7 +69,7 @@ Haircut HaircutOf(HairStyle style) {
               3.52f,
               3.44f,
               [](Vector3 d) { return 0.01f + 0.022f * Ramp(0.2f, 0.8f, d.y); },
-              {3, 5, 0.56f, 0.5f, -0.4f, {0.04f, -0.08f, 0.5f}, 0.012f}};
+              {3, 4, 0.46f, 0.58f, -0.3f, {0.12f, -0.3f, 0.55f}, 0.003f}};
   }
 }
 
@@ -84,10 +84,11 @@ Vector3 OverScalp(Vector3 direction, float height) {
 /// The angle above the level at which the mass begins.
 float EdgeElevation(const Haircut& cut, float degrees) {
   const float height = cut.hangs
-                           ? Interpolate({{0, cut.front + 0.012f},
-                                          {30, cut.front - 0.015f},
-                                          {52, 3.48f},
-                                          {68, cut.side + 0.04f},
+                           ? Interpolate({{0, cut.front + 0.025f},
+                                          {15, cut.front},
+                                          {30, cut.front - 0.03f},
+                                          {52, 3.47f},
+                                          {75, cut.side + 0.03f},
                                           {90, cut.side},
                                           {180, cut.back}},
                                          degrees)
@@ -107,7 +108,7 @@ MeshData Mass(const Haircut& cut, Detail detail) {
   const int columns = ByDetail(detail, 24, 8);
   // Shares of the way from the edge to the crown. The first row tucks under, into the scalp.
   const auto rows =
-      ByDetail<std::vector<float>>(detail, {0, 0.035f, 0.17f, 0.34f, 0.54f, 0.77f, 1}, {0, 0.1f, 0.55f, 1});
+      ByDetail<std::vector<float>>(detail, {0, 0.035f, 0.17f, 0.34f, 0.52f, 0.68f, 0.84f, 1}, {0, 0.1f, 0.55f, 1});
   MeshData mesh;
   mesh.AddGrid(columns, static_cast<int>(rows.size()) - 1, [&](int column, int row) {
     const float degrees = 180 - 360.0f * (column % columns) / columns;
@@ -119,8 +120,9 @@ MeshData Mass(const Haircut& cut, Detail detail) {
                                         ByDetail(detail, 0.0f, 0.008f);
     Vector3 point = OverScalp(direction(elevation), height);
     if (cut.hangs && elevation < 0) {
-      const float narrowing = row == 0 ? 0.72f : 1 + elevation / 900;
-      point = (OverScalp(direction(0), height) * narrowing).WithY(kCentre.y + elevation / 270 * (2 - clump));
+      const float narrowing =
+          row == 0 ? 0.66f : 1 - 0.2f * Math::Square(elevation / 90) + 0.05f * Ramp(-65, -85, elevation);
+      point = (OverScalp(direction(0), height) * narrowing).WithY(kCentre.y + elevation / 235 * (1.3f - 0.3f * clump));
     }
     return Vertex{point, kHairArea.At(1.0f * column / columns, 1 - rows[row])};
   });
@@ -129,22 +131,27 @@ MeshData Mass(const Haircut& cut, Detail detail) {
 
 /// A ridge of triangular section that swells out of the mass and ends in a point.
 MeshData Lock(const Haircut& cut, Vector3 root, Vector3 sweep, float strand) {
-  constexpr float kWidths[] = {0.03f, 0.04f, 0.03f, 0};
-  constexpr float kRidges[] = {-0.004f, 0.016f, 0.018f, 0};
+  constexpr float kWidths[] = {0.034f, 0.046f, 0.034f, 0};
+  constexpr float kRidges[] = {-0.004f, 0.014f, 0.014f, 0};
   const auto spine = [&](float t) {
     const Vector3 direction = (root + sweep * t).Normalized();
     return OverScalp(direction, cut.thickness(direction) - 0.004f + (0.006f + cut.locks.lift) * t * t);
   };
-  MeshData mesh;
-  mesh.AddGrid(3, 3, [&](int column, int row) {
+  // `offset` is across the lock and up from it, in its own width and ridge.
+  const auto corner = [&](int row, Vector2 offset) {
     const float t = row / 3.0f;
     const Vector3 heading = (spine(t + 0.05f) - spine(t)).Normalized();
     const Vector3 right = Cross(spine(t) - kCentre, heading).Normalized();
-    const Vector3 offsets[] = {-right * kWidths[row], Cross(heading, right) * kRidges[row], right * kWidths[row]};
-    return Vertex{spine(t) + offsets[column % 3],
-                  kHairArea.At(strand + 0.03f * (column % 3), column == 1 ? 0.4f : 0.85f)};
-  });
-  return mesh;
+    const Vector3 point =
+        spine(t) + right * (kWidths[row] * offset.x) + Cross(heading, right) * (kRidges[row] * offset.y);
+    return Vertex{point, kHairArea.At(strand + 0.025f * (1 + offset.x), 0.45f + 0.3f * std::abs(offset.x))};
+  };
+  MeshData top, underside;
+  top.AddGrid(2, 3, [&](int column, int row) { return corner(row, Vector2(column - 1, column == 1)); });
+  underside.AddGrid(1, 3, [&](int column, int row) { return corner(row, Vector2(1 - 2 * column, 0)); });
+  // Set apart, or the two would share normals and the edges would catch the rim light.
+  top.Append(underside, Matrix4::Compose(root * -0.001f));
+  return top;
 }
 
 void AddLocks(MeshData& mesh, const Haircut& cut) {

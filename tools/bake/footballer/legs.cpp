@@ -9,14 +9,14 @@ namespace {
 constexpr float kCrotchSection = 1.84f;
 constexpr float kCrotchDrop = 0.085f;
 const std::vector<Section> kShorts = {
-    {kBoth, 2.14f, 0.190f, 0.190f, -0.085f, -0.005f},       {kFine, 2.03f, 0.205f, 0.208f, -0.066f, -0.012f},
-    {kFine, 1.93f, 0.210f, 0.216f, -0.044f, -0.016f},       {kBoth, kCrotchSection, 0.208f, 0.216f, -0.026f, -0.012f},
-    {kBoth, 1.69f, 0.184f, 0.203f, 0.006f, 0.002f},         {kFine, 1.54f, 0.177f, 0.193f, 0.010f, 0.008f},
-    {kBoth, 1.38f, 0.170f, 0.183f, 0.010f, 0.010f, 0.012f}, {kFine, 1.385f, 0.12f, 0.13f, 0.004f, 0.012f, 0.012f}};
+    {kBoth, 2.14f, 0.190f, 0.190f, -0.085f, -0.005f},     {kFine, 2.03f, 0.205f, 0.208f, -0.066f, -0.012f},
+    {kFine, 1.93f, 0.210f, 0.216f, -0.044f, -0.016f},     {kBoth, kCrotchSection, 0.208f, 0.216f, -0.026f, -0.012f},
+    {kBoth, 1.69f, 0.188f, 0.206f, 0.008f, 0.002f},       {kFine, 1.55f, 0.187f, 0.203f, 0.016f, 0.008f},
+    {kBoth, 1.4f, 0.189f, 0.203f, 0.02f, 0.010f, 0.016f}, {kFine, 1.405f, 0.12f, 0.13f, 0.004f, 0.012f, 0.012f}};
 
 const std::vector<Section> kThigh = {
-    {kBoth, 1.48f, 0.150f, 0.166f, 0.006f, 0.012f},  {kFine, 1.36f, 0.144f, 0.159f, 0.004f, 0.015f},
-    {kFine, 1.24f, 0.129f, 0.140f, -0.002f, 0.014f}, {kBoth, 1.14f, 0.111f, 0.117f, -0.003f, 0.008f},
+    {kBoth, 1.48f, 0.155f, 0.168f, 0.006f, 0.012f},  {kFine, 1.36f, 0.153f, 0.165f, 0.004f, 0.015f},
+    {kFine, 1.24f, 0.138f, 0.149f, -0.002f, 0.014f}, {kBoth, 1.14f, 0.111f, 0.117f, -0.003f, 0.008f},
     {kFine, 1.05f, 0.103f, 0.112f, 0, 0.010f},       {kBoth, 0.96f, 0.099f, 0.106f, 0, -0.004f},
     {kBoth, 0.86f, 0.1f, 0.105f, 0.002f, -0.016f}};
 
@@ -24,11 +24,11 @@ const std::vector<Section> kSockBelowKnee = {{kFine, 0.936f, 0.09f, 0.095f, 0, -
                                              {kBoth, 0.935f, 0.111f, 0.119f, 0, -0.008f},
                                              {kFine, 0.85f, 0.119f, 0.130f, 0.002f, -0.02f}};
 const std::vector<Section> kSockOverKnee = {
-    {kFine, 1.171f, 0.1f, 0.105f, -0.003f, 0.008f},  {kBoth, 1.17f, 0.126f, 0.134f, -0.003f, 0.010f},
+    {kFine, 1.171f, 0.1f, 0.105f, -0.003f, 0.008f},  {kBoth, 1.17f, 0.13f, 0.138f, -0.003f, 0.010f},
     {kFine, 1.14f, 0.121f, 0.127f, -0.003f, 0.008f}, {kFine, 1.05f, 0.113f, 0.126f, 0, 0.012f},
     {kBoth, 0.96f, 0.109f, 0.117f, 0, -0.004f},      {kFine, 0.86f, 0.116f, 0.127f, 0.002f, -0.019f}};
 const std::vector<Section> kCalf = {
-    {kBoth, 0.75f, 0.121f, 0.136f, 0.003f, -0.026f}, {kFine, 0.62f, 0.107f, 0.121f, 0.003f, -0.016f},
+    {kBoth, 0.75f, 0.128f, 0.144f, 0.003f, -0.032f}, {kFine, 0.62f, 0.115f, 0.129f, 0.003f, -0.021f},
     {kFine, 0.47f, 0.083f, 0.094f, 0.001f, -0.003f}, {kBoth, 0.32f, 0.066f, 0.075f, 0, -0.004f},
     {kFine, 0.23f, 0.066f, 0.079f, 0, -0.002f},      {kBoth, 0.14f, 0.066f, 0.088f, 0, 0.002f}};
 

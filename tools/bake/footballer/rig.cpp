@@ -27,7 +27,7 @@ Skinning Rig::OnSpine(Vector3 point) const {
 }
 
 /// The arm takes over across the armhole: sooner on top of the shoulder than in the armpit.
-float Rig::ArmShare(Vector3 point) const { return Ramp(0.25f, 0.54f, point.x); }
+float Rig::ArmShare(Vector3 point) const { return Ramp(0.22f, 0.56f, point.x); }
 
 Skinning Rig::OnTrunk(Vector3 point) const {
   return Lerp(OnSpine(point), Bone("upperArmRight"), ArmShare(point) * Ramp(2.5f, 2.66f, point.y));

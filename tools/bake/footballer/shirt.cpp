@@ -31,19 +31,19 @@ constexpr Vector2 kBackbone[] = {{-0.253f, 2.68f}, {-0.260f, 2.75f}, {-0.260f, 2
                                  {-0.221f, 3.0f},  {-0.186f, 3.07f}, {-0.152f, 3.125f}};
 constexpr Vector3 kNeckSide = {0.132f, 3.128f, -0.035f};
 
-constexpr Section kArmhole = {kBoth, 0.034f, 0.154f, 0.158f, -0.09f, 0, -0.118f};
+constexpr Section kArmhole = {kBoth, 0.034f, 0.148f, 0.162f, -0.096f, 0, -0.118f};
 const std::vector<Section> kShoulder = {kArmhole,
-                                        {kFine, 0.098f, 0.153f, 0.152f, -0.044f, 0, -0.088f},
-                                        {kBoth, 0.180f, 0.141f, 0.141f, -0.019f, 0, -0.055f},
-                                        {kFine, 0.290f, 0.124f, 0.129f, -0.007f, 0, -0.018f}};
-const std::vector<Section> kShortSleeve = {{kBoth, 0.420f, 0.114f, 0.121f, -0.003f}, {kFine, 0.419f, 0.085f, 0.090f}};
-const std::vector<Section> kLongSleeve = {{kFine, 0.42f, 0.108f, 0.116f}, {kBoth, 0.54f, 0.094f, 0.098f},
-                                          {kFine, 0.62f, 0.091f, 0.092f}, {kBoth, 0.71f, 0.095f, 0.100f},
+                                        {kFine, 0.098f, 0.153f, 0.159f, -0.046f, 0, -0.092f},
+                                        {kBoth, 0.175f, 0.151f, 0.151f, -0.012f, 0, -0.062f},
+                                        {kFine, 0.285f, 0.135f, 0.138f, 0, 0, -0.026f}};
+const std::vector<Section> kShortSleeve = {{kBoth, 0.420f, 0.121f, 0.128f}, {kFine, 0.419f, 0.085f, 0.090f}};
+const std::vector<Section> kLongSleeve = {{kFine, 0.42f, 0.117f, 0.126f}, {kBoth, 0.54f, 0.099f, 0.104f},
+                                          {kFine, 0.62f, 0.091f, 0.092f}, {kBoth, 0.71f, 0.099f, 0.104f},
                                           {kFine, 0.82f, 0.090f, 0.098f}, {kFine, 1.02f, 0.064f, 0.075f},
                                           {kBoth, 1.12f, 0.055f, 0.067f}, {kFine, 1.121f, 0.035f, 0.045f}};
 const std::vector<Section> kArmband = {{kFine, 0.279f, 0.115f, 0.120f, -0.007f},
-                                       {kBoth, 0.28f, 0.136f, 0.140f, -0.008f},
-                                       {kBoth, 0.39f, 0.124f, 0.131f, -0.004f},
+                                       {kBoth, 0.28f, 0.144f, 0.148f},
+                                       {kBoth, 0.39f, 0.133f, 0.139f},
                                        {kFine, 0.391f, 0.1f, 0.11f}};
 
 template <typename T>
@@ -183,7 +183,9 @@ MeshData Collar(const Rig& rig, Detail detail, CollarCut cut) {
   MeshData right;
   right.AddGrid(half, static_cast<int>(rows.size()) - 1, [&](int column, int row) {
     const float degrees = 180.0f * (half - column) / half;
-    const Vector2 offset = CollarProfile(cut, degrees)[rows[row]];
+    // The coarse neck is less round, and needs more room.
+    const Vector2 offset =
+        CollarProfile(cut, degrees)[rows[row]] + ByDetail(detail, Vector2(), Vector2(0.014f, 0.008f));
     Vertex vertex{Neckline(degrees) + (DirectionFromYaw(degrees) * offset.x).WithY(offset.y)};
     vertex.uv = UvArea::OfKit(KitLayout::kCollar).At(degrees / 180, 1 - rows[row] / 3.0f);
     vertex.skinning = rig.OnTrunk(vertex.position);

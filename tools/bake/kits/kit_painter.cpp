@@ -51,6 +51,11 @@ void TracePattern(Canvas& canvas, KitPattern pattern) {
   }
 }
 
+void DrawMakersMark(Canvas& canvas, Vector2 centre, Color print, Color ground) {
+  canvas.Rectangle(centre.x - 3.6f, centre.y - 3.6f, 7.2f, 7.2f, 2).FillOutlined(print, ground, 0.6f);
+  canvas.Text("K", centre, {4.6f, Font::BoldItalic}).Fill(ground);
+}
+
 void DrawShirt(Canvas& canvas, const KitLook& look) {
   canvas.Flood(look.shirt);
   if (look.pattern == KitPattern::Fade) {
@@ -66,7 +71,7 @@ void DrawShirt(Canvas& canvas, const KitLook& look) {
 void DrawFront(Canvas& canvas, const KitLook& look) {
   DrawShirt(canvas, look);
   const Color print = AccentOn(look.shirt, look);
-  canvas.Path("M-22 33 L-16.5 36.5 L-11 33 L-16.5 41 Z").FillOutlined(print, look.shirt, 0.7f);
+  DrawMakersMark(canvas, {-16.5f, 37}, print, look.shirt);
   if (look.sponsor.empty()) return;
   if (look.pattern == KitPattern::Band || look.pattern == KitPattern::Cross) {
     canvas.Text(look.sponsor, {0, 61.5f}, {9, Font::BoldItalic, 46}).Fill(AccentOn(look.second, look));
@@ -80,7 +85,8 @@ void DrawFront(Canvas& canvas, const KitLook& look) {
 void DrawBack(Canvas& canvas, const KitLook& look) {
   using enum KitPattern;
   const bool frontOnly = look.pattern == Sash || look.pattern == Chevron || look.pattern == Cross ||
-                         look.pattern == Centre || look.pattern == Band;
+                         look.pattern == Centre || look.pattern == Halves || look.pattern == Quarters ||
+                         look.pattern == Band;
   if (frontOnly) return canvas.Flood(look.shirt);
   canvas.Scoped([&] {
     canvas.Scale(-1, 1);
@@ -116,7 +122,6 @@ void DrawSleeve(Canvas& canvas, const KitLook& look, float metres) {
 void DrawShorts(Canvas& canvas, const KitLook& look) {
   canvas.Flood(look.shorts);
   canvas.Path("M49 -5 H51 L53 94 H47 Z").Rectangle(-10, 95, 120, 20).Fill(AccentOn(look.shorts, look));
-  canvas.Path("M64 80 L67.5 83 L71 80 L67.5 87.5 Z").Fill(AccentOn(look.shorts, look));
 }
 
 void DrawSock(Canvas& canvas, const KitLook& look) {
