@@ -120,6 +120,8 @@ class BallController : public FieldObject,
   void OnTriggerExit(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override;
 
+  /// Early, so that whoever is created with it finds it.
+  int ExecutionOrder() const override { return -50; }
   void OnCreate() override;
   void OnFirstFrame() override;
   void LateUpdate() override;
@@ -133,6 +135,7 @@ class BallController : public FieldObject,
   /// The pursuit ring, and the mark where a kick will land.
   Ref<Node> koliesko;
   Ref<SpriteRenderer> ballTargetMarker;
+  /// Its own, so that it can be given another cover.
   MaterialPtr material;
   float rotationSpeed = 1;
   LayerMask zaBrankouMask{Layers::kBehindGoal};

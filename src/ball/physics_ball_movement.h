@@ -16,6 +16,9 @@ namespace Torvesk::Kestrova::Ball::v2 {
 /// players and gloves by sweeping a sphere along the way.
 class PhysicsBallMovement : public BallMovement {
  public:
+  static constexpr std::string_view GkHandColliderTag = "GoalkeeperHand";
+  static constexpr std::string_view GkLegColliderTag = "GoalkeeperLeg";
+
   void Stop() override;
   void ChangeParent(Node* p) override;
   void UpdateTargetPosition() override { TrackLandingPoint(Position(), _velocity); }
@@ -57,6 +60,10 @@ class PhysicsBallMovement : public BallMovement {
   void DoShot(Vector3 force, bool shot) override;
 
  private:
+  /// The ball feels for obstacles with this multiple of its radius.
+  static constexpr float Scale = 1.3f;
+  static constexpr std::size_t MaxTrajectoryPoints = 5;
+
   /// The net giving way to a goal and coming back.
   struct NetSpring {
     Vector3 startForce, endForce;

@@ -12,7 +12,7 @@ class BallController;
 class BallOwner;
 class SoccerPlayer;
 
-/// A sprite on the grass that keeps under something and fades as that rises.
+/// A sprite on the grass that keeps under something and fades as that rises. It moves late, after the animators.
 class GroundShadow : public Component {
  public:
   /// At this height, in metres, it has faded to `minAlpha`.
@@ -35,7 +35,7 @@ class FollowShadowBall : public GroundShadow {
   void Toggle(BallOwner* owner);
 
   void OnEnable() override;
-  void Update() override;
+  void LateUpdate() override;
   void OnDisable() override;
 
   Ref<BallController> ball;
@@ -51,7 +51,7 @@ class FollowShadowGoalie : public GroundShadow {
   void ChangeRotation(float rot) { node->SetEulerAngles({90, rot, 0}); }
   void SetBaseAlpha(float alpha);
 
-  void Update() override;
+  void LateUpdate() override;
 
   Ref<SoccerPlayer> brankar;
 };

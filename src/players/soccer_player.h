@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ball/sample_comparers.h"
 #include "core/game_types.h"
 #include "players/ball_owner.h"
 #include "players/catalogues/team_position.h"
@@ -17,6 +18,7 @@ class RegionFactory;
 class Regions;
 struct SoccerPlayerBuilderSettings;
 class Stadium;
+enum class RegionFlags;
 class TeamDefinition;
 class TeamPlayerDefinition;
 namespace AI {
@@ -159,7 +161,7 @@ class SoccerPlayer : public BallOwner {
   void ShootBall(float shotPow = 0.65f);
   /// Whatever kick the situation calls for: a shot, a set piece or a throw-in.
   void ShootBall(Vector3 position);
-  void SwipeShootBall(Vector3 target, Vector3 dir, float angle, float power, float swipeTime, float refDistance);
+  void SwipeShootBall(Vector3 target, float power, float swipeTime);
   void CornerShootAI();
   void CornerShoot(Vector3 position, bool ai);
   void FinishShooting();
@@ -186,6 +188,7 @@ class SoccerPlayer : public BallOwner {
   Vector3 FocusOffsetByDistance(float dist) const;
   Vector3 FocusOffsetByTime(float animTime) const;
   float TackleAnimTime() const { return _tackle.time; }
+  const TackleReach& StandingReach() const { return _tackle; }
   const TackleReach& SlideReach() const { return _slide; }
   void SetTackleTarget(SoccerPlayer* target);
   virtual void TacklePlayer(bool slide, int gkMode);
@@ -234,22 +237,20 @@ class SoccerPlayer : public BallOwner {
   Event<> PlayerStartedPlaying;
 
  protected:
-  virtual void OnPlayerStartedPlaying() { PlayerStartedPlaying.Raise(); }
+  /// Makes him idle and tells the listeners that play has started.
+  void BeginPlay();
 
   Ref<Game> _game;
   Ref<PratciseGame> _pratcise;
   Ref<BallController> _gameBall;
   Ref<Stadium> _stadium;
-  bool _canDoOneTimeShot = false;
+  AI::TeamPositionType _positionType = AI::TeamPositionType::UFO;
+  AI::TeamPositionSide _positionSide = AI::TeamPositionSide::Unknown;
+  Vector3 _defaultFormationPosition, _defenseFormationPosition, _offenseFormationPosition;
+  Ref<SoccerPlayer> _tackleTarget;
 
  private:
-  struct Swipe {
-    Vector3 direction;
-    float angle = 0;
-    float refDistance = 0;
-    float time = 0;
-  };
-
+  void FindScene();
   void GiveBallToKeeper(BallController* newBall, bool toHands, bool changeParent, bool callback);
   void GiveBallToFieldPlayer(BallController* newBall, bool toHands, bool changeParent);
   void BenchmarkPathFinished();
@@ -259,20 +260,21 @@ class SoccerPlayer : public BallOwner {
   /// Gives the user the team's field player nearest a point.
   void PassControlNear(const Team& team, Vector3 point, const BallOwner* skip) const;
 
-  void BeginAction();
+  /// Locks him and the ball for the length of an action.
+  void LockWithBall();
   /// Ends the locks and leaves the ball with nobody, at a set piece where he owns it without holding it.
   void ReleaseDeadBall();
   void ReleaseHeldBall();
   void RetimePassFor(SoccerPlayer& receiver);
 
   void _ShootBall(Vector3 position);
-  bool StartPenalty();
+  void StartPenalty();
   void StartGoalKick();
   void FinishMatchPenalty();
   void FinishMatchCorner();
   void FinishLevelSetPiece();
   void FinishOpenPlayShot();
-  void ReleaseSwipeShot(bool gkMode);
+  void ReleaseFromHands(bool pass);
   void ReleaseGoalKick();
 
   /// False when the pursuit has ended, and with it the tick.
@@ -282,15 +284,22 @@ class SoccerPlayer : public BallOwner {
   bool FinishNormalTackle(int index, bool gkMode);
   bool CanReachToTackle(const SoccerPlayer& target, bool gkMode) const;
   void WinBallFrom(SoccerPlayer& target, bool gkMode);
+  void Dispossess(SoccerPlayer& holder, bool slide) const;
+  Vector3 TacklingFoot() const;
   bool FinishSlideTackle();
   bool HoldsBallInHands() const { return IsGoalkeeper() && HasBall() && _ballInHands; }
 
   bool TryFirstTimeShot();
   void GuardAgainst(SoccerPlayer& owner, Player::v3::GoalKeeperController& keeper);
   void GuardLooseBall(Player::v3::GoalKeeperController& keeper);
+  bool CanCutOff(const Player::v3::GoalKeeperController& keeper) const;
+  bool IsInOwnArea(Vector3 point) const;
   bool IsClosestTo(Vector3 point) const;
   bool IsNearGuardPoint(Vector3 point) const;
 
+  bool OrderHas(RegionFlags flag) const;
+  Vector3 OrderPoint() const;
+  bool Faces(Vector3 point, float minCosine) const { return Dot(DirectionTo(point), Forward()) >= minCosine; }
   bool IsBlocked(const Region& here) const;
   bool TryRegionShot(const Region& here, bool blocked);
   bool TryShortPass(const Region& here);
@@ -301,13 +310,12 @@ class SoccerPlayer : public BallOwner {
   PlayerState _state = PlayerState::Idle;
 
   const AI::TeamFormationPosition* _aiFormationPosition = nullptr;
-  AI::TeamPositionType _positionType = AI::TeamPositionType::UFO;
-  AI::TeamPositionSide _positionSide = AI::TeamPositionSide::Unknown;
-  Vector3 _defaultFormationPosition, _defenseFormationPosition, _offenseFormationPosition;
 
   Vector3 _passPosition;
   /// The team mate who gets the user's control once the ball is away.
   Ref<SoccerPlayer> _switchTarget;
+  /// Kept so that a pass allocates nothing.
+  std::vector<TrajectorySampleWrapped> _passCandidates;
   bool _throughPass = false;
   bool _isThrowIn = false;
   bool _isPasee = false;
@@ -315,16 +323,16 @@ class SoccerPlayer : public BallOwner {
   std::optional<Vector3> _desiredPaseePosition;
 
   Vector3 _shootPosition;
+  bool _canDoOneTimeShot = false;
   float _shotPower = 0, _shotPowerLerpMin = 0, _shotPowerLerpMax = 1;
-  Swipe _swipe;
-  bool _isSwipeShot = false;
+  /// How slow the swipe was, 0 to 1, when the shot comes from one.
+  std::optional<float> _swipeTime;
   bool _kickInIsPass = false;
   std::optional<bool> _missOverride;
   Vector2 _penaltyDefenseRandomAngle;
 
   Ref<FieldObject> _focusTarget;
   float _focusTimer = 0;
-  Ref<SoccerPlayer> _tackleTarget;
   float _cannotTackleTime = 0;
   TackleReach _tackle, _slide, _gkTackleLeft, _gkTackleRight;
   Vector3 _lastPosWithBall;

@@ -44,6 +44,8 @@ struct TeamOrder {
   Ref<PlayerNameRender> pnr, pnrOld;
   SpritePtr smallLogo;
   const SoccerPlayerBuilderSettings* meshSettings = nullptr;
+  /// For a team outside a match.
+  float animSpeed = 1;
   std::function<void(Team*)> finishedCallback;
 };
 
@@ -74,6 +76,8 @@ class Team : public Component {
   const Ref<TeamAIBase>& TeamAI() const { return _teamAi; }
   /// Whether one of its players has the ball or, when it is loose, had it last.
   bool HasBall() const;
+  /// Formations are written for the team that defends the right goal.
+  Vector3 FormationToPitch(Vector3 point) const;
 
   // Players (team_players.cpp)
 
@@ -169,11 +173,11 @@ class Team : public Component {
   static bool IsFieldPlayer(const Ref<SoccerPlayer>& player) { return player && !player->IsGoalkeeper(); }
 
   Routine CreatePlayers_Coroutine(TeamOrder order);
-  SoccerPlayer& AddPlayer(const Prefab<SoccerPlayer>& prefab, int slot, const TeamPlayerDefinition* entry);
+  SoccerPlayer& AddPlayer(const Prefab<SoccerPlayer>& prefab, int slot);
   bool IsFieldSlot(int formationIndex) const;
   void PlaceInFormation(SoccerPlayer& player, int formationIndex, const TeamOrder& order) const;
   Routine Vybeh_Coroutine(Vector3 entryPos);
-  float StartRotation(FieldSide side) const;
+  static float StartRotation(FieldSide side);
 
   Ref<TeamAIBase> _teamAi;
   int id = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/game_types.h"
 #include "core/prelude.h"
+#include "match/game_state.h"
 
 namespace Torvesk::Kestrova {
 
@@ -60,6 +62,12 @@ class PratciseData : public Component {
 
   /// The user's team and the opponents; a level may have neither.
   Ref<Team> teamA, teamB;
+};
+
+/// A level in which the user takes corners derives from this too, to say from which corner.
+struct CornerTaking {
+  FieldSide cornerSide = FieldSide::Right;
+  StadiumCornerSide cornerSubSide = StadiumCornerSide::Bottom;
 };
 
 }  // namespace Torvesk::Kestrova

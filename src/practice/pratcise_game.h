@@ -28,7 +28,7 @@ class PratciseGame : public GameBase, public Singleton<PratciseGame> {
   bool IsResultUIHidden() const;
 
   const Ref<BallOwner>& ControlledPlayer() const { return _controlledPlayer; }
-  void SwitchControlledPlayer(BallOwner* o, bool ignoreTimer, bool force);
+  void SwitchControlledPlayer(BallOwner* o, bool ignoreTimer = false, bool force = false);
   using GameBase::OtherTeam;
   Team* OtherTeam(const Team* team) const override;
 

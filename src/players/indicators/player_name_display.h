@@ -21,6 +21,8 @@ class NameLabels : public Component {
   /// Looks again at who should be labelled.
   virtual void UpdateActive() = 0;
 
+  /// After the camera has moved, and the ball has been created.
+  int ExecutionOrder() const override { return 100; }
   void OnEnable() override;
   void OnDisable() override;
 
@@ -29,11 +31,7 @@ class NameLabels : public Component {
 
  protected:
   Vector3 PlaceBelow(const BallOwner& player, bool asGoalie) const;
-
-  bool _cameraIsValid = false;
-
- private:
-  void OnCameraChanged();
+  static bool CameraIsValid();
 };
 
 /// In a match: the surnames of the user's player and of an opponent who has the ball.
@@ -46,7 +44,7 @@ class PlayerNameDisplay : public NameLabels {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
+  void LateUpdate() override;
 
   Ref<UiText> playerName, enemyPlayerName;
   float smoothTime = 0.01f;
@@ -58,6 +56,7 @@ class PlayerNameDisplay : public NameLabels {
   };
 
   void Track(UiText& label, Tracking& tracking, BallOwner* player);
+  void Glide(Node& label, Tracking& tracking) const;
   Vector3 PlaceFor(const BallOwner& player) const;
 
   std::unordered_map<int, std::string> _namesCache;

@@ -21,7 +21,9 @@ class PlayerSelector : public Component {
   bool ForceHidden() const { return _forceHidden; }
 
   void OnCreate() override;
-  void Update() override;
+  /// After the camera has moved.
+  int ExecutionOrder() const override { return kAfterCameras; }
+  void LateUpdate() override;
 
   /// The top bar, which the marker stays below; optional.
   Ref<UiRect> hornyPanelRect;
@@ -31,7 +33,7 @@ class PlayerSelector : public Component {
   float smoothTime = 0.01f;
 
  private:
-  Rect Bounds() const;
+  static constexpr int kAfterCameras = 100;
 
   Ref<Canvas> _canvas;
   Ref<UiImage> _image;

@@ -29,7 +29,6 @@ class TackleLine : public Component {
   Ref<Node> _start, _end;
   std::optional<Vector3> _endPosition;
   float _defaultY = 0.01f;
-  bool _show = false;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -10,6 +10,8 @@ namespace Torvesk::Kestrova::Prefabs {
 
 // On the grass
 
+/// A picture from assets/pitch, lying flat with its top towards +z.
+SpriteRenderer* GroundMark(Node& parent, std::string_view picture, Vector2 size, Color color = Color::kWhite);
 Ref<Sipka> DirectionArrow(Node& parent);
 Ref<TackleIndicators> TackleRings(Node& parent);
 /// Hidden at first.

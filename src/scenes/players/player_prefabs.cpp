@@ -1,5 +1,6 @@
 #include "scenes/players/player_prefabs.h"
 
+#include "ai/v2/ai_controller.h"
 #include "core/constants/pitch.h"
 #include "core/layers.h"
 #include "engine/animation/animator.h"
@@ -79,7 +80,8 @@ SoccerPlayer* BringToLife(const FootballerBody& body, FieldObjectType type) {
   AnimatorDispatcher::AddToEveryState(*root.Add<Animator>(Assets::Load<AnimatorGraph>(kFootballerGraph)));
   Wire(*root.Add<Controller>(), body);
 
-  SoccerPlayer* player = root.Add<SoccerPlayer>();
+  SoccerPlayer* player = root.Add<AI::v2::AiTestPlayer>();
+  root.Add<AI::v2::AIController>();
   player->type = type;
   player->generation = PlayerGeneration::Third;
   return player;
