@@ -1,10 +1,16 @@
 #include "app/install.h"
 #include "core/constants/scenes.h"
 #include "engine/scene/scenes.h"
+#include "scenes/core/widgets.h"
+#include "scenes/startup/startup_scenes.h"
 
 namespace Torvesk::Kestrova {
 
 /// In the order of their build indices.
-void RegisterScenes() {}
+void RegisterScenes() {
+  Scenes::Register({Core::SceneBoot, "Boot", BuildBootScene});
+  Scenes::Register({Core::SceneMainBg, "MainBg", BuildLoadingBackgroundScene});
+  Scenes::Register({Core::SceneSplash, "Splash", BuildSplashScene});
+}
 
 }  // namespace Torvesk::Kestrova

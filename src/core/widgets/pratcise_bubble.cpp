@@ -55,7 +55,8 @@ void PratciseBubble::Setup(std::string_view text, Vector2 anchoredPos, bool auto
 
   contents->SetText(text.empty() ? EmptyCaps : (upperCase ? ToUpper(text) : std::string(text)));
   contents->SetAlignment(centerText ? Align::Center : _baseTextAnchor);
-  const Vector2 textSize{contents->PreferredWidth(), contents->PreferredHeight()};
+  contents->rect->SetWidth(std::min(std::ceil(contents->PreferredWidth()), maxTextWidth));
+  const Vector2 textSize{contents->rect->Width(), contents->PreferredHeight()};
   contents->rect->SetSize(textSize + Vector2(centerText ? kCentredTextSlack : 0, 0));
 
   Layout layout = LayoutFor(textSize, hotfix);

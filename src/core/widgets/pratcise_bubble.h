@@ -83,6 +83,8 @@ class PratciseBubble : public GameWindow {
   float arrowOffsetY = 40;
   float extraLeftPadding = 30;
   float extraRightPadding = 10;
+  /// A longer line is wrapped.
+  float maxTextWidth = 1100;
   /// It is opening or closing.
   bool animating = false;
 

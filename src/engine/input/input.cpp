@@ -153,6 +153,10 @@ bool Input::PointerHeld() { return !Touches().empty() && !Touches().front().IsOv
 bool Input::PointerUp() { return !Touches().empty() && Touches().front().IsOver(); }
 Vector2 Input::PointerPosition() { return State().pointerPosition; }
 
+bool Input::AnyKeyDown() {
+  return std::ranges::any_of(State().keys, [](const auto& key) { return key.second.down; });
+}
+
 bool Input::KeyDown(std::string_view key) { return Lookup(State().keys, key).down; }
 bool Input::KeyHeld(std::string_view key) { return Lookup(State().keys, key).held; }
 bool Input::KeyUp(std::string_view key) { return Lookup(State().keys, key).up; }

@@ -51,6 +51,7 @@ class Input {
   /// Where it is or last was.
   static Vector2 PointerPosition();
 
+  static bool AnyKeyDown();
   static bool KeyDown(std::string_view key);
   static bool KeyHeld(std::string_view key);
   static bool KeyUp(std::string_view key);

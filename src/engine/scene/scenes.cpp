@@ -101,7 +101,7 @@ Node* FindActive(std::string Node::*field, std::string_view wanted, std::span<No
 
 Node& ParentOrScene(Node* parent) { return parent ? *parent : Scenes::ActiveRoot(); }
 
-void Scenes::Register(SceneDefinition definition) { PerWorld<Stage>().definitions.push_back(std::move(definition)); }
+void Scenes::Register(SceneDefinition definition) { PerWorld<Stage>().definitions.push_front(std::move(definition)); }
 
 bool Scenes::IsRegistered(std::string_view name) { return PerWorld<Stage>().Find(&SceneDefinition::name, name); }
 
@@ -111,6 +111,10 @@ std::shared_ptr<SceneLoad> Scenes::Load(int index, LoadMode mode) {
 
 std::shared_ptr<SceneLoad> Scenes::Load(std::string_view name, LoadMode mode) {
   return PerWorld<Stage>().Ask(KindOf(mode), &SceneDefinition::name, name);
+}
+
+std::shared_ptr<SceneLoad> Scenes::Unload(int index) {
+  return PerWorld<Stage>().Ask(Request::Kind::Unload, &SceneDefinition::index, index);
 }
 
 std::shared_ptr<SceneLoad> Scenes::Unload(std::string_view name) {

@@ -32,6 +32,7 @@ struct SceneLoad {
 
 class Scenes {
  public:
+  /// It hides an earlier one of the same index or name.
   static void Register(SceneDefinition definition);
   static bool IsRegistered(std::string_view name);
 
@@ -39,6 +40,7 @@ class Scenes {
   static std::shared_ptr<SceneLoad> Load(int index, LoadMode mode = LoadMode::Single);
   static std::shared_ptr<SceneLoad> Load(std::string_view name, LoadMode mode = LoadMode::Single);
   /// Removes an additive scene at the start of the next frame.
+  static std::shared_ptr<SceneLoad> Unload(int index);
   static std::shared_ptr<SceneLoad> Unload(std::string_view name);
   static bool IsLoaded(std::string_view name);
 

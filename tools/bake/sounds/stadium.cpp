@@ -86,9 +86,9 @@ void AddChant(Track& track, float start, Dice& dice) {
     }
   }
   for (const float beat : {4.0f, 5.0f, 6.0f, 6.5f, 7.0f}) {
-    track.Add(Tom({78, kBeat}, dice), start + beat * kBeat, 0.55f, -0.4f);
+    track.Add(Tom({78, kBeat}, dice), start + beat * kBeat, 0.9f, -0.4f);
     for (int i = 0; i < 2 * kSingers; ++i)
-      AddHandClap(track, start + beat * kBeat + dice.Range(0.0f, 0.07f), 1.3f, dice);
+      AddHandClap(track, start + beat * kBeat + dice.Range(0.0f, 0.07f), 2.6f, dice);
   }
 }
 
@@ -146,7 +146,7 @@ Track CrowdBed() {
   Dice dice;
   Track track;
   // The two ends of the noise overlap in the loop, and cross-fade at constant power.
-  const auto level = [](float t) { return 5 * Excitement(t) * std::sqrt(Gate(t, kOverlap, kBedLength, kOverlap)); };
+  const auto level = [](float t) { return 2.2f * Excitement(t) * std::sqrt(Gate(t, kOverlap, kBedLength, kOverlap)); };
   AddDistantMass(track, kBedLength + kOverlap, level, dice);
   for (int i = 0; i < kBedVoices; ++i) {
     const float at = dice.Range(0.0f, kBedLength), excitement = Excitement(at);
@@ -167,7 +167,7 @@ Track GoalRoar() {
   Dice dice;
   Track track;
   AddDistantMass(
-      track, kRoarLength, [](float t) { return 11 * Gate(t, 0.3f, 1.4f, kRoarLength - 1.4f); }, dice);
+      track, kRoarLength, [](float t) { return 6 * Gate(t, 0.3f, 1.4f, kRoarLength - 1.4f); }, dice);
   for (int i = 0; i < kRoarVoices; ++i) {
     // Most are up at once; the rest join in.
     const float at = 1.4f * std::pow(dice.Value(), 4.0f);

@@ -1,0 +1,55 @@
+#include "scenes/startup/startup_scenes.h"
+
+#include "core/constants/resources.h"
+#include "scenes/core/widgets.h"
+#include "scenes/kit/kit.h"
+#include "startup/bootstrap.h"
+#include "startup/splash.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+struct Streak {
+  float y, length, thickness;
+  Color color;
+};
+constexpr Streak kStreaks[]{{118, 520, 14, Kit::kCyan}, {52, 900, 44, Kit::kLime}, {-24, 700, 26, Kit::kWhite}, {-96, 820, 34, Kit::kLime}};
+
+/// The ball in flight, with its trail rising from the lower left.
+UiRect* FlyingBall(Kit::Widget parent) {
+  UiRect* flight = Kit::Box(parent, At::Center(560, 215, 0, 0), "flight");
+  flight->node->SetLocalEulerAngles({0, 0, 14});
+  Kit::Glow(flight, At::Center(820, 820), Kit::kCyan.WithAlpha(0.45f));
+  for (const Streak& streak : kStreaks) {
+    Kit::Surface(flight, At::Right(0, streak.y, streak.length, streak.thickness),
+                 Kit::GradientSprite(streak.color.WithAlpha(0.8f), streak.color.WithAlpha(0), Align::Left));
+  }
+  UiImage* ball = Kit::Picture(flight, At::Center(340, 340), Kit::Art("ui/core/ball.png"));
+  Kit::Animate(ball, {Kit::Clip("spin", 16).Turn(ball, 0, -360).Loop()}, "spin");
+  return flight;
+}
+
+}  // namespace
+
+void BuildBootScene(Node& root) { root.AddChild<Bootstrap>("bootstrap"); }
+
+void BuildSplashScene(Node& root) {
+  const Kit::LayerParts screen = Kit::Layer(root, "splash");
+  Kit::Surface(screen, At::Fill(), Kit::Art("ui/core/splash.png"))->mode = UiImage::Mode::Covering;
+
+  UiRect* ball = FlyingBall(screen);
+  UiText* name = Kit::Title(screen, At::Center(-210, 120, 1200, 290), Kit::Raw("Kestrova"), {.size = 240, .shadow = true});
+  UiImage* ribbon = Kit::Slab(screen, At::Center(-90, -75, 700, 136), Kit::kLime);
+  Kit::Title(ribbon, At::Fill(), Kit::Raw("Football"), {.size = 112, .color = Kit::kNight});
+  Kit::Caption(screen, At::BottomRight(40, 24, 200, 40), Kit::Raw(Core::AppVersionText), {.align = Align::Right});
+  Kit::Animate(screen, {Kit::Clip("enter", 0.7f).During(0, 0.4f).FadeIn(name).SlideIn(name, {-160, 0})
+                            .During(0.1f, 0.5f).FadeIn(ribbon).SlideIn(ribbon, {160, 0})
+                            .During(0.1f, 0.7f).FadeIn(ball).SlideIn(ball, {-700, -175})}, "enter");
+
+  Splash* splash = screen->node->Add<Splash>();
+  splash->loadingAnim = LoadingRings(screen, At::Bottom(0, 80, 150, 150));
+  splash->tapCanvas = Kit::SubCanvas(screen, At::Bottom(0, 110, 1400, 92), "tap").canvas;
+  TapPrompt(splash->tapCanvas, At::Fill(), "tap_to_continue");
+}
+
+}  // namespace Torvesk::Kestrova

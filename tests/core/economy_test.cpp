@@ -1,0 +1,81 @@
+#include "core/economy/currency.h"
+#include "core/economy/energy.h"
+#include "core/economy/leveling.h"
+#include "core/saves/game_data.h"
+#include "core/util/utils.h"
+#include "tests/support/game_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using EconomyTest = GameTest;
+using std::chrono::seconds;
+
+TEST_F(EconomyTest, AnOldWalletMovesIntoTheStoreOnceItCanBeSaved) {
+  const std::string legacyKey = Utils::EnergyHash("currencyKey");
+  GameData::SetInt(legacyKey, 1200);
+  GameData::ApplyChanges();
+  files.writeError = FileError::Io;
+  EXPECT_EQ(Currency::Instance()->Coins(), 1200);
+  EXPECT_TRUE(GameData::HasKey(legacyKey));
+
+  files.writeError = FileError::None;
+  Kill();
+  EXPECT_EQ(Currency::Instance()->Coins(), 1200);
+  EXPECT_FALSE(GameData::HasKey(legacyKey));
+  Kill();
+  EXPECT_EQ(Currency::Instance()->Coins(), 1200);
+}
+
+TEST_F(EconomyTest, GiftsStopAtTheLimits) {
+  Currency::Instance()->UpdateByValue(INT_MAX);
+  Currency::Instance()->UpdateByValue(1);
+  Energy::Instance()->UpdateByValue(INT_MAX);
+  EXPECT_EQ(Currency::Instance()->Coins(), INT_MAX);
+  EXPECT_EQ(Energy::Instance()->EnergyCount(), 999'999);
+}
+
+TEST_F(EconomyTest, EnergyRefillsByTheWallClockOpenOrClosed) {
+  struct Case {
+    int from, away, to, nextIn;
+  };
+  for (const auto& [from, away, to, nextIn] : {Case{10, 1000, 13, 200}, {0, 3 * 86400, 30, 0}, {29, 301, 30, 0}, {25, 299, 25, 1}, {10, -500, 10, 800}}) {
+    for (const bool closed : {false, true}) {
+      SCOPED_TRACE(fmt::format("from {}, {} s, closed: {}", from, away, closed));
+      Energy::Instance()->Create();
+      Energy::Instance()->UpdateByValue(from - 30);
+      clock.start += seconds(away);
+      if (closed) Kill();
+
+      int next = 0, added = 0;
+      Energy::Instance()->IsRefilling(next, added);
+      EXPECT_EQ(Energy::Instance()->EnergyCount(), to);
+      EXPECT_EQ(added, closed ? 0 : to - from);
+      EXPECT_EQ(next, nextIn);
+      EXPECT_EQ(Energy::Instance()->TimeUntilFull(), to == 30 ? 0 : nextIn + 300 * (29 - to));
+    }
+  }
+}
+
+TEST_F(EconomyTest, LevelsFollowTheTable) {
+  const LevelingSettings table{{{1, 3}, {2, 5}, {3, 8}, {4, 0}}};
+  for (const auto& [xp, level, inside, insideGoingUp] : {std::array{0, 1, 0, 0}, {3, 2, 0, 3}, {7, 2, 4, 4}, {8, 3, 0, 5}, {16, 4, 0, 8}, {20, 4, 4, 4}}) {
+    EXPECT_EQ(table.GetLevel(xp), level) << xp;
+    EXPECT_EQ(table.GetCurrentLevelXp(xp, false), inside) << xp;
+    EXPECT_EQ(table.GetCurrentLevelXp(xp, true), insideGoingUp) << xp;
+  }
+}
+
+TEST_F(EconomyTest, ALevelUpStaysDueUntilItIsClaimed) {
+  Node::Create("xp").Add<Leveling>();
+  for (int i = 0; i < 3; ++i) Leveling::Instance()->AddXp();
+  Restart();
+  Leveling* leveling = Node::Create("xp").Add<Leveling>();
+  EXPECT_EQ(leveling->CurrentLevel(), 2);
+  EXPECT_EQ(leveling->ClaimedLevel(), 1);
+  leveling->ClaimXp();
+  EXPECT_FALSE(leveling->HasUnclaimedXP());
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

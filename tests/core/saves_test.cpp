@@ -1,0 +1,178 @@
+#include "core/core.h"
+#include "core/economy/currency.h"
+#include "core/progress/progress_manager.h"
+#include "core/saves/game_data.h"
+#include "engine/data/crypto.h"
+#include "engine/data/preferences.h"
+#include "tests/support/game_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using Core::LoadResponse;
+
+struct Tally {
+  void Describe(Archive& a) { a("value", value); }
+  int value = 0;
+};
+
+class TallyProgress : public WithRecord<Tally> {
+ public:
+  TallyProgress() : WithRecord("tally", "tallyIndex") {}
+};
+
+TallyProgress& Progress() { return *ProgressManager::Instance()->Get<TallyProgress>(); }
+
+/// One of the three places where a number can be kept, used as the game uses it.
+struct Store {
+  const char* name;
+  bool (*put)(int value);
+  int (*get)();
+};
+
+constexpr Store kProgress{"Progress",
+                          [](int value) {
+                            Progress().LoadProgress(false);
+                            Progress().save = std::make_unique<Tally>(value);
+                            return Progress().SaveProgress();
+                          },
+                          [] { return Progress().LoadProgress(false) ? Progress().save->value : -1; }};
+constexpr Store kWallet{"Wallet",
+                        [](int value) {
+                          Currency& wallet = *Currency::Instance();
+                          wallet.UpdateByValue(value - wallet.Coins());
+                          return !wallet.IsDirty();
+                        },
+                        [] { return Currency::Instance()->Coins(); }};
+constexpr Store kPreferences{"Preferences",
+                             [](int value) {
+                               GameData::SetInt("tally", value);
+                               return Preferences::Save();
+                             },
+                             [] { return GameData::GetIntOr("tally", -1); }};
+
+class StoreTest : public GameTest, public testing::WithParamInterface<Store> {
+ protected:
+  static constexpr int kOlder = 10, kOld = 20, kNew = 30;
+
+  StoreTest() {
+    store.put(kOlder);
+    store.put(kOld);
+    Kill();
+  }
+
+  const Store store = GetParam();
+};
+
+TEST_P(StoreTest, WhicheverOperationFailsItHoldsTheOldOrTheNewValue) {
+  const auto before = files.files;
+  files.Inject({});
+  ASSERT_TRUE(store.put(kNew));
+  const int operations = files.Operations();
+
+  for (const bool forGood : {false, true}) {
+    for (int operation = 1; operation <= operations; ++operation) {
+      SCOPED_TRACE(fmt::format("operation {}, for good: {}", operation, forGood));
+      files.files = before;
+      Kill();
+      files.Inject({{operation, forGood}});
+      const bool saved = store.put(kNew);
+      files.Inject({});
+      Kill();
+      EXPECT_THAT(store.get(), testing::AnyOf(kNew, saved ? kNew : kOld));
+      TakeErrors();
+    }
+  }
+}
+
+TEST_P(StoreTest, AFullDiskOrAReadOnlyFolderLosesNothing) {
+  for (const FileError error : {FileError::Io, FileError::AccessDenied}) {
+    files.writeError = error;
+    EXPECT_FALSE(store.put(kNew));
+    EXPECT_FALSE(store.put(kNew + 1));
+    Restart();
+    EXPECT_EQ(store.get(), kOld);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, StoreTest, testing::Values(kProgress, kWallet, kPreferences), [](const auto& info) { return info.param.name; });
+
+using SavesTest = GameTest;
+
+TEST_F(SavesTest, ProgressAlternatesBetweenTwoBase64Files) {
+  kProgress.put(1);
+  EXPECT_EQ(files.files["data/tally-1.save"], "eyJ2YWx1ZSI6MX0=");
+  kProgress.put(2);
+  EXPECT_EQ(files.files["data/tally.save"], "eyJ2YWx1ZSI6Mn0=");
+  EXPECT_EQ(Preferences::GetInt("tallyIndex", -1), 0);
+
+  Preferences::SetInt("tallyIndex", 7);
+  ASSERT_TRUE(Progress().LoadProgress(true));
+  EXPECT_EQ(Progress().save->value, 1);
+}
+
+TEST_F(SavesTest, ADamagedProgressFileFallsBackOnTheOtherOrElseGivesItsOwnResponse) {
+  const std::pair<std::optional<std::string>, LoadResponse> cases[]{
+      {std::nullopt, LoadResponse::FileDoesNotExist},
+      {"", LoadResponse::None},
+      {"\x01 garbage", LoadResponse::ExFormatException},
+      {"eyJ2YWx1Z", LoadResponse::ExFormatException},
+      {"eyJ2YWx1", LoadResponse::ExSerialization},
+      {EncodeBase64(R"({"value":1e99})"), LoadResponse::ExSerialization},
+      {EncodeBase64("null"), LoadResponse::ExSerialization}};
+  for (const auto& [damaged, response] : cases) {
+    SCOPED_TRACE(damaged.value_or("missing"));
+    files.files = {{"data/tally-1.save", "!"}};
+    if (damaged) files.files["data/tally.save"] = *damaged;
+    Kill();
+    EXPECT_EQ(kProgress.get(), -1);
+    EXPECT_EQ(Progress().LastLoadResponse(), response);
+
+    files.files["data/tally-1.save"] = EncodeBase64(R"({"value":4})");
+    EXPECT_EQ(kProgress.get(), 4);
+    kProgress.put(5);
+    EXPECT_EQ(files.files["data/tally.save"], EncodeBase64(R"({"value":5})")) << "the good backup must stay";
+  }
+}
+
+TEST_F(SavesTest, AFailedSaveIsReportedAndCanBeMadeUpFor) {
+  std::vector<int> reports;
+  Core::SaveResponseEvent().Subscribe([&](const std::string&, int response) { reports.push_back(response); });
+  files.writeError = FileError::AccessDenied;
+  kProgress.put(1);
+  EXPECT_THAT(reports, testing::ElementsAre(static_cast<int>(Core::SaveResponse::ExUnauthorizedAccess)));
+  EXPECT_TRUE(ProgressManager::Instance()->HasDirty());
+
+  files.writeError = FileError::None;
+  EXPECT_TRUE(ProgressManager::Instance()->SaveDirty());
+  EXPECT_FALSE(ProgressManager::Instance()->HasDirty());
+}
+
+TEST_F(SavesTest, ADamagedWalletFallsBackOnItsBackup) {
+  for (const char* damaged : {"", "garbage"}) {
+    files.files.clear();
+    Kill();
+    kWallet.put(100);
+    kWallet.put(200);
+    files.files.at("data/wallet-1.krl") = damaged;
+    Kill();
+    EXPECT_EQ(kWallet.get(), 100);
+    TakeErrors();
+    Restart();
+    EXPECT_EQ(kWallet.get(), 100);
+  }
+}
+
+TEST_F(SavesTest, APreferenceEditedFromOutsideIsNoticed) {
+  int value = 0;
+  GameData::SetInt("count", -3);
+  EXPECT_TRUE(GameData::GetInt("count", value));
+  Preferences::SetInt("count", 6);
+  EXPECT_FALSE(GameData::GetInt("count", value));
+  EXPECT_EQ(value, 6);
+  EXPECT_TRUE(GameData::RemoveKey("count"));
+  EXPECT_FALSE(Preferences::HasKey("count_integrity"));
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,134 @@
+#include "scenes/core/widgets.h"
+
+#include "core/economy/currency.h"
+#include "core/economy/leveling.h"
+#include "core/levels/level_definitions.h"
+#include "core/widgets/effects.h"
+#include "core/widgets/info_text.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/scenes.h"
+#include "scenes/kit/kit.h"
+#include "tests/support/game_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+class WidgetsTest : public GameTest {
+ protected:
+  Canvas* Page() { return Kit::Layer(Scenes::ActiveRoot(), "page").canvas; }
+};
+
+TEST_F(WidgetsTest, TheBubblesCornerIsAtThePointForEveryArrow) {
+  using enum PratciseBubbleDirection;
+  const std::pair<PratciseBubbleDirection, Align> cases[]{
+      {LeftBottom, Align::BottomLeft},   {RightBottom, Align::BottomRight}, {LeftTop, Align::TopLeft}, {RightTop, Align::TopRight},
+      {BottomLeft, Align::BottomLeft},   {BottomRight, Align::BottomRight}, {TopLeft, Align::TopLeft}, {TopRight, Align::TopRight},
+      {Center, Align::Center}, {CenterTop, Align::Bottom}, {CenterBottom, Align::Top}};
+  PratciseBubble* bubble = HintBubble(Scenes::ActiveRoot());
+  const Vector2 point{120, -80};
+  for (const auto& [direction, corner] : cases) {
+    bubble->Setup("Pass the ball", point, false, direction);
+    const Rect body = bubble->bublinqaBg->BoundsIn(*bubble->node), text = bubble->contents->rect->BoundsIn(*bubble->node);
+    const Vector2 tip = body.Center() + body.Size() * (Fraction(corner) - Vector2(0.5f, 0.5f));
+    EXPECT_LT(Distance(tip, point), 0.01f) << static_cast<int>(direction);
+    EXPECT_TRUE(body.Contains(text.Center()) && !bubble->contents->Layout().Overflows());
+  }
+}
+
+TEST_F(WidgetsTest, AnOpenBubbleFreezesTheGameAndGivesItsSpeedBack) {
+  PratciseBubble* bubble = HintBubble(Scenes::ActiveRoot());
+  Time::SetScale(0.5f);
+  bubble->Clicked();
+  bubble->Clicked();
+  RunFor(1);
+  EXPECT_FALSE(bubble->IsHidden());
+  EXPECT_EQ(Time::Scale(), 0);
+
+  bubble->Clicked();
+  RunFor(1);
+  EXPECT_TRUE(bubble->IsHidden());
+  EXPECT_EQ(Time::Scale(), 0.5f);
+  EXPECT_EQ(bubble->bgRect->node->Get<CanvasGroup>()->alpha, 1) << "a plain Show must be seen";
+}
+
+TEST_F(WidgetsTest, TheHandRepeatsItsSwipeAndStandsStillWhilePaused) {
+  TutorialHand* hand = TutorialHandLayer(Scenes::ActiveRoot(), Node::Create("camera").Add<Camera>());
+  const auto handAt = [&](float x) { return [hand, x] { return hand->handRect->AnchoredPosition().x == x; }; };
+  Time::SetScale(0);
+  hand->Setup(HandState::Swipe, {-200, 0, 0}, {300, 0, 0}, false, 0.15f, 1);
+  hand->SetPaused(true);
+  EXPECT_FALSE(RunUntil(handAt(300), 3));
+  EXPECT_FALSE(hand->mainCanvas->IsEnabled());
+
+  hand->SetPaused(false);
+  EXPECT_TRUE(RunUntil(handAt(300), 1));
+  EXPECT_TRUE(hand->trail->IsActiveAndEnabled());
+  EXPECT_TRUE(RunUntil(handAt(-200), 2.5f));
+  EXPECT_FALSE(hand->trail->IsEnabled());
+}
+
+TEST_F(WidgetsTest, TheCoinCounterCountsUpToTheWallet) {
+  CurrencyText* counter = CoinCounter(Page(), At::Right(0, 0, 100, 64));
+  Currency::Instance()->UpdateByValue(1000);
+  counter->UpdateCurrencyAnim(250);
+  EXPECT_EQ(counter->coinsText->Text(), "750");
+  EXPECT_EQ(counter->coinsAnimText->Text(), "+250");
+  RunFor(1);
+  EXPECT_EQ(counter->coinsText->Text(), "1,000");
+}
+
+TEST_F(WidgetsTest, TheXpBarFillsToTheLevelsEndAndRestsOnTheLastLevel) {
+  Node::Create("xp").Add<Leveling>();
+  XpBar* bar = XpBarWidget(Page(), At::Center(760, 110));
+  for (const auto& [xp, text] : {std::pair{2, "3<color=grey>/3</color>"}, {42, "9<color=grey>/9</color>"}}) {
+    bar->Setup(xp, true);
+    bar->StartLerp(xp + 1);
+    RunFor(1);
+    EXPECT_EQ(bar->bar->Value(), 1);
+    EXPECT_EQ(bar->text->Text(), text);
+  }
+}
+
+TEST_F(WidgetsTest, TheChallengeBarStopsBetweenRanksAndLightsTheOneReached) {
+  BaseChallengeDefinition level;
+  level.ranks = {{.threshold = 30}, {.threshold = 20}, {.threshold = 10}};
+  ChallengeBar* bar = ChallengeBarWidget(Page(), At::Center(900, 220));
+  bar->Setup(level, GameType::Copa, 1, 2, 15, false);
+  bar->StartLerp();
+  RunFor(2);
+  EXPECT_FLOAT_EQ(bar->bar->Value(), 2.5f / 3);
+  const auto alphaOf = [&](int rank) { return bar->ranks[rank].icon->color.a; };
+  EXPECT_THAT((std::array{alphaOf(1), alphaOf(2), alphaOf(3)}), testing::Pointwise(testing::FloatEq(), {0.4f, 1.0f, 0.4f}));
+}
+
+TEST_F(WidgetsTest, OnlyTheBracketedWordsOpenTheLink) {
+  int opened = 0;
+  host.openUrl = [&](const std::string&) { ++opened; };
+  NewWorld();
+  InfoText* text = Kit::Add<InfoText>(Page(), At::Center(1600, 100), "consent");
+  text->SetText("Read <b>our</b> [privacy policy] and [more");
+  EXPECT_EQ(text->ShownText(), "Read <b>our</b> privacy policy and more");
+
+  for (const auto& [character, expected] : {std::pair{2, 0}, {12, 1}, {30, 1}}) {
+    Step();
+    const Vector2 at = text->node->TransformPoint(Vector3(text->Layout().CaretPosition(character) + Vector2(3, -10))).XY();
+    InputFeed::TouchDown(0, at);
+    InputFeed::TouchUp(0, at);
+    Step(3);
+    EXPECT_EQ(opened, expected) << character;
+  }
+}
+
+TEST_F(WidgetsTest, ACountedPulseEndsAtItsOwnSize) {
+  Effects* effects = Node::Create("tile").Add<Effects>();
+  effects->SetScale(2);
+  RunFor(1.25f);
+  EXPECT_GT(effects->node->LocalScale().x, 1.07f);
+  RunFor(1);
+  EXPECT_EQ(effects->node->LocalScale(), Vector3::kOne);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

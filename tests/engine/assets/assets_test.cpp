@@ -1,0 +1,61 @@
+#include "engine/assets/asset_ref.h"
+#include "tests/engine/support/world_test.h"
+
+namespace Engine {
+namespace {
+
+using Numbers = std::vector<int>;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AssetsTest : public WorldTest {
+ protected:
+  AssetsTest() {
+    assetFiles.files[host.assetFolder + "/lists/Good.json"] = "[1, 2]";
+    assetFiles.files[host.assetFolder + "/lists/bad.json"] = "[1,\n oops]";
+  }
+};
+
+TEST_F(AssetsTest, AnAssetIsSharedUntilNobodyHoldsIt) {
+  auto held = Assets::Load<Numbers>("Lists/Good");
+  const std::weak_ptr<Numbers> watched = held;
+  Assets::ReleaseUnused();
+  EXPECT_EQ(Assets::Load<Numbers>("lists/Good.json"), held);
+  held.reset();
+  world->NotifyLowMemory();
+  EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(AssetsTest, AFailureNamesTheFileAndThePlace) {
+  EXPECT_FALSE(Assets::Load<Numbers>("lists/bad.json"));
+  EXPECT_FALSE(Assets::Load<Numbers>("lists/none.json"));
+  EXPECT_FALSE(Assets::LoadIfPresent<Numbers>("lists/none.json"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("lists/bad.json"), HasSubstr("line 2")), HasSubstr("lists/none.json")));
+}
+
+TEST_F(AssetsTest, EveryRequesterIsAnsweredOnALaterFrame) {
+  const AssetRef<Numbers> good("lists/Good.json"), missing("lists/none.json");
+  std::vector<bool> answers;
+  const auto note = [&](std::shared_ptr<Numbers> asset) { answers.push_back(asset != nullptr); };
+  good.LoadAsync(note);
+  good.LoadAsync([&](auto) { good.LoadAsync(note); });
+  missing.LoadAsync(note);
+  missing.Release();
+  EXPECT_TRUE(good.IsLoading());
+  EXPECT_TRUE(answers.empty());
+
+  Step();
+  EXPECT_THAT(answers, ElementsAre(true, false));
+  Step();
+  EXPECT_THAT(answers, ElementsAre(true, false, true));
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(AssetsTest, AProvidedPrefabIsNeverReleased) {
+  Assets::ProvidePrefab<Node>("Prefabs/Cone", [](Node& parent) { return Ref<Node>(parent.AddChild("cone")); });
+  Assets::ReleaseUnused();
+  EXPECT_EQ(Assets::LoadPrefab<Node>("Prefabs/Cone").Instantiate()->name, "cone");
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#include "startup/splash.h"
+
+#include "career/model/career_progress.h"
+#include "core/core.h"
+#include "core/game_info.h"
+#include "core/progress/progress_manager.h"
+#include "core/saves/game_data.h"
+#include "engine/data/preferences.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "tests/support/game_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using testing::ElementsAre;
+using testing::Key;
+
+class SplashTest : public GameTest {
+ protected:
+  /// Up to the prompt. Where the tap leads is all that matters here, so those scenes are empty.
+  void Boot() {
+    Scenes::Register({Core::SceneMainMenu, "EmptyMenu", [](Node&) {}});
+    Scenes::Register({Core::ScenePratcise, "EmptyPractice", [](Node&) {}});
+    Scenes::Load(Core::SceneBoot);
+    const auto prompts = [] { return Scenes::Find<Splash>() && Scenes::Find<Splash>()->tapCanvas->IsEnabled(); };
+    ASSERT_TRUE(RunUntil(prompts, 1));
+  }
+
+  int TapOn() {
+    InputFeed::TouchDown(0, {100, 100});
+    InputFeed::TouchUp(0, {100, 100});
+    RunFor(0.5f);
+    return ActiveScene();
+  }
+
+  static CareerProgress& Career() { return *ProgressManager::Instance()->Get<CareerProgress>(); }
+};
+
+TEST_F(SplashTest, AFirstStartWritesItsFilesAndLeadsToTheFirstLevel) {
+  Boot();
+  EXPECT_EQ(TapOn(), Core::ScenePratcise);
+  EXPECT_EQ(GameInfo::Instance()->PratciseId(), 1);
+
+  EXPECT_THAT(files.files, ElementsAre(Key("data/careerProgress-1.save"), Key("data/preferences.json")));
+  Kill();
+  for (const auto& [key, value] : {std::pair{"careerProgressIndex", 1}, {"splash_controls", 1}, {"swipe", 0}}) {
+    EXPECT_EQ(Preferences::GetInt(key, -1), value) << key;
+    Preferences::DeleteKey(key);
+  }
+  for (const auto& [key, value] : {std::pair{"sessionsStarted", 1}, {"crossPromoThisSession", 0}, {"selectedCareerTeamID", 3}}) {
+    EXPECT_EQ(GameData::GetIntOr(key, -1), value) << key;
+    GameData::RemoveKey(key);
+  }
+  Preferences::Save();
+  EXPECT_EQ(files.files["data/preferences.json"], "{}");
+}
+
+TEST_F(SplashTest, AReturningPlayerKeepsHisChoicesAndGoesToTheMenu) {
+  Boot();
+  Preferences::SetInt("swipe", 1);
+  GameData::SetInt("selectedCareerTeamID", 9);
+  Career().AddAndCompleteNode(1);
+  Restart();
+  Boot();
+  EXPECT_EQ(TapOn(), Core::SceneMainMenu);
+  EXPECT_THAT((std::array{GameData::GetIntOr("sessionsStarted"), Preferences::GetInt("swipe"), GameData::GetIntOr("selectedCareerTeamID")}), ElementsAre(2, 1, 9));
+}
+
+TEST_F(SplashTest, AnUnreadableCareerIsLeftAsItIs) {
+  files.files["data/careerProgress.save"] = "\x01 binary";
+  Boot();
+  EXPECT_EQ(TapOn(), Core::SceneMainMenu);
+  EXPECT_EQ(files.files["data/careerProgress.save"], "\x01 binary");
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
