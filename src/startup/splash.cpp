@@ -68,7 +68,7 @@ bool OrderFirstLevel() {
 
   GameInfo::Instance()->ResetGame();
   const PratciseDefinition* drill = Database::Pratcises().GetPratciseById(level->PratciseId());
-  if (!drill || !drill->Data() || drill->MatchId() != 0) return false;
+  if (!drill || drill->DataPath().empty() || drill->MatchId() != 0) return false;
   GameInfo::Instance()->SetPratciseGame(kFirstLevel);
   return true;
 }

@@ -39,7 +39,8 @@ TEST_F(EconomyTest, EnergyRefillsByTheWallClockOpenOrClosed) {
   struct Case {
     int from, away, to, nextIn;
   };
-  for (const auto& [from, away, to, nextIn] : {Case{10, 1000, 13, 200}, {0, 3 * 86400, 30, 0}, {29, 301, 30, 0}, {25, 299, 25, 1}, {10, -500, 10, 800}}) {
+  for (const auto& [from, away, to, nextIn] :
+       {Case{10, 1000, 13, 200}, {0, 3 * 86400, 30, 0}, {29, 301, 30, 0}, {25, 299, 25, 1}, {10, -500, 10, 800}}) {
     for (const bool closed : {false, true}) {
       SCOPED_TRACE(fmt::format("from {}, {} s, closed: {}", from, away, closed));
       Energy::Instance()->Create();
@@ -59,7 +60,8 @@ TEST_F(EconomyTest, EnergyRefillsByTheWallClockOpenOrClosed) {
 
 TEST_F(EconomyTest, LevelsFollowTheTable) {
   const LevelingSettings table{{{1, 3}, {2, 5}, {3, 8}, {4, 0}}};
-  for (const auto& [xp, level, inside, insideGoingUp] : {std::array{0, 1, 0, 0}, {3, 2, 0, 3}, {7, 2, 4, 4}, {8, 3, 0, 5}, {16, 4, 0, 8}, {20, 4, 4, 4}}) {
+  for (const auto& [xp, level, inside, insideGoingUp] :
+       {std::array{0, 1, 0, 0}, {3, 2, 0, 3}, {7, 2, 4, 4}, {8, 3, 0, 5}, {16, 4, 0, 8}, {20, 4, 4, 4}}) {
     EXPECT_EQ(table.GetLevel(xp), level) << xp;
     EXPECT_EQ(table.GetCurrentLevelXp(xp, false), inside) << xp;
     EXPECT_EQ(table.GetCurrentLevelXp(xp, true), insideGoingUp) << xp;

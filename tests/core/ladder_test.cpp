@@ -64,7 +64,8 @@ TEST_F(LadderTest, AWinOpensTheWayAndReplaysOnlyRaiseTheStars) {
   EXPECT_EQ(cup.saves, 1);
 
   EXPECT_FALSE(finish(true, 240));
-  EXPECT_THAT((std::array{starsBefore, info.OldStars(), info.NewStars(), cup.saves, cup.proceededWith}), ElementsAre(2, 2, 3, 2, 42));
+  EXPECT_THAT((std::array{starsBefore, info.OldStars(), info.NewStars(), cup.saves, cup.proceededWith}),
+              ElementsAre(2, 2, 3, 2, 42));
   EXPECT_TRUE(info.NodeUpdate() && cup.gate.completed);
   EXPECT_THAT(client->heard, ElementsAre("completed", "replayed", "replayed", "qualified"));
 }

@@ -95,7 +95,8 @@ TEST_P(StoreTest, AFullDiskOrAReadOnlyFolderLosesNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, StoreTest, testing::Values(kProgress, kWallet, kPreferences), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Saves, StoreTest, testing::Values(kProgress, kWallet, kPreferences),
+                         [](const auto& info) { return info.param.name; });
 
 using SavesTest = GameTest;
 

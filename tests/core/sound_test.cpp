@@ -25,7 +25,8 @@ class SoundTest : public GameTest {
     std::vector<float> samples;
     if (ov_fopen(JoinPath(host.assetFolder, path).c_str(), &file) != 0) return samples;
     float** channels = nullptr;
-    while (const long count = ov_read_float(&file, &channels, 4096, nullptr)) samples.insert(samples.end(), *channels, *channels + count);
+    while (const long count = ov_read_float(&file, &channels, 4096, nullptr))
+      samples.insert(samples.end(), *channels, *channels + count);
     ov_clear(&file);
     return samples;
   }

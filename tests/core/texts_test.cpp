@@ -47,7 +47,8 @@ TEST_F(TextsTest, NoKeyIsInTwoFiles) {
 }
 
 TEST_F(TextsTest, TheStoredChoiceComesBeforeTheDevicesLanguageAndThatBeforeEnglish) {
-  for (const auto& [stored, device, chosen] : {std::array{"", "de", "de"}, {"", "ja", "en"}, {"ru", "de", "ru"}, {"xx", "fr", "fr"}}) {
+  for (const auto& [stored, device, chosen] :
+       {std::array{"", "de", "de"}, {"", "ja", "en"}, {"ru", "de", "ru"}, {"xx", "fr", "fr"}}) {
     host.systemLanguage = device;
     Kill();
     Preferences::SetString("app_language", stored);

@@ -23,14 +23,16 @@ class WidgetsTest : public GameTest {
 TEST_F(WidgetsTest, TheBubblesCornerIsAtThePointForEveryArrow) {
   using enum PratciseBubbleDirection;
   const std::pair<PratciseBubbleDirection, Align> cases[]{
-      {LeftBottom, Align::BottomLeft},   {RightBottom, Align::BottomRight}, {LeftTop, Align::TopLeft}, {RightTop, Align::TopRight},
-      {BottomLeft, Align::BottomLeft},   {BottomRight, Align::BottomRight}, {TopLeft, Align::TopLeft}, {TopRight, Align::TopRight},
-      {Center, Align::Center}, {CenterTop, Align::Bottom}, {CenterBottom, Align::Top}};
+      {LeftBottom, Align::BottomLeft}, {RightBottom, Align::BottomRight}, {LeftTop, Align::TopLeft},
+      {RightTop, Align::TopRight},     {BottomLeft, Align::BottomLeft},   {BottomRight, Align::BottomRight},
+      {TopLeft, Align::TopLeft},       {TopRight, Align::TopRight},       {Center, Align::Center},
+      {CenterTop, Align::Bottom},      {CenterBottom, Align::Top}};
   PratciseBubble* bubble = HintBubble(Scenes::ActiveRoot());
   const Vector2 point{120, -80};
   for (const auto& [direction, corner] : cases) {
     bubble->Setup("Pass the ball", point, false, direction);
-    const Rect body = bubble->bublinqaBg->BoundsIn(*bubble->node), text = bubble->contents->rect->BoundsIn(*bubble->node);
+    const Rect body = bubble->bublinqaBg->BoundsIn(*bubble->node),
+               text = bubble->contents->rect->BoundsIn(*bubble->node);
     const Vector2 tip = body.Center() + body.Size() * (Fraction(corner) - Vector2(0.5f, 0.5f));
     EXPECT_LT(Distance(tip, point), 0.01f) << static_cast<int>(direction);
     EXPECT_TRUE(body.Contains(text.Center()) && !bubble->contents->Layout().Overflows());
@@ -100,7 +102,8 @@ TEST_F(WidgetsTest, TheChallengeBarStopsBetweenRanksAndLightsTheOneReached) {
   RunFor(2);
   EXPECT_FLOAT_EQ(bar->bar->Value(), 2.5f / 3);
   const auto alphaOf = [&](int rank) { return bar->ranks[rank].icon->color.a; };
-  EXPECT_THAT((std::array{alphaOf(1), alphaOf(2), alphaOf(3)}), testing::Pointwise(testing::FloatEq(), {0.4f, 1.0f, 0.4f}));
+  EXPECT_THAT((std::array{alphaOf(1), alphaOf(2), alphaOf(3)}),
+              testing::Pointwise(testing::FloatEq(), {0.4f, 1.0f, 0.4f}));
 }
 
 TEST_F(WidgetsTest, OnlyTheBracketedWordsOpenTheLink) {
@@ -113,7 +116,8 @@ TEST_F(WidgetsTest, OnlyTheBracketedWordsOpenTheLink) {
 
   for (const auto& [character, expected] : {std::pair{2, 0}, {12, 1}, {30, 1}}) {
     Step();
-    const Vector2 at = text->node->TransformPoint(Vector3(text->Layout().CaretPosition(character) + Vector2(3, -10))).XY();
+    const Vector2 at =
+        text->node->TransformPoint(Vector3(text->Layout().CaretPosition(character) + Vector2(3, -10))).XY();
     InputFeed::TouchDown(0, at);
     InputFeed::TouchUp(0, at);
     Step(3);

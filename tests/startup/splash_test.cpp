@@ -49,7 +49,8 @@ TEST_F(SplashTest, AFirstStartWritesItsFilesAndLeadsToTheFirstLevel) {
     EXPECT_EQ(Preferences::GetInt(key, -1), value) << key;
     Preferences::DeleteKey(key);
   }
-  for (const auto& [key, value] : {std::pair{"sessionsStarted", 1}, {"crossPromoThisSession", 0}, {"selectedCareerTeamID", 3}}) {
+  for (const auto& [key, value] :
+       {std::pair{"sessionsStarted", 1}, {"crossPromoThisSession", 0}, {"selectedCareerTeamID", 3}}) {
     EXPECT_EQ(GameData::GetIntOr(key, -1), value) << key;
     GameData::RemoveKey(key);
   }
@@ -65,7 +66,9 @@ TEST_F(SplashTest, AReturningPlayerKeepsHisChoicesAndGoesToTheMenu) {
   Restart();
   Boot();
   EXPECT_EQ(TapOn(), Core::SceneMainMenu);
-  EXPECT_THAT((std::array{GameData::GetIntOr("sessionsStarted"), Preferences::GetInt("swipe"), GameData::GetIntOr("selectedCareerTeamID")}), ElementsAre(2, 1, 9));
+  EXPECT_THAT((std::array{GameData::GetIntOr("sessionsStarted"), Preferences::GetInt("swipe"),
+                          GameData::GetIntOr("selectedCareerTeamID")}),
+              ElementsAre(2, 1, 9));
 }
 
 TEST_F(SplashTest, AnUnreadableCareerIsLeftAsItIs) {

@@ -17,7 +17,9 @@ T* BarWindow(Kit::Widget parent, const Place& place, std::string_view name) {
 }
 
 /// Across the parent, `y` above its middle.
-Place Across(float y, float height, float margin) { return At::Share(0, 0.5f, 1, 0.5f).Inset(margin, -height / 2, margin, -height / 2).Moved(0, y); }
+Place Across(float y, float height, float margin) {
+  return At::Share(0, 0.5f, 1, 0.5f).Inset(margin, -height / 2, margin, -height / 2).Moved(0, y);
+}
 
 ChallengeBar::Marker RankMarker(Kit::Widget bar) {
   UiRect* marker = Kit::Box(bar, At::Center(120, kBarHeight), "rank");
@@ -40,13 +42,22 @@ CounterTexts DressCounter(CounterText* counter, std::shared_ptr<Sprite> symbol, 
 
   UiText* amount = Kit::Heading(counter, At::Fill(), {}, {.size = 38, .align = Align::Right});
   amount->SetWrap(false);
-  UiText* change = Kit::Heading(counter, At::BottomRight(0, -54, 300, 50), {}, {.size = 38, .align = Align::Right, .shadow = true});
+  UiText* change =
+      Kit::Heading(counter, At::BottomRight(0, -54, 300, 50), {}, {.size = 38, .align = Align::Right, .shadow = true});
 
   const auto changeClip = [&](const char* trigger, Vector2 from, Vector2 to) {
-    return Kit::Clip(trigger, 1.2f).Enable(change)
-        .During(0, 0.2f).FadeIn(change).SlideIn(change, from)
-        .During(0.45f, 0.6f).Scale(picture, 1, 1.3f).During(0.6f, 0.8f).Scale(picture, 1.3f, 1)
-        .During(0.9f, 1.2f).FadeOut(change).SlideOut(change, to)
+    return Kit::Clip(trigger, 1.2f)
+        .Enable(change)
+        .During(0, 0.2f)
+        .FadeIn(change)
+        .SlideIn(change, from)
+        .During(0.45f, 0.6f)
+        .Scale(picture, 1, 1.3f)
+        .During(0.6f, 0.8f)
+        .Scale(picture, 1.3f, 1)
+        .During(0.9f, 1.2f)
+        .FadeOut(change)
+        .SlideOut(change, to)
         .Raise(0.45f, "StartLerpEvent", counter, &CounterText::StartLerpEvent);
   };
   const Vector2 up{0, 24};
@@ -97,7 +108,8 @@ EnergyText* EnergyCounter(Kit::Widget parent, const Place& place) {
   const CounterTexts texts = DressCounter(counter, Kit::IconSprite("bolt"), Kit::kCyan);
   counter->energyText = texts.amount;
   counter->energyAnimText = texts.change;
-  counter->energyRefillText = Kit::Caption(counter, At::TopRight(0, -14, 120, 32), {}, {.size = Kit::kSmallestText, .align = Align::Right});
+  counter->energyRefillText =
+      Kit::Caption(counter, At::TopRight(0, -14, 120, 32), {}, {.size = Kit::kSmallestText, .align = Align::Right});
   return counter;
 }
 

@@ -19,11 +19,17 @@ std::shared_ptr<Sprite> BubbleSprite(std::string_view path, SpriteBorder border)
 
 void AddBubbleClips(PratciseBubble* bubble) {
   const Kit::Widget body = bubble->bgRect;
-  Kit::Animate(bubble, {Kit::Clip("show", 0.2f).PopIn(body).Then("AnimationEventEnd", bubble, &PratciseBubble::AnimationEventEnd),
-                        // It ends whole again, for the next plain `Show`.
-                        Kit::Clip("hide", 0.17f).During(0, 0.15f).PopOut(body).During(0.169f, 0.17f).PopIn(body)
-                            .Then("AnimationEventHide", bubble, &PratciseBubble::AnimationEventHide),
-                        Kit::Clip("default").Fade(body, 1, 1).Scale(body, 1, 1)});
+  Kit::Animate(
+      bubble,
+      {Kit::Clip("show", 0.2f).PopIn(body).Then("AnimationEventEnd", bubble, &PratciseBubble::AnimationEventEnd),
+       // It ends whole again, for the next plain `Show`.
+       Kit::Clip("hide", 0.17f)
+           .During(0, 0.15f)
+           .PopOut(body)
+           .During(0.169f, 0.17f)
+           .PopIn(body)
+           .Then("AnimationEventHide", bubble, &PratciseBubble::AnimationEventHide),
+       Kit::Clip("default").Fade(body, 1, 1).Scale(body, 1, 1)});
 }
 
 ParticleSystem* Ripple(Kit::Widget hand) {
@@ -96,9 +102,9 @@ TapToButton* TapPrompt(Kit::Widget parent, const Place& place, std::string key) 
   prompt->text = Kit::Heading(prompt, At::Fill().Named(prompt->localizationKey), {}, {.size = 48});
   Effects* pulse = prompt->text->node->Add<Effects>();
   pulse->alphaPingPong = true;
-  pulse->alphaFrom = 0.55f;
+  pulse->alphaFrom = 0.7f;
   pulse->alphaTo = 1;
-  pulse->alphaSpeed = 0.6f;
+  pulse->alphaSpeed = 0.4f;
   return prompt;
 }
 

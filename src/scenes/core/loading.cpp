@@ -7,7 +7,8 @@ namespace {
 /// `share` is of the parent's size. The ring's bright end leads clockwise, unless it is mirrored.
 UiImage* Ring(Kit::Widget parent, float share, Color color, bool mirrored) {
   const float margin = (1 - share) / 2;
-  UiImage* ring = Kit::Picture(parent, At::Share(margin, margin, 1 - margin, 1 - margin).Pivot(Align::Center), Kit::Art("ui/core/ring.png"), color);
+  UiImage* ring = Kit::Picture(parent, At::Share(margin, margin, 1 - margin, 1 - margin).Pivot(Align::Center),
+                               Kit::Art("ui/core/ring.png"), color);
   if (mirrored) ring->node->SetLocalScale({-1, 1, 1});
   return ring;
 }
@@ -18,7 +19,9 @@ LoadingAnim* AddRings(Canvas& canvas, Kit::Widget area) {
   anim->circleOuter = Ring(area, 1, Kit::kLime, false)->node;
   anim->circleMid = Ring(area, 0.82f, Kit::kCyan, true)->node;
   anim->circleInner = Ring(area, 0.66f, Kit::kWhite, false)->node;
-  anim->center = Kit::Picture(area, At::Share(0.27f, 0.27f, 0.73f, 0.73f).Pivot(Align::Center), Kit::Art("ui/core/ball.png"))->node;
+  anim->center =
+      Kit::Picture(area, At::Share(0.27f, 0.27f, 0.73f, 0.73f).Pivot(Align::Center), Kit::Art("ui/core/ball.png"))
+          ->node;
   anim->Hide();
   return anim;
 }

@@ -13,18 +13,19 @@ struct Streak {
   float y, length, thickness;
   Color color;
 };
-constexpr Streak kStreaks[]{{118, 520, 14, Kit::kCyan}, {52, 900, 44, Kit::kLime}, {-24, 700, 26, Kit::kWhite}, {-96, 820, 34, Kit::kLime}};
+constexpr Streak kStreaks[]{
+    {96, 560, 12, Kit::kCyan}, {42, 980, 38, Kit::kLime}, {-20, 720, 20, Kit::kWhite}, {-76, 520, 26, Kit::kLime}};
 
 /// The ball in flight, with its trail rising from the lower left.
 UiRect* FlyingBall(Kit::Widget parent) {
-  UiRect* flight = Kit::Box(parent, At::Center(560, 215, 0, 0), "flight");
-  flight->node->SetLocalEulerAngles({0, 0, 14});
-  Kit::Glow(flight, At::Center(820, 820), Kit::kCyan.WithAlpha(0.45f));
+  UiRect* flight = Kit::Box(parent, At::Center(380, 350, 0, 0), "flight");
+  flight->node->SetLocalEulerAngles({0, 0, 7});
+  Kit::Glow(flight, At::Center(700, 700), Kit::kCyan.WithAlpha(0.45f));
   for (const Streak& streak : kStreaks) {
     Kit::Surface(flight, At::Right(0, streak.y, streak.length, streak.thickness),
                  Kit::GradientSprite(streak.color.WithAlpha(0.8f), streak.color.WithAlpha(0), Align::Left));
   }
-  UiImage* ball = Kit::Picture(flight, At::Center(340, 340), Kit::Art("ui/core/ball.png"));
+  UiImage* ball = Kit::Picture(flight, At::Center(270, 270), Kit::Art("ui/core/ball.png"));
   Kit::Animate(ball, {Kit::Clip("spin", 16).Turn(ball, 0, -360).Loop()}, "spin");
   return flight;
 }
@@ -38,13 +39,22 @@ void BuildSplashScene(Node& root) {
   Kit::Surface(screen, At::Fill(), Kit::Art("ui/core/splash.png"))->mode = UiImage::Mode::Covering;
 
   UiRect* ball = FlyingBall(screen);
-  UiText* name = Kit::Title(screen, At::Center(-210, 120, 1200, 290), Kit::Raw("Kestrova"), {.size = 240, .shadow = true});
-  UiImage* ribbon = Kit::Slab(screen, At::Center(-90, -75, 700, 136), Kit::kLime);
+  UiText* name = Kit::Title(screen, At::Center(0, 70, 1400, 290), Kit::Raw("Kestrova"), {.size = 240, .shadow = true});
+  UiImage* ribbon = Kit::Slab(screen, At::Center(0, -122, 700, 136), Kit::kLime);
   Kit::Title(ribbon, At::Fill(), Kit::Raw("Football"), {.size = 112, .color = Kit::kNight});
   Kit::Caption(screen, At::BottomRight(40, 24, 200, 40), Kit::Raw(Core::AppVersionText), {.align = Align::Right});
-  Kit::Animate(screen, {Kit::Clip("enter", 0.7f).During(0, 0.4f).FadeIn(name).SlideIn(name, {-160, 0})
-                            .During(0.1f, 0.5f).FadeIn(ribbon).SlideIn(ribbon, {160, 0})
-                            .During(0.1f, 0.7f).FadeIn(ball).SlideIn(ball, {-700, -175})}, "enter");
+  Kit::Animate(screen,
+               {Kit::Clip("enter", 0.7f)
+                    .During(0, 0.4f)
+                    .FadeIn(name)
+                    .SlideIn(name, {-160, 0})
+                    .During(0.1f, 0.5f)
+                    .FadeIn(ribbon)
+                    .SlideIn(ribbon, {160, 0})
+                    .During(0.1f, 0.7f)
+                    .FadeIn(ball)
+                    .SlideIn(ball, {-700, -86})},
+               "enter");
 
   Splash* splash = screen->node->Add<Splash>();
   splash->loadingAnim = LoadingRings(screen, At::Bottom(0, 80, 150, 150));

@@ -30,7 +30,8 @@ TEST_F(AssetsTest, AFailureNamesTheFileAndThePlace) {
   EXPECT_FALSE(Assets::Load<Numbers>("lists/bad.json"));
   EXPECT_FALSE(Assets::Load<Numbers>("lists/none.json"));
   EXPECT_FALSE(Assets::LoadIfPresent<Numbers>("lists/none.json"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("lists/bad.json"), HasSubstr("line 2")), HasSubstr("lists/none.json")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("lists/bad.json"), HasSubstr("line 2")), HasSubstr("lists/none.json")));
 }
 
 TEST_F(AssetsTest, EveryRequesterIsAnsweredOnALaterFrame) {

@@ -30,8 +30,9 @@ struct Record : Item {
 };
 
 TEST(Archive, KeepsOrderNullsAndShortFloats) {
-  for (const char* json : {R"({"id":1,"side":1,"rating":6.1,"name":null,"slots":[null,{"id":2}],"byId":{"9":true,"-3":false}})",
-                           R"({"id":1,"side":0,"rating":0.25,"name":"","slots":[],"byId":{}})"}) {
+  for (const char* json :
+       {R"({"id":1,"side":1,"rating":6.1,"name":null,"slots":[null,{"id":2}],"byId":{"9":true,"-3":false}})",
+        R"({"id":1,"side":0,"rating":0.25,"name":"","slots":[],"byId":{}})"}) {
     Record record;
     ASSERT_TRUE(FromJson(json, record));
     EXPECT_EQ(ToJson(record), json);
@@ -50,10 +51,14 @@ TEST(Archive, ReadsHandWrittenFormsAndKeepsDefaults) {
 }
 
 TEST(Archive, BadInputIsAnErrorThatNamesThePlace) {
-  const std::pair<std::string, const char*> cases[]{
-      {R"({"slots":[{"id":"x"}]})", "slots"}, {R"({"id":99999999999})", "id"}, {R"({"side":"Middle"})", "side"},
-      {R"({"byId":{"one":true}})", "byId"},   {"{\n\"id\": }", "line 2"},      {"[1]", ""},
-      {"", ""},                               {std::string(200'000, '['), ""}};
+  const std::pair<std::string, const char*> cases[]{{R"({"slots":[{"id":"x"}]})", "slots"},
+                                                    {R"({"id":99999999999})", "id"},
+                                                    {R"({"side":"Middle"})", "side"},
+                                                    {R"({"byId":{"one":true}})", "byId"},
+                                                    {"{\n\"id\": }", "line 2"},
+                                                    {"[1]", ""},
+                                                    {"", ""},
+                                                    {std::string(200'000, '['), ""}};
   for (const auto& [json, place] : cases) {
     Record record;
     const Status status = FromJson(json, record);

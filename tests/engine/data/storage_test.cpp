@@ -28,7 +28,8 @@ TEST_F(StorageTest, PreferencesAreTypedAndReachTheDiskAtPauseAndQuit) {
 
 TEST_F(StorageTest, DamagedPreferencesGiveTheDefaults) {
   const std::string deep = R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
-  for (const std::string& damaged : {std::string(), std::string(R"({"a":1)"), std::string("\xFF\x01"), std::string("[1]"), deep}) {
+  for (const std::string& damaged :
+       {std::string(), std::string(R"({"a":1)"), std::string("\xFF\x01"), std::string("[1]"), deep}) {
     files.files["data/preferences.json"] = damaged;
     NewWorld();
     EXPECT_EQ(Preferences::GetInt("a", 5), 5);
