@@ -15,8 +15,8 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr int kOfficialFaces[] = {8, 19, 12};
-/// Any seeds would do; these give a polo collar, short sleeves, a tucked shirt and black boots.
-constexpr KitWearer kOfficial{.teamId = 1, .playerId = 1};
+/// These seeds draw short sleeves, a tucked shirt and black boots.
+constexpr KitWearer kOfficial{.teamId = 1, .playerId = 9};
 
 std::shared_ptr<Model> FootballerModel() {
   std::shared_ptr<Model> model = Assets::Load<Model>("models/footballer.glb");

@@ -62,19 +62,20 @@ MeshData Hand(const Rig& rig, Detail detail, HandShape shape, std::vector<Sectio
     section.depth += shape.padding;
   }
   const auto weigh = [&](Vertex& vertex, float) { vertex.skinning = rig.OnArm(vertex.position); };
-  MeshData mesh = Loft{rig.Arm(), sections, kGloveHand}.Build(detail, ByDetail(detail, 10, 4), weigh);
+  MeshData mesh = Loft{rig.Arm(), Plumped(sections, detail), kGloveHand}.Build(detail, ByDetail(detail, 10, 5), weigh);
   if (detail == Detail::Low) return mesh;
   for (const Finger& finger : kFingers) mesh.Append(FingerLoft(rig.Arm(), finger, shape).Build(detail, 5, weigh));
   return mesh;
 }
 
 MeshData BareArm(const Rig& rig, Detail detail) {
-  return Loft{rig.Arm(), kBareArm}.Build(detail, ByDetail(detail, 10, 4), [&](Vertex& vertex, float degrees) {
-    const float along = rig.Arm().Along(vertex.position);
-    vertex.skinning = rig.OnArm(vertex.position);
-    vertex.uv = SkinUv(0.15f + 0.6f * Ramp(0.52f, 0.38f, along) +
-                       0.3f * Bump(along, 0.6f, 0.06f) * Ramp(30, 90, std::abs(degrees)));
-  });
+  return Loft{rig.Arm(), Plumped(kBareArm, detail)}.Build(
+      detail, ByDetail(detail, 10, 5), [&](Vertex& vertex, float degrees) {
+        const float along = rig.Arm().Along(vertex.position);
+        vertex.skinning = rig.OnArm(vertex.position);
+        vertex.uv = SkinUv(0.15f + 0.6f * Ramp(0.52f, 0.38f, along) +
+                           0.3f * Bump(along, 0.6f, 0.06f) * Ramp(30, 90, std::abs(degrees)));
+      });
 }
 
 MeshData BareHand(const Rig& rig, Detail detail) {

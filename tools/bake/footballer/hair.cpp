@@ -108,7 +108,7 @@ MeshData Mass(const Haircut& cut, Detail detail) {
   const int columns = ByDetail(detail, 24, 8);
   // Shares of the way from the edge to the crown. The first row tucks under, into the scalp.
   const auto rows =
-      ByDetail<std::vector<float>>(detail, {0, 0.035f, 0.17f, 0.34f, 0.52f, 0.68f, 0.84f, 1}, {0, 0.1f, 0.55f, 1});
+      ByDetail<std::vector<float>>(detail, {0, 0.035f, 0.17f, 0.34f, 0.52f, 0.68f, 0.84f, 1}, {0, 0.1f, 0.4f, 0.7f, 1});
   MeshData mesh;
   mesh.AddGrid(columns, static_cast<int>(rows.size()) - 1, [&](int column, int row) {
     const float degrees = 180 - 360.0f * (column % columns) / columns;

@@ -16,8 +16,8 @@ const std::vector<Section> kShorts = {
 
 const std::vector<Section> kThigh = {
     {kBoth, 1.48f, 0.155f, 0.168f, 0.006f, 0.012f},  {kFine, 1.36f, 0.153f, 0.165f, 0.004f, 0.015f},
-    {kFine, 1.24f, 0.138f, 0.149f, -0.002f, 0.014f}, {kBoth, 1.14f, 0.111f, 0.117f, -0.003f, 0.008f},
-    {kFine, 1.05f, 0.103f, 0.112f, 0, 0.010f},       {kBoth, 0.96f, 0.099f, 0.106f, 0, -0.004f},
+    {kBoth, 1.24f, 0.138f, 0.149f, -0.002f, 0.014f}, {kBoth, 1.14f, 0.111f, 0.117f, -0.003f, 0.008f},
+    {kBoth, 1.05f, 0.103f, 0.112f, 0, 0.010f},       {kBoth, 0.96f, 0.099f, 0.106f, 0, -0.004f},
     {kBoth, 0.86f, 0.1f, 0.105f, 0.002f, -0.016f}};
 
 const std::vector<Section> kSockBelowKnee = {{kFine, 0.936f, 0.09f, 0.095f, 0, -0.008f},
@@ -25,7 +25,7 @@ const std::vector<Section> kSockBelowKnee = {{kFine, 0.936f, 0.09f, 0.095f, 0, -
                                              {kFine, 0.85f, 0.119f, 0.130f, 0.002f, -0.02f}};
 const std::vector<Section> kSockOverKnee = {
     {kFine, 1.171f, 0.1f, 0.105f, -0.003f, 0.008f},  {kBoth, 1.17f, 0.13f, 0.138f, -0.003f, 0.010f},
-    {kFine, 1.14f, 0.121f, 0.127f, -0.003f, 0.008f}, {kFine, 1.05f, 0.113f, 0.126f, 0, 0.012f},
+    {kFine, 1.14f, 0.121f, 0.127f, -0.003f, 0.008f}, {kBoth, 1.05f, 0.113f, 0.126f, 0, 0.012f},
     {kBoth, 0.96f, 0.109f, 0.117f, 0, -0.004f},      {kFine, 0.86f, 0.116f, 0.127f, 0.002f, -0.019f}};
 const std::vector<Section> kCalf = {
     {kBoth, 0.75f, 0.128f, 0.144f, 0.003f, -0.032f}, {kFine, 0.62f, 0.115f, 0.129f, 0.003f, -0.021f},
@@ -52,7 +52,7 @@ constexpr Vector2 kStuds[] = {{-0.04f, -0.06f}, {0.04f, -0.06f},  {-0.055f, 0.22
                               {0.055f, 0.22f},  {-0.045f, 0.35f}, {0.045f, 0.35f}};
 
 MeshData RoundLeg(const Rig& rig, Detail detail, const Loft& loft) {
-  return loft.Build(detail, ByDetail(detail, 12, 5),
+  return loft.Build(detail, ByDetail(detail, 12, 6),
                     [&](Vertex& vertex, float) { vertex.skinning = rig.OnLeg(vertex.position); });
 }
 
@@ -89,7 +89,7 @@ MeshData Studs(const Rig& rig, Vector2 soleUv) {
 
 MeshData Shorts(const Rig& rig, Detail detail) {
   const Loft loft{rig.Leg(), kShorts, UvArea::OfKit(KitLayout::kShorts), 2.2f};
-  MeshData right = loft.Build(detail, ByDetail(detail, 16, 6), [&](Vertex& vertex, float degrees) {
+  MeshData right = loft.Build(detail, ByDetail(detail, 16, 8), [&](Vertex& vertex, float degrees) {
     SewToMiddle(vertex.position, degrees);
     vertex.skinning = rig.OnLeg(vertex.position);
   });
@@ -98,20 +98,22 @@ MeshData Shorts(const Rig& rig, Detail detail) {
 }
 
 MeshData Legs(const Rig& rig, Detail detail) {
-  return rig.Pair(Loft{rig.Leg(), kThigh}.Build(detail, ByDetail(detail, 12, 5), [&](Vertex& vertex, float degrees) {
-    const Vector2 at(degrees, vertex.position.y);
-    const float kneecap = Bump(at, {90, 1.05f}, {35, 0.05f}), innerQuadriceps = Bump(at, {135, 1.23f}, {35, 0.08f});
-    vertex.position += Vector3(-0.01f * innerQuadriceps, 0, 0.008f * (kneecap + innerQuadriceps));
-    vertex.skinning = rig.OnLeg(vertex.position);
-    const float hollows = Bump(at, {90, 1.14f}, {45, 0.04f}) + Bump(at, {90, 0.96f}, {60, 0.04f}) +
-                          1.5f * Bump(at, {-90, 1.05f}, {40, 0.08f});
-    vertex.uv = SkinUv(0.12f + 0.7f * Ramp(1.24f, 1.44f, at.y) + 0.25f * hollows);
-  }));
+  return rig.Pair(Loft{rig.Leg(), Plumped(kThigh, detail)}.Build(
+      detail, ByDetail(detail, 12, 6), [&](Vertex& vertex, float degrees) {
+        const Vector2 at(degrees, vertex.position.y);
+        const float kneecap = Bump(at, {90, 1.05f}, {35, 0.05f}), innerQuadriceps = Bump(at, {135, 1.23f}, {35, 0.08f});
+        vertex.position += Vector3(-0.01f * innerQuadriceps, 0, 0.008f * (kneecap + innerQuadriceps));
+        vertex.skinning = rig.OnLeg(vertex.position);
+        const float hollows = Bump(at, {90, 1.14f}, {45, 0.04f}) + Bump(at, {90, 0.96f}, {60, 0.04f}) +
+                              1.5f * Bump(at, {-90, 1.05f}, {40, 0.08f});
+        vertex.uv = SkinUv(0.12f + 0.7f * Ramp(1.24f, 1.44f, at.y) + 0.25f * hollows);
+      }));
 }
 
 MeshData Socks(const Rig& rig, Detail detail, SockCut cut) {
   Loft loft{rig.Leg(), cut == SockCut::BelowKnee ? kSockBelowKnee : kSockOverKnee, UvArea::OfKit(KitLayout::kSock)};
   loft.sections.insert(loft.sections.end(), kCalf.begin(), kCalf.end());
+  loft.sections = Plumped(loft.sections, detail);
   return rig.Pair(RoundLeg(rig, detail, loft));
 }
 
@@ -127,7 +129,7 @@ MeshData Boots(const Rig& rig, Detail detail, BootCut cut) {
     loft.sections.push_back(
         {last.shown, last.z, (last.top - last.sole) / 2, last.halfWidth * slimness, (last.top + last.sole) / 2});
   }
-  MeshData mesh = loft.Build(detail, ByDetail(detail, 10, 4), [&](Vertex& vertex, float degrees) {
+  MeshData mesh = loft.Build(detail, ByDetail(detail, 10, 6), [&](Vertex& vertex, float degrees) {
     // The upper narrows toward the laces.
     const float middle = rig.Leg().origin.x;
     vertex.position.x = Math::Lerp(vertex.position.x, middle,
@@ -136,7 +138,7 @@ MeshData Boots(const Rig& rig, Detail detail, BootCut cut) {
   });
   if (detail == Detail::High) mesh.Append(Studs(rig, loft.uv.At(0.02f, 0.5f)));
   if (cut == BootCut::Collared)
-    mesh.Append(RoundLeg(rig, detail, {rig.Leg(), kBootCollar, {loft.uv.At(0.5f, 0.2f), {0, 0}}}));
+    mesh.Append(RoundLeg(rig, detail, {rig.Leg(), Plumped(kBootCollar, detail), {loft.uv.At(0.5f, 0.2f), {0, 0}}}));
   return rig.Pair(mesh);
 }
 

@@ -36,6 +36,15 @@ MeshData Loft::Build(Detail detail, int sides, const std::function<void(Vertex&,
   return mesh;
 }
 
+std::vector<Section> Plumped(std::vector<Section> sections, Detail detail) {
+  const float factor = ByDetail(detail, 1.0f, 1.12f);
+  for (size_t i = 1; i < sections.size(); ++i) {
+    sections[i].width *= factor;
+    sections[i].depth *= factor;
+  }
+  return sections;
+}
+
 void SmoothAgainst(MeshData& mesh, const MeshData& neighbour) {
   MeshData both = mesh;
   both.Append(neighbour);

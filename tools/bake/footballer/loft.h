@@ -75,6 +75,10 @@ struct Loft {
   float squareness = 2;
 };
 
+/// A limb of few sides looks thinner than its sections; at the low level this makes up for it. The first section,
+/// which lies within a garment, stays.
+std::vector<Section> Plumped(std::vector<Section> sections, Detail detail);
+
 /// Fixes the mesh's normals as if `neighbour` were part of it, so that their seam does not show.
 void SmoothAgainst(MeshData& mesh, const MeshData& neighbour);
 

@@ -111,7 +111,7 @@ float DistanceAcross(const PanelRow& row, float t) {
 }
 
 MeshData Trunk(const Rig& rig, Detail detail, JerseyCut cut) {
-  const int half = ByDetail(detail, 6, 2);
+  const int half = ByDetail(detail, 6, 4);
   MeshData mesh;
   for (const Panel panel : {Panel::Front, Panel::Back}) {
     const std::vector<PanelRow> rows = RowsOf(rig, detail, cut, panel);
@@ -142,7 +142,7 @@ MeshData RoundArm(const Rig& rig, Detail detail, const std::vector<Section>& sec
 MeshData PlainSleeves(const Rig& rig, Detail detail, SleeveCut cut) {
   return rig.Pair(cut == SleeveCut::Short
                       ? RoundArm(rig, detail, Joined(kShoulder, kShortSleeve), KitLayout::kShortSleeve)
-                      : RoundArm(rig, detail, Joined(kShoulder, kLongSleeve), KitLayout::kLongSleeve));
+                      : RoundArm(rig, detail, Joined(kShoulder, Plumped(kLongSleeve, detail)), KitLayout::kLongSleeve));
 }
 
 /// A collar's cross-section from its outer edge inward, as (outward, upward) from the neckline.
@@ -178,14 +178,14 @@ MeshData Sleeves(const Rig& rig, Detail detail, SleeveCut cut, bool armband) {
 }
 
 MeshData Collar(const Rig& rig, Detail detail, CollarCut cut) {
-  const int half = ByDetail(detail, 8, 3);
+  const int half = ByDetail(detail, 8, 4);
   const std::vector<int> rows = ByDetail<std::vector<int>>(detail, {0, 1, 2, 3}, {1, 2, 3});
   MeshData right;
   right.AddGrid(half, static_cast<int>(rows.size()) - 1, [&](int column, int row) {
     const float degrees = 180.0f * (half - column) / half;
     // The coarse neck is less round, and needs more room.
-    const Vector2 offset =
-        CollarProfile(cut, degrees)[rows[row]] + ByDetail(detail, Vector2(), Vector2(0.014f, 0.008f));
+    const Vector2 offset = CollarProfile(cut, degrees)[rows[row]] +
+                           ByDetail(detail, Vector2(), Vector2(0.01f, row == 0 ? -0.012f : 0.006f));
     Vertex vertex{Neckline(degrees) + (DirectionFromYaw(degrees) * offset.x).WithY(offset.y)};
     vertex.uv = UvArea::OfKit(KitLayout::kCollar).At(degrees / 180, 1 - rows[row] / 3.0f);
     vertex.skinning = rig.OnTrunk(vertex.position);
