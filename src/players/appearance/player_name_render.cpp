@@ -21,6 +21,12 @@ void ShowOrHide(const std::vector<Ref<UiImage>>& images, const SpritePtr& sprite
   }
 }
 
+/// One frame on, and never before the cameras have drawn, wherever in a frame it is begun.
+Routine PictureTaken() {
+  co_await EndOfFrame();
+  co_await NextFrame();
+}
+
 SpritePtr SmallLogoIn(const TeamLogoDatabase& database, int teamId) {
   const TeamLogo* logo = database.GetLogo(teamId);
   return logo ? logo->SmallLogo() : nullptr;
@@ -142,7 +148,7 @@ Routine PlayerNameRender::QuickNameUpdate(bool home) {
   canvas->SetEnabled(true);
   SideOf(home).renderCamera->SetEnabled(true);
   const int job = ++SideOf(home).latestJob;
-  co_await NextFrame();
+  co_await PictureTaken();
   // A print that was asked for in this frame is still to be drawn.
   if (job != SideOf(home).latestJob) co_return;
   SideOf(home).renderCamera->SetEnabled(false);
@@ -150,21 +156,21 @@ Routine PlayerNameRender::QuickNameUpdate(bool home) {
 }
 
 Routine PlayerNameRender::DisableCameras() {
-  co_await NextFrame();
+  co_await PictureTaken();
   canvas->SetEnabled(false);
   homeSide.renderCamera->SetEnabled(false);
   awaySide.renderCamera->SetEnabled(false);
 }
 
 Routine PlayerNameRender::DisableMugShot() {
-  co_await NextFrame();
+  co_await PictureTaken();
   if (playerModelGen3) playerModelGen3->node->SetActive(false);
   if (playerModel) playerModel->SetActive(false);
   homeSide.renderCamera->SetEnabled(false);
 }
 
 Routine PlayerNameRender::DisableJerseyRender() {
-  co_await NextFrame();
+  co_await PictureTaken();
   if (jersey) jersey->SetActive(false);
   homeSide.renderCamera->SetEnabled(false);
 }

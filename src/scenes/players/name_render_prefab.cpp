@@ -121,6 +121,8 @@ void AddBareJersey(PlayerNameRender& render) {
   render.playerSleeves = render.jersey->Find("sleeves_short");
   render.goalieSleeves = render.jersey->Find("sleeves_long");
   render.jerseyMat = render.mat->Copy();
+  // With nobody in it, its inside shows at the neck.
+  render.jerseyMat->shader.doubleSided = true;
   for (SkinnedMeshRenderer* part : render.jersey->GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
     const Node* piece = part->node;
     part->SetMaterial(render.jerseyMat);
