@@ -5,6 +5,7 @@
 #include "match/game.h"
 #include "match/stats/game_stats.h"
 #include "players/career_cosmetics.h"
+#include "realcareer/model/real_career_database.h"
 
 namespace Torvesk::Kestrova {
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "realcareer/model/real_career_database.h"
-
 namespace Torvesk::Kestrova {
+
+class RealCareerCosmeticDefinition;
+enum class RealCareerCosmeticDefinitionType;
 
 /// What the user's club has chosen of this type; null unless this is a match of the club career.
 const RealCareerCosmeticDefinition* WornInCareerMatch(RealCareerCosmeticDefinitionType type, bool home = true);

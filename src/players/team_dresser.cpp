@@ -8,6 +8,7 @@
 #include "players/catalogues/face_database.h"
 #include "players/catalogues/player_definition.h"
 #include "players/catalogues/team_database.h"
+#include "realcareer/model/real_career_database.h"
 #include "teams_shop/model/shop_database.h"
 #include "teams_shop/model/team_customization_progress.h"
 

@@ -1,0 +1,124 @@
+#include "ai/regions/regions.h"
+
+#include "ai/roulette_random.h"
+#include "ai/v1/region_marks.h"
+#include "scenes/ai/ai_prefabs.h"
+#include "tests/engine/support/world_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using enum RegionFlags;
+
+std::string Listed(Regions::Cells cells) {
+  std::string text;
+  for (const Region* region : cells) text += region ? region->ToString() : "-";
+  return text;
+}
+
+class RegionsTest : public WorldTest {
+ protected:
+  RegionsTest() { grid.Setup(Prefab<RegionFactory>(Prefabs::RegionGrid).Instantiate()); }
+
+  Regions& grid = *Node::Create("view").Add<Regions>();
+};
+
+TEST_F(RegionsTest, TheGridCoversThePitchAndNoMore) {
+  EXPECT_EQ(grid.WorldPosToRegion({-100, 0, -65})->Index, 0);
+  EXPECT_EQ(grid.WorldPosToRegion({0, 9, 0})->ToString(), "[21,12]");
+  for (const Vector3 outside : {Vector3(-100.001f, 0, 0), Vector3(100, 0, 0), Vector3(0, 0, 65), Vector3(NAN, 0, 0)}) {
+    EXPECT_FALSE(grid.WorldPosToRegion(outside)->IsValid());
+  }
+  EXPECT_EQ(grid.IndexToRegion(1, FieldSide::Right)->ToString(), "[41,24]");
+}
+
+TEST_F(RegionsTest, LinesConesAndRings) {
+  EXPECT_EQ(Listed(grid.Trajectory({4, 4}, {4, 4})), "");
+  EXPECT_EQ(Listed(grid.Trajectory({0, 0}, {0, 2})), "[0,1][0,2]");
+  EXPECT_EQ(Listed(grid.Trajectory({2, 2}, {0, 0})), "[1,1][0,0]");
+  EXPECT_EQ(Listed(grid.Trajectory({0, 0}, {1, 2})), "[0,1][1,1][1,2]");
+  EXPECT_EQ(Listed(grid.GetRegionsInDirection({5, 5}, Heading::Top, {1, 1})), "[4,4][5,4][6,4]");
+  EXPECT_EQ(Listed(grid.GetRegionsInDirection({5, 5}, Heading::BottomLeft, {1, 1})), "[4,5][4,6][5,6]");
+  EXPECT_EQ(grid.GetRegionsInDirection({5, 5}, Heading::TopRight, {2, 2}).size(), 8u);
+  EXPECT_EQ(Listed(grid.GetNeighbouringRegionsRing({0, 0}, 1)), "[0,1][1,0][1,1]");
+}
+
+TEST_F(RegionsTest, HeadingsAndSides) {
+  using enum PositionRelationship;
+  EXPECT_EQ(Regions::AngleToHeading(22.5f), Heading::Bottom);
+  EXPECT_EQ(Regions::AngleToHeading(22.6f), Heading::BottomRight);
+  EXPECT_EQ(Regions::AngleToHeading(270), Heading::Left);
+  EXPECT_EQ(Regions::AngleToHeading(360), Heading::Bottom);
+  const struct {
+    Heading heading;
+    Cell offset;
+    PositionRelationship expected;
+  } cases[] = {{Heading::Left, {0, -1}, Left},       {Heading::Top, {1, 0}, Left},
+               {Heading::Bottom, {5, -1}, Back},     {Heading::TopLeft, {1, -1}, Left},
+               {Heading::TopRight, {-1, -1}, Right}, {Heading::BottomRight, {2, -1}, Front},
+               {Heading::BottomLeft, {0, 0}, Front}, {Heading::Right, {0, 0}, Same}};
+  for (const auto& [heading, offset, expected] : cases)
+    EXPECT_EQ(Regions::GetRegionsRelationship({0, 0}, offset, heading), expected);
+}
+
+TEST_F(RegionsTest, TheBestCellIsHeaviestThenNearestThenFurthestForward) {
+  for (const Cell cell : {Cell{10, 5}, {12, 5}, {11, 8}}) grid.Mark(*grid.At(cell), MOVERANGE_FLAG, 2);
+  grid.Mark(*grid.At({30, 20}), MOVERANGE_FLAG, 3);
+  grid.Mark(*grid.At({11, 5}), TEAMON_FLAG, 9);
+  std::array<Region*, 5> best;
+  ASSERT_TRUE(grid.GetBestRegions({11, 5}, false, true, FieldSide::Left, best));
+  EXPECT_EQ(Listed(best), "[30,20][12,5][10,5][11,8]-");
+  grid.GetBestRegions({11, 5}, true, true, FieldSide::Right, best);
+  EXPECT_EQ(Listed(best), "[11,5][30,20][10,5][12,5][11,8]");
+}
+
+TEST_F(RegionsTest, ACarrierSeesFurtherAndWiderTheLongerHeHasTheBall) {
+  for (const Cell cell : {Cell{18, 12}, {15, 12}, {33, 12}}) grid.Mark(*grid.At(cell), TEAMON_FLAG, cell.x);
+  std::array<Region*, 3> best;
+  for (const auto& [handling, expected] :
+       {std::pair{0.0f, "[18,12]--"}, {50.0f, "[33,12][18,12]-"}, {100.0f, "[33,12][18,12][15,12]"}}) {
+    grid.GetBestRegions({42, 12}, FieldSide::Left, Cell{20, 12}, handling, best);
+    EXPECT_EQ(Listed(best), expected);
+  }
+}
+
+TEST_F(RegionsTest, AnOffsetOutlastsSoManyClears) {
+  Region& region = *grid.At({3, 3});
+  region.AddOffset(10, 2);
+  for (const int expected : {10, 10, 0}) {
+    grid.ClearAll();
+    EXPECT_EQ(region.Weight, expected);
+  }
+}
+
+TEST_F(RegionsTest, AContestedCellGoesToItsFirstMarker) {
+  int a = 0, b = 0, c = 0;
+  AI::v1::RegionMarks<int> marks;
+  marks.MarkRegion(*grid.IndexToRegion(7), &a);
+  marks.MarkRegion(*grid.IndexToRegion(8), &b);
+  marks.MarkRegion(*grid.IndexToRegion(7), &c);
+  std::vector<int*> losers;
+  marks.LockOvermarked(losers);
+  EXPECT_THAT(losers, testing::ElementsAre(&c));
+  EXPECT_EQ(marks.GetLockee(7), &a);
+  EXPECT_FALSE(marks.RegionIsLocked(8));
+}
+
+TEST_F(RegionsTest, TheRouletteKeepsChancesAcrossRebuilds) {
+  RouletteRandom wheel(-1);
+  EXPECT_EQ(wheel.GetRandomItem(), -1);
+  wheel.AddItem(7, 30);
+  wheel.AddItem(8, 99);
+  wheel.Clear();
+  wheel.AddItem(7, 1000);
+  wheel.AddItem(9, 10);
+  wheel.AfterClear();
+  std::map<int, int> drawn;
+  for (int i = 0; i < 4000; ++i) ++drawn[wheel.GetRandomItem()];
+  EXPECT_NEAR(drawn[7], 3000, 120);
+  EXPECT_EQ(drawn[7] + drawn[9], 4000);
+  EXPECT_EQ(wheel.GetRandomItem(7), 9);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
