@@ -25,6 +25,7 @@ uniform vec3 u_AmbientSky;
 uniform vec3 u_AmbientGround;
 
 vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
+float FogAt(float away) { return clamp((away - u_Fog.x) * u_Fog.y, 0.0, 1.0) * u_Fog.z; }
 
 // Ambient and direct light on a surface. `wrap` (0..1) carries the light round to the side that faces away.
 vec3 Illumination(vec3 normal, float wrap) {
@@ -78,7 +79,7 @@ vec3 WorldPosition() {
 vec4 ToClip(vec3 world) { return u_ViewProjection * vec4(world, 1.0); }
 vec2 MainUv() { return a_Uv * _MainTex_ST.xy + _MainTex_ST.zw; }
 vec4 Tint() { return Premultiplied(a_Color * _Color); }
-float FogAmount(vec3 world) { return clamp((distance(world, u_CameraPosition) - u_Fog.x) * u_Fog.y, 0.0, 1.0) * u_Fog.z; }
+float FogAmount(vec3 world) { return FogAt(distance(world, u_CameraPosition)); }
 
 #else
 #define VARYING in

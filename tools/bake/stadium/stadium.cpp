@@ -1,0 +1,85 @@
+#include "bake/common/gltf_writer.h"
+#include "bake/stadium/parts.h"
+
+namespace Bake {
+namespace Stadium {
+namespace {
+
+std::string SingleMeshModel(const MeshData& mesh, const GltfMaterial& material) {
+  GltfWriter writer;
+  writer.AddNode({.name = material.name, .mesh = writer.AddMesh(material.name, {{mesh, writer.AddMaterial(material)}})});
+  return writer.Encode();
+}
+
+std::string BuildingModel(const Ground& ground) {
+  GltfWriter writer;
+  const Json reach = {{"_LightMapReach", {kLightMapReach.x, kLightMapReach.y}}};
+  // After the crowd, which hides most of it.
+  const int building = writer.AddMaterial({.name = "building", .extras = {{"shader", "building"}, {"queue", 2}, {"properties", reach}}});
+  const int apron = writer.AddMaterial({.name = "apron", .extras = {{"queue", 1}}});
+  const int cloth = writer.AddMaterial({.name = "cloth", .doubleSided = true, .extras = {{"shader", "flag"}}});
+  const auto add = [&](const char* name, const MeshData& mesh, int material) {
+    writer.AddNode({.name = name, .mesh = writer.AddMesh(name, {{mesh, material}})});
+  };
+
+  // From the inside outwards, so that little is painted twice.
+  MeshData mesh;
+  for (const auto addPart : {AddPitchSide, AddStands, AddSuperstructure, AddLandscape}) addPart(mesh, ground);
+  add("building", mesh, building);
+  add("apron", Apron(), apron);
+  add("flags", RoofFlags(ground), cloth);
+  return writer.Encode();
+}
+
+void BakeGround(Context& context, const Json& record, const Json& lights) {
+  const Ground ground = Ground::Read(record);
+  const auto make = [&](const std::string& file, const Json& more, std::function<std::string()> produce) {
+    context.Make(fmt::format("stadium/{}/{}", ground.name, file), record.dump() + more.dump(), std::move(produce));
+  };
+  make("building.glb", {}, [=] { return BuildingModel(ground); });
+  make("crowd.glb", {}, [=] {
+    return SingleMeshModel(CrowdMesh(ground), {.name = "fans", .doubleSided = true, .extras = {{"shader", "crowd"}, {"queue", 1}}});
+  });
+  make("glare.glb", {}, [=] {
+    return SingleMeshModel(FloodlightGlare(ground),
+                           {.name = "glare", .texture = "../effects/glare.png", .extras = {{"shader", "unlit"}, {"additive", true}}});
+  });
+  make("day.png", {}, [=] { return BuildingTexture(ground, false).EncodePng(); });
+  make("night.png", {}, [=] { return BuildingTexture(ground, true).EncodePng(); });
+  for (const auto& [name, light] : lights.items()) {
+    make(name + "_light.png", light, [ground, light = light] { return LightMap(ground, light).EncodePng(); });
+  }
+}
+
+void BakePictures(Context& context, const std::string& folder, const Json& records, Image (*paint)(const Json&)) {
+  for (const auto& [name, record] : records.items()) {
+    context.Make(fmt::format("stadium/{}/{}.png", folder, name), record.dump(), [paint, record = record] { return paint(record).EncodePng(); });
+  }
+}
+
+}  // namespace
+}  // namespace Stadium
+
+/// Both grounds with all that stands in them, their crowds, and the pictures of each weather.
+void BakeStadium(Context& context) {
+  using namespace Stadium;
+  const Json weather = context.ReadJson("stadium/_weather.json");
+  const Json adverts = context.ReadJson("stadium/_adverts.json");
+  for (const Json& ground : context.ReadJson("stadium/_grounds.json")) {
+    Within("assets/stadium/_grounds.json", [&] { BakeGround(context, ground, weather.at("lights")); });
+  }
+  BakePictures(context, "skies", weather.at("skies"), Sky);
+  BakePictures(context, "pitches", weather.at("pitches"), PitchMap);
+
+  context.Make("stadium/adverts.png", adverts.dump(), [=] { return AdvertTexture(adverts).EncodePng(); });
+  context.Make("stadium/grass.png", "", [] { return GrassGrain().EncodePng(); });
+  for (int frame = 0; frame < kCrowdFrames; ++frame) {
+    context.Make(fmt::format("stadium/crowd/{}.png", frame), "", [=] { return CrowdFrame(frame).EncodePng(); });
+  }
+  context.Make("stadium/goal.glb", "", GoalModel);
+  context.Make("stadium/boards.glb", "", BoardsModel);
+  context.Make("stadium/corner_flags.glb", "", CornerFlagsModel);
+  context.Make("stadium/training_gear.glb", "", TrainingGearModel);
+}
+
+}  // namespace Bake
