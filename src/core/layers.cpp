@@ -15,6 +15,8 @@ constexpr std::pair<int, int> kContacts[] = {
     {kPratciseFluff, kPitch},       {kPratciseFluff, kGoalFrame},
     {kDefault, kDefault},           {kDefault, kPitch},
     {kDefault, kGoalFrame},
+{kShade, kPlayer},
+{kShade, kGoalKeeper},
 };
 
 }  // namespace

@@ -7,6 +7,10 @@ namespace Torvesk::Kestrova::Layers {
 
 inline constexpr int kDefault = 0;
 inline constexpr int kUi = 5;
+/// A stadium's buildings and crowd, which have a light of their own.
+inline constexpr int kStands = 6;
+/// Where the stands' shadow falls.
+inline constexpr int kShade = 7;
 /// The ground. Picked by taps; props stand on it.
 inline constexpr int kPitch = 8;
 /// Posts, bars, nets and boards.

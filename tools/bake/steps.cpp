@@ -11,6 +11,7 @@ void BakeFonts(Context& context);
 void BakeFootballer(Context& context);
 void BakeKits(Context& context);
 void BakeSounds(Context& context);
+void BakeStadium(Context& context);
 
 std::vector<Step> AllSteps() {
   std::vector<Step> steps;

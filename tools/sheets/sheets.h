@@ -14,6 +14,11 @@ Image LineUp();
 Image Emblems();
 /// Shirt previews and balls, as the shops show them.
 Image Previews();
+/// Each ground from the places that the cameras film from.
+Image Bowl();
+Image Arena();
+/// The pitch and both grounds in every weather.
+Image Weathers();
 
 /// Contact sheets, a clip to each row. This one has run, sprint, shot, slide, throw-in and dive.
 Image Motion();

@@ -44,7 +44,8 @@ Image BuildingTexture(const Ground& ground, bool night);
 Image AdvertTexture(const Json& adverts);
 Image CrowdFrame(int frame);
 Image Sky(const Json& sky);
-Image GrassGrain();
+/// Grey noise that tiles, for grass and floors.
+Image Grain(int size, float mean, float strength);
 Image PitchMap(const Json& pitch);
 Image LightMap(const Ground& ground, const Json& light);
 

@@ -16,7 +16,7 @@ std::string BuildingModel(const Ground& ground) {
   const Json reach = {{"_LightMapReach", {kLightMapReach.x, kLightMapReach.y}}};
   // After the crowd, which hides most of it.
   const int building = writer.AddMaterial({.name = "building", .extras = {{"shader", "building"}, {"queue", 2}, {"properties", reach}}});
-  const int apron = writer.AddMaterial({.name = "apron", .extras = {{"queue", 1}}});
+  const int apron = writer.AddMaterial({.name = "apron", .texture = "../apron.png", .extras = {{"queue", 1}}});
   const int cloth = writer.AddMaterial({.name = "cloth", .doubleSided = true, .extras = {{"shader", "flag"}}});
   const auto add = [&](const char* name, const MeshData& mesh, int material) {
     writer.AddNode({.name = name, .mesh = writer.AddMesh(name, {{mesh, material}})});
@@ -72,7 +72,8 @@ void BakeStadium(Context& context) {
   BakePictures(context, "pitches", weather.at("pitches"), PitchMap);
 
   context.Make("stadium/adverts.png", adverts.dump(), [=] { return AdvertTexture(adverts).EncodePng(); });
-  context.Make("stadium/grass.png", "", [] { return GrassGrain().EncodePng(); });
+  context.Make("stadium/grass.png", "", [] { return Grain(512, 0.5f, 1).EncodePng(); });
+  context.Make("stadium/apron.png", "", [] { return Grain(256, 0.92f, 0.2f).EncodePng(); });
   for (int frame = 0; frame < kCrowdFrames; ++frame) {
     context.Make(fmt::format("stadium/crowd/{}.png", frame), "", [=] { return CrowdFrame(frame).EncodePng(); });
   }

@@ -5,7 +5,6 @@
 namespace Bake::Stadium {
 namespace {
 
-constexpr int kGrainSize = 512;
 constexpr int kStars = 1500;
 /// How far below the clouds the horizon is taken to be, against their height; it keeps far clouds from thinning away.
 constexpr float kCloudCurvature = 0.22f;
@@ -59,13 +58,12 @@ Image Sky(const Json& sky) {
   return image;
 }
 
-/// It tiles. Its mean is a middle grey.
-Image GrassGrain() {
+Image Grain(int size, float mean, float strength) {
   RandomGenerator random(17);
-  return Image::Generate(kGrainSize, kGrainSize, [&](Vector2 uv) {
+  return Image::Generate(size, size, [&](Vector2 uv) {
     const auto tiled = [&](int across, int along) { return stb_perlin_noise3(uv.x * across, uv.y * along, 0.37f, across, along, 0); };
     const float grain = 0.1f * tiled(8, 8) + 0.15f * tiled(32, 32) + 0.24f * tiled(64, 64) + 0.3f * tiled(256, 128) + random.Range(-0.13f, 0.13f);
-    return Color::kWhite.Shaded(0.5f + grain);
+    return Color::kWhite.Shaded(mean + strength * grain);
   });
 }
 
