@@ -23,6 +23,7 @@ std::vector<Step> AllSteps() {
   steps.push_back({"footballer", BakeFootballer});
   steps.push_back({"kits", BakeKits});
   steps.push_back({"sounds", BakeSounds});
+  steps.push_back({"stadium", BakeStadium});
   return steps;
 }
 

@@ -1,17 +1,16 @@
 #include "core/layers.h"
 #include "core/widgets/particles.h"
 #include "engine/assets/assets.h"
-#include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "match/stadium/crowd.h"
 #include "match/stadium/pitch_dimensions.h"
+#include "scenes/core/sounds.h"
 #include "scenes/stadium/stadium_parts.h"
 
 namespace Torvesk::Kestrova::StadiumParts {
 namespace {
 
-constexpr float kCrowdVolume = 0.6f;
 /// For the right end; in the lower tier, which both grounds share.
 constexpr Vector3 kFlares[] = {{Pitch::kStandsX + 7, 7, -34}, {Pitch::kStandsX + 9, 8, 28}, {78, 7, Pitch::kStandsZ + 7}};
 constexpr Vector3 kConfettiAt{Pitch::kStandsX + 10, 24, 0};
@@ -93,10 +92,7 @@ void BuildCrowd(Node& root, const std::string& ground) {
   node.layer = Layers::kStands;
   AddFans(*crowd, ground);
 
-  AudioSource* noise = node.Add<AudioSource>();
-  noise->clip = Assets::Load<AudioClip>("sounds/crowd.ogg");
-  noise->loop = true;
-  noise->SetVolume(kCrowdVolume);
+  AddCrowdAmbience(node);
 
   for (const Vector3 end : {Vector3(-1, 1, 1), Vector3::kOne}) {
     for (const Vector3 flare : kFlares) MakeSmoke(AddEffect(crowd->smokeParticles, node, CrowdParticleType::Smoke, flare * end));
