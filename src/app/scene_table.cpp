@@ -2,6 +2,7 @@
 #include "core/constants/scenes.h"
 #include "engine/scene/scenes.h"
 #include "scenes/core/widgets.h"
+#include "scenes/stadium/stadium_scenes.h"
 #include "scenes/startup/startup_scenes.h"
 
 namespace Torvesk::Kestrova {
@@ -11,6 +12,7 @@ void RegisterScenes() {
   Scenes::Register({Core::SceneBoot, "Boot", BuildBootScene});
   Scenes::Register({Core::SceneMainBg, "MainBg", BuildLoadingBackgroundScene});
   Scenes::Register({Core::SceneSplash, "Splash", BuildSplashScene});
+  RegisterStadiumScenes();
 }
 
 }  // namespace Torvesk::Kestrova

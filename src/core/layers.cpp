@@ -14,9 +14,8 @@ constexpr std::pair<int, int> kContacts[] = {
     {kPlayer, kPratciseCheckpoint}, {kPratciseFluff, kPratciseFluff},
     {kPratciseFluff, kPitch},       {kPratciseFluff, kGoalFrame},
     {kDefault, kDefault},           {kDefault, kPitch},
-    {kDefault, kGoalFrame},
-{kShade, kPlayer},
-{kShade, kGoalKeeper},
+    {kDefault, kGoalFrame},         {kShade, kPlayer},
+    {kShade, kGoalKeeper},
 };
 
 }  // namespace

@@ -11,7 +11,8 @@ int main(int argc, char** argv) try {
   const std::map<std::string, Engine::Image (*)()> sheets = {
       {"close-up", Sheets::CloseUp},  {"emblems", Sheets::Emblems},   {"faces", Sheets::Faces},
       {"gestures", Sheets::Gestures}, {"kicks", Sheets::Kicks},       {"line-up", Sheets::LineUp},
-      {"motion", Sheets::Motion},     {"previews", Sheets::Previews},{"bowl", Sheets::Bowl}, {"arena", Sheets::Arena}, {"weathers", Sheets::Weathers}, {"saves", Sheets::Saves},
+      {"motion", Sheets::Motion},     {"previews", Sheets::Previews}, {"bowl", Sheets::Bowl},
+      {"arena", Sheets::Arena},       {"weathers", Sheets::Weathers}, {"saves", Sheets::Saves},
       {"skills", Sheets::Skills},
   };
   if (argc != 3 || !sheets.contains(argv[1])) {

@@ -45,7 +45,8 @@ void BaseCrowd::SetupParticles(Color left, Color right) {
 }
 
 void BaseCrowd::ForChosen(bool smoke, bool konfety, bool flash, void (Particles::*action)()) {
-  for (const auto& [chosen, group] : {std::pair{smoke, &smokeParticles}, {konfety, &konfetyParticles}, {flash, &flashParticles}}) {
+  for (const auto& [chosen, group] :
+       {std::pair{smoke, &smokeParticles}, {konfety, &konfetyParticles}, {flash, &flashParticles}}) {
     for (Particles* effect : *group) {
       if (chosen && effect) (effect->*action)();
     }

@@ -11,7 +11,8 @@ void HriskoShader::OnCreate() {
 
 void HriskoShader::Update() {
   if (!cameraTransform || !lightTransform) return;
-  lightTransform->SetLocalEulerAngles({lightTransform->LocalEulerAngles().x, cameraTransform->LocalEulerAngles().y + 90, 0});
+  lightTransform->SetLocalEulerAngles(
+      {lightTransform->LocalEulerAngles().x, cameraTransform->LocalEulerAngles().y + 90, 0});
 }
 
 }  // namespace Torvesk::Kestrova

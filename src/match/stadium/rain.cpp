@@ -39,7 +39,8 @@ void Rain::Adapt() {
   const float t = Math::InverseLerp(kNarrow.fieldOfView, kWide.fieldOfView, _fov);
   rain->shapeScale = Lerp(kNarrow.rainShape, kWide.rainShape, t);
   drops->shapeScale = Lerp(kNarrow.dropsShape, kWide.dropsShape, t);
-  drops->startSize = {Math::Lerp(kNarrow.dropSize.min, kWide.dropSize.min, t), Math::Lerp(kNarrow.dropSize.max, kWide.dropSize.max, t)};
+  drops->startSize = {Math::Lerp(kNarrow.dropSize.min, kWide.dropSize.min, t),
+                      Math::Lerp(kNarrow.dropSize.max, kWide.dropSize.max, t)};
 }
 
 }  // namespace Torvesk::Kestrova

@@ -41,7 +41,8 @@ void StadiumShadow::OnCreate() {
 }
 
 void StadiumShadow::OnFigureCrossed(Node& figure) {
-  const bool shaded = std::ranges::any_of(colliders, [&](const auto& volume) { return volume && volume->Holds(figure); });
+  const bool shaded =
+      std::ranges::any_of(colliders, [&](const auto& volume) { return volume && volume->Holds(figure); });
   const float target = shaded ? 0 : 1;
   std::erase_if(_fades, [&](const Fade& fade) { return fade.figure.Get() == &figure; });
   if (auto* player = figure.Get<SoccerPlayer>()) {

@@ -47,7 +47,8 @@ Routine Weather::LoadTextures() {
 
 int Weather::AskForTextures(Textures& textures, const TextureCallback& done) const {
   if (!_weatherDef) return 0;
-  return !_weatherDef->GetOrLoadSkybox(textures.skybox, done) + !_weatherDef->GetOrLoadOcclusion(textures.occlusion, done) +
+  return !_weatherDef->GetOrLoadSkybox(textures.skybox, done) +
+         !_weatherDef->GetOrLoadOcclusion(textures.occlusion, done) +
          !_weatherDef->GetOrLoadStadiumTexture(textures.stadium, _stadiumID, done) +
          !_weatherDef->GetOrLoadStadiumLightmap(textures.lightmap, _stadiumID, done);
 }
@@ -81,7 +82,8 @@ void Weather::ApplyLight(const WeatherDefinition& definition) {
   if (playersLight) playersLight->intensity = definition.playersLightIntensity;
   if (fieldLight) fieldLight->intensity = definition.fieldLightIntensity;
   if (crowdLight) crowdLight->intensity = definition.crowdLightIntensity;
-  RenderScene::Current().environment = {definition.ambientColor, definition.ambientColor * kGroundBounce, definition.haze, skyboxMat};
+  RenderScene::Current().environment = {definition.ambientColor, definition.ambientColor * kGroundBounce,
+                                        definition.haze, skyboxMat};
 }
 
 void Weather::CreateEffects(const WeatherDefinition& definition, bool pratcise) {
@@ -89,7 +91,8 @@ void Weather::CreateEffects(const WeatherDefinition& definition, bool pratcise) 
     _nightLights = nightLightsTemplate.Instantiate(node);
   }
   SetNightLights(true);
-  if (definition.rain && !_rain && rainTemplate && Camera::Main()) _rain = rainTemplate.Instantiate(Camera::Main()->node);
+  if (definition.rain && !_rain && rainTemplate && Camera::Main())
+    _rain = rainTemplate.Instantiate(Camera::Main()->node);
   if (definition.fog && !_fog && fogTemplate) _fog = fogTemplate.Instantiate();
   if (_fog && GameBase::Running()) _fog->SetCamera(GameBase::Running()->uiCamera);
   if (definition.snow && !_snow && snowTemplate && Stadium::Instance() && Stadium::Instance()->Field()) {
@@ -125,7 +128,8 @@ void Weather::SetPlayerShadow(SpriteRenderer* shadow) const {
 void Weather::OnDestroy() {
   if (_weatherDef) _weatherDef->Unload();
   ApplyTextures({});
-  if (const auto* sunny = Database::Weather().GetWeatherDefinitionByType(WeatherType::SunnyDay)) ApplyGroundColors(*sunny);
+  if (const auto* sunny = Database::Weather().GetWeatherDefinitionByType(WeatherType::SunnyDay))
+    ApplyGroundColors(*sunny);
   RenderScene::Current().environment = {};
 }
 

@@ -12,7 +12,8 @@ namespace Torvesk::Kestrova::StadiumParts {
 namespace {
 
 /// For the right end; in the lower tier, which both grounds share.
-constexpr Vector3 kFlares[] = {{Pitch::kStandsX + 7, 7, -34}, {Pitch::kStandsX + 9, 8, 28}, {78, 7, Pitch::kStandsZ + 7}};
+constexpr Vector3 kFlares[] = {
+    {Pitch::kStandsX + 7, 7, -34}, {Pitch::kStandsX + 9, 8, 28}, {78, 7, Pitch::kStandsZ + 7}};
 constexpr Vector3 kConfettiAt{Pitch::kStandsX + 10, 24, 0};
 constexpr Vector3 kFlashesAt{55, 12.5f, Pitch::kStandsZ + 11};
 
@@ -95,7 +96,8 @@ void BuildCrowd(Node& root, const std::string& ground) {
   AddCrowdAmbience(node);
 
   for (const Vector3 end : {Vector3(-1, 1, 1), Vector3::kOne}) {
-    for (const Vector3 flare : kFlares) MakeSmoke(AddEffect(crowd->smokeParticles, node, CrowdParticleType::Smoke, flare * end));
+    for (const Vector3 flare : kFlares)
+      MakeSmoke(AddEffect(crowd->smokeParticles, node, CrowdParticleType::Smoke, flare * end));
     MakeConfetti(AddEffect(crowd->konfetyParticles, node, CrowdParticleType::Konfety, kConfettiAt * end));
     MakeFlashes(AddEffect(crowd->flashParticles, node, CrowdParticleType::Flash, kFlashesAt * end));
   }

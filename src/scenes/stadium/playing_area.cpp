@@ -37,15 +37,18 @@ constexpr Vector3 kCameraClampMin{-65, 0, -124}, kCameraClampMax{65, 0, -50};
 // Spots as x and z. The kick-off's are for the left team, forwards first.
 constexpr Vector2 kKickOffSecondForward{-3, 10};
 constexpr Vector2 kKickOffWaitingForwards[] = {{-19, -8}, {-19, 8}};
-constexpr Vector2 kKickOffOthers[] = {{-20, -42}, {-24, -14}, {-24, 14}, {-20, 42}, {-52, -42}, {-58, -14}, {-58, 14}, {-52, 42}};
+constexpr Vector2 kKickOffOthers[] = {{-20, -42}, {-24, -14}, {-24, 14}, {-20, 42},
+                                      {-52, -42}, {-58, -14}, {-58, 14}, {-52, 42}};
 constexpr Vector2 kKickOffDefendersRetreat{-8, 0};
 // A corner's are for the bottom right one, defenders first.
-constexpr Vector2 kCornerAttack[] = {{30, -18}, {84, -3}, {86, 8}, {30, 18}, {72, -20}, {73, 2}, {79, -11}, {77, 16}, {91, -7}};
-constexpr Vector2 kCornerDefence[] = {{97, -10}, {88, -2}, {90, 8},  {95, 5},   {82, 16},
+constexpr Vector2 kCornerAttack[] = {{30, -18}, {84, -3},  {86, 8},  {30, 18}, {72, -20},
+                                     {73, 2},   {79, -11}, {77, 16}, {91, -7}};
+constexpr Vector2 kCornerDefence[] = {{97, -10}, {88, -2}, {90, 8},   {95, 5}, {82, 16},
                                       {83, -10}, {94, -5}, {77, -19}, {77, 3}, {40, 0}};
 constexpr Vector3 kTrophyStand{0, 0, -58};
-constexpr Vector2 kTrophyParty[] = {{0, -52},    {-3, -49.5f}, {3, -49.5f}, {-6.2f, -50}, {6.2f, -50},  {-9.2f, -51.5f},
-                                    {9.2f, -51.5f}, {0, -47},  {-5, -46.5f}, {5, -46.5f},  {-12, -53.5f}};
+constexpr Vector2 kTrophyParty[] = {{0, -52},     {-3, -49.5f},    {3, -49.5f},    {-6.2f, -50},
+                                    {6.2f, -50},  {-9.2f, -51.5f}, {9.2f, -51.5f}, {0, -47},
+                                    {-5, -46.5f}, {5, -46.5f},     {-12, -53.5f}};
 
 Node& AddSpot(Node& parent, std::string name, Vector3 position, float yaw = 0) {
   Node& spot = parent.AddChild(std::move(name));
@@ -54,7 +57,8 @@ Node& AddSpot(Node& parent, std::string name, Vector3 position, float yaw = 0) {
 }
 
 void AddSpots(std::vector<Ref<Node>>& list, Node& parent, std::span<const Vector2> places, Vector2 shift = {}) {
-  for (const Vector2 place : places) list.emplace_back(AddSpot(parent, "spot", {place.x + shift.x, 0, place.y + shift.y}));
+  for (const Vector2 place : places)
+    list.emplace_back(AddSpot(parent, "spot", {place.x + shift.x, 0, place.y + shift.y}));
 }
 
 template <class Formation>
@@ -80,7 +84,8 @@ Node& AddZone(Node& parent, std::string name, int layer, Vector3 from, Vector3 t
 }
 
 void AddPickWall(Node& parent, float x) {
-  AddZone(parent, "pick wall", Layers::kPickSurface, Vector3(x, 0, 0) - kPickWall / 2, Vector3(x, 0, 0) + kPickWall / 2);
+  AddZone(parent, "pick wall", Layers::kPickSurface, Vector3(x, 0, 0) - kPickWall / 2,
+          Vector3(x, 0, 0) + kPickWall / 2);
 }
 
 /// Builds one end of the pitch.
@@ -94,7 +99,9 @@ class End {
   StadiumSide Build() {
     Branka* goal = AddGoal();
     AddZones(goal);
-    const auto spot = [&](const char* name, Vector3 place, float yaw = 0) -> Node& { return AddSpot(_root, name, At(place), yaw * _sign); };
+    const auto spot = [&](const char* name, Vector3 place, float yaw = 0) -> Node& {
+      return AddSpot(_root, name, At(place), yaw * _sign);
+    };
     return {.branka = goal,
             .refBranka = AddReferenceGoal(),
             .stadiumEntryPosition = spot("tunnel", {3, 0, 2 - kStandsZ}),
@@ -119,8 +126,8 @@ class End {
   Branka* AddGoal() {
     Node& root = _root.AddChild("goal", At({kGoalLineX, 0, 0}));
     const Vector3 mouth{kGoalLineX + kLineClearance, 0, -kGoalWidth / 2};
-    Node& trigger = AddZone(root, "mouth", Layers::kInGoal, At(mouth), At(mouth + Vector3(kGoalTriggerDepth, kGoalHeight, kGoalWidth)),
-                            At(Vector3::kLeft));
+    Node& trigger = AddZone(root, "mouth", Layers::kInGoal, At(mouth),
+                            At(mouth + Vector3(kGoalTriggerDepth, kGoalHeight, kGoalWidth)), At(Vector3::kLeft));
     Branka* goal = trigger.Add<Branka>();
     goal->fieldSide = _side;
     goal->brankarSpot = AddSpot(root, "keeper", At({kKeeperX, 0, 0}), -90 * _sign);
@@ -161,16 +168,19 @@ class End {
   }
 
   void AddNetWalls(Node& root) {
-    const float front = kGoalLineX + kPostThickness / 2, back = kGoalLineX + kNetDepth, half = kGoalWidth / 2, thick = kWallThickness;
+    const float front = kGoalLineX + kPostThickness / 2, back = kGoalLineX + kNetDepth, half = kGoalWidth / 2,
+                thick = kWallThickness;
     const auto addWall = [&](GoalNetSideType type, Vector3 from, Vector3 to, Vector3 inwards) {
       Node& wall = *AddBox(root, "net wall", Layers::kGoalFrame, At(from), At(to), At(inwards)).node;
       wall.tag = Core::StenaBranyTag;
       wall.Add<GoalNet>()->sideType = type;
     };
-    addWall(GoalNetSideType::Back, {back, 0, -half - thick}, {back + thick, kGoalHeight + thick, half + thick}, Vector3::kLeft);
+    addWall(GoalNetSideType::Back, {back, 0, -half - thick}, {back + thick, kGoalHeight + thick, half + thick},
+            Vector3::kLeft);
     addWall(GoalNetSideType::Top, {front, kGoalHeight, -half}, {back, kGoalHeight + thick, half}, Vector3::kUp);
     for (const float side : {-1.0f, 1.0f}) {
-      addWall(GoalNetSideType::Side, {front, 0, side * half}, {back, kGoalHeight + thick, side * (half + thick)}, {0, 0, -side});
+      addWall(GoalNetSideType::Side, {front, 0, side * half}, {back, kGoalHeight + thick, side * (half + thick)},
+              {0, 0, -side});
     }
   }
 
@@ -182,7 +192,8 @@ class End {
     addBehindGoal(mouth, kZonesEnd.WithZ(-mouth.z));
     for (const Vector3 side : {Vector3(1, 1, -1), Vector3::kOne}) addBehindGoal(mouth.Flat() * side, kZonesEnd * side);
 
-    AddZone(_root, "penalty area", Layers::kPenaltyArea, At({kPenaltyAreaX, 0, -kPenaltyAreaZ}), At({kGoalLineX, kZonesEnd.y, kPenaltyAreaZ}))
+    AddZone(_root, "penalty area", Layers::kPenaltyArea, At({kPenaltyAreaX, 0, -kPenaltyAreaZ}),
+            At({kGoalLineX, kZonesEnd.y, kPenaltyAreaZ}))
         .Add<PenaltyArea>()
         ->branka = goal;
   }
@@ -190,7 +201,8 @@ class End {
   /// The right side's stands along the bottom touch line.
   Branka* AddReferenceGoal() {
     const float z = -kTouchLineZ * _sign;
-    BoxCollider& box = AddBox(_root, "reference goal", Layers::kDefault, {-kGoalLineX, 0, z}, {kGoalLineX, kGoalHeight, z - _sign}, {0, 0, _sign});
+    BoxCollider& box = AddBox(_root, "reference goal", Layers::kDefault, {-kGoalLineX, 0, z},
+                              {kGoalLineX, kGoalHeight, z - _sign}, {0, 0, _sign});
     box.SetEnabled(false);
     Branka* goal = box.node->Add<Branka>();
     goal->fieldSide = _side;
@@ -200,10 +212,13 @@ class End {
 
   StadiumCorner* AddCorner(float zSign) {
     const Vector3 quadrant{_sign, 1, zSign};
-    auto* corner = _root.AddChild<StadiumCorner>(zSign < 0 ? "bottom corner" : "top corner", Vector3(kGoalLineX, 0, kTouchLineZ) * quadrant);
+    auto* corner = _root.AddChild<StadiumCorner>(zSign < 0 ? "bottom corner" : "top corner",
+                                                 Vector3(kGoalLineX, 0, kTouchLineZ) * quadrant);
     corner->ballPosition = AddSpot(*corner->node, "ball", kCornerBall * quadrant);
-    corner->playerPosition = AddSpot(*corner->node, "taker", kCornerTaker * quadrant, Yaw((kCornerBall - kCornerTaker) * quadrant));
-    corner->cameraPosition = AddSpot(*corner->node, "camera", kCornerCamera * quadrant, Yaw(-DirectionFromYaw(kCornerCameraYaw) * quadrant));
+    corner->playerPosition =
+        AddSpot(*corner->node, "taker", kCornerTaker * quadrant, Yaw((kCornerBall - kCornerTaker) * quadrant));
+    corner->cameraPosition =
+        AddSpot(*corner->node, "camera", kCornerCamera * quadrant, Yaw(-DirectionFromYaw(kCornerCameraYaw) * quadrant));
     return corner;
   }
 
@@ -221,7 +236,8 @@ StadiumField* AddField(Node& parent) {
   field->fieldCollider = field->node->Add<BoxCollider>();
   field->fieldCollider->size = {2 * kGoalLineX, 1, 2 * kTouchLineZ};
   field->fieldCollider->center = Vector3::kDown / 2;
-  AddBox(*field->node, "ground", Layers::kPitch, Vector3::kDown - kPickGround / 2, kPickGround / 2).node->tag = Core::HriskoTag;
+  AddBox(*field->node, "ground", Layers::kPitch, Vector3::kDown - kPickGround / 2, kPickGround / 2).node->tag =
+      Core::HriskoTag;
   return field;
 }
 
@@ -232,8 +248,10 @@ void AddBounds(Node& parent) {
     AddZone(bounds, "beyond touch line", Layers::kAut, {-kGoalLineX, 0, side * (kTouchLineZ + kLineClearance)},
             {kGoalLineX, kZonesEnd.y, side * kZonesEnd.z});
     for (const Vector3 reach : {Vector3(kBoardsX, kBoardHeight, kBoardsZ), kZonesEnd - Vector3(1, 0, 1)}) {
-      AddBox(bounds, "wall", Layers::kGoalFrame, {-reach.x, 0, side * reach.z}, reach.WithZ(side * (reach.z + 1)), {0, 0, -side});
-      AddBox(bounds, "wall", Layers::kGoalFrame, {side * reach.x, 0, -reach.z}, reach.WithX(side * (reach.x + 1)), {-side, 0, 0});
+      AddBox(bounds, "wall", Layers::kGoalFrame, {-reach.x, 0, side * reach.z}, reach.WithZ(side * (reach.z + 1)),
+             {0, 0, -side});
+      AddBox(bounds, "wall", Layers::kGoalFrame, {side * reach.x, 0, -reach.z}, reach.WithX(side * (reach.x + 1)),
+             {-side, 0, 0});
     }
   }
   AddPickWall(bounds, 0);

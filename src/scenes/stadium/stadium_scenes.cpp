@@ -31,7 +31,9 @@ std::shared_ptr<const Model> StadiumParts::LoadModel(const std::string& path) {
   return model ? model : std::make_shared<Model>();
 }
 
-std::shared_ptr<Sprite> StadiumParts::LoadSprite(const std::string& path) { return Assets::Load<Sprite>("stadium/" + path); }
+std::shared_ptr<Sprite> StadiumParts::LoadSprite(const std::string& path) {
+  return Assets::Load<Sprite>("stadium/" + path);
+}
 
 void RegisterStadiumScenes() {
   RegisterGround("bowl", Core::SceneStadionKingdom, Core::SceneCrowd);

@@ -92,7 +92,9 @@ void AddWeatherEffects(Weather& weather, const std::string& ground) {
   weather.rainTemplate = RainPrefab;
   weather.snowTemplate = SnowPrefab;
   weather.fogTemplate = FogPrefab;
-  weather.nightLightsTemplate = [ground](Node& parent) { return Ref(LoadModel(ground + "/glare.glb")->Instantiate(parent)); };
+  weather.nightLightsTemplate = [ground](Node& parent) {
+    return Ref(LoadModel(ground + "/glare.glb")->Instantiate(parent));
+  };
 }
 
 }  // namespace Torvesk::Kestrova::StadiumParts

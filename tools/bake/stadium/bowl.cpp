@@ -16,12 +16,15 @@ constexpr float kStripMargin = 0.06f;
 
 }  // namespace
 
-float Tier::Shade(int row) const { return Math::SmoothStep(kDeepestShade, 1, static_cast<float>(rows - row) / kShadedRows); }
+float Tier::Shade(int row) const {
+  return Math::SmoothStep(kDeepestShade, 1, static_cast<float>(rows - row) / kShadedRows);
+}
 
 Ground Ground::Read(const Json& record) {
   Ground ground{record.at("name"),       record.at("title"),         record.at("roofed"),
                 Hex(record.at("seats")), Hex(record.at("concrete")), Hex(record.at("accent"))};
-  for (const Json& tier : record.at("tiers")) ground.tiers.push_back({{tier.at("out"), tier.at("height")}, tier.at("rows")});
+  for (const Json& tier : record.at("tiers"))
+    ground.tiers.push_back({{tier.at("out"), tier.at("height")}, tier.at("rows")});
   if (ground.tiers.empty()) Fail("it has no tiers");
   return ground;
 }
@@ -53,7 +56,9 @@ Vector2 StripUv(Strip strip, Vector2 place) {
 }
 
 void AddPanel(MeshData& mesh, Vector3 corner, Vector3 right, Vector3 up, Strip strip, Color color, float repeats) {
-  const auto at = [&](float x, float y) { return Vertex{corner + right * x + up * y, StripUv(strip, {x * repeats, y}), color}; };
+  const auto at = [&](float x, float y) {
+    return Vertex{corner + right * x + up * y, StripUv(strip, {x * repeats, y}), color};
+  };
   mesh.AddFace({at(0, 0), at(0, 1), at(1, 1), at(1, 0)});
 }
 

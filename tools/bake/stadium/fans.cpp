@@ -16,14 +16,27 @@ constexpr Color kTeam{1, 0, 1};
 constexpr Color Neutral(int red, int blue) { return Color::Bytes(red, (red + blue) / 2, blue); }
 
 constexpr Color kWhite = Neutral(236, 240), kDark = Neutral(24, 44);
-constexpr Color kSkins[] = {Neutral(244, 168), Neutral(232, 140), Neutral(208, 108), Neutral(160, 72), Neutral(112, 48)};
-constexpr Color kHair[] = {Neutral(26, 24), Neutral(26, 24), Neutral(72, 28), Neutral(116, 36), Neutral(212, 96), Neutral(176, 180)};
-constexpr Color kShirts[] = {kTeam, kTeam, kTeam, kTeam, kTeam.Shaded(0.8f), kTeam.Shaded(0.62f), kWhite, kWhite, kDark,
-                             Neutral(36, 110), Neutral(110, 130), Neutral(70, 190)};
+constexpr Color kSkins[] = {Neutral(244, 168), Neutral(232, 140), Neutral(208, 108), Neutral(160, 72),
+                            Neutral(112, 48)};
+constexpr Color kHair[] = {Neutral(26, 24),  Neutral(26, 24),  Neutral(72, 28),
+                           Neutral(116, 36), Neutral(212, 96), Neutral(176, 180)};
+constexpr Color kShirts[] = {kTeam,
+                             kTeam,
+                             kTeam,
+                             kTeam,
+                             kTeam.Shaded(0.8f),
+                             kTeam.Shaded(0.62f),
+                             kWhite,
+                             kWhite,
+                             kDark,
+                             Neutral(36, 110),
+                             Neutral(110, 130),
+                             Neutral(70, 190)};
 
 enum class Pose { Watching, Clapping, Cheering, Fist, Scarf, Flag };
-constexpr Pose kPoses[] = {Pose::Watching, Pose::Watching, Pose::Watching, Pose::Watching, Pose::Watching, Pose::Watching, Pose::Watching,
-                           Pose::Clapping, Pose::Clapping, Pose::Clapping, Pose::Cheering, Pose::Fist,     Pose::Scarf,    Pose::Flag};
+constexpr Pose kPoses[] = {Pose::Watching, Pose::Watching, Pose::Watching, Pose::Watching, Pose::Watching,
+                           Pose::Watching, Pose::Watching, Pose::Clapping, Pose::Clapping, Pose::Clapping,
+                           Pose::Cheering, Pose::Fist,     Pose::Scarf,    Pose::Flag};
 
 template <class T, size_t N>
 T Pick(const T (&list)[N], RandomGenerator& random) {
@@ -67,10 +80,12 @@ Arm ArmOf(Pose pose, bool leading, float beat) {
 
 void DrawHeld(Canvas& canvas, const Fan& fan, float beat) {
   if (fan.pose == Pose::Scarf) {
-    for (int band = 0; band < 5; ++band) canvas.Rectangle(-28 + 11.2f * band, 16, 11.4f, 13).Fill(band % 2 ? kWhite : kTeam);
+    for (int band = 0; band < 5; ++band)
+      canvas.Rectangle(-28 + 11.2f * band, 16, 11.4f, 13).Fill(band % 2 ? kWhite : kTeam);
   } else if (fan.pose == Pose::Flag) {
     const float wave = 4 * beat;
-    canvas.Polygon({{22, 14}, {42, 16 + wave}, {62, 15 - wave}, {62, 39 - wave}, {42, 40 + wave}, {22, 38}}).Fill(kTeam);
+    canvas.Polygon({{22, 14}, {42, 16 + wave}, {62, 15 - wave}, {62, 39 - wave}, {42, 40 + wave}, {22, 38}})
+        .Fill(kTeam);
     canvas.Polyline({{24, 26}, {42, 28 + wave}, {60, 27 - wave}}).Stroke(kWhite, 6);
   }
 }
@@ -82,10 +97,14 @@ void DrawFan(Canvas& canvas, const Fan& fan, float beat) {
   canvas.Rectangle(-4.5f, kHeadY, 9, 18).Fill(fan.skin.Shaded(0.75f));
 
   const auto cloth = [](Color color) {
-    return Paint::Linear({0, kShoulderY}, {0, kHigh}, {{0, color}, {0.45f, color.Shaded(0.72f)}, {1, color.Shaded(0.25f)}});
+    return Paint::Linear({0, kShoulderY}, {0, kHigh},
+                         {{0, color}, {0.45f, color.Shaded(0.72f)}, {1, color.Shaded(0.25f)}});
   };
   canvas.Rectangle(-17, kShoulderY - 5, 34, kHigh, 10).Fill(cloth(fan.shirt));
-  if (fan.striped) canvas.Rectangle(-10, kShoulderY - 4, 6, kHigh).Rectangle(4, kShoulderY - 4, 6, kHigh).Fill(cloth(fan.shirt == kWhite ? kTeam : kWhite));
+  if (fan.striped)
+    canvas.Rectangle(-10, kShoulderY - 4, 6, kHigh)
+        .Rectangle(4, kShoulderY - 4, 6, kHigh)
+        .Fill(cloth(fan.shirt == kWhite ? kTeam : kWhite));
 
   canvas.Ellipse({0, kHeadY - 2}, {11, 12}).Fill(fan.hair);
   canvas.Ellipse({0, kHeadY + 2}, {9.3f, 10}).Fill(fan.skin);
@@ -96,7 +115,8 @@ void DrawFan(Canvas& canvas, const Fan& fan, float beat) {
     const Arm arm = ArmOf(fan.pose, side > 0, beat);
     const Vector2 mirror{side, 1};
     canvas.Polyline({arm.elbow * mirror, arm.hand * mirror}).Stroke(cloth(fan.skin), 7);
-    canvas.Polyline({Vector2(kShoulderX, kShoulderY + 1) * mirror, arm.elbow * mirror}).Stroke(cloth(fan.shirt.Shaded(0.88f)), 9.5f);
+    canvas.Polyline({Vector2(kShoulderX, kShoulderY + 1) * mirror, arm.elbow * mirror})
+        .Stroke(cloth(fan.shirt.Shaded(0.88f)), 9.5f);
   }
   DrawHeld(canvas, fan, beat);
 }

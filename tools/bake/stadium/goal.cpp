@@ -25,7 +25,11 @@ MeshData Frame() {
   for (int bar = 0; bar < 3; ++bar) {
     mesh.AddGrid(kPostSides, 1, [&](int side, int end) {
       const Vector3 turn = DirectionFromYaw(360.0f * side / kPostSides), depth{turn.x, 0, 0};
-      return Vertex{path[bar + end] + (mitre[bar + end] * turn.z + depth) * kRadius, {}, Color::kWhite, {}, outside[bar] * turn.z + depth};
+      return Vertex{path[bar + end] + (mitre[bar + end] * turn.z + depth) * kRadius,
+                    {},
+                    Color::kWhite,
+                    {},
+                    outside[bar] * turn.z + depth};
     });
   }
 
@@ -69,8 +73,10 @@ MeshData Net() {
 
 std::string GoalModel() {
   GltfWriter writer;
-  const int paint = writer.AddMaterial({.name = "paint", .extras = {{"shader", "character"}, {"properties", {{"_Gloss", 0.3}}}}});
-  const int cord = writer.AddMaterial({.name = "net", .blended = true, .doubleSided = true, .extras = {{"shader", "net"}}});
+  const int paint =
+      writer.AddMaterial({.name = "paint", .extras = {{"shader", "character"}, {"properties", {{"_Gloss", 0.3}}}}});
+  const int cord =
+      writer.AddMaterial({.name = "net", .blended = true, .doubleSided = true, .extras = {{"shader", "net"}}});
   writer.AddNode({.name = "frame", .mesh = writer.AddMesh("frame", {{Frame(), paint}})});
   writer.AddNode({.name = "net", .mesh = writer.AddMesh("net", {{Net(), cord}})});
   return writer.Encode();

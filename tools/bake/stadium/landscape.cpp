@@ -49,7 +49,8 @@ void AddLandscape(MeshData& mesh, const Ground& ground) {
   const Color walls[] = {Color::Hex(0xF3EBDD), Color::Hex(0xE4EAF2), Color::Hex(0xF0D9C4), Color::Hex(0xC9D6E4)};
   RandomGenerator random(7);
   for (int i = 0; i < kTowers; ++i) {
-    const Vector3 foot = DirectionFromYaw(360.0f * i / kTowers + random.Range(-3.0f, 3.0f)) * random.Range(310.0f, 385.0f);
+    const Vector3 foot =
+        DirectionFromYaw(360.0f * i / kTowers + random.Range(-3.0f, 3.0f)) * random.Range(310.0f, 385.0f);
     const float width = random.Range(20.0f, 32.0f);
     const int storeys = random.Range(2, ground.roofed ? 10 : 8);
     AddTower(mesh, foot, width, storeys, walls[i % std::size(walls)]);

@@ -24,7 +24,8 @@ void AddShell(MeshData& shapes, float length, const std::vector<Section>& outlin
   for (const float side : {-1.0f, 1.0f}) {
     MeshData face;
     face.AddGrid(1, static_cast<int>(outline.size()) - 1, [&](int column, int row) {
-      return Vertex{{side * length * (column - 0.5f), outline[row].y, outline[row].out}, {}, side > 0 ? outside : inside};
+      return Vertex{
+          {side * length * (column - 0.5f), outline[row].y, outline[row].out}, {}, side > 0 ? outside : inside};
     });
     face.FillInNormals();
     shapes.Append(face);
@@ -42,7 +43,9 @@ MeshData Dugout(Color seatColor) {
   AddShell(shapes, kDugoutSize.x, outline, kGlass, Glowing(kGlass.Shaded(0.55f), 0.2f));
   shapes.AddBox({0, 0.1f, 0}, kDugoutSize.WithY(0.2f), kCharcoal);
   for (int rib = 0; rib <= 4; ++rib) {
-    const auto at = [&](size_t i) { return Vector3(kDugoutSize.x * (rib / 4.0f - 0.5f), outline[i].y, outline[i].out); };
+    const auto at = [&](size_t i) {
+      return Vector3(kDugoutSize.x * (rib / 4.0f - 0.5f), outline[i].y, outline[i].out);
+    };
     for (size_t i = 1; i < outline.size(); ++i) shapes.AddTube(at(i - 1), at(i), 0.13f, kFrame, 4);
     if (rib % 4 == 0) shapes.AddTube(at(outline.size() - 1).Flat(), at(outline.size() - 1), 0.13f, kFrame, 4);
   }
@@ -59,22 +62,25 @@ void AddTunnel(MeshData& mesh, const Ground& ground) {
   const float depth = Pitch::kStandsZ + kTunnelMouthZ, z = kTunnelMouthZ - depth / 2, half = Pitch::kTunnelX - 1;
   MeshData shapes;
   shapes.AddBox({0, kTunnelHeight - 0.5f, z}, {2 * half + 1, 1, depth}, ground.concrete);
-  shapes.AddBox({0, kTunnelHeight / 2 - 0.2f, 0.2f - Pitch::kStandsZ}, {2 * half, kTunnelHeight - 0.5f, 0.3f}, Color::Hex(0x070A12));
+  shapes.AddBox({0, kTunnelHeight / 2 - 0.2f, 0.2f - Pitch::kStandsZ}, {2 * half, kTunnelHeight - 0.5f, 0.3f},
+                Color::Hex(0x070A12));
   for (const float side : {-1.0f, 1.0f}) {
     shapes.AddBox({side * half, kTunnelHeight / 2 - 0.5f, z}, {1, kTunnelHeight - 1, depth}, kCharcoal);
-    shapes.AddBox({side * half, kTunnelHeight / 2 - 0.5f, kTunnelMouthZ}, {0.5f, kTunnelHeight - 1, 0.2f}, Glowing(ground.accent));
+    shapes.AddBox({side * half, kTunnelHeight / 2 - 0.5f, kTunnelMouthZ}, {0.5f, kTunnelHeight - 1, 0.2f},
+                  Glowing(ground.accent));
   }
   const float carpet = Pitch::kStandsZ - Pitch::kBoardsZ;
   shapes.AddBox({0, 0, carpet / 2 - Pitch::kStandsZ}, {2 * half - 2, 0.06f, carpet}, Color::Hex(0xB3202F));
   AddPlain(mesh, shapes);
-  AddPanel(mesh, {half + 0.5f, kTunnelHeight - 1, kTunnelMouthZ + 0.12f}, {-2 * half - 1, 0, 0}, {0, 1.5f, 0}, Strip::Fascia,
-           Glowing(Color::kWhite), 0.5f);
+  AddPanel(mesh, {half + 0.5f, kTunnelHeight - 1, kTunnelMouthZ + 0.12f}, {-2 * half - 1, 0, 0}, {0, 1.5f, 0},
+           Strip::Fascia, Glowing(Color::kWhite), 0.5f);
 }
 
 /// Looks along +z.
 MeshData TelevisionCamera() {
   MeshData shapes;
-  for (int leg = 0; leg < 3; ++leg) shapes.AddTube(DirectionFromYaw(120.0f * leg) * 1.1f, {0, 2.6f, 0}, 0.08f, kFrame, 3);
+  for (int leg = 0; leg < 3; ++leg)
+    shapes.AddTube(DirectionFromYaw(120.0f * leg) * 1.1f, {0, 2.6f, 0}, 0.08f, kFrame, 3);
   shapes.AddBox({0, 3.05f, 0}, {0.7f, 0.85f, 1.5f}, kCharcoal);
   shapes.AddBox({0, 3.05f, 1.15f}, {0.6f, 0.55f, 0.9f}, kFrame);
   shapes.AddBox({0, 3.7f, -0.5f}, {0.6f, 0.45f, 0.3f}, kCharcoal);
@@ -86,10 +92,12 @@ void AddBoards(MeshData& adverts, MeshData& housing, Vector3 left, Vector3 right
   const float width = Distance(left, right);
   const float repeats = std::max(1.0f, std::round(width / (Pitch::kBoardHeight * kAdvertAspect))) / kAdvertsInRow;
   const Vector3 up = Vector3::kUp * Pitch::kBoardHeight, outward = Cross(right - left, Vector3::kUp).Normalized();
-  adverts.AddFace({{left, {0, 0.02f}}, {left + up, {0, 0.98f}}, {right + up, {repeats, 0.98f}}, {right, {repeats, 0.02f}}});
+  adverts.AddFace(
+      {{left, {0, 0.02f}}, {left + up, {0, 0.98f}}, {right + up, {repeats, 0.98f}}, {right, {repeats, 0.02f}}});
 
   MeshData box;
-  box.AddBox({0, Pitch::kBoardHeight / 2 + 0.04f, kBoardDepth / 2 + 0.06f}, {width, Pitch::kBoardHeight + 0.08f, kBoardDepth}, kCharcoal);
+  box.AddBox({0, Pitch::kBoardHeight / 2 + 0.04f, kBoardDepth / 2 + 0.06f},
+             {width, Pitch::kBoardHeight + 0.08f, kBoardDepth}, kCharcoal);
   housing.Append(box, Matrix4::Compose((left + right) / 2, Quaternion::LookRotation(outward)));
 }
 
@@ -138,8 +146,10 @@ MeshData TrainingStation() {
 void AddPitchSide(MeshData& mesh, const Ground& ground) {
   AddTunnel(mesh, ground);
   for (const float side : {-1.0f, 1.0f}) {
-    AddPlain(mesh, Dugout(ground.seats), Matrix4::Compose({side * kDugoutX, 0, kDugoutSize.z / 2 + 0.8f - Pitch::kStandsZ}));
-    for (const Vector3 at : {Vector3(side * 62, 0, 78), Vector3(side * 70, 0, -78), Vector3(side * 114, 0, 27), Vector3(side * 114, 0, -34)}) {
+    AddPlain(mesh, Dugout(ground.seats),
+             Matrix4::Compose({side * kDugoutX, 0, kDugoutSize.z / 2 + 0.8f - Pitch::kStandsZ}));
+    for (const Vector3 at : {Vector3(side * 62, 0, 78), Vector3(side * 70, 0, -78), Vector3(side * 114, 0, 27),
+                             Vector3(side * 114, 0, -34)}) {
       AddPlain(mesh, TelevisionCamera(), Matrix4::Compose(at, Quaternion::LookRotation(Vector3(side * 60, 0, 0) - at)));
     }
   }
@@ -167,7 +177,10 @@ void AddFlag(MeshData& mesh, Vector3 top, Vector2 size, Color color, Color strip
     mesh.AddGrid(kCells, 1, [&](float column, float row) {
       const float fly = column / kCells;
       const float drop = size.y * ((3 - band - row) / 3 + 0.18f * fly * fly);
-      return Vertex{top + kWind * (size.x * fly) - Vector3::kUp * drop, {fly, size.x}, band == 1 ? stripe : color, {},
+      return Vertex{top + kWind * (size.x * fly) - Vector3::kUp * drop,
+                    {fly, size.x},
+                    band == 1 ? stripe : color,
+                    {},
                     Cross(Vector3::kUp, kWind)};
     });
   }
@@ -205,15 +218,17 @@ std::string BoardsModel() {
   for (const auto& [name, runs] : boards) {
     MeshData adverts, housing;
     for (const auto& [left, right] : runs) AddBoards(adverts, housing, left, right);
-    writer.AddNode({.name = name, .mesh = writer.AddMesh(name, {{adverts, advertMaterial}, {housing, housingMaterial}})});
+    writer.AddNode(
+        {.name = name, .mesh = writer.AddMesh(name, {{adverts, advertMaterial}, {housing, housingMaterial}})});
   }
   return writer.Encode();
 }
 
 std::string TrainingGearModel() {
   const float z = (Pitch::kTouchLineZ + Pitch::kBoardsZ) / 2, x = Pitch::kGoalLineX + 5;
-  const std::pair<Vector3, float> places[] = {{{-55, 0, z}, 0},  {{5, 0, z}, 180}, {{62, 0, z}, 0},   {{-40, 0, -z}, 180},
-                                              {{45, 0, -z}, 0}, {{x, 0, 38}, 90},  {{x, 0, -38}, 270}, {{-x, 0, 38}, 90}};
+  const std::pair<Vector3, float> places[] = {{{-55, 0, z}, 0},    {{5, 0, z}, 180}, {{62, 0, z}, 0},
+                                              {{-40, 0, -z}, 180}, {{45, 0, -z}, 0}, {{x, 0, 38}, 90},
+                                              {{x, 0, -38}, 270},  {{-x, 0, 38}, 90}};
   GltfWriter writer;
   const int mesh = writer.AddMesh("station", {{TrainingStation(), writer.AddMaterial({.name = "gear"})}});
   for (const auto& [position, yaw] : places) {

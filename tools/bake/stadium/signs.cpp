@@ -31,7 +31,9 @@ void Repeat(Canvas& canvas, int count, const std::function<void(float width)>& c
 
 void DrawSeats(Canvas& canvas) {
   canvas.Flood(Color::kWhite.Shaded(0.28f));
-  Repeat(canvas, 28, [&](float width) { canvas.Rectangle(6, 14, width - 12, 80, 16).Fill(Downwards(Color::kWhite, Color::kGrey)); });
+  Repeat(canvas, 28, [&](float width) {
+    canvas.Rectangle(6, 14, width - 12, 80, 16).Fill(Downwards(Color::kWhite, Color::kGrey));
+  });
 }
 
 void DrawFascia(Canvas& canvas, const Ground& ground) {
@@ -48,7 +50,8 @@ void DrawGlass(Canvas& canvas, bool night) {
   canvas.Flood(Color::Hex(0x1A2236));
   Repeat(canvas, 20, [&](float width) {
     const float shade = random.Range(0.7f, 1.0f);
-    const Color top = night ? kLamplight : Color::Hex(0x23385C), bottom = night ? Color::Hex(0xB9783C) : Color::Hex(0x6C97C4);
+    const Color top = night ? kLamplight : Color::Hex(0x23385C),
+                bottom = night ? Color::Hex(0xB9783C) : Color::Hex(0x6C97C4);
     canvas.Rectangle(4, 12, width - 8, kHigh - 24).Fill(Downwards(top.Shaded(shade), bottom.Shaded(shade)));
     for (int guest = random.Range(0, 3); guest > 0; --guest) {
       const float x = random.Range(20.0f, width - 20);
@@ -62,7 +65,8 @@ void DrawWall(Canvas& canvas, const Ground& ground) {
   canvas.Flood(paint);
   Repeat(canvas, 2, [&](float width) {
     canvas.Text("KESTROVA", {width / 4, 70}, {46, Font::BoldItalic, 0, 8}).Fill(Color::kWhite.WithAlpha(0.85f));
-    for (int i = 0; i < 6; ++i) Slash(canvas, width * 0.56f + 62 * i, 44 - 6 * i).Fill(ground.accent.WithAlpha(0.9f - 0.13f * i));
+    for (int i = 0; i < 6; ++i)
+      Slash(canvas, width * 0.56f + 62 * i, 44 - 6 * i).Fill(ground.accent.WithAlpha(0.9f - 0.13f * i));
   });
   canvas.Rectangle(0, 0, kWide, 22).Fill(ground.concrete);
 }
@@ -78,7 +82,8 @@ void DrawLamps(Canvas& canvas, bool night) {
   canvas.Flood(Color::Hex(night ? 0x8FA3C8 : 0x2B3346));
   Repeat(canvas, static_cast<int>(kStripAspect), [&](float width) {
     const Vector2 centre{width / 2, kHigh / 2};
-    canvas.Circle(centre, 52).Fill(Paint::Radial(centre, 52, {{0.3f, Color::kWhite}, {1, night ? Color::kWhite : Color::Hex(0x93A3BC)}}));
+    canvas.Circle(centre, 52)
+        .Fill(Paint::Radial(centre, 52, {{0.3f, Color::kWhite}, {1, night ? Color::kWhite : Color::Hex(0x93A3BC)}}));
   });
 }
 
@@ -88,7 +93,8 @@ void DrawWindows(Canvas& canvas, bool night) {
   Repeat(canvas, 32, [&](float width) {
     for (const float y : {18.0f, 74.0f}) {
       const float chance = random.Value();
-      const Color pane = night ? (chance < 0.5f ? kLamplight : kNavy) : Color::Hex(0x6F92B8).Shaded(0.7f + 0.3f * chance);
+      const Color pane =
+          night ? (chance < 0.5f ? kLamplight : kNavy) : Color::Hex(0x6F92B8).Shaded(0.7f + 0.3f * chance);
       canvas.Rectangle(9, y, width - 18, 36).Fill(pane);
     }
   });
@@ -98,10 +104,14 @@ void DrawAdvert(Canvas& canvas, const Json& advert) {
   const Color back = Hex(advert.at("back")), ink = Hex(advert.at("ink")), accent = Hex(advert.at("accent"));
   canvas.Rectangle(0, 0, kAdvertWide, kHigh).Clip();
   canvas.Flood(Downwards(back, back.Shaded(0.86f)));
-  for (const auto& [x, width] : {std::pair{-30.0f, 70.0f}, {56.0f, 16.0f}, {930.0f, 16.0f}, {962.0f, 70.0f}}) Slash(canvas, x, width).Fill(accent);
+  for (const auto& [x, width] : {std::pair{-30.0f, 70.0f}, {56.0f, 16.0f}, {930.0f, 16.0f}, {962.0f, 70.0f}})
+    Slash(canvas, x, width).Fill(accent);
   canvas.Scoped([&] { canvas.Translate(190, kHigh / 2).Path(advert.at("mark").get<std::string>()).Fill(accent); });
   const Font font = advert.value("italic", false) ? Font::BoldItalic : Font::Bold;
-  canvas.Translate(575, kHigh / 2).Scale(1.25f, 1).Text(advert.at("name").get<std::string>(), {}, {76, font, 490, 4}).Fill(ink);
+  canvas.Translate(575, kHigh / 2)
+      .Scale(1.25f, 1)
+      .Text(advert.at("name").get<std::string>(), {}, {76, font, 490, 4})
+      .Fill(ink);
 }
 
 }  // namespace
@@ -129,7 +139,9 @@ Image AdvertTexture(const Json& adverts) {
   if (adverts.size() != kAdvertsInRow * kAdvertRows) Fail("the boards hold {} adverts", kAdvertsInRow * kAdvertRows);
   Canvas canvas(kAdvertWide * kAdvertsInRow, kHigh * kAdvertRows);
   for (size_t i = 0; i < adverts.size(); ++i) {
-    canvas.Scoped([&] { DrawAdvert(canvas.Translate(kAdvertWide * (i % kAdvertsInRow), kHigh * (i / kAdvertsInRow)), adverts[i]); });
+    canvas.Scoped([&] {
+      DrawAdvert(canvas.Translate(kAdvertWide * (i % kAdvertsInRow), kHigh * (i / kAdvertsInRow)), adverts[i]);
+    });
   }
   return canvas.ToImage();
 }

@@ -7,7 +7,8 @@ namespace {
 
 std::string SingleMeshModel(const MeshData& mesh, const GltfMaterial& material) {
   GltfWriter writer;
-  writer.AddNode({.name = material.name, .mesh = writer.AddMesh(material.name, {{mesh, writer.AddMaterial(material)}})});
+  writer.AddNode(
+      {.name = material.name, .mesh = writer.AddMesh(material.name, {{mesh, writer.AddMaterial(material)}})});
   return writer.Encode();
 }
 
@@ -15,7 +16,8 @@ std::string BuildingModel(const Ground& ground) {
   GltfWriter writer;
   const Json reach = {{"_LightMapReach", {kLightMapReach.x, kLightMapReach.y}}};
   // After the crowd, which hides most of it.
-  const int building = writer.AddMaterial({.name = "building", .extras = {{"shader", "building"}, {"queue", 2}, {"properties", reach}}});
+  const int building =
+      writer.AddMaterial({.name = "building", .extras = {{"shader", "building"}, {"queue", 2}, {"properties", reach}}});
   const int apron = writer.AddMaterial({.name = "apron", .texture = "../apron.png", .extras = {{"queue", 1}}});
   const int cloth = writer.AddMaterial({.name = "cloth", .doubleSided = true, .extras = {{"shader", "flag"}}});
   const auto add = [&](const char* name, const MeshData& mesh, int material) {
@@ -38,11 +40,13 @@ void BakeGround(Context& context, const Json& record, const Json& lights) {
   };
   make("building.glb", {}, [=] { return BuildingModel(ground); });
   make("crowd.glb", {}, [=] {
-    return SingleMeshModel(CrowdMesh(ground), {.name = "fans", .doubleSided = true, .extras = {{"shader", "crowd"}, {"queue", 1}}});
+    return SingleMeshModel(CrowdMesh(ground),
+                           {.name = "fans", .doubleSided = true, .extras = {{"shader", "crowd"}, {"queue", 1}}});
   });
   make("glare.glb", {}, [=] {
-    return SingleMeshModel(FloodlightGlare(ground),
-                           {.name = "glare", .texture = "../effects/glare.png", .extras = {{"shader", "unlit"}, {"additive", true}}});
+    return SingleMeshModel(
+        FloodlightGlare(ground),
+        {.name = "glare", .texture = "../effects/glare.png", .extras = {{"shader", "unlit"}, {"additive", true}}});
   });
   make("day.png", {}, [=] { return BuildingTexture(ground, false).EncodePng(); });
   make("night.png", {}, [=] { return BuildingTexture(ground, true).EncodePng(); });
@@ -53,7 +57,8 @@ void BakeGround(Context& context, const Json& record, const Json& lights) {
 
 void BakePictures(Context& context, const std::string& folder, const Json& records, Image (*paint)(const Json&)) {
   for (const auto& [name, record] : records.items()) {
-    context.Make(fmt::format("stadium/{}/{}.png", folder, name), record.dump(), [paint, record = record] { return paint(record).EncodePng(); });
+    context.Make(fmt::format("stadium/{}/{}.png", folder, name), record.dump(),
+                 [paint, record = record] { return paint(record).EncodePng(); });
   }
 }
 

@@ -45,7 +45,9 @@ void AddRing(MeshData& mesh, Section from, Section to, Strip strip, Color low, C
   }
 }
 
-void AddRing(MeshData& mesh, Section from, Section to, Strip strip, Color color) { AddRing(mesh, from, to, strip, color, color); }
+void AddRing(MeshData& mesh, Section from, Section to, Strip strip, Color color) {
+  AddRing(mesh, from, to, strip, color, color);
+}
 
 bool HasExit(const std::vector<Block>& blocks, size_t index) {
   const Block& block = blocks[index % blocks.size()];
@@ -115,7 +117,9 @@ void AddRoof(MeshData& mesh, const Ground& ground) {
 /// A cloth canopy on two ribs, arched between them.
 void AddSail(MeshData& shapes, const Block& block, Section rim) {
   constexpr int kCells = 4;
-  const auto rib = [&](float reach) { return rim + Section{-kSailDepth * reach, kSailHeight * (0.45f + 0.55f * std::sqrt(reach))}; };
+  const auto rib = [&](float reach) {
+    return rim + Section{-kSailDepth * reach, kSailHeight * (0.45f + 0.55f * std::sqrt(reach))};
+  };
   for (const bool fromBelow : {false, true}) {
     MeshData cloth;
     cloth.AddGrid(kCells, kCells, [&](float column, float row) {
@@ -144,7 +148,8 @@ void AddOpenRim(MeshData& mesh, const Ground& ground) {
   for (const Vector3 lamp : Floodlights(ground)) {
     const Vector3 outward = lamp.Flat().Normalized(), across = Cross(Vector3::kUp, outward);
     for (const float side : {-1.0f, 1.0f}) {
-      shapes.AddTube(lamp.Flat() + outward * 22 + across * (7 * side), lamp + outward * 2 + across * (2 * side), 1.2f, kSteel, 6);
+      shapes.AddTube(lamp.Flat() + outward * 22 + across * (7 * side), lamp + outward * 2 + across * (2 * side), 1.2f,
+                     kSteel, 6);
     }
   }
   AddPlain(mesh, shapes);
@@ -234,8 +239,10 @@ MeshData FloodlightGlare(const Ground& ground) {
 }
 
 MeshData RoofFlags(const Ground& ground) {
-  const Color colors[] = {ground.accent, Color::Hex(0xFF4D5E), Color::Hex(0x1F6FE5), Color::Hex(0xFFC83D), Color::Hex(0x12B886)};
-  const Section foot = ground.roofed ? Section{Rim(ground).out + 3 - kRoofDepth, kRoofHeight + kRoofRise + kRoofEdge} : Rim(ground);
+  const Color colors[] = {ground.accent, Color::Hex(0xFF4D5E), Color::Hex(0x1F6FE5), Color::Hex(0xFFC83D),
+                          Color::Hex(0x12B886)};
+  const Section foot =
+      ground.roofed ? Section{Rim(ground).out + 3 - kRoofDepth, kRoofHeight + kRoofRise + kRoofEdge} : Rim(ground);
   MeshData mesh;
   int count = 0;
   for (const Block& block : Blocks()) {

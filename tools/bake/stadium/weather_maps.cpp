@@ -10,7 +10,9 @@ constexpr int kStars = 1500;
 constexpr float kCloudCurvature = 0.22f;
 
 /// About -1..1.
-float Noise(Vector2 at, int octaves, float layer = 0.5f) { return stb_perlin_fbm_noise3(at.x, at.y, layer, 2.03f, 0.5f, octaves); }
+float Noise(Vector2 at, int octaves, float layer = 0.5f) {
+  return stb_perlin_fbm_noise3(at.x, at.y, layer, 2.03f, 0.5f, octaves);
+}
 
 /// 0 at `from` and 1 at `to`, easing.
 float Ramp(float from, float to, float value) { return Math::SmoothStep(0, 1, Math::InverseLerp(from, to, value)); }
@@ -24,8 +26,10 @@ Vector2 PlaceOf(Vector2 uv, Vector2 reach) { return (uv * 2 - Vector2::kOne) * r
 /// Where keepers stand, penalties are taken, games begin and assistants run.
 float Wear(Vector2 at) {
   const Vector2 half = Mirrored(at);
-  const float trodden = std::max({0.9f * Patch(half, {Pitch::kGoalLineX - 2.5f, 0}, {7, 12}), 0.6f * Patch(half, {Pitch::kPenaltySpotX - 1, 0}, {4.5f, 3}),
-                                  0.45f * Patch(half, {}, {5, 5}), 0.4f * Patch(half, {55, Pitch::kTouchLineZ + 2}, {50, 1.6f})});
+  const float trodden =
+      std::max({0.9f * Patch(half, {Pitch::kGoalLineX - 2.5f, 0}, {7, 12}),
+                0.6f * Patch(half, {Pitch::kPenaltySpotX - 1, 0}, {4.5f, 3}), 0.45f * Patch(half, {}, {5, 5}),
+                0.4f * Patch(half, {55, Pitch::kTouchLineZ + 2}, {50, 1.6f})});
   return trodden * (0.75f + 0.6f * Noise(at / 2.5f, 2));
 }
 
@@ -61,8 +65,11 @@ Image Sky(const Json& sky) {
 Image Grain(int size, float mean, float strength) {
   RandomGenerator random(17);
   return Image::Generate(size, size, [&](Vector2 uv) {
-    const auto tiled = [&](int across, int along) { return stb_perlin_noise3(uv.x * across, uv.y * along, 0.37f, across, along, 0); };
-    const float grain = 0.1f * tiled(8, 8) + 0.15f * tiled(32, 32) + 0.24f * tiled(64, 64) + 0.3f * tiled(256, 128) + random.Range(-0.13f, 0.13f);
+    const auto tiled = [&](int across, int along) {
+      return stb_perlin_noise3(uv.x * across, uv.y * along, 0.37f, across, along, 0);
+    };
+    const float grain = 0.1f * tiled(8, 8) + 0.15f * tiled(32, 32) + 0.24f * tiled(64, 64) + 0.3f * tiled(256, 128) +
+                        random.Range(-0.13f, 0.13f);
     return Color::kWhite.Shaded(mean + strength * grain);
   });
 }
@@ -73,12 +80,15 @@ Image PitchMap(const Json& pitch) {
   return Image::Generate(440, 296, [&](Vector2 uv) {
     const Vector2 at = PlaceOf(uv, kPitchMapReach), half = Mirrored(at);
     const float toBoards = std::min(kPitchMapReach.x - half.x, kPitchMapReach.y - half.y);
-    const bool inNet = half.x > Pitch::kGoalLineX && half.x < Pitch::kGoalLineX + Pitch::kNetDepth && half.y < Pitch::kGoalWidth / 2;
+    const bool inNet =
+        half.x > Pitch::kGoalLineX && half.x < Pitch::kGoalLineX + Pitch::kNetDepth && half.y < Pitch::kGoalWidth / 2;
     const float lit = std::max(Patch(half, {48, 24}, {95, 75}), 0.9f * Patch(half, {}, {110, 80}));
-    const float light = Math::Lerp(0.62f, 1, Ramp(0, 2.5f, toBoards)) * Math::Lerp(0.86f, 0.96f, Ramp(0, 40, toBoards)) *
-                        (1 + 0.06f * Noise(at / 17, 3)) * Math::Lerp(1, 0.5f + 0.6f * lit, pools) * (inNet ? 0.82f : 1);
+    const float light = Math::Lerp(0.62f, 1, Ramp(0, 2.5f, toBoards)) *
+                        Math::Lerp(0.86f, 0.96f, Ramp(0, 40, toBoards)) * (1 + 0.06f * Noise(at / 17, 3)) *
+                        Math::Lerp(1, 0.5f + 0.6f * lit, pools) * (inNet ? 0.82f : 1);
     const float outside = std::max(half.x - Pitch::kGoalLineX, half.y - Pitch::kTouchLineZ);
-    const float drift = 0.3f + 0.26f * Noise(at / 11, 4, 3.5f) + 0.12f * Ramp(-22, 0, outside) + 0.65f * Ramp(1, 6, outside + 2 * Noise(at / 4, 2));
+    const float drift = 0.3f + 0.26f * Noise(at / 11, 4, 3.5f) + 0.12f * Ramp(-22, 0, outside) +
+                        0.65f * Ramp(1, 6, outside + 2 * Noise(at / 4, 2));
     return Color(light, wear * Wear(at), snow * drift * (1 - Wear(at)));
   });
 }
