@@ -1,12 +1,23 @@
 #include "practice/model/pratcise_database.h"
 
 #include "career/model/career_database.h"
+#include "challenges/model/daily_challenge_database.h"
 #include "core/database.h"
 #include "core/text/loc.h"
 #include "engine/data/format.h"
 #include "players/catalogues/records.h"
 
 namespace Torvesk::Kestrova {
+namespace {
+
+/// The practice's own text or, as most have none, that of the level which runs it.
+std::string Text(std::string_view kind, int pratciseId, std::string (BaseCareerDefinition::*levelText)() const) {
+  const BaseCareerDefinition* level = Database::Career().GetCareerByPratcise(pratciseId);
+  if (!level) level = Database::DailyChallenges().GetChallengeByPratcise(pratciseId);
+  return Loc::Get(Format("pratcise_{0}_{1}", pratciseId, kind), level ? (level->*levelText)() : Loc::kNotTranslated);
+}
+
+}  // namespace
 
 const PratciseDatabase& Database::Pratcises() { return Catalogue<PratciseDatabase>("Databases/careerPratcises"); }
 
@@ -15,18 +26,23 @@ void PratciseDefinition::Describe(Archive& a) {
   a("numObjectives", numObjectives)("numAttempts", numAttempts)("data", data);
 }
 
-std::string PratciseDefinition::Title() const { return Loc::Get(Format("pratcise_{0}_title", id)); }
+std::string PratciseDefinition::Title() const { return Text("title", id, &BaseCareerDefinition::LocalizedTitle); }
 
-std::string PratciseDefinition::Description() const { return Loc::Get(Format("pratcise_{0}_desc", id)); }
+std::string PratciseDefinition::Description() const {
+  const CareerDefinition* level = Database::Career().GetCareerByPratcise(id);
+  return Loc::Get(Format("pratcise_{0}_desc", id), level ? level->LocalizedDescription() : DescriptionLong());
+}
 
 std::string PratciseDefinition::DescriptionLong() const {
   const CareerDefinition* level = Database::Career().GetCareerByPratcise(id);
-  return level ? level->LocalizedLongDescription() : Loc::Get(Format("pratcise_{0}_desclong", id));
+  return level ? level->LocalizedLongDescription()
+               : Text("desclong", id, &BaseCareerDefinition::LocalizedLongDescription);
 }
 
 std::string PratciseDefinition::DescriptionLongSwipe() const {
   const CareerDefinition* level = Database::Career().GetCareerByPratcise(id);
-  return level ? level->LocalizedLongDescriptionSwipe() : Loc::Get(Format("pratcise_{0}_desclong_swipe", id));
+  return level ? level->LocalizedLongDescriptionSwipe()
+               : Loc::Get(Format("pratcise_{0}_desclong_swipe", id), DescriptionLong());
 }
 
 void PratciseMatchDefinition::Describe(Archive& a) {

@@ -31,9 +31,9 @@ class PratciseDefinition {
   }
   const std::string& DataPath() const { return data; }
 
+  /// The level that runs the practice lends it the texts that it has no keys for; a career level always the long ones.
   std::string Title() const;
   std::string Description() const;
-  /// A career level that runs the practice lends it its long texts.
   std::string DescriptionLong() const;
   std::string DescriptionLongSwipe() const;
 

@@ -60,9 +60,16 @@ void BakeEmblemsOf(Context& context, const Json& team, const std::string& smallL
   MakeEmblem(context, smallLogo, kSmallSize, recipe, draw);
 }
 
+void BakeCareerLogo(Context& context, const Json& logo, const Json& motifs) {
+  const Crest crest = Crest::Read(logo.at("crest"), motifs);
+  const std::string recipe = logo.at("crest").dump() + crest.motif.dump();
+  const Drawing draw = [crest](Canvas& canvas) { crest.Draw(canvas); };
+  MakeEmblem(context, logo.at("spriteRefTexture"), kLargeSize, recipe, draw);
+}
+
 }  // namespace
 
-/// Every team's flag or crest, large and small.
+/// Every team's flag or crest, large and small, and the crests that a career's club can buy.
 void BakeEmblems(Context& context) {
   const Json teams = context.ReadJson("databases/teams_v3.json");
   const Json logos = context.ReadJson("databases/teamLogos.json");
@@ -75,6 +82,12 @@ void BakeEmblems(Context& context) {
       if (!smallLogos.contains(id)) Fail("it has no small logo");
       BakeEmblemsOf(context, team, smallLogos[id], motifs);
     });
+  }
+  const Json cosmetics = context.ReadJson("databases/realCareerCosmetics.json");
+  for (const Json& logo : cosmetics.at("logos")) {
+    if (!logo.contains("crest")) continue;
+    Within(fmt::format("assets/databases/realCareerCosmetics.json: logo {}", logo.value("id", 0)),
+           [&] { BakeCareerLogo(context, logo, motifs); });
   }
 }
 
