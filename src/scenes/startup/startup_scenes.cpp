@@ -14,16 +14,16 @@ struct Streak {
   Color color;
 };
 constexpr Streak kStreaks[]{
-    {96, 560, 12, Kit::kCyan}, {42, 980, 38, Kit::kLime}, {-20, 720, 20, Kit::kWhite}, {-76, 520, 26, Kit::kLime}};
+    {96, 560, 18, Kit::kCyan}, {42, 980, 50, Kit::kLime}, {-20, 720, 28, Kit::kWhite}, {-76, 520, 34, Kit::kLime}};
 
 /// The ball in flight, with its trail rising from the lower left.
 UiRect* FlyingBall(Kit::Widget parent) {
-  UiRect* flight = Kit::Box(parent, At::Center(380, 350, 0, 0), "flight");
+  UiRect* flight = Kit::Box(parent, At::Center(380, 362, 0, 0), "flight");
   flight->node->SetLocalEulerAngles({0, 0, 7});
   Kit::Glow(flight, At::Center(700, 700), Kit::kCyan.WithAlpha(0.45f));
   for (const Streak& streak : kStreaks) {
     Kit::Surface(flight, At::Right(0, streak.y, streak.length, streak.thickness),
-                 Kit::GradientSprite(streak.color.WithAlpha(0.8f), streak.color.WithAlpha(0), Align::Left));
+                 Kit::Art("ui/core/streak.png"), streak.color);
   }
   UiImage* ball = Kit::Picture(flight, At::Center(270, 270), Kit::Art("ui/core/ball.png"));
   Kit::Animate(ball, {Kit::Clip("spin", 16).Turn(ball, 0, -360).Loop()}, "spin");
@@ -39,8 +39,8 @@ void BuildSplashScene(Node& root) {
   Kit::Surface(screen, At::Fill(), Kit::Art("ui/core/splash.png"))->mode = UiImage::Mode::Covering;
 
   UiRect* ball = FlyingBall(screen);
-  UiText* name = Kit::Title(screen, At::Center(0, 70, 1400, 290), Kit::Raw("Kestrova"), {.size = 240, .shadow = true});
-  UiImage* ribbon = Kit::Slab(screen, At::Center(0, -122, 700, 136), Kit::kLime);
+  UiText* name = Kit::Title(screen, At::Center(0, 105, 1400, 290), Kit::Raw("Kestrova"), {.size = 240, .shadow = true});
+  UiImage* ribbon = Kit::Slab(screen, At::Center(0, -85, 700, 136), Kit::kLime);
   Kit::Title(ribbon, At::Fill(), Kit::Raw("Football"), {.size = 112, .color = Kit::kNight});
   Kit::Caption(screen, At::BottomRight(40, 24, 200, 40), Kit::Raw(Core::AppVersionText), {.align = Align::Right});
   Kit::Animate(screen,
