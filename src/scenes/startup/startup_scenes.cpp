@@ -22,8 +22,8 @@ UiRect* FlyingBall(Kit::Widget parent) {
   flight->node->SetLocalEulerAngles({0, 0, 7});
   Kit::Glow(flight, At::Center(700, 700), Kit::kCyan.WithAlpha(0.45f));
   for (const Streak& streak : kStreaks) {
-    Kit::Surface(flight, At::Right(0, streak.y, streak.length, streak.thickness),
-                 Kit::Art("ui/core/streak.png"), streak.color);
+    Kit::Surface(flight, At::Right(0, streak.y, streak.length, streak.thickness), Kit::Art("ui/core/streak.png"),
+                 streak.color);
   }
   UiImage* ball = Kit::Picture(flight, At::Center(270, 270), Kit::Art("ui/core/ball.png"));
   Kit::Animate(ball, {Kit::Clip("spin", 16).Turn(ball, 0, -360).Loop()}, "spin");
