@@ -21,7 +21,7 @@ void main() {
   gl_Position = ToClip(position);
 }
 #else
-const float kCord = 0.1;  // of a mesh
+const float kCord = 0.07;  // of a mesh
 
 void main() {
   vec2 pixel = max(fwidth(v_Uv), 1e-4);
@@ -29,6 +29,6 @@ void main() {
   vec2 cord = clamp((0.5 * width - abs(fract(v_Uv + 0.5) - 0.5)) / pixel + 0.5, 0.0, 1.0) * (kCord / width);
   // Meshes too small to draw become an even veil, rather than a shimmer.
   cord = mix(cord, vec2(kCord), smoothstep(0.3, 0.6, pixel));
-  o_Color = vec4(v_Light, 1.0) * min(1.3 * (cord.x + cord.y - cord.x * cord.y), 0.92);
+  o_Color = vec4(v_Light, 1.0) * min(1.35 * (cord.x + cord.y - cord.x * cord.y), 0.92);
 }
 #endif

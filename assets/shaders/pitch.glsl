@@ -29,7 +29,7 @@ const float kHalfLine = 0.16;
 const float kSpotRadius = 0.36;
 const float kCornerArc = 2.0;
 const float kGrainSize = 15.0;
-const vec2 kStripes = vec2(10.0, 5.0);  // in each half, along and across
+const vec3 kStripes = vec3(7.0, 3.0, 5.0);  // of a half: up to the penalty area, within it, and across
 const vec3 kSoil = vec3(0.5, 0.46, 0.27);
 const vec3 kSnow = vec3(0.9, 0.93, 0.98);
 
@@ -63,20 +63,26 @@ float Paint(vec2 at, vec2 pixel) {
   return paint * inside.x * inside.y;
 }
 
+// -1 in a dark stripe and 1 in a light one, along and across. The mower turns on the penalty area's line.
+vec2 Mown(vec2 place, vec2 pixel) {
+  vec3 width = vec3(_PenaltyArea.x, _Corner.x - _PenaltyArea.x, _Corner.y) / kStripes;
+  float before = clamp(place.x, -_PenaltyArea.x, _PenaltyArea.x);
+  vec2 stripe = vec2(before / width.x + (place.x - before) / width.y, place.y / width.z);
+  vec2 fromEdge = (abs(fract(0.5 * stripe + 0.25) - 0.5) * 2.0 - 0.5) * width.xz;
+  return clamp(fromEdge / (pixel + 0.12), -1.0, 1.0);
+}
+
 void main() {
   vec2 pixel = max(vec2(length(vec2(dFdx(v_Place.x), dFdy(v_Place.x))), length(vec2(dFdx(v_Place.y), dFdy(v_Place.y)))), 1e-4);
   float grain = texture(_MainTex, v_Place / kGrainSize, -0.5).r - 0.5;
   vec4 map = textureLod(_OcclusionMap, v_MapUv, 0.0);
 
-  vec2 stripe = _Corner / kStripes;
-  vec2 fromEdge = (abs(fract(v_Place / (2.0 * stripe) + 0.25) - 0.5) * 2.0 - 0.5) * stripe;
-  vec2 mown = clamp(fromEdge / (pixel + 0.12), -1.0, 1.0);
+  vec2 mown = Mown(v_Place, pixel);
   vec3 color = _Color.rgb * (1.0 + dot(mown, vec2(0.062, 0.014)) + grain * vec3(0.56, 0.36, 0.3));
   color = mix(color, kSoil * (1.0 + 0.5 * grain), clamp(map.g * (0.75 + 1.6 * grain), 0.0, 1.0));
   color = mix(color, kSnow, clamp(map.b * (1.0 + 1.1 * grain + 0.12 * mown.x), 0.0, 1.0));
-  color = mix(color, vec3(1.04 + 0.16 * grain), 0.94 * Paint(abs(v_Place), pixel));
-
-  color *= v_Light * mix(1.0, map.r, _OcclusionStrength * map.a);
-  o_Color = Fogged(vec4(color, 1.0), FogAt(v_Depth));
+  color *= mix(1.0, map.r, _OcclusionStrength * map.a);
+  color = mix(color, vec3(1.0 + 0.16 * grain), 0.94 * Paint(abs(v_Place), pixel));
+  o_Color = Fogged(vec4(color * v_Light, 1.0), FogAt(v_Depth));
 }
 #endif

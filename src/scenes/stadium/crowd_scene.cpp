@@ -30,9 +30,10 @@ void MakeSmoke(ParticleSystem& smoke) {
   smoke.node->SetLocalEulerAngles({-72, 60, 0});
   smoke.sprite = LoadSprite("effects/smoke.png");
   smoke.duration = 30;
-  smoke.rate = 4;
+  smoke.startColor = Color::kWhite.WithAlpha(0.55f);
+smoke.rate = 4;
   smoke.maxParticles = 24;
-  smoke.spread = 14;
+  smoke.spread = 20;
   smoke.startLifetime = {4, 5.5f};
   smoke.startSpeed = {3.5f, 5};
   smoke.startSize = {12, 17};
@@ -74,15 +75,13 @@ void MakeFlashes(ParticleSystem& flashes) {
 void AddFans(Crowd& crowd, const std::string& ground) {
   crowd.crowdRoot = LoadModel(ground + "/crowd.glb")->Instantiate(*crowd.node);
   for (const std::string& path : Assets::List("stadium/crowd")) {
-    const auto frame = Assets::Load<Texture>(path);
-    if (!frame) continue;
-    frame->wrap = TextureWrap::Repeat;
-    crowd.crowdAnimation.push_back(frame);
+    if (const auto frame = Assets::Load<Texture>(path)) crowd.crowdAnimation.push_back(frame);
   }
-  auto* fans = crowd.crowdRoot->GetInChildren<MeshRenderer>();
-  if (!fans || crowd.crowdAnimation.empty()) return;
-  crowd.crowdMaterial = fans->OwnMaterial();
+  const std::vector<MeshRenderer*> sectors = crowd.crowdRoot->GetAllInChildren<MeshRenderer>();
+  if (sectors.empty() || crowd.crowdAnimation.empty()) return;
+  crowd.crowdMaterial = sectors.front()->OwnMaterial();
   crowd.crowdMaterial->SetMainTexture(crowd.crowdAnimation.front());
+  for (MeshRenderer* sector : sectors) sector->SetMaterial(crowd.crowdMaterial);
 }
 
 }  // namespace

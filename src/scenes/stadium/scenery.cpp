@@ -18,7 +18,7 @@ namespace {
 using namespace Pitch;
 
 constexpr Color kSunlight{1, 0.98f, 0.93f};
-constexpr Color kShade{0.01f, 0.06f, 0.14f, 0.3f};
+constexpr Color kShade{0.01f, 0.06f, 0.16f, 0.24f};
 /// The shade's picture reaches this far beyond kShadeZ, with the points of its scalloped edge.
 constexpr float kShadeFringe = 5;
 /// Under every other mark on the grass.

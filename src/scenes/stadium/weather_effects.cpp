@@ -19,7 +19,7 @@ constexpr int kMistOrder = -50;
 constexpr float kMistAlpha = 0.3f;
 /// The share of the screen, from its top, that the mist hangs over.
 constexpr float kMistReach = 0.4f;
-constexpr float kSnowHeight = 34;
+constexpr float kSnowHeight = 28;
 
 ParticleSystem* AddShower(Node& parent, std::string name, Vector3 position, const char* picture) {
   auto* shower = parent.AddChild<ParticleSystem>(std::move(name), position);
@@ -61,14 +61,14 @@ Ref<Node> SnowPrefab(Node& field) {
   snow->node->SetLocalEulerAngles({78, 90, 0});
   snow->shapeScale = {2 * Pitch::kStandsZ + 30, 2 * Pitch::kStandsX, 0};
   snow->prewarm = true;
-  snow->rate = 620;
-  snow->maxParticles = 5000;
-  snow->startLifetime = 8;
+  snow->rate = 900;
+  snow->maxParticles = 5500;
+  snow->startLifetime = 6;
   snow->startSpeed = {4.5f, 7.5f};
   snow->spread = 14;
   // Well under the ball's size, so that none is taken for it.
-  snow->startSize = {0.14f, 0.3f};
-  snow->startColor = Color::kWhite.WithAlpha(0.85f);
+  snow->startSize = {0.1f, 0.2f};
+  snow->startColor = Color::kWhite.WithAlpha(0.7f);
   return snow->node;
 }
 

@@ -7,7 +7,8 @@ namespace {
 // Pixels. A fan is drawn about x = 0, from the top of his row down to his knees.
 constexpr float kHigh = 128;
 constexpr float kWide = kHigh * kCrowdRowAspect;
-constexpr int kFansInRow = 44;
+constexpr int kFansOnCard = 3;
+constexpr float kSeatWidth = 41;
 constexpr float kShoulderY = 64, kShoulderX = 15, kHeadY = 46;
 
 /// The crowd's shader paints whatever is magenta in the team's colour, so in every other colour green is the mean of
@@ -51,7 +52,7 @@ struct Fan {
         pose(Pick(kPoses, random)),
         longHair(random.Value() < 0.25f),
         striped(random.Value() < 0.2f),
-        offset{random.Range(-5.0f, 5.0f), random.Range(0.0f, 14.0f)},
+        offset{random.Range(-2.5f, 2.5f), random.Range(0.0f, 14.0f)},
         phase(random.Value()) {}
 
   Color skin, hair, shirt;
@@ -127,16 +128,16 @@ Image CrowdFrame(int frame) {
   Canvas canvas(kWide, kHigh * kCrowdRows);
   RandomGenerator random(11);
   for (int row = 0; row < kCrowdRows; ++row) {
-    for (int seat = 0; seat < kFansInRow; ++seat) {
+    for (int seat = 0; seat < kCardsInRow * kFansOnCard; ++seat) {
+      const int card = seat / kFansOnCard, place = seat % kFansOnCard - kFansOnCard / 2;
       const Fan fan(random);
       const float beat = std::sin(2 * Math::kPi * (fan.phase + static_cast<float>(frame) / kCrowdFrames));
-      // Those at the picture's edges reach round to its other side.
-      for (const float wrap : {0.0f, seat < kFansInRow / 2 ? kWide : -kWide}) {
-        canvas.Scoped([&] {
-          canvas.Translate(0, kHigh * row).Rectangle(0, 0, kWide, kHigh).Clip();
-          DrawFan(canvas.Translate(kWide * seat / kFansInRow + wrap + fan.offset.x, fan.offset.y), fan, beat);
-        });
-      }
+      canvas.Scoped([&] {
+        canvas.Translate(0, kHigh * row).Rectangle(0, 0, kWide, kHigh).Clip();
+        canvas.Translate(kWide * (card + 0.5f) / kCardsInRow + kSeatWidth * place + fan.offset.x, fan.offset.y);
+        // A flag flies towards the middle of its card.
+        DrawFan(canvas.Scale(place > 0 ? -1 : 1, 1), fan, beat);
+      });
     }
   }
   return canvas.ToImage();

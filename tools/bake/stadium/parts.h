@@ -10,6 +10,11 @@ inline constexpr int kCrowdFrames = 6;
 /// A crowd picture has this many rows of fans, each this many times as wide as high.
 inline constexpr int kCrowdRows = 4;
 inline constexpr float kCrowdRowAspect = 16;
+/// A row is cut into this many cards of a few fans each.
+inline constexpr int kCardsInRow = 14;
+/// In world units.
+inline constexpr float kCardHeight = 3.4f;
+inline constexpr float kCardWidth = kCardHeight * kCrowdRowAspect / kCardsInRow;
 /// Likewise for the boards.
 inline constexpr int kAdvertsInRow = 4;
 inline constexpr float kAdvertAspect = 8;
@@ -26,7 +31,8 @@ void AddSuperstructure(MeshData& mesh, const Ground& ground);
 void AddLandscape(MeshData& mesh, const Ground& ground);
 void AddPitchSide(MeshData& mesh, const Ground& ground);
 
-MeshData CrowdMesh(const Ground& ground);
+/// In sectors, so that a camera can leave out those it does not see.
+std::vector<MeshData> CrowdMeshes(const Ground& ground);
 MeshData RoofFlags(const Ground& ground);
 MeshData FloodlightGlare(const Ground& ground);
 MeshData Apron();

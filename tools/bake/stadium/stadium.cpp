@@ -5,10 +5,10 @@ namespace Bake {
 namespace Stadium {
 namespace {
 
-std::string SingleMeshModel(const MeshData& mesh, const GltfMaterial& material) {
+std::string ModelOf(const std::vector<MeshData>& meshes, const GltfMaterial& look) {
   GltfWriter writer;
-  writer.AddNode(
-      {.name = material.name, .mesh = writer.AddMesh(material.name, {{mesh, writer.AddMaterial(material)}})});
+  const int material = writer.AddMaterial(look);
+  for (const MeshData& mesh : meshes) writer.AddNode({.name = look.name, .mesh = writer.AddMesh(look.name, {{mesh, material}})});
   return writer.Encode();
 }
 
@@ -40,12 +40,11 @@ void BakeGround(Context& context, const Json& record, const Json& lights) {
   };
   make("building.glb", {}, [=] { return BuildingModel(ground); });
   make("crowd.glb", {}, [=] {
-    return SingleMeshModel(CrowdMesh(ground),
-                           {.name = "fans", .doubleSided = true, .extras = {{"shader", "crowd"}, {"queue", 1}}});
+    return ModelOf(CrowdMeshes(ground),
+                           {.name = "fans", .doubleSided = true, .extras = {{"shader", "crowd"}, {"queue", 1}, {"properties", {{"_CardWidth", kCardWidth}}}}});
   });
   make("glare.glb", {}, [=] {
-    return SingleMeshModel(
-        FloodlightGlare(ground),
+    return ModelOf({FloodlightGlare(ground)},
         {.name = "glare", .texture = "../effects/glare.png", .extras = {{"shader", "unlit"}, {"additive", true}}});
   });
   make("day.png", {}, [=] { return BuildingTexture(ground, false).EncodePng(); });

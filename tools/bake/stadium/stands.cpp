@@ -11,7 +11,8 @@ constexpr int kExitRow = 5;
 constexpr int kExitRows = 4;
 constexpr float kExitWidth = 6;
 
-constexpr float kFanHeight = 3.4f;
+constexpr float kCardSpacing = 3.45f;
+constexpr size_t kBlocksInSector = 5;
 /// Of a row of the crowd's picture: left out at its top, where the row above would show through.
 constexpr float kFanMargin = 0.07f;
 
@@ -68,7 +69,10 @@ void AddSteps(MeshData& mesh, const Ground& ground, const Tier& tier, const Bloc
   const Vector3 sill = block.left.At(tier.Row(kExitRow) + Section{-0.1f, 0});
   MeshData portal;
   portal.AddBox({0, size.y / 2, size.z / 2}, size, ground.concrete.Shaded(0.8f));
-  portal.AddBox({0, size.y / 2 - 0.4f, 0}, {size.x - 1.2f, size.y - 0.8f, 0.3f}, kDoorway);
+  const float half = size.x / 2 - 0.7f, lintel = size.y - 1.3f;
+const Color floor = ground.concrete.Shaded(0.36f);
+portal.AddFace({{{-half, 0, -0.1f}, {}, floor}, {{-half, lintel, -0.1f}, {}, kDoorway}, {{half, lintel, -0.1f}, {}, kDoorway}, {{half, 0, -0.1f}, {}, floor}});
+portal.AddBox({0, lintel + 0.65f, 0}, {2.4f, 0.7f, 0.3f}, Glowing(ground.accent));
   AddPlain(mesh, portal, Matrix4::Compose(sill, Quaternion::LookRotation(block.left.outward)));
 }
 
@@ -125,7 +129,7 @@ void AddSail(MeshData& shapes, const Block& block, Section rim) {
     cloth.AddGrid(kCells, kCells, [&](float column, float row) {
       const float across = column / kCells, arch = 4 * across * (1 - across);
       const float reach = (fromBelow ? row : kCells - row) / kCells * (1 - 0.16f * arch);
-      const Color white = fromBelow ? Glowing(Color::Hex(0xF4EFE2).Shaded(0.8f + 0.2f * arch), 0.35f) : Color::kWhite;
+      const Color white = fromBelow ? Glowing(Color::Hex(0xFFF6EC).Shaded(0.82f + 0.18f * arch), 0.6f) : Color::kWhite;
       return Vertex{block.At(rib(reach) + Section{0, 2.6f * arch}, across), {}, white};
     });
     cloth.FillInNormals();
@@ -169,26 +173,35 @@ void AddLampBank(MeshData& mesh, Vector3 centre, int rows) {
   mesh.Append(bank, Matrix4::Compose(centre, Quaternion::LookRotation(centre)));
 }
 
-/// A fan's vertex colour: red is his light, and green which team's colours he wears.
-Color FanColor(const Block& block, float shade, RandomGenerator& random) {
+bool WearsRightColors(const Block& block, RandomGenerator& random) {
   const float x = block.At({}, 0.5f).x;
-  const bool wearsRight = block.IsSide() ? random.Value() < Math::InverseLerp(-50, 130, x) : x > 0;
-  return {shade, wearsRight ? 1.0f : 0.0f, 0};
+  return block.IsSide() ? random.Value() < Math::InverseLerp(-60, 140, x) : x > 0;
 }
 
-void AddFans(MeshData& mesh, const Block& block, Section seat, Vector2 gaps, Color color, RandomGenerator& random) {
-  const float width = block.Width(seat);
-  const float from = gaps.x / width, to = 1 - gaps.y / width;
-  if (to <= from) return;
-  const Vector2 uv{random.Value(), static_cast<float>(random.Range(0, kCrowdRows)) / kCrowdRows};
-  const Vector2 span{(to - from) * width / (kFanHeight * kCrowdRowAspect), (1 - kFanMargin) / kCrowdRows};
-  const Vector3 normal = (Vector3::kUp - block.Outward()).Normalized();
+/// The crowd's shader says what its vertex colours mean.
+void AddCard(MeshData& mesh, const Block& block, Vector3 foot, float light, RandomGenerator& random) {
+  const Vector2 cell{1.0f / kCardsInRow, 1.0f / kCrowdRows};
+  const Vector2 uv = cell * Vector2(random.Range(0, kCardsInRow), random.Range(0, kCrowdRows));
+  const Vector3 outward = block.Outward(), right = Cross(Vector3::kUp, outward) * kCardWidth;
+  // They lean back a little, so that the high cameras see more than the tops of their heads.
+  const Vector3 up = Vector3::kUp * (kCardHeight * (1 - kFanMargin)) + outward * 0.7f;
+  const float team = WearsRightColors(block, random) ? 1 : 0;
   const auto corner = [&](float x, float y) {
-    // They lean back a little, so that the high cameras see more than the tops of their heads.
-    const Section place = seat + Section{0.3f + 0.7f * y, kFanHeight * (1 - kFanMargin) * y};
-    return Vertex{block.At(place, Math::Lerp(from, to, x)), uv + span * Vector2(x, y), color, {}, normal};
+    return Vertex{foot + right * (x - 0.5f) + up * y, uv + cell * Vector2(x, y * (1 - kFanMargin)), {light, team, x}, {},
+                  (Vector3::kUp - outward).Normalized()};
   };
   mesh.AddFace({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+}
+
+/// One row of a block, between the gaps at its two ends.
+void AddFans(MeshData& mesh, const Block& block, Section seat, Vector2 gaps, float light, RandomGenerator& random) {
+  const float width = block.Width(seat), room = width - gaps.x - gaps.y;
+  const int cards = Math::RoundToInt(room / kCardSpacing);
+  for (int card = 0; card < cards; ++card) {
+    const float across = (gaps.x + room * (card + random.Range(0.42f, 0.58f)) / cards) / width;
+    // Neighbours overlap, so they must not stand in one plane.
+    AddCard(mesh, block, block.At(seat + Section{card % 2 ? 0.25f : 0.5f, 0}, across), light, random);
+  }
 }
 
 }  // namespace
@@ -258,10 +271,10 @@ MeshData RoofFlags(const Ground& ground) {
 }
 
 /// The front rows come first, so that they hide the others before those are shaded.
-MeshData CrowdMesh(const Ground& ground) {
+std::vector<MeshData> CrowdMeshes(const Ground& ground) {
   const std::vector<Block> blocks = Blocks();
   RandomGenerator random(ground.tiers.size());
-  MeshData mesh;
+std::vector<MeshData> sectors((blocks.size() - 1) / kBlocksInSector + 1);
   for (const Tier& tier : ground.tiers) {
     for (int row = 0; row < tier.rows; ++row) {
       const auto gapAt = [&](size_t station) {
@@ -269,12 +282,11 @@ MeshData CrowdMesh(const Ground& ground) {
         return blocks[station % blocks.size()].hasAisle ? kAisleWidth / 2 : 0;
       };
       for (size_t i = 0; i < blocks.size(); ++i) {
-        const Color color = FanColor(blocks[i], tier.Shade(row), random);
-        AddFans(mesh, blocks[i], tier.Row(row), {gapAt(i), gapAt(i + 1)}, color, random);
-      }
-    }
-  }
-  return mesh;
+        AddFans(sectors[i / kBlocksInSector], blocks[i], tier.Row(row), {gapAt(i), gapAt(i + 1)}, tier.Shade(row), random);
+}
+}
+}
+return sectors;
 }
 
 }  // namespace Bake::Stadium

@@ -85,9 +85,9 @@ Image PitchMap(const Json& pitch) {
     const float lit = std::max(Patch(half, {48, 24}, {95, 75}), 0.9f * Patch(half, {}, {110, 80}));
     const float light = Math::Lerp(0.62f, 1, Ramp(0, 2.5f, toBoards)) *
                         Math::Lerp(0.86f, 0.96f, Ramp(0, 40, toBoards)) * (1 + 0.06f * Noise(at / 17, 3)) *
-                        Math::Lerp(1, 0.5f + 0.6f * lit, pools) * (inNet ? 0.82f : 1);
+                        Math::Lerp(1, 0.74f + 0.36f * lit, pools) * (inNet ? 0.82f : 1);
     const float outside = std::max(half.x - Pitch::kGoalLineX, half.y - Pitch::kTouchLineZ);
-    const float drift = 0.3f + 0.26f * Noise(at / 11, 4, 3.5f) + 0.12f * Ramp(-22, 0, outside) +
+    const float drift = 0.22f + 0.2f * Noise(at / 11, 4, 3.5f) + 0.08f * Ramp(-22, 0, outside) +
                         0.65f * Ramp(1, 6, outside + 2 * Noise(at / 4, 2));
     return Color(light, wear * Wear(at), snow * drift * (1 - Wear(at)));
   });
