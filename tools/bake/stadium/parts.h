@@ -31,8 +31,7 @@ void AddSuperstructure(MeshData& mesh, const Ground& ground);
 void AddLandscape(MeshData& mesh, const Ground& ground);
 void AddPitchSide(MeshData& mesh, const Ground& ground);
 
-/// In sectors, so that a camera can leave out those it does not see.
-std::vector<MeshData> CrowdMeshes(const Ground& ground);
+MeshData CrowdMesh(const Ground& ground);
 MeshData RoofFlags(const Ground& ground);
 MeshData FloodlightGlare(const Ground& ground);
 MeshData Apron();

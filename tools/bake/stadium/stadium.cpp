@@ -1,3 +1,6 @@
+#include <map>
+#include <span>
+
 #include "bake/common/gltf_writer.h"
 #include "bake/stadium/parts.h"
 
@@ -5,31 +8,55 @@ namespace Bake {
 namespace Stadium {
 namespace {
 
-std::string ModelOf(const std::vector<MeshData>& meshes, const GltfMaterial& look) {
-  GltfWriter writer;
+constexpr int kSectors = 8;
+/// The match camera never sees above the lower tier, which ends at this height.
+constexpr float kLowerTierTop = 20;
+/// From the centre spot: what is further off is landscape.
+constexpr float kLandscapeFrom = 240;
+
+/// Cuts a mesh up by bearing, height and distance, so that a camera can leave out what it does not see.
+std::vector<MeshData> Sectors(MeshData whole) {
+  whole.FillInNormals();
+  std::map<std::pair<int, int>, MeshData> sectors;
+  std::map<std::pair<MeshData*, uint32_t>, uint32_t> renumbered;
+  for (size_t i = 0; i < whole.indices.size(); i += 3) {
+    const std::span corners(&whole.indices[i], 3);
+    Vector3 centre;
+    for (const uint32_t corner : corners) centre += whole.vertices[corner].position / 3;
+    const int ring = centre.Flat().Length() > kLandscapeFrom ? 2 : centre.y > kLowerTierTop;
+    MeshData& sector = sectors[{ring, Math::RoundToInt((Yaw(centre) + 360) / 360 * kSectors) % kSectors}];
+    for (const uint32_t corner : corners) {
+      const auto [entry, isNew] = renumbered.try_emplace({&sector, corner}, sector.vertices.size());
+      if (isNew) sector.vertices.push_back(whole.vertices[corner]);
+      sector.indices.push_back(entry->second);
+    }
+  }
+  std::vector<MeshData> meshes;
+  for (auto& [place, sector] : sectors) meshes.push_back(std::move(sector));
+  return meshes;
+}
+
+void AddMeshes(GltfWriter& writer, const std::vector<MeshData>& meshes, const GltfMaterial& look) {
   const int material = writer.AddMaterial(look);
   for (const MeshData& mesh : meshes) writer.AddNode({.name = look.name, .mesh = writer.AddMesh(look.name, {{mesh, material}})});
+}
+
+std::string ModelOf(const std::vector<MeshData>& meshes, const GltfMaterial& look) {
+  GltfWriter writer;
+  AddMeshes(writer, meshes, look);
   return writer.Encode();
 }
 
 std::string BuildingModel(const Ground& ground) {
-  GltfWriter writer;
-  const Json reach = {{"_LightMapReach", {kLightMapReach.x, kLightMapReach.y}}};
-  // After the crowd, which hides most of it.
-  const int building =
-      writer.AddMaterial({.name = "building", .extras = {{"shader", "building"}, {"queue", 2}, {"properties", reach}}});
-  const int apron = writer.AddMaterial({.name = "apron", .texture = "../apron.png", .extras = {{"queue", 1}}});
-  const int cloth = writer.AddMaterial({.name = "cloth", .doubleSided = true, .extras = {{"shader", "flag"}}});
-  const auto add = [&](const char* name, const MeshData& mesh, int material) {
-    writer.AddNode({.name = name, .mesh = writer.AddMesh(name, {{mesh, material}})});
-  };
-
-  // From the inside outwards, so that little is painted twice.
   MeshData mesh;
   for (const auto addPart : {AddPitchSide, AddStands, AddSuperstructure, AddLandscape}) addPart(mesh, ground);
-  add("building", mesh, building);
-  add("apron", Apron(), apron);
-  add("flags", RoofFlags(ground), cloth);
+
+  GltfWriter writer;
+  const Json reach = {{"_LightMapReach", {kLightMapReach.x, kLightMapReach.y}}};
+  // Its queue comes after the crowd's, which hides most of it.
+  AddMeshes(writer, Sectors(mesh), {.name = "building", .extras = {{"shader", "building"}, {"queue", 2}, {"properties", reach}}});
+  AddMeshes(writer, {Apron()}, {.name = "apron", .texture = "../apron.png", .extras = {{"queue", 1}}});
+  AddMeshes(writer, {RoofFlags(ground)}, {.name = "cloth", .doubleSided = true, .extras = {{"shader", "flag"}}});
   return writer.Encode();
 }
 
@@ -40,7 +67,7 @@ void BakeGround(Context& context, const Json& record, const Json& lights) {
   };
   make("building.glb", {}, [=] { return BuildingModel(ground); });
   make("crowd.glb", {}, [=] {
-    return ModelOf(CrowdMeshes(ground),
+    return ModelOf(Sectors(CrowdMesh(ground)),
                            {.name = "fans", .doubleSided = true, .extras = {{"shader", "crowd"}, {"queue", 1}, {"properties", {{"_CardWidth", kCardWidth}}}}});
   });
   make("glare.glb", {}, [=] {

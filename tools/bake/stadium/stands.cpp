@@ -12,7 +12,7 @@ constexpr int kExitRows = 4;
 constexpr float kExitWidth = 6;
 
 constexpr float kCardSpacing = 3.45f;
-constexpr size_t kBlocksInSector = 5;
+
 /// Of a row of the crowd's picture: left out at its top, where the row above would show through.
 constexpr float kFanMargin = 0.07f;
 
@@ -271,10 +271,10 @@ MeshData RoofFlags(const Ground& ground) {
 }
 
 /// The front rows come first, so that they hide the others before those are shaded.
-std::vector<MeshData> CrowdMeshes(const Ground& ground) {
+MeshData CrowdMesh(const Ground& ground) {
   const std::vector<Block> blocks = Blocks();
   RandomGenerator random(ground.tiers.size());
-std::vector<MeshData> sectors((blocks.size() - 1) / kBlocksInSector + 1);
+MeshData mesh;
   for (const Tier& tier : ground.tiers) {
     for (int row = 0; row < tier.rows; ++row) {
       const auto gapAt = [&](size_t station) {
@@ -282,11 +282,11 @@ std::vector<MeshData> sectors((blocks.size() - 1) / kBlocksInSector + 1);
         return blocks[station % blocks.size()].hasAisle ? kAisleWidth / 2 : 0;
       };
       for (size_t i = 0; i < blocks.size(); ++i) {
-        AddFans(sectors[i / kBlocksInSector], blocks[i], tier.Row(row), {gapAt(i), gapAt(i + 1)}, tier.Shade(row), random);
+        AddFans(mesh, blocks[i], tier.Row(row), {gapAt(i), gapAt(i + 1)}, tier.Shade(row), random);
 }
 }
 }
-return sectors;
+return mesh;
 }
 
 }  // namespace Bake::Stadium
