@@ -55,9 +55,12 @@ TEST_F(StadiumTest, KnowsThePenaltyAreasToTheLine) {
     FieldSide side;
     bool inArea, within;
   };
-  for (const auto& [at, side, inArea, within] : {Case{{-80, 0, 38}, kLeft, true, false}, {{-80, 0, 37}, kLeft, true, true},
-                                                 {{-69, 0, 0}, kLeft, false, false}, {{-69.1f, 0, 0}, kLeft, true, false},
-                                                 {{-100, 0, 0}, kLeft, false, true}, {{68.75f, 0, 0}, kRight, false, true},
+  for (const auto& [at, side, inArea, within] : {Case{{-80, 0, 38}, kLeft, true, false},
+                                                 {{-80, 0, 37}, kLeft, true, true},
+                                                 {{-69, 0, 0}, kLeft, false, false},
+                                                 {{-69.1f, 0, 0}, kLeft, true, false},
+                                                 {{-100, 0, 0}, kLeft, false, true},
+                                                 {{68.75f, 0, 0}, kRight, false, true},
                                                  {{80, 0, 0}, kLeft, false, false}}) {
     EXPECT_EQ(stadium->IsInPenaltyArea(at, side), inArea) << at.x << ", " << at.z;
     EXPECT_EQ(stadium->IsWithinPenalty(at, side), within) << at.x << ", " << at.z;
@@ -95,9 +98,9 @@ TEST_F(StadiumTest, GoalsAndCornersFaceThePitchAtBothEnds) {
 TEST_F(StadiumTest, EveryWayOutOfPlayMeetsItsZone) {
   const LayerMask mask{Layers::kInGoal, Layers::kBehindGoal, Layers::kAut, Layers::kGoalFrame};
   const std::pair<Vector3, int> targets[] = {
-      {{100, 3, 8}, Layers::kInGoal},      {{100, 3, 9.2f}, Layers::kGoalFrame},  {{100, 6.2f, 0}, Layers::kGoalFrame},
-      {{100, 8, 0}, Layers::kBehindGoal},  {{100, 1, -11}, Layers::kBehindGoal}, {{100, 40, 60}, Layers::kBehindGoal},
-      {{99, 1, 65}, Layers::kAut},         {{0, 30, -65}, Layers::kAut},
+      {{100, 3, 8}, Layers::kInGoal},     {{100, 3, 9.2f}, Layers::kGoalFrame}, {{100, 6.2f, 0}, Layers::kGoalFrame},
+      {{100, 8, 0}, Layers::kBehindGoal}, {{100, 1, -11}, Layers::kBehindGoal}, {{100, 40, 60}, Layers::kBehindGoal},
+      {{99, 1, 65}, Layers::kAut},        {{0, 30, -65}, Layers::kAut},
   };
   for (const Vector3 end : {Vector3(-1, 1, 1), Vector3::kOne}) {
     for (const auto& [target, layer] : targets) {
@@ -111,8 +114,10 @@ TEST_F(StadiumTest, EveryWayOutOfPlayMeetsItsZone) {
 TEST_F(StadiumTest, LinesUpForKickOffFromTheLastSlotDown) {
   const Ref<Team> team = Prefabs::AiTeam(Scenes::ActiveRoot(), "team");
   team->fieldSide = kRight;
-  team->players = {Prefab<SoccerPlayer>(Prefabs::Goalkeeper).Instantiate(), Prefab<SoccerPlayer>(Prefabs::FieldPlayer).Instantiate(), nullptr,
-                   Prefab<SoccerPlayer>(Prefabs::FieldPlayer).Instantiate(), Prefab<SoccerPlayer>(Prefabs::FieldPlayer).Instantiate()};
+  team->players = {Prefab<SoccerPlayer>(Prefabs::Goalkeeper).Instantiate(),
+                   Prefab<SoccerPlayer>(Prefabs::FieldPlayer).Instantiate(), nullptr,
+                   Prefab<SoccerPlayer>(Prefabs::FieldPlayer).Instantiate(),
+                   Prefab<SoccerPlayer>(Prefabs::FieldPlayer).Instantiate()};
   const auto placeOf = [&](int slot) { return team->players[slot]->Position().XZ(); };
 
   stadium->ApplyKickOffPositions(*team, true);
@@ -163,7 +168,9 @@ TEST_F(StadiumTest, TheCrowdFollowsTheSoundSettingAndStopsItsEffectsOnce) {
   PlayerSettings::ToggleSounds(true);
   EXPECT_TRUE(noise.IsPlaying());
 
-  const auto anyPlaying = [&] { return std::ranges::any_of(crowd.node->GetAllInChildren<ParticleSystem>(), &ParticleSystem::IsPlaying); };
+  const auto anyPlaying = [&] {
+    return std::ranges::any_of(crowd.node->GetAllInChildren<ParticleSystem>(), &ParticleSystem::IsPlaying);
+  };
   crowd.PlayParticles(true, true, true);
   crowd.StopParticles(true, false, false);
   crowd.StopParticles(true, true, true);
@@ -177,7 +184,8 @@ TEST_F(StadiumTest, TheCrowdFollowsTheSoundSettingAndStopsItsEffectsOnce) {
 
 TEST_F(StadiumTest, WeatherLoadingEndsThoughAnotherLoadOfItsTexturesIsUnderWay) {
   TexturePtr sky;
-  ASSERT_FALSE(Database::Weather().GetWeatherDefinitionByType(WeatherType::ClearNight)->GetOrLoadSkybox(sky, [](TexturePtr) {}));
+  ASSERT_FALSE(
+      Database::Weather().GetWeatherDefinitionByType(WeatherType::ClearNight)->GetOrLoadSkybox(sky, [](TexturePtr) {}));
   weather->SetWeather(WeatherType::ClearNight, 2, true);
   EXPECT_TRUE(weather->TexturesLoading());
   EXPECT_TRUE(RunUntil([&] { return !weather->TexturesLoading(); }, 1));

@@ -175,7 +175,7 @@ void ParticleSystem::Submit(RenderPass& pass, int part) const {
     if (flutter != 0) along *= std::cos(2 * Math::kPi * (particle.phase + flutter * particle.age));
 
     const Vector3 centre = toWorld.TransformPoint(particle.position);
-if (!pass.view.MaySee({centre, Abs(across) + Abs(along)})) continue;
+    if (!pass.view.MaySee({centre, Abs(across) + Abs(along)})) continue;
     const Rect uv = FrameOf(particle);
     const Color32 color = particle.color * colorOverLifetime.Evaluate(life);
     const auto corner = [&](float x, float y) {

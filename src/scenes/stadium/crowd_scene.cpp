@@ -31,7 +31,7 @@ void MakeSmoke(ParticleSystem& smoke) {
   smoke.sprite = LoadSprite("effects/smoke.png");
   smoke.duration = 30;
   smoke.startColor = Color::kWhite.WithAlpha(0.55f);
-smoke.rate = 4;
+  smoke.rate = 4;
   smoke.maxParticles = 24;
   smoke.spread = 20;
   smoke.startLifetime = {4, 5.5f};

@@ -22,7 +22,10 @@ void AddHills(MeshData& mesh, float tallest) {
     const Vector3 place = outward * Math::Lerp(kHillsFrom, kHillsTo, rise), grain = place / 210;
     const float peak = Math::Clamp01(0.5f + 0.6f * stb_perlin_fbm_noise3(grain.x, 0.4f, grain.z, 2.1f, 0.4f, 4));
     const float height = std::sin(rise * Math::kPi * 0.62f) * (0.3f + 0.7f * peak * peak);
-    return Vertex{place.WithY(tallest * height - 0.5f), {}, Lerp(kForest, kRock, 2.6f * height - 1.3f).Shaded(1 + 0.5f * stb_perlin_noise3(place.x / 37, 0.5f, place.z / 37, 0, 0, 0))};
+    return Vertex{place.WithY(tallest * height - 0.5f),
+                  {},
+                  Lerp(kForest, kRock, 2.6f * height - 1.3f)
+                      .Shaded(1 + 0.5f * stb_perlin_noise3(place.x / 37, 0.5f, place.z / 37, 0, 0, 0))};
   });
   land.AddLathe({{kHillsFrom + 2, -0.5f}, {250, -0.5f}}, 24, kForest);
   land.AddLathe({{250, -0.5f}, {Pitch::kStandsZ, -0.5f}}, 24, kPaving);

@@ -38,7 +38,8 @@ std::vector<MeshData> Sectors(MeshData whole) {
 
 void AddMeshes(GltfWriter& writer, const std::vector<MeshData>& meshes, const GltfMaterial& look) {
   const int material = writer.AddMaterial(look);
-  for (const MeshData& mesh : meshes) writer.AddNode({.name = look.name, .mesh = writer.AddMesh(look.name, {{mesh, material}})});
+  for (const MeshData& mesh : meshes)
+    writer.AddNode({.name = look.name, .mesh = writer.AddMesh(look.name, {{mesh, material}})});
 }
 
 std::string ModelOf(const std::vector<MeshData>& meshes, const GltfMaterial& look) {
@@ -54,7 +55,8 @@ std::string BuildingModel(const Ground& ground) {
   GltfWriter writer;
   const Json reach = {{"_LightMapReach", {kLightMapReach.x, kLightMapReach.y}}};
   // Its queue comes after the crowd's, which hides most of it.
-  AddMeshes(writer, Sectors(mesh), {.name = "building", .extras = {{"shader", "building"}, {"queue", 2}, {"properties", reach}}});
+  AddMeshes(writer, Sectors(mesh),
+            {.name = "building", .extras = {{"shader", "building"}, {"queue", 2}, {"properties", reach}}});
   AddMeshes(writer, {Apron()}, {.name = "apron", .texture = "../apron.png", .extras = {{"queue", 1}}});
   AddMeshes(writer, {RoofFlags(ground)}, {.name = "cloth", .doubleSided = true, .extras = {{"shader", "flag"}}});
   return writer.Encode();
@@ -68,10 +70,13 @@ void BakeGround(Context& context, const Json& record, const Json& lights) {
   make("building.glb", {}, [=] { return BuildingModel(ground); });
   make("crowd.glb", {}, [=] {
     return ModelOf(Sectors(CrowdMesh(ground)),
-                           {.name = "fans", .doubleSided = true, .extras = {{"shader", "crowd"}, {"queue", 1}, {"properties", {{"_CardWidth", kCardWidth}}}}});
+                   {.name = "fans",
+                    .doubleSided = true,
+                    .extras = {{"shader", "crowd"}, {"queue", 1}, {"properties", {{"_CardWidth", kCardWidth}}}}});
   });
   make("glare.glb", {}, [=] {
-    return ModelOf({FloodlightGlare(ground)},
+    return ModelOf(
+        {FloodlightGlare(ground)},
         {.name = "glare", .texture = "../effects/glare.png", .extras = {{"shader", "unlit"}, {"additive", true}}});
   });
   make("day.png", {}, [=] { return BuildingTexture(ground, false).EncodePng(); });

@@ -70,9 +70,12 @@ void AddSteps(MeshData& mesh, const Ground& ground, const Tier& tier, const Bloc
   MeshData portal;
   portal.AddBox({0, size.y / 2, size.z / 2}, size, ground.concrete.Shaded(0.8f));
   const float half = size.x / 2 - 0.7f, lintel = size.y - 1.3f;
-const Color floor = ground.concrete.Shaded(0.36f);
-portal.AddFace({{{-half, 0, -0.1f}, {}, floor}, {{-half, lintel, -0.1f}, {}, kDoorway}, {{half, lintel, -0.1f}, {}, kDoorway}, {{half, 0, -0.1f}, {}, floor}});
-portal.AddBox({0, lintel + 0.65f, 0}, {2.4f, 0.7f, 0.3f}, Glowing(ground.accent));
+  const Color floor = ground.concrete.Shaded(0.36f);
+  portal.AddFace({{{-half, 0, -0.1f}, {}, floor},
+                  {{-half, lintel, -0.1f}, {}, kDoorway},
+                  {{half, lintel, -0.1f}, {}, kDoorway},
+                  {{half, 0, -0.1f}, {}, floor}});
+  portal.AddBox({0, lintel + 0.65f, 0}, {2.4f, 0.7f, 0.3f}, Glowing(ground.accent));
   AddPlain(mesh, portal, Matrix4::Compose(sill, Quaternion::LookRotation(block.left.outward)));
 }
 
@@ -187,7 +190,10 @@ void AddCard(MeshData& mesh, const Block& block, Vector3 foot, float light, Rand
   const Vector3 up = Vector3::kUp * (kCardHeight * (1 - kFanMargin)) + outward * 0.7f;
   const float team = WearsRightColors(block, random) ? 1 : 0;
   const auto corner = [&](float x, float y) {
-    return Vertex{foot + right * (x - 0.5f) + up * y, uv + cell * Vector2(x, y * (1 - kFanMargin)), {light, team, x}, {},
+    return Vertex{foot + right * (x - 0.5f) + up * y,
+                  uv + cell * Vector2(x, y * (1 - kFanMargin)),
+                  {light, team, x},
+                  {},
                   (Vector3::kUp - outward).Normalized()};
   };
   mesh.AddFace({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
@@ -274,7 +280,7 @@ MeshData RoofFlags(const Ground& ground) {
 MeshData CrowdMesh(const Ground& ground) {
   const std::vector<Block> blocks = Blocks();
   RandomGenerator random(ground.tiers.size());
-MeshData mesh;
+  MeshData mesh;
   for (const Tier& tier : ground.tiers) {
     for (int row = 0; row < tier.rows; ++row) {
       const auto gapAt = [&](size_t station) {
@@ -283,10 +289,10 @@ MeshData mesh;
       };
       for (size_t i = 0; i < blocks.size(); ++i) {
         AddFans(mesh, blocks[i], tier.Row(row), {gapAt(i), gapAt(i + 1)}, tier.Shade(row), random);
-}
-}
-}
-return mesh;
+      }
+    }
+  }
+  return mesh;
 }
 
 }  // namespace Bake::Stadium
