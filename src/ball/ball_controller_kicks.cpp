@@ -1,5 +1,5 @@
 #include "ball/ball_controller.h"
-#include "core/audio/audio_manager.h"
+#include "core/audio/sound_type.h"
 #include "engine/render/sprite_renderer.h"
 #include "match/game.h"
 #include "match/stats/game_stats.h"
@@ -110,7 +110,7 @@ void BallController::BeginKick(Statistic statistic) {
   }
   _checkCollisions = true;
   _cannotCatchTimer = 0;
-  AudioManager::Instance()->PlayRandomSoundOfType(SoundType::Kick);
+  PlaySound(SoundType::Kick);
 }
 
 void BallController::AimAtTarget(bool updateMarker) {

@@ -74,7 +74,7 @@ class AnimatorGraph {
     std::string name;
     int hash = 0;
     Motion motion;
-    bool latch = false;
+    bool latch = false, wholeTurn = false;
     float speed = 1;
     int speedParameter = kNone, phaseParameter = kNone, mirrorParameter = kNone;
     std::vector<std::string> tags;

@@ -10,7 +10,7 @@ void MotionDefinition::Describe(Archive& a) {
 
 void StateDefinition::Describe(Archive& a) {
   a("name", name)("clip", clip)("mirror", mirror)("blend", blend)("children", children)("latch", latch);
-  a("speed", speed)("speedParameter", speedParameter)("phaseParameter", phaseParameter);
+  a("wholeTurn", wholeTurn)("speed", speed)("speedParameter", speedParameter)("phaseParameter", phaseParameter);
   a("mirrorParameter", mirrorParameter)("tags", tags);
 }
 

@@ -31,6 +31,7 @@ struct StateDefinition {
   std::vector<std::string> blend;
   std::vector<MotionDefinition> children;
   bool latch = false;
+  bool wholeTurn = false;
   float speed = 1;
   std::string speedParameter, phaseParameter, mirrorParameter;
   std::vector<std::string> tags;

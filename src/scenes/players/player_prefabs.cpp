@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "players/actions/footballer_actions.h"
 #include "players/controllers/goal_keeper_controller.h"
+#include "players/controllers/turn_smoothing.h"
 #include "scenes/players/footballer_body.h"
 #include "scenes/players/indicator_prefabs.h"
 
@@ -79,6 +80,7 @@ SoccerPlayer* BringToLife(const FootballerBody& body, FieldObjectType type) {
   root.Add<RigidBody>()->SetKinematic(true);
   AnimatorDispatcher::AddToEveryState(*root.Add<Animator>(Assets::Load<AnimatorGraph>(kFootballerGraph)));
   Wire(*root.Add<Controller>(), body);
+  root.Add<Player::TurnSmoothing>()->hips = body.rootBone;
 
   SoccerPlayer* player = root.Add<AI::v2::AiTestPlayer>();
   root.Add<AI::v2::AIController>();

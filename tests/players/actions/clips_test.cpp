@@ -103,7 +103,7 @@ TEST_F(FootballerClipsTest, RestartsMeetTheBallWhereItIs) {
 }
 
 TEST_F(FootballerClipsTest, ChallengesGoAsFarAsTheirRecordsSay) {
-  for (const auto& [state, seconds, metres] : {std::tuple{"tackle", 0.2f, 1.8f}, {"slide", 0.35f, 4}}) {
+  for (const auto& [state, seconds, metres] : {std::tuple{"tackle", 0.2f, 2.2f}, {"slide", 0.35f, 4}}) {
     float time = 0, distance = 0;
     actions->procedurals->FindByHash(NameHash(state), 0)->GetProceduralParams(1, time, distance);
     EXPECT_FLOAT_EQ(time, seconds);

@@ -1,0 +1,155 @@
+#include "tests/support/pitch_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+class RunningTest : public PitchTest {
+ protected:
+  /// Metres per second, over half a second.
+  Vector3 Velocity(const SoccerPlayer& player) {
+    const Vector3 from = player.Position();
+    Step(30);
+    return (player.Position() - from) * 2;
+  }
+};
+
+TEST_F(RunningTest, APlayerFollowsTheStickThroughEveryKindOfTurn) {
+  for (const bool withBall : {true, false}) {
+    for (const bool sprint : {false, true}) {
+      SoccerPlayer& player = AddPlayer(home, {-40, 0, -20});
+      Control(player);
+      if (withBall) player.GiveBall(ball);
+      // The first is exactly the way that he faces.
+      for (const float heading : {90, 60, -30, 150, -170, 10}) {
+        SCOPED_TRACE(fmt::format("ball {}, sprint {}, heading {}", withBall, sprint, heading));
+        BodyOf(player).ResetSprintStamina();
+        PushStick(heading, sprint);
+        RunFor(sprint ? 1.8f : 1.1f);
+        const Vector3 velocity = Velocity(player);
+        EXPECT_NEAR(Math::DeltaAngle(heading, Yaw(velocity)), 0, 3);
+        EXPECT_NEAR(Math::DeltaAngle(heading, HeadingOf(player)), 0, 3);
+        EXPECT_NEAR(velocity.Length(), BodyOf(player).MaxSpeed(sprint, withBall), 0.6f);
+        EXPECT_TRUE(!withBall || FlatDistance(ball->Position(), player.Position()) < 2);
+      }
+      const Vector3 released = player.Position();
+      ReleaseStick();
+      RunFor(1);
+      EXPECT_TRUE(BodyOf(player).IsIdleFull());
+      EXPECT_LT(Distance(released, player.Position()), 5);
+      PlaceBall({0, 0, 64});
+    }
+  }
+}
+
+TEST_F(RunningTest, AStartEndsFacingTheWayThatHeWasSent) {
+  SoccerPlayer& player = AddPlayer(home, {});
+  for (const bool withBall : {false, true}) {
+    if (withBall) player.GiveBall(ball);
+    const float heading = HeadingOf(player) + 150;
+    BodyOf(player).MovePlayerTo(player.Position() + DirectionFromYaw(heading) * 20, false, false);
+    ASSERT_TRUE(RunUntil([&] { return StateOf(player) == "jogging"; }, 1));
+    EXPECT_NEAR(Math::DeltaAngle(heading, HeadingOf(player)), 0, 2);
+    RunFor(3);
+  }
+}
+
+TEST_F(RunningTest, AFlickOfTheStickOnlyTurnsHim) {
+  SoccerPlayer& player = AddPlayer(home, {});
+  Control(player);
+  for (const float heading : {120, -100}) {
+    PushStick(heading);
+    Step(4);
+    ReleaseStick();
+    RunFor(1);
+    EXPECT_NEAR(Math::DeltaAngle(heading, HeadingOf(player)), 0, 12);
+    EXPECT_LT(player.Position().Flat().Length(), 0.1f);
+  }
+}
+
+TEST_F(RunningTest, ASuddenTurnIsShownOverAFewFramesButAPlacementAtOnce) {
+  SoccerPlayer& player = AddPlayer(home, {});
+  const auto shown = [&] { return Yaw(BodyOf(player).RootBone()->Forward()); };
+  player.SetAngle(-80);
+  Step();
+  EXPECT_NEAR(HeadingOf(player), -80, 0.01f);
+  EXPECT_NEAR(shown(), 90, 35);
+  Step(10);
+  EXPECT_NEAR(shown(), -80, 12);
+
+  player.SetPosition({20, 0, 0}, true);
+  player.SetAngle(90);
+  Step();
+  EXPECT_NEAR(shown(), 90, 12);
+}
+
+TEST_F(RunningTest, AnOrderedPlayerArrivesOnceAndInAboutTheTimeThatHeEstimated) {
+  SoccerPlayer& player = AddPlayer(home, {});
+  for (const bool withBall : {false, true}) {
+    if (withBall) player.GiveBall(ball);
+    for (const Vector3 offset : {Vector3(25, 0, 0), Vector3(-20, 0, 5), Vector3(0, 0, -12), Vector3(3, 0, 3)}) {
+      SCOPED_TRACE(fmt::format("ball {}, offset {} {}", withBall, offset.x, offset.z));
+      const Vector3 target = player.Position() + offset;
+      bool sprints = false;
+      const float estimate = BodyOf(player).TimeToReach(target, false, false, sprints), start = Time::Now();
+      int arrivals = 0;
+      ASSERT_TRUE(BodyOf(player).MovePlayerTo(target, false, false, [&] { ++arrivals; }));
+      ASSERT_TRUE(RunUntil([&] { return arrivals > 0; }, 5));
+      if (!withBall) {
+        EXPECT_NEAR(Time::Now() - start, estimate, 0.3f);
+      }
+      RunFor(1.5f);
+      EXPECT_EQ(arrivals, 1);
+      EXPECT_TRUE(BodyOf(player).IsIdleFull());
+      EXPECT_LT(Distance(player.Position(), target), 2);
+    }
+  }
+  EXPECT_FALSE(BodyOf(player).MovePlayerTo(player.Position() + Vector3(0.2f, 5, 0), false, false));
+}
+
+TEST_F(RunningTest, WithoutAGraphToWalkTheRunItselfStillCounts) {
+  Player::v3::PlayerController& body = BodyOf(AddPlayer(home, {}));
+  body.locomotionAnimInfo = nullptr;
+  bool sprints = false;
+  const float longer = body.TimeToReach({50, 0, 0}, false, false, sprints) - body.TimeToReach({10, 0, 0}, false, false, sprints);
+  EXPECT_NEAR(longer, 40 / body.MaxSpeed(false, false), 1e-3f);
+}
+
+TEST_F(RunningTest, APathIsRunToItsEndUnlessAForcedStopFreezesHim) {
+  SoccerPlayer& player = AddPlayer(home, {});
+  const std::array path{Vector3(15, 0, 0), Vector3(15, 0, 15), Vector3(0, 0, 15)};
+  bool finished = false;
+  BodyOf(player).MovePlayerOnPath(path, false, false, [&] { finished = true; });
+  EXPECT_TRUE(RunUntil([&] { return FlatDistance(player.Position(), path[1]) < 1.5f; }, 4));
+  EXPECT_FALSE(finished);
+  EXPECT_TRUE(RunUntil([&] { return finished; }, 3));
+  RunFor(1);
+
+  BodyOf(player).MovePlayerOnPath(path, false, false, [] { ADD_FAILURE(); });
+  Step(15);
+  EXPECT_TRUE(BodyOf(player).StopCharacter(true, true));
+  player.SetPosition({-30, 0, 0}, true);
+  RunFor(3);
+  EXPECT_LT(FlatDistance(player.Position(), {-30, 0, 0}), 1e-3f) << "he must not snap back to his old line";
+  EXPECT_FALSE(BodyOf(player).StopCharacter(true, true));
+}
+
+TEST_F(RunningTest, StaminaLastsSevenSecondsAndComesBackOnlyAfterTheSprint) {
+  SoccerPlayer& player = AddPlayer(home, {-95, 0, 0});
+  Player::v3::PlayerController& body = BodyOf(player);
+  Control(player);
+  PushStick(90, true);
+  ASSERT_TRUE(RunUntil([&] { return body.IsSprinting(); }, 2));
+  RunFor(6.9f);
+  EXPECT_EQ(StateOf(player), "sprint");
+  RunFor(0.6f);
+  EXPECT_TRUE(body.IsSprinting());
+  EXPECT_NEAR(Velocity(player).Length(), body.MaxSpeed(false, false), 0.01f);
+  EXPECT_EQ(body.GetSprintRemaining(), 0);
+
+  ReleaseStick();
+  RunFor(5);
+  EXPECT_NEAR(body.GetSprintRemaining(), 3.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
