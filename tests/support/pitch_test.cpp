@@ -103,7 +103,9 @@ Player::v3::PlayerController& PitchTest::BodyOf(const SoccerPlayer& player) {
 std::string PitchTest::StateOf(const SoccerPlayer& player) {
   const Animator& animator = *player.node->Get<Animator>();
   const AnimatorGraph::Layer& layer = animator.Graph()->Layers().front();
-  return layer.states[layer.FindState((animator.IsInTransition() ? animator.NextState() : animator.CurrentState()).hash)].name;
+  return layer
+      .states[layer.FindState((animator.IsInTransition() ? animator.NextState() : animator.CurrentState()).hash)]
+      .name;
 }
 
 }  // namespace Torvesk::Kestrova

@@ -213,7 +213,7 @@ AnimatorGraph::State AnimatorGraph::CompileState(const StateDefinition& definiti
           .hash = NameHash(definition.name),
           .motion = CompileMotion({definition.clip, definition.mirror, definition.blend, definition.children}),
           .latch = definition.latch,
-.wholeTurn = definition.wholeTurn,
+          .wholeTurn = definition.wholeTurn,
           .speed = definition.speed,
           .speedParameter = RequireParameter(definition.speedParameter),
           .phaseParameter = RequireParameter(definition.phaseParameter),

@@ -117,7 +117,8 @@ void LayerPlayback::Advance(float deltaTime, RootStep& root) {
     _blend.normalizedTime = std::min(before + deltaTime / _blend.duration, 1.0f);
     const float weight = (before + _blend.normalizedTime) / 2;
     const RootStep next = play(_next);
-    root = {Lerp(root.travel, next.travel, weight), Math::Lerp(root.yaw, next.yaw, _next.State().wholeTurn ? 1 : weight)};
+    root = {Lerp(root.travel, next.travel, weight),
+            Math::Lerp(root.yaw, next.yaw, _next.State().wholeTurn ? 1 : weight)};
     if (_blend.normalizedTime >= 1) FinishBlend();
   }
   UpdateSamples();

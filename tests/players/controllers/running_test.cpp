@@ -110,7 +110,8 @@ TEST_F(RunningTest, WithoutAGraphToWalkTheRunItselfStillCounts) {
   Player::v3::PlayerController& body = BodyOf(AddPlayer(home, {}));
   body.locomotionAnimInfo = nullptr;
   bool sprints = false;
-  const float longer = body.TimeToReach({50, 0, 0}, false, false, sprints) - body.TimeToReach({10, 0, 0}, false, false, sprints);
+  const float longer =
+      body.TimeToReach({50, 0, 0}, false, false, sprints) - body.TimeToReach({10, 0, 0}, false, false, sprints);
   EXPECT_NEAR(longer, 40 / body.MaxSpeed(false, false), 1e-3f);
 }
 
