@@ -184,7 +184,6 @@ class PlayerInputManager : public GameWindow,
  private:
   /// A button that charges a pass: the pass button, or the slide button for a through pass.
   struct PassPress {
-    bool throughPass = false;
     bool down = false;
     /// It went down while a pass was possible.
     bool canStart = false;
@@ -326,7 +325,7 @@ class PlayerInputManager : public GameWindow,
   void OnTouchCancelled(const Touch& touch);
   void BeginTouch();
   void TouchHeld(bool moved, Vector2 position);
-  void ChaseWhileHeld();
+  void TrackSwipe(Vector2 position);
   void EndTouch(Vector2 position);
   bool SwipeIsAllowed() const;
   bool CanTapHere(Vector2 position, int fingerId) const;
@@ -372,7 +371,7 @@ class PlayerInputManager : public GameWindow,
   /// On the ground; zero unless the stick is steering.
   Vector3 _lastJoystickInput;
 
-  PassPress _passPress, _slidePress{.throughPass = true};
+  PassPress _passPress, _slidePress;
   bool _shootDown = false, _canStartShot = false;
   bool _specialDown = false, _wasSprint = false;
   /// The charge began while the ball was still on its way to him.
