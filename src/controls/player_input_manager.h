@@ -163,8 +163,6 @@ class PlayerInputManager : public GameWindow,
   float speedMagThreshold = 0.5f;
   float shootMaxPower = ShootDefaultMaxPower;
   float passAlgorithmTimeStep = 0.04f;
-  /// Handed to every swipe shot.
-  float angle = 0;
 
   Ref<JoystickEventHandler> joystick;
   /// When empty, the match's or the level's.

@@ -112,8 +112,7 @@ void PlayerInputManager::TakeCornerByTap() {
   const Vector3 target = hit->point.WithY(taker.Position().y);
   ShowTapPointer(target);
   _waitingForPass = true;
-  const PenaltyArrow& arrow = _game ? *_game->penaltyArrow : *_pratcise->shootingArrow;
-  taker.SwipeShootBall(target, SeenFrom(arrow, hit->point), angle, 0, 0, 0);
+  taker.SwipeShootBall(target, 0, 0);
 }
 
 void PlayerInputManager::TakeGoalKickByTap() {
@@ -163,9 +162,15 @@ void PlayerInputManager::PassToTap(Vector3 tap) {
   const BaseCareerDefinition* level = _pratcise ? _pratcise->CareerDef() : nullptr;
   const float levelPower = level && level->PratciseId() == kSoftPassPratciseId ? kSoftPassPower : 1;
   const TapPass pass = _game ? MatchTapPass(tap) : TapPass{tap, levelPower, true};
-  if (_currentController->CanStartPass()) return PassByTap(pass);
-  _passQueued = true;
-  _queuedTapPass = pass;
+  if (!_currentController->CanStartPass()) {
+    _passQueued = true;
+    _queuedTapPass = pass;
+  } else if (_game) {
+    PassByTap(pass);
+  } else {
+    ControlledPlayer()->SetShotPower(pass.power);
+    PassWrapper(tap, false);
+  }
 }
 
 void PlayerInputManager::QueueOneTouchTap(Vector3 tap) {

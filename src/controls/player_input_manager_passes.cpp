@@ -72,7 +72,7 @@ void PlayerInputManager::PassBall(bool throughPass, bool isOneTouch) {
 
 void PlayerInputManager::PassByTap(const TapPass& pass) {
   ControlledPlayer()->SetShotPower(pass.power);
-  _game ? PassV2Wrapper(pass.throughPass, pass.point, false) : PassWrapper(pass.point, false);
+  PassV2Wrapper(pass.throughPass, pass.point, false);
 }
 
 void PlayerInputManager::PassWrapper(Vector3 passPoint, bool intersect) {
@@ -91,6 +91,7 @@ void PlayerInputManager::PassWrapper(Vector3 passPoint, bool intersect) {
 }
 
 void PlayerInputManager::PassV2Wrapper(bool throughPass, Vector3 tapPoint, bool buttons) {
+  if (!_game) return;
   SoccerPlayer* passer = ControlledPlayer();
   if (!buttons) ShowTapPointer(tapPoint.WithY(passer->Position().y));
   const std::optional<PassPlan> plan = _passSearch->Find({.passer = passer,

@@ -61,8 +61,7 @@ void PlayerInputManager::ShootBall(const ShotOrder& order) {
 
   SoccerPlayer& shooter = *ControlledPlayer();
   if (const std::optional<SwipeShot>& swipe = order.swipe) {
-    return shooter.SwipeShootBall(ShotTarget(order, swipe->direction.Flat()), swipe->direction, angle, swipe->power,
-                                  swipe->timeNorm, swipe->refDistanceMag);
+    return shooter.SwipeShootBall(ShotTarget(order, swipe->direction.Flat()), swipe->power, swipe->timeNorm);
   }
   // A first-time shot that was asked for with the stick at rest has no direction of its own.
   const bool isAimed = order.direction && *order.direction != Vector3::kZero;
@@ -112,8 +111,7 @@ void PlayerInputManager::SwipeShootImpl(const RayHit* penaltyHit) {
                                .WorldSpaceIntersect(goal->GetCorner(0), goal->GetCorner(1), kGoalLineNormal, false);
     if (onLine.y > 0) target = onLine.WithY(groundY);
   }
-  ControlledPlayer()->SwipeShootBall(target, (target - ball).Normalized(), angle, SwipeShotPower(power),
-                                     SwipeTimeNormalized(), Distance(target, ball));
+  ControlledPlayer()->SwipeShootBall(target, SwipeShotPower(power), SwipeTimeNormalized());
 }
 
 void PlayerInputManager::SwipeShootImplRegular(Vector2 swipeStart, Vector2 swipeEnd, Vector3 shotStartPos, float power,

@@ -17,4 +17,10 @@ bool IsLevelPenalty() {
   return Mode() == PratciseGameMode::PenaltyAttacking || Mode() == PratciseGameMode::PenaltyDefending;
 }
 
+bool IsLevelKick() {
+  const PratciseGameMode mode = Mode();
+  return mode == PratciseGameMode::Corner || mode == PratciseGameMode::PenaltyAttacking ||
+         mode == PratciseGameMode::FreeKick;
+}
+
 }  // namespace Torvesk::Kestrova::Situation

@@ -12,6 +12,8 @@ PratciseGameMode Mode();
 
 bool IsMatchPenalty();
 bool IsLevelPenalty();
+/// The user is to take a corner, a penalty or a free kick in a level.
+bool IsLevelKick();
 inline bool IsPenalty() { return IsMatchPenalty() || IsLevelPenalty(); }
 
 }  // namespace Torvesk::Kestrova::Situation

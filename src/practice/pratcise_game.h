@@ -7,10 +7,15 @@
 namespace Torvesk::Kestrova {
 
 class BallOwner;
+class BaseCareerDefinition;
 class PenaltyArrow;
 class PlayerNameRender;
+class PratciseBubble;
 class PratciseData;
 class TackleLine;
+namespace UI {
+class PowerBooster;
+}
 
 /// The controller of the practice scene, under which every level outside a match runs.
 class PratciseGame : public GameBase, public Singleton<PratciseGame> {
@@ -26,6 +31,9 @@ class PratciseGame : public GameBase, public Singleton<PratciseGame> {
   /// Never while a banner is up or once the level is over.
   bool CanAcceptBall() const;
   bool IsResultUIHidden() const;
+  const Ref<PratciseBubble>& HintBubble() const { return _hintBubble; }
+  /// The level as its mode defines it.
+  const BaseCareerDefinition* CareerDef() const { return _careerDef; }
 
   const Ref<BallOwner>& ControlledPlayer() const { return _controlledPlayer; }
   void SwitchControlledPlayer(BallOwner* o, bool ignoreTimer = false, bool force = false);
@@ -48,11 +56,14 @@ class PratciseGame : public GameBase, public Singleton<PratciseGame> {
   Ref<PratciseData> data;
   Ref<PenaltyArrow> shootingArrow;
   Ref<TackleLine> tackleLine;
+  Ref<UI::PowerBooster> powerBooster;
   Ref<PlayerNameRender> playerNameRender, playerNameRenderOld;
 
  private:
   PratciseGameMode _mode = PratciseGameMode::Unknown;
   Ref<BallOwner> _controlledPlayer;
+  Ref<PratciseBubble> _hintBubble;
+  const BaseCareerDefinition* _careerDef = nullptr;
   bool _canShoot = true;
   bool _waitForTap = false;
 };
