@@ -23,7 +23,8 @@ void PlayerInputManager::BindButtons() {
   const auto call = [this](Handler handler) {
     return handler ? UI::ControlButton::Delegate([this, handler] { (this->*handler)(); }) : nullptr;
   };
-  const auto bind = [&](UI::ControlButton* button, Handler down, Handler held, Handler up, Handler click, Handler exit) {
+  const auto bind = [&](UI::ControlButton* button, Handler down, Handler held, Handler up, Handler click,
+                        Handler exit) {
     if (!button) return;
     button->SetDownDelegate(call(down));
     button->SetHoldDelegate(call(held));
@@ -302,7 +303,8 @@ void PlayerInputManager::SpecialButtonExit() {
 Player::IBrankarController* PlayerInputManager::DivingKeeper() const {
   const bool isOtherPlay = (_game && _game->State() != GameState::PenaltyDefending) ||
                            (_pratcise && _pratcise->Mode() != PratciseGameMode::PenaltyDefending);
-  return inputEnabled && ControlsKeeper() && !isOtherPlay ? _currentController.As<Player::IBrankarController>() : nullptr;
+  return inputEnabled && ControlsKeeper() && !isOtherPlay ? _currentController.As<Player::IBrankarController>()
+                                                          : nullptr;
 }
 
 void PlayerInputManager::JumpLeftButtonClick() {

@@ -33,7 +33,9 @@ constexpr int kSoftPassPratciseId = 5;
 constexpr float kSoftPassPower = 0.75f;
 constexpr float kLevelOneTouchRange = 70, kLevelOneTouchMaxPower = 0.8f;
 
-bool IsOnPitch(Vector3 point) { return std::abs(point.x) < Pitch::kGoalLineX && std::abs(point.z) < Pitch::kTouchLineZ; }
+bool IsOnPitch(Vector3 point) {
+  return std::abs(point.x) < Pitch::kGoalLineX && std::abs(point.z) < Pitch::kTouchLineZ;
+}
 
 /// The way to a point, in the arrow's own axes.
 Vector3 SeenFrom(const PenaltyArrow& arrow, Vector3 point) {
@@ -153,8 +155,8 @@ void PlayerInputManager::TapInOpenPlay() {
 
 PlayerInputManager::TapPass PlayerInputManager::MatchTapPass(Vector3 tap) const {
   const SoccerPlayer* passer = ControlledPlayer();
-  const bool throughPass =
-      Distance(passer->Position(), tap) > kThroughPassFrom || !passer->ParentTeam()->GetClosestPlayer(tap, passer, true);
+  const bool throughPass = Distance(passer->Position(), tap) > kThroughPassFrom ||
+                           !passer->ParentTeam()->GetClosestPlayer(tap, passer, true);
   return {tap, GetTapPassPower(tap, throughPass), throughPass};
 }
 
@@ -184,7 +186,7 @@ void PlayerInputManager::SwitchByTap(Vector3 tap) {
   const Team* team = ControlledPlayer()->ParentTeam();
   if (!team) return;
   SoccerPlayer* nearest = team->GetClosestPlayer(tap, nullptr, false, &CanSwitchToPlayer);
-  nearest && Distance(nearest->Position(), tap) < kTapRadius ? SwitchTo(nearest) : ChangePlayer(true);
+  nearest&& Distance(nearest->Position(), tap) < kTapRadius ? SwitchTo(nearest) : ChangePlayer(true);
 }
 
 void PlayerInputManager::SwipeWithoutBall() {

@@ -130,7 +130,8 @@ void PlayerInputManager::SwipeShootImplRegular(Vector2 swipeStart, Vector2 swipe
   };
 
   const float score = RightGoalScore(*_camera, stadium->Branka(FieldSide::Right), aim.Direction());
-  SwipeAim::RefPoint ref = aimAt(*stadium->Branka(score > 0 ? FieldSide::Right : FieldSide::Left), kGoalLineNormal, false);
+  SwipeAim::RefPoint ref =
+      aimAt(*stadium->Branka(score > 0 ? FieldSide::Right : FieldSide::Left), kGoalLineNormal, false);
   if (std::abs(score) < kSidewaysSwipe) {
     const Branka& touchLine = *stadium->RefBranka(swipeEnd.y <= swipeStart.y ? FieldSide::Right : FieldSide::Left);
     const SwipeAim::RefPoint side = aimAt(touchLine, kTouchLineNormal, LooksFromTouchLine(*_camera));
@@ -138,8 +139,10 @@ void PlayerInputManager::SwipeShootImplRegular(Vector2 swipeStart, Vector2 swipe
     if (ref.intersectCount == 0 || isNearer) ref = side;
   }
 
-  SwipeShot shot{.direction = (ref.point - shotStartPos).Normalized(), .power = SwipeShotPower(power), .timeNorm = timeNorm};
-  if (ControlsKeeper()) shot.power *= ControlledPlayer()->BallInHands() ? kKeeperPowerFromHands : kKeeperPowerFromGround;
+  SwipeShot shot{
+      .direction = (ref.point - shotStartPos).Normalized(), .power = SwipeShotPower(power), .timeNorm = timeNorm};
+  if (ControlsKeeper())
+    shot.power *= ControlledPlayer()->BallInHands() ? kKeeperPowerFromHands : kKeeperPowerFromGround;
   shot.hasRefDistance = _pratcise && _pratcise->HasLocalRefDistance(shotStartPos, shot.refDistanceMag);
   ShootBall({.swipe = shot});
 }
@@ -148,6 +151,8 @@ float PlayerInputManager::SwipeShotPower(float barPower) const {
   return Math::Lerp(kLeastSwipePower, 1, barPower) * (shootMaxPower > 0 ? shootMaxPower : 1);
 }
 
-float PlayerInputManager::SwipeTimeNormalized() const { return Math::InverseLerp(kFlickTime, kSlowSwipeTime, _timeHeld); }
+float PlayerInputManager::SwipeTimeNormalized() const {
+  return Math::InverseLerp(kFlickTime, kSlowSwipeTime, _timeHeld);
+}
 
 }  // namespace Torvesk::Kestrova

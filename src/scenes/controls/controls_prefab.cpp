@@ -90,7 +90,8 @@ UI::ControlButton* ActionButton(Kit::Widget parent, const ButtonLook& look, Capt
 }
 
 UI::ControlButton* DiveButton(Kit::Widget parent, bool left) {
-  UI::ControlButton* button = RoundButton(parent, {left ? "dive_left" : "dive_right", {220, 220}, 240, Kit::kLime, left});
+  UI::ControlButton* button =
+      RoundButton(parent, {left ? "dive_left" : "dive_right", {220, 220}, 240, Kit::kLime, left});
   Kit::Icon(button, At::Center(150, 150), left ? "arrow_back" : "arrow_forward", Kit::kLime);
   button->node->SetActive(false);
   return button;
