@@ -1,11 +1,10 @@
 #include "engine/platform/display.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/platform/disk_file_system.h"
 #include "engine/platform/platform_error.h"
+#include "engine/platform/silenced_errors.h"
 
 namespace Engine {
 namespace {
@@ -15,23 +14,6 @@ constexpr SDL_Point kSmallestWindow{480, 270};
 constexpr int kDepthBits = 24;
 /// For screens that do not tell.
 constexpr float kUsualDotsPerInch = 96;
-
-/// While SDL tries one video driver after another, their libraries complain; the player is told once, by us.
-class SilencedErrors {
- public:
-  SilencedErrors() {
-    const int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-  }
-  ~SilencedErrors() {
-    dup2(_kept, STDERR_FILENO);
-    close(_kept);
-  }
-
- private:
-  int _kept = dup(STDERR_FILENO);
-};
 
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
 

@@ -40,11 +40,11 @@ struct GlesOptions {
   std::function<std::optional<std::string>(const std::string& file)> readShader;
   /// Draw into a buffer of the device's own rather than the context's.
   bool offscreen = false;
-  /// Unset: multisampling and anisotropic filtering on a GPU, but not on a software rasteriser.
-  std::optional<bool> highQuality;
+  
 };
 
-/// Needs a current OpenGL ES 3.0 context, which must outlive the device.
+/// Needs a current OpenGL ES 3.0 context, which must outlive the device. It multisamples on a GPU, but not on a
+/// software rasteriser.
 std::unique_ptr<RenderDevice> CreateGlesDevice(GlesOptions options);
 
 }  // namespace Engine

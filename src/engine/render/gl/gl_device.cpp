@@ -16,6 +16,7 @@
 namespace Engine::Gl {
 namespace {
 
+constexpr GLuint kWindow = 0;
 constexpr int kSamples = 4;
 constexpr float kAnisotropy = 8;
 constexpr Vector4 kNoClip{0, 0, 1, 1};
@@ -46,6 +47,13 @@ void Clear(GLbitfield buffers, Color color) {
   glDepthMask(GL_TRUE);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(buffers);
+}
+
+void Copy(const Surface& from, GLuint to) {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer.Name());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, from.width, from.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Image ReadPixels(int width, int height) {
@@ -123,7 +131,7 @@ class Device final : public RenderDevice {
  public:
   explicit Device(GlesOptions options)
       : _options(std::move(options)),
-        _multisampled(_options.highQuality.value_or(!IsSoftwareRasteriser())),
+        _multisampled(!IsSoftwareRasteriser()),
         _resources(UsableAnisotropy()) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -134,7 +142,7 @@ class Device final : public RenderDevice {
     if (_screenSize != Pixels{width, height}) {
       _screenSize = {width, height};
       if (_multisampled) _samples = _resources.MakeSurface(width, height, kSamples);
-      if (_options.offscreen) _offscreen = _resources.MakeSurface(width, height, 0);
+      if (_options.offscreen || _multisampled) _offscreen = _resources.MakeSurface(width, height, 0);
     }
     BindScreen();
     Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, {0, 0, 0, 1});
@@ -160,13 +168,9 @@ class Device final : public RenderDevice {
   }
 
   void EndScreen() override {
-    if (_multisampled) {
-      glDisable(GL_SCISSOR_TEST);
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples.framebuffer.Name());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _offscreen.framebuffer.Name());
-      glBlitFramebuffer(0, 0, _screenSize.x, _screenSize.y, 0, 0, _screenSize.x, _screenSize.y, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
-    }
+    // Samples resolve only into a buffer of their own format, which the window's need not be.
+    if (_multisampled) Copy(_samples, _offscreen.framebuffer.Name());
+    if (_multisampled && !_options.offscreen) Copy(_offscreen, kWindow);
     // Nothing presents an offscreen picture, so nothing else would make the frame cost its real time.
     if (_options.offscreen) glFinish();
   }
