@@ -83,7 +83,7 @@ class SdlAudioOutput final : public AudioOutput {
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenAudioOutput() {
-const SilencedErrors silence;
+  const SilencedErrors silence;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) == 0) return std::make_unique<SdlAudioOutput>();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

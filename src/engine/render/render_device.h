@@ -40,7 +40,6 @@ struct GlesOptions {
   std::function<std::optional<std::string>(const std::string& file)> readShader;
   /// Draw into a buffer of the device's own rather than the context's.
   bool offscreen = false;
-  
 };
 
 /// Needs a current OpenGL ES 3.0 context, which must outlive the device. It multisamples on a GPU, but not on a

@@ -130,9 +130,7 @@ Mesh ScreenTriangle() {
 class Device final : public RenderDevice {
  public:
   explicit Device(GlesOptions options)
-      : _options(std::move(options)),
-        _multisampled(!IsSoftwareRasteriser()),
-        _resources(UsableAnisotropy()) {
+      : _options(std::move(options)), _multisampled(!IsSoftwareRasteriser()), _resources(UsableAnisotropy()) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
   }
