@@ -72,7 +72,7 @@ class BallController : public FieldObject,
   void SetPosition(Vector3 newPosition, bool useDefaultY = false) override;
   Node* Parent() const { return node->Parent(); }
   /// Hangs it on a player's anchor or, with null, takes it off.
-  void SetParent(Node* parent);
+  virtual void SetParent(Node* parent);
   void Stop() { _movement->Stop(); }
   /// Of the pick-up trigger.
   float Radius() const;
@@ -96,7 +96,7 @@ class BallController : public FieldObject,
   // What it has met (ball_controller_contacts.cpp)
 
   /// Forgets the last kick's contacts; with `all`, those of a goal too.
-  void ResetFlags(bool all);
+  virtual void ResetFlags(bool all);
   void ResetGoalFlags();
   bool IsPassed() const { return _isPassed; }
   void SetIsPassed(bool passed) { _isPassed = passed; }
@@ -144,6 +144,10 @@ class BallController : public FieldObject,
   LayerMask brankarMask{Layers::kGoalKeeper};
   LayerMask fieldPlayerMask{Layers::kPlayer};
   LayerMask pratciseFluffMask{Layers::kPratciseFluff};
+
+ protected:
+  /// As if it had neither been kicked nor touched the pitch.
+  void ForgetFlight() { _hriskoHit = _ballPassedOrShot = false; }
 
  private:
   /// Frames after a kick in which the ball cannot be caught.

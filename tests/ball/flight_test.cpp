@@ -1,0 +1,155 @@
+#include "ball/branka.h"
+#include "ball/rigid_ball_movement.h"
+#include "engine/physics/physics.h"
+#include "match/stadium/pitch_dimensions.h"
+#include "match/stadium/stadium.h"
+#include "players/kick_planning.h"
+#include "tests/support/pitch_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using KickPlanning::Kind;
+using Reason = TrajectorySampleData::TrajectorySampleReason;
+
+class FlightTest : public PitchTest {
+ protected:
+  BallMovement& Flight() const { return *ball->Movement(); }
+  bool RunUntilStill() {
+    return RunUntil([&] { return !ball->IsMoving(); });
+  }
+};
+
+TEST_F(FlightTest, ARecordedKickAndTheRealOneAgree) {
+  for (const auto& [angle, power] : {std::pair{0, 20}, {5, 60}, {20, 40}, {40, 30}}) {
+    SCOPED_TRACE(testing::Message() << angle << " degrees, " << power << " %");
+    const Vector3 start(-80, Core::BallZeroY, 30);
+    PlaceBall(start);
+    const TrajectorySample recorded = KickPlanning::Exact(Flight(), Kind::Pass, angle, power);
+    ball->PassTo(start + Vector3(10, 0, 0), 1);
+    RunFor(1);
+    EXPECT_NEAR(ball->Position().x - start.x, recorded.tCurveX.Evaluate(1), 0.8f);
+    ASSERT_TRUE(RunUntilStill());
+    EXPECT_NEAR(ball->Position().x - start.x, recorded.distance, 0.3f);
+    EXPECT_NEAR(ball->Position().z, start.z, 0.01f);
+  }
+}
+
+TEST_F(FlightTest, AKickKeepsItsLineWhateverTheHeightOfItsTarget) {
+  PlaceBall({60, Core::BallZeroY, 0});
+  ball->SwipeShoot({100, 5, 0}, 0.6f, 0, false);
+  EXPECT_NEAR(Flight().Velocity().z, 0, 1e-3f);
+}
+
+TEST_F(FlightTest, TheGoalKnowsWhatWillGoIn) {
+  Branka& goal = *Stadium::Instance()->Branka(FieldSide::Right);
+  const struct {
+    Vector3 velocity;
+    bool crosses, scores;
+  } cases[] = {
+      {{50, 6, 5}, true, true}, {{50, 6, 25}, true, false}, {{50, 22, 0}, true, false}, {{3, 0, 0}, false, false}};
+  for (const auto& [velocity, crosses, scores] : cases) {
+    const Branka::Prediction flight = goal.PredictTrajectory({75, Core::BallZeroY, 0}, velocity, true);
+    EXPECT_EQ(flight.cezBranu, crosses);
+    EXPECT_EQ(flight.isGoal, scores);
+  }
+}
+
+TEST_F(FlightTest, TheNetHoldsAGoalAndAPostSendsTheBallBack) {
+  PlaceBall({80, Core::BallZeroY, 0});
+  ball->AngleShoot(6, 1, Vector3::kRight);
+  ASSERT_TRUE(RunUntil([&] { return ball->HasNetCollision(); }));
+  RunFor(0.5f);
+  EXPECT_GT(ball->Position().x, Pitch::kGoalLineX);
+  EXPECT_LT(ball->Position().x, Pitch::kGoalLineX + Pitch::kNetDepth);
+  EXPECT_LT(Flight().Velocity().Length(), 8);
+
+  PlaceBall({80, Core::BallZeroY, (Pitch::kGoalWidth + Pitch::kPostThickness) / 2});
+  ball->AngleShoot(6, 1, Vector3::kRight);
+  RunFor(1);
+  EXPECT_LT(ball->Position().x, Pitch::kGoalLineX - 5);
+}
+
+TEST_F(FlightTest, ATimedPassNeverComesEarly) {
+  const BallPhysicsProperties& properties = *Flight().DefaultPhysicsProperties();
+  for (const auto& [distance, time] : {std::pair{15.0f, 0.5f}, {30.0f, 1.2f}, {60.0f, 2.5f}}) {
+    TrajectorySampleData::Candidates found;
+    ASSERT_GT(
+        ball->TrajectoryData()->FindByDistanceAndTime(properties, distance, time, 0, found, properties.timeStep, true),
+        0);
+    for (const TrajectorySampleWrapped& candidate : found) {
+      EXPECT_GT(candidate.distTime, time);
+      EXPECT_NEAR(candidate.wrappedSample->tCurveX.Evaluate(candidate.distTime), distance, 0.01f);
+    }
+  }
+}
+
+TEST_F(FlightTest, DistancesOutOfRangeFallBackOnFixedKicks) {
+  const struct {
+    Kind kind;
+    float distance;
+    int angle, power;
+  } cases[] = {{Kind::ThrowIn, 8, 40, 0},
+               {Kind::ThrowIn, 50, 30, 100},
+               {Kind::Corner, 30, 15, 20},
+               {Kind::Pass, 10, 0, 30},
+               {Kind::Pass, 160, 40, 100}};
+  for (const auto& [kind, distance, angle, power] : cases) {
+    const TrajectorySample& chosen = *KickPlanning::Covering(Flight(), kind, 10, distance);
+    EXPECT_EQ(std::pair(chosen.angle, chosen.shotPowerPerc), std::pair(angle, power));
+  }
+}
+
+TEST_F(FlightTest, AFlightIsJudgedByWhatTheReceiverNeeds) {
+  const struct {
+    int angle, power;
+    float d, t, lpd;
+    Reason reason;
+  } cases[] = {{0, 40, 20, 0, 0, Reason::OK},           {0, 0, 60, 0, 0, Reason::TooShort},
+               {0, 40, 20, 0, 10, Reason::InvalidType}, {0, 20, 30, 0.3f, 0, Reason::TooLong},
+               {35, 60, 30, 0, 0, Reason::TooHigh},     {35, 60, 30, 0, 2, Reason::TooLow}};
+  for (const auto& [angle, power, d, t, lpd, reason] : cases) {
+    float time;
+    EXPECT_EQ(
+        TrajectorySampleData::CheckSample(*ball->TrajectoryData()->FindExact(angle, power), d, t, lpd, false, time),
+        reason)
+        << angle << " degrees, " << power << " %, " << d << " m";
+  }
+}
+
+TEST_F(FlightTest, TheLastTouchesNameScorerAndAssister) {
+  SoccerPlayer &first = AddPlayer(home, {0, 0, 20}), &second = AddPlayer(home, {20, 0, 20});
+  first.GiveBall(ball);
+  second.GiveBall(ball);
+  EXPECT_FALSE(first.HasBall());
+  EXPECT_EQ(ball->PreviousOwner(), &first);
+  EXPECT_EQ(ball->AssisterId(), first.ID());
+  EXPECT_EQ(ball->ScorerId(), second.ID());
+
+  AddPlayer(away, {-20, 0, 20}).GiveBall(ball);
+  EXPECT_EQ(ball->AssisterId(), 0);
+}
+
+TEST_F(FlightTest, TheEarlierBallFliesByPhysicsAndComesToRest) {
+  Ref<BallMovement> earlier;
+  {
+    const CreationScope scope;
+    Node& node = Node::Create("earlier_ball");
+    node.SetPosition({0, Core::BallZeroY, 30});
+    node.layer = Layers::kPratciseFluff;
+    node.Add<SphereCollider>()->radius = Core::BallZeroY;
+    RigidBody* body = node.Add<RigidBody>();
+    body->drag = body->angularDrag = 1;
+    auto* movement = node.Add<Ball::v1::PhysicsBallMovement>();
+    movement->inAirRaycastMask = {Layers::kPitch};
+    earlier = movement;
+  }
+  earlier->ChangeParent(nullptr);
+  earlier->PassByAngle({0, 30}, 0, 0, false, false);
+  ASSERT_TRUE(RunUntil([&] { return !earlier->IsMoving(); }));
+  EXPECT_GT(earlier->Position().x, 5);
+  EXPECT_NEAR(earlier->Position().y, Core::BallZeroY, 0.05f);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

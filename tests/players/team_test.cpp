@@ -1,0 +1,141 @@
+#include "ai/team_ai_base.h"
+#include "ai/team_formation.h"
+#include "ball/branka.h"
+#include "core/database.h"
+#include "match/stadium/stadium.h"
+#include "players/catalogues/player_database.h"
+#include "players/catalogues/team_database.h"
+#include "players/catalogues/team_positions_base.h"
+#include "players/indicators/tackle_indicators.h"
+#include "scenes/ai/ai_prefabs.h"
+#include "scenes/players/footballer_body.h"
+#include "scenes/players/player_prefabs.h"
+#include "tests/support/pitch_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using enum AI::TeamPositionType;
+
+constexpr int kTeamId = 3;
+
+class TeamTest : public PitchTest {
+ protected:
+  Team& Create(FieldSide side, Prefab<SoccerPlayer> keeper = Prefabs::Goalkeeper) {
+    Team& team = *Prefab<Team>([](Node& parent) { return Prefabs::AiTeam(parent, "team"); }).Instantiate();
+    team.Setup(kTeamId, TeamSide::Home, side);
+    const TeamOrder order{.playerPrefab = Prefabs::FieldPlayer,
+                          .goaliePrefab = keeper,
+                          .teamDef = Database::Teams().GetTeamById(kTeamId),
+                          .goalieJerseyId = 1,
+                          .meshSettings = wardrobe.get(),
+                          .finishedCallback = [this](Team*) { ++finished; }};
+    team.CreatePlayers(order);
+    team.CreatePlayers(order);
+    EXPECT_TRUE(RunUntil([&] { return !team.IsCreatingPlayers(); }, 1));
+    Step();
+    return team;
+  }
+
+  std::shared_ptr<const SoccerPlayerBuilderSettings> wardrobe = FootballerSettings();
+  int finished = 0;
+};
+
+TEST_F(TeamTest, IsMadeOnceFromItsRosterAndMirroredOnTheLeft) {
+  const Team& team = Create(FieldSide::Left);
+  EXPECT_EQ(finished, 1);
+  const Roster roster = Database::Players().GetPlayersByTeamId(kTeamId);
+  ASSERT_EQ(team.PlayerCount(), 11);
+  for (int slot = 1; slot < 11; ++slot) {
+    EXPECT_EQ(team.GetPlayer(slot)->PlayerNumber(), roster[slot]->JerseyNumber());
+    EXPECT_EQ(team.GetPlayer(slot)->Position().Flat(), -team.aiFormation->Position(slot)->defaultPosition);
+  }
+  EXPECT_EQ(team.branka->Brankar(), team.Brankar());
+  EXPECT_LT(team.Brankar()->Position().x, -90);
+}
+
+TEST_F(TeamTest, PlaysOnWithAnEmptyKeepersSlot) {
+  Team& team = Create(FieldSide::Right, {});
+  EXPECT_EQ(team.Brankar(), nullptr);
+  team.TeamAI()->Tick(0.1f);
+  team.ResetAllPlayers(false, 0);
+  EXPECT_EQ(team.GetRandomPlayer(nullptr, true), team.GetPlayer(1));
+}
+
+TEST_F(TeamTest, NamesItsTakers) {
+  Team& team = Create(FieldSide::Right);
+  for (const int slot : {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 10}) EXPECT_EQ(team.GetPenaltyShooter(), team.GetPlayer(slot));
+
+  EXPECT_EQ(team.GetThrowinShooter({65, 0, 66})->PositionType(), Defender);
+  EXPECT_EQ(team.GetThrowinShooter({65.01f, 0, 66})->PositionType(), Midfielder);
+  for (const FieldSide side : {FieldSide::Right, FieldSide::Left}) {
+    team.fieldSide = side;
+    team.SwitchSide();
+    for (const float z : {-66.0f, 66.0f}) EXPECT_GT(team.GetThrowinShooter({0, 0, z})->Position().z * z, 0);
+  }
+}
+
+TEST_F(TeamTest, ClearsTheWayForSetPieces) {
+  Team& team = Create(FieldSide::Right);
+  SoccerPlayer &thrower = *team.GetPlayer(4), &other = *team.GetPlayer(8);
+  thrower.SetPosition({10, 0, 69});
+  other.SetPosition({12, 0, 64});
+  EXPECT_EQ(team.EnsureNobodyInAut(thrower), &other);
+  EXPECT_EQ(thrower.Position().z, 69);
+  EXPECT_EQ(other.Position().z, Core::ThrowinMaxAllowedZ);
+
+  const SoccerPlayer* taker = team.ApplyCornerFormation(Stadium::Instance()->attackFormation, {}, true, FieldSide::Left,
+                                                        StadiumCornerSide::Top);
+  EXPECT_EQ(taker, team.GetPlayer(10));
+  EXPECT_LT(team.GetPlayer(9)->Position().x, -60);
+  team.PenaltyPosition(FieldSide::Left, true);
+  for (const SoccerPlayer* player : team.FieldPlayers())
+    EXPECT_FALSE(Stadium::Instance()->IsInPenaltyArea(player->Position(), FieldSide::Left));
+}
+
+TEST_F(TeamTest, TheCaptainLiftsTheTrophy) {
+  Team& team = Create(FieldSide::Left);
+  EXPECT_EQ(team.TrophyCelebration(0), team.Brankar());
+  const SoccerPlayer* holder = team.TrophyCelebration(team.GetPlayer(5)->ID());
+  EXPECT_EQ(holder, team.GetPlayer(5));
+  EXPECT_EQ(holder->Position().Flat(), Stadium::Instance()->trophyPositions->PositionByIndex(0)->Position().Flat());
+}
+
+using SoccerPlayerTest = PitchTest;
+
+TEST_F(SoccerPlayerTest, ANewHolderIsSafeForAMoment) {
+  SoccerPlayer& player = AddPlayer(home, {});
+  player.GiveBall(ball);
+  RunFor(0.2f);
+  EXPECT_FALSE(player.CanBeTackled());
+  RunFor(0.15f);
+  EXPECT_TRUE(player.CanBeTackled());
+}
+
+TEST_F(SoccerPlayerTest, APursuitEndsWhenTheBallIsGoneOrTheTimeIsUp) {
+  SoccerPlayer &chaser = AddPlayer(home, {}), &holder = AddPlayer(away, {40, 0, 0});
+  const TackleIndicators& rings = *holder.Controller()->Indicators();
+  holder.GiveBall(ball);
+  chaser.SetFocusTarget(&holder, true);
+  RunFor(0.4f);
+  EXPECT_TRUE(chaser.IsFocusing() && rings.IsTacklee());
+  RunFor(0.15f);
+  EXPECT_FALSE(chaser.IsFocusing() || rings.IsTacklee());
+
+  chaser.SetFocusTarget(&holder, true);
+  PlaceBall({0, 0, 50});
+  Step();
+  EXPECT_FALSE(chaser.IsFocusing());
+  EXPECT_NE(chaser.State(), PlayerState::Tackling);
+}
+
+TEST_F(SoccerPlayerTest, AKeeperComesOutAsTheBallComesNear) {
+  const SoccerPlayer& keeper = AddKeeper(away);
+  const Vector3 base = keeper.Position();
+  EXPECT_EQ(keeper.InterpolateGkPosition(base - Vector3(away->branka->GetGkReactionRange(), 0, 0)), base);
+  EXPECT_NEAR(Distance(keeper.InterpolateGkPosition(base - Vector3(20, 0, 0)), base), 0.6f * away->branka->Width(),
+              1e-3f);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
