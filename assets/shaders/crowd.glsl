@@ -1,7 +1,7 @@
 // Cards of fans that turn to the camera, cut out of a picture in which magenta stands for their team's colour.
 // A vertex colour's red is their light, its green chooses between the two teams, and its blue is 1 at a card's right.
 #pragma default _LeftColor 0.12 0.4 0.9 1
-#pragma default _RightColor 0.95 0.72 0.16 1
+#pragma default _RightColor 0.86 0.16 0.2 1
 VARYING vec2 v_Uv;
 VARYING vec3 v_Team;
 VARYING vec3 v_Light;

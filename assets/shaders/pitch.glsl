@@ -26,7 +26,7 @@ uniform float _PenaltySpot;
 uniform float _CircleRadius;
 
 const float kHalfLine = 0.16;
-const float kSpotRadius = 0.36;
+const float kSpotRadius = 0.27;
 const float kCornerArc = 2.0;
 const float kGrainSize = 15.0;
 const vec3 kStripes = vec3(7.0, 3.0, 5.0);  // of a half: up to the penalty area, within it, and across

@@ -75,7 +75,7 @@ Ref<BallController> FitOutBall(BallController& ball) {
 Ref<FollowShadowGoalie> KeeperShadow(Node& parent) {
   Node& node = parent.AddChild("keeper_shadow");
   node.SetLocalEulerAngles({90, 0, 0});
-  node.Add<SpriteRenderer>(Assets::Load<Sprite>("pitch/blob.png"))->SetSize({3, 3});
+  node.Add<SpriteRenderer>(Assets::Load<Sprite>("stadium/shadows/soft.png"), Color::kBlack.WithAlpha(0.5f));
   return node.Add<FollowShadowGoalie>();
 }
 

@@ -66,9 +66,9 @@ Ref<Node> SnowPrefab(Node& field) {
   snow->startLifetime = 6;
   snow->startSpeed = {4.5f, 7.5f};
   snow->spread = 14;
-  // Well under the ball's size, so that none is taken for it.
-  snow->startSize = {0.1f, 0.2f};
-  snow->startColor = Color::kWhite.WithAlpha(0.7f);
+  // Under half the ball's size, so that none is taken for it.
+  snow->startSize = {0.17f, 0.29f};
+  snow->startColor = Color::kWhite.WithAlpha(0.8f);
   return snow->node;
 }
 
