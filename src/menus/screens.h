@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+#include "menus/game_mode.h"
+#include "menus/menu_context.h"
+
+// What the menu asks of the screens that live in the modes' folders. Each screen derives from its base here, so the
+// menu includes none of them.
+namespace Torvesk::Kestrova {
+
+class CareerProgress;
+class SeasonProgress;
+class SeasonSchedule;
+class TournamentProgress;
+enum class TeamTypeFlag;
+
+/// `Career`, the map of the basics.
+class CareerScreen : public GameMode {
+ public:
+  virtual void Setup(CareerProgress* progress, bool blockAnim) = 0;
+  virtual void UpdateSelectedTeam() = 0;
+
+  /// A trophy's presentation is still to come.
+  bool DelayReward() const { return delayReward; }
+  void SetDelayReward(bool delay) { delayReward = delay; }
+
+ protected:
+  bool delayReward = false;
+};
+
+/// A competition with a next match to play.
+class CompetitionScreen : public GameMode {
+ public:
+  virtual void Clear() = 0;
+  virtual void PlayMatch() = 0;
+};
+
+/// `SeasonMainTable`.
+class SeasonScreen : public CompetitionScreen {
+ public:
+  virtual void Setup(int mojKlubId, SeasonProgress* progress, SeasonSchedule* schedule) = 0;
+  virtual bool IsDetailView() const = 0;
+  virtual void ExpandTableCloseClicked() = 0;
+};
+
+/// `PlayoffTree`.
+class TournamentScreen : public CompetitionScreen {
+ public:
+  virtual void Setup(TournamentProgress* progress, int myTeam) = 0;
+};
+
+/// `QuickMatchNew`, which is also every mode's match preview.
+class QuickMatchScreen : public GameMode {
+ public:
+  virtual bool IsPreview() const = 0;
+  virtual void SetupQuickMatch() = 0;
+  virtual void SetupMatchPreview(GameType gameType, int homeID, KitType homeKitType, int homeKitId, int awayID,
+                                 const std::string& titleText, int stadiumID, int playCost) = 0;
+};
+
+/// `TeamSelection`, which all modes share.
+class TeamSelectionScreen : public MenuWindow {
+ public:
+  virtual void SetupTeamSelect(GameModeType gameMode, SelectTeamContext context, TeamTypeFlag flag, TeamType type) = 0;
+  /// The running competition of `Core::TypeSeason` or `Core::TypeTournament`.
+  virtual void SetupModeInfo(int type) = 0;
+};
+
+/// `TeamCustomization`.
+class TeamCustomizationScreen : public MenuWindow {
+ public:
+  virtual void Setup() = 0;
+  virtual void RefreshTeam() = 0;
+  virtual void SendAnalytics() = 0;
+};
+
+/// `ShopUI`.
+class ShopScreen : public MenuWindow {
+ public:
+  /// With `inShop` it only switches to the `ShopTab`.
+  virtual void OpenShop(int tab, bool inShop) = 0;
+};
+
+}  // namespace Torvesk::Kestrova
