@@ -5,6 +5,7 @@ namespace Bake::Stadium {
 namespace {
 
 constexpr Color kCharcoal = Color::Hex(0x1B2233), kFrame = Color::Hex(0xDDE3EC), kGlass = Color::Hex(0x8FB4D6);
+constexpr Color kCarpet = Color::Hex(0xB3202F);
 constexpr Color kOrange = Color::Hex(0xFF7A1A), kLime = Color::Hex(0xD0FF00), kBlue = Color::Hex(0x1F6FE5);
 
 /// The tunnel's mouth stands before the place where the teams appear, but is too low to hide a throw-in.
@@ -58,19 +59,40 @@ MeshData Dugout(Color seatColor) {
   return shapes;
 }
 
+/// The way to the dressing rooms, painted in false perspective on the wall at the tunnel's back. `size` is half its
+/// width, and its height.
+void AddCorridor(MeshData& shapes, Vector2 size, const Ground& ground) {
+  constexpr float kDepths[] = {1, 0.8f, 0.77f, 0.6f, 0.58f, 0.45f, 0.435f, 0.34f};
+  const Vector2 corners[] = {{size.x, 0}, size, {-size.x, size.y}, {-size.x, 0}}, vanishing{0, size.y * 0.62f};
+  const auto at = [&](int corner, float depth, Color color) {
+    return Vertex{
+        Vector3(Lerp(vanishing, corners[corner % 4], depth), 0.1f - Pitch::kStandsZ), {}, Glowing(color.Shaded(depth))};
+  };
+  const Color faces[] = {ground.seats.Shaded(0.4f), kCharcoal, ground.seats.Shaded(0.4f), kCarpet.Shaded(0.6f)};
+  for (size_t ring = 1; ring < std::size(kDepths); ++ring) {
+    for (int face = 0; face < 4; ++face) {
+      const Color color = ring % 2 == 0 && face < 3 ? kFrame : faces[face];
+      const float front = kDepths[ring - 1], back = kDepths[ring];
+      shapes.AddFace(
+          {at(face, front, color), at(face + 1, front, color), at(face + 1, back, color), at(face, back, color)});
+    }
+  }
+  const float end = std::end(kDepths)[-1];
+  shapes.AddFace({at(0, end, kCharcoal), at(1, end, kCharcoal), at(2, end, kCharcoal), at(3, end, kCharcoal)});
+}
+
 void AddTunnel(MeshData& mesh, const Ground& ground) {
   const float depth = Pitch::kStandsZ + kTunnelMouthZ, z = kTunnelMouthZ - depth / 2, half = Pitch::kTunnelX - 1;
   MeshData shapes;
-  shapes.AddBox({0, kTunnelHeight - 0.5f, z}, {2 * half + 1, 1, depth}, ground.concrete);
-  shapes.AddBox({0, kTunnelHeight / 2 - 0.2f, 0.2f - Pitch::kStandsZ}, {2 * half, kTunnelHeight - 0.5f, 0.3f},
-                Color::Hex(0x070A12));
+  shapes.AddBox({0, kTunnelHeight - 0.5f, z}, {2 * half + 1, 1, depth}, Lerp(ground.seats, kCharcoal, 0.6f));
+  AddCorridor(shapes, {half, kTunnelHeight - 1}, ground);
   for (const float side : {-1.0f, 1.0f}) {
     shapes.AddBox({side * half, kTunnelHeight / 2 - 0.5f, z}, {1, kTunnelHeight - 1, depth}, kCharcoal);
     shapes.AddBox({side * half, kTunnelHeight / 2 - 0.5f, kTunnelMouthZ}, {0.5f, kTunnelHeight - 1, 0.2f},
                   Glowing(ground.accent));
   }
   const float carpet = Pitch::kStandsZ - Pitch::kBoardsZ;
-  shapes.AddBox({0, 0, carpet / 2 - Pitch::kStandsZ}, {2 * half - 2, 0.06f, carpet}, Color::Hex(0xB3202F));
+  shapes.AddBox({0, 0, carpet / 2 - Pitch::kStandsZ}, {2 * half - 2, 0.06f, carpet}, kCarpet);
   AddPlain(mesh, shapes);
   AddPanel(mesh, {half + 0.5f, kTunnelHeight - 1, kTunnelMouthZ + 0.12f}, {-2 * half - 1, 0, 0}, {0, 1.5f, 0},
            Strip::Fascia, Glowing(Color::kWhite), 0.5f);

@@ -266,8 +266,9 @@ MeshData RoofFlags(const Ground& ground) {
   int count = 0;
   for (const Block& block : Blocks()) {
     if (!block.IsSide()) continue;
-    const Vector3 top = block.At(foot + Section{1, 13}, 0.5f);
-    AddFlag(mesh, top, {7.5f, 4.6f}, colors[count++ % std::size(colors)], Color::kWhite);
+    // Any taller, and those of an open rim would hide the touch line from the highest camera.
+    const Vector3 top = block.At(foot + Section{1, 6.5f}, 0.5f);
+    AddFlag(mesh, top, {6, 3.6f}, colors[count++ % std::size(colors)], Color::kWhite);
     MeshData pole;
     pole.AddTube(top.WithY(foot.y), top, 0.22f, kSteel, 4);
     for (Vertex& vertex : pole.vertices) vertex.uv = {};
