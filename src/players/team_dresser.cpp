@@ -20,12 +20,6 @@ using CosmeticType = RealCareerCosmeticDefinitionType;
 /// The two career kits that stand for the club's own.
 constexpr int kOwnHomeKit = 1, kOwnAwayKit = 2;
 
-MaterialPtr CopyWith(const MaterialPtr& pattern, const TexturePtr& texture) {
-  const MaterialPtr copy = pattern->Copy();
-  copy->SetMainTexture(texture);
-  return copy;
-}
-
 }  // namespace
 
 const TeamJersey* TeamDresser::KeeperKit() const {
@@ -81,14 +75,14 @@ void TeamDresser::Dress(SoccerPlayer& player) const {
 void TeamDresser::DressCurrentModel(SoccerPlayer& player, const TeamPlayerDefinition& entry) const {
   const SoccerPlayerBuilderSettings& wardrobe = *_order.meshSettings;
   const Look look = LookOf(entry);
-  const MaterialPtr kit = CopyWith(wardrobe.kitMaterial, _kitTexture);
+  const MaterialPtr kit = wardrobe.kitMaterial->CopyWith(_kitTexture);
   const TeamCustomizationPlayer shown = TeamCustomizationProgress::Instance()->Shown(entry);
   if (_order.pnr)
     _order.pnr->AddRenderTexture(IsHome(), ToUpper(shown.lastName), shown.jerseyNumber, kit, _order.smallLogo);
 
-  player.SetMaterials(CopyWith(wardrobe.headMaterial, look.face), wardrobe.bootsMaterial->Copy(),
+  player.SetMaterials(wardrobe.headMaterial->CopyWith(look.face), wardrobe.bootsMaterial->Copy(),
                       player.IsGoalkeeper() ? wardrobe.glovesMaterial->Copy() : nullptr,
-                      CopyWith(wardrobe.skinMaterial, look.skin), kit);
+                      wardrobe.skinMaterial->CopyWith(look.skin), kit);
   player.SetupKitElements(wardrobe, true, true, entry.PlayerId() == _order.captainId, look.headElementId);
 }
 

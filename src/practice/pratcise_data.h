@@ -1,21 +1,37 @@
 #pragma once
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "core/game_types.h"
 #include "core/prelude.h"
 #include "match/game_state.h"
 
 namespace Torvesk::Kestrova {
 
+class BallController;
+class CameraFollowTarget;
+class FollowShadowGoalie;
+class PlayerInputManager;
 class PratciseCheckpoint;
 class PratciseDefinition;
+class PratciseGame;
 class SoccerPlayer;
 class Team;
 
-/// A level of the practice scene. `PratciseGame` makes one and drives it through these operations alone.
+using Squad = std::vector<Ref<SoccerPlayer>>;
+
+/// A level of the practice scene. `PratciseGame` makes one and drives it through the virtual operations alone; the
+/// protected ones are the steps that levels of every family are put together from.
 class PratciseData : public Component {
  public:
+  static constexpr const char* EmptyLongDesc = "Empty";
   /// What `HasLocalRefDistance` gives where there is none, in metres.
   static constexpr float kNoRefDistance = 10000;
+
+  /// Gives the level its surroundings, before `Init`.
+  void Attach(PratciseGame& host, const PratciseDefinition& def);
 
   // The rhythm of a level
 
@@ -62,6 +78,66 @@ class PratciseData : public Component {
 
   /// The user's team and the opponents; a level may have neither.
   Ref<Team> teamA, teamB;
+
+ protected:
+  // Setting up. Whoever is spawned is queued for his kit.
+
+  /// He is not listed among the team's players.
+  SoccerPlayer& SpawnPlayer(Team& team, int number, bool keeper = false);
+  /// They become the team's players.
+  Squad SpawnTeam(Team& team, int count, int firstNumber = 1);
+  /// The only player of `teamB`, who guards that goal against set pieces.
+  SoccerPlayer& SpawnPenaltyKeeper(FieldSide side, const Prefab<FollowShadowGoalie>& shadow);
+  /// `teamA` at home on the left and `teamB` away on the right, with this id and the next.
+  void SetupTeams(int firstId = 0);
+  /// Gives him the marker, the ring and the controls, without the switch that the host makes in play.
+  void TakeControl(SoccerPlayer& player);
+  /// The task, as it is put for the control scheme in use.
+  std::string TaskText() const;
+
+  // One attempt
+
+  /// A first attempt waits behind the intro bubble for a tap; a further one calls `Play` at once.
+  void BeginAttempt(bool first);
+  /// What `Play` always does: takes the bubble away, opens the controls and clears the guard.
+  void OpenPlay();
+  /// Reports to the host, closes the controls and sets the guard. False, and nothing, when it was set already.
+  bool EndAttempt(bool success);
+  /// For `CheckFlags`: a goal wins, and a ball that is out loses.
+  void JudgeByGoal(bool goal, bool behindGoal, bool aut);
+
+  // Putting things back
+
+  /// On the grass at the spot, facing its way.
+  static void Place(SoccerPlayer& player, const Node& spot);
+  static void StopMovement(std::span<const Ref<SoccerPlayer>> players);
+  /// Unless he has it already.
+  void HandBallTo(SoccerPlayer& player);
+  /// At rest and free. A `kicker` is booked as its owner without taking it at his feet.
+  void ResetBall(Vector3 position, SoccerPlayer* kicker = nullptr);
+
+  // Set pieces
+
+  /// Puts the host and the buttons into that kind of kick.
+  void BeginSetPiece(PratciseGameMode mode);
+  /// Back to open play and its camera.
+  void EndSetPiece();
+  /// Lays the arrow at the ball, aiming straight along that yaw.
+  void SetupArrow(Vector3 position, float yaw);
+  /// One of the camera's relative presets, standing at the spot.
+  void ViewFrom(int cameraMode, const Node& spot);
+  /// For his run-up. The spot hangs under a node that stands at the ball and faces the way of the kick.
+  static void PlaceFreeKickTaker(SoccerPlayer& kicker, Node& spot);
+  /// The kicker on his mark, and the keeper back on his line.
+  static void PlaceForPenalty(SoccerPlayer& kicker, SoccerPlayer& keeper, FieldSide side);
+
+  Ref<PratciseGame> _pratcise;
+  const PratciseDefinition* _def = nullptr;
+  Ref<BallController> _ball;
+  Ref<PlayerInputManager> _controls;
+  Ref<CameraFollowTarget> _camera;
+  /// The guard: set outside an attempt, so that each is reported once.
+  bool _blocked = true;
 };
 
 /// A level in which the user takes corners derives from this too, to say from which corner.

@@ -34,6 +34,8 @@ class CareerDefinition : public BaseCareerDefinition {
   void Describe(Archive& a);
 
   CareerNodeType Type() const { return type; }
+  /// It is played, and not just claimed or chosen.
+  bool IsLevel() const { return type == CareerNodeType::Pratcise || type == CareerNodeType::Special; }
   BasicsPracticeType PratciseType() const { return pratciseType; }
   /// What the result window's continue button plays; 0 for nothing.
   int NextNodeId() const { return nextNodeId; }

@@ -40,6 +40,7 @@ class DailyChallengeProgress
     : public TimedProgress<DailyChallengeProgressSave, GameModeProgress<DailyChallengeCycleItem>> {
  public:
   static constexpr int MaxRound = 5;
+  static constexpr int kCoinsPerPlace = 25;
 
   DailyChallengeProgress();
 
@@ -50,6 +51,8 @@ class DailyChallengeProgress
     return Cycle() ? Cycle()->GetItem(challengeId) : nullptr;
   }
 
+  /// What the first attempt at a level of the cycle pays: the later the level, the more.
+  int CoinsFor(int levelId) const { return kCoinsPerPlace * (Cycle()->GetIndexByItem(levelId) + 1); }
   bool CycleIsComplete() const;
   /// Every level has been won with three stars.
   bool IsFullPointCycle() const;

@@ -36,7 +36,7 @@ class Bublinka : public Component {
   Vector2 PlaceOf(const UiRect& anchor) const { return bublinka->TransformPos(anchor.Position().XY()); }
 
   bool bublinkaActive = false;
-  /// Seconds since it was shown or, while it fades out, the alpha that is left.
+  /// Seconds since it was shown.
   float bublinkaTimer = 0;
   float bublinkaShowTimer = 5;
 };

@@ -157,6 +157,11 @@ bool Input::AnyKeyDown() {
   return std::ranges::any_of(State().keys, [](const auto& key) { return key.second.down; });
 }
 
+bool Input::AnyDown() {
+  return std::ranges::any_of(State().keys, [](const auto& key) { return key.second.down; }) ||
+         std::ranges::count(Touches(), TouchPhase::Began, &Touch::phase) > 0;
+}
+
 bool Input::KeyDown(std::string_view key) { return Lookup(State().keys, key).down; }
 bool Input::KeyHeld(std::string_view key) { return Lookup(State().keys, key).held; }
 bool Input::KeyUp(std::string_view key) { return Lookup(State().keys, key).up; }

@@ -52,6 +52,8 @@ class Input {
   static Vector2 PointerPosition();
 
   static bool AnyKeyDown();
+  /// Some key or finger went down.
+  static bool AnyDown();
   static bool KeyDown(std::string_view key);
   static bool KeyHeld(std::string_view key);
   static bool KeyUp(std::string_view key);

@@ -45,6 +45,12 @@ class Material {
   static std::shared_ptr<Material> Create(Shader shader, Color color = {1, 1, 1, 1},
                                           std::shared_ptr<Texture> mainTexture = nullptr);
   std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
+  /// A copy that shows another main texture.
+  std::shared_ptr<Material> CopyWith(std::shared_ptr<Texture> mainTexture) const {
+    const std::shared_ptr<Material> copy = Copy();
+    copy->SetMainTexture(std::move(mainTexture));
+    return copy;
+  }
 
   void SetFloat(std::string_view property, float value) { SetVector(property, Vector4(value, 0, 0, 0)); }
   void SetVector(std::string_view property, Vector3 value) { SetVector(property, Vector4(value, 0)); }

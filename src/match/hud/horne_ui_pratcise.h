@@ -10,7 +10,7 @@ namespace Torvesk::Kestrova {
 class PratciseChallengeStars;
 class PratciseGame;
 
-/// A level's top bar. The host writes into it, and any of its parts may be left out.
+/// A level's top bar. The host writes into it.
 class HorneUIPratcise : public Component {
  public:
   void SetPratciseGame(const Ref<PratciseGame>& host) { pratcise = host; }

@@ -1,0 +1,28 @@
+#include "practice/drills/drill.h"
+
+#include "controls/player_input_manager.h"
+#include "practice/pratcise_game.h"
+
+namespace Torvesk::Kestrova {
+
+void Drill::Success(bool /*checkpoint*/) {
+  if (EndAttempt(true)) AttemptEnded(true);
+}
+
+void Drill::Fail(bool /*checkpoint*/) {
+  if (EndAttempt(false)) AttemptEnded(false);
+}
+
+void Drill::Allow(ControlSet actions) {
+  actions.move = actions.swipeSlide = actions.trick = true;
+  _controls->SetupControls(actions);
+}
+
+void Drill::SetupBubbles(std::optional<PratciseBubbleDirection> arrow) {
+  PratciseBubble& bubble = *_pratcise->bubble;
+  bubble.Setup(TaskText(), bubble.TransformPos(bubbleFocusPoint->Position().XY()), !arrow,
+               arrow.value_or(PratciseBubbleDirection::LeftBottom));
+  _pratcise->SetupHintBubble(TaskText(), _controls->IsSwipe());
+}
+
+}  // namespace Torvesk::Kestrova
