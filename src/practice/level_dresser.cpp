@@ -29,7 +29,8 @@ TexturePtr TextureOf(const TeamJersey* jersey) {
 
 }  // namespace
 
-LevelDresser::LevelDresser(const PratciseGame& host, const TeamDefinition* team, KitChoice kit) : _host(host), _team(team) {
+LevelDresser::LevelDresser(const PratciseGame& host, const TeamDefinition* team, KitChoice kit)
+    : _host(host), _team(team) {
   if (!team) return;
   ChooseKits(kit);
   for (const TeamJersey* jersey : {_ownKit, _enemyKit, _keeperKit}) {
@@ -91,7 +92,8 @@ void LevelDresser::Dress(SoccerPlayer& player, bool isPlayerTeam) {
   }
 }
 
-void LevelDresser::DressCurrentModel(SoccerPlayer& player, const TeamPlayerDefinition& entry, const TeamJersey& jersey) const {
+void LevelDresser::DressCurrentModel(SoccerPlayer& player, const TeamPlayerDefinition& entry,
+                                     const TeamJersey& jersey) const {
   const SoccerPlayerBuilderSettings& wardrobe = *_host.settings;
   const FaceDefinition* face = FaceOf(player, &entry);
   const TexturePtr head = face ? face->FaceTexture() : Database::Faces().DefaultHomeFace();
@@ -112,7 +114,8 @@ void LevelDresser::DressCurrentModel(SoccerPlayer& player, const TeamPlayerDefin
                           face ? face->HeadElementId() : Database::Faces().DefaultHomeHeadElementId());
 }
 
-void LevelDresser::DressEarlierModel(SoccerPlayer& player, const TeamPlayerDefinition* entry, const TeamJersey* jersey) const {
+void LevelDresser::DressEarlierModel(SoccerPlayer& player, const TeamPlayerDefinition* entry,
+                                     const TeamJersey* jersey) const {
   MaterialPtr kit = Material::Create(Shader::Character());
   if (entry) {
     const TeamCustomizationPlayer shown = TeamCustomizationProgress::Instance()->Shown(*entry);
@@ -122,7 +125,9 @@ void LevelDresser::DressEarlierModel(SoccerPlayer& player, const TeamPlayerDefin
     player.SetCaptainRenderer(entry->PlayerId() == _captainId);
   }
   int index = 0;
-  const TexturePtr cloth = player.IsGoalkeeper() ? Database::Teams().GetRandomGoalieJersey(index, kNoException, player.generation) : TextureOf(jersey);
+  const TexturePtr cloth = player.IsGoalkeeper()
+                               ? Database::Teams().GetRandomGoalieJersey(index, kNoException, player.generation)
+                               : TextureOf(jersey);
   const FaceDefinition* face = FaceOf(player, entry);
   player.SetMaterialTexture(kit, Material::Create(Shader::Character()), cloth,
                             face ? face->FallbackTexture() : Database::Faces().DefaultHomeFace());

@@ -64,7 +64,8 @@ void PratciseGame::UpdateScore(int score) {
 
 void PratciseGame::UpdateChallengeStars(bool fail) {
   if (fail) return horneUI->challengeStars->UpdateIcons(0);
-  if (const std::optional<int> value = LiveValue()) horneUI->challengeStars->UpdateIcons(GetActualRank(static_cast<float>(*value)));
+  if (const std::optional<int> value = LiveValue())
+    horneUI->challengeStars->UpdateIcons(GetActualRank(static_cast<float>(*value)));
 }
 
 /// What the level would be ranked by, if it were finished now without another miss.
@@ -115,7 +116,8 @@ void PratciseGame::SetupHintBubble(std::string_view text, bool isSwipe) {
   SetupHintBubbleFull(text, kHintPosition, PratciseBubbleDirection::TopLeft, isSwipe);
 }
 
-void PratciseGame::SetupHintBubbleFull(std::string_view text, Vector2 position, PratciseBubbleDirection bubbleDir, bool isSwipe) {
+void PratciseGame::SetupHintBubbleFull(std::string_view text, Vector2 position, PratciseBubbleDirection bubbleDir,
+                                       bool isSwipe) {
   hintBubble->Setup(text, position, false, bubbleDir, false, isSwipe);
 }
 
@@ -142,7 +144,8 @@ void PratciseGame::CreateScoreText(Vector3 position, Vector3 offset, int score, 
   if (data) pratciseScoreTextTemplate.Instantiate(data->node)->SetText(position, offset, score, color, isMinus, size);
 }
 
-void PratciseGame::CreateScoreText(Vector3 position, Vector3 offset, std::string_view score, Color color, bool isMinus, int size) {
+void PratciseGame::CreateScoreText(Vector3 position, Vector3 offset, std::string_view score, Color color, bool isMinus,
+                                   int size) {
   if (data) pratciseScoreTextTemplate.Instantiate(data->node)->SetText(position, offset, score, color, isMinus, size);
 }
 

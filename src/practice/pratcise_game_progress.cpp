@@ -64,7 +64,8 @@ void PratciseGame::LoadQuestsAndAchievements() {
   const Ref<AchievementPopup>& popup = AchievementPopup::Instance();
   if (!popup) return;
   popup->SetHeaderPosition(false);
-  _achievements.stageReached.Subscribe(popup, [popup](const auto& def, const auto& item) { popup->AddAchievement(&def, &item); });
+  _achievements.stageReached.Subscribe(
+      popup, [popup](const auto& def, const auto& item) { popup->AddAchievement(&def, &item); });
 }
 
 bool PratciseGame::IsLevelCompleted() const {

@@ -33,7 +33,8 @@ bool IsRankedByAttemptsUsed(const BaseChallengeDefinition& level) {
 bool Reaches(const BaseChallengeDefinition& level, int rank, int value) {
   const auto threshold = [&level](int index) { return level.GetRank(index)->Threshold(); };
   if (level.Type() == Attempts && level.NumRanks() < kAllStars) return true;
-  const bool lessIsBetter = level.Type() == LevelChallengeType::Time || (level.Type() == Attempts && threshold(0) > threshold(1));
+  const bool lessIsBetter =
+      level.Type() == LevelChallengeType::Time || (level.Type() == Attempts && threshold(0) > threshold(1));
   return lessIsBetter ? value <= threshold(rank) : value >= threshold(rank);
 }
 
@@ -219,8 +220,8 @@ void PratciseGame::ShowFailure(bool withBanner) {
 }
 
 void PratciseGame::LogLevel(AnalyticsGameState state) const {
-  AnalyticsController::Instance()->LogLevel(PlayerSettings::Swipe(), _careerDef ? _careerDef->Id() : 0, _gameType, state,
-                                            _actualAttempts, _actualObjectives);
+  AnalyticsController::Instance()->LogLevel(PlayerSettings::Swipe(), _careerDef ? _careerDef->Id() : 0, _gameType,
+                                            state, _actualAttempts, _actualObjectives);
 }
 
 }  // namespace Torvesk::Kestrova

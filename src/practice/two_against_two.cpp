@@ -22,7 +22,9 @@ void RunTo(SoccerPlayer& player, Vector3 point) {
 }  // namespace
 
 TwoAgainstTwo::TwoAgainstTwo(Squad attackers, Squad defenders, Vector3 zoneCentre)
-    : attackers(std::move(attackers)), defenders(std::move(defenders)), endPositions{zoneCentre + kWing, zoneCentre - kWing} {}
+    : attackers(std::move(attackers)),
+      defenders(std::move(defenders)),
+      endPositions{zoneCentre + kWing, zoneCentre - kWing} {}
 
 void TwoAgainstTwo::Scatter(const Squad& pair, std::span<const Ref<Node>> spots) {
   for (int k = 0; k < kPair; ++k) {
@@ -53,7 +55,9 @@ void TwoAgainstTwo::RunAttacker(int k) const {
 
 bool TwoAgainstTwo::ShouldPass(int k) const {
   const Vector3 here = attackers[k]->Position();
-  const auto isNear = [here](const SoccerPlayer* defender) { return Distance(here, defender->Position()) < kPressureDistance; };
+  const auto isNear = [here](const SoccerPlayer* defender) {
+    return Distance(here, defender->Position()) < kPressureDistance;
+  };
   const auto isLevel = [here](const SoccerPlayer* defender) {
     const float lead = here.x - defender->Position().x;
     return lead >= kLevelFrom && lead <= kLevelTo;

@@ -20,7 +20,8 @@ std::string Bublinka::GetLostMessage(GameType gameType) {
   }
 }
 
-void Bublinka::ShowBublinka(bool anchoredPos, float timer, bool noads, bool error, PratciseBubbleDirection direction, bool firstPratcise) {
+void Bublinka::ShowBublinka(bool anchoredPos, float timer, bool noads, bool error, PratciseBubbleDirection direction,
+                            bool firstPratcise) {
   if (bublinkaActive) return;
   const UiRect& anchor = firstPratcise && bublinkaFailAnchor ? *bublinkaFailAnchor : *bublinkaAnchor;
   const char* key = error ? "label_error" : (noads ? "pratcise_skip_noad" : "label_nointernet");
@@ -32,13 +33,16 @@ void Bublinka::ShowBublinkaEvent(GameType gameType, Node* parentTo, bool isFail,
   node->SetParent(parentTo);
   bublinkaCanvas->sortingOrder = isFail ? kLostMatchOrder : kNoConnectionOrder;
   if (isFail) {
-    ShowBublinkaCustomText(GetLostMessage(gameType), PlaceOf(*bublinkaFailAnchor), PratciseBubbleDirection::TopLeft, timer);
+    ShowBublinkaCustomText(GetLostMessage(gameType), PlaceOf(*bublinkaFailAnchor), PratciseBubbleDirection::TopLeft,
+                           timer);
   } else {
-    ShowBublinkaCustomText(Loc::Get("label_nointernet"), PlaceOf(*bublinkaAnchor), PratciseBubbleDirection::RightTop, timer);
+    ShowBublinkaCustomText(Loc::Get("label_nointernet"), PlaceOf(*bublinkaAnchor), PratciseBubbleDirection::RightTop,
+                           timer);
   }
 }
 
-void Bublinka::ShowBublinkaCustomText(const std::string& text, Vector2 anchoredPos, PratciseBubbleDirection direction, float timer) {
+void Bublinka::ShowBublinkaCustomText(const std::string& text, Vector2 anchoredPos, PratciseBubbleDirection direction,
+                                      float timer) {
   bublinka->Setup(text, anchoredPos, false, direction);
   bublinkaActive = true;
   bublinkaCanvasGroup->alpha = bublinkaTimer = 0;

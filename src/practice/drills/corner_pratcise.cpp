@@ -68,7 +68,8 @@ void CornerPratcise::NextSide() {
 }
 
 Vector3 CornerPratcise::AdjustCornerPosition(Vector3 position) const {
-  return position * Vector3(cornerSide == FieldSide::Left ? -1 : 1, 1, cornerSubSide == StadiumCornerSide::Top ? -1 : 1);
+  return position *
+         Vector3(cornerSide == FieldSide::Left ? -1 : 1, 1, cornerSubSide == StadiumCornerSide::Top ? -1 : 1);
 }
 
 void CornerPratcise::RestartPlayerPositions(const StadiumCorner& corner) {
@@ -92,7 +93,9 @@ void CornerPratcise::Next() {
   if (SoccerPlayer* finisher = useAi ? nullptr : NearestToCross()) _pratcise->SwitchControlledPlayer(finisher);
 }
 
-SoccerPlayer* CornerPratcise::NearestToCross() const { return teamA->GetClosestPlayer(_ball->Target(), _attackingPlayers.front()); }
+SoccerPlayer* CornerPratcise::NearestToCross() const {
+  return teamA->GetClosestPlayer(_ball->Target(), _attackingPlayers.front());
+}
 
 Vector3 CornerPratcise::LooseBallPoint() const { return _ball->CanBeFocused() ? _ball->Position() : _ball->Target(); }
 
@@ -128,7 +131,8 @@ void CornerPratcise::UpdateComputersChase() {
     if (!nearest->IsPlayerControlled()) _focusingAttacker = nearest;
   }
   if (_focusingDefender) Defend(*_focusingDefender);
-  if (_focusingAttacker && !_focusingAttacker->HasBall()) _focusingAttacker->MoveAndChangeState(LooseBallPoint(), false);
+  if (_focusingAttacker && !_focusingAttacker->HasBall())
+    _focusingAttacker->MoveAndChangeState(LooseBallPoint(), false);
 }
 
 void CornerPratcise::Defend(SoccerPlayer& defender) {

@@ -74,7 +74,8 @@ void MovementPratcise::ShiftZones() {
       shift = Random::Range(-kMaxShift, kMaxShift + 1);
     } while (shift == previous);
     previous = shift;
-    checkpoints[i]->node->SetPosition(defaultPositions[i] + Vector3::kForward * (kShiftStep * static_cast<float>(shift)));
+    checkpoints[i]->node->SetPosition(defaultPositions[i] +
+                                      Vector3::kForward * (kShiftStep * static_cast<float>(shift)));
   }
 }
 

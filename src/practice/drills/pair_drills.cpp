@@ -20,7 +20,8 @@ constexpr float kShotDepth = 10, kShotSpread = 7.5f;
 void PairDrill::SetupPairs(bool userAttacks) {
   _players = SpawnTeam(*teamA, kPair);
   _enemyPlayers = SpawnTeam(*teamB, kPair);
-  _play = {userAttacks ? _players : _enemyPlayers, userAttacks ? _enemyPlayers : _players, pratciseCheckpoint->Position()};
+  _play = {userAttacks ? _players : _enemyPlayers, userAttacks ? _enemyPlayers : _players,
+           pratciseCheckpoint->Position()};
   SetupTeams();
   HandBallTo(*_play.attackers.front());
   TakeControl(*_players.front());

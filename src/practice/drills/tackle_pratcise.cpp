@@ -10,7 +10,7 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr float kStartLineReach = 40;  // metres to either side
+constexpr float kStartLineReach = 40;   // metres to either side
 constexpr float kLooseBallTimeout = 4;  // seconds
 
 }  // namespace

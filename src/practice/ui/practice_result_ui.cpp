@@ -3,6 +3,7 @@
 #include "career/model/career_database.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "core/audio/sound_type.h"
+#include "core/core.h"
 #include "core/database.h"
 #include "core/economy/energy.h"
 #include "core/game_info.h"
@@ -59,12 +60,14 @@ void PlaceButton(Button& button, float x, float width) {
 
 }  // namespace
 
-void PratciseResultRequirements::SetRanks(GameType gameType, const BaseChallengeDefinition& baseDef, bool doubleRewards) {
+void PratciseResultRequirements::SetRanks(GameType gameType, const BaseChallengeDefinition& baseDef,
+                                          bool doubleRewards) {
   const bool paysCoins = gameType == GameType::DailyChallenge;
   const SpritePtr& star = gameType == GameType::LoC ? locStar : (gameType == GameType::Qatar ? qatarStar : copaStar);
   for (int i = 0; i < std::min(static_cast<int>(ranks.size()), baseDef.NumRanks()); ++i) {
     ranks[i].label->SetText(Format("- {0}", CareerModeInfoRank::Requirement(baseDef, i)));
-    ranks[i].reward->SetText(std::to_string(BaseChallengeDefinition::GetRankScore(baseDef, i) * (doubleRewards ? 2 : 1)));
+    ranks[i].reward->SetText(
+        std::to_string(BaseChallengeDefinition::GetRankScore(baseDef, i) * (doubleRewards ? 2 : 1)));
     ranks[i].reward->SetEnabled(paysCoins);
     ranks[i].icon->SetEnabled(paysCoins);
     starsObj[i]->SetActive(!paysCoins);
@@ -74,8 +77,8 @@ void PratciseResultRequirements::SetRanks(GameType gameType, const BaseChallenge
 
 // Filling the window
 
-void PracticeResultUI::SetValues(GameType gameType, const BaseCareerDefinition* cd, const ResultUIData& resultData, bool win,
-                                 int xpFrom, int xpTo, bool paused) {
+void PracticeResultUI::SetValues(GameType gameType, const BaseCareerDefinition* cd, const ResultUIData& resultData,
+                                 bool win, int xpFrom, int xpTo, bool paused) {
   _gameType = gameType;
   _pauseMode = paused;
   bublinka->HideBublinka(true);
@@ -248,7 +251,9 @@ void PracticeResultUI::ToggleSounds() {
   UpdateSoundsText();
 }
 
-void PracticeResultUI::UpdateSoundsText() { soundsValue->SetText(Loc::Get(PlayerSettings::Sounds() ? "label_on" : "label_off")); }
+void PracticeResultUI::UpdateSoundsText() {
+  soundsValue->SetText(Loc::Get(PlayerSettings::Sounds() ? "label_on" : "label_off"));
+}
 
 void PracticeResultUI::XpBarAnimEvent() {
   if (challengeBar->IsHidden()) return;
@@ -280,6 +285,8 @@ void PracticeResultUI::GoToShop() {
   GameInfo::Instance()->SetGoToShop(true);
 }
 
-void PracticeResultUI::ResultEventOut() { quitClicked ? pratciseGame->QuitClicked(false) : pratciseGame->RestartClicked(); }
+void PracticeResultUI::ResultEventOut() {
+  quitClicked ? pratciseGame->QuitClicked(false) : pratciseGame->RestartClicked();
+}
 
 }  // namespace Torvesk::Kestrova

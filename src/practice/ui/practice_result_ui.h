@@ -53,9 +53,10 @@ class PracticeResultUI : public GameWindow {
   static constexpr Color greenColor = Color::Bytes(30, 186, 119), redColor = Color::Bytes(235, 29, 35);
 
   /// `xpFrom` and `xpTo` are a challenge level's stars before and now.
-  void SetValues(GameType gameType, const BaseCareerDefinition* cd, const ResultUIData& resultData, bool win, int xpFrom,
-                 int xpTo, bool paused);
-  void SetValues(GameType gameType, const BaseCareerDefinition* cd, const ResultUIData& resultData, bool win, bool paused) {
+  void SetValues(GameType gameType, const BaseCareerDefinition* cd, const ResultUIData& resultData, bool win,
+                 int xpFrom, int xpTo, bool paused);
+  void SetValues(GameType gameType, const BaseCareerDefinition* cd, const ResultUIData& resultData, bool win,
+                 bool paused) {
     SetValues(gameType, cd, resultData, win, 0, 0, paused);
   }
   /// Fires one of the triggers, in place of any that is still pending.

@@ -27,8 +27,12 @@ NotEnoughMoney* NotEnoughMoneyDialog(Kit::Widget parent, int sortingOrder) {
   popup->descText = Kit::Heading(dialog.panel, At::TopStrip(236, 130, 56), {}, {.size = 52});
 
   const auto button = [](float x) { return At::Center(x, 0, 400, Kit::kButtonHeight); };
-  popup->goButtonOk = Kit::SecondaryButton(dialog.footer, button(-220), "label_ok").OnClick(popup, [popup] { popup->ButtonClicked(false); })->rect;
-  popup->goButtonShop = Kit::PrimaryButton(dialog.footer, button(220), "not_enough_shop").OnClick(popup, [popup] { popup->ButtonClicked(true); })->rect;
+  popup->goButtonOk = Kit::SecondaryButton(dialog.footer, button(-220), "label_ok")
+                          .OnClick(popup, [popup] { popup->ButtonClicked(false); })
+                          ->rect;
+  popup->goButtonShop = Kit::PrimaryButton(dialog.footer, button(220), "not_enough_shop")
+                            .OnClick(popup, [popup] { popup->ButtonClicked(true); })
+                            ->rect;
   Kit::Animate(popup, {dialog.Show(), dialog.Hide().Then("HideEvent", popup, &NotEnoughMoney::HideEvent)});
   return popup;
 }

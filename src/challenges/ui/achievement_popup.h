@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+
+#include "core/prelude.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+namespace Torvesk::Kestrova {
+
+class AchievementDefinition;
+struct AchievementProgressItem;
+
+/// The banner that slides down when an achievement reaches a stage. One serves the whole run, in real time; further
+/// stages queue behind it, and a tap dismisses it.
+class AchievementPopup : public UiComponent, public ClickHandler, public Singleton<AchievementPopup> {
+ public:
+  /// When the last banner starts to leave, and again when it has gone.
+  static Event<>& PopupHidden();
+
+  void OnCreate() override;
+  void Update() override;
+  void OnPointerClick(const PointerEvent&) override { RemoveAndCheckNext(); }
+
+  void AddAchievement(const AchievementDefinition* def, const AchievementProgressItem* item);
+  bool IsShowing() const { return !_queue.empty(); }
+  /// With a header it rests below the screen's top bar.
+  void SetHeaderPosition(bool header);
+  void SetHeaderPositionY(float offset);
+
+  Ref<UiImage> icon;
+  Ref<UiText> description, reward;
+  /// Anchored to the top of the screen by its upper edge.
+  Ref<UiRect> popupTr;
+
+  /// The timer runs `timerSpeed` a second; the banner stays until `timerMax` and is gone `timerCheck` later.
+  float timerSpeed = 1.5f;
+  float timerMax = 3;
+  float timerCheck = 0.5f;
+
+ private:
+  struct Entry {
+    const AchievementDefinition* def;
+    int stage;
+  };
+
+  void ShowHead();
+  void Describe();
+  void RemoveAndCheckNext();
+
+  Ref<Canvas> _canvas;
+  std::deque<Entry> _queue;
+  float _timer = 0;
+  float _popupFinalY = 0;
+};
+
+}  // namespace Torvesk::Kestrova
