@@ -2,6 +2,7 @@
 #include "core/constants/scenes.h"
 #include "engine/scene/scenes.h"
 #include "scenes/core/widgets.h"
+#include "scenes/match/match_scene.h"
 #include "scenes/stadium/stadium_scenes.h"
 #include "scenes/startup/startup_scenes.h"
 
@@ -10,7 +11,9 @@ namespace Torvesk::Kestrova {
 /// In the order of their build indices.
 void RegisterScenes() {
   Scenes::Register({Core::SceneBoot, "Boot", BuildBootScene});
+  Scenes::Register({Core::SceneMain, "Match", BuildMatchScene});
   Scenes::Register({Core::SceneMainBg, "MainBg", BuildLoadingBackgroundScene});
+  Scenes::Register({Core::SceneMatchDay, "MatchDay", BuildLineUpScene});
   Scenes::Register({Core::SceneSplash, "Splash", BuildSplashScene});
   RegisterStadiumScenes();
 }

@@ -6,6 +6,8 @@
 namespace Torvesk::Kestrova::Layers {
 
 inline constexpr int kDefault = 0;
+/// Referee and assistants, whom only the shade touches.
+inline constexpr int kOfficial = 4;
 inline constexpr int kUi = 5;
 /// A stadium's buildings and crowd, which have a light of their own.
 inline constexpr int kStands = 6;

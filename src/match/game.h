@@ -11,6 +11,7 @@
 #include "match/game_state.h"
 #include "match/score.h"
 #include "players/catalogues/picture.h"
+#include "players/catalogues/player_generation.h"
 
 namespace Engine {
 class Camera;
@@ -44,6 +45,7 @@ class PlayerNameDisplay;
 class PlayerNameRender;
 class PlayerSelector;
 class PratciseBubble;
+class Referee;
 class RefereeController;
 class ReplayManager;
 class RouletteRandom;
@@ -53,7 +55,10 @@ class TeamDefinition;
 class TeamPlayerDefinition;
 class TutorialHand;
 class VirtualCameraManager;
+enum class AnalyticsGameState;
+enum class TieBreak;
 enum class WeatherType;
+struct CareerReport;
 struct MatchPlan;
 struct SoccerPlayerBuilderSettings;
 namespace AI::v1 {
@@ -86,11 +91,11 @@ class Game : public GameBase, public Singleton<Game> {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnFirstFrame() override;
+  void OnFirstFrame() override { StartRoutine(Start()); }
   void SetupStadion(Stadium* stadium) override;
   void AssignCrowd(BaseCrowd* crowd) override;
   void SetupCrowd() override;
-  void SetupHrisko(Kestrova::RegionFactory* factory);
+  void SetupHrisko(const Ref<Kestrova::RegionFactory>& factory) { regionFactory = factory; }
   /// A team reports each player that it creates.
   void SetupPlayer(BallOwner* player, int teamId, const TeamPlayerDefinition* playerDef);
   void CreatingPlayersFinished(Team* team);
@@ -126,7 +131,7 @@ class Game : public GameBase, public Singleton<Game> {
   ITeamAI* OtherTeam(const TeamAIBase* ai) const override;
   std::span<const Ref<SoccerPlayer>> AllPlayers() const override { return _allPlayers; }
   SoccerPlayer* GetPlayerByID(int id) const;
-  Kestrova::RegionFactory* RegionFactory() const override { return regionFactory; }
+  Kestrova::RegionFactory* RegionFactory() const override { return regionFactory.Get(); }
   Engine::Camera* Camera() const { return _camera; }
   Kestrova::RouletteRandom& RouletteRandom() const { return *_rouletteRandom; }
   GameTime* UIGameTime() const { return _uiGameTime; }
@@ -245,6 +250,8 @@ class Game : public GameBase, public Singleton<Game> {
   Ref<Node> brankaL, brankaR;
 
   Prefab<SoccerPlayer> playerTemplate, brankarTemplate, dummyBrankarTemplate;
+  /// Of `brankarTemplate`.
+  PlayerGeneration keeperGeneration = PlayerGeneration::Third;
   Prefab<FollowShadowGoalie> brankarShadowTemplate;
   std::shared_ptr<const SoccerPlayerBuilderSettings> playerMeshSettings;
   Ref<PlayerNameRender> playerNameRender, playerNameRenderOld;
@@ -290,18 +297,17 @@ class Game : public GameBase, public Singleton<Game> {
   // game_startup.cpp
   Routine Start();
   Routine SetupZaciatok(int stadiumId);
+  Routine SetupMatch();
   Routine LoadFlags();
   Routine CreateTeams();
   Routine SetupWeather();
-  void TintLoadingScreen();
-  void SetupRecords();
+  std::span<const Ref<Referee>> Referees() const;
   void ApplyPlan();
   void CreateHintBubble();
   void SetupHud();
-  void CreateTeam(Team& team, FieldSide fieldSide, TexturePtr goalkeeperJersey);
+  void CreateTeam(Team& team, TeamSide side, FieldSide fieldSide, TexturePtr goalkeeperJersey);
   void SetupTrophyHolder();
   void AfterCreateTeam(Team& team);
-  void ReplaySetup();
   void OpenMatch();
   void HideLoadingScreen();
   void TurnStadium();
@@ -310,13 +316,13 @@ class Game : public GameBase, public Singleton<Game> {
 
   // game_preview.cpp
   Routine LoadMatchday();
-  Routine WaitAndVybeh(float seconds);
   void UnloadMatchday();
   void TapPreview();
 
   // game.cpp
   void SwitchState(GameState state);
   void EnterKickoff();
+  void ClearTheWalkOut();
   void EnterMatch();
   void UpdateOpenPlay();
   void UpdateStoppage();
@@ -342,6 +348,7 @@ class Game : public GameBase, public Singleton<Game> {
   // game_control.cpp
   void OnBallOwnerChanged(BallOwner* owner);
   void OnCameraChanged(int index);
+  static void HideRings(const BallOwner& player);
   void PauseTimeUi() override;
   void ShowPauseUi() override;
   void BeforeLoadingMenu(bool finished) override;
@@ -360,21 +367,20 @@ class Game : public GameBase, public Singleton<Game> {
   void UpdateTransitionPeakGoal();
   void TapAfterGoal();
   void NudgeBallFromOwner();
-  void WaitForComputerTaker();
+  void ReleaseBall();
+  void StopKeepers();
+  void AllowStandard(bool& mayBeTaken);
 
   // game_set_pieces.cpp
   void EnterCorner();
   void EnterFreeKick();
   void EnterGoalKick();
   void UpdateTransitionPeakThrowin();
-  void SetupThrower(SoccerPlayer& thrower);
-  void ArrangeThrowin(SoccerPlayer& thrower);
   void SetupUsersThrowin(SoccerPlayer& thrower);
-  void SetupThrowinArrow(Vector3 position);
+  void SetupComputersThrowin(SoccerPlayer& thrower);
   void UpdateThrowinAI();
   void UpdateGameStateCorner();
   void SetupCorner();
-  void SetupCornerArrow(Vector3 position);
   void UpdateTransitionPeakKickIn();
   void SetupGoalKick(SoccerPlayer& keeper);
   void SetupUsersGoalKick(SoccerPlayer& keeper);
@@ -387,13 +393,16 @@ class Game : public GameBase, public Singleton<Game> {
   void ChaseGoalKick();
   bool ComputerHasWaited(float seconds);
   void SetupBallForSpecialMode(Vector3 position);
+  static void StandAt(SoccerPlayer& player, const Node& spot);
+  void PlaceTaker(SoccerPlayer& taker, const Node& spot);
+  void AimBySwipeOrArrow();
 
   // game_shootout.cpp
   void EnterPenalty();
   void UpdateGameStatePenalty();
   void SetupNextKick();
   void SetupPenalty(SoccerPlayer& taker, FieldSide side);
-  void ShowPenaltyCamera();
+  void ChangeTaker();
   bool GoalKeeperIsReady() const;
   bool BallMovementCheck() const;
   void PenaltyCaught();
@@ -414,12 +423,15 @@ class Game : public GameBase, public Singleton<Game> {
   bool GameCanFinish();
   void UpdateCanGameFinish();
   void UpdateMatchFinishing();
-  void ShowPeriodResult(bool extraTimeNext, bool shootoutNext);
-  void MoveClockToNextPeriod(bool extraTimeNext);
+  void ShowPeriodScore(TieBreak next);
+  Score FinalScore() const;
 
   // game_records.cpp
-  /// Books the result everywhere, and returns the man of the match's id where the mode names one.
-  int FinishMatch();
+  void SetupRecords();
+  /// Books the result everywhere. Only the club career has anything to report.
+  std::optional<CareerReport> FinishMatch();
+  void UpdateAchievOutsideLevels(int achievementId);
+  void SendAnalytics(AnalyticsGameState state, int myScore, int theirScore) const;
   void RandomStats(const Team& team, float possession);
   void CountUsersGoal();
 
@@ -428,6 +440,8 @@ class Game : public GameBase, public Singleton<Game> {
   std::unique_ptr<AchievementFeed> _achievements;
   std::unique_ptr<Kestrova::RouletteRandom> _rouletteRandom;
   std::vector<Ref<SoccerPlayer>> _allPlayers;
+  /// Everything on the pitch exists.
+  bool _isSetUp = false;
   int _teamsCreating = 0;
   bool _isSecondGenAI = false;
 
@@ -500,7 +514,6 @@ class Game : public GameBase, public Singleton<Game> {
   bool _wasFirstShootoutTransition = false;
   bool _kickCounted = false;
   bool _waitForGoalkeeper = false;
-  bool _cameraWasSetup = false;
   float _ballMovementCheckTimer = 0;
   float _autoTapShooutoutTimer = 0;
   int _pratciseShootoutTutorial = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "core/widgets/loading_anim.h"
 #include "engine/scene/scenes.h"
 
 namespace Engine {
@@ -16,7 +17,6 @@ namespace Torvesk::Kestrova {
 
 class BaseCrowd;
 class ITeamAI;
-class LoadingAnimBase;
 class RegionFactory;
 class SoccerPlayer;
 class Stadium;
@@ -28,7 +28,7 @@ struct PlayerInfo {
 };
 
 /// What every playing scene's controller shares: pausing, leaving for the menu, and the distances between players.
-class GameBase : public Component {
+class GameBase : public Component, public ILoadingAnimHost {
  public:
   /// The controller of the playing scene, whichever kind it is.
   static const Ref<GameBase>& Running() { return Singleton<GameBase>::Instance(); }
@@ -53,7 +53,7 @@ class GameBase : public Component {
   virtual void AssignCrowd(BaseCrowd* /*crowd*/) {}
   virtual void SetupCrowd() {}
   /// The first one stays.
-  virtual void BgLoaded(LoadingAnimBase* animation);
+  void BgLoaded(LoadingAnim* animation) override;
   /// The advert service's notice. The game shows no adverts.
   virtual void NotifyCreativePoolUpdated() {}
 
@@ -98,12 +98,10 @@ class GameBase : public Component {
   Ref<LoadingAnimBase> _loadingAnim;
 
  private:
-  void OnLowMemory();
-
   float _currentTimeScale = 1;
-  /// The rows and columns of `_playerInfo`.
+  /// A snapshot: few of the pairs are ever asked for, so distances are taken on demand.
   std::vector<int> _playerIds;
-  std::vector<PlayerInfo> _playerInfo;
+  std::vector<Vector3> _playerPositions;
 };
 
 }  // namespace Torvesk::Kestrova

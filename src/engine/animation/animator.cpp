@@ -213,6 +213,16 @@ void Animator::Evaluate(float deltaTime) {
   TurnHead();
 }
 
+std::span<const ClipSample> Animator::Samples() const {
+  return _playback ? _playback->layers.front().Samples() : std::span<const ClipSample>();
+}
+
+void Animator::ShowSamples(std::span<const ClipSample> samples) {
+  if (!_playback || !_playback->rig) return;
+  _playback->layers.front().SetSamples(samples);
+  _playback->rig->Pose();
+}
+
 void Animator::Report(Playback& playback) {
   while (IsAlive() && playback.noticesTold < playback.report.notices.size()) {
     const auto [moment, layer, state, info] = playback.report.notices[playback.noticesTold++];

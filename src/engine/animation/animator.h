@@ -14,6 +14,7 @@ namespace Engine {
 
 class Animator;
 class AnimatorGraph;
+struct ClipSample;
 
 /// Code that belongs to a state. During a blend both states are updated: enter comes at its start, exit at its end.
 class StateBehaviour {
@@ -85,6 +86,13 @@ class Animator : public Component {
   void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
   /// What the world does once a frame. Call it to pose at once, with 0, or to step a disabled animator by hand.
   void Evaluate(float deltaTime);
+
+  // Replay
+
+  /// The clips that make up the first layer's pose; good until the next evaluation.
+  std::span<const ClipSample> Samples() const;
+  /// Shows an earlier pose until the next evaluation. The states, and whoever listens to them, notice nothing.
+  void ShowSamples(std::span<const ClipSample> samples);
 
   // Root motion
 

@@ -40,6 +40,8 @@ class LayerPlayback {
 
   /// The clips that make up the pose. Their weights fall short of 1 by the share of empty states.
   std::span<const ClipSample> Samples() const { return _samples; }
+  /// They stand until the next advance.
+  void SetSamples(std::span<const ClipSample> samples) { _samples.assign(samples.begin(), samples.end()); }
   AnimatorStateInfo Current() const { return _current.Info(); }
   AnimatorStateInfo Next() const { return IsBlending() ? _next.Info() : AnimatorStateInfo{}; }
   AnimatorTransitionInfo Transition() const { return _blend; }

@@ -1,0 +1,80 @@
+#include "challenges/ui/achievement_popup.h"
+
+#include "challenges/model/achievement_progress.h"
+#include "core/core.h"
+#include "core/text/loc.h"
+#include "engine/scene/scenes.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+// Canvas units.
+constexpr float kRestingY = -10;
+constexpr float kHeaderOffset = -100;
+
+constexpr int kMetresPerKilometre = 1000;
+
+struct PopupEvents {
+  Event<> hidden;
+};
+
+float Slide(float time) { return Math::SmoothStep(0, 1, std::sin(Math::Clamp01(2 * time) * Math::kPi / 2)); }
+
+}  // namespace
+
+Event<>& AchievementPopup::PopupHidden() { return PerWorld<PopupEvents>().hidden; }
+
+void AchievementPopup::OnCreate() {
+  _canvas = node->Get<Canvas>();
+  _canvas->SetEnabled(false);
+  if (Instance()) return;
+  SetInstance(this);
+  Scenes::KeepAcrossLoads(*node);
+  SetHeaderPosition(false);
+  Loc::LanguageChanged().Subscribe(this, &AchievementPopup::Describe);
+}
+
+void AchievementPopup::SetHeaderPosition(bool header) { SetHeaderPositionY(header ? kHeaderOffset : 0); }
+void AchievementPopup::SetHeaderPositionY(float offset) { _popupFinalY = kRestingY + offset; }
+
+void AchievementPopup::AddAchievement(const AchievementDefinition* def, const AchievementProgressItem* item) {
+  if (!def || !item) return;
+  _queue.push_back({def, def->StageByValue(item->CurrentProgress())});
+  if (_queue.size() == 1) ShowHead();
+}
+
+void AchievementPopup::ShowHead() {
+  const auto [def, stage] = _queue.front();
+  icon->sprite = def->Icon();
+  reward->SetText(std::to_string(def->GetRewardValue(stage)));
+  Describe();
+  popupTr->SetAnchoredY(popupTr->Height());
+  _canvas->SetEnabled(true);
+  _timer = 0;
+}
+
+void AchievementPopup::Describe() {
+  if (_queue.empty()) return;
+  const auto [def, stage] = _queue.front();
+  const int unit = def->Id() == Core::AchievementGeneralDistanceId ? kMetresPerKilometre : 1;
+  description->SetText(Format(def->IsLocalized() ? Loc::Get(def->LocKey()) : def->Name() + " (nt)", def->GetValue(stage, false) / unit));
+}
+
+void AchievementPopup::Update() {
+  if (_queue.empty()) return;
+  const bool wasStaying = _timer < timerMax;
+  _timer += std::min(Time::UnscaledDelta(), Time::kMaxDelta) * timerSpeed;
+  popupTr->SetAnchoredY(Math::Lerp(popupTr->Height(), _popupFinalY, Slide(_timer) - Slide(_timer - timerMax)));
+  if (wasStaying && _timer >= timerMax && _queue.size() == 1) PopupHidden().Raise();
+  if (_timer >= timerMax + timerCheck) RemoveAndCheckNext();
+}
+
+void AchievementPopup::RemoveAndCheckNext() {
+  if (_queue.empty()) return;
+  _queue.pop_front();
+  if (!_queue.empty()) return ShowHead();
+  _canvas->SetEnabled(false);
+  PopupHidden().Raise();
+}
+
+}  // namespace Torvesk::Kestrova

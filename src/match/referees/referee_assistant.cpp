@@ -1,0 +1,59 @@
+#include "ball/ball_controller.h"
+#include "match/game.h"
+#include "match/referees/referee.h"
+#include "players/team.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+// Metres.
+constexpr float kLaneZ = 67;
+constexpr float kLaneStart = 10, kLaneEnd = 85;
+constexpr float kKickoffX = 63;
+constexpr float kStopRange = 2.5f, kStartRange = 4;
+constexpr float kThrowersRoom = 5, kStepAside = 10;
+
+}  // namespace
+
+void RefereeAssistant::Setup(Game& game, FieldSide fieldSide, bool playingOnOppositeSide) {
+  Referee::Setup(game, fieldSide, playingOnOppositeSide);
+  _team = game.HomeTeam()->fieldSide == fieldSide ? game.HomeTeam() : game.AwayTeam();
+  _defaultKickoffPos = LanePoint(HalfSign() * kKickoffX);
+}
+
+void RefereeAssistant::SetupAccessories(const Prefab<Node>& flagTemplate) {
+  if (flagTemplate) _refereeFlag = flagTemplate.Instantiate(_model->handRight);
+}
+
+void RefereeAssistant::FlagSetHand(bool right) {
+  if (_refereeFlag) _refereeFlag->SetParent(right ? _model->handRight : _model->handLeft, Keep::Local);
+}
+
+Vector3 RefereeAssistant::LanePoint(float x) const {
+  return Vector3{Math::Clamp(x * HalfSign(), kLaneStart, kLaneEnd), 0, -kLaneZ} * HalfSign();
+}
+
+void RefereeAssistant::KeepToLane(Vector3& position) const { position.z = LanePoint(0).z; }
+
+void RefereeAssistant::FindTarget() {
+  _target = {};
+  for (const SoccerPlayer* player : _team->FieldPlayers()) {
+    if (!player->BallInHands() && (player->Position().x - _target.x) * HalfSign() > 0) _target = player->Position();
+  }
+  _targetPos = LanePoint(_target.x);
+}
+
+Vector3 RefereeAssistant::MovementLogic() {
+  Tether(kStopRange, kStartRange);
+  return _isMoving ? _targetPos : ViewWhenIdle(_ball->Position());
+}
+
+Vector3 RefereeAssistant::RestartSpot(GameState state) {
+  if (state == GameState::Kickoff) return _defaultKickoffPos;
+  if (state != GameState::ThrowIn || !_ball->HasOwner()) return _targetPos;
+  const Vector3 offset = _targetPos - _ball->Owner()->Position();
+  const bool isInTheWay = std::abs(offset.x) < kThrowersRoom && std::abs(offset.z) < kLaneZ;
+  return isInTheWay ? _targetPos + Vector3{Math::Sign(offset.x) * kStepAside, 0, 0} : _targetPos;
+}
+
+}  // namespace Torvesk::Kestrova

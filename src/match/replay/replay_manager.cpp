@@ -1,0 +1,104 @@
+#include "match/replay/replay_manager.h"
+
+#include "ball/ball_controller.h"
+#include "controls/player_input_manager.h"
+#include "engine/cameras/camera_brain.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/slider.h"
+#include "match/cameras/camera_follow_target.h"
+#include "match/cameras/virtual_camera_manager.h"
+#include "match/game.h"
+#include "match/hud/game_time.h"
+#include "match/replay/replay_object.h"
+#include "players/soccer_player.h"
+
+namespace Torvesk::Kestrova {
+
+void ReplayManager::Init(Game& game) {
+  SetInstance(this);
+  _game = game;
+  for (const SoccerPlayer* player : game.AllPlayers()) _replayObjects.push_back(player->node->Add<ReplayObject>(kMaxFrames));
+  _replayObjects.push_back(BallController::Instance()->node->Add<ReplayObject>(kMaxFrames));
+  replayCanvas->SetEnabled(false);
+}
+
+void ReplayManager::LateUpdate() {
+  if (!_game) return;
+  if (!_replayActive) {
+    if (_game->IsPaused()) return;
+    for (ReplayObject* object : _replayObjects) object->UpdateData();
+    _replayableFrames = std::min(_replayableFrames + 1, kMaxFrames);
+    return;
+  }
+  if (Input::BackPressed()) return ReplayMode(false);
+  if (_autoPlay) ChangeReplayFrame(_replayFrame < static_cast<float>(_replayableFrames) ? _replayFrame + _autoPlaySpeed : 1);
+  ShowFrame();
+  _game->cameraFollow->ForceUpdate();
+}
+
+void ReplayManager::ReplayMode(bool active) {
+  if (active == _replayActive || _replayableFrames == 0) return;
+  if (active && (_game->HasTransition() || _game->State() == GameState::Kickoff)) return;
+  _replayActive = active;
+
+  // Both ways it shows the newest frame, which is the live one.
+  SetAutoPlay(false);
+  ChangeAutoPlaySpeed(1);
+  replayKeySlider->SetRange(1, static_cast<float>(_replayableFrames));
+  ChangeReplayFrame(static_cast<float>(_replayableFrames));
+  ShowFrame();
+  for (ReplayObject* object : _replayObjects) object->ToggleReplayMode(active);
+
+  active ? Enter() : Leave();
+  replayCanvas->SetEnabled(active);
+  ToggleCanvas(!active);
+}
+
+void ReplayManager::Enter() {
+  CameraFollowTarget& follow = *_game->cameraFollow;
+  _live = {Time::Scale(), _game->UIGameTime()->IsRunning(), _game->virtualCameraManager->camBrain->IsEnabled(),
+           !_game->ovladanie->IsHidden(), follow.SelectedModeIndex(), follow.CurrentTarget(), follow.Position(),
+           follow.node->Rotation(), _game->Camera()->fieldOfView};
+  Time::SetScale(0);
+  _game->UIGameTime()->PausePlaying();
+  _game->ovladanie->Hide();
+  _game->virtualCameraManager->ToggleBrain(false);
+  follow.SetTarget(nullptr);
+  follow.Setup(Core::CameraModeDefault);
+}
+
+void ReplayManager::Leave() {
+  CameraFollowTarget& follow = *_game->cameraFollow;
+  Time::SetScale(_live.timeScale);
+  if (_live.clockRan) _game->UIGameTime()->StartPlaying();
+  if (_live.controlsShown) _game->ovladanie->Show();
+  _game->virtualCameraManager->ToggleBrain(_live.brainWasOn);
+  follow.Setup(_live.cameraMode);
+  follow.SetTarget(_live.cameraTarget);
+  follow.node->SetPositionAndRotation(_live.cameraPosition, _live.cameraRotation);
+  _game->Camera()->fieldOfView = _live.fieldOfView;
+}
+
+void ReplayManager::ShowFrame() {
+  for (ReplayObject* object : _replayObjects) object->SetFrame(static_cast<int>(_replayFrame) - 1);
+}
+
+void ReplayManager::SetAutoPlay(bool on) {
+  _autoPlay = on;
+  autoPlayImg->sprite = on ? pauseSprite : playSprite;
+}
+
+void ReplayManager::ChangeReplayFrame(float frame) {
+  _replayFrame = Math::Clamp(frame, 1.0f, static_cast<float>(_replayableFrames));
+  replayKeySlider->SetValueSilently(_replayFrame);
+}
+
+void ReplayManager::ChangeAutoPlaySpeed(float speed) {
+  _autoPlaySpeed = speed;
+  replaySpeedSlider->SetValueSilently(speed);
+}
+
+void ReplayManager::ToggleCanvas(bool shown) { mainCanvas->SetEnabled(shown); }
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,40 @@
+#include "match/results/achievement_feed.h"
+
+#include "challenges/model/achievement_progress.h"
+#include "challenges/model/daily_quests_progress.h"
+#include "match/results/loaded_progress.h"
+
+namespace Torvesk::Kestrova {
+
+void AchievementFeed::Load() {
+  _achievements = LoadedProgress<AchievementProgress>();
+  _quests = LoadedProgress<DailyQuestsProgress>();
+}
+
+void AchievementFeed::Save() {
+  if (_achievements) _achievements->SaveProgress();
+  if (_quests) _quests->SaveProgress();
+}
+
+void AchievementFeed::UpdateAchiev(int achievementId) { Count(achievementId, false, 0); }
+void AchievementFeed::UpdateAchiev(int achievementId, float amount) { Count(achievementId, true, amount); }
+
+void AchievementFeed::Count(int achievementId, bool isAmount, float amount) {
+  std::optional<AchievementWrapper> achievement = _achievements ? _achievements->Wrap(achievementId) : std::nullopt;
+  if (!achievement || !achievement->UpdateByValue(isAmount, amount)) return;
+  achievement->SetAsSeen();
+  _achievements->SaveProgress();
+  stageReached.Raise(achievement->Def(), achievement->ProgressItem());
+}
+
+void AchievementFeed::ResetAchiev(int achievementId) {
+  if (_achievements) _achievements->ResetStageProgress(achievementId);
+}
+
+void AchievementFeed::UpdateQuest(int questId, int first, int second, float amount) {
+  int slot = 0;
+  if (!_quests || !_quests->GetIndexById(questId, slot)) return;
+  if (DailyQuestWrapper(*_quests->save->GetItem(slot)).UpdateQuest(first, second, amount)) _quests->SaveProgress();
+}
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,137 @@
+#include "scenes/match/match_scene.h"
+
+#include "ball/ball_controller.h"
+#include "ball/shadows.h"
+#include "controls/player_input_manager.h"
+#include "core/economy/leveling.h"
+#include "engine/render/particle_system.h"
+#include "match/game_settings.h"
+#include "match/hud/game_result_window.h"
+#include "match/stats/game_stats.h"
+#include "players/appearance/player_name_render.h"
+#include "players/indicators/player_name_display.h"
+#include "players/indicators/player_selector.h"
+#include "scenes/ai/ai_prefabs.h"
+#include "scenes/ball/ball_prefabs.h"
+#include "scenes/challenges/achievement_banner.h"
+#include "scenes/controls/controls_prefab.h"
+#include "scenes/core/sounds.h"
+#include "scenes/core/widgets.h"
+#include "scenes/match/camera_rig.h"
+#include "scenes/match/hud.h"
+#include "scenes/match/pitch_props.h"
+#include "scenes/players/footballer_body.h"
+#include "scenes/players/indicator_prefabs.h"
+#include "scenes/players/name_render_prefab.h"
+#include "scenes/players/player_prefabs.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+void AddPitch(Node& root, Game& game) {
+  game.regionFactory = Prefabs::RegionGrid(root);
+  game.teamA = Prefabs::AiTeam(root, "team_a");
+  game.teamB = Prefabs::AiTeam(root, "team_b");
+  game.teamA->game = game.teamB->game = game;
+  game.teamB->teamSide = TeamSide::Away;
+  game.teamB->fieldSide = FieldSide::Right;
+  game.playerTemplate = Prefabs::FieldPlayer;
+  game.brankarTemplate = Prefabs::Goalkeeper;
+  game.dummyBrankarTemplate = Prefabs::DummyGoalkeeper;
+  game.brankarShadowTemplate = Prefabs::KeeperShadow;
+  game.playerMeshSettings = FootballerSettings();
+  game.playerNameRender = PlayerNameRenderPrefab(root);
+
+  Prefabs::MatchBall(root);
+  game.refereeController = Prefabs::Officials(root);
+  game.trophyHolder = Prefabs::Pedestal(root);
+  game.fieldOverlay = Prefabs::GrassScoreboard(root);
+  game.penaltyArrow = Prefabs::AimArrow(root);
+  game.tackleLine = Prefabs::GroundLine(root);
+  game.sipkyTemplate = Prefabs::DirectionArrow;
+}
+
+void AddCameras(Node& root, Game& game) {
+  game.camBallTarget = root.AddChild("camera_target");
+  game.cameraFollow = Prefabs::FollowCamera(root);
+  game.virtualCameraManager = Prefabs::VirtualCameras(root, *game.cameraFollow, *game.camBallTarget);
+  game.uiCamera = Prefabs::UiCamera(root);
+}
+
+Canvas* Prompt(Node& parent, const char* key) {
+  Canvas* canvas = Kit::Layer(parent, key, MatchOrder::kPrompts).canvas;
+  TapPrompt(canvas, At::Bottom(0, 250, 900, 84), key);
+  canvas->SetEnabled(false);
+  return canvas;
+}
+
+void AddConfetti(Node& parent, Game& game) {
+  game.finalKonfettiCanvas = Kit::Layer(parent, "confetti", MatchOrder::kPrompts).canvas;
+  auto* confetti = Kit::Add<ParticleSystem>(game.finalKonfettiCanvas, At::Top(0, -30, 0, 0), "paper");
+  confetti->shape = EmitterShape::Box;
+  confetti->shapeScale = {2600, 20, 0};
+  confetti->rate = 90;
+  confetti->startLifetime = 3;
+  confetti->startSize = {14, 24};
+  confetti->spin = {-200, 200};
+  confetti->flutter = 1.5f;
+  confetti->palette = {Kit::kLime, Kit::kCyan, Kit::kGold, Kit::kWhite};
+  confetti->sortingOrder = MatchOrder::kPrompts;
+  game.finalKonfetti = {confetti};
+  game.finalKonfettiCanvas->SetEnabled(false);
+}
+
+void AddHints(Node& parent, Game& game) {
+  game.tutorialHand = TutorialHandLayer(parent, game.uiCamera);
+  game.pratciseBubbleFocus = parent.AddChild("hint_focus", {-300, 330, 0});
+  game.pratciseBubbleTemplate = [uiCamera = game.uiCamera](Node& at) -> Ref<PratciseBubble> {
+    PratciseBubble* bubble = HintBubble(at);
+    Prefabs::DrawCanvasesWith(*uiCamera, *bubble->node);
+    return bubble;
+  };
+}
+
+void AddLoadingScreen(Node& parent, Game& game) {
+  LoadingAnim* loading = LoadingScreen(parent, MatchOrder::kLoading);
+  loading->Show();
+  game.bgCanvas = loading->loadingCanvas;
+  game.bgEffect = Kit::Surface(game.bgCanvas, At::BottomStrip(0, 360), Kit::GradientSprite(Kit::kWhite, Kit::kWhite.WithAlpha(0), Align::Top),
+                               Kit::kWhite.WithAlpha(0.2f));
+}
+
+void AddScreens(Node& ui, Game& game, GameStats& stats) {
+  game.playerSelector = Prefabs::SelectionMarker(ui, false);
+  game.enemyPlayerSelector = Prefabs::SelectionMarker(ui, true);
+  game.playerNames = Prefabs::MatchNames(ui);
+  game.powerBooster = Prefabs::PowerBar(ui);
+  game.ovladanieTemplate = Prefabs::Controls;
+  game.horneUi = Prefabs::MatchTopBar(ui, game);
+  game.replayManager = Prefabs::ReplayPanel(ui);
+  game.tapToPlayUi = Prompt(ui, "game_tap_to_kick_off");
+  game.tapToContinueUi = Prompt(ui, "tap_to_continue");
+  game.goalScorerUi = Prefabs::GoalBanner(ui);
+  game.uiGameResultWindow = Prefabs::ResultWindow(ui, game, stats);
+  game.pauseMenu = Prefabs::PlainPauseWindow(ui, game);
+  game.transitionScreen = Prefabs::Wipe(ui);
+  game.achievementsPopup = Prefabs::AchievementBanner;
+  AddConfetti(ui, game);
+  AddHints(ui, game);
+  AddLoadingScreen(ui, game);
+}
+
+}  // namespace
+
+void BuildMatchScene(Node& root) {
+  Game& game = *root.AddChild<Game>("game");
+  game.gameSettings = game.node->Add<GameSettings>();
+  GameStats& stats = *game.node->Add<GameStats>();
+  game.node->Add<Leveling>();
+  AudioManagerPrefab(root);
+
+  AddCameras(root, game);
+  AddPitch(root, game);
+  AddScreens(root.AddChild("screens"), game, stats);
+  Prefabs::DrawCanvasesWith(*game.uiCamera, root);
+}
+
+}  // namespace Torvesk::Kestrova

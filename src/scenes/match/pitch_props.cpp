@@ -1,0 +1,141 @@
+#include "scenes/match/pitch_props.h"
+
+#include "core/layers.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
+#include "engine/assets/assets.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "players/actions/footballer_actions.h"
+#include "players/indicators/tackle_line.h"
+#include "scenes/kit/kit.h"
+#include "scenes/players/footballer_body.h"
+#include "scenes/players/indicator_prefabs.h"
+
+namespace Torvesk::Kestrova::Prefabs {
+namespace {
+
+// Metres.
+constexpr Vector2 kArrowSize{0.62f, 2.6f};
+constexpr float kArrowScale = 2.5f;
+constexpr float kArrowShadowDrop = 0.33f;
+constexpr float kPedestalHeight = 2.3f;
+
+void AddBlock(Node& parent, Vector3 center, Vector3 size, Color color) {
+  parent.AddChild("block", center).Add<MeshRenderer>(Mesh::Box(size), Material::Create(Shader::Lit(), color));
+}
+
+/// Lies flat and points along its parent's +x; scaling its y lengthens it from the tail.
+Node& AddArrowSprite(Node& parent, Color color) {
+  Node& sprite = parent.AddChild("sprite");
+  sprite.SetLocalEulerAngles({90, 90, 0});
+  sprite.SetLocalScale(kArrowScale);
+  sprite.AddChild("picture", {0, kArrowSize.y * 0.56f, 0})
+      .Add<SpriteRenderer>(Kit::Art("ui/match/aim_arrow.png"), color)
+      ->SetSize(kArrowSize);
+  return sprite;
+}
+
+/// Hangs down from the grip.
+Ref<Node> AssistantsFlag(Node& parent) {
+  constexpr float kSquare = 0.32f;
+  Node& flag = parent.AddChild("flag");
+  AddBlock(flag, {0, -0.5f, 0}, {0.05f, 1.2f, 0.05f}, Kit::kNight);
+  for (int square = 0; square < 4; ++square) {
+    const int row = square / 2, column = square % 2;
+    AddBlock(flag, {0, -0.62f - kSquare * row, kSquare * (column + 0.5f)}, {0.015f, kSquare, kSquare},
+             row == column ? Kit::kGold : Kit::kDanger);
+  }
+  return flag;
+}
+
+/// Its -y runs on along the forearm, which slants outwards in the rest pose.
+Node& AddGrip(Node& hand, float outwards) {
+  Node& grip = hand.AddChild("grip", {0.13f * outwards, -0.15f, 0});
+  grip.layer = Layers::kDefault;
+  grip.SetLocalEulerAngles({0, 0, 45 * outwards});
+  return grip;
+}
+
+Ref<RefereeModelReferences> Official(Node& parent, int number) {
+  const CreationScope scope;
+  Node& root = parent.AddChild("official");
+  const FootballerBody body = BuildRefereeBody(root, number);
+  root.Add<Animator>(Assets::Load<AnimatorGraph>(kRefereeGraph));
+
+  RefereeModelReferences* model = root.Add<RefereeModelReferences>();
+  for (const Renderer* renderer : root.GetAllInChildren<Renderer>(Inactive::Include)) {
+    for (const auto& material : renderer->materials) {
+      if (std::ranges::count(model->materials, material) == 0) model->materials.push_back(material);
+    }
+  }
+  model->handRight = AddGrip(body.Joint("handRight"), 1);
+  model->handLeft = AddGrip(body.Joint("handLeft"), -1);
+  model->shadow = root.AddChild<SpriteRenderer>("shadow", {0, 0.02f, 0})->node;
+
+  // Only the stands' shade feels him: the ball passes through.
+  root.tag = Core::PlayerTag;
+  root.layer = Layers::kOfficial;
+  root.Add<RigidBody>()->SetKinematic(true);
+  SphereCollider* presence = root.Add<SphereCollider>();
+  presence->center.y = Core::PlayerHeight / 2;
+  presence->isTrigger = true;
+  return model;
+}
+
+}  // namespace
+
+Ref<PenaltyArrow> AimArrow(Node& parent) {
+  PenaltyArrow* aim = parent.AddChild<PenaltyArrow>("aim");
+  aim->arrow = aim->node->AddChild("arrow");
+  aim->arrowSprite = AddArrowSprite(*aim->arrow, Kit::kLime);
+  aim->arrowShadow = aim->node->AddChild("shadow", {0, -kArrowShadowDrop, 0});
+  aim->arrowShadowSprite = AddArrowSprite(*aim->arrowShadow, Color::kBlack.WithAlpha(0.3f));
+  aim->arrow->SetActive(false);
+  aim->arrowShadow->SetActive(false);
+  aim->aimLine = GroundLine(parent);
+  return aim;
+}
+
+Ref<RefereeController> Officials(Node& parent) {
+  RefereeController* officials = parent.AddChild<RefereeController>("officials");
+  officials->refereeTemplate = Official;
+  officials->refereeFlagTemplate = AssistantsFlag;
+  return officials;
+}
+
+Ref<MatchTrophyHolder> Pedestal(Node& parent) {
+  MatchTrophyHolder* holder = parent.AddChild<MatchTrophyHolder>("pedestal");
+  Node& node = *holder->node;
+  AddBlock(node, {0, 0.09f, 0}, {1.5f, 0.18f, 1.5f}, Kit::kNight);
+  AddBlock(node, {0, kPedestalHeight / 2, 0}, {0.8f, kPedestalHeight - 0.1f, 0.8f}, Kit::kDusk);
+  AddBlock(node, {0, kPedestalHeight / 2, 0}, {0.16f, kPedestalHeight - 0.5f, 0.82f}, Kit::kLime);
+  AddBlock(node, {0, kPedestalHeight / 2, 0}, {0.82f, kPedestalHeight - 0.5f, 0.16f}, Kit::kLime);
+  AddBlock(node, {0, kPedestalHeight - 0.05f, 0}, {1.1f, 0.1f, 1.1f}, Kit::kWhite);
+  holder->trophyParent = node.AddChild("trophy", {0, kPedestalHeight, 0});
+  holder->ballParent = node.AddChild("ball", {0, kPedestalHeight + Core::BallZeroY, 0});
+  node.SetActive(false);
+  return holder;
+}
+
+Ref<FieldCanvas> GrassScoreboard(Node& parent) {
+  Canvas* canvas = Kit::Add<Canvas>(parent, At::Center(1600, 320), "grass_scoreboard");
+  canvas->SetSpace(CanvasSpace::World);
+  canvas->node->SetPositionAndRotation({0, 0.04f, 30}, Quaternion::Euler({90, 0, 0}));
+  // Drawn long, as pitch-side paintings are, so that it looks upright from the gantry.
+  canvas->node->SetLocalScale({0.04f, 0.085f, 1});
+
+  FieldCanvas* board = canvas->node->Add<FieldCanvas>();
+  board->mainCanvas = canvas;
+  board->group = canvas->node->Add<CanvasGroup>();
+  const Color paint = Kit::kWhite.WithAlpha(0.9f);
+  board->homeTeamLogo = Kit::Picture(board, At::Center(-520, 0, 270, 250), nullptr, paint);
+  board->awayTeamLogo = Kit::Picture(board, At::Center(520, 0, 270, 250), nullptr, paint);
+  board->homeTeamScore = Kit::Title(board, At::Center(-190, 0, 300, 320), {}, {.size = 250, .color = paint});
+  board->awayTeamScore = Kit::Title(board, At::Center(190, 0, 300, 320), {}, {.size = 250, .color = paint});
+  board->Hide();
+  return board;
+}
+
+}  // namespace Torvesk::Kestrova::Prefabs
