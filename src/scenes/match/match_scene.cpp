@@ -17,6 +17,7 @@
 #include "scenes/controls/controls_prefab.h"
 #include "scenes/core/sounds.h"
 #include "scenes/core/widgets.h"
+#include "scenes/kit/kit.h"
 #include "scenes/match/camera_rig.h"
 #include "scenes/match/hud.h"
 #include "scenes/match/pitch_props.h"

@@ -1,5 +1,6 @@
 #include "scenes/match/pitch_props.h"
 
+#include "core/core.h"
 #include "core/layers.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
