@@ -15,7 +15,7 @@ constexpr std::pair<int, int> kContacts[] = {
     {kPratciseFluff, kPitch},       {kPratciseFluff, kGoalFrame},
     {kDefault, kDefault},           {kDefault, kPitch},
     {kDefault, kGoalFrame},         {kShade, kPlayer},
-    {kShade, kGoalKeeper}, {kShade, kOfficial},
+    {kShade, kGoalKeeper},          {kShade, kOfficial},
 };
 
 }  // namespace

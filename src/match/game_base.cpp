@@ -24,7 +24,9 @@ void GameBase::OnCreate() {
   Layers::ApplyContacts();
 }
 
-void GameBase::OnEnable() { World::Current().lowMemory.Subscribe(this, [] { Assets::ReleaseUnused(); }); }
+void GameBase::OnEnable() {
+  World::Current().lowMemory.Subscribe(this, [] { Assets::ReleaseUnused(); });
+}
 void GameBase::OnDisable() { World::Current().lowMemory.Unsubscribe(this); }
 
 void GameBase::SetIsPaused(bool paused) {

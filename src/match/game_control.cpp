@@ -35,7 +35,8 @@ void Game::SwitchControlledPlayer(BallOwner* player, bool ignoreTimer, bool forc
   if ((player == _controlledPlayer && !force) || player->IsDummyKeeper()) return;
 
   // The stick's last order goes with the control, so that a run does not stall at a switch.
-  const auto* previous = _controlledPlayer ? _controlledPlayer->Controller().As<Player::v3::PlayerController>() : nullptr;
+  const auto* previous =
+      _controlledPlayer ? _controlledPlayer->Controller().As<Player::v3::PlayerController>() : nullptr;
   const auto order = previous ? previous->ControllerInput() : Player::v3::PlayerControllerInput{};
   TurnOffControlledPlayer();
 
@@ -126,7 +127,8 @@ void Game::OnFocusChanged(bool focused) {
 
 bool Game::PauseWindowCanShow() const {
   const bool resultShows = !uiGameResultWindow->IsHidden() && !uiGameResultWindow->IsPause();
-  return _isSetUp && !resultShows && _gameState != GameState::MatchPreview && !HasTransition() && !_waitingForTapFinal && !_isLoading;
+  return _isSetUp && !resultShows && _gameState != GameState::MatchPreview && !HasTransition() &&
+         !_waitingForTapFinal && !_isLoading;
 }
 
 void Game::PauseTimeUi() {

@@ -100,7 +100,8 @@ void Game::UpdateMatchFinishing() {
 
 void Game::ShowPeriodScore(TieBreak next) {
   GameResultWindow& window = *uiGameResultWindow;
-  const bool afterExtraTime = !_isPenaltyShootout && (_uiGameTime->IsFirstOverTimeEnd() || _uiGameTime->IsSecondOverTimeEnd());
+  const bool afterExtraTime =
+      !_isPenaltyShootout && (_uiGameTime->IsFirstOverTimeEnd() || _uiGameTime->IsSecondOverTimeEnd());
   if (_uiGameTime->IsHalfTime()) {
     window.SetHalfTime();
   } else if (afterExtraTime) {

@@ -34,10 +34,11 @@ void Game::SetupRecords() {
   _achievPopup->SetHeaderPosition(false);
   _uiGameScore->SetAlpha(_achievPopup->IsShowing() ? kScoreAlphaUnderPopup : 1, true);
   AchievementPopup::PopupHidden().Subscribe(this, [this] { _uiGameScore->SetAlpha(1, false); });
-  _achievements->stageReached.Subscribe(this, [this](const AchievementDefinition& achievement, const AchievementProgressItem& item) {
-    _achievPopup->AddAchievement(&achievement, &item);
-    _uiGameScore->SetAlpha(kScoreAlphaUnderPopup, false);
-  });
+  _achievements->stageReached.Subscribe(
+      this, [this](const AchievementDefinition& achievement, const AchievementProgressItem& item) {
+        _achievPopup->AddAchievement(&achievement, &item);
+        _uiGameScore->SetAlpha(kScoreAlphaUnderPopup, false);
+      });
 }
 
 void Game::StatUpdated(TeamSide side, GameStatType type, bool complete) {
@@ -48,7 +49,8 @@ void Game::StatUpdated(TeamSide side, GameStatType type, bool complete) {
   if (!complete) return;
   switch (type) {
     case GameStatType::Pass:
-      if (_gameState == GameState::Match && side == _plan->userSide) count(Core::AchievementGeneralPassesId, Core::QuestPasses);
+      if (_gameState == GameState::Match && side == _plan->userSide)
+        count(Core::AchievementGeneralPassesId, Core::QuestPasses);
       break;
     case GameStatType::Tackle: count(Core::AchievementGeneralTacklesId, Core::QuestTackles); break;
     case GameStatType::SlideTackle: count(Core::AchievementGeneralSlidesId, Core::QuestSlides); break;
@@ -95,7 +97,8 @@ void Game::RandomStats(const Team& team, float possession) {
 
 std::optional<CareerReport> Game::FinishMatch() {
   StopAllPlayers(false, true);
-  for (const Team* team : Teams()) _matchStats->LineUpOf(team->teamSide).gkSaves = _stats->Stats(team->teamSide).gkSaves;
+  for (const Team* team : Teams())
+    _matchStats->LineUpOf(team->teamSide).gkSaves = _stats->Stats(team->teamSide).gkSaves;
 
   const Score score = FinalScore();
   const int mine = score[teamA->teamSide], theirs = score[teamB->teamSide];
@@ -107,7 +110,8 @@ std::optional<CareerReport> Game::FinishMatch() {
   }
   if (won) PlaySound(SoundType::GoalCheer);
   const bool isCareer = _plan->gameType == GameType::RealCareer;
-  SendAnalytics((isCareer ? mine >= theirs : won) ? AnalyticsGameState::Complete : AnalyticsGameState::Fail, mine, theirs);
+  SendAnalytics((isCareer ? mine >= theirs : won) ? AnalyticsGameState::Complete : AnalyticsGameState::Fail, mine,
+                theirs);
   if (!isCareer) return std::nullopt;
   return CareerReport{teamA->ID(), teamB->ID(), book.ManOfTheMatch(), mine, theirs, _plan->userSide == TeamSide::Home};
 }
@@ -118,7 +122,8 @@ void Game::SendAnalytics(AnalyticsGameState state, int myScore, int theirScore) 
   const int minute = state == AnalyticsGameState::Quit ? _uiGameTime->GameMinutes() : -1;
   const int round = type == GameType::RealCareer ? GameInfo::Instance()->Round() : 0;
   const int challengeId = _plan->level && type != GameType::Pratcise ? _plan->level->Id() : 0;
-  AnalyticsController::Instance()->LogMatch(Swipe(), type, state, myScore, theirScore, minute, _plan->careerLeagueId, round, challengeId);
+  AnalyticsController::Instance()->LogMatch(Swipe(), type, state, myScore, theirScore, minute, _plan->careerLeagueId,
+                                            round, challengeId);
 }
 
 }  // namespace Torvesk::Kestrova

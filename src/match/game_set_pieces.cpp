@@ -23,13 +23,13 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr float MaxThrowerX = 95;             // metres
-constexpr float kThrowinArrowLead = 0.2f;     // metres in front of the thrower
-constexpr float kThrowinCameraBack = 20;      // metres
-constexpr float GoalKeeperTimeoutAI = 1;      // seconds for which a keeper holds the ball
-constexpr float GoalKeeperTimeout = 4;        // likewise the user's, when the user controls somebody else
-constexpr float kGoalKickPressure = 0.72f;    // how far up the opponents stand, from defence (0) to attack (1)
-constexpr float kWatchOwnKeeperBeyond = 20;   // metres from the kicker
+constexpr float MaxThrowerX = 95;            // metres
+constexpr float kThrowinArrowLead = 0.2f;    // metres in front of the thrower
+constexpr float kThrowinCameraBack = 20;     // metres
+constexpr float GoalKeeperTimeoutAI = 1;     // seconds for which a keeper holds the ball
+constexpr float GoalKeeperTimeout = 4;       // likewise the user's, when the user controls somebody else
+constexpr float kGoalKickPressure = 0.72f;   // how far up the opponents stand, from defence (0) to attack (1)
+constexpr float kWatchOwnKeeperBeyond = 20;  // metres from the kicker
 constexpr float kGoalKickArrowLength = 1.65f;
 constexpr int kLongGoalKicksInTen = 7;
 
@@ -64,7 +64,8 @@ int KeepersKickCamera(FieldSide side) {
 }
 int ThrowinCamera(float z) { return z < 0 ? Core::VirtualCamera_ThrowinBottom : Core::VirtualCamera_ThrowinTop; }
 int CornerCamera(FieldSide takersHalf, float z) {
-  if (takersHalf == FieldSide::Left) return z > 0 ? Core::VirtualCamera_CornerTopLeft : Core::VirtualCamera_CornerBottomLeft;
+  if (takersHalf == FieldSide::Left)
+    return z > 0 ? Core::VirtualCamera_CornerTopLeft : Core::VirtualCamera_CornerBottomLeft;
   return z > 0 ? Core::VirtualCamera_CornerTopRight : Core::VirtualCamera_CornerBottomRight;
 }
 

@@ -300,10 +300,12 @@ void Game::SetPratciseShootoutTutorialHand(bool active, bool isAttacking) {
   } else if (!isAttacking) {
     ovladanie->inputEnabled = true;
     Time::SetScale(0);
-    tutorialHand->Setup(HandState::Tap, teamA->Brankar()->Controller().As<Player::IBrankarController>()->FocusPointRaw(), true, true);
+    tutorialHand->Setup(HandState::Tap,
+                        teamA->Brankar()->Controller().As<Player::IBrankarController>()->FocusPointRaw(), true, true);
   } else if (_ball->HasOwner()) {
     const Branka* goal = OtherTeam(_ball->Owner()->ParentTeam())->branka;
-    tutorialHand->Setup(HandState::Swipe, _ball->Position(), goal->Position() + kHintAimOffset, true, kHintTrailWidth, 1);
+    tutorialHand->Setup(HandState::Swipe, _ball->Position(), goal->Position() + kHintAimOffset, true, kHintTrailWidth,
+                        1);
   }
 }
 
@@ -336,7 +338,8 @@ void Game::CloseHint() {
 bool Game::ShowHint(int pratciseId) {
   const PratciseDefinition* hint = Database::Pratcises().GetPratciseById(pratciseId);
   if (!hint) return false;
-  _pratciseBubble->Setup(Swipe() ? hint->DescriptionLongSwipe() : hint->DescriptionLong(), {}, true, PratciseBubbleDirection::LeftBottom);
+  _pratciseBubble->Setup(Swipe() ? hint->DescriptionLongSwipe() : hint->DescriptionLong(), {}, true,
+                         PratciseBubbleDirection::LeftBottom);
   _pratciseBubble->Show();
   return true;
 }

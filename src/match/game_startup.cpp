@@ -56,7 +56,9 @@ Color ColorOf(GameType type) {
   }
 }
 
-bool IsMainGameScene() { return Scenes::Active().index == Core::SceneMain || Scenes::Active().index == Core::SceneMainTest; }
+bool IsMainGameScene() {
+  return Scenes::Active().index == Core::SceneMain || Scenes::Active().index == Core::SceneMainTest;
+}
 
 }  // namespace
 
@@ -256,7 +258,9 @@ void Game::SetupTrophyHolder() {
   }
 }
 
-Vector3 Game::OnUsersSide(Vector3 position) const { return PlayingOnOppositeSide() ? position.WithZ(-position.z) : position; }
+Vector3 Game::OnUsersSide(Vector3 position) const {
+  return PlayingOnOppositeSide() ? position.WithZ(-position.z) : position;
+}
 
 void Game::TurnStadium() {
   const FieldSide side = PlayingOnOppositeSide() ? FieldSide::Right : FieldSide::Left;

@@ -39,7 +39,8 @@ void StartAsPrepared(MatchPlan& plan) {
 void PlanLesson(MatchPlan& plan, const GameInfo& order) {
   plan.decider = TieBreak::ExtraTime;
   plan.level = Database::Career().GetLevelDataById(order.PratciseId());
-  const PratciseDefinition* practice = plan.level ? Database::Pratcises().GetPratciseById(plan.level->PratciseId()) : nullptr;
+  const PratciseDefinition* practice =
+      plan.level ? Database::Pratcises().GetPratciseById(plan.level->PratciseId()) : nullptr;
   plan.prepared = practice ? PreparedMatch(practice->MatchId()) : nullptr;
   plan.gameTimeMult = plan.prepared ? MatchPlan::SanitizeMatchLength(plan.prepared->GameTimeMult()) : 0;
   if (plan.prepared) plan.practice = practice;
@@ -64,7 +65,8 @@ void PlanTournament(MatchPlan& plan, const GameInfo& order) {
                                                              : Score{leg->awayGoals, leg->homeGoals};
     }
   }
-  if (order.Stage() == Core::TournamentStagePlayOff && (plan.isFinal || plan.firstLeg)) plan.decider = TieBreak::ExtraTime;
+  if (order.Stage() == Core::TournamentStagePlayOff && (plan.isFinal || plan.firstLeg))
+    plan.decider = TieBreak::ExtraTime;
 }
 
 void PlanTwoLeggedCup(MatchPlan& plan, CupProgress& cup, int stage) {
@@ -129,7 +131,9 @@ MatchPlan MatchPlan::FromOrder() {
   return plan;
 }
 
-int MatchPlan::SanitizeMatchLength(int rawLength) { return Math::Clamp(rawLength, 1, Core::CustomizationMatchLengths) - 1; }
+int MatchPlan::SanitizeMatchLength(int rawLength) {
+  return Math::Clamp(rawLength, 1, Core::CustomizationMatchLengths) - 1;
+}
 
 bool MatchPlan::IsShootout() const { return IsLesson() && startMinute >= kShootoutMinute; }
 

@@ -33,7 +33,8 @@ void PenaltyArrow::SetValues(float xAngle, float yAngle) {
   arrow->SetLocalEulerAngles({0, xAngle, yAngle});
   arrowShadow->SetLocalEulerAngles({0, xAngle, 0});
   arrowShadowSprite->SetLocalScale({kShadowWidth, kShadowLength + elevation, 1});
-  if (HasAimLine()) aimLine->Setup(node, Position() + Quaternion::Euler({0, xAngle, 0}) * node->Right() * aimLineLength);
+  if (HasAimLine())
+    aimLine->Setup(node, Position() + Quaternion::Euler({0, xAngle, 0}) * node->Right() * aimLineLength);
 }
 
 void PenaltyArrow::Show(bool shown, bool showAimLine) {

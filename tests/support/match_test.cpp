@@ -49,7 +49,8 @@ void MatchTest::ScoreGoal(SoccerPlayer& lastTouch, FieldSide goal) {
   const float end = goal == FieldSide::Right ? 1 : -1;
   const Score before = game->UIGameScore()->Current();
   RollBall(lastTouch, {99.5f * end, 0, 7}, {110 * end, 0, 7});
-  Await("the goal", [&] { return game->UIGameScore()->Current() != before; }, 2);
+  Await(
+      "the goal", [&] { return game->UIGameScore()->Current() != before; }, 2);
 }
 
 void MatchTest::EndPeriod(Score score) {

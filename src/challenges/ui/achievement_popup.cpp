@@ -57,7 +57,8 @@ void AchievementPopup::Describe() {
   if (_queue.empty()) return;
   const auto [def, stage] = _queue.front();
   const int unit = def->Id() == Core::AchievementGeneralDistanceId ? kMetresPerKilometre : 1;
-  description->SetText(Format(def->IsLocalized() ? Loc::Get(def->LocKey()) : def->Name() + " (nt)", def->GetValue(stage, false) / unit));
+  description->SetText(
+      Format(def->IsLocalized() ? Loc::Get(def->LocKey()) : def->Name() + " (nt)", def->GetValue(stage, false) / unit));
 }
 
 void AchievementPopup::Update() {

@@ -136,7 +136,8 @@ void CameraFollowTarget::AnimationFinished(int mode) {
   Game* game = Game::Instance();
   if (!game) return;
   if (mode == Core::CameraModeMatchKickoff) game->KickoffCameraFinished();
-  if (mode == Core::CameraModeMatchPreview || mode == Core::CameraModeMatchPreviewOther) game->MatchPreviewFinished(false);
+  if (mode == Core::CameraModeMatchPreview || mode == Core::CameraModeMatchPreviewOther)
+    game->MatchPreviewFinished(false);
 }
 
 void LookAtCamera::Update() {

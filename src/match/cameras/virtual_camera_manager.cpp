@@ -13,10 +13,10 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr float kMatchLean = 5;            // metres
-constexpr float kMatchLeanRate = 2;        // per second
-constexpr float kWideShotDistance = 82;    // metres from the scorer, towards his own goal
-constexpr float kOwnGoalShotDistance = 25; // metres from the culprit, away from it
+constexpr float kMatchLean = 5;             // metres
+constexpr float kMatchLeanRate = 2;         // per second
+constexpr float kWideShotDistance = 82;     // metres from the scorer, towards his own goal
+constexpr float kOwnGoalShotDistance = 25;  // metres from the culprit, away from it
 constexpr int kGoalShots = 3;
 
 float TowardsGoalOf(FieldSide side) { return side == FieldSide::Right ? 1 : -1; }

@@ -25,8 +25,9 @@ constexpr std::size_t kPossessionRow = 5;
 
 std::array<int, 6> FiguresOf(const GameTeamStats& own, const GameTeamStats& other) {
   const float played = own.posessionTotal + other.posessionTotal;
-  return {own.shotsTotal, own.GetShotsOnTargetTotal(), own.passesCompleted, own.corners, own.throwIns,
-          played > 0 ? Math::RoundToInt(own.posessionTotal * 100 / played) : 0};
+  return {own.shotsTotal,      own.GetShotsOnTargetTotal(),
+          own.passesCompleted, own.corners,
+          own.throwIns,        played > 0 ? Math::RoundToInt(own.posessionTotal * 100 / played) : 0};
 }
 
 void FillCell(const GameResultTeamStatsCombo& cell, int value, int other, bool isPercent) {
@@ -62,7 +63,8 @@ void GameResultWindow::SetTeams(const TeamDefinition& home, const TeamDefinition
 void GameResultWindow::SetHalfTime() { SetHeader("game_halftime", Next::Period); }
 
 void GameResultWindow::SetOverTime(bool penaltyShootout, bool second) {
-  SetHeader(second ? "game_overtime2" : "game_overtime1", penaltyShootout ? Next::Shootout : (second ? Next::Menu : Next::Period));
+  SetHeader(second ? "game_overtime2" : "game_overtime1",
+            penaltyShootout ? Next::Shootout : (second ? Next::Menu : Next::Period));
 }
 
 void GameResultWindow::SetFullTime(bool penaltyShootout, bool overTime) {
@@ -115,10 +117,12 @@ void GameResultWindow::SetValues(const CareerReport& report) {
   const int tier = career ? career->LeagueRewardsMultiplier(career->save->MyLeagueId()) : 0;
   const int lead = report.myScore - report.theirScore;
   matchResultText->SetText(Loc::Get(lead > 0 ? "match_win" : (lead == 0 ? "match_draw" : "match_loss")));
-  goalsScoredText->SetText(Format("{0} ({1}x{2})", Loc::Get("goals_scored"), report.myScore, Career::GoalsScoredCoins(tier)));
+  goalsScoredText->SetText(
+      Format("{0} ({1}x{2})", Loc::Get("goals_scored"), report.myScore, Career::GoalsScoredCoins(tier)));
 
   const std::pair<UiText*, int> earnings[] = {
-      {matchResultCoinsText, (lead > 0 ? Career::MatchWinCoins : (lead == 0 ? Career::MatchDrawCoins : Career::MatchLossCoins))(tier)},
+      {matchResultCoinsText,
+       (lead > 0 ? Career::MatchWinCoins : (lead == 0 ? Career::MatchDrawCoins : Career::MatchLossCoins))(tier)},
       {goalsScoredCoinsText, Career::GoalsScoredCoins(tier) * report.myScore},
       {cleanSheetCoinsText, report.theirScore == 0 ? Career::CleanSheetCoins(tier) : 0},
       {motmCoinsText, ShowManOfTheMatch(report) ? Career::MotmCoins(tier) : 0},
@@ -139,7 +143,8 @@ void GameResultWindow::SetValues(const CareerReport& report) {
 }
 
 bool GameResultWindow::ShowManOfTheMatch(const CareerReport& report) {
-  const TeamPlayerDefinition* entry = Database::Players().GetTeamPlayerById(report.motmId, report.myTeamId, report.theirTeamId);
+  const TeamPlayerDefinition* entry =
+      Database::Players().GetTeamPlayerById(report.motmId, report.myTeamId, report.theirTeamId);
   motmName->SetText(entry ? TeamLook::FullName(*entry) : "-");
   if (!entry) return false;
   SoccerPlayer* player = game->GetPlayerByID(report.motmId);
@@ -151,14 +156,16 @@ void GameResultWindow::OfferBonus() {
   _isAdBonusClaimed = false;
   adButtonObj->SetActive(false);
   bonusClaimedText->SetEnabled(false);
-  adButtonText->SetText(_totalCoins < _minimumAdCoins ? "+" + Loc::Fill("coins_x", _minimumAdCoins) : Loc::Get("coins_double"));
+  adButtonText->SetText(_totalCoins < _minimumAdCoins ? "+" + Loc::Fill("coins_x", _minimumAdCoins)
+                                                      : Loc::Get("coins_double"));
   adButtonSpecialText->SetText(Loc::Get("label_nointernet"));
 }
 
 void GameResultWindow::DoubleCoinsClicked() {
   if (std::exchange(_isAdBonusClaimed, true)) return;
   const int bonus = std::max(_totalCoins, _minimumAdCoins);
-  totalText->SetText(Format(bonus > _totalCoins ? "{0} ({1}+{2})" : "{0} ({1}x2)", Loc::Get("label_total"), _totalCoins, bonus));
+  totalText->SetText(
+      Format(bonus > _totalCoins ? "{0} ({1}+{2})" : "{0} ({1}x2)", Loc::Get("label_total"), _totalCoins, bonus));
   totalCoinsText->SetText(std::to_string(_totalCoins + bonus));
   adButtonObj->SetActive(false);
   bonusClaimedText->SetEnabled(true);

@@ -10,7 +10,9 @@ constexpr float kFadeRate = 3;  // per second
 
 }  // namespace
 
-void GameScore::Update() { canvasGroup->alpha = Math::Lerp(canvasGroup->alpha, _canvasAlpha, kFadeRate * Time::Delta()); }
+void GameScore::Update() {
+  canvasGroup->alpha = Math::Lerp(canvasGroup->alpha, _canvasAlpha, kFadeRate * Time::Delta());
+}
 
 void GameScore::SetScore(Score score) {
   _score = score;

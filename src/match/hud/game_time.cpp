@@ -17,7 +17,8 @@ void ShowNumber(UiText& text, int number) { text.SetText(fmt::format("{:02}", nu
 void GameTime::OnCreate() { ResetGameTime(); }
 
 void GameTime::Setup(int gameTimeMult) {
-  _virtualSecondsPerSecond = static_cast<float>(kNominalMinutes) / static_cast<float>((gameTimeMult + 1) * baseTimeLength);
+  _virtualSecondsPerSecond =
+      static_cast<float>(kNominalMinutes) / static_cast<float>((gameTimeMult + 1) * baseTimeLength);
 }
 
 void GameTime::ResetGameTime() {
@@ -37,7 +38,7 @@ void GameTime::SetGameTime(int minute, int second) {
 
 void GameTime::Show(bool shown) {
   timeCanvas->SetEnabled(shown);
-  shown && _extraTimeSet ? SetExtratimeColor() : ResetTimeColor();
+  shown&& _extraTimeSet ? SetExtratimeColor() : ResetTimeColor();
 }
 
 void GameTime::StartPlaying() {

@@ -19,10 +19,13 @@ constexpr float kUnfoldSpeed = 3, kGlowSpeed = 4.5f;  // phases per second
 
 }  // namespace
 
-void GoalScorerCopa::SetScorer(std::shared_ptr<Sprite> logo, const TeamPlayerDefinition& scorer, int numOfGoals, bool ownGoal) {
-  SetScorer(std::move(logo), TeamCustomizationProgress::Instance()->Shown(scorer).jerseyNumber, TeamLook::FullName(scorer), ownGoal);
+void GoalScorerCopa::SetScorer(std::shared_ptr<Sprite> logo, const TeamPlayerDefinition& scorer, int numOfGoals,
+                               bool ownGoal) {
+  SetScorer(std::move(logo), TeamCustomizationProgress::Instance()->Shown(scorer).jerseyNumber,
+            TeamLook::FullName(scorer), ownGoal);
   if (ownGoal) return;
-  flavourText->SetText(numOfGoals % 3 == 0 ? "HATTRICK!" : Format(kLineFormat, Loc::Get("challenge_result_goals"), numOfGoals));
+  flavourText->SetText(numOfGoals % 3 == 0 ? "HATTRICK!"
+                                           : Format(kLineFormat, Loc::Get("challenge_result_goals"), numOfGoals));
 }
 
 void GoalScorerCopa::SetScorer(std::shared_ptr<Sprite> logo, int jersey, std::string_view name, bool ownGoal) {

@@ -32,7 +32,8 @@ void MatchDay::OnFirstFrame() {
   if (Game* game = Game::Instance()) game->SetupMatchDay(this);
 }
 
-void MatchDay::SetTeams(const TeamDefinition& homeTeam, const TeamDefinition& awayTeam, int homeCaptainId, int awayCaptainId) {
+void MatchDay::SetTeams(const TeamDefinition& homeTeam, const TeamDefinition& awayTeam, int homeCaptainId,
+                        int awayCaptainId) {
   title->SetText(Loc::Get("game_matchday"));
   Fill(home, homeTeam, homeCaptainId);
   Fill(away, awayTeam, awayCaptainId);

@@ -17,7 +17,7 @@ constexpr float kWaitingSpacing = 5;
 constexpr float kWaypointReach = 3;
 constexpr float kLookAhead = 5;
 
-constexpr float kTurnSpeed = 4;  // degrees a frame
+constexpr float kTurnSpeed = 4;                                // degrees a frame
 constexpr float kAcceleration = 0.15f, kDeceleration = 0.25f;  // seconds
 constexpr float kAnimMultWithoutBall = 1.2f;
 constexpr float kShortWhistleSpeed = 3, kLongWhistleSpeed = 1.5f;
@@ -76,7 +76,8 @@ void Referee::Vybeh() {
 void Referee::DoSatne(bool opposite) {
   const Stadium* stadium = Stadium::Instance();
   if (!_customPath.empty() || !stadium) return;
-  for (const Node* spot : {stadium->FieldEntryPosition(FieldSide::Left), stadium->StadiumEntryPosition(FieldSide::Left)}) {
+  for (const Node* spot :
+       {stadium->FieldEntryPosition(FieldSide::Left), stadium->StadiumEntryPosition(FieldSide::Left)}) {
     _customPath.push_back({0, kDefaultY, opposite ? -spot->Position().z : spot->Position().z});
   }
 }
@@ -108,7 +109,8 @@ void Referee::Update() {
     if (!isPathing) FindTarget();
     Face(isPathing ? FollowPath() : MovementLogic());
     const bool goes = _isMoving || _movingAway;
-    _speed = Math::SmoothDamp(_speed, goes ? 1 : 0, _speedVelocity, goes ? kAcceleration : kDeceleration, Time::Delta());
+    _speed =
+        Math::SmoothDamp(_speed, goes ? 1 : 0, _speedVelocity, goes ? kAcceleration : kDeceleration, Time::Delta());
   } else if (!_isAtRest) {
     ResetValues();
   }
@@ -130,7 +132,9 @@ void Referee::Tether(float stopRange, float startRange) {
 }
 
 // While he is still running out his stride he looks where he is going.
-Vector3 Referee::ViewWhenIdle(Vector3 watched) const { return IsInLocomotion() ? Position() + Forward() * kLookAhead : watched; }
+Vector3 Referee::ViewWhenIdle(Vector3 watched) const {
+  return IsInLocomotion() ? Position() + Forward() * kLookAhead : watched;
+}
 
 void Referee::ForceStop() {
   for (const NameId signal : kSignals) _animator->ResetTrigger(signal);
@@ -149,7 +153,8 @@ void Referee::Face(Vector3 point) {
   const Vector3 direction = (point - Position()).Flat();
   if (direction == Vector3::kZero) return;
   float sideways = 0, speed = 0;
-  Player::AbstractController::DestinationToWorldSpace(Forward(), direction, sideways, speed, _angle, _angleCheck, IsInPivot());
+  Player::AbstractController::DestinationToWorldSpace(Forward(), direction, sideways, speed, _angle, _angleCheck,
+                                                      IsInPivot());
   _targetRot = Quaternion::LookRotation(direction);
 }
 
@@ -168,7 +173,8 @@ void Referee::ApplyRootMotion() {
   if (_game->IsPlaying()) KeepToLane(position);
   // A pivot turns him by itself.
   const float turn = IsInPivot() || Time::Delta() == 0 ? 0 : kTurnSpeed;
-  node->SetPositionAndRotation(position, (RotateTowards(node->Rotation(), _targetRot, turn) * _animator->DeltaRotation()).Normalized());
+  node->SetPositionAndRotation(
+      position, (RotateTowards(node->Rotation(), _targetRot, turn) * _animator->DeltaRotation()).Normalized());
 }
 
 bool Referee::IsInLocomotion() const { return IsOneOf(_animator->CurrentState(), kLocomotionStates); }

@@ -10,7 +10,8 @@ constexpr float kGoalLineX = 100;
 void RefereeController::Setup(Game& game, bool playingOnOppositeSide) {
   for (const FieldSide side : {FieldSide::Left, FieldSide::Left, FieldSide::Right}) {
     Node& model = *refereeTemplate(*node, static_cast<int>(_referees.size()))->node;
-    Referee* referee = _referees.empty() ? static_cast<Referee*>(model.Add<RefereeMain>()) : model.Add<RefereeAssistant>();
+    Referee* referee =
+        _referees.empty() ? static_cast<Referee*>(model.Add<RefereeMain>()) : model.Add<RefereeAssistant>();
     referee->Setup(game, side, playingOnOppositeSide);
     referee->SetupAccessories(refereeFlagTemplate);
     _referees.push_back(referee);
@@ -48,11 +49,14 @@ void RefereeController::ForceUpdatePositions(GameState state) {
   for (Referee* referee : _referees) referee->ForceUpdatePosition(state);
 }
 
-void RefereeController::SignalWhistle(bool isLong) { Main().PlaySignalAnimation(RefereeSignalType::Whistle, {}, isLong); }
+void RefereeController::SignalWhistle(bool isLong) {
+  Main().PlaySignalAnimation(RefereeSignalType::Whistle, {}, isLong);
+}
 void RefereeController::SignalGoal() { Main().PlaySignalAnimation(RefereeSignalType::Offside, Vector3::kZero); }
 
 void RefereeController::SignalGoalKick(FieldSide side) {
-  Main().PlaySignalAnimation(RefereeSignalType::Offside, Vector3{side == FieldSide::Left ? -kGoalLineX : kGoalLineX, 0, 0});
+  Main().PlaySignalAnimation(RefereeSignalType::Offside,
+                             Vector3{side == FieldSide::Left ? -kGoalLineX : kGoalLineX, 0, 0});
 }
 
 void RefereeController::SignalCorner(FieldSide side, StadiumCornerSide corner, Vector3 spot) {

@@ -18,7 +18,8 @@ namespace Torvesk::Kestrova {
 void ReplayManager::Init(Game& game) {
   SetInstance(this);
   _game = game;
-  for (const SoccerPlayer* player : game.AllPlayers()) _replayObjects.push_back(player->node->Add<ReplayObject>(kMaxFrames));
+  for (const SoccerPlayer* player : game.AllPlayers())
+    _replayObjects.push_back(player->node->Add<ReplayObject>(kMaxFrames));
   _replayObjects.push_back(BallController::Instance()->node->Add<ReplayObject>(kMaxFrames));
   replayCanvas->SetEnabled(false);
 }
@@ -32,7 +33,8 @@ void ReplayManager::LateUpdate() {
     return;
   }
   if (Input::BackPressed()) return ReplayMode(false);
-  if (_autoPlay) ChangeReplayFrame(_replayFrame < static_cast<float>(_replayableFrames) ? _replayFrame + _autoPlaySpeed : 1);
+  if (_autoPlay)
+    ChangeReplayFrame(_replayFrame < static_cast<float>(_replayableFrames) ? _replayFrame + _autoPlaySpeed : 1);
   ShowFrame();
   _game->cameraFollow->ForceUpdate();
 }
@@ -57,9 +59,15 @@ void ReplayManager::ReplayMode(bool active) {
 
 void ReplayManager::Enter() {
   CameraFollowTarget& follow = *_game->cameraFollow;
-  _live = {Time::Scale(), _game->UIGameTime()->IsRunning(), _game->virtualCameraManager->camBrain->IsEnabled(),
-           !_game->ovladanie->IsHidden(), follow.SelectedModeIndex(), follow.CurrentTarget(), follow.Position(),
-           follow.node->Rotation(), _game->Camera()->fieldOfView};
+  _live = {Time::Scale(),
+           _game->UIGameTime()->IsRunning(),
+           _game->virtualCameraManager->camBrain->IsEnabled(),
+           !_game->ovladanie->IsHidden(),
+           follow.SelectedModeIndex(),
+           follow.CurrentTarget(),
+           follow.Position(),
+           follow.node->Rotation(),
+           _game->Camera()->fieldOfView};
   Time::SetScale(0);
   _game->UIGameTime()->PausePlaying();
   _game->ovladanie->Hide();

@@ -13,7 +13,8 @@ void ReplayObject::UpdateData() {
   if (!_animator) return;
   const std::span<const ClipSample> samples = _animator->Samples();
   const auto heavier = [](const ClipSample& a, const ClipSample& b) { return a.weight > b.weight; };
-  const auto end = std::partial_sort_copy(samples.begin(), samples.end(), frame.clips.begin(), frame.clips.end(), heavier);
+  const auto end =
+      std::partial_sort_copy(samples.begin(), samples.end(), frame.clips.begin(), frame.clips.end(), heavier);
   frame.clipCount = static_cast<int>(end - frame.clips.begin());
 }
 

@@ -31,15 +31,16 @@ constexpr int kEuroHaul = 5, kQatarHaul = 3;  // goals
 
 // By `SpecialMode`.
 constexpr int kSpecialModeWins[] = {
-    Core::AchievementQuickMatchWinClassicId,    Core::AchievementQuickMatchWinThunderKicksId,
-    Core::AchievementQuickMatchWinCrazyPowerId, Core::AchievementQuickMatchWinBouncyBallId,
+    Core::AchievementQuickMatchWinClassicId,     Core::AchievementQuickMatchWinThunderKicksId,
+    Core::AchievementQuickMatchWinCrazyPowerId,  Core::AchievementQuickMatchWinBouncyBallId,
     Core::AchievementQuickMatchWinZeroDefenseId, Core::AchievementQuickMatchWinUltraRushId};
 
 GameInfo& Order() { return *GameInfo::Instance(); }
 
 }  // namespace
 
-ResultBook::ResultBook(const MatchPlan& plan, MatchStats& stats, AchievementFeed& achievements, Score score, bool wasShootout)
+ResultBook::ResultBook(const MatchPlan& plan, MatchStats& stats, AchievementFeed& achievements, Score score,
+                       bool wasShootout)
     : _plan(plan),
       _stats(stats),
       _achievements(achievements),
@@ -111,7 +112,8 @@ bool ResultBook::Tournament() {
 
   if (won) {
     Achieve(Core::AchievementTournamentWinFinalsId, _plan.isFinal && tournament->PlayoffEnded());
-    Achieve(_plan.userSide == TeamSide::Home ? Core::AchievementTournamentWinHomeId : Core::AchievementTournamentWinAwayId);
+    Achieve(_plan.userSide == TeamSide::Home ? Core::AchievementTournamentWinHomeId
+                                             : Core::AchievementTournamentWinAwayId);
     Achieve(Core::AchievementTournamentCleanSheetId, _theirs == 0);
   } else {
     Preferences::SetInt(kTournamentMatchLostKey, 1);
@@ -148,7 +150,8 @@ bool ResultBook::DailyChallenge() {
 }
 
 bool ResultBook::Cup(CupProgress& cup) {
-  CupMatchProgressNode* match = _plan.prepared && cup.LoadProgress(false) ? cup.save->GetMatchById(Order().PratciseId()) : nullptr;
+  CupMatchProgressNode* match =
+      _plan.prepared && cup.LoadProgress(false) ? cup.save->GetMatchById(Order().PratciseId()) : nullptr;
   if (!match || !match->open) return false;
   const bool wasCompleted = match->completed;
   const bool won = _plan.gameType == GameType::LoC ? CupLeg(cup, *match) : SingleCupMatch(cup, *match);

@@ -33,13 +33,16 @@ int MatchStats::SaveCareerPlayerStats(ContentProgress& progress, int myTeamId, S
     booked = true;
 
     const int scored = score[side], conceded = score[OtherSide(side)];
-    const int result = score.IsLevel() ? PlayerStats::kDraw : (scored > conceded ? PlayerStats::kWin : PlayerStats::kLoss);
+    const int result =
+        score.IsLevel() ? PlayerStats::kDraw : (scored > conceded ? PlayerStats::kWin : PlayerStats::kLoss);
     for (const Participant& player : lineUp.players) {
       PlayerStats* record = team->GetStatsForPlayer(player.playerId);
       if (!record) continue;
       const PlayerMatchStats& did = StatsFor(player.playerId);
-      const float rating = record->AddRating(player.role, result, conceded, scored, did.assists, did.goals, lineUp.gkSaves);
-      if (result != PlayerStats::kLoss && (rating > bestRating || (rating == bestRating && lineUp.teamId == myTeamId))) {
+      const float rating =
+          record->AddRating(player.role, result, conceded, scored, did.assists, did.goals, lineUp.gkSaves);
+      if (result != PlayerStats::kLoss &&
+          (rating > bestRating || (rating == bestRating && lineUp.teamId == myTeamId))) {
         bestRating = rating;
         motmId = player.playerId;
       }

@@ -32,7 +32,9 @@ class MatchStats {
 
   LineUp& LineUpOf(TeamSide side) { return side == TeamSide::Home ? _home : _away; }
 
-  void AddGoal(int playerId, bool wasOwnGoal) { ++(wasOwnGoal ? StatsFor(playerId).ownGoals : StatsFor(playerId).goals); }
+  void AddGoal(int playerId, bool wasOwnGoal) {
+    ++(wasOwnGoal ? StatsFor(playerId).ownGoals : StatsFor(playerId).goals);
+  }
   void AddAssist(int playerId) { ++StatsFor(playerId).assists; }
   int GetGoals(int playerId) { return StatsFor(playerId).goals; }
   PlayerMatchStats& StatsFor(int playerId) { return _playerStats[playerId]; }

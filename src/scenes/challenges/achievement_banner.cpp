@@ -8,7 +8,8 @@ Ref<AchievementPopup> AchievementBanner(Node& parent) {
   constexpr int kSortingOrder = 180;
   Canvas* canvas = Kit::Layer(parent, "achievement_banner", kSortingOrder).canvas;
   AchievementPopup* popup = canvas->node->Add<AchievementPopup>();
-  UiImage* panel = Kit::Panel(canvas, At::Top(0, 0, 900, 130), {.fill = Kit::kPanel, .edge = Kit::kGold, .edgeWidth = 3});
+  UiImage* panel =
+      Kit::Panel(canvas, At::Top(0, 0, 900, 130), {.fill = Kit::kPanel, .edge = Kit::kGold, .edgeWidth = 3});
   panel->catchesPointers = true;
   popup->popupTr = panel->rect;
 

@@ -70,7 +70,8 @@ AnimationClip FlightClip(std::string name, const Flight& flight, int preset) {
     const float share = static_cast<float>(step) / kSteps, t = Math::SmoothStep(0, 1, share);
     Vector3 turn = flight.AnglesAt(t);
     // Keys blend as plain numbers, so no angle may wrap between two of them.
-    for (int axis = 0; step > 0 && axis < 3; ++axis) turn[axis] = Math::LerpAngle(angles.back().value[axis], turn[axis], 1);
+    for (int axis = 0; step > 0 && axis < 3; ++axis)
+      turn[axis] = Math::LerpAngle(angles.back().value[axis], turn[axis], 1);
     positions.push_back({share * flight.seconds, flight.PositionAt(t)});
     angles.push_back({share * flight.seconds, turn});
   }
@@ -82,7 +83,9 @@ AnimationClip FlightClip(std::string name, const Flight& flight, int preset) {
 
 // Presets
 
-CameraMode Preset(CameraFollowType type, const View& view) { return {type, view.position, view.angles, view.fieldOfView}; }
+CameraMode Preset(CameraFollowType type, const View& view) {
+  return {type, view.position, view.angles, view.fieldOfView};
+}
 
 std::vector<CameraMode> Presets() {
   CameraMode usual = Preset(Moving, kBroadcast);
@@ -102,11 +105,14 @@ std::vector<CameraMode> Presets() {
   modes[CameraModeCorner] = Preset(Relative, kCornerView);
   modes[CameraModeFreeKick] = Preset(Relative, {{0, 6, 0}, {12, 0, 0}, 48});
 
-  const auto start = [](const Flight& flight) { return Preset(Static, {flight.PositionAt(0), flight.AnglesAt(0), kWalkOutFieldOfView}); };
+  const auto start = [](const Flight& flight) {
+    return Preset(Static, {flight.PositionAt(0), flight.AnglesAt(0), kWalkOutFieldOfView});
+  };
   modes[CameraModeMatchPreviewInit] = start(kWalkOut);
   modes[CameraModeMatchPreviewInitOther] = start(kWalkOut.Turned());
   modes[CameraModeMatchPreview] = {.type = Animated, .fieldOfView = kWalkOutFieldOfView, .animTrigger = "preview"};
-  modes[CameraModeMatchPreviewOther] = {.type = Animated, .fieldOfView = kWalkOutFieldOfView, .animTrigger = "previewOther"};
+  modes[CameraModeMatchPreviewOther] = {
+      .type = Animated, .fieldOfView = kWalkOutFieldOfView, .animTrigger = "previewOther"};
   modes[CameraModeMatchKickoff] = {.type = Animated, .fieldOfView = kBroadcast.fieldOfView, .animTrigger = "kickoff"};
   return modes;
 }
@@ -228,7 +234,8 @@ Ref<VirtualCameraManager> VirtualCameras(Node& parent, CameraFollowTarget& mainC
 
   // A camera's side is that of the team that it serves, which attacks the other end.
   Rig rig(*manager, ballTarget);
-  manager->playableAssets = {rig.GoalScene(VirtualCameraGoalInitLeft, 1), rig.GoalScene(VirtualCameraGoalInitRight, -1)};
+  manager->playableAssets = {rig.GoalScene(VirtualCameraGoalInitLeft, 1),
+                             rig.GoalScene(VirtualCameraGoalInitRight, -1)};
   rig.WatchScorer(VirtualCameraOwnGoalLeft, {0, 7, -15}, 24);
   rig.WatchScorer(VirtualCameraOwnGoalRight, {0, 7, -15}, 24);
 
@@ -246,7 +253,8 @@ Ref<VirtualCameraManager> VirtualCameras(Node& parent, CameraFollowTarget& mainC
 
   const auto corner = [&rig](int id, float xSign, float zSign) {
     const float yaw = xSign * (zSign > 0 ? kCornerView.angles.y : -180 - kCornerView.angles.y);
-    rig.Stand(id, {kCornerView.position * Vector3{xSign, 1, zSign}, kCornerView.angles.WithY(yaw), kCornerView.fieldOfView});
+    rig.Stand(
+        id, {kCornerView.position * Vector3{xSign, 1, zSign}, kCornerView.angles.WithY(yaw), kCornerView.fieldOfView});
   };
   corner(VirtualCamera_CornerTopLeft, 1, 1);
   corner(VirtualCamera_CornerBottomLeft, 1, -1);

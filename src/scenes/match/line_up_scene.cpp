@@ -12,8 +12,8 @@ constexpr float kPageTime = 3, kTurnTime = 0.3f;  // seconds
 constexpr float kBoardSize = 760;
 
 // On the tactics board, from its middle, in the order of a roster.
-constexpr Vector2 kFormation[] = {{0, -284},  {-276, -100}, {-94, -130}, {94, -130}, {276, -100}, {-276, 96},
-                                  {-94, 56},  {94, 56},     {276, 96},   {-110, 268}, {110, 268}};
+constexpr Vector2 kFormation[] = {{0, -284}, {-276, -100}, {-94, -130}, {94, -130},  {276, -100}, {-276, 96},
+                                  {-94, 56}, {94, 56},     {276, 96},   {-110, 268}, {110, 268}};
 
 /// -1 is the home side, on the left.
 struct Wing {
@@ -28,7 +28,8 @@ struct Wing {
 };
 
 void TeamHeader(Kit::Widget bar, const Wing& wing) {
-  auto* team = Kit::Add<UI::Team>(bar, wing.Inwards(Kit::kMargin, 0, 660, Kit::kHeaderHeight), wing.sign < 0 ? "home" : "away");
+  auto* team =
+      Kit::Add<UI::Team>(bar, wing.Inwards(Kit::kMargin, 0, 660, Kit::kHeaderHeight), wing.sign < 0 ? "home" : "away");
   team->logo = Kit::Picture(team, wing.Inwards(0, 0, 100, 84));
   team->teamName = Kit::Heading(team, wing.Inwards(124, 0, 530, 80), {}, {.size = 52, .align = wing.Outwards()});
   wing.side.team = team;
@@ -62,7 +63,8 @@ UiRect* LineUpPage(Kit::Widget parent, const Wing& wing) {
   Kit::Heading(list, At::TopStrip(14, 60, 32), "game_line_up", {.color = wing.accent, .align = Align::Left});
   wing.side.players = Kit::Box(list, At::Fill(20, 82, 20, 0), "players")->node;
 
-  UiImage* board = Kit::Surface(page, At::Center(-wing.sign * 168, -40, kBoardSize, kBoardSize), Kit::Art("ui/match/tactics_board.png"));
+  UiImage* board = Kit::Surface(page, At::Center(-wing.sign * 168, -40, kBoardSize, kBoardSize),
+                                Kit::Art("ui/match/tactics_board.png"));
   for (const Vector2 spot : kFormation) {
     UiImage* shirt = Kit::Picture(board, At::Center(spot.x, spot.y + 14, 100, 100), Kit::Art("ui/match/shirt.png"));
     wing.side.formationDresses.push_back(shirt);
@@ -84,14 +86,17 @@ void AddPageTurning(MatchDay& window, Kit::Widget bar, const std::array<UiRect*,
     return shown ? turn.FadeIn(shown).SlideIn(shown, from) : turn;
   };
   MatchDay* owner = &window;
-  window.animator = Kit::Animate(
-      owner, {clip("init", nullptr, {}).Fade(bar, 0, 0),
-              clip("start", pages[0], {0, -120}).FadeIn(bar).SlideIn(bar, {0, 120})
-                  .Raise(kTurnTime, "IncStage", owner, &MatchDay::IncStage).Then("IncStage", owner, &MatchDay::IncStage),
-              clip("home", pages[1], {-200, 0}).Then("IncStage", owner, &MatchDay::IncStage),
-              clip("away", pages[2], {200, 0})
-                  .Then("PreviewFinishedResetPlayers", owner, &MatchDay::PreviewFinishedResetPlayers)
-                  .Then("PreviewFinished", owner, &MatchDay::PreviewFinished)});
+  window.animator =
+      Kit::Animate(owner, {clip("init", nullptr, {}).Fade(bar, 0, 0),
+                           clip("start", pages[0], {0, -120})
+                               .FadeIn(bar)
+                               .SlideIn(bar, {0, 120})
+                               .Raise(kTurnTime, "IncStage", owner, &MatchDay::IncStage)
+                               .Then("IncStage", owner, &MatchDay::IncStage),
+                           clip("home", pages[1], {-200, 0}).Then("IncStage", owner, &MatchDay::IncStage),
+                           clip("away", pages[2], {200, 0})
+                               .Then("PreviewFinishedResetPlayers", owner, &MatchDay::PreviewFinishedResetPlayers)
+                               .Then("PreviewFinished", owner, &MatchDay::PreviewFinished)});
   Sequence(*window.animator, {"init", "start", "tap"},
            {{{"idle"}, "init", {"init"}},
             {{"idle", "init"}, "start", {"start"}},
@@ -117,7 +122,8 @@ void BuildLineUpScene(Node& root) {
     TeamHeader(bar, wing);
     StrengthCard(teams, wing);
   }
-  Kit::Title(Kit::Picture(teams, At::Bottom(0, 120, 140, 140), Kit::DiscSprite(Kit::kNight, Kit::kLime, 0.07f)), At::Fill(0, 0, 4, 0), "game_versus");
+  Kit::Title(Kit::Picture(teams, At::Bottom(0, 120, 140, 140), Kit::DiscSprite(Kit::kNight, Kit::kLime, 0.07f)),
+             At::Fill(0, 0, 4, 0), "game_versus");
 
   AddPageTurning(window, bar, {teams, LineUpPage(parts.content, home), LineUpPage(parts.content, away)});
   window.Hide();

@@ -96,8 +96,9 @@ void AddLoadingScreen(Node& parent, Game& game) {
   LoadingAnim* loading = LoadingScreen(parent, MatchOrder::kLoading);
   loading->Show();
   game.bgCanvas = loading->loadingCanvas;
-  game.bgEffect = Kit::Surface(game.bgCanvas, At::BottomStrip(0, 360), Kit::GradientSprite(Kit::kWhite, Kit::kWhite.WithAlpha(0), Align::Top),
-                               Kit::kWhite.WithAlpha(0.2f));
+  game.bgEffect =
+      Kit::Surface(game.bgCanvas, At::BottomStrip(0, 360),
+                   Kit::GradientSprite(Kit::kWhite, Kit::kWhite.WithAlpha(0), Align::Top), Kit::kWhite.WithAlpha(0.2f));
 }
 
 void AddScreens(Node& ui, Game& game, GameStats& stats) {

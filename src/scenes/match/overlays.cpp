@@ -26,7 +26,8 @@ Ref<GoalScorerCopa> GoalBanner(Node& parent) {
   banner->glowImg = Kit::Glow(pane, At::Left(-320, 0, 320, 320).Pivot(Align::Right), Kit::kLime);
   banner->scorerName = Kit::Title(frame, At::Fill(76, 0, 36, 0).Named("scorer"), {}, {.align = Align::Left});
 
-  UiImage* badge = Kit::Picture(frame, At::Left(-150, -22, 200, 200).Pivot(Align::Center), Kit::DiscSprite(Kit::kDusk, Kit::kLime, 0.07f));
+  UiImage* badge = Kit::Picture(frame, At::Left(-150, -22, 200, 200).Pivot(Align::Center),
+                                Kit::DiscSprite(Kit::kDusk, Kit::kLime, 0.07f));
   banner->logoTr = badge->node;
   banner->teamLogo = Kit::Picture(badge, At::Fill(36));
   banner->Hide();
@@ -97,13 +98,15 @@ Ref<ReplayManager> ReplayPanel(Node& parent) {
   UiImage* deck = Kit::Plate(panel, At::BottomStrip(40, 140, Kit::kMargin), Kit::kBar, Kit::kCorner);
   replay->playSprite = Kit::IconSprite("play_arrow");
   replay->pauseSprite = Kit::IconSprite("pause");
-  replay->autoPlayImg = Kit::IconButton(deck, At::Left(24, 0, Kit::kTouchSize, Kit::kTouchSize).Named("play"), "play_arrow")
-                            .OnClick(replay, &ReplayManager::ToggleAutoPlay)
-                            .icon;
+  replay->autoPlayImg =
+      Kit::IconButton(deck, At::Left(24, 0, Kit::kTouchSize, Kit::kTouchSize).Named("play"), "play_arrow")
+          .OnClick(replay, &ReplayManager::ToggleAutoPlay)
+          .icon;
   replay->replayKeySlider = Kit::KnobSlider(deck, At::Fill(160, 22, 440, 22).Named("scrub"));
   replay->replayKeySlider->changed.Subscribe(replay, &ReplayManager::ChangeReplayFrame);
   Kit::Caption(deck, At::TopRight(48, 10, 320, 36), "game_replay_speed");
-  replay->replaySpeedSlider = Kit::KnobSlider(deck, At::Right(48, -14, 320, Kit::kTouchSize).Named("speed"), Kit::kCyan);
+  replay->replaySpeedSlider =
+      Kit::KnobSlider(deck, At::Right(48, -14, 320, Kit::kTouchSize).Named("speed"), Kit::kCyan);
   replay->replaySpeedSlider->SetRange(0.25f, 2);
   replay->replaySpeedSlider->changed.Subscribe(replay, &ReplayManager::ChangeAutoPlaySpeed);
 

@@ -20,7 +20,8 @@ UI::Team* TeamBadge(Kit::Widget parent, float x) {
 }
 
 UiRect* StatRow(Kit::Widget panel, int row) {
-  return Kit::Box(Kit::Box(panel, At::Fill(24, 18, 24, 18), kStatKeys[row]), At::Cell(row, 1, std::size(kStatKeys), 0), "row");
+  return Kit::Box(Kit::Box(panel, At::Fill(24, 18, 24, 18), kStatKeys[row]), At::Cell(row, 1, std::size(kStatKeys), 0),
+                  "row");
 }
 
 GameResultTeamStatsCombo BarCell(UiRect* row, float side) {
@@ -58,7 +59,8 @@ void ManOfTheMatch(Kit::Widget page, GameResultWindow& window) {
   Kit::Heading(panel, At::TopStrip(20, 56, 20), "match_man_of_the_match", {.size = 38, .color = Kit::kGold});
   Kit::Picture(panel, At::Center(0, 4, 330, 330), Kit::RaysSprite(), Kit::kGold.WithAlpha(0.3f));
   window.motmImage = Kit::Picture(panel, At::Center(0, 4, 320, 320));
-  window.motmName = Kit::Heading(Kit::Slab(panel, At::BottomStrip(24, 68, 28), Kit::kRow), At::Fill(16, 0, 16, 0), {}, {.size = 36});
+  window.motmName =
+      Kit::Heading(Kit::Slab(panel, At::BottomStrip(24, 68, 28), Kit::kRow), At::Fill(16, 0, 16, 0), {}, {.size = 36});
 }
 
 void Earnings(Kit::Widget page, GameResultWindow& window) {
@@ -68,7 +70,8 @@ void Earnings(Kit::Widget page, GameResultWindow& window) {
     UiRect* row = Kit::Box(list, At::Cell(index, 1, 6, 0), "row");
     if (isTotal) Kit::Plate(row, At::Fill(0, 6, 0, 0));
     Kit::Picture(row, At::Right(16, 0, 42, 42), Kit::CoinSprite());
-    coins = Kit::Heading(row, At::RightStrip(72, 140), {}, {.color = isTotal ? Kit::kGold : Kit::kWhite, .align = Align::Right});
+    coins = Kit::Heading(row, At::RightStrip(72, 140), {},
+                         {.color = isTotal ? Kit::kGold : Kit::kWhite, .align = Align::Right});
     return (isTotal ? Kit::Heading : Kit::Label)(row, At::Fill(20, 0, 216, 0), words, {.align = Align::Left});
   };
   window.matchResultText = line(0, {}, window.matchResultCoinsText);
@@ -86,7 +89,8 @@ Node* CareerPage(Kit::Widget parent, GameResultWindow& window) {
   Earnings(page, window);
 
   const Place bonusPlace = At::BottomLeft(0, -140, 420, Kit::kButtonHeight);
-  const Kit::ButtonParts bonus = Kit::SecondaryButton(page, bonusPlace.Named("bonus")).OnClick(&window, &GameResultWindow::DoubleCoinsClicked);
+  const Kit::ButtonParts bonus =
+      Kit::SecondaryButton(page, bonusPlace.Named("bonus")).OnClick(&window, &GameResultWindow::DoubleCoinsClicked);
   window.adButtonObj = bonus->node;
   window.adButtonText = bonus.label;
   window.adButtonSpecialText = Kit::Caption(bonus, At::BottomStrip(0, 32));
@@ -105,23 +109,26 @@ Ref<GameResultWindow> ResultWindow(Node& parent, Game& game, GameStats& stats) {
   backdrop->SetAlpha(0.94f);
 
   UiRect* head = Kit::Box(parts.content, At::Fill(), "head");
-  window->header = Kit::Heading(head, At::Center(0, 452, 800, 80).Named("header"), {}, {.size = 58, .color = Kit::kLime});
+  window->header =
+      Kit::Heading(head, At::Center(0, 452, 800, 80).Named("header"), {}, {.size = 58, .color = Kit::kLime});
   window->scoreValue = Kit::Title(head, At::Center(0, 318, 600, 200).Named("score"), {}, {.size = 170});
   window->scoreValue->SetUpperCase(false);
-  window->penaltyScoreValue = Kit::Heading(head, At::Center(0, 196, 400, 56).Named("original"), {}, {.color = Kit::kSecondary});
+  window->penaltyScoreValue =
+      Kit::Heading(head, At::Center(0, 196, 400, 56).Named("original"), {}, {.color = Kit::kSecondary});
   window->homeTeam = TeamBadge(head, -590);
   window->awayTeam = TeamBadge(head, 590);
 
   UiRect* body = Kit::Box(parts.content, At::Fill(), "body");
   window->normalResults = StatisticsPage(body, *window);
   window->realCareerResults = CareerPage(body, *window);
-  window->continueButton = Kit::PrimaryButton(body, At::Primary(), "label_continue").OnClick(window, &GameResultWindow::ContinueClicked)->node;
+  window->continueButton = Kit::PrimaryButton(body, At::Primary(), "label_continue")
+                               .OnClick(window, &GameResultWindow::ContinueClicked)
+                               ->node;
   UiRect* pause = Kit::Box(body, At::Fill(), "pause");
   window->pauseButtons = pause->node;
   Kit::PrimaryButton(pause, At::Primary(), "pause_resume").OnClick(window, &GameResultWindow::ResumeClicked);
-  Kit::SecondaryButton(pause, At::BottomLeft(Kit::kMargin, 52, 420, Kit::kButtonHeight), "pause_quit").OnClick(window, [window] {
-    window->QuitClicked(false);
-  });
+  Kit::SecondaryButton(pause, At::BottomLeft(Kit::kMargin, 52, 420, Kit::kButtonHeight), "pause_quit")
+      .OnClick(window, [window] { window->QuitClicked(false); });
 
   constexpr Vector2 kDrop{0, 90};
   const auto show = [&](const char* name) {
@@ -129,12 +136,23 @@ Ref<GameResultWindow> ResultWindow(Node& parent, Game& game, GameStats& stats) {
   };
   // The backdrop stays, as whatever comes next cuts to a new picture.
   const auto hide = [&](const char* name) {
-    return Kit::Clip(name).FadeOut(head).FadeOut(body).SlideOut(head, kDrop).SlideOut(body, -kDrop).Then("HideEvent", window, &GameResultWindow::HideEvent);
+    return Kit::Clip(name)
+        .FadeOut(head)
+        .FadeOut(body)
+        .SlideOut(head, kDrop)
+        .SlideOut(body, -kDrop)
+        .Then("HideEvent", window, &GameResultWindow::HideEvent);
   };
   const auto still = [&](const char* name) {
-    return Kit::Clip(name).Fade(backdrop, 1, 1).Fade(head, 1, 1).Fade(body, 1, 1).Slide(head, {}, {}).Slide(body, {}, {});
+    return Kit::Clip(name)
+        .Fade(backdrop, 1, 1)
+        .Fade(head, 1, 1)
+        .Fade(body, 1, 1)
+        .Slide(head, {}, {})
+        .Slide(body, {}, {});
   };
-  window->animator = Kit::Animate(window, {show("show"), show("showCareer"), hide("hide"), hide("hideCareer"), still("showInstant"), still("hideInstant")});
+  window->animator = Kit::Animate(window, {show("show"), show("showCareer"), hide("hide"), hide("hideCareer"),
+                                           still("showInstant"), still("hideInstant")});
   window->animator->SetUnscaledTime(false);
   parts.canvas->SetEnabled(false);
   return window;
@@ -148,7 +166,9 @@ Ref<PauseWindow> PlainPauseWindow(Node& parent, Game& game) {
   window->awayTeam = TeamBadge(parts.content, 590);
   window->scoreValue = Kit::Title(parts.content, At::Center(0, 318, 600, 200), {}, {.size = 170});
   Kit::Label(parts.content, At::Center(0, 0, 420, 60), "pause_sounds");
-  window->soundsValue = Kit::SecondaryButton(parts.content, At::Center(0, -100, 420, Kit::kButtonHeight)).OnClick(window, &PauseWindow::ToggleSounds).label;
+  window->soundsValue = Kit::SecondaryButton(parts.content, At::Center(0, -100, 420, Kit::kButtonHeight))
+                            .OnClick(window, &PauseWindow::ToggleSounds)
+                            .label;
   Kit::PrimaryButton(parts.content, At::Primary(), "pause_resume").OnClick(&game, &Game::ResumeClicked);
   parts.canvas->SetEnabled(false);
   return window;

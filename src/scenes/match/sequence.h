@@ -12,7 +12,8 @@ inline void Sequence(Animator& animator, std::vector<std::string> triggers, std:
   LayerDefinition layer{.states = {{.name = "idle"}}, .transitions = std::move(cuts)};
   for (const AnimationClip& clip : clips) layer.states.push_back({clip.name, clip.name});
   for (TransitionDefinition& cut : layer.transitions) cut.duration = 0;
-  animator.SetGraph(AnimatorGraph::Create({.clips = {clips.begin(), clips.end()}, .triggers = std::move(triggers), .layers = {layer}}));
+  animator.SetGraph(AnimatorGraph::Create(
+      {.clips = {clips.begin(), clips.end()}, .triggers = std::move(triggers), .layers = {layer}}));
   animator.SetUnscaledTime(false);
 }
 
