@@ -1,0 +1,152 @@
+#include <set>
+
+#include "challenges/model/daily_challenge_progress.h"
+#include "challenges/model/daily_quests_progress.h"
+#include "core/core.h"
+#include "core/database.h"
+#include "tests/support/progress_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::chrono::milliseconds TimeLeft(DailyTimeout& record) {
+  std::chrono::milliseconds left;
+  record.ValidTimeSpan(left);
+  return left;
+}
+
+class DailyChallenges : public ProgressTest {
+ protected:
+  static constexpr std::array kLevels{12, 10, 8, 5, 72};
+
+  DailyChallenges() {
+    DailyChallengeProgressSave& record = *Daily().Create();
+    record.SetName("Zed");
+    record.CreateCycle(5, true);
+    DailyChallengeCycleItem* item = nullptr;
+    for (const int level : kLevels) record.cycle->AddItem(level, item);
+    record.cycle->SetSpecialMode(1);
+    record.CreateOrClearLadder(11);
+    record.ladder->AddPlayer("Zed", true);
+    record.ladder->AddPlayers(10, false);
+    Daily().PlayRound(1);
+    Daily().SaveProgress(true);
+  }
+
+  static DailyChallengeProgress& Daily() { return Holder<DailyChallengeProgress>(); }
+};
+
+TEST_F(DailyChallenges, ACycleIsPlayedWithTheOpponentsOneLevelAhead) {
+  for (int round = 1; round <= 5; ++round) {
+    EXPECT_FALSE(Daily().CycleIsComplete());
+    EXPECT_TRUE(round == 5 || !Daily().RecordAttempt(kLevels[round], 80, true));
+    Daily().RecordAttempt(kLevels[round - 1], 0, false);
+    Daily().RecordAttempt(kLevels[round - 1], 80, true);
+    for (const auto* entry : Daily().save->ladder->Items()) EXPECT_EQ(entry->roundNum, entry->isPc ? round : std::min(round + 1, 5));
+    Daily().SaveProgress();
+    RestartAndReload<DailyChallengeProgress>();
+  }
+  EXPECT_TRUE(Daily().CycleIsComplete() && !Daily().IsFullPointCycle());
+
+  for (const int level : kLevels) EXPECT_TRUE(Daily().RecordAttempt(level, 240, true) && !Daily().RecordAttempt(level, 160, true));
+  const std::vector entries = Daily().save->ladder->Items();
+  EXPECT_TRUE(Daily().IsFullPointCycle() && entries[0]->isPc && Daily().UpdateSpecialNode());
+  EXPECT_EQ(entries[0]->points, 5 * 2 * 240);
+  EXPECT_TRUE(std::ranges::is_sorted(entries, std::greater(), &DailyChallengeProgressLadderItem::points));
+  EXPECT_EQ(Shape(ToJson(Daily().save)),
+            "{cycle{items[{levelId open completed seen wasPlayed maxScore}] specialMode{levelId open completed seen wasPlayed "
+            "maxScore}} ladder{items[{playerName points isPc aiThreshold cycleNum roundNum}] currentDivision} playerName cycleNum "
+            "doubleRewards}");
+}
+
+TEST_F(DailyChallenges, ACycleLastsADayWhateverHappensToTheClock) {
+  clock.start += 10h;
+  RestartAndReload<DailyChallengeProgress>();
+  EXPECT_EQ(TimeLeft(*Daily().save), 14h);
+  clock.start -= 75h;
+  EXPECT_EQ(TimeLeft(*Daily().save), 17h);
+  clock.start += 18h;
+  EXPECT_EQ(TimeLeft(*Daily().save), -1h);
+
+  GameData::SetString(Core::DailyChallengeCycleTimeoutKey, "soon");
+  RestartAndReload<DailyChallengeProgress>();
+  EXPECT_EQ(TimeLeft(*Daily().save), 24h);
+}
+
+TEST_F(DailyChallenges, SurviveSavesThatMakeNoSense) {
+  PlayOnNonsense({{Daily(), "dailyChallengeProgress"}}, [] {
+    for (const int level : kLevels) Daily().RecordAttempt(level, 240, true);
+    Daily().PlayCycle();
+    Daily().UpdateSpecialNode();
+    EXPECT_TRUE(!Daily().IsFullPointCycle() || Daily().CycleIsComplete());
+  });
+}
+
+class DailyQuests : public ProgressTest {
+ protected:
+  static DailyQuestsProgress& Quests() { return Holder<DailyQuestsProgress>(); }
+  static DailyQuestProgressItem Draw(int id) {
+    return DailyQuestProgressItem::Draw(*Database::DailyQuests().GetQuestDefinition(id, true), 1);
+  }
+};
+
+TEST_F(DailyQuests, EachLocalMidnightBringsThreeNewOnesWhileTheTrackGoesOn) {
+  clock.localOffset = 2h;
+  Quests().Create();
+  EXPECT_EQ(TimeLeft(*Quests().save), 10h);
+  for (int day = 0; day < 8; ++day) {
+    for (int slot = 0; slot < 3; ++slot) {
+      while (Quests().UpdateProgressByValue(slot, 0, 0, true, true)) continue;
+      Quests().save->GetItem(slot)->claimed = true;
+      DailyQuestRewardProgressItem* step = Quests().save->GetActiveRewardItem();
+      EXPECT_TRUE(Quests().UpdateRewardProgress(step->id));
+      step->claimed = step->completed;
+    }
+    Quests().SaveProgress();
+    clock.start += TimeLeft(*Quests().save) + 1min;
+    RestartAndReload<DailyQuestsProgress>();
+    EXPECT_EQ(TimeLeft(*Quests().save), -1min);
+
+    std::vector<int> ids = Quests().save->GetPreviousIds();
+    Quests().CreateQuests();
+    std::ranges::copy(Quests().save->GetPreviousIds(), std::back_inserter(ids));
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 6u);
+    EXPECT_FALSE(Quests().AllQuestsClaimed());
+    EXPECT_EQ(TimeLeft(*Quests().save), 24h - 1min);
+  }
+  EXPECT_EQ(Quests().save->GetActiveRewardItem()->id, 8);
+  EXPECT_EQ(Shape(ToJson(Quests().save)),
+            "{progress[{id currentProgress currentProgressF maxProgress completed claimed seen difficulty variableOne variableTwo}] "
+            "rewardProgress[{id currentProgress maxProgress completed claimed seen kitId type}]}");
+}
+
+TEST_F(DailyQuests, OnlyReportsThatMeetTheParametersCount) {
+  DailyQuestProgressItem goals = Draw(Core::QuestSingleMatchGoals);
+  EXPECT_FALSE(DailyQuestWrapper(goals).UpdateQuest(2, goals.variableTwo, 0));
+  EXPECT_FALSE(DailyQuestWrapper(goals).UpdateQuest(4, goals.variableTwo + 1, 0));
+  EXPECT_TRUE(DailyQuestWrapper(goals).UpdateQuest(3, goals.variableTwo, 0) && goals.completed);
+
+  DailyQuestProgressItem rain = Draw(Core::QuestQuickMatchGame);
+  rain.variableOne = 2;
+  for (int weather = 0; weather < 8; ++weather) EXPECT_EQ(rain.Matches(weather, rain.variableTwo), weather == 3 || weather == 6);
+
+  DailyQuestProgressItem distance = Draw(Core::QuestDistance);
+  EXPECT_FALSE(DailyQuestWrapper(distance).UpdateQuest(0, 0, 1400.5f));
+  EXPECT_TRUE(DailyQuestWrapper(distance).UpdateQuest(0, 0, 600));
+  EXPECT_EQ(distance.currentProgress, 2000);
+}
+
+TEST_F(DailyQuests, SurviveSavesThatMakeNoSense) {
+  Quests().Create();
+  PlayOnNonsense({{Quests(), "dailyQuestsProgress"}}, [] {
+    for (int id = Core::QuestMaxNode; id <= Core::QuestHattricks; ++id) Quests().UpdateQuestProgress(id, 1, 1);
+    Quests().ReplaceQuest(1);
+    Quests().CreateQuests();
+    EXPECT_EQ(Quests().save->progress.Count(), 3);
+  });
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

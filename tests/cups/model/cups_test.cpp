@@ -1,0 +1,160 @@
+#include <set>
+
+#include "core/core.h"
+#include "core/database.h"
+#include "core/progress/competition_end.h"
+#include "cups/loc/model/loc_progress.h"
+#include "cups/model/default_team_groups.h"
+#include "tests/support/progress_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+struct CupCase {
+  GameType type;
+  const char* file;
+  int version;
+  /// One-star levels leave the gate closed until this many of them are raised to three.
+  int replaysToQualify;
+  int team;
+  std::vector<int> groupOpponents;
+  /// The group that the first play-off opponent comes from; 0 where the draw decides.
+  int firstOpponentsGroup;
+  std::size_t playoffOpponents;
+};
+
+class Cups : public ProgressTest, public testing::WithParamInterface<CupCase> {
+ protected:
+  Cups() { Cup().Create(); }
+
+  static CupProgress& Cup() { return *CupProgress::Of(GetParam().type); }
+
+  static void ChooseTeam() {
+    GameData::SetInt(Cup().Rules().selectedTeamKey, GetParam().team);
+    Cup().GetProgressById(1)->completed = true;
+    Cup().ContinueProgress(1);
+    Cup().CreateGroupStage(GetParam().team, false);
+  }
+
+  /// Wins the first `count` challenge levels with that many stars.
+  static void WinLevels(int stars, int count = INT_MAX) {
+    for (const CupDefinition& level : Cup().Levels().AllLevels()) {
+      if (level.LevelType() != CupNodeType::NormalMode || count-- <= 0) continue;
+      int starsBefore = 0;
+      Cup().CompleteProgress(level, GetParam().team, true, level.GetRankScore(level, stars - 1), starsBefore);
+    }
+  }
+
+  /// Wins the one open match, and gives the opponent; 0 when there is none to play.
+  static int WinNextMatch() {
+    std::vector<CupMatchProgressNode*> open = Cup().save->Matches();
+    std::erase_if(open, [](const auto* match) { return !match->open || match->completed || match->stage == CupMatchStage::Trophy; });
+    if (open.size() != 1) return 0;
+    open[0]->SetScore(2, 1, false);
+    Cup().CompleteMatch(*open[0]);
+    return open[0]->enemyTeamId;
+  }
+
+  void SaveAndRestart() {
+    ASSERT_TRUE(Cup().SaveProgress());
+    const std::string saved = ToJson(Cup().save);
+    Restart();
+    ASSERT_TRUE(Cup().LoadProgress(false) && Cup().SaveProgress());
+    EXPECT_EQ(ToJson(Cup().save), saved);
+  }
+};
+
+TEST_P(Cups, RunFromQualifyingToTheTrophyAcrossRestarts) {
+  const CupCase& cup = GetParam();
+  ChooseTeam();
+  WinLevels(1);
+  WinLevels(3, cup.replaysToQualify - 1);
+  EXPECT_TRUE(Cup().OpenButCantQualify() && !Cup().IsQualified());
+  EXPECT_EQ(WinNextMatch(), 0);
+  WinLevels(3, cup.replaysToQualify);
+  ASSERT_TRUE(Cup().IsQualified());
+
+  for (const int opponent : cup.groupOpponents) {
+    EXPECT_FALSE(Cup().IsInPlayoff());
+    EXPECT_EQ(WinNextMatch(), opponent);
+    SaveAndRestart();
+  }
+  std::vector<int> opponents;
+  while (!Cup().PlayoffStageIsDone()) {
+    EXPECT_EQ(Preferences::GetInt(Core::FinishedKey), 0);
+    opponents.push_back(WinNextMatch());
+    ASSERT_THAT(opponents.back(), testing::Not(testing::AnyOf(0, cup.team)));
+    SaveAndRestart();
+  }
+  EXPECT_EQ(std::set(opponents.begin(), opponents.end()).size(), cup.playoffOpponents);
+  EXPECT_EQ(opponents[0] == opponents[1], cup.type == GameType::LoC);
+  EXPECT_TRUE(cup.firstOpponentsGroup == 0 || Cup().Groups().Item(cup.firstOpponentsGroup - 1)->HasTeam(opponents[0]));
+  EXPECT_TRUE(Cup().TrophyIsOpenNotClaimed());
+  EXPECT_EQ(Preferences::GetInt(Core::FinishedKey), Cup().Rules().typePlayoff);
+}
+
+TEST_P(Cups, EveryTeamMeetsEachOpponentInOneRoundOnly) {
+  const TeamTypeFlag flag = std::map{std::pair{GameType::Copa, TeamTypeFlag::Copa}, {GameType::Euro, TeamTypeFlag::Euro},
+      {GameType::LoC, TeamTypeFlag::LoC}, {GameType::Qatar, TeamTypeFlag::Qatar}}[GetParam().type];
+  for (const TeamDefinition& team : Database::Teams().AllTeams()) {
+    if (!team.HasType(flag)) continue;
+    Cup().CreateGroupStage(team.ID(), false);
+    EXPECT_EQ(Cup().ProceedToPlayoff(team.ID()), GetParam().groupOpponents.empty());
+    std::set<int> opponents{0, team.ID()};
+    for (CupMatchProgressNode* match : Cup().save->Matches()) {
+      match->SetScore(1, 0, false);
+      match->completed = true;
+    }
+    ASSERT_TRUE(Cup().ProceedToPlayoff(team.ID()));
+    for (const CupMatchProgressNode* match : Cup().save->Matches()) {
+      if (match->stage == CupMatchStage::PlayOff) opponents.insert(match->enemyTeamId);
+    }
+    EXPECT_EQ(opponents.size(), GetParam().playoffOpponents + 2) << team.ID();
+  }
+}
+
+TEST_P(Cups, SavesKeepTheirFormat) {
+  ASSERT_TRUE(Cup().SaveProgress());
+  std::string json;
+  ASSERT_EQ(Core::LoadWithResponse(Core::ProgressSavePath(std::string(GetParam().file) + "-1"), json), Core::LoadResponse::OK);
+  EXPECT_EQ(Shape(json), std::string("{nodes[{levelId open completed seen wasPlayed stars}] matchNodes[{levelId open completed "
+                           "seen wasPlayed stars stage enemyTeamId myScore theirScore wasShootout}] ") +
+                (GetParam().type == GameType::Copa ? "version kitType alternativeKitId}" : "kitType alternativeKitId version}"));
+  EXPECT_EQ(json.find("null,null]") != json.npos, GetParam().type == GameType::LoC);
+  EXPECT_EQ(Cup().Version(), GetParam().version);
+}
+
+TEST_P(Cups, SurviveSavesThatMakeNoSense) {
+  ChooseTeam();
+  PlayOnNonsense({{Cup(), GetParam().file}}, [] {
+    WinLevels(3);
+    while (WinNextMatch() != 0) continue;
+    EXPECT_FALSE(Cup().TrophyIsClaimed() && Cup().TrophyIsOpenNotClaimed());
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Cups,
+                         testing::Values(CupCase{GameType::Copa, "copaProgress", 3, 4, 134, {130, 127, 140}, 4, 3},
+                                         CupCase{GameType::Euro, "euroProgress", 4, 4, 112, {1, 108, 121}, 3, 4},
+                                         CupCase{GameType::LoC, "locProgress", 7, 4, 39, {}, 0, 4},
+                                         CupCase{GameType::Qatar, "qatarProgress", 3, 3, 127, {104, 143, 148}, 1, 4}),
+                         [](const auto& test) { return test.param.file; });
+
+using ClubCup = ProgressTest;
+
+TEST_F(ClubCup, TheLeaguePhaseAndTheEarlierFormatLetThePlayerThrough) {
+  LoCProgress& cup = Holder<LoCProgress>();
+  cup.Create();
+  Standings table = cup.CreateGroup2024();
+  cup.GroupStage(39, table);
+  EXPECT_THAT(table, testing::Each(testing::Property(&SeasonProgressTeam::NumMatches, 8)));
+  EXPECT_EQ(std::ranges::find(table, 39, &SeasonProgressTeam::clubId)->NumPoints(), 24);
+
+  ASSERT_TRUE(cup.ProceedToPlayoff_Old(5));
+  std::set<int> opponents;
+  for (int match = 0; match < 7; ++match) opponents.insert(cup.save->GetMatch(match)->enemyTeamId);
+  EXPECT_THAT(opponents, testing::AllOf(testing::SizeIs(4), testing::Each(testing::Not(testing::AnyOf(0, 5)))));
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

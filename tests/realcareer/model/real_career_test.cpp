@@ -1,0 +1,186 @@
+#include <set>
+
+#include "core/core.h"
+#include "core/database.h"
+#include "core/progress/competition_end.h"
+#include "cups/model/default_team_groups.h"
+#include "players/catalogues/player_database.h"
+#include "realcareer/model/real_career_schedule.h"
+#include "realcareer/model/season_objective_judge.h"
+#include "teams_shop/model/cosmetics_progress.h"
+#include "tests/support/progress_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using enum SeasonObjectiveState;
+using Kind = RealCareerSeasonObjectiveType;
+
+class RealCareer : public ProgressTest {
+ protected:
+  static constexpr int kMyClub = Core::RealCareerDefaultTeamID;
+  static constexpr int kRounds = 18;
+
+  static RealCareerProgress& Career() { return Holder<RealCareerProgress>(); }
+  static RealCareerSchedule& Schedule() { return Holder<RealCareerSchedule>(); }
+  static SeasonObjectiveJudge Judge() { return {Career(), Schedule(), kMyClub}; }
+
+  static void Start(int leagues = 10) {
+    TeamList clubs;
+    for (const DefaultTeamGroup& group : Database::RealCareerGroups().Groups()) {
+      for (const int id : group.Teams()) clubs.push_back(Database::Teams().GetTeamById(id));
+    }
+    Career().Create(leagues, 10, clubs);
+    OpenSeason();
+  }
+
+  static void OpenSeason() {
+    Schedule().Create(2, Career().save->leagues, Career().save->myLeagueId, kMyClub);
+    Schedule().OpenSeason(kMyClub);
+    EXPECT_TRUE(Career().SaveProgress() && Schedule().SaveProgress());
+  }
+
+  static void NextSeason() {
+    Career().save->NewSeasonReset(Career().save->NextLeagueOf(kMyClub), kMyClub);
+    Career().CreateSeasonObjectives();
+    OpenSeason();
+  }
+
+  static void Play(int mine, int theirs, bool withStatistics = true) {
+    EXPECT_TRUE(Schedule().ContinueProgress(Schedule().save->NextGame()->round, kMyClub, mine, theirs, false, withStatistics));
+  }
+
+  static void ExpectCompleteTables() {
+    for (const RealCareerProgressLeague& league : Career().save->leagues) {
+      int goalDifference = 0;
+      for (const RealCareerProgressTeam& row : league.teams) {
+        std::map<int, int> meetings;
+        for (const auto& [number, match] : *row.matches) meetings[match.teamId] += league.GetPosition(match.teamId) > 0;
+        EXPECT_THAT(meetings, testing::AllOf(testing::SizeIs(9), testing::Each(testing::Pair(testing::_, 2))));
+        EXPECT_EQ(row.NumMatches(), kRounds);
+        goalDifference += row.GoalDiff();
+      }
+      EXPECT_EQ(goalDifference, 0);
+    }
+    for (const TeamStats& team : Career().save->stats) {
+      int goals = 0;
+      for (const auto& [id, player] : team.Players()) goals += player.Goals();
+      EXPECT_EQ(goals, Career().GetTeamById(team.TeamId())->goalsForward);
+    }
+  }
+};
+
+TEST_F(RealCareer, ClubsGoUpAndDownSeasonAfterSeason) {
+  Start();
+  struct Year {
+    int league, scored, conceded;
+  };
+  std::set<std::pair<Kind, int>> objectives;
+  for (const Year year : {Year{10, 4, 0}, Year{9, 0, 4}, Year{10, 0, 4}}) {
+    ASSERT_EQ(Career().save->myLeagueId, year.league);
+    for (const auto& objective : Career().save->GetSeasonObjectivesList()) objectives.emplace(objective.type, objective.id);
+    Preferences::SetInt(Core::RewardKey, 0);
+    for (int round = 1; round <= kRounds; ++round) {
+      Play(year.scored, year.conceded);
+      if (round % 6 == 0) RestartAndReload<RealCareerProgress, RealCareerSchedule>();
+    }
+    ExpectCompleteTables();
+    EXPECT_EQ(Preferences::GetInt(Core::RewardKey), year.scored > 0 ? Core::TypeRealCareer : 0);
+
+    std::map<int, int> destinations;
+    for (const RealCareerProgressTeam* row : Career().save->AllTeams()) {
+      const int position = Career().GetPosition(row->clubId);
+      destinations[row->clubId] = std::clamp(row->leagueId - (position <= 3) + (position >= 8), 1, 10);
+    }
+    NextSeason();
+    for (const auto& [club, league] : destinations) EXPECT_EQ(Career().GetTeamById(club)->leagueId, league);
+    EXPECT_EQ(Career().GetTeamById(kMyClub)->NumMatches(), 0);
+  }
+  EXPECT_EQ(objectives.size(), 12u);
+}
+
+TEST_F(RealCareer, ObjectivesAreDecidedAsSoonAsTheyCanBe) {
+  Start(2);
+  struct Case {
+    Kind kind;
+    int id;
+    /// After six wins, and after twelve more defeats, all by two goals to nil.
+    SeasonObjectiveState early, last;
+  };
+  const std::array cases{Case{Kind::Standing, Core::SeasonObjectiveWinLeague, Open, Failed},
+                         Case{Kind::Match, Core::SeasonObjectiveUndefeatedTeam, Open, Failed},
+                         Case{Kind::Match, Core::SeasonObjectiveWinXTimesInARow, Completed, Completed},
+                         Case{Kind::Match, Core::SeasonObjectiveDontLoseXGamesInARow, Completed, Completed},
+                         Case{Kind::Match, Core::SeasonObjectiveWinXMatches, Open, Failed},
+                         Case{Kind::General, Core::SeasonObjectiveDontGetMoreThanXGoals, Open, Failed},
+                         Case{Kind::General, Core::SeasonObjectiveReachXPoints, Open, Failed},
+                         Case{Kind::PlayerStats, Core::SeasonObjectiveBestStriker, Open, Failed}};
+  for (int round = 1; round <= 6; ++round) Play(2, 0);
+  for (const Case& test : cases) EXPECT_EQ(Judge().CheckSeasonObjectiveState({test.id, test.kind}), test.early) << test.id;
+  for (int round = 7; round <= kRounds; ++round) Play(0, 2);
+  for (const Case& test : cases) EXPECT_EQ(Judge().CheckSeasonObjectiveState({test.id, test.kind}), test.last) << test.id;
+}
+
+TEST_F(RealCareer, APlayersTargetReachedInTheLastRoundCounts) {
+  Start(2);
+  Career().save->seasonObjectives[1] = {{Core::SeasonObjectiveScoreXTimes, Kind::PlayerStats}};
+  for (int round = 1; round <= kRounds; ++round) {
+    Judge().CheckCurrentSeasonObjectives();
+    Play(1, 1, false);
+  }
+  const int striker = Database::Players().GetPlayerByTeamId(kMyClub, 11)->PlayerId();
+  Career().GetStatsForTeam(kMyClub)->GetStatsForPlayer(striker)->AddMatchStats(12, 0, 0, true);
+  Judge().CheckCurrentSeasonObjectives();
+  RestartAndReload<RealCareerProgress, RealCareerSchedule>();
+  EXPECT_TRUE(Career().GetSeasonObjectiveByIndex(1)->completed);
+  EXPECT_EQ(Judge().CheckSeasonObjectiveState({Core::SeasonObjectiveAssistXTimes, Kind::PlayerStats}), Failed);
+}
+
+TEST_F(RealCareer, KitsFromTheShopComeAlongAndEveryTileGetsItsPicture) {
+  CosmeticsProgress::Instance()->SetCosmetic(*Database::Shop().GetKitById(2), false);
+  Start(2);
+  int answered = 0;
+  for (const auto& kit : Database::RealCareerCosmetics().AllCosmeticsByType(RealCareerCosmeticDefinitionType::PlayerKits)) {
+    ASSERT_EQ(Career().save->IsCosmeticUnlocked(kit.ID(), kit.Type()), kit.ShopId() == 2);
+    SpritePtr sprite;
+    for (int tile = 0; tile < 2 && kit.ShopId() == 2; ++tile) {
+      EXPECT_FALSE(kit.GetOrLoadCosmeticSprite(sprite, [&](SpritePtr loaded) { answered += loaded != nullptr; }));
+    }
+  }
+  Step(2);
+  EXPECT_EQ(answered, 2);
+}
+
+TEST_F(RealCareer, SavesKeepTheirFormat) {
+  Start(2);
+  EXPECT_THAT(ToJson(Career().save), testing::HasSubstr(R"("unlockedLogos":null)"));
+  Career().save->AddCosmetic(2, RealCareerCosmeticDefinitionType::Logos);
+  Career().CreateSeasonObjectives();
+  Play(1, 0);
+  EXPECT_EQ(Shape(ToJson(Career().save)),
+            "{leagues[{leagueId teams[{clubId leagueId numWins numLoses numDraws goalsForward goalsAgainst matches[{wasHome "
+            "teamId homeScore awayScore}]}]}] stats[" + Shape(ToJson(Career().save->stats[0])) + "] seasonObjectives[{id type "
+            "completed failed claimed}] usedSeasonObjectives[{id type}] unlockedLogos[{id type}] unlockedBalls unlockedPlayerKits "
+            "unlockedGoalieKits usedLogoId usedBallId usedPlayerKitHomeId usedPlayerKitAwayId usedGoalieKitId myLeagueId version "
+            "kitType alternativeKitId}");
+  EXPECT_EQ(Shape(ToJson(Schedule().save)),
+            "{schedulers[{leagueId numTeams numMutualMatches totalGamesPlayed idToSlot[] slotToId[]}] myGames[{round homeTeamId "
+            "awayTeamId homeScore awayScore wasPlayed}] version}");
+  EXPECT_THAT((std::array{Career().Version(), Schedule().Version()}), testing::ElementsAre(4, 1));
+}
+
+TEST_F(RealCareer, SurvivesSavesThatMakeNoSense) {
+  Start(2);
+  Play(1, 0);
+  // One club's statistics are enough to spoil.
+  Career().save->stats = {*Career().GetStatsForTeam(kMyClub)};
+  PlayOnNonsense({{Career(), "realCareerProgress"}, {Schedule(), "realCareerSchedule"}}, [] {
+    Schedule().ContinueProgress(2, kMyClub, 1, 0, false, true);
+    Judge().CheckCurrentSeasonObjectives();
+    Career().save->NewSeasonReset(Career().save->NextLeagueOf(kMyClub), kMyClub);
+    Career().CreateSeasonObjectives();
+  });
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,83 @@
+#include "core/database.h"
+#include "teams_shop/model/cosmetics_progress.h"
+#include "teams_shop/model/team_customization_progress.h"
+#include "tests/support/progress_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+class PlayerStores : public ProgressTest {
+ protected:
+  static TeamCustomizationProgress& Edits() { return *TeamCustomizationProgress::Instance(); }
+  static CosmeticsProgress& Owned() { return *CosmeticsProgress::Instance(); }
+  static bool Buy(int id) { return Owned().SetCosmetic(*Database::Shop().GetKitById(id), true); }
+
+  static void EditAndBuy() {
+    Edits().SetPlayer({401, "Zoë", "Brook", 7, 4});
+    Edits().SaveProgress();
+    Buy(12);
+    Buy(1001);
+  }
+};
+
+constexpr const char* kEdits =
+    R"({"customPlayers":{"401":{"id":401,"firstName":"Zoë","lastName":"Brook","jerseyNumber":7,"teamId":4}},)"
+    R"("customTeams":{"4":{"id":4,"captainId":0,"teamName":null,"teamAbbreviation":null}},"version":2})";
+constexpr const char* kOwned = R"({"cosmetics":{"12":{"id":12,"type":0},"1001":{"id":1001,"type":2}},"version":2})";
+
+TEST_F(PlayerStores, AConversionThatFindsNothingStillLoadsWhatThePlayerHas) {
+  EditAndBuy();
+  for (const bool oldSave : {true, false}) {
+    Restart();
+    oldSave ? TeamCustomizationProgress::CreateFromOldSave() : TeamCustomizationProgress::CreateFromOldFormat();
+    oldSave ? CosmeticsProgress::CreateFromOldSave() : CosmeticsProgress::CreateFromOldFormat();
+    EXPECT_EQ(ToJson(Edits().save), kEdits);
+    EXPECT_EQ(ToJson(Owned().save), kOwned);
+  }
+}
+
+TEST_F(PlayerStores, BareMapsOfEarlyReleasesAreConverted) {
+  for (const bool byMigration : {true, false}) {
+    files.files.clear();
+    Kill();
+    PutFile("cosmeticsProgress", R"({"12":{"id":12,"type":0},"1001":{"id":1001,"type":2}})");
+    PutFile("teamCustomizationProgress", R"({"401":{"id":401,"firstName":"Zoë","lastName":"Brook","jerseyNumber":7,"teamId":4}})");
+    PutFile("teamCustomizationProgressTeams", "{}");
+    if (byMigration) {
+      TeamCustomizationProgress::CreateFromOldSave();
+      CosmeticsProgress::CreateFromOldSave();
+    }
+    EXPECT_EQ(ToJson(Edits().save), kEdits);
+    EXPECT_EQ(ToJson(Owned().save), kOwned);
+    EXPECT_EQ(GameData::GetIntOr("cosmeticsVersion") + GameData::GetIntOr("teamCustomizationVersion"), 4);
+  }
+}
+
+TEST_F(PlayerStores, TheDearestKitForSaleFollowsTheOwnedOnes) {
+  const ShopDatabase& shop = Database::Shop();
+  EditAndBuy();
+  EXPECT_FALSE(Buy(12));
+  std::vector<const TeamJersey*> kits;
+  std::vector<int> ids;
+  EXPECT_TRUE(shop.GetAllUnlockedKits(kits, ids, false));
+  EXPECT_THAT(ids, testing::ElementsAre(12, 1001));
+  EXPECT_EQ(kits.at(2), &shop.GetKitById(11)->Kit());
+
+  for (const CosmeticDefinition& kit : shop.AllCosmetics()) Buy(kit.ID());
+  EXPECT_FALSE(shop.GetAllUnlockedKits(kits, ids, false));
+  EXPECT_EQ(kits.size(), ids.size());
+}
+
+TEST_F(PlayerStores, SurviveSavesThatMakeNoSense) {
+  EditAndBuy();
+  PlayOnNonsense({{Edits(), "teamCustomizationProgress"}, {Owned(), "cosmeticsProgress"}}, [] {
+    std::vector<const TeamJersey*> kits;
+    std::vector<int> ids;
+    Database::Shop().GetAllUnlockedKits(kits, ids, true);
+    EXPECT_THAT(kits, testing::Each(testing::NotNull()));
+    EditAndBuy();
+  });
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
