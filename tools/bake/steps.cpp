@@ -12,6 +12,7 @@ void BakeFootballer(Context& context);
 void BakeKits(Context& context);
 void BakeSounds(Context& context);
 void BakeStadium(Context& context);
+void BakeTrophies(Context& context);
 
 std::vector<Step> AllSteps() {
   std::vector<Step> steps;
@@ -24,6 +25,7 @@ std::vector<Step> AllSteps() {
   steps.push_back({"kits", BakeKits});
   steps.push_back({"sounds", BakeSounds});
   steps.push_back({"stadium", BakeStadium});
+  steps.push_back({"trophies", BakeTrophies});
   return steps;
 }
 

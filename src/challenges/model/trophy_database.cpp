@@ -15,6 +15,9 @@ constexpr int EuroTrophyCareerStartId = 1400;
 constexpr int QatarTrophyCareerStartId = 1500;
 constexpr int RealCareerTrophyCareerStartId = 1600;
 
+/// Makes a model, which is 0.5 tall, the right size among the players.
+constexpr float kPitchScale = 3;
+
 int StartId(GameType type) {
   switch (type) {
     case GameType::Copa: return CopaTrophyCareerStartId;
@@ -57,8 +60,10 @@ Prefab<Trophy> TrophyDefinition::TrophyRowTemplate() const {
 Prefab<Node> TrophyDefinition::MatchTrophyTemplate() const {
   if (!shownInMatch) return {};
   return [this](Node& parent) -> Ref<Node> {
-    const std::shared_ptr<Model> loaded = model.Load();
-    return loaded ? &loaded->Instantiate(parent) : &parent.AddChild("trophy");
+    Node& trophy = parent.AddChild("trophy");
+    if (const std::shared_ptr<Model> loaded = model.Load())
+      loaded->Instantiate(trophy).SetLocalScale(Vector3::kOne * kPitchScale);
+    return &trophy;
   };
 }
 

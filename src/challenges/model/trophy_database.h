@@ -34,7 +34,8 @@ class TrophyDefinition {
   Prefab<Node> MatchTrophyTemplate() const;
   Vector3 TrophyHolderLocalPos() const { return trophyHolderLocalPos; }
 
-  /// The model's one mesh and material, and how the reward screen places them.
+  /// The model's one mesh (0.5 tall, its foot at the origin) and shared material, and how the reward screen places
+  /// them.
   std::shared_ptr<Engine::Mesh> Mesh() const;
   std::shared_ptr<Engine::Material> Material() const;
   float RewardScreenYOffset() const { return rewardScreenYOffset; }

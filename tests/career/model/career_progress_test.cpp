@@ -1,5 +1,6 @@
 #include "career/model/career_progress.h"
-#include "core/database.h"
+#include "engine/data/format.h"
+#include "engine/data/preferences.h"
 #include "tests/support/progress_test.h"
 
 namespace Torvesk::Kestrova {
@@ -17,7 +18,9 @@ TEST_F(Basics, TheMapOpensNodeByNodeUpToTheLastTrophy) {
   for (std::size_t next = 0; next < order.size(); ++next) {
     const int id = order[next];
     // The final waits for all five branches.
-    EXPECT_EQ(Career().GetProgressById(10)->open, std::ranges::all_of(std::array{2, 3, 4, 5, 6}, [](int trophy) { return Career().IsTrophyClaimed(trophy); }));
+    EXPECT_EQ(Career().GetProgressById(10)->open, std::ranges::all_of(std::array{2, 3, 4, 5, 6}, [](int trophy) {
+                return Career().IsTrophyClaimed(trophy);
+              }));
     ASSERT_TRUE(Career().AddAndCompleteNode(id));
     std::ranges::copy(Career().ContinueProgress(id), std::back_inserter(order));
   }
@@ -28,7 +31,8 @@ TEST_F(Basics, TheMapOpensNodeByNodeUpToTheLastTrophy) {
   int completed = 0;
   EXPECT_TRUE(Career().GetStats(total, completed) && Career().LastTrophyIsClaimed());
   EXPECT_EQ(total, 42);
-  EXPECT_EQ(Shape(ToJson(Career().save)), "{progress[{levelId open completed seen wasPlayed}] kitType alternativeKitId version}");
+  EXPECT_EQ(Shape(ToJson(Career().save)),
+            "{progress[{levelId open completed seen wasPlayed}] kitType alternativeKitId version}");
   EXPECT_EQ(Career().Version(), 10);
 }
 
@@ -46,7 +50,9 @@ TEST_F(Basics, OlderRecordsAreUpgraded) {
     int levelsCompleted;
   };
   for (const Case test : {Case{2, 3, 0}, Case{9, 3, 3}, Case{2, 11, 42}}) {
-    PutFile("careerProgress", Format(R"({{"progress": {{"{0}": {{"open": true, "completed": true}}}}, "version": {1}}})", test.wonNode, test.version));
+    PutFile("careerProgress",
+            Format(R"({{"progress": {{"{0}": {{"open": true, "completed": true}}}}, "version": {1}}})", test.wonNode,
+                   test.version));
     Preferences::SetInt("careerProgressIndex", 0);
     ASSERT_TRUE(Career().LoadProgress(true));
     Career().Upgrade();

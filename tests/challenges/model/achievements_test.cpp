@@ -16,7 +16,9 @@ class Achievements : public ProgressTest {
 
   static AchievementProgress& Progress() { return Holder<AchievementProgress>(); }
   static AchievementProgressItem& Item() { return *Progress().GetProgressById(kStaged); }
-  static bool IsClaimable() { return Progress().Wrap(kStaged)->Def().IsClaimable(Item().claimedProgress, Item().currentProgress); }
+  static bool IsClaimable() {
+    return Progress().Wrap(kStaged)->Def().IsClaimable(Item().claimedProgress, Item().currentProgress);
+  }
 
   /// The counter at each of the events that reached a stage.
   static std::vector<int> Count(int events) {
@@ -36,7 +38,9 @@ TEST_F(Achievements, StagesAreReachedAndClaimedOneByOne) {
   EXPECT_THAT(claims, ElementsAre(5, 15, 35));
 
   RestartAndReload<AchievementProgress>();
-  EXPECT_EQ(Shape(ToJson(Progress().save)), "{progress[{id stagesToClaim completed currentStage currentProgress claimedProgress seenProgress fCurrentProgress}] version}");
+  EXPECT_EQ(Shape(ToJson(Progress().save)),
+            "{progress[{id stagesToClaim completed currentStage currentProgress claimedProgress seenProgress "
+            "fCurrentProgress}] version}");
   EXPECT_EQ(Progress().Version(), 3);
 }
 
@@ -52,7 +56,8 @@ TEST_F(Achievements, ABrokenStreakDoesNotPayAStageThatWasNeverReached) {
 
 TEST_F(Achievements, AnAmountThatJumpsOverAThresholdReachesIt) {
   std::vector<bool> reached;
-  for (const float amount : {4.6f, 1.5f, 0.1f, 8.f, 100.f}) reached.push_back(Progress().UpdateProgressF(kStaged, amount, false));
+  for (const float amount : {4.6f, 1.5f, 0.1f, 8.f, 100.f})
+    reached.push_back(Progress().UpdateProgressF(kStaged, amount, false));
   EXPECT_THAT(reached, ElementsAre(false, true, false, false, true));
   EXPECT_TRUE(Item().completed);
   EXPECT_EQ(Item().currentProgress, 35);

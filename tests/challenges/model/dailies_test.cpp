@@ -44,20 +44,24 @@ TEST_F(DailyChallenges, ACycleIsPlayedWithTheOpponentsOneLevelAhead) {
     EXPECT_TRUE(round == 5 || !Daily().RecordAttempt(kLevels[round], 80, true));
     Daily().RecordAttempt(kLevels[round - 1], 0, false);
     Daily().RecordAttempt(kLevels[round - 1], 80, true);
-    for (const auto* entry : Daily().save->ladder->Items()) EXPECT_EQ(entry->roundNum, entry->isPc ? round : std::min(round + 1, 5));
+    for (const auto* entry : Daily().save->ladder->Items())
+      EXPECT_EQ(entry->roundNum, entry->isPc ? round : std::min(round + 1, 5));
     Daily().SaveProgress();
     RestartAndReload<DailyChallengeProgress>();
   }
   EXPECT_TRUE(Daily().CycleIsComplete() && !Daily().IsFullPointCycle());
 
-  for (const int level : kLevels) EXPECT_TRUE(Daily().RecordAttempt(level, 240, true) && !Daily().RecordAttempt(level, 160, true));
+  for (const int level : kLevels)
+    EXPECT_TRUE(Daily().RecordAttempt(level, 240, true) && !Daily().RecordAttempt(level, 160, true));
   const std::vector entries = Daily().save->ladder->Items();
   EXPECT_TRUE(Daily().IsFullPointCycle() && entries[0]->isPc && Daily().UpdateSpecialNode());
   EXPECT_EQ(entries[0]->points, 5 * 2 * 240);
   EXPECT_TRUE(std::ranges::is_sorted(entries, std::greater(), &DailyChallengeProgressLadderItem::points));
   EXPECT_EQ(Shape(ToJson(Daily().save)),
-            "{cycle{items[{levelId open completed seen wasPlayed maxScore}] specialMode{levelId open completed seen wasPlayed "
-            "maxScore}} ladder{items[{playerName points isPc aiThreshold cycleNum roundNum}] currentDivision} playerName cycleNum "
+            "{cycle{items[{levelId open completed seen wasPlayed maxScore}] specialMode{levelId open completed seen "
+            "wasPlayed "
+            "maxScore}} ladder{items[{playerName points isPc aiThreshold cycleNum roundNum}] currentDivision} "
+            "playerName cycleNum "
             "doubleRewards}");
 }
 
@@ -118,7 +122,8 @@ TEST_F(DailyQuests, EachLocalMidnightBringsThreeNewOnesWhileTheTrackGoesOn) {
   }
   EXPECT_EQ(Quests().save->GetActiveRewardItem()->id, 8);
   EXPECT_EQ(Shape(ToJson(Quests().save)),
-            "{progress[{id currentProgress currentProgressF maxProgress completed claimed seen difficulty variableOne variableTwo}] "
+            "{progress[{id currentProgress currentProgressF maxProgress completed claimed seen difficulty variableOne "
+            "variableTwo}] "
             "rewardProgress[{id currentProgress maxProgress completed claimed seen kitId type}]}");
 }
 
@@ -130,7 +135,8 @@ TEST_F(DailyQuests, OnlyReportsThatMeetTheParametersCount) {
 
   DailyQuestProgressItem rain = Draw(Core::QuestQuickMatchGame);
   rain.variableOne = 2;
-  for (int weather = 0; weather < 8; ++weather) EXPECT_EQ(rain.Matches(weather, rain.variableTwo), weather == 3 || weather == 6);
+  for (int weather = 0; weather < 8; ++weather)
+    EXPECT_EQ(rain.Matches(weather, rain.variableTwo), weather == 3 || weather == 6);
 
   DailyQuestProgressItem distance = Draw(Core::QuestDistance);
   EXPECT_FALSE(DailyQuestWrapper(distance).UpdateQuest(0, 0, 1400.5f));

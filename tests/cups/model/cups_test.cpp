@@ -48,7 +48,9 @@ class Cups : public ProgressTest, public testing::WithParamInterface<CupCase> {
   /// Wins the one open match, and gives the opponent; 0 when there is none to play.
   static int WinNextMatch() {
     std::vector<CupMatchProgressNode*> open = Cup().save->Matches();
-    std::erase_if(open, [](const auto* match) { return !match->open || match->completed || match->stage == CupMatchStage::Trophy; });
+    std::erase_if(open, [](const auto* match) {
+      return !match->open || match->completed || match->stage == CupMatchStage::Trophy;
+    });
     if (open.size() != 1) return 0;
     open[0]->SetScore(2, 1, false);
     Cup().CompleteMatch(*open[0]);
@@ -94,8 +96,10 @@ TEST_P(Cups, RunFromQualifyingToTheTrophyAcrossRestarts) {
 }
 
 TEST_P(Cups, EveryTeamMeetsEachOpponentInOneRoundOnly) {
-  const TeamTypeFlag flag = std::map{std::pair{GameType::Copa, TeamTypeFlag::Copa}, {GameType::Euro, TeamTypeFlag::Euro},
-      {GameType::LoC, TeamTypeFlag::LoC}, {GameType::Qatar, TeamTypeFlag::Qatar}}[GetParam().type];
+  const TeamTypeFlag flag = std::map{std::pair{GameType::Copa, TeamTypeFlag::Copa},
+                                     {GameType::Euro, TeamTypeFlag::Euro},
+                                     {GameType::LoC, TeamTypeFlag::LoC},
+                                     {GameType::Qatar, TeamTypeFlag::Qatar}}[GetParam().type];
   for (const TeamDefinition& team : Database::Teams().AllTeams()) {
     if (!team.HasType(flag)) continue;
     Cup().CreateGroupStage(team.ID(), false);
@@ -116,10 +120,13 @@ TEST_P(Cups, EveryTeamMeetsEachOpponentInOneRoundOnly) {
 TEST_P(Cups, SavesKeepTheirFormat) {
   ASSERT_TRUE(Cup().SaveProgress());
   std::string json;
-  ASSERT_EQ(Core::LoadWithResponse(Core::ProgressSavePath(std::string(GetParam().file) + "-1"), json), Core::LoadResponse::OK);
-  EXPECT_EQ(Shape(json), std::string("{nodes[{levelId open completed seen wasPlayed stars}] matchNodes[{levelId open completed "
-                           "seen wasPlayed stars stage enemyTeamId myScore theirScore wasShootout}] ") +
-                (GetParam().type == GameType::Copa ? "version kitType alternativeKitId}" : "kitType alternativeKitId version}"));
+  ASSERT_EQ(Core::LoadWithResponse(Core::ProgressSavePath(std::string(GetParam().file) + "-1"), json),
+            Core::LoadResponse::OK);
+  EXPECT_EQ(Shape(json),
+            std::string("{nodes[{levelId open completed seen wasPlayed stars}] matchNodes[{levelId open completed "
+                        "seen wasPlayed stars stage enemyTeamId myScore theirScore wasShootout}] ") +
+                (GetParam().type == GameType::Copa ? "version kitType alternativeKitId}"
+                                                   : "kitType alternativeKitId version}"));
   EXPECT_EQ(json.find("null,null]") != json.npos, GetParam().type == GameType::LoC);
   EXPECT_EQ(Cup().Version(), GetParam().version);
 }

@@ -44,15 +44,18 @@ void ExpectComplete(const TeamDefinition& team) {
   EXPECT_FALSE(team.Name().empty());
   EXPECT_NE(team.ShortName(), Loc::kNotTranslated);
   EXPECT_THAT(team.ShortestName(), testing::MatchesRegex("[A-Z]{3}"));
-  EXPECT_EQ(team.HasType(TeamTypeFlag::Europe) + team.HasType(TeamTypeFlag::America) + team.HasType(TeamTypeFlag::Other), 1);
+  EXPECT_EQ(
+      team.HasType(TeamTypeFlag::Europe) + team.HasType(TeamTypeFlag::America) + team.HasType(TeamTypeFlag::Other), 1);
   EXPECT_TRUE(team.Flag() && TeamLogoDatabase::Get().GetLogo(team.ID())->SmallLogo());
   EXPECT_TRUE(team.AlternateFlag() || !team.HasType(TeamTypeFlag::Copa));
   EXPECT_TRUE(hasFace(team.FaceId()) && hasFace(team.SelectionFaceId()));
-  EXPECT_THAT((std::array{team.Stats().Attack(), team.Stats().Midfield(), team.Stats().Defense()}), Each(testing::AllOf(testing::Ge(10), testing::Le(99))));
+  EXPECT_THAT((std::array{team.Stats().Attack(), team.Stats().Midfield(), team.Stats().Defense()}),
+              Each(testing::AllOf(testing::Ge(10), testing::Le(99))));
   EXPECT_NE(team.HomeJersey().Type(), team.AwayJersey().Type());
   EXPECT_NE(team.GkJerseyId(), team.GkAlternateJerseyId());
-  for (const TeamJersey* kit : {&team.HomeJersey(), &team.AwayJersey(), Database::Teams().GetGoalieJerseyById(team.GkJerseyId()),
-                                Database::Teams().GetGoalieJerseyById(team.GkAlternateJerseyId())}) {
+  for (const TeamJersey* kit :
+       {&team.HomeJersey(), &team.AwayJersey(), Database::Teams().GetGoalieJerseyById(team.GkJerseyId()),
+        Database::Teams().GetGoalieJerseyById(team.GkAlternateJerseyId())}) {
     EXPECT_TRUE(kit && Assets::Exists(kit->RefTexture().Path()) && Assets::Exists(kit->RefRenderSprite().Path()));
   }
 
@@ -95,7 +98,8 @@ TEST_F(Catalogues, HoldEveryCountAndIdThatTheModesDemand) {
   EXPECT_THAT(Members(Database::QatarGroups(), 8, 4), UnorderedElementsAreArray(Ids(TeamType::Nation, Qatar)));
   EXPECT_THAT(Members(Database::LoCGroups(), 8, 4), testing::IsSubsetOf(Ids(TeamType::Club, LoC)));
   std::map<int, int> fixtures;
-  for (const LoCTeamMatch& match : Database::LoCMatches().Matches()) ++fixtures[match.firstTeamId], ++fixtures[match.secondTeamId];
+  for (const LoCTeamMatch& match : Database::LoCMatches().Matches())
+    ++fixtures[match.firstTeamId], ++fixtures[match.secondTeamId];
   EXPECT_THAT(fixtures, SizeIs(36));
   for (const int id : Ids(TeamType::Club, LoC)) EXPECT_EQ(fixtures[id], 8) << id;
 
@@ -124,7 +128,8 @@ TEST_F(Catalogues, RostersSkipUnknownPlayers) {
   PlayerDatabase players;
   ASSERT_TRUE(FromJson(R"({"players": [{"id": 1}, {"id": 3}, {"id": 4}], "playersToTeams": [
       {"playerId": 1, "teamId": 3, "jerseyNumber": 1}, {"playerId": 2, "teamId": 3, "jerseyNumber": 2},
-      {"playerId": 3, "teamId": 3, "jerseyNumber": 4}, {"playerId": 4, "teamId": 1}]})", players));
+      {"playerId": 3, "teamId": 3, "jerseyNumber": 4}, {"playerId": 4, "teamId": 1}]})",
+                       players));
   EXPECT_THAT(players.GetPlayersByTeamId(3), SizeIs(2));
   EXPECT_EQ(players.GetPlayerByTeamId(3, 2)->PlayerId(), 3);
   EXPECT_FALSE(players.GetPlayerByTeamId(3, 4));
@@ -151,7 +156,9 @@ TEST_F(Catalogues, ADrawKeepsCompatriotsApart) {
   ASSERT_EQ(clubs[0]->Nationality(), clubs[1]->Nationality());
   const std::array ids{clubs[0]->ID(), clubs.back()->ID(), clubs[1]->ID(), 126};
   TeamDrawBasket basket;
-  ASSERT_TRUE(FromJson(Format(R"({{"groups": [{{"teams": [{0}, {1}]}}, {{"teams": [{2}, {3}]}}]}})", ids[0], ids[1], ids[2], ids[3]), basket));
+  ASSERT_TRUE(FromJson(
+      Format(R"({{"groups": [{{"teams": [{0}, {1}]}}, {{"teams": [{2}, {3}]}}]}})", ids[0], ids[1], ids[2], ids[3]),
+      basket));
   for (int i = 0; i < 20; ++i) {
     const std::vector<int> draw = basket.DrawTeams(2, 2);
     EXPECT_THAT(draw, UnorderedElementsAreArray(ids));
@@ -171,7 +178,9 @@ TEST(PlayerRatings, FollowTheRoleAndStayBetweenOneAndTen) {
                              Match{Attacker, 6, 0, 0, 4, 0, 10, 6}, Match{Midfielder, 2, 2, 1, 0, 0, 4.6f, 5.65f}}) {
     player.AddMatchStats(match.goals, match.assists, 0, true);
     const int result = PlayerStats::ResultOf(match.scored, match.conceded);
-    EXPECT_FLOAT_EQ(player.AddRating(match.role, result, match.conceded, match.scored, match.assists, match.goals, match.saves), match.rating);
+    EXPECT_FLOAT_EQ(
+        player.AddRating(match.role, result, match.conceded, match.scored, match.assists, match.goals, match.saves),
+        match.rating);
     EXPECT_FLOAT_EQ(player.AverageRating(), match.average);
   }
   EXPECT_EQ(player.Hattricks(), 1);

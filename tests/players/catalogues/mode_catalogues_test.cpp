@@ -26,7 +26,8 @@ using ModeCatalogues = ProgressTest;
 
 template <class... Texts>
 void ExpectTranslated(const Texts&... texts) {
-  EXPECT_THAT((std::array{ToUpper(texts)...}), testing::Each(testing::Not(testing::AnyOf("", ToUpper(Loc::kNotTranslated)))));
+  EXPECT_THAT((std::array{ToUpper(texts)...}),
+              testing::Each(testing::Not(testing::AnyOf("", ToUpper(Loc::kNotTranslated)))));
 }
 
 void ExpectPlayable(const BaseCareerDefinition& level) {
@@ -62,7 +63,8 @@ void CheckCareer() {
     }
     ExpectTranslated(level.LocalizedTitle(), level.LocalizedDescription(), level.LocalizedLabel());
     if (level.Type() == CareerNodeType::Pratcise || level.Type() == CareerNodeType::Special) ExpectPlayable(level);
-    EXPECT_EQ(level.Type() == CareerNodeType::Reward, Database::Trophies().GetTrophyByCareerId(level.Id(), GameType::Pratcise) != nullptr);
+    EXPECT_EQ(level.Type() == CareerNodeType::Reward,
+              Database::Trophies().GetTrophyByCareerId(level.Id(), GameType::Pratcise) != nullptr);
   }
   EXPECT_EQ(Database::Trophies().GetTrophyById(Core::LastBasicsTrophyId)->CareerId(), Core::BasicsLastTrophyNodeId);
 }
@@ -84,7 +86,8 @@ void CheckCup(CupProgress& cup) {
 
 void CheckDailies() {
   const DailyChallengeDatabase& dailies = Database::DailyChallenges();
-  for (const int id : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 72}) EXPECT_TRUE(dailies.GetLevelDataById(id)) << id;
+  for (const int id : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 72})
+    EXPECT_TRUE(dailies.GetLevelDataById(id)) << id;
   for (const DailyChallengeDefinition& level : dailies.AllLevels()) ExpectChallenge(level);
   for (int division = 0; division <= 4; ++division) {
     const DailyChallengeSpecialDefinition* mode = dailies.SpecialModeByDivision(division);
@@ -121,6 +124,7 @@ void CheckHonours() {
   for (const TrophyDefinition& trophy : Database::Trophies().AllTrophies()) {
     EXPECT_TRUE(nodes.insert(trophy.CareerId()).second) << trophy.ID();
     EXPECT_TRUE(trophy.AchievementId() == 0 || achievements.GetAchievementDefinition(trophy.AchievementId()));
+    EXPECT_TRUE(trophy.Mesh() && trophy.Material() && trophy.Render2D());
     ExpectTranslated(trophy.Title());
   }
 }
@@ -133,7 +137,8 @@ void CheckClubCareer() {
     for (const RealCareerCosmeticDefinition& item : Database::RealCareerCosmetics().AllCosmeticsByType(type)) {
       SCOPED_TRACE(item.Name());
       EXPECT_EQ(item.Type(), type);
-      for (const std::string& path : {item.CosmeticRefTexture().Path(), item.SpriteRefTexture().Path(), item.Text2DRefTexture().Path(), item.Kit().RefTexture().Path()}) {
+      for (const std::string& path : {item.CosmeticRefTexture().Path(), item.SpriteRefTexture().Path(),
+                                      item.Text2DRefTexture().Path(), item.Kit().RefTexture().Path()}) {
         EXPECT_TRUE(path.empty() || Assets::Exists(path)) << path;
       }
       if (!item.IsFromShop()) continue;
@@ -148,7 +153,8 @@ void CheckClubCareer() {
 
   for (int slot = 0; slot < 4; ++slot) {
     const RealCareerSeasonObjectiveType type = RealCareerSeasonObjectivesDatabase::GetTypeByIndex(slot);
-    for (const RealCareerSeasonObjectiveDefinition& objective : Database::SeasonObjectives().GetObjectivesByType(type)) {
+    for (const RealCareerSeasonObjectiveDefinition& objective :
+         Database::SeasonObjectives().GetObjectivesByType(type)) {
       EXPECT_TRUE(objective.Type() == type && objective.Icon());
       ExpectTranslated(objective.LocalizedDescription());
     }
@@ -157,7 +163,8 @@ void CheckClubCareer() {
 
 TEST_F(ModeCatalogues, EveryIdPointsAtSomething) {
   CheckCareer();
-  for (const GameType type : {GameType::Copa, GameType::Euro, GameType::LoC, GameType::Qatar}) CheckCup(*CupProgress::Of(type));
+  for (const GameType type : {GameType::Copa, GameType::Euro, GameType::LoC, GameType::Qatar})
+    CheckCup(*CupProgress::Of(type));
   CheckDailies();
   CheckHonours();
   CheckClubCareer();

@@ -47,7 +47,8 @@ class RealCareer : public ProgressTest {
   }
 
   static void Play(int mine, int theirs, bool withStatistics = true) {
-    EXPECT_TRUE(Schedule().ContinueProgress(Schedule().save->NextGame()->round, kMyClub, mine, theirs, false, withStatistics));
+    EXPECT_TRUE(
+        Schedule().ContinueProgress(Schedule().save->NextGame()->round, kMyClub, mine, theirs, false, withStatistics));
   }
 
   static void ExpectCompleteTables() {
@@ -78,7 +79,8 @@ TEST_F(RealCareer, ClubsGoUpAndDownSeasonAfterSeason) {
   std::set<std::pair<Kind, int>> objectives;
   for (const Year year : {Year{10, 4, 0}, Year{9, 0, 4}, Year{10, 0, 4}}) {
     ASSERT_EQ(Career().save->myLeagueId, year.league);
-    for (const auto& objective : Career().save->GetSeasonObjectivesList()) objectives.emplace(objective.type, objective.id);
+    for (const auto& objective : Career().save->GetSeasonObjectivesList())
+      objectives.emplace(objective.type, objective.id);
     Preferences::SetInt(Core::RewardKey, 0);
     for (int round = 1; round <= kRounds; ++round) {
       Play(year.scored, year.conceded);
@@ -116,9 +118,11 @@ TEST_F(RealCareer, ObjectivesAreDecidedAsSoonAsTheyCanBe) {
                          Case{Kind::General, Core::SeasonObjectiveReachXPoints, Open, Failed},
                          Case{Kind::PlayerStats, Core::SeasonObjectiveBestStriker, Open, Failed}};
   for (int round = 1; round <= 6; ++round) Play(2, 0);
-  for (const Case& test : cases) EXPECT_EQ(Judge().CheckSeasonObjectiveState({test.id, test.kind}), test.early) << test.id;
+  for (const Case& test : cases)
+    EXPECT_EQ(Judge().CheckSeasonObjectiveState({test.id, test.kind}), test.early) << test.id;
   for (int round = 7; round <= kRounds; ++round) Play(0, 2);
-  for (const Case& test : cases) EXPECT_EQ(Judge().CheckSeasonObjectiveState({test.id, test.kind}), test.last) << test.id;
+  for (const Case& test : cases)
+    EXPECT_EQ(Judge().CheckSeasonObjectiveState({test.id, test.kind}), test.last) << test.id;
 }
 
 TEST_F(RealCareer, APlayersTargetReachedInTheLastRoundCounts) {
@@ -140,7 +144,8 @@ TEST_F(RealCareer, KitsFromTheShopComeAlongAndEveryTileGetsItsPicture) {
   CosmeticsProgress::Instance()->SetCosmetic(*Database::Shop().GetKitById(2), false);
   Start(2);
   int answered = 0;
-  for (const auto& kit : Database::RealCareerCosmetics().AllCosmeticsByType(RealCareerCosmeticDefinitionType::PlayerKits)) {
+  for (const auto& kit :
+       Database::RealCareerCosmetics().AllCosmeticsByType(RealCareerCosmeticDefinitionType::PlayerKits)) {
     ASSERT_EQ(Career().save->IsCosmeticUnlocked(kit.ID(), kit.Type()), kit.ShopId() == 2);
     SpritePtr sprite;
     for (int tile = 0; tile < 2 && kit.ShopId() == 2; ++tile) {
@@ -157,14 +162,20 @@ TEST_F(RealCareer, SavesKeepTheirFormat) {
   Career().save->AddCosmetic(2, RealCareerCosmeticDefinitionType::Logos);
   Career().CreateSeasonObjectives();
   Play(1, 0);
-  EXPECT_EQ(Shape(ToJson(Career().save)),
-            "{leagues[{leagueId teams[{clubId leagueId numWins numLoses numDraws goalsForward goalsAgainst matches[{wasHome "
-            "teamId homeScore awayScore}]}]}] stats[" + Shape(ToJson(Career().save->stats[0])) + "] seasonObjectives[{id type "
-            "completed failed claimed}] usedSeasonObjectives[{id type}] unlockedLogos[{id type}] unlockedBalls unlockedPlayerKits "
-            "unlockedGoalieKits usedLogoId usedBallId usedPlayerKitHomeId usedPlayerKitAwayId usedGoalieKitId myLeagueId version "
-            "kitType alternativeKitId}");
+  EXPECT_EQ(
+      Shape(ToJson(Career().save)),
+      "{leagues[{leagueId teams[{clubId leagueId numWins numLoses numDraws goalsForward goalsAgainst matches[{wasHome "
+      "teamId homeScore awayScore}]}]}] stats[" +
+          Shape(ToJson(Career().save->stats[0])) +
+          "] seasonObjectives[{id type "
+          "completed failed claimed}] usedSeasonObjectives[{id type}] unlockedLogos[{id type}] unlockedBalls "
+          "unlockedPlayerKits "
+          "unlockedGoalieKits usedLogoId usedBallId usedPlayerKitHomeId usedPlayerKitAwayId usedGoalieKitId myLeagueId "
+          "version "
+          "kitType alternativeKitId}");
   EXPECT_EQ(Shape(ToJson(Schedule().save)),
-            "{schedulers[{leagueId numTeams numMutualMatches totalGamesPlayed idToSlot[] slotToId[]}] myGames[{round homeTeamId "
+            "{schedulers[{leagueId numTeams numMutualMatches totalGamesPlayed idToSlot[] slotToId[]}] myGames[{round "
+            "homeTeamId "
             "awayTeamId homeScore awayScore wasPlayed}] version}");
   EXPECT_THAT((std::array{Career().Version(), Schedule().Version()}), testing::ElementsAre(4, 1));
 }

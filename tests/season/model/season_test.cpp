@@ -72,7 +72,8 @@ TEST_F(Season, TablesRankByPointsMatchesDifferenceGoalsAndAtFirstByName) {
   Standings table;
   ASSERT_TRUE(FromJson(R"([{"clubId": 0}, {"clubId": 5, "numWins": 1, "goalsForward": 1},
       {"clubId": 4, "numWins": 1, "goalsForward": 2, "goalsAgainst": 1}, {"clubId": 3, "numWins": 1, "goalsForward": 2},
-      {"clubId": 2, "numDraws": 3}, {"clubId": 1, "numWins": 2}, {"clubId": 115}, {"clubId": 114}, {"clubId": 151}])", table));
+      {"clubId": 2, "numDraws": 3}, {"clubId": 1, "numWins": 2}, {"clubId": 115}, {"clubId": 114}, {"clubId": 151}])",
+                       table));
   SortStandings(table);
   std::vector<int> order;
   for (const SeasonProgressTeam& row : table) order.push_back(row.clubId);
@@ -87,7 +88,8 @@ TEST_F(Season, SavesKeepTheirFormat) {
   EXPECT_EQ(Shape(ToJson(Schedule().save)),
             "{scheduler{numTeams numMutualMatches idToSlot[] slotToId[]} games[{round homeTeamId awayTeamId homeScore "
             "awayScore wasPlayed}] version}");
-  EXPECT_THAT((std::array{Table().Version(), Schedule().Version(), GameData::GetIntOr("seasonVersion")}), ElementsAre(3, 2, 3));
+  EXPECT_THAT((std::array{Table().Version(), Schedule().Version(), GameData::GetIntOr("seasonVersion")}),
+              ElementsAre(3, 2, 3));
 }
 
 TEST_F(Season, FilesOfVersionTwoAreConverted) {

@@ -21,7 +21,8 @@ class Tournament : public ProgressTest {
 
   static std::vector<int> LegsPlayed(int stage) {
     std::vector<int> legs;
-    for (const TournamentProgressMatch* tie : Cup().MatchesPerStage(stage)) legs.push_back(!!tie->firstGame + !!tie->secondGame);
+    for (const TournamentProgressMatch* tie : Cup().MatchesPerStage(stage))
+      legs.push_back(!!tie->firstGame + !!tie->secondGame);
     return legs;
   }
 
@@ -70,10 +71,13 @@ TEST_F(Tournament, PlaysItselfOutOnceThePlayerHasLost) {
 }
 
 TEST_F(Tournament, SavesKeepTheirFormatAndVersionTwoIsConverted) {
-  EXPECT_THAT(Shape(ToJson(Cup().save)),
-              testing::AllOf(testing::StartsWith("{matches[{stage firstTeamGroupNum firstTeamGroupPos secondTeamGroupNum secondTeamGroupPos "
-                                 "firstTeamID secondTeamID winnerID firstGame{homeGoals awayGoals winner} secondGame hasTwoMatches}] stats["),
-                             testing::EndsWith("] version kitType alternativeKitId}")));
+  EXPECT_THAT(
+      Shape(ToJson(Cup().save)),
+      testing::AllOf(testing::StartsWith(
+                         "{matches[{stage firstTeamGroupNum firstTeamGroupPos secondTeamGroupNum secondTeamGroupPos "
+                         "firstTeamID secondTeamID winnerID firstGame{homeGoals awayGoals winner} secondGame "
+                         "hasTwoMatches}] stats["),
+                     testing::EndsWith("] version kitType alternativeKitId}")));
   EXPECT_EQ(Cup().Version(), 0);
 
   const std::string ties = ToJson(Cup().save->matches);

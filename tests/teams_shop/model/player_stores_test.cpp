@@ -41,7 +41,8 @@ TEST_F(PlayerStores, BareMapsOfEarlyReleasesAreConverted) {
     files.files.clear();
     Kill();
     PutFile("cosmeticsProgress", R"({"12":{"id":12,"type":0},"1001":{"id":1001,"type":2}})");
-    PutFile("teamCustomizationProgress", R"({"401":{"id":401,"firstName":"Zoë","lastName":"Brook","jerseyNumber":7,"teamId":4}})");
+    PutFile("teamCustomizationProgress",
+            R"({"401":{"id":401,"firstName":"Zoë","lastName":"Brook","jerseyNumber":7,"teamId":4}})");
     PutFile("teamCustomizationProgressTeams", "{}");
     if (byMigration) {
       TeamCustomizationProgress::CreateFromOldSave();
