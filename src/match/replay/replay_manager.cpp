@@ -41,7 +41,7 @@ void ReplayManager::LateUpdate() {
 
 void ReplayManager::ReplayMode(bool active) {
   if (active == _replayActive || _replayableFrames == 0) return;
-  if (active && (_game->HasTransition() || _game->State() == GameState::Kickoff)) return;
+  if (active && (_game->HasTransition() || _game->IsPaused() || _game->State() == GameState::Kickoff)) return;
   _replayActive = active;
 
   // Both ways it shows the newest frame, which is the live one.
@@ -53,6 +53,7 @@ void ReplayManager::ReplayMode(bool active) {
   for (ReplayObject* object : _replayObjects) object->ToggleReplayMode(active);
 
   active ? Enter() : Leave();
+  for (Node* part : liveOnly) part->SetActive(!active);
   replayCanvas->SetEnabled(active);
   ToggleCanvas(!active);
 }
@@ -72,8 +73,12 @@ void ReplayManager::Enter() {
   _game->UIGameTime()->PausePlaying();
   _game->ovladanie->Hide();
   _game->virtualCameraManager->ToggleBrain(false);
-  follow.SetTarget(nullptr);
-  follow.Setup(Core::CameraModeDefault);
+
+  // Borrowed rather than chosen: a change of preset is announced, and the players' markers would answer it.
+  follow.selectedModeIndex = Core::CameraModeDefault;
+  follow.target = BallController::Instance()->node;
+  follow.node->SetEulerAngles(follow.CurrentMode().rotationOffset);
+  _game->Camera()->fieldOfView = follow.CurrentMode().fieldOfView;
 }
 
 void ReplayManager::Leave() {
@@ -82,8 +87,8 @@ void ReplayManager::Leave() {
   if (_live.clockRan) _game->UIGameTime()->StartPlaying();
   if (_live.controlsShown) _game->ovladanie->Show();
   _game->virtualCameraManager->ToggleBrain(_live.brainWasOn);
-  follow.Setup(_live.cameraMode);
-  follow.SetTarget(_live.cameraTarget);
+  follow.selectedModeIndex = _live.cameraMode;
+  follow.target = _live.cameraTarget;
   follow.node->SetPositionAndRotation(_live.cameraPosition, _live.cameraRotation);
   _game->Camera()->fieldOfView = _live.fieldOfView;
 }

@@ -39,6 +39,8 @@ class ReplayManager : public Component, public Singleton<ReplayManager> {
   Ref<Slider> replayKeySlider, replaySpeedSlider;
   Ref<UiImage> autoPlayImg;
   std::shared_ptr<Sprite> playSprite, pauseSprite;
+  /// Switched off during a replay.
+  std::vector<Ref<Node>> liveOnly;
 
  private:
   /// What a replay changes, to be put back when it ends.

@@ -27,7 +27,12 @@ constexpr float kBlendTime = 0.8f;  // seconds
 constexpr int kPresetCount = 27, kVirtualCameraCount = 26;
 constexpr int kVignetteOrder = -20;
 
-constexpr View PenaltyView(float goalSign) { return {{52 * goalSign, 10, 0}, {12, 90 * goalSign, 0}, 30}; }
+/// Over the taker's right shoulder: from straight behind he would hide the ball and the arrow.
+constexpr View PenaltyView(float goalSign) {
+  return {{52 * goalSign, 10, -6 * goalSign}, {12, 81.5f * goalSign, 0}, 30};
+}
+/// High enough to see the ball over the keeper's head.
+constexpr View GoalKickView(float goalSign) { return {{112 * goalSign, 17, 0}, {26, -90 * goalSign, 0}, 48}; }
 
 // Flights
 
@@ -159,17 +164,18 @@ class Rig {
     VirtualCamera& camera = Stand(id, {position, {}, fieldOfView});
     camera.aims = true;
     camera.aimDamping = 0.12f;
+    camera.aimOffset.y = -1;  // lifts him clear of the goal banner
     return camera;
   }
 
   /// A long lens from up the pitch, a camera that runs with the scorer, and a last one from the grass.
   Timeline GoalScene(int first, float goalSign) {
     VirtualCamera& wide = WatchScorer(first, {0, 25, 0}, 13);
-    VirtualCamera& close = WatchScorer(first + 1, {}, 34);
+    VirtualCamera& close = WatchScorer(first + 1, {}, 42);
     close.follows = true;
-    close.followOffset = {-5 * goalSign, 0.6f, 0};
+    close.followOffset = {-7 * goalSign, 0.6f, 0};
     close.followDamping = 0.3f;
-    VirtualCamera& last = WatchScorer(first + 2, {60 * goalSign, 6, 15 * goalSign}, 14);
+    VirtualCamera& last = WatchScorer(first + 2, {60 * goalSign, 6, 15 * goalSign}, 12);
     return {{{wide, 1}, {close, 2}, {last, 0}}};
   }
 
@@ -244,8 +250,8 @@ Ref<VirtualCameraManager> VirtualCameras(Node& parent, CameraFollowTarget& mainC
   rig.Broadcast(VirtualCamera_GK_KickOff_Left, 40, kBlendTime);
   rig.Broadcast(VirtualCamera_GK_KickOff_Right, 40, kBlendTime);
 
-  rig.Stand(VirtualCamera_5kaLeft, {{-115, 12, 0}, {15, 90, 0}, 40});
-  rig.Stand(VirtualCamera_5kaRight, {{115, 12, 0}, {15, -90, 0}, 40});
+  rig.Stand(VirtualCamera_5kaLeft, GoalKickView(-1));
+  rig.Stand(VirtualCamera_5kaRight, GoalKickView(1));
   rig.Stand(VirtualCamera_PenaltyLeft, PenaltyView(-1));
   rig.Stand(VirtualCamera_PenaltyRight, PenaltyView(1));
   rig.FollowBall(VirtualCamera_ThrowinBottom, {{0, 14, -22}, {20, 0, 0}, 40});

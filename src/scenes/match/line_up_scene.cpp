@@ -117,6 +117,7 @@ void BuildLineUpScene(Node& root) {
 
   UiImage* bar = Kit::Solid(parts.content, At::TopStrip(0, Kit::kHeaderHeight).Named("bar"), Kit::kBar);
   window.title = Kit::Ribbon(bar, At::Center(420, 72), {}).label;
+  window.title->SetFontSize(46);
   UiRect* teams = Kit::Box(parts.content, At::Fill(), "teams");
   for (const Wing& wing : {home, away}) {
     TeamHeader(bar, wing);

@@ -7,6 +7,9 @@
 #include "engine/render/particle_system.h"
 #include "match/game_settings.h"
 #include "match/hud/game_result_window.h"
+#include "match/hud/goal_scorer_copa.h"
+#include "match/hud/horne_ui.h"
+#include "match/replay/replay_manager.h"
 #include "match/stats/game_stats.h"
 #include "players/appearance/player_name_render.h"
 #include "players/indicators/player_name_display.h"
@@ -98,13 +101,14 @@ void AddLoadingScreen(Node& parent, Game& game) {
   game.bgCanvas = loading->loadingCanvas;
   game.bgEffect =
       Kit::Surface(game.bgCanvas, At::BottomStrip(0, 360),
-                   Kit::GradientSprite(Kit::kWhite, Kit::kWhite.WithAlpha(0), Align::Top), Kit::kWhite.WithAlpha(0.2f));
+                   Kit::GradientSprite(Kit::kWhite, Kit::kWhite.WithAlpha(0), Align::Top), Kit::kWhite.WithAlpha(0.1f));
 }
 
 void AddScreens(Node& ui, Game& game, GameStats& stats) {
-  game.playerSelector = Prefabs::SelectionMarker(ui, false);
-  game.enemyPlayerSelector = Prefabs::SelectionMarker(ui, true);
-  game.playerNames = Prefabs::MatchNames(ui);
+  Node& markers = ui.AddChild("markers");
+  game.playerSelector = Prefabs::SelectionMarker(markers, false);
+  game.enemyPlayerSelector = Prefabs::SelectionMarker(markers, true);
+  game.playerNames = Prefabs::MatchNames(markers);
   game.powerBooster = Prefabs::PowerBar(ui);
   game.ovladanieTemplate = Prefabs::Controls;
   game.horneUi = Prefabs::MatchTopBar(ui, game);
@@ -112,6 +116,8 @@ void AddScreens(Node& ui, Game& game, GameStats& stats) {
   game.tapToPlayUi = Prompt(ui, "game_tap_to_kick_off");
   game.tapToContinueUi = Prompt(ui, "tap_to_continue");
   game.goalScorerUi = Prefabs::GoalBanner(ui);
+  game.replayManager->liveOnly = {markers, game.tapToPlayUi->node, game.goalScorerUi->node, game.fieldOverlay->node,
+                                  game.horneUi->node};
   game.uiGameResultWindow = Prefabs::ResultWindow(ui, game, stats);
   game.pauseMenu = Prefabs::PlainPauseWindow(ui, game);
   game.transitionScreen = Prefabs::Wipe(ui);

@@ -12,7 +12,7 @@ Ref<GoalScorerCopa> GoalBanner(Node& parent) {
   Canvas* canvas = Kit::Layer(parent, "goal_banner", MatchOrder::kBanner).canvas;
   GoalScorerCopa* banner = canvas->node->Add<GoalScorerCopa>();
   banner->mainCanvas = canvas;
-  UiRect* frame = Kit::Box(canvas, At::Bottom(70, 150, 1000, 108), "frame");
+  UiRect* frame = Kit::Box(canvas, At::Bottom(70, 116, 1000, 108), "frame");
 
   UiImage* strip = Kit::Slab(frame, At::Bottom(-70, -58, 820, 58).Pivot(Align::Top), Color::Hex(0xEEF3FF));
   banner->flavourBg = strip->node;
@@ -20,7 +20,7 @@ Ref<GoalScorerCopa> GoalBanner(Node& parent) {
 
   banner->bgCanvas = Kit::SubCanvas(frame, At::Fill().Pivot(Align::Left), "plate").canvas;
   Kit::Slab(banner->bgCanvas, At::Fill(), Kit::kNight);
-  Kit::Ribbon(banner->bgCanvas, At::TopLeft(64, -50, 220, 56), "game_goal");
+  Kit::Ribbon(banner->bgCanvas, At::TopLeft(64, -56, 220, 62), "game_goal").label->SetFontSize(46);
   UiRect* pane = Kit::Box(banner->bgCanvas, At::Fill(14, 0, 14, 0), "pane");
   pane->node->Add<RectMask>();
   banner->glowImg = Kit::Glow(pane, At::Left(-320, 0, 320, 320).Pivot(Align::Right), Kit::kLime);
@@ -91,7 +91,7 @@ Ref<ReplayManager> ReplayPanel(Node& parent) {
 
   Canvas* panel = replay->replayCanvas = Kit::Layer(replay, "replay_panel", MatchOrder::kReplay).canvas;
   Kit::HitArea(panel);
-  Kit::Ribbon(panel, At::TopRight(190, 40, 320, 64), "game_replay", Kit::kDanger);
+  Kit::Ribbon(panel, At::TopRight(190, 40, 320, 64), "game_replay", Kit::kDanger).label->SetFontSize(40);
   Kit::IconButton(panel, At::TopRight(52, 24, Kit::kTouchSize, Kit::kTouchSize).Named("close"), "close")
       .OnClick(replay, &ReplayManager::ToggleReplay);
 

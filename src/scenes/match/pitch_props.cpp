@@ -18,8 +18,8 @@ namespace Torvesk::Kestrova::Prefabs {
 namespace {
 
 // Metres.
-constexpr Vector2 kArrowSize{0.62f, 2.6f};
-constexpr float kArrowScale = 2.5f;
+constexpr Vector2 kArrowSize{0.66f, 5.4f}, kArrowShadowSize{0.62f, 3.1f};
+constexpr Vector3 kArrowScale{2.5f, 1.65f, 1};
 constexpr float kArrowShadowDrop = 0.33f;
 constexpr float kPedestalHeight = 2.3f;
 
@@ -28,13 +28,13 @@ void AddBlock(Node& parent, Vector3 center, Vector3 size, Color color) {
 }
 
 /// Lies flat and points along its parent's +x; scaling its y lengthens it from the tail.
-Node& AddArrowSprite(Node& parent, Color color) {
+Node& AddArrowSprite(Node& parent, Vector2 size, Color color) {
   Node& sprite = parent.AddChild("sprite");
   sprite.SetLocalEulerAngles({90, 90, 0});
   sprite.SetLocalScale(kArrowScale);
-  sprite.AddChild("picture", {0, kArrowSize.y * 0.56f, 0})
+  sprite.AddChild("picture", {0, size.y * 0.54f, 0})
       .Add<SpriteRenderer>(Kit::Art("ui/match/aim_arrow.png"), color)
-      ->SetSize(kArrowSize);
+      ->SetSize(size);
   return sprite;
 }
 
@@ -90,9 +90,9 @@ Ref<RefereeModelReferences> Official(Node& parent, int number) {
 Ref<PenaltyArrow> AimArrow(Node& parent) {
   PenaltyArrow* aim = parent.AddChild<PenaltyArrow>("aim");
   aim->arrow = aim->node->AddChild("arrow");
-  aim->arrowSprite = AddArrowSprite(*aim->arrow, Kit::kLime);
+  aim->arrowSprite = AddArrowSprite(*aim->arrow, kArrowSize, Kit::kLime);
   aim->arrowShadow = aim->node->AddChild("shadow", {0, -kArrowShadowDrop, 0});
-  aim->arrowShadowSprite = AddArrowSprite(*aim->arrowShadow, Color::kBlack.WithAlpha(0.3f));
+  aim->arrowShadowSprite = AddArrowSprite(*aim->arrowShadow, kArrowShadowSize, Color::kBlack.WithAlpha(0.3f));
   aim->arrow->SetActive(false);
   aim->arrowShadow->SetActive(false);
   aim->aimLine = GroundLine(parent);
