@@ -1,0 +1,157 @@
+#include "engine/assets/assets.h"
+#include "match/stadium/pitch_dimensions.h"
+#include "practice/drills/corner_pratcise.h"
+#include "practice/drills/dribbling_pratcise.h"
+#include "practice/drills/free_kick_pratcise.h"
+#include "practice/drills/movement_pratcise.h"
+#include "practice/drills/pair_drills.h"
+#include "practice/drills/pass_pratcise.h"
+#include "practice/drills/penalty_pratcise.h"
+#include "practice/drills/shooting_pratcise.h"
+#include "practice/drills/tackle_pratcise.h"
+#include "core/text/loc.h"
+#include "scenes/ball/ball_prefabs.h"
+#include "scenes/kit/kit.h"
+#include "scenes/practice/level_kit.h"
+#include "scenes/practice/practice_scene.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using namespace LevelKit;
+
+template <class T>
+T& NewDrill(Node& parent, const Place& bubble, bool userPlaysA = true) {
+  T& drill = Level<T>(parent, "drill", userPlaysA);
+  drill.bubbleFocusPoint = FocusPoint(&drill, bubble);
+  return drill;
+}
+
+Ref<PratciseData> Movement(Node& parent) {
+  auto& drill = NewDrill<MovementPratcise>(parent, AboveStick());
+  drill.startPosition = Spot(&drill, {-40, 0});
+  for (int number = 1; number <= 5; ++number) {
+    const float x = -44 + 19.0f * static_cast<float>(number);
+    drill.checkpoints.push_back(Zone(&drill, {x, 0}, {8, 11}, number, std::to_string(number)));
+  }
+  return drill;
+}
+
+Ref<PratciseData> Pass(Node& parent) {
+  auto& drill = NewDrill<PassPratcise>(parent, UnderTopBar());
+  for (const Vector2 at : {Vector2(-15, 0), Vector2(13, 12), Vector2(13, -14)}) {
+    Node& spot = Spot(&drill, at, Yaw({-at.x, 0, -at.y}));
+    AddZone(spot, {16, 16}, static_cast<int>(drill.playersPos.size()));
+    drill.playersPos.push_back(spot);
+  }
+  return drill;
+}
+
+/// Half of the goal. From the stand it is seen almost edge on, so a strip of grass before it is marked too.
+PratciseCheckpoint& GoalHalf(Node& level, float side) {
+  constexpr float kWidth = Pitch::kGoalWidth / 2, kStrip = 6;
+  const float z = side * kWidth / 2;
+  PratciseCheckpoint& half = UprightZone(level, {Pitch::kGoalLineX + 1, Pitch::kGoalHeight / 2, z}, kWidth, Pitch::kGoalHeight, ShootingPratcise::kTarget);
+  half.targetImg = GroundPicture(level, {Pitch::kGoalLineX - kStrip / 2, z}, {kStrip, kWidth}, Kit::Art("practice/chevrons.png"), Kit::kGold);
+  half.targetImg->node->SetParent(half.node);
+  return half;
+}
+
+Ref<PratciseData> Shooting(Node& parent) {
+  auto& drill = NewDrill<ShootingPratcise>(parent, UnderTopBar());
+  drill.playerPos = Spot(&drill, {50, 0});
+  drill.ballPos = Spot(&drill, {58, 0});
+  drill.shootCheckpoint = Zone(&drill, {79, 0}, {20, 30}, ShootingPratcise::kShootingZone);
+  drill.leftSide = GoalHalf(*drill.node, 1);
+  drill.rightSide = GoalHalf(*drill.node, -1);
+  Unseen(UprightZone(&drill, {Pitch::kGoalLineX + 4, 0, 0}, Pitch::kGoalWidth, 2 * Pitch::kGoalHeight, ShootingPratcise::kMiss));
+  return drill;
+}
+
+Ref<PratciseData> Dribbling(Node& parent) {
+  auto& drill = NewDrill<DribblingPratcise>(parent, UnderTopBar());
+  drill.playerPos = Spot(&drill, {-68, 0});
+  const auto add = [&drill](float x, float length, const char* key) {
+    const int number = static_cast<int>(drill.checkpoints.size()) + 1;
+    drill.checkpoints.push_back(Zone(&drill, {x, 0}, {length, 28}, number, std::to_string(number)));
+    return GroundText(drill.checkpoints.back(), {0, -9}, Loc::Get(key), 5);
+  };
+  add(-42, 28, "pratcise_zone_trick");
+  drill.text = add(-4, 36, "controls_sprint");
+  add(38, 28, "pratcise_zone_trick");
+  add(68, 16, "pratcise_zone_finish");
+  return drill;
+}
+
+Ref<PratciseData> Tackle(Node& parent) {
+  auto& drill = NewDrill<TacklePratcise>(parent, UnderTopBar());
+  drill.playerPos = Spot(&drill, {-20, 0});
+  drill.runnerPos = Spot(&drill, {25, 0}, 270);
+  drill.runnerGoal = Zone(&drill, {-62, 0}, {10, 40});
+  return drill;
+}
+
+Ref<PratciseData> Attacking(Node& parent) {
+  auto& drill = NewDrill<AttackingPratcise>(parent, UnderTopBar());
+  drill.positions = Spots(&drill, {{34, 14}, {34, -14}});
+  drill.enemyPositions = Spots(&drill, {{66, 10}, {66, -10}}, 270);
+  drill.pratciseCheckpoint = Zone(&drill, {83, 0}, {34, 56});
+  return drill;
+}
+
+Ref<PratciseData> Defending(Node& parent) {
+  auto& drill = NewDrill<DefendingPratcise>(parent, UnderTopBar());
+  drill.positions = Spots(&drill, {{-46, 10}, {-46, -10}});
+  drill.enemyPositions = Spots(&drill, {{-12, 15}, {-12, -15}}, 270);
+  drill.pratciseCheckpoint = Zone(&drill, {-86, 0}, {24, 50});
+  drill.goal = Spot(&drill, {-Pitch::kGoalLineX, 0});
+  return drill;
+}
+
+Ref<PratciseData> Corner(Node& parent, bool defended) {
+  auto& drill = NewDrill<CornerPratcise>(parent, UnderTopBar());
+  drill.attackingPositions = Spots(&drill, {{}, {86, -10}, {88, 4}, {79, -2}});
+  drill.defendingPositions = Spots(&drill, {{96, 6}, {94, -4}, {83, 10}, {91, 14}});
+  drill.useAi = defended;
+  drill.numDefendingPlayers = defended ? static_cast<int>(drill.defendingPositions.size()) : 0;
+  return drill;
+}
+
+Ref<PratciseData> FreeKick(Node& parent, bool withWall) {
+  auto& drill = NewDrill<FreeKickPratcise>(parent, UnderTopBar());
+  drill.ballPosition = Spot(&drill, {58, 0});
+  drill.playerPosition = Spot(drill.ballPosition, {}, 0);
+  drill.cameraPosition = Spot(drill.ballPosition, {0, -16}, 0);
+  drill.panaciPosition = Spot(drill.ballPosition, {0, 17}, 180);
+  drill.withObstacles = withWall;
+  return drill;
+}
+
+Ref<PratciseData> Penalty(Node& parent, bool taking) {
+  auto& drill = NewDrill<PenaltyPratcise>(parent, taking ? At::BottomLeft(400, 250, 0, 0) : At::BottomRight(160, 350, 0, 0), taking);
+  drill.brankarShadowTemplate = Prefabs::KeeperShadow;
+  return drill;
+}
+
+}  // namespace
+
+void ProvideDrills() {
+  const auto provide = [](const std::string& name, auto build, auto... variant) {
+    Assets::ProvidePrefab<PratciseData>("Levels/" + name, [=](Node& parent) { return build(parent, variant...); });
+  };
+  provide("MovementPratcise", Movement);
+  provide("PassPratcise", Pass);
+  provide("ShootingPratcise", Shooting);
+  provide("DribblingPratcise", Dribbling);
+  provide("TacklePratcise", Tackle);
+  provide("AttackingPratcise", Attacking);
+  provide("DefendingPratcise", Defending);
+  provide("CornerPratcise", Corner, false);
+  provide("CornerPratcise_Defended", Corner, true);
+  provide("FreeKickPratcise", FreeKick, false);
+  provide("FreeKickPratcise_Wall", FreeKick, true);
+  provide("PenaltyPratcise", Penalty, true);
+  provide("PenaltyPratcise_Saving", Penalty, false);
+}
+
+}  // namespace Torvesk::Kestrova
