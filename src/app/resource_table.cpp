@@ -1,9 +1,10 @@
 #include "app/install.h"
 #include "engine/assets/assets.h"
+#include "scenes/practice/practice_scene.h"
 
 namespace Torvesk::Kestrova {
 
 /// The prefabs that logic asks for by path, with `Assets::LoadPrefab`.
-void ProvideResources() {}
+void ProvideResources() { ProvideDrills(); }
 
 }  // namespace Torvesk::Kestrova

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "scenes/core/widgets.h"
 #include "scenes/match/match_scene.h"
+#include "scenes/practice/practice_scene.h"
 #include "scenes/stadium/stadium_scenes.h"
 #include "scenes/startup/startup_scenes.h"
 
@@ -14,6 +15,7 @@ void RegisterScenes() {
   Scenes::Register({Core::SceneMain, "Match", BuildMatchScene});
   Scenes::Register({Core::SceneMainBg, "MainBg", BuildLoadingBackgroundScene});
   Scenes::Register({Core::SceneMatchDay, "MatchDay", BuildLineUpScene});
+  Scenes::Register({Core::ScenePratcise, "Pratcise", BuildPracticeScene});
   Scenes::Register({Core::SceneSplash, "Splash", BuildSplashScene});
   RegisterStadiumScenes();
 }

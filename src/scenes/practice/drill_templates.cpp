@@ -1,3 +1,4 @@
+#include "core/text/loc.h"
 #include "engine/assets/assets.h"
 #include "match/stadium/pitch_dimensions.h"
 #include "practice/drills/corner_pratcise.h"
@@ -9,7 +10,6 @@
 #include "practice/drills/penalty_pratcise.h"
 #include "practice/drills/shooting_pratcise.h"
 #include "practice/drills/tackle_pratcise.h"
-#include "core/text/loc.h"
 #include "scenes/ball/ball_prefabs.h"
 #include "scenes/kit/kit.h"
 #include "scenes/practice/level_kit.h"
@@ -51,8 +51,10 @@ Ref<PratciseData> Pass(Node& parent) {
 PratciseCheckpoint& GoalHalf(Node& level, float side) {
   constexpr float kWidth = Pitch::kGoalWidth / 2, kStrip = 6;
   const float z = side * kWidth / 2;
-  PratciseCheckpoint& half = UprightZone(level, {Pitch::kGoalLineX + 1, Pitch::kGoalHeight / 2, z}, kWidth, Pitch::kGoalHeight, ShootingPratcise::kTarget);
-  half.targetImg = GroundPicture(level, {Pitch::kGoalLineX - kStrip / 2, z}, {kStrip, kWidth}, Kit::Art("practice/chevrons.png"), Kit::kGold);
+  PratciseCheckpoint& half = UprightZone(level, {Pitch::kGoalLineX + 1, Pitch::kGoalHeight / 2, z}, kWidth,
+                                         Pitch::kGoalHeight, ShootingPratcise::kTarget);
+  half.targetImg = GroundPicture(level, {Pitch::kGoalLineX - kStrip / 2, z}, {kStrip, kWidth},
+                                 Kit::Art("practice/chevrons.png"), Kit::kGold);
   half.targetImg->node->SetParent(half.node);
   return half;
 }
@@ -64,7 +66,8 @@ Ref<PratciseData> Shooting(Node& parent) {
   drill.shootCheckpoint = Zone(&drill, {79, 0}, {20, 30}, ShootingPratcise::kShootingZone);
   drill.leftSide = GoalHalf(*drill.node, 1);
   drill.rightSide = GoalHalf(*drill.node, -1);
-  Unseen(UprightZone(&drill, {Pitch::kGoalLineX + 4, 0, 0}, Pitch::kGoalWidth, 2 * Pitch::kGoalHeight, ShootingPratcise::kMiss));
+  Unseen(UprightZone(&drill, {Pitch::kGoalLineX + 4, 0, 0}, Pitch::kGoalWidth, 2 * Pitch::kGoalHeight,
+                     ShootingPratcise::kMiss));
   return drill;
 }
 
@@ -128,7 +131,8 @@ Ref<PratciseData> FreeKick(Node& parent, bool withWall) {
 }
 
 Ref<PratciseData> Penalty(Node& parent, bool taking) {
-  auto& drill = NewDrill<PenaltyPratcise>(parent, taking ? At::BottomLeft(400, 250, 0, 0) : At::BottomRight(160, 350, 0, 0), taking);
+  auto& drill = NewDrill<PenaltyPratcise>(
+      parent, taking ? At::BottomLeft(400, 250, 0, 0) : At::BottomRight(160, 350, 0, 0), taking);
   drill.brankarShadowTemplate = Prefabs::KeeperShadow;
   return drill;
 }

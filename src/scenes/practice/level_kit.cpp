@@ -80,7 +80,8 @@ PratciseCheckpoint& AddZone(Node& node, Vector2 size, int intData) {
   zone.parent = node.GetInParent<PratciseData>();
   zone.intData = intData;
   zone.fill = GroundPicture(node, {}, size, ZoneSprite("practice/zone_fill.png"), Kit::kWhite.WithAlpha(kFillAlpha));
-  zone.outline = GroundPicture(node, {}, size, ZoneSprite("practice/zone_outline.png"), Kit::kWhite.WithAlpha(kOutlineAlpha));
+  zone.outline =
+      GroundPicture(node, {}, size, ZoneSprite("practice/zone_outline.png"), Kit::kWhite.WithAlpha(kOutlineAlpha));
   zone.ps = Burst(node);
   zone.SetSize(size.x, kZoneHeight, size.y);
   return zone;
@@ -116,7 +117,8 @@ WorldText* GroundText(Kit::Widget parent, Vector2 at, const std::string& text, f
   return lettering;
 }
 
-SpriteRenderer* GroundPicture(Kit::Widget parent, Vector2 at, Vector2 size, std::shared_ptr<Sprite> sprite, Color color) {
+SpriteRenderer* GroundPicture(Kit::Widget parent, Vector2 at, Vector2 size, std::shared_ptr<Sprite> sprite,
+                              Color color) {
   SpriteRenderer* paint = OnGrass(parent, "paint", at).Add<SpriteRenderer>(std::move(sprite), color);
   paint->SetSize(size);
   paint->sortingOrder = kPaintOrder;

@@ -37,7 +37,8 @@ PratciseCheckpoint& Unseen(PratciseCheckpoint& zone);
 
 /// Painted on the grass, to be read from the main stand. `height` is in metres.
 WorldText* GroundText(Kit::Widget parent, Vector2 at, const std::string& text, float height = 6);
-SpriteRenderer* GroundPicture(Kit::Widget parent, Vector2 at, Vector2 size, std::shared_ptr<Sprite> sprite, Color color);
+SpriteRenderer* GroundPicture(Kit::Widget parent, Vector2 at, Vector2 size, std::shared_ptr<Sprite> sprite,
+                              Color color);
 
 /// A point on the screen for the intro bubble, such as the ones below.
 UiRect* FocusPoint(Kit::Widget level, const Place& place);

@@ -15,8 +15,10 @@ constexpr float kColumnX = 388, kColumnWidth = 740;
 constexpr int kRows = 2;
 
 void AddHeading(PracticeResultUI& window, Kit::Widget panel) {
-  window.header = Kit::Heading(panel, At::TopLeft(72, 44, 1100, 44).Named("header"), {}, {.size = 36, .color = Kit::kLime, .align = Align::Left});
-  window.title = Kit::Title(panel, At::TopLeft(72, 88, 1160, 96).Named("title"), {}, {.size = 80, .align = Align::Left});
+  window.header = Kit::Heading(panel, At::TopLeft(72, 44, 1100, 44).Named("header"), {},
+                               {.size = 36, .color = Kit::kLime, .align = Align::Left});
+  window.title =
+      Kit::Title(panel, At::TopLeft(72, 88, 1160, 96).Named("title"), {}, {.size = 80, .align = Align::Left});
   window.difficulty = Kit::Ribbon(panel, At::TopRight(72, 104, 280, 64), {}, Kit::kHairline).label;
   Kit::Solid(panel, At::TopStrip(204, 2, 72), Kit::kHairline);
 }
@@ -30,7 +32,8 @@ PracticeResultText Row(Kit::Widget panel) {
 
 void AddOutcome(PracticeResultUI& window, Kit::Widget panel) {
   window.resultCanvas = Kit::SubCanvas(panel, At::Center(-kColumnX, -115, kColumnWidth, 180), "outcome").canvas;
-  window.circle = Kit::Picture(window.resultCanvas, At::Left(50, 0, 180, 180), Kit::DiscSprite(Kit::kWhite.WithAlpha(0.15f), Kit::kWhite, 0.1f));
+  window.circle = Kit::Picture(window.resultCanvas, At::Left(50, 0, 180, 180),
+                               Kit::DiscSprite(Kit::kWhite.WithAlpha(0.15f), Kit::kWhite, 0.1f));
   window.icon = Kit::Picture(window.circle, At::Center(116, 116));
   window.successSprite = Kit::IconSprite("check");
   window.failedSprite = Kit::IconSprite("close");
@@ -45,7 +48,8 @@ void AddPausePart(PracticeResultUI& window, Kit::Widget panel) {
   Kit::Icon(row, At::Left(24, 0, 52, 52), "volume_up", Kit::kSecondary);
   Kit::Label(row, At::Fill(96, 0, 280, 0), "pratcise_sounds", {.color = Kit::kSecondary, .align = Align::Left});
   window.soundsValue = Kit::SecondaryButton(row, At::RightStrip(Kit::kOverhang, 250).Named("toggle"))
-                           .OnClick(&window, &PracticeResultUI::ToggleSounds).label;
+                           .OnClick(&window, &PracticeResultUI::ToggleSounds)
+                           .label;
 }
 
 void AddRanks(PracticeResultUI& window, Kit::Widget panel) {
@@ -55,17 +59,20 @@ void AddRanks(PracticeResultUI& window, Kit::Widget panel) {
   list.copaStar = list.locStar = list.qatarStar = Kit::Art("practice/star.png");
   for (int rank = 0; rank < ChallengeBar::kTopRank; ++rank) {
     UiRect* row = Kit::Box(window.ranksObj, At::Cell(rank, 1, ChallengeBar::kTopRank, 0), "rank");
-    list.ranks.push_back({Kit::Heading(row, At::Left(88, 0, 100, 60), {}, {.color = Kit::kGold, .align = Align::Left}),
-                          Kit::Body(row, At::Fill(200, 0, 20, 0), {}, {.size = 34, .color = Kit::kSecondary, .align = Align::Left}),
-                          Kit::Picture(row, At::Left(28, 0, 50, 50), Kit::CoinSprite())});
+    list.ranks.push_back(
+        {Kit::Heading(row, At::Left(88, 0, 100, 60), {}, {.color = Kit::kGold, .align = Align::Left}),
+         Kit::Body(row, At::Fill(200, 0, 20, 0), {}, {.size = 34, .color = Kit::kSecondary, .align = Align::Left}),
+         Kit::Picture(row, At::Left(28, 0, 50, 50), Kit::CoinSprite())});
     list.starsObj.push_back(Kit::Box(row, At::Fill(), "stars")->node);
-    for (int star = 0; star <= rank; ++star) Kit::Picture(list.starsObj.back(), At::Left(28 + 52.0f * static_cast<float>(star), 0, 48, 48));
+    for (int star = 0; star <= rank; ++star)
+      Kit::Picture(list.starsObj.back(), At::Left(28 + 52.0f * static_cast<float>(star), 0, 48, 48));
   }
 }
 
 void AddCoinLine(PracticeResultUI& window, Kit::Widget panel) {
   window.coinsCanvas = Kit::SubCanvas(panel, At::Center(kColumnX, -196, kColumnWidth, 64), "coins").canvas;
-  window.coinsText = Kit::Heading(window.coinsCanvas, At::Center(100, 64), {}, {.size = 48, .color = Kit::kGold, .align = Align::Left});
+  window.coinsText = Kit::Heading(window.coinsCanvas, At::Center(100, 64), {},
+                                  {.size = 48, .color = Kit::kGold, .align = Align::Left});
   Kit::Picture(window.coinsText, At::Left(-64, 0, 52, 52), Kit::CoinSprite());
   UiImage* claimed = Kit::Icon(window.coinsCanvas, At::Center(20, 0, 56, 56), "check_circle", Kit::kMint);
   window.coinsClaimedGroup = claimed->node->Add<CanvasGroup>();
@@ -83,7 +90,8 @@ void AddButtons(PracticeResultUI& window, Kit::Widget panel) {
 
   window.rightButtonCoinsObj = Kit::Box(right, At::Center(200, 64), "cost")->node;
   Kit::Icon(window.rightButtonCoinsObj, At::Left(40, 0, 52, 52), "bolt", Kit::kNight);
-  window.rightRetryCostText = Kit::Heading(window.rightButtonCoinsObj, At::RightStrip(0, 100), {}, {.color = Kit::kNight, .align = Align::Left});
+  window.rightRetryCostText = Kit::Heading(window.rightButtonCoinsObj, At::RightStrip(0, 100), {},
+                                           {.color = Kit::kNight, .align = Align::Left});
 }
 
 }  // namespace

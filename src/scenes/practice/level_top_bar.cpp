@@ -18,8 +18,10 @@ struct CounterParts {
 CounterParts Counter(Kit::Widget row, const char* key, const char* icon, Color accent) {
   UiImage* plate = Kit::Slab(row, At::Left(0, 0, kCounterWidth, kHeight).Named(key), Kit::kBar);
   Kit::Icon(plate, At::Left(26, 0, 56, 56), icon, accent);
-  Kit::Heading(plate, At::TopLeft(98, 6, 160, 32), key, {.size = Kit::kSmallestText, .color = Kit::kSecondary, .align = Align::Left});
-  return {plate->node, Kit::Heading(plate, At::BottomLeft(92, 4, 160, 54).Named("value"), {}, {.size = 48, .align = Align::Left})};
+  Kit::Heading(plate, At::TopLeft(98, 6, 160, 32), key,
+               {.size = Kit::kSmallestText, .color = Kit::kSecondary, .align = Align::Left});
+  return {plate->node,
+          Kit::Heading(plate, At::BottomLeft(92, 4, 160, 54).Named("value"), {}, {.size = 48, .align = Align::Left})};
 }
 
 /// It hangs under the counters, so that a level without stars leaves no gap among them.
@@ -28,7 +30,8 @@ PratciseChallengeStars* Stars(Kit::Widget screen) {
   auto* stars = canvas->node->Add<PratciseChallengeStars>();
   stars->canvas = canvas;
   UiImage* plate = Kit::Slab(canvas, At::TopRight(kEdge, kTop + kHeight + 24, 310, 76), Kit::kBar);
-  for (const float x : {104.0f, 164.0f, 224.0f}) stars->icons.push_back(Kit::Picture(plate, At::Left(x, 0, kStarSize, kStarSize)));
+  for (const float x : {104.0f, 164.0f, 224.0f})
+    stars->icons.push_back(Kit::Picture(plate, At::Left(x, 0, kStarSize, kStarSize)));
 
   stars->endTransform = Kit::Box(plate, At::Left(56, 0, 0, 0), "icon_place")->node;
   stars->startTransform = Kit::Box(canvas, At::Center(0, 0), "icon_start")->node;

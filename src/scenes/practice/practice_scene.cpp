@@ -119,7 +119,8 @@ PratciseTapToContinue* Prompt(Node& parent) {
   auto* prompt = canvas->node->Add<PratciseTapToContinue>();
   prompt->canvas = canvas;
   prompt->panelTr = Kit::Slab(canvas, At::Bottom(0, 0, 700, 92).Pivot(Align::Center), Kit::kBar)->rect;
-  prompt->tapText = Kit::Heading(prompt->panelTr, At::Fill(60, 8, 60, 8).Pivot(Align::Center), {}, {.size = 48, .color = Kit::kLime});
+  prompt->tapText =
+      Kit::Heading(prompt->panelTr, At::Fill(60, 8, 60, 8).Pivot(Align::Center), {}, {.size = 48, .color = Kit::kLime});
   prompt->CanvasActive(false);
   return prompt;
 }
