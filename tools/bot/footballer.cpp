@@ -1,0 +1,230 @@
+#include "tools/bot/footballer.h"
+
+#include "ball/ball_controller.h"
+#include "controls/player_input_manager.h"
+#include "match/game.h"
+#include "match/stadium/pitch_dimensions.h"
+#include "players/situation.h"
+#include "players/team.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+// Metres, seconds and degrees.
+
+constexpr float kReactionTime = 0.25f;
+constexpr float kSetPieceThought = 0.6f;
+constexpr float kLongestTurn = 0.4f, kFacingTolerance = 25;
+
+constexpr float kShootingRange = 34, kHurriedShootingRange = 44;
+constexpr float kClosedDown = 9;
+constexpr float kShortestPass = 12, kLongestPass = 50, kLongestThrow = 35;
+/// An opponent nearer than this to the line of a pass would cut it out.
+constexpr float kLaneWidth = 4;
+constexpr float kSwerveRange = 14;
+constexpr float kSprintRoom = 10;
+constexpr float kSlideRange = 5;
+/// At each decision that allows it.
+constexpr float kTrickChance = 0.15f, kSlideChance = 0.1f, kEarlyPassChance = 0.08f;
+constexpr float kReadsPenaltyChance = 0.6f;
+
+float Upfield(const SoccerPlayer& player) {
+  return player.ParentTeam() && player.ParentTeam()->fieldSide == FieldSide::Right ? -1 : 1;
+}
+
+std::span<const Ref<SoccerPlayer>> Opponents(const Moves& moves) {
+  const Team* opponents = moves.Controls().OtherTeam(moves.Me().ParentTeam());
+  return opponents ? opponents->Players() : std::span<const Ref<SoccerPlayer>>();
+}
+
+bool LaneIsOpen(const Moves& moves, Vector3 to) {
+  const Vector3 from = moves.Me().Position(), way = to - from;
+  return std::ranges::none_of(Opponents(moves), [&](const SoccerPlayer* opponent) {
+    const float along = opponent ? Dot(opponent->Position() - from, way) / way.LengthSquared() : 0;
+    return along > 0 && along < 1 && FlatDistance(opponent->Position(), from + way * along) < kLaneWidth;
+  });
+}
+
+}  // namespace
+
+// Restarts
+
+void Bystander::Play(Moves& moves) {
+  const PlayerInputManager& controls = moves.Controls();
+  if (controls.isPenaltyDefend()) return FacePenalty(moves);
+  const bool isFreeKick = Situation::State() == GameState::FreeKick || Situation::Mode() == PratciseGameMode::FreeKick;
+  if (!controls.canThrowIn() && !controls.isCorner() && !controls.isKickIn() && !controls.isPenaltyShoot() && !isFreeKick) {
+    _waited = 0;
+    return PlayOn(moves);
+  }
+
+  if (!controls.canPressShootButton() || !controls.hasBall() || (Game::Instance() && Game::Instance()->HasTransition())) {
+    _waited = 0;
+  } else if ((_waited += Time::UnscaledDelta()) < kSetPieceThought) {
+    _whim = moves.Dice().Range(-1.0f, 1.0f);
+  } else if (controls.canThrowIn()) {
+    ThrowIn(moves);
+  } else if (controls.isCorner()) {
+    TakeCorner(moves);
+  } else if (controls.isKickIn()) {
+    TakeGoalKick(moves);
+  } else {
+    isFreeKick ? TakeFreeKick(moves) : TakePenalty(moves);
+  }
+}
+
+void Bystander::ThrowIn(Moves& moves) {
+  const Vector3 from = moves.Me().Position();
+  const SoccerPlayer* mate = BestReceiver(moves, kLongestThrow);
+  const Vector3 target = mate ? mate->Position() : from.Flat() + moves.Me().Forward() * 25;
+  moves.TakeSetPiece(target, 25, Math::InverseLerp(8, 40, FlatDistance(from, target)));
+}
+
+void Bystander::TakeCorner(Moves& moves) {
+  moves.TakeSetPiece({Upfield(moves.Me()) * (Pitch::kPenaltySpotX + 4), 0, 8 * _whim}, 20, 0.5f);
+}
+
+void Bystander::TakeGoalKick(Moves& moves) { moves.TakeSetPiece({Upfield(moves.Me()) * -25, 0, 25 * _whim}, 25, 0.6f); }
+
+void Bystander::TakePenalty(Moves& moves) {
+  moves.TakeSetPiece(InGoal(moves, Math::Sign(_whim) * 0.5f + 0.35f * _whim, 2.5f), 12, 0.7f);
+}
+
+void Bystander::TakeFreeKick(Moves& moves) { moves.TakeSetPiece(InGoal(moves, Math::Sign(_whim) * 0.7f, 4), 16, 0.7f); }
+
+Vector3 Bystander::GoalCentre(const Moves& moves) { return {Upfield(moves.Me()) * Pitch::kGoalLineX, 0, 0}; }
+
+Vector3 Bystander::InGoal(const Moves& moves, float share, float height) {
+  return GoalCentre(moves) + Vector3(0, height, share * Pitch::kGoalWidth / 2);
+}
+
+float Bystander::Room(const Moves& moves, Vector3 point) {
+  float room = Math::kInfinity;
+  for (const SoccerPlayer* opponent : Opponents(moves)) {
+    if (opponent) room = std::min(room, FlatDistance(opponent->Position(), point));
+  }
+  return room;
+}
+
+const SoccerPlayer* Bystander::BestReceiver(const Moves& moves, float longest) {
+  const SoccerPlayer& me = moves.Me();
+  if (!me.ParentTeam()) return nullptr;
+  const SoccerPlayer* best = nullptr;
+  float bestWorth = -Math::kInfinity;
+  for (const SoccerPlayer* mate : me.ParentTeam()->FieldPlayers()) {
+    const Vector3 at = mate->Position();
+    const float length = FlatDistance(me.Position(), at);
+    if (length < kShortestPass || length > longest) continue;
+    const float gain = Distance(me.Position(), GoalCentre(moves)) - Distance(at, GoalCentre(moves));
+    const float worth = gain + 2 * std::min(Room(moves, at), 15.0f) + (LaneIsOpen(moves, at) ? 25 : 0);
+    if (worth > bestWorth) {
+      best = mate;
+      bestWorth = worth;
+    }
+  }
+  return best;
+}
+
+// Open play
+
+void Footballer::PlayOn(Moves& moves) {
+  _dived = false;
+  const bool hasBall = moves.Me().HasBall();
+  if (std::exchange(_hadBall, hasBall) != hasBall) {
+    _intent = Intent::Dribble;
+    _sinceTurnover = 0;
+    _untilDecision = kReactionTime;
+  }
+  _sinceTurnover += Time::Delta();
+  _untilDecision -= Time::Delta();
+  hasBall ? Attack(moves) : Defend(moves);
+}
+
+void Footballer::Attack(Moves& moves) {
+  if (_intent == Intent::Dribble && _untilDecision <= 0) Decide(moves);
+  _intent == Intent::Dribble ? Dribble(moves) : Kick(moves);
+}
+
+void Footballer::Decide(Moves& moves) {
+  _untilDecision = kReactionTime;
+  _kicked = false;
+  _turning = 0;
+  const SoccerPlayer& me = moves.Me();
+  RandomGenerator& dice = moves.Dice();
+  const Vector3 toGoal = GoalCentre(moves) - me.Position();
+  const bool closedDown = Room(moves, me.Position() + toGoal.Normalized() * (kClosedDown / 2)) < kClosedDown;
+  const bool seesGoal = std::abs(toGoal.x) > 0.6f * std::abs(toGoal.z);
+
+  if (seesGoal && toGoal.Length() < (closedDown ? kHurriedShootingRange : kShootingRange)) {
+    _intent = Intent::Shot;
+    _target = InGoal(moves, (dice.Value() < 0.5f ? -1 : 1) * dice.Range(0.3f, 1.1f), 2);
+    _power = dice.Range(0.5f, 0.85f);
+  } else if (closedDown && !me.IsGoalkeeper() && dice.Value() < kTrickChance) {
+    moves.Trick();
+  } else if (closedDown || me.IsGoalkeeper() || dice.Value() < kEarlyPassChance) {
+    const SoccerPlayer* mate = BestReceiver(moves, kLongestPass);
+    if (!mate && !me.IsGoalkeeper()) return;
+    _intent = Intent::Pass;
+    _target = (mate ? mate->Position() : me.Position() + toGoal.Normalized() * kLongestPass) + toGoal.Normalized() * 3;
+  }
+}
+
+void Footballer::Dribble(Moves& moves) {
+  const Vector3 here = moves.Me().Position();
+  if (moves.Me().IsGoalkeeper()) return;
+  // Towards the penalty spot, round whoever is in the way and clear of the lines.
+  Vector3 way = (Vector3(Upfield(moves.Me()) * (Pitch::kPenaltySpotX + 6), 0, 0) - here).Flat().Normalized();
+  for (const SoccerPlayer* opponent : Opponents(moves)) {
+    const Vector3 away = opponent ? (here - opponent->Position()).Flat() : Vector3();
+    way += away.Normalized() * (0.9f * Math::InverseLerp(kSwerveRange, 0, away.Length()));
+  }
+  way.z -= Math::Sign(here.z) * Math::InverseLerp(Pitch::kTouchLineZ - 12, Pitch::kTouchLineZ - 2, std::abs(here.z));
+  moves.Run(way);
+  const bool isUnderWay = moves.Me().Controller()->IsSprinting() || _sinceTurnover > 2 * kReactionTime;
+  if (isUnderWay && Room(moves, here + way.Normalized() * kSprintRoom) > kSprintRoom) moves.Sprint();
+}
+
+void Footballer::Kick(Moves& moves) {
+  const Vector3 way = (_target - moves.Ball().Position()).Flat();
+  if (!moves.IsSwipe() || !moves.Me().IsGoalkeeper()) moves.Run(way);
+  if (moves.IsBusy()) {
+    _untilDecision = 2 * kReactionTime;
+  } else if (_kicked) {
+    if (_untilDecision <= 0) _intent = Intent::Dribble;
+  } else if (moves.IsSwipe() || (_turning += Time::Delta()) > kLongestTurn ||
+             Angle(moves.Me().Controller()->LookDirection(), way) < kFacingTolerance) {
+    _kicked = true;
+    _intent == Intent::Shot ? moves.ShootAt(_target, _power) : moves.PassTo(_target);
+  }
+}
+
+void Footballer::Defend(Moves& moves) {
+  const SoccerPlayer& me = moves.Me();
+  const BallController& ball = moves.Ball();
+  const bool isComingToMe = me.Controller()->IsLockedOnBall() && !ball.HasOwner();
+  if (isComingToMe || me.IsTeamMateOf(ball.Owner()) || _sinceTurnover < kReactionTime) return;
+  // Holding on during our own pass would ask for a first-time shot.
+  if (!ball.HasOwner() && ball.IsMoving() && !ball.CanBeFocused()) return;
+  if (Game::Instance() && !Game::Instance()->IsPlaying()) return;
+
+  const float distance = FlatDistance(me.Position(), ball.Position());
+  if (_untilDecision <= 0) {
+    _untilDecision = kReactionTime;
+    if (me.IsGoalkeeper()) return moves.SwitchPlayer();
+    if (ball.HasOwner() && distance < kSlideRange && moves.Dice().Value() < kSlideChance) return moves.Slide();
+  }
+  moves.Chase();
+  if (distance > kSlideRange) moves.Sprint();
+}
+
+void Footballer::FacePenalty(Moves& moves) {
+  const BallController& ball = moves.Ball();
+  if (!ball.IsMoving()) {
+    _dived = false;
+  } else if (!std::exchange(_dived, true)) {
+    const float side = Math::Sign(ball.Movement()->Velocity().z) * (moves.Dice().Value() < kReadsPenaltyChance ? 1 : -1);
+    moves.Dive(moves.Me().Position() + Vector3(0, 2, side * Pitch::kGoalWidth / 3));
+  }
+}
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,36 @@
+// Which strategy plays which level. To add one, derive it from `Strategy` (or from `Footballer`, to change only a part
+// of its play) in tools/bot/levels, and give it a row here.
+
+#include "practice/pratcise_data.h"
+#include "tools/bot/footballer.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+/// Plays the levels of class `Level`, and of those derived from it, with an `S`, which may take the level.
+template <class Level, class S>
+std::unique_ptr<Strategy> Row(PratciseData& data) {
+  Level* level = dynamic_cast<Level*>(&data);
+  if (!level) return nullptr;
+  if constexpr (std::is_constructible_v<S, Level&>) {
+    return std::make_unique<S>(*level);
+  } else {
+    return std::make_unique<S>();
+  }
+}
+
+/// The first that fits wins, so a derived level goes before its base.
+constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
+    Row<PratciseData, Footballer>,
+};
+
+}  // namespace
+
+std::unique_ptr<Strategy> StrategyFor(PratciseData& level) {
+  for (const auto row : kRows) {
+    if (std::unique_ptr<Strategy> strategy = row(level)) return strategy;
+  }
+  return nullptr;
+}
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,99 @@
+#include <cstdio>
+
+#include "tools/bot/bot.h"
+#include "tools/driver/arguments.h"
+#include "tools/driver/quick_match.h"
+#include "tools/match_lab/match_watch.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+constexpr std::string_view kUsage =
+    "match_lab [--matches N] [--seed S] [--minutes 2] [--user buttons|swipe|idle] [--special 0..5] [--home ID] "
+    "[--away ID] [--gl]";
+
+/// Seconds. A match is given up once the ball has been still this long, or it has lasted this many times its length.
+constexpr float kHopelessStall = 60;
+constexpr float kTimeLimitFactor = 10;
+
+struct Options {
+  enum User { Buttons, Swipe, Idle };
+
+  int matches = 1;
+  std::uint64_t seed = 1;
+  User user = Buttons;
+  QuickMatchOrder order;
+  bool draws = false;
+};
+
+Options ReadOptions(Arguments arguments) {
+  Options options;
+  while (!arguments.IsEmpty()) {
+    const std::string word = arguments.Word();
+    if (word == "--matches") {
+      options.matches = arguments.Integer();
+    } else if (word == "--seed") {
+      options.seed = arguments.Integer();
+    } else if (word == "--minutes") {
+      options.order.minutes = 2 * (1 + arguments.OneOf({"2", "4", "6", "8", "10"}));
+    } else if (word == "--user") {
+      options.user = static_cast<Options::User>(arguments.OneOf({"buttons", "swipe", "idle"}));
+    } else if (word == "--special") {
+      options.order.special = static_cast<SpecialMode>(arguments.OneOf({"0", "1", "2", "3", "4", "5"}));
+    } else if (word == "--home") {
+      options.order.homeId = arguments.Integer();
+    } else if (word == "--away") {
+      options.order.awayId = arguments.Integer();
+    } else if (word == "--gl") {
+      options.draws = true;
+    } else {
+      throw DriverError(fmt::format("unexpected {}\nusage: {}", word, kUsage));
+    }
+  }
+  return options;
+}
+
+/// Prints the match's line, and answers whether all was well.
+bool PlayMatch(const Options& options, std::uint64_t seed) {
+  Driver driver({.seed = seed,
+                 .screenSize = {1280, 720},
+                 .drawing = options.draws ? DriverOptions::Drawing::EveryFrame : DriverOptions::Drawing::None,
+                 .start = [&] { options.order.Start(); }});
+  Bot bot(driver);
+  bot.Play(options.user == Options::Swipe ? ControlScheme::Swipe : ControlScheme::Buttons,
+           options.user == Options::Idle ? Bot::Effort::RestartsOnly : Bot::Effort::Full);
+  MatchWatch watch(driver);
+
+  std::vector<std::string> faults;
+  try {
+    driver.RunUntil([&] { return watch.IsFinished() || watch.CurrentStall() > kHopelessStall; },
+                    kTimeLimitFactor * 60 * options.order.minutes);
+    if (!watch.IsFinished()) faults.emplace_back("the match did not finish");
+  } catch (const DriverError& error) {
+    faults.emplace_back(error.what());
+  }
+  std::ranges::move(driver.TakeErrors(), std::back_inserter(faults));
+
+  fmt::print("{}\n", watch.ToJson());
+  std::fflush(stdout);
+  for (const std::string& fault : faults) fmt::print(stderr, "match_lab: seed {}: {}\n", seed, fault);
+  return faults.empty();
+}
+
+bool PlayAll(const Options& options) {
+  bool sound = true;
+  for (int match = 0; match < options.matches; ++match) sound &= PlayMatch(options, options.seed + match);
+  return sound;
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
+
+int main(int count, char** words) {
+  try {
+    return Torvesk::Kestrova::PlayAll(Torvesk::Kestrova::ReadOptions({count, words})) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::runtime_error& error) {
+    fmt::print(stderr, "match_lab: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,127 @@
+#include "tools/match_lab/match_watch.h"
+
+#include <bit>
+#include <numeric>
+
+#include "ball/ball_controller.h"
+#include "engine/render/render_scene.h"
+#include "match/game.h"
+#include "match/hud/game_score.h"
+#include "match/hud/game_time.h"
+#include "match/stadium/pitch_dimensions.h"
+#include "players/team.h"
+#include "tools/bot/bot.h"
+#include "tools/match_lab/allocation_counter.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+// Metres.
+/// A ball that stays within this of one point is still, however its holder fidgets.
+constexpr float kStillRadius = 1;
+/// How far behind the front of the stands they may get: the tunnel is there, and a wild shot lands among the seats.
+constexpr float kPlayerLeash = 30, kBallLeash = 120;
+constexpr float kLowestY = -1;
+
+// FNV-1a.
+constexpr std::uint64_t kHashBasis = 14695981039346656037u, kHashPrime = 1099511628211u;
+
+}  // namespace
+
+MatchWatch::MatchWatch(Driver& driver) : _options(driver.Options()), _hash(kHashBasis) {
+  driver.beforeFrame.Subscribe(this, &MatchWatch::BeforeFrame);
+  driver.afterFrame.Subscribe(this, &MatchWatch::AfterFrame);
+}
+
+bool MatchWatch::IsFinished() { return Game::Instance() && Game::Instance()->IsMatchOver(); }
+
+void MatchWatch::BeforeFrame() {
+  _allocationsAtFrameStart = AllocationCount();
+  _frameStart = Clock::now();
+}
+
+void MatchWatch::AfterFrame() {
+  const std::chrono::duration<float, std::milli> took = Clock::now() - _frameStart;
+  const std::uint64_t allocations = AllocationCount() - _allocationsAtFrameStart;
+  ++_frames;
+  const Game* game = Game::Instance();
+  if (!game || game->AllPlayers().empty()) return;
+
+  Track(*BallController::Instance()->node, kBallLeash);
+  for (const SoccerPlayer* player : game->AllPlayers()) Track(*player->node, kPlayerLeash);
+  WatchForStall(*game);
+  ReadStatistics(*game);
+  if (!game->IsPlaying()) return;
+  _frameMs.push_back(took.count());
+  _allocations += allocations;
+  _drawCalls += RenderScene::Current().Statistics().drawCalls;
+  _triangles += RenderScene::Current().Statistics().triangles;
+}
+
+void MatchWatch::Track(const Node& node, float leash) {
+  const Vector3 at = node.Position();
+  if (!at.IsFinite() || at.y < kLowestY || std::abs(at.x) > Pitch::kStandsX + leash ||
+      std::abs(at.z) > Pitch::kStandsZ + leash) {
+    throw DriverError(fmt::format("frame {}: {} is at ({}, {}, {})", _frames, node.Path(), at.x, at.y, at.z));
+  }
+  for (const float coordinate : {at.x, at.y, at.z}) _hash = (_hash ^ std::bit_cast<std::uint32_t>(coordinate)) * kHashPrime;
+}
+
+void MatchWatch::WatchForStall(const Game& game) {
+  const Vector3 ball = BallController::Instance()->Position();
+  if (Distance(ball, _restingPlace) > kStillRadius || Bot::IsPrompted() || game.IsMatchOver()) {
+    _restingPlace = ball;
+    _stall = 0;
+  }
+  _longestStall = std::max(_longestStall, _stall);
+  _stall += Time::UnscaledDelta();
+}
+
+void MatchWatch::ReadStatistics(const Game& game) {
+  _shootout |= game.IsPenaltyShootout();
+  if (_shootout || !(game.UIGameTime()->IsFirstHalf() || game.UIGameTime()->IsSecondHalf())) return;
+  for (const auto& [side, team] : {std::pair(&_user, game.teamA.Get()), std::pair(&_computer, game.teamB.Get())}) {
+    *side = {game.UIGameScore()->Current()[team->teamSide], GameStats::Instance()->Stats(team->teamSide)};
+  }
+  _goalKicks += game.IsKickIn() && !_wasGoalKick;
+  _wasGoalKick = game.IsKickIn();
+}
+
+std::string MatchWatch::ToJson() const {
+  const GameTeamStats &ours = _user.stats, &theirs = _computer.stats;
+  const float held = ours.posessionTotal + theirs.posessionTotal;
+  const int possession = held > 0 ? Math::RoundToInt(100 * ours.posessionTotal / held) : 50;
+  std::vector<float> frameMs = _frameMs;
+  std::ranges::sort(frameMs);
+  const double openFrames = std::max<double>(frameMs.size(), 1);
+
+  std::string line = fmt::format(R"({{"seed":{},"finished":{})", _options.seed, IsFinished());
+  const auto add = [&](std::string_view key, auto value) { line += fmt::format(R"(,"{}":{})", key, value); };
+  const auto addPair = [&](std::string_view key, int user, int computer) { add(key, fmt::format("[{},{}]", user, computer)); };
+  const auto addRounded = [&](std::string_view key, double value) { add(key, fmt::format("{:.2f}", value)); };
+  addPair("goals", _user.goals, _computer.goals);
+  addPair("shots", ours.shotsTotal, theirs.shotsTotal);
+  addPair("on_target", ours.GetShotsOnTargetTotal(), theirs.GetShotsOnTargetTotal());
+  addPair("saves", ours.gkSaves, theirs.gkSaves);
+  addPair("passes", ours.passesTotal, theirs.passesTotal);
+  addPair("passes_completed", ours.passesCompleted, theirs.passesCompleted);
+  addPair("possession", possession, 100 - possession);
+  add("corners", ours.corners + theirs.corners);
+  add("throw_ins", ours.throwIns + theirs.throwIns);
+  add("goal_kicks", _goalKicks);
+  add("shootout", _shootout);
+  addRounded("longest_stall_s", _longestStall);
+  add("frames", _frames);
+  addRounded("cpu_s", static_cast<double>(std::clock() - _cpuAtStart) / CLOCKS_PER_SEC);
+  addRounded("frame_p99_ms", frameMs.empty() ? 0 : frameMs[frameMs.size() * 99 / 100]);
+  addRounded("allocations_per_frame", _allocations / openFrames);
+  add("hash", fmt::format("\"{:016x}\"", _hash));
+  if (_options.drawing == DriverOptions::Drawing::EveryFrame) {
+    addRounded("fps", 1000 * openFrames / std::accumulate(frameMs.begin(), frameMs.end(), 1e-3));
+    addRounded("draw_calls", _drawCalls / openFrames);
+    addRounded("triangles", _triangles / openFrames);
+  }
+  return line + "}";
+}
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "match/stats/game_stats.h"
+#include "tools/driver/driver.h"
+
+namespace Torvesk::Kestrova {
+
+class Game;
+
+/// Watches one match frame by frame, and keeps its figures. Throws `DriverError` out of the frame in which a player or
+/// the ball is nowhere, or outside the stadium.
+class MatchWatch : public Object {
+ public:
+  explicit MatchWatch(Driver& driver);
+
+  static bool IsFinished();
+  float CurrentStall() const { return _stall; }
+  /// One line.
+  std::string ToJson() const;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  struct Side {
+    int goals = 0;
+    GameTeamStats stats;
+  };
+
+  void BeforeFrame();
+  void AfterFrame();
+  void Track(const Node& node, float leash);
+  void WatchForStall(const Game& game);
+  void ReadStatistics(const Game& game);
+
+  const DriverOptions& _options;
+  Side _user, _computer;
+  int _goalKicks = 0;
+  bool _wasGoalKick = false, _shootout = false;
+
+  Vector3 _restingPlace;
+  /// Seconds.
+  float _stall = 0, _longestStall = 0;
+  std::uint64_t _hash;
+
+  const std::clock_t _cpuAtStart = std::clock();
+  Clock::time_point _frameStart;
+  std::uint64_t _allocationsAtFrameStart = 0;
+  int _frames = 0;
+  /// These are of open play.
+  std::vector<float> _frameMs;
+  double _allocations = 0, _drawCalls = 0, _triangles = 0;
+};
+
+}  // namespace Torvesk::Kestrova
