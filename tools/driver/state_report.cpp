@@ -1,13 +1,27 @@
 #include "tools/driver/state_report.h"
 
+#include "ball/ball_controller.h"
+#include "controls/player_input_manager.h"
 #include "core/economy/currency.h"
 #include "core/economy/energy.h"
 #include "core/economy/leveling.h"
 #include "engine/data/archive.h"
 #include "engine/data/text.h"
 #include "engine/scene/scenes.h"
+#include "match/game.h"
+#include "match/hud/game_score.h"
+#include "match/hud/game_time.h"
 
 namespace Torvesk::Kestrova {
+namespace {
+
+constexpr std::array kGameStateNames{"Unknown",          "MatchPreview", "Kickoff",  "Match",   "PenaltyAttacking",
+                                     "PenaltyDefending", "Corner",       "FreeKick", "ThrowIn", "BrankarKickIn"};
+static_assert(kGameStateNames.size() == static_cast<std::size_t>(GameState::BrankarKickIn) + 1);
+
+std::string JsonOf(Vector3 point) { return fmt::format("[{:.1f},{:.1f},{:.1f}]", point.x, point.y, point.z); }
+
+}  // namespace
 
 template <class T>
 void StateReport::Add(std::string key, const T& value) {
@@ -21,6 +35,16 @@ StateReport StateReport::Read() {
   if (Currency::HasInstance()) report.Add("coins", Currency::Instance()->Coins());
   if (Energy::HasInstance()) report.Add("energy", Energy::Instance()->EnergyCount());
   if (Leveling::Instance()) report.Add("xp", Leveling::Instance()->CurrentXp());
+  if (const Game* game = Game::Instance()) {
+    report.AddText("gameState", kGameStateNames[static_cast<int>(game->State())]);
+    report.AddText("score", fmt::format("{}-{}", game->UIGameScore()->HomeScore(), game->UIGameScore()->AwayScore()));
+    report.Add("clock", game->UIGameTime()->GameMinutes());
+    report.Add("matchOver", game->IsMatchOver());
+  }
+  if (const PlayerInputManager* controls = PlayerInputManager::Instance()) {
+    if (BallController::Instance()) report.Add("ball", JsonOf(BallController::Instance()->Position()));
+    if (controls->CurrentController()) report.Add("controlled", JsonOf(controls->CurrentController()->Position()));
+  }
   return report;
 }
 

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "tools/bot/bot.h"
 #include "tools/driver/script.h"
 
 namespace Torvesk::Kestrova {
@@ -49,6 +50,11 @@ void Play(const Options& options) {
   Driver driver(options.driver);
   Script script(driver, std::cout);
   script.allowErrors = options.allowErrors;
+  Bot bot(driver);
+  script.AddCommand("bot", [&bot](Arguments& arguments) {
+    const int choice = arguments.OneOf({"buttons", "swipe", "off"});
+    choice == 2 ? bot.Stop() : bot.Play(choice == 0 ? ControlScheme::Buttons : ControlScheme::Swipe);
+  });
   if (const auto failure = script.Run(options.script == "-" ? std::cin : file)) throw DriverError(*failure);
 }
 
