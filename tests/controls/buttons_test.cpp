@@ -1,0 +1,103 @@
+#include "engine/input/input.h"
+#include "match/game.h"
+#include "tests/controls/controls_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+class Buttons : public ControlsTest {
+ protected:
+  void SetUp() override { Stage(ControlScheme::Buttons); }
+
+  void Hold(const UiComponent* button, float seconds) {
+    driver->FingerDown(1, Middle(button));
+    driver->RunFor(seconds);
+    driver->FingerUp(1);
+  }
+};
+
+TEST_F(Buttons, TheStickSteersOncePastItsThreshold) {
+  const Vector2 centre = StickCentre();
+  const float travel = controls->Joystick()->movementRange * controls->mainCanvas->ScaleFactor();
+  const auto runWith = [&](float deflection) {
+    const Vector3 start = me->Position();
+    driver->FingerMove(0, centre + Vector2::kUp * (deflection * travel));
+    driver->RunFor(1);
+    return (me->Position() - start).z;
+  };
+  driver->FingerDown(0, centre);
+  EXPECT_LT(runWith(0.6f), 0.1f);
+  EXPECT_GT(runWith(1), 3);
+  EXPECT_GT(runWith(0.6f), 3);
+  driver->FingerUp(0);
+  driver->RunFor(1.5f);
+  EXPECT_FALSE(me->Controller()->IsMoving());
+  EXPECT_TRUE(me->HasBall());
+}
+
+TEST_F(Buttons, APassFindsTheTeamMateAndHandsHimTheControl) {
+  Hold(controls->passButton, 0.2f);
+  EXPECT_TRUE(ReceivesBall(*mate));
+  EXPECT_TRUE(mate->IsPlayerControlled());
+}
+
+TEST_F(Buttons, AThroughPassIsPlayedAheadOfHim) {
+  const float start = mate->Position().x;
+  Hold(controls->slideButton, 0.5f);
+  EXPECT_TRUE(ReceivesBall(*mate));
+  EXPECT_GT(mate->Position().x, start + 5);
+}
+
+TEST_F(Buttons, AFullBarShootsByItselfAndHarderThanATouch) {
+  Hold(controls->shootButton, 0.1f);
+  const Vector3 soft = AwaitKick();
+  driver->RunFor(1);
+  me->GiveBall(ball);
+  driver->RunFor(1);
+  driver->FingerDown(1, Middle(controls->shootButton));
+  EXPECT_GT(soft.x, 0);
+  EXPECT_GT(AwaitKick().x, 1.3f * soft.x);
+}
+
+TEST_F(Buttons, ShootPressedDuringAPassIsAFirstTimeShot) {
+  Hold(controls->passButton, 0.2f);
+  AwaitKick();
+  driver->HoldKey("Right", true);
+  ASSERT_TRUE(driver->RunUntil([&] { return Distance(ball->Position(), mate->Position()) < 10; }, 3));
+  Hold(controls->shootButton, 0.05f);
+  ASSERT_TRUE(ReceivesBall(*mate));
+  EXPECT_GT(AwaitKick().x, 20);
+}
+
+TEST_F(Buttons, WithoutTheBallTheyPressAndSwitch) {
+  LoseBall({12, 0, 0});
+  EXPECT_TRUE(controls->shootButton->hasNoBallText->IsActive());
+  driver->Tap(Middle(controls->passButton));
+  EXPECT_TRUE(mate->IsPlayerControlled());
+
+  // The man in the opponent's way is the better chaser.
+  driver->FingerDown(1, Middle(controls->shootButton));
+  EXPECT_TRUE(ReceivesBall(*me));
+  EXPECT_TRUE(controls->shootButton->hasBallText->IsActive());
+}
+
+TEST_F(Buttons, TheKeyboardPlaysToo) {
+  driver->HoldKey("D", true);
+  driver->HoldKey("Left Shift", true);
+  EXPECT_TRUE(driver->RunUntil([&] { return me->Controller()->IsSprinting(); }, 2));
+  driver->HoldKey("Left Shift", false);
+  EXPECT_FALSE(me->Controller()->IsSpecialMove());
+  driver->PressKey("K");
+  EXPECT_GT(AwaitKick().x, 10);
+}
+
+TEST_F(Buttons, TheGamepadPlaysToo) {
+  InputFeed::PadAxis("Pad LeftY", 1);
+  driver->RunFor(1);
+  EXPECT_GT(me->Position().z, 3);
+  driver->PressKey("Pad A");
+  EXPECT_TRUE(ReceivesBall(*mate));
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

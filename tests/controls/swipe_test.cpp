@@ -1,0 +1,82 @@
+#include "engine/input/input.h"
+#include "engine/render/line_renderer.h"
+#include "tests/controls/controls_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+class Swipe : public ControlsTest {
+ protected:
+  void SetUp() override { Stage(ControlScheme::Swipe); }
+
+  Vector2 Spot(float x, float y) const { return Vector2(x, y) * driver->Options().screenSize; }
+};
+
+TEST_F(Swipe, ATapPassesWhileAnotherFingerSteers) {
+  const Vector2 centre = StickCentre();
+  driver->FingerDown(0, centre);
+  driver->FingerMove(0, centre + Vector2(200, 0));
+  driver->RunFor(0.5f);
+  driver->Tap(OnScreen(mate->Position()));
+  EXPECT_TRUE(controls->tapPointer->IsActive());
+  EXPECT_TRUE(controls->Joystick()->IsJoystickEvent());
+  EXPECT_TRUE(ReceivesBall(*mate));
+  EXPECT_FALSE(controls->tapPointer->IsActive());
+}
+
+TEST_F(Swipe, BesideTheStickAHeldFingerSteersAndAQuickOneTaps) {
+  driver->FingerDown(0, Spot(0.35f, 0.5f));
+  driver->RunFor(0.25f);
+  EXPECT_TRUE(controls->Joystick()->IsJoystickEvent());
+  driver->FingerUp(0);
+  EXPECT_EQ(AwaitKick(), Vector3());
+  driver->Tap(Spot(0.35f, 0.5f));
+  EXPECT_NE(AwaitKick(), Vector3());
+}
+
+TEST_F(Swipe, ASwipeShootsTheWayItGoesUnlessThatWayIsBarred) {
+  controls->SetSwipeClampType(SwipeClampType::RightLeft);
+  driver->Drag(Spot(0.5f, 0.7f), Spot(0.8f, 0.7f), 0.15f);
+  EXPECT_TRUE(controls->swipeTrail->IsEnabled());
+  EXPECT_EQ(AwaitKick(), Vector3());
+  EXPECT_FALSE(controls->swipeTrail->IsEnabled());
+
+  controls->ResetSwipeClampType();
+  driver->Drag(Spot(0.5f, 0.7f), Spot(0.8f, 0.7f), 0.15f);
+  const Vector3 shot = AwaitKick();
+  EXPECT_GT(shot.x, 40);
+  EXPECT_LT(Angle(shot.Flat(), Vector3::kRight), 10);
+}
+
+TEST_F(Swipe, AHeldFingerWinsTheBallAndLiftingItDoesNothingMore) {
+  LoseBall({12, 0, 0});
+  driver->FingerDown(0, Spot(0.6f, 0.7f));
+  ASSERT_TRUE(ReceivesBall(*me));
+  driver->FingerUp(0);
+  EXPECT_EQ(AwaitKick(), Vector3());
+}
+
+TEST_F(Swipe, WithoutTheBallATapSwitchesAndASwipeSlides) {
+  const SoccerPlayer& opponent = LoseBall({0, 0, -6});
+  driver->Tap(OnScreen(mate->Position()));
+  EXPECT_TRUE(mate->IsPlayerControlled());
+  driver->Tap(OnScreen(me->Position()));
+  driver->Drag(Spot(0.6f, 0.7f), Spot(0.7f, 0.7f), 0.1f);
+  EXPECT_TRUE(driver->RunUntil([&] { return !opponent.HasBall(); }, 1.5f));
+}
+
+TEST_F(Swipe, ACancelledTouchIsLetGoAndDoesNothing) {
+  // On the stick, waiting beside it, and on the pitch.
+  for (const Vector2 point : {StickCentre(), Spot(0.35f, 0.5f), Spot(0.7f, 0.7f)}) {
+    InputFeed::TouchDown(7, point);
+    driver->Step(2);
+    InputFeed::TouchCancel(7);
+    EXPECT_EQ(AwaitKick(), Vector3());
+    EXPECT_FALSE(controls->Joystick()->IsJoystickEvent());
+  }
+  driver->Tap(OnScreen(mate->Position()));
+  EXPECT_TRUE(ReceivesBall(*mate));
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
