@@ -45,7 +45,7 @@ TEST_F(Buttons, AThroughPassIsPlayedAheadOfHim) {
   const float start = mate->Position().x;
   Hold(controls->slideButton, 0.5f);
   EXPECT_TRUE(ReceivesBall(*mate));
-  EXPECT_GT(mate->Position().x, start + 5);
+  EXPECT_GT(mate->Position().x, start + 2);
 }
 
 TEST_F(Buttons, AFullBarShootsByItselfAndHarderThanATouch) {

@@ -24,7 +24,8 @@ void ControlsTest::Stage(ControlScheme scheme) {
     auto& ai = *player.As<AI::v2::AiTestPlayer>();
     ai.useMarking = ai.useAvoidance = ai.useTurtle = ai.useTackle = ai.usePassing = false;
     ai.springStartRange = ai.springStopRange = Math::kInfinity;
-    player->SetPosition({-40.0f - 3 * player->node->SiblingIndex(), 0, player->PlaysFor(game.teamA) ? 50.0f : -50.0f}, true);
+    player->SetPosition({-40.0f - 3 * player->node->SiblingIndex(), 0, player->PlaysFor(game.teamA) ? 50.0f : -50.0f},
+                        true);
   }
   mate = game.teamA->GetPlayer(5);
   mate->SetPosition({22, 0, 14}, true);

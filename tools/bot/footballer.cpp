@@ -53,12 +53,14 @@ void Bystander::Play(Moves& moves) {
   const PlayerInputManager& controls = moves.Controls();
   if (controls.isPenaltyDefend()) return FacePenalty(moves);
   const bool isFreeKick = Situation::State() == GameState::FreeKick || Situation::Mode() == PratciseGameMode::FreeKick;
-  if (!controls.canThrowIn() && !controls.isCorner() && !controls.isKickIn() && !controls.isPenaltyShoot() && !isFreeKick) {
+  if (!controls.canThrowIn() && !controls.isCorner() && !controls.isKickIn() && !controls.isPenaltyShoot() &&
+      !isFreeKick) {
     _waited = 0;
     return PlayOn(moves);
   }
 
-  if (!controls.canPressShootButton() || !controls.hasBall() || (Game::Instance() && Game::Instance()->HasTransition())) {
+  if (!controls.canPressShootButton() || !controls.hasBall() ||
+      (Game::Instance() && Game::Instance()->HasTransition())) {
     _waited = 0;
   } else if ((_waited += Time::UnscaledDelta()) < kSetPieceThought) {
     _whim = moves.Dice().Range(-1.0f, 1.0f);
@@ -222,7 +224,8 @@ void Footballer::FacePenalty(Moves& moves) {
   if (!ball.IsMoving()) {
     _dived = false;
   } else if (!std::exchange(_dived, true)) {
-    const float side = Math::Sign(ball.Movement()->Velocity().z) * (moves.Dice().Value() < kReadsPenaltyChance ? 1 : -1);
+    const float side =
+        Math::Sign(ball.Movement()->Velocity().z) * (moves.Dice().Value() < kReadsPenaltyChance ? 1 : -1);
     moves.Dive(moves.Me().Position() + Vector3(0, 2, side * Pitch::kGoalWidth / 3));
   }
 }

@@ -78,7 +78,9 @@ void Moves::Sprint() {
   if (const std::optional<Vector2> at = button ? button : Locate(_controls.swipeSpecialButton)) _hands.HoldAside(*at);
 }
 
-void Moves::Trick() { PressFor(Locate(_controls.specialButton) ? _controls.specialButton : _controls.swipeSpecialButton, 0); }
+void Moves::Trick() {
+  PressFor(Locate(_controls.specialButton) ? _controls.specialButton : _controls.swipeSpecialButton, 0);
+}
 
 void Moves::PassTo(Vector3 point, bool through) {
   if (IsSwipe()) return TapTowards(point);
@@ -107,7 +109,9 @@ void Moves::Slide() {
   PressFor(_controls.slideButton, 0);
 }
 
-void Moves::SwitchPlayer() { IsSwipe() ? _hands.Tap(kFreeSpot * _camera.PixelSize()) : PressFor(_controls.passButton, 0); }
+void Moves::SwitchPlayer() {
+  IsSwipe() ? _hands.Tap(kFreeSpot * _camera.PixelSize()) : PressFor(_controls.passButton, 0);
+}
 
 void Moves::TakeSetPiece(Vector3 point, float elevation, float power) {
   if (IsBusy()) return;

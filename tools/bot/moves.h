@@ -8,7 +8,7 @@
 namespace Engine {
 class Camera;
 class UiComponent;
-}
+}  // namespace Engine
 
 namespace Torvesk::Kestrova {
 

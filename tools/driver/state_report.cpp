@@ -11,6 +11,7 @@
 #include "match/game.h"
 #include "match/hud/game_score.h"
 #include "match/hud/game_time.h"
+#include "practice/pratcise_game.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -41,6 +42,8 @@ StateReport StateReport::Read() {
     report.Add("clock", game->UIGameTime()->GameMinutes());
     report.Add("matchOver", game->IsMatchOver());
   }
+  if (const PratciseGame* level = PratciseGame::Instance(); level && level->IsOver())
+    report.Add("levelWon", level->IsWon());
   if (const PlayerInputManager* controls = PlayerInputManager::Instance()) {
     if (BallController::Instance()) report.Add("ball", JsonOf(BallController::Instance()->Position()));
     if (controls->CurrentController()) report.Add("controlled", JsonOf(controls->CurrentController()->Position()));

@@ -64,7 +64,8 @@ void MatchWatch::Track(const Node& node, float leash) {
       std::abs(at.z) > Pitch::kStandsZ + leash) {
     throw DriverError(fmt::format("frame {}: {} is at ({}, {}, {})", _frames, node.Path(), at.x, at.y, at.z));
   }
-  for (const float coordinate : {at.x, at.y, at.z}) _hash = (_hash ^ std::bit_cast<std::uint32_t>(coordinate)) * kHashPrime;
+  for (const float coordinate : {at.x, at.y, at.z})
+    _hash = (_hash ^ std::bit_cast<std::uint32_t>(coordinate)) * kHashPrime;
 }
 
 void MatchWatch::WatchForStall(const Game& game) {
@@ -97,7 +98,9 @@ std::string MatchWatch::ToJson() const {
 
   std::string line = fmt::format(R"({{"seed":{},"finished":{})", _options.seed, IsFinished());
   const auto add = [&](std::string_view key, auto value) { line += fmt::format(R"(,"{}":{})", key, value); };
-  const auto addPair = [&](std::string_view key, int user, int computer) { add(key, fmt::format("[{},{}]", user, computer)); };
+  const auto addPair = [&](std::string_view key, int user, int computer) {
+    add(key, fmt::format("[{},{}]", user, computer));
+  };
   const auto addRounded = [&](std::string_view key, double value) { add(key, fmt::format("{:.2f}", value)); };
   addPair("goals", _user.goals, _computer.goals);
   addPair("shots", ours.shotsTotal, theirs.shotsTotal);
