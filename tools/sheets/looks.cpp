@@ -1,5 +1,7 @@
+#include "challenges/model/trophy_database.h"
 #include "core/database.h"
 #include "engine/render/lod_group.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
@@ -101,6 +103,22 @@ Image Previews() {
     if (path.starts_with("ball/icon")) previews.push_back(Assets::Load<Sprite>(path));
   }
   return Gallery(10, 180, previews);
+}
+
+Image Trophies() {
+  constexpr int kColumns = 7;
+  Studio studio({260, 320});
+  const std::vector<TrophyDefinition>& trophies = Database::Trophies().AllTrophies();
+  Image sheet = studio.BlankSheet(kColumns, (std::ssize(trophies) + kColumns - 1) / kColumns);
+  studio.Aim({0, 0.25f, 0}, 0.56f, 195, 8);
+  for (int i = 0; i < std::ssize(trophies); ++i) {
+    auto* renderer = Node::Create("trophy").Add<MeshRenderer>();
+    renderer->mesh = trophies[i].Mesh();
+    renderer->materials = {trophies[i].Material()};
+    studio.Shoot(sheet, i % kColumns, i / kColumns);
+    renderer->node->SetActive(false);
+  }
+  return sheet;
 }
 
 }  // namespace Torvesk::Kestrova::Sheets

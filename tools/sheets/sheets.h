@@ -14,6 +14,8 @@ Image LineUp();
 Image Emblems();
 /// Shirt previews and balls, as the shops show them.
 Image Previews();
+/// Every trophy as the game draws its model.
+Image Trophies();
 /// Each ground from the places that the cameras film from.
 Image Bowl();
 Image Arena();

@@ -94,10 +94,8 @@ void CareerProgress::PartialNodesUpdate(bool doSave) {
 }
 
 void CareerProgress::SetProgress(int careerId, const CareerProgressNode& node) {
-  if (!save) {
-    save = std::make_unique<CareerProgressSave>();
-    UpdateVersion();
-  }
+  // A record of the current version is never upgraded, so it needs its map from the start.
+  if (!save) Create();
   save->AddItem(careerId, node);
 }
 

@@ -41,6 +41,7 @@ TEST_F(Basics, ATrophyWonBeforeAnyRecordSurvivesTheNextStart) {
   RestartAndReload<CareerProgress>();
   Career().Upgrade();
   EXPECT_TRUE(Career().IsTrophyClaimed(8));
+  EXPECT_TRUE(Career().AddAndCompleteNode(1) && !Career().ContinueProgress(1).empty());
 }
 
 TEST_F(Basics, OlderRecordsAreUpgraded) {

@@ -17,7 +17,7 @@ std::string EncodeModel(const MeshData& design) {
   mesh.Append(design, Matrix4::Compose({}, {}, Vector3::kOne * kModelHeight));
   GltfWriter gltf;
   const int material =
-      gltf.AddMaterial({.name = "trophy", .color = Color(0.55f, 0.55f, 0.55f), .extras = {{"shader", "metal"}}});
+      gltf.AddMaterial({.name = "trophy", .color = Color(0.9f, 0.9f, 0.9f), .extras = {{"shader", "metal"}}});
   gltf.AddNode({.name = "trophy", .mesh = gltf.AddMesh("trophy", {{mesh, material}})});
   return gltf.Encode();
 }
@@ -29,9 +29,9 @@ Color Shade(Color surface, Vector3 normal) {
     return Math::SmoothStep(0, 1, Math::InverseLerp(from, 0.97f, Dot(mirrored, towards.Normalized())));
   };
   const float glare = lamp({-0.66f, 0.24f, -0.71f}, 0.7f) + 0.6f * lamp({0.95f, 0.05f, 0.3f}, 0.75f);
-  const float light = 0.42f + 0.3f * Math::Clamp01(Dot(normal, Vector3(-0.4f, 0.5f, -0.77f))) +
+  const float light = 0.54f + 0.3f * Math::Clamp01(Dot(normal, Vector3(-0.4f, 0.5f, -0.77f))) +
                       0.25f * Math::Clamp01(mirrored.y + 0.4f);
-  return Lerp(surface.Shaded(light + 0.35f * glare), Color::kWhite, 0.3f * glare);
+  return Lerp(surface.Shaded(light + 0.35f * glare), Color::kWhite, 0.38f * glare);
 }
 
 /// The nearest surface at each sample of a square from (0, 0) to (1, 1), rows from the bottom.

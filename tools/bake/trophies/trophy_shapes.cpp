@@ -11,9 +11,11 @@ constexpr int kStepsPerSpan = 5;
 constexpr int kStarPoints = 5;
 constexpr float kStarWaist = 0.44f;
 constexpr float kStarThickness = 0.26f;
-constexpr int kBallColumns = 72;
-/// The cosine of the angle from the middle of a ball's patch to its edge.
-constexpr float kPatchReach = 0.945f;
+constexpr int kSphereColumns = 28;
+constexpr int kPentagonSides = 5;
+/// How far the corner of a ball's patch lies towards the next patch.
+constexpr float kPatchReach = 0.34f;
+constexpr float kPatchRelief = 1.02f;
 constexpr float kPatchShade = 0.3f;
 
 Vector3 ReadVector(const Json& json) { return {json.at(0), json.at(1), json.size() > 2 ? json[2].get<float>() : 0}; }
@@ -115,22 +117,32 @@ MeshData Star(const Json& shape, Color color) {
   return mesh;
 }
 
-/// The twelve patches of a football lie at the corners of an icosahedron.
-bool IsOnPatch(Vector3 direction) {
-  constexpr float kShort = 0.52573f, kLong = 0.85065f;
-  const float x = std::abs(direction.x), y = std::abs(direction.y), z = std::abs(direction.z);
-  return std::max({kShort * x + kLong * y, kShort * y + kLong * z, kShort * z + kLong * x}) > kPatchReach;
+MeshData Sphere(float radius, Color color) {
+  MeshData mesh;
+  mesh.AddGrid(kSphereColumns, kSphereColumns / 2, [&](int column, int row) {
+    const float polar = 2 * Math::kPi * row / kSphereColumns;
+    const Vector3 out = (DirectionFromYaw(-360.0f * column / kSphereColumns) * std::sin(polar)).WithY(-std::cos(polar));
+    return Vertex{.position = out * radius, .color = color, .normal = out};
+  });
+  return mesh;
 }
 
-MeshData Sphere(float radius, Color color, bool patched) {
-  const int columns = patched ? kBallColumns : kRoundSides / 2;
-  MeshData mesh;
-  mesh.AddGrid(columns, columns / 2, [&](int column, int row) {
-    const float polar = 2 * Math::kPi * row / columns;
-    const Vector3 out = (DirectionFromYaw(-360.0f * column / columns) * std::sin(polar)).WithY(-std::cos(polar));
-    return Vertex{
-        .position = out * radius, .color = color.Shaded(patched && IsOnPatch(out) ? kPatchShade : 1), .normal = out};
-  });
+/// The twelve pentagons of a football lie at the corners of an icosahedron, and point at their five neighbours.
+MeshData Ball(float radius, Color color) {
+  constexpr float kShort = 0.52573f, kLong = 0.85065f;
+  std::vector<Vector3> centres;
+  for (const float a : {-kShort, kShort}) {
+    for (const float b : {-kLong, kLong}) centres.insert(centres.end(), {{a, b, 0}, {0, a, b}, {b, 0, a}});
+  }
+  MeshData mesh = Sphere(radius, color);
+  for (const Vector3 centre : centres) {
+    const Vector3 neighbour = *std::ranges::find_if(centres, [&](Vector3 other) { return other != centre && Dot(other, centre) > 0; });
+    mesh.AddGrid(kPentagonSides, 2, [&](int column, int row) {
+      const Vector3 corner = Quaternion::AngleAxis(-360.0f * column / kPentagonSides, centre) * neighbour;
+      const Vector3 out = Lerp(corner, centre, 1 - kPatchReach * (2 - row) / 2).Normalized();
+      return Vertex{.position = out * (radius * kPatchRelief), .color = color.Shaded(kPatchShade), .normal = out};
+    });
+  }
   return mesh;
 }
 
@@ -143,8 +155,8 @@ MeshData BuildShape(const Json& shape, const Json& library, const Json& palette)
   if (shape.contains("steps")) return Steps(shape, color);
   if (shape.contains("wire")) return Wire(shape, color);
   if (shape.contains("star")) return Star(shape, color);
-  if (shape.contains("ball")) return Sphere(shape["ball"], color, true);
-  return Sphere(shape.at("sphere"), color, false);
+  if (shape.contains("ball")) return Ball(shape["ball"], color);
+  return Sphere(shape.at("sphere"), color);
 }
 
 }  // namespace
