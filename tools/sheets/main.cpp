@@ -13,7 +13,7 @@ int main(int argc, char** argv) try {
       {"gestures", Sheets::Gestures}, {"kicks", Sheets::Kicks},       {"line-up", Sheets::LineUp},
       {"motion", Sheets::Motion},     {"previews", Sheets::Previews}, {"bowl", Sheets::Bowl},
       {"arena", Sheets::Arena},       {"weathers", Sheets::Weathers}, {"saves", Sheets::Saves},
-      {"skills", Sheets::Skills}, {"trophies", Sheets::Trophies},
+      {"skills", Sheets::Skills},     {"trophies", Sheets::Trophies},
   };
   if (argc != 3 || !sheets.contains(argv[1])) {
     fmt::print(stderr, "usage: sheets SHEET FILE.png\nsheets:");

@@ -136,7 +136,8 @@ MeshData Ball(float radius, Color color) {
   }
   MeshData mesh = Sphere(radius, color);
   for (const Vector3 centre : centres) {
-    const Vector3 neighbour = *std::ranges::find_if(centres, [&](Vector3 other) { return other != centre && Dot(other, centre) > 0; });
+    const Vector3 neighbour =
+        *std::ranges::find_if(centres, [&](Vector3 other) { return other != centre && Dot(other, centre) > 0; });
     mesh.AddGrid(kPentagonSides, 2, [&](int column, int row) {
       const Vector3 corner = Quaternion::AngleAxis(-360.0f * column / kPentagonSides, centre) * neighbour;
       const Vector3 out = Lerp(corner, centre, 1 - kPatchReach * (2 - row) / 2).Normalized();
