@@ -130,7 +130,8 @@ void Game::SetupComputersThrowin(SoccerPlayer& thrower) {
 
 void Game::UpdateThrowinAI() {
   SoccerPlayer* thrower = _ball->Owner().As<SoccerPlayer>();
-  if (!ComputerHasWaited(Core::AIThrowinTimeout) || !thrower || !thrower->Controller()->CanPass()) return;
+  if (!ComputerHasWaited(Core::AIThrowinTimeout) || !thrower) return;
+  if (!thrower->CanPass() || !thrower->Controller()->CanPass()) return;
   _waitingForAI = false;
   SoccerPlayer* receiver = thrower->ParentTeam()->GetClosestPlayer(thrower->Position(), thrower);
   receiver->SetIsPasee();

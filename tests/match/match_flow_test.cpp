@@ -1,0 +1,251 @@
+#include "challenges/model/achievement_progress.h"
+#include "challenges/ui/achievement_popup.h"
+#include "core/core.h"
+#include "core/database.h"
+#include "core/economy/currency.h"
+#include "core/progress/progress_manager.h"
+#include "core/saves/game_data.h"
+#include "cups/model/default_team_groups.h"
+#include "engine/render/camera.h"
+#include "match/hud/game_result_window.h"
+#include "match/hud/game_time.h"
+#include "match/hud/goal_scorer_copa.h"
+#include "match/referees/referee_controller.h"
+#include "match/replay/replay_manager.h"
+#include "match/stats/game_stats.h"
+#include "players/catalogues/team_database.h"
+#include "realcareer/model/real_career_progress.h"
+#include "realcareer/model/real_career_schedule.h"
+#include "tests/support/match_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+class MatchFlow : public MatchTest {
+ protected:
+  void StartQuickMatch(TeamSide user = TeamSide::Home) {
+    OrderQuickMatch(user);
+    OpenMatch();
+    KickOff();
+  }
+  GameTime& Clock() const { return *game->UIGameTime(); }
+  /// The match has asked for the menu, and has been unloaded.
+  void AwaitMenu() {
+    Await("the menu", [&] { return ActiveScene() == Core::SceneMainMenu; });
+    EXPECT_FALSE(Game::Instance());
+  }
+
+  void SetUp() override { Scenes::Register({Core::SceneMainMenu, "EmptyMenu", [](Node&) {}}); }
+};
+
+TEST_F(MatchFlow, LineUpEndsByItselfAndTheFlyInLandsOnTheKickOffView) {
+  OrderQuickMatch();
+  OpenMatch();
+  Await("the line-up", [&] { return Shows("game_matchday"); }, 4);
+  Await("the prompt", [&] { return Shows("game_tap_to_kick_off"); }, 13);
+  EXPECT_FALSE(Scenes::IsLoaded("MatchDay"));
+  const Vector3 position = game->Camera()->Position();
+  const Quaternion rotation = game->Camera()->node->Rotation();
+  Tap();
+  EXPECT_TRUE(game->IsPlaying());
+  EXPECT_LT(Distance(game->Camera()->Position(), position), 0.01f);
+  EXPECT_LT(Angle(game->Camera()->node->Rotation(), rotation), 0.1f);
+}
+
+TEST_F(MatchFlow, HalvesAlternateTheKickOffAndTheEndLeadsToTheMenu) {
+  StartQuickMatch(TeamSide::Away);
+  EXPECT_TRUE(game->PlayingOnOppositeSide());
+  EndPeriod({1, 0});
+  PressKey("Escape");
+  EXPECT_FALSE(game->IsPaused());
+  Continue();
+  EXPECT_FALSE(game->PlayingOnOppositeSide());
+  EXPECT_EQ(ball->Owner(), game->teamA->GetKickoffPlayer());
+  EXPECT_EQ(Clock().GameMinutes(), 45);
+  KickOff();
+  EndPeriod({1, 0});
+  EXPECT_TRUE(game->IsMatchOver());
+  Continue();
+  AwaitMenu();
+}
+
+TEST_F(MatchFlow, ClockShowsAddedTimeAndTheWhistleWaitsForAnAttack) {
+  StartQuickMatch();
+  Clock().SetGameTime(44, 0);
+  SoccerPlayer& winger = *game->teamA->GetPlayer(5);
+  const auto holdBallAt = [&](float x, float seconds) {
+    RunUntil([&] {
+      winger.SetPosition({x, 0, 60}, true);
+      if (!winger.HasBall() && game->IsPlaying()) winger.GiveBall(ball);
+      return false;
+    }, seconds);
+  };
+  holdBallAt(60, 4.6f);
+  EXPECT_EQ(Clock().GameMinutes(), 47);
+  EXPECT_EQ(Clock().minutes->Text() + ":" + Clock().seconds->Text() + Clock().extraTimeField->Text(), "45:00+1'");
+  EXPECT_TRUE(game->IsPlaying());
+  holdBallAt(0, 1.5f);
+  EXPECT_FALSE(game->GameIsRunning());
+}
+
+TEST_F(MatchFlow, PauseStopsEverythingAndOutlastsARegainedFocus) {
+  StartQuickMatch();
+  world->NotifyFocus(false);
+  Step();
+  const Vector3 position = ball->Position();
+  const int minute = Clock().GameMinutes();
+  RunFor(10);
+  world->NotifyFocus(true);
+  Step(2);
+  EXPECT_TRUE(game->IsPaused());
+  EXPECT_EQ(ball->Position(), position);
+  Press("pause_resume");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_LE(Clock().GameMinutes(), minute + 1);
+  GameStats& stats = *GameStats::Instance();
+  stats.AddPossessionOnPause();
+  EXPECT_LT(stats.homeStats.posessionTotal + stats.awayStats.posessionTotal, 5);
+
+  PressKey("Escape");
+  Press("pause_quit");
+  AwaitMenu();
+}
+
+TEST_F(MatchFlow, FocusLostDuringAWipeDoesNotLeaveTheMatchFrozen) {
+  StartQuickMatch();
+  RollBall(*game->teamA->GetPlayer(3), {0, 0, 64}, {0, 0, 75});
+  Await("the wipe", [&] { return game->HasTransition(); });
+  world->NotifyFocus(false);
+  RunFor(5);
+  world->NotifyFocus(true);
+  Await("play", [&] { return game->IsPlaying(); });
+}
+
+TEST_F(MatchFlow, ReplayShowsThePastAndHandsTheMatchBackAsItWas) {
+  OrderQuickMatch();
+  OpenMatch();
+  Await("the prompt", [&] { return Shows("game_tap_to_kick_off"); });
+  ReplayManager& replay = *game->replayManager;
+  replay.ToggleReplay();
+  replay.ToggleReplay();
+  EXPECT_FALSE(Clock().IsRunning());
+
+  KickOff();
+  RunFor(2);
+  const Node& foot = *game->teamB->GetPlayer(9)->node->FindDescendant("footLeft");
+  const Vector3 footThen = foot.Position(), ballThen = ball->Position();
+  replay.ToggleReplay();
+  replay.ChangeReplayFrame(1);
+  replay.ToggleAutoPlay();
+  RunFor(1);
+  EXPECT_GT(Distance(foot.Position(), footThen), 20);
+  replay.ToggleReplay();
+  EXPECT_LT(Distance(foot.Position(), footThen), 0.01f);
+  EXPECT_LT(Distance(ball->Position(), ballThen), 0.01f);
+  EXPECT_TRUE(Clock().IsRunning());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MatchFlow, DistancesBelongToTheirOwnPair) {
+  StartQuickMatch();
+  game->UpdatePlayerInfo();
+  for (const SoccerPlayer* a : game->AllPlayers()) {
+    for (const SoccerPlayer* b : game->AllPlayers()) {
+      PlayerInfo info;
+      ASSERT_EQ(game->GetPlayerInfo(a->ID(), b->ID(), info), a != b);
+      ASSERT_EQ(info.distance, Distance(a->Position(), b->Position()));
+    }
+  }
+}
+
+TEST_F(MatchFlow, OfficialsFollowThePlayAndKeepToTheirLanes) {
+  StartQuickMatch();
+  SoccerPlayer& winger = *game->teamA->GetPlayer(5);
+  RunUntil([&] {
+    winger.SetPosition({70, 0, -55}, true);
+    if (!winger.HasBall()) winger.GiveBall(ball);
+    return false;
+  }, 10);
+  const RefereeController& officials = *game->refereeController;
+  EXPECT_GT(officials.GetRefereeByType(RefereeType::Main)->Position().x, 40);
+  const Vector3 left = officials.GetRefereeByType(RefereeType::Assistant, FieldSide::Left)->Position();
+  EXPECT_EQ(left.z, 67);
+  EXPECT_THAT(left.x, testing::AllOf(testing::Gt(-50), testing::Lt(-5)));
+}
+
+TEST_F(MatchFlow, UnknownTeamReturnsToTheMenu) {
+  OrderQuickMatch();
+  GameInfo::Instance()->SetAwayTeamId(99999, false, KitType::Away, 0);
+  LoadScene(Core::SceneMain);
+  AwaitMenu();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("99999")));
+}
+
+TEST_F(MatchFlow, AchievementBannersQueueAndTheScoreComesBack) {
+  ProgressManager::Instance()->Get<AchievementProgress>()->Create();
+  ProgressManager::Instance()->Get<AchievementProgress>()->SaveProgress();
+  StartQuickMatch();
+  AchievementPopup& popup = *AchievementPopup::Instance();
+  for (int i = 0; i < 1000 && !popup.IsShowing(); ++i) game->StatUpdated(TeamSide::Home, GameStatType::Tackle, true);
+  const std::string first = popup.description->Text();
+  const AchievementProgressItem item;
+  popup.AddAchievement(Database::Achievements().GetAchievementDefinition(Core::AchievementGeneralGoalsId), &item);
+  RunFor(2);
+  EXPECT_EQ(popup.description->Text(), first);
+  RunFor(1);
+  EXPECT_NE(popup.description->Text(), first);
+  EXPECT_LT(game->UIGameScore()->canvasGroup->alpha, 0.35f);
+  RunFor(3);
+  EXPECT_FALSE(popup.IsShowing());
+  EXPECT_GT(game->UIGameScore()->canvasGroup->alpha, 0.95f);
+}
+
+TEST_F(MatchFlow, CareerMatchBooksAHatTrickWithAllItsAssistsAndPays) {
+  constexpr int kClub = Core::RealCareerDefaultTeamID;
+  RealCareerProgress& career = *ProgressManager::Instance()->Get<RealCareerProgress>();
+  RealCareerSchedule& schedule = *ProgressManager::Instance()->Get<RealCareerSchedule>();
+  TeamList clubs;
+  for (const DefaultTeamGroup& group : Database::RealCareerGroups().Groups()) {
+    for (const int id : group.Teams()) clubs.push_back(Database::Teams().GetTeamById(id));
+  }
+  career.Create(10, 10, clubs);
+  schedule.Create(2, career.save->leagues, career.save->myLeagueId, kClub);
+  schedule.OpenSeason(kClub);
+  ASSERT_TRUE(career.SaveProgress() && schedule.SaveProgress());
+  GameData::SetInt(Core::SelectedRealCareerTeamIDKey, kClub);
+  const SeasonScheduleGame fixture = *schedule.save->NextGame();
+  const bool atHome = fixture.homeTeamId == kClub;
+  GameInfo& order = *GameInfo::Instance();
+  order.SetHomeTeamId(fixture.homeTeamId, atHome, KitType::Home, 0);
+  order.SetAwayTeamId(fixture.awayTeamId, !atHome, KitType::Away, 0);
+  order.SetCareerGame(fixture.round);
+
+  OpenMatch();
+  KickOff();
+  SoccerPlayer &striker = *game->teamA->GetPlayer(9), &provider = *game->teamA->GetPlayer(6);
+  for (int goal = 1; goal <= 3; ++goal) {
+    provider.GiveBall(ball);
+    provider.GiveBall(nullptr);
+    ScoreGoal(striker, FieldSide::Right);
+    Await("the banner", [&] { return game->goalScorerUi->IsShowing(); });
+    EXPECT_EQ(game->goalScorerUi->flavourText->Text() == "HATTRICK!", goal == 3);
+    KickOff();
+  }
+  const Score score = game->UIGameScore()->Current();
+  EndPeriod(score);
+  Continue();
+  KickOff();
+  const int coinsBefore = Currency::Instance()->Coins();
+  EndPeriod(score);
+
+  EXPECT_EQ(career.GetStatsForTeam(kClub)->GetStatsForPlayer(striker.ID())->Hattricks(), 1);
+  EXPECT_EQ(career.GetStatsForTeam(kClub)->GetStatsForPlayer(provider.ID())->Assists(), 3);
+  EXPECT_EQ(schedule.save->NextGame()->round, 2);
+  const int pay = career.MatchWinCoins(0) + 3 * career.GoalsScoredCoins(0) + career.CleanSheetCoins(0) +
+                  career.MotmCoins(0) + (atHome ? career.HomeStadiumBonusCoins(0) : 0);
+  EXPECT_EQ(Currency::Instance()->Coins() - coinsBefore, pay);
+  EXPECT_TRUE(Shows("match_win"));
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

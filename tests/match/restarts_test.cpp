@@ -1,0 +1,151 @@
+#include "ball/branka.h"
+#include "core/core.h"
+#include "match/cameras/virtual_camera_manager.h"
+#include "match/hud/goal_scorer_copa.h"
+#include "match/stadium/goal_net.h"
+#include "match/stadium/stadium.h"
+#include "match/stats/game_stats.h"
+#include "tests/support/match_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+enum class Restart { ThrowIn, Corner, GoalKick };
+
+struct Setting {
+  TeamSide user;
+  bool secondHalf;
+  SpecialMode mode;
+};
+
+void PrintTo(const Setting& setting, std::ostream* out) {
+  *out << (setting.user == TeamSide::Home ? "Home" : "Away") << (setting.secondHalf ? "SecondHalf" : "FirstHalf")
+       << "Mode" << static_cast<int>(setting.mode);
+}
+
+class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
+ protected:
+  void SetUp() override {
+    UseButtons();
+    OrderQuickMatch(GetParam().user, GetParam().mode);
+    OpenMatch();
+    KickOff();
+    if (!GetParam().secondHalf) return;
+    EndPeriod({});
+    Continue();
+    KickOff();
+  }
+
+  /// Forces a restart for `takers`, sees it set up in the right place, and has it taken.
+  void Force(Restart restart, Team& takers, float zSign) {
+    SCOPED_TRACE(fmt::format("restart {} for {}, z {}", static_cast<int>(restart), takers.node->name, zSign));
+    const float ownEnd = takers.fieldSide == FieldSide::Left ? -1 : 1;
+    const float end = restart == Restart::Corner ? -ownEnd : ownEnd;
+    SoccerPlayer& culprit = *game->OtherTeam(&takers)->GetPlayer(3);
+    const GameTeamStats before = GameStats::Instance()->Stats(takers.teamSide);
+    Vector3 spot{90 * end, 0, 0};
+    if (restart == Restart::ThrowIn) {
+      spot = {20, 0, 69.26f * zSign};
+      RollBall(culprit, spot.WithZ(64 * zSign), spot.WithZ(75 * zSign));
+    } else {
+      if (restart == Restart::Corner) spot = {99 * end, 0, 64 * zSign};
+      RollBall(culprit, {99.5f * end, 0, 45 * zSign}, {110 * end, 0, 45 * zSign});
+    }
+    Await("the wipe", [&] { return game->HasTransition(); }, 2);
+    Await("the wipe's end", [&] { return !game->HasTransition(); }, 3);
+
+    ASSERT_TRUE(ball->HasOwner());
+    const Ref<BallOwner> taker = ball->Owner();
+    EXPECT_TRUE(taker->PlaysFor(&takers));
+    EXPECT_EQ(taker->IsGoalkeeper(), restart == Restart::GoalKick);
+    EXPECT_LT(FlatDistance(ball->Position(), spot), 1.5f);
+    EXPECT_FALSE(game->IsPlaying());
+    const GameTeamStats& after = GameStats::Instance()->Stats(takers.teamSide);
+    EXPECT_EQ(after.throwIns - before.throwIns, restart == Restart::ThrowIn);
+    EXPECT_EQ(after.corners - before.corners, restart == Restart::Corner);
+
+    if (taker->IsPlayerControlled()) {
+      RunFor(3);
+      ASSERT_FALSE(game->IsPlaying()) << "nobody takes the user's restart for him";
+      PressKey("K", 0.4f);
+    }
+    Await("the ball to be back in play", [&] { return game->IsPlaying() && !game->BallIsLocked(); }, 6);
+    EXPECT_EQ(game->State(), GameState::Match);
+    Await("the ball to be on the pitch", [&] { return FlatDistance(ball->Position(), spot) > 9; }, 3);
+    EXPECT_TRUE(game->brankaL->IsActive() && game->brankaR->IsActive());
+    // Settled with a man in midfield, the ball may go out again.
+    culprit.SetPosition({}, true);
+    culprit.GiveBall(ball);
+    RunFor(0.3f);
+  }
+};
+
+TEST_P(Restarts, EachIsGivenToTheRightTeamInTheRightPlaceAndTaken) {
+  for (Team* takers : {game->teamA.Get(), game->teamB.Get()}) {
+    for (const float zSign : {-1.0f, 1.0f}) {
+      for (const Restart restart : {Restart::ThrowIn, Restart::Corner, Restart::GoalKick}) {
+        ASSERT_NO_FATAL_FAILURE(Force(restart, *takers, zSign));
+      }
+    }
+  }
+}
+
+TEST_P(Restarts, AfterEveryKindOfGoalTheSideThatConcededKicksOff) {
+  Score expected;
+  for (Team* scorers : {game->teamA.Get(), game->teamB.Get()}) {
+    Team& conceders = *game->OtherTeam(scorers);
+    for (const bool ownGoal : {false, true}) {
+      ScoreGoal(*(ownGoal ? conceders : *scorers).GetPlayer(4), conceders.fieldSide);
+      ++expected[scorers->teamSide];
+      Await("the banner", [&] { return game->goalScorerUi->IsShowing(); }, 3);
+      RunFor(1.2f);
+      EXPECT_EQ(Shows("own_goal"), ownGoal);
+      Await("the celebration to end by itself", [&] { return Shows("game_tap_to_kick_off"); });
+      Step(2);
+      EXPECT_EQ(ball->Owner(), conceders.GetKickoffPlayer());
+      EXPECT_LT(ball->Position().Flat().Length(), 2);
+      EXPECT_EQ(game->virtualCameraManager->CurrentCamId(), Core::VirtualCameraKickOff);
+      KickOff();
+      EXPECT_EQ(game->UIGameScore()->Current(), expected);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Match, Restarts,
+                         testing::Values(Setting{TeamSide::Home, false, SpecialMode::None},
+                                         Setting{TeamSide::Home, true, SpecialMode::None},
+                                         Setting{TeamSide::Away, false, SpecialMode::NoGoalies},
+                                         Setting{TeamSide::Away, true, SpecialMode::FastPlayers}),
+                         testing::PrintToStringParamName());
+
+class RestartFaults : public MatchTest {
+ protected:
+  void SetUp() override {
+    OrderQuickMatch();
+    OpenMatch();
+    KickOff();
+  }
+};
+
+TEST_F(RestartFaults, DeflectionPunchedOutByTheKeeperIsACornerAtHisEnd) {
+  const auto zones = Scenes::FindAll<BehindGoal>();
+  BehindGoal* zone = *std::ranges::find(zones, game->teamB->branka.Get(), [](BehindGoal* z) { return z->branka.Get(); });
+  game->BehindGoal(zone, game->teamB->GetPlayer(2), true);
+  EXPECT_EQ(game->State(), GameState::Corner);
+  EXPECT_EQ(game->StandardSide(), FieldSide::Right);
+  EXPECT_TRUE(game->IsStandardTaker(game->teamA->GetCornerKickShooter()));
+}
+
+TEST_F(RestartFaults, ComputerThrowsAsSoonAsHeCan) {
+  RollBall(*game->teamA->GetPlayer(3), {0, 0, 64}, {0, 0, 75});
+  Await("the throw-in", [&] { return game->CanThrow(); });
+  BallOwner& thrower = *ball->Owner();
+  thrower.Lock(true);
+  RunFor(2);
+  ASSERT_TRUE(game->IsThrowIn());
+  thrower.Lock(false);
+  Await("the throw", [&] { return !game->IsThrowIn(); }, 3);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

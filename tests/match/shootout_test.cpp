@@ -1,0 +1,118 @@
+#include "career/model/career_database.h"
+#include "career/model/career_progress.h"
+#include "core/core.h"
+#include "core/database.h"
+#include "core/progress/progress_manager.h"
+#include "core/saves/game_data.h"
+#include "match/hud/game_result_window.h"
+#include "match/shootout_rules.h"
+#include "practice/model/level_order.h"
+#include "tests/support/match_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+TEST(ShootoutRules, EndsWhenOneSideCannotCatchUp) {
+  const struct {
+    Score score;
+    int round;
+    bool awayHasKicked, decided;
+  } cases[] = {
+      {{2, 0}, 2, true, false},  {{3, 0}, 3, false, false}, {{3, 0}, 3, true, true},   {{0, 2}, 3, false, false},
+      {{3, 1}, 4, false, false}, {{3, 1}, 4, true, true},   {{3, 2}, 4, true, false},  {{1, 3}, 4, false, true},
+      {{4, 3}, 5, false, false}, {{5, 3}, 5, false, true},  {{3, 4}, 5, false, true},  {{4, 4}, 5, false, false},
+      {{4, 4}, 5, true, false},  {{4, 3}, 5, true, true},   {{6, 5}, 6, false, false}, {{6, 5}, 6, true, true},
+      {{7, 7}, 9, true, false},  {{7, 8}, 9, true, true},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(ShootoutIsDecided(test.score, test.round, test.awayHasKicked), test.decided)
+        << test.score.home << "-" << test.score.away << " in round " << test.round;
+  }
+}
+
+class Shootout : public MatchTest {
+ protected:
+  void DrawAfterExtraTime(TeamSide user) {
+    UseButtons();
+    OrderQuickMatch(user);
+    OpenMatch();
+    for (const char* header : {"game_halftime", "game_fulltime", "game_overtime1", "game_overtime2"}) {
+      KickOff();
+      EndPeriod({1, 1});
+      ASSERT_TRUE(Shows(header)) << header;
+      Continue();
+    }
+  }
+
+  /// Settles the next kick before its taker can: 'o' scores and 'x' misses.
+  void Settle(char outcome) {
+    Await("the next kick", [&] { return game->IsPenaltyShootout() && ball->HasOwner() && !game->HasTransition() && !game->BallIsLocked(); });
+    Team& takers = *ball->Owner()->ParentTeam();
+    EXPECT_EQ(takers.teamSide, _kicks++ % 2 == 0 ? TeamSide::Home : TeamSide::Away);
+    EXPECT_EQ(ball->Position().x > 0, takers.fieldSide == FieldSide::Left);
+    if (outcome == 'o') {
+      game->Goal(&takers, false);
+    } else {
+      BallMovement::BallStopped().Raise();
+    }
+    // A ball that comes to rest after its kick has been judged changes nothing.
+    BallMovement::BallStopped().Raise();
+  }
+
+  /// Plays the real kicks, pressing shoot for the user's, until the result.
+  void PlayOut() {
+    for (int second = 0; second < 400 && game->uiGameResultWindow->IsHidden(); ++second) {
+      Tap();
+      if (game->State() == GameState::PenaltyAttacking && game->CanShootPenalty()) {
+        PressKey(second % 2 ? "Left" : "Right", 0.22f);
+        PressKey("K", 0.4f);
+      }
+      RunFor(1);
+    }
+    ASSERT_TRUE(game->IsMatchOver());
+  }
+
+ private:
+  int _kicks = 0;
+};
+
+TEST_F(Shootout, StopsAtTheKickThatDecidesIt) {
+  DrawAfterExtraTime(TeamSide::Home);
+  for (const char outcome : std::string_view("oxoxox")) Settle(outcome);
+  Await("the result", [&] { return game->IsMatchOver(); }, 8);
+  EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Away).CurrentAttempt(), 3);
+  EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), "2-1p");
+  EXPECT_EQ(game->uiGameResultWindow->penaltyScoreValue->Text(), "(1 - 1)");
+}
+
+TEST_F(Shootout, GoesToSuddenDeathWithFreshMarks) {
+  DrawAfterExtraTime(TeamSide::Away);
+  for (const char outcome : std::string_view("ooxxooxxoo" "xx" "xo")) Settle(outcome);
+  Await("the result", [&] { return game->IsMatchOver(); }, 8);
+  EXPECT_EQ(game->UIGameScore()->Current(), (Score{3, 4}));
+  EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Home).CurrentAttempt(), 2);
+  EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), "1-2p");
+}
+
+TEST_F(Shootout, RealKicksReachAWinner) {
+  DrawAfterExtraTime(TeamSide::Home);
+  PlayOut();
+  EXPECT_FALSE(game->UIGameScore()->Current().IsLevel());
+}
+
+TEST_F(Shootout, TheLessonOpensWithHintsAndCanBePlayedOut) {
+  constexpr int kLesson = 28;
+  UseButtons();
+  ProgressManager::Instance()->Get<CareerProgress>()->Create();
+  GameData::SetInt(Core::SelectedCareerTeamIDKey, kHomeId);
+  ASSERT_EQ(OrderCareerLevel(*Database::Career().GetLevelDataById(kLesson)), Core::SceneMain);
+  OpenMatch();
+  RunFor(3);
+  ASSERT_TRUE(game->IsPratciseShootout() && game->IsWaitingForTap());
+  PlayOut();
+  const Score score = game->UIGameScore()->Current();
+  EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), fmt::format("{}-{}p", score.home, score.away));
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
