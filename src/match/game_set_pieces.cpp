@@ -256,8 +256,8 @@ void Game::SetupUsersGoalKick(SoccerPlayer& keeper) {
   HideRings(keeper);
   penaltyArrow->SetLength(kGoalKickArrowLength);
   PlaceArrow(*this, kGoalKickAim, _ball->Position(), side == FieldSide::Left ? 0 : 180);
-  // The camera stands behind the net, which would fill the picture. The kick puts it back.
-  ToggleBrankaEnabled(side == FieldSide::Left, false);
+  // The camera stands behind the net, which would fill the picture. The user's kick puts it back; a dummy's would not.
+  if (!keeper.IsDummy()) ToggleBrankaEnabled(side == FieldSide::Left, false);
   AimBySwipeOrArrow();
   keeper.Controller()->ForceStop();
   _standardTaker = keeper;

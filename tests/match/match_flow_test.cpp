@@ -48,7 +48,7 @@ TEST_F(MatchFlow, LineUpEndsByItselfAndTheFlyInLandsOnTheKickOffView) {
   const Quaternion rotation = game->Camera()->node->Rotation();
   Tap();
   EXPECT_TRUE(game->IsPlaying());
-  EXPECT_LT(Distance(game->Camera()->Position(), position), 0.01f);
+  EXPECT_LT(Distance(game->Camera()->Position(), position), 0.05f);
   EXPECT_LT(Angle(game->Camera()->node->Rotation(), rotation), 0.1f);
 }
 

@@ -10,7 +10,7 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-enum class Restart { ThrowIn, Corner, GoalKick };
+enum class SetPiece { ThrowIn, Corner, GoalKick };
 
 struct Setting {
   TeamSide user;
@@ -37,18 +37,18 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
   }
 
   /// Forces a restart for `takers`, sees it set up in the right place, and has it taken.
-  void Force(Restart restart, Team& takers, float zSign) {
+  void Force(SetPiece restart, Team& takers, float zSign) {
     SCOPED_TRACE(fmt::format("restart {} for {}, z {}", static_cast<int>(restart), takers.node->name, zSign));
     const float ownEnd = takers.fieldSide == FieldSide::Left ? -1 : 1;
-    const float end = restart == Restart::Corner ? -ownEnd : ownEnd;
+    const float end = restart == SetPiece::Corner ? -ownEnd : ownEnd;
     SoccerPlayer& culprit = *game->OtherTeam(&takers)->GetPlayer(3);
     const GameTeamStats before = GameStats::Instance()->Stats(takers.teamSide);
     Vector3 spot{90 * end, 0, 0};
-    if (restart == Restart::ThrowIn) {
+    if (restart == SetPiece::ThrowIn) {
       spot = {20, 0, 69.26f * zSign};
       RollBall(culprit, spot.WithZ(64 * zSign), spot.WithZ(75 * zSign));
     } else {
-      if (restart == Restart::Corner) spot = {99 * end, 0, 64 * zSign};
+      if (restart == SetPiece::Corner) spot = {99 * end, 0, 64 * zSign};
       RollBall(culprit, {99.5f * end, 0, 45 * zSign}, {110 * end, 0, 45 * zSign});
     }
     Await("the wipe", [&] { return game->HasTransition(); }, 2);
@@ -57,12 +57,12 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
     ASSERT_TRUE(ball->HasOwner());
     const Ref<BallOwner> taker = ball->Owner();
     EXPECT_TRUE(taker->PlaysFor(&takers));
-    EXPECT_EQ(taker->IsGoalkeeper(), restart == Restart::GoalKick);
+    EXPECT_EQ(taker->IsGoalkeeper(), restart == SetPiece::GoalKick);
     EXPECT_LT(FlatDistance(ball->Position(), spot), 1.5f);
     EXPECT_FALSE(game->IsPlaying());
     const GameTeamStats& after = GameStats::Instance()->Stats(takers.teamSide);
-    EXPECT_EQ(after.throwIns - before.throwIns, restart == Restart::ThrowIn);
-    EXPECT_EQ(after.corners - before.corners, restart == Restart::Corner);
+    EXPECT_EQ(after.throwIns - before.throwIns, restart == SetPiece::ThrowIn);
+    EXPECT_EQ(after.corners - before.corners, restart == SetPiece::Corner);
 
     if (taker->IsPlayerControlled()) {
       RunFor(3);
@@ -83,7 +83,7 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
 TEST_P(Restarts, EachIsGivenToTheRightTeamInTheRightPlaceAndTaken) {
   for (Team* takers : {game->teamA.Get(), game->teamB.Get()}) {
     for (const float zSign : {-1.0f, 1.0f}) {
-      for (const Restart restart : {Restart::ThrowIn, Restart::Corner, Restart::GoalKick}) {
+      for (const SetPiece restart : {SetPiece::ThrowIn, SetPiece::Corner, SetPiece::GoalKick}) {
         ASSERT_NO_FATAL_FAILURE(Force(restart, *takers, zSign));
       }
     }

@@ -56,14 +56,14 @@ class Results : public ProgressTest {
     return ResultBook(plan, stats, feed, OnTheBoard(mine, theirs), shootout).Enter(WeatherType::RainyNight);
   }
 
-  static int Count(int achievementId) { return Holder<AchievementProgress>().GetProgressById(achievementId)->currentProgress; }
+  static int Count(int achievementId) { return Holder<AchievementProgress>().Wrap(achievementId).value().ProgressItem().currentProgress; }
 
   MatchStats stats;
 };
 
 TEST_F(Results, QuickMatchCountsOnlyAWinForItsGroundWeatherAndMode) {
   Order(126, 72, true).SetQuickMatchGame(TeamType::Nation);
-  GameInfo::Instance()->SetGameParams(2, 6, 9, SpecialMode::BouncyBall);
+  GameInfo::Instance()->SetGameParams(2, 6, 9, SpecialMode::None);
   EXPECT_EQ(MatchPlan::FromOrder().gameTimeMult, 4);
   EXPECT_EQ(At(1, 1), TieBreak::ExtraTime);
   EXPECT_EQ(At(1, 1, true), TieBreak::Shootout);
@@ -73,7 +73,7 @@ TEST_F(Results, QuickMatchCountsOnlyAWinForItsGroundWeatherAndMode) {
   EXPECT_EQ(Count(Core::AchievementQuickMatchWinLondonId), 0);
   EXPECT_TRUE(Finish(1, 0));
   for (const int id : {Core::AchievementQuickMatchWinLondonId, Core::AchievementQuickMatchWinRainyWeatherId,
-                       Core::AchievementQuickMatchWinBouncyBallId, Core::AchievementGeneralMatchWinId}) {
+                       Core::AchievementQuickMatchWinClassicId, Core::AchievementGeneralMatchWinId}) {
     EXPECT_EQ(Count(id), 1) << id;
   }
   EXPECT_EQ(Count(Core::AchievementQuickMatchWinRioId), 0);

@@ -29,7 +29,7 @@ constexpr int kVignetteOrder = -20;
 
 /// Over the taker's right shoulder: from straight behind he would hide the ball and the arrow.
 constexpr View PenaltyView(float goalSign) {
-  return {{52 * goalSign, 10, -6 * goalSign}, {12, 81.5f * goalSign, 0}, 30};
+  return {{52 * goalSign, 10, -6 * goalSign}, {12, 90 * goalSign - 8.5f, 0}, 30};
 }
 /// High enough to see the ball over the keeper's head.
 constexpr View GoalKickView(float goalSign) { return {{112 * goalSign, 17, 0}, {26, -90 * goalSign, 0}, 48}; }
