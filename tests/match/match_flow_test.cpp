@@ -35,14 +35,18 @@ class MatchFlow : public MatchTest {
     EXPECT_FALSE(Game::Instance());
   }
 
-  void SetUp() override { Scenes::Register({Core::SceneMainMenu, "EmptyMenu", [](Node&) {}}); }
+  void SetUp() override {
+    Scenes::Register({Core::SceneMainMenu, "EmptyMenu", [](Node&) {}});
+  }
 };
 
 TEST_F(MatchFlow, LineUpEndsByItselfAndTheFlyInLandsOnTheKickOffView) {
   OrderQuickMatch();
   OpenMatch();
-  Await("the line-up", [&] { return Shows("game_matchday"); }, 4);
-  Await("the prompt", [&] { return Shows("game_tap_to_kick_off"); }, 13);
+  Await(
+      "the line-up", [&] { return Shows("game_matchday"); }, 4);
+  Await(
+      "the prompt", [&] { return Shows("game_tap_to_kick_off"); }, 13);
   EXPECT_FALSE(Scenes::IsLoaded("MatchDay"));
   const Vector3 position = game->Camera()->Position();
   const Quaternion rotation = game->Camera()->node->Rotation();
@@ -74,11 +78,13 @@ TEST_F(MatchFlow, ClockShowsAddedTimeAndTheWhistleWaitsForAnAttack) {
   Clock().SetGameTime(44, 0);
   SoccerPlayer& winger = *game->teamA->GetPlayer(5);
   const auto holdBallAt = [&](float x, float seconds) {
-    RunUntil([&] {
-      winger.SetPosition({x, 0, 60}, true);
-      if (!winger.HasBall() && game->IsPlaying()) winger.GiveBall(ball);
-      return false;
-    }, seconds);
+    RunUntil(
+        [&] {
+          winger.SetPosition({x, 0, 60}, true);
+          if (!winger.HasBall() && game->IsPlaying()) winger.GiveBall(ball);
+          return false;
+        },
+        seconds);
   };
   holdBallAt(60, 4.6f);
   EXPECT_EQ(Clock().GameMinutes(), 47);
@@ -161,11 +167,13 @@ TEST_F(MatchFlow, DistancesBelongToTheirOwnPair) {
 TEST_F(MatchFlow, OfficialsFollowThePlayAndKeepToTheirLanes) {
   StartQuickMatch();
   SoccerPlayer& winger = *game->teamA->GetPlayer(5);
-  RunUntil([&] {
-    winger.SetPosition({70, 0, -55}, true);
-    if (!winger.HasBall()) winger.GiveBall(ball);
-    return false;
-  }, 10);
+  RunUntil(
+      [&] {
+        winger.SetPosition({70, 0, -55}, true);
+        if (!winger.HasBall()) winger.GiveBall(ball);
+        return false;
+      },
+      10);
   const RefereeController& officials = *game->refereeController;
   EXPECT_GT(officials.GetRefereeByType(RefereeType::Main)->Position().x, 40);
   const Vector3 left = officials.GetRefereeByType(RefereeType::Assistant, FieldSide::Left)->Position();

@@ -51,8 +51,10 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
       if (restart == SetPiece::Corner) spot = {99 * end, 0, 64 * zSign};
       RollBall(culprit, {99.5f * end, 0, 45 * zSign}, {110 * end, 0, 45 * zSign});
     }
-    Await("the wipe", [&] { return game->HasTransition(); }, 2);
-    Await("the wipe's end", [&] { return !game->HasTransition(); }, 3);
+    Await(
+        "the wipe", [&] { return game->HasTransition(); }, 2);
+    Await(
+        "the wipe's end", [&] { return !game->HasTransition(); }, 3);
 
     ASSERT_TRUE(ball->HasOwner());
     const Ref<BallOwner> taker = ball->Owner();
@@ -69,9 +71,11 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
       ASSERT_FALSE(game->IsPlaying()) << "nobody takes the user's restart for him";
       PressKey("K", 0.4f);
     }
-    Await("the ball to be back in play", [&] { return game->IsPlaying() && !game->BallIsLocked(); }, 6);
+    Await(
+        "the ball to be back in play", [&] { return game->IsPlaying() && !game->BallIsLocked(); }, 6);
     EXPECT_EQ(game->State(), GameState::Match);
-    Await("the ball to be on the pitch", [&] { return FlatDistance(ball->Position(), spot) > 9; }, 3);
+    Await(
+        "the ball to be on the pitch", [&] { return FlatDistance(ball->Position(), spot) > 9; }, 3);
     EXPECT_TRUE(game->brankaL->IsActive() && game->brankaR->IsActive());
     // Settled with a man in midfield, the ball may go out again.
     culprit.SetPosition({}, true);
@@ -97,7 +101,8 @@ TEST_P(Restarts, AfterEveryKindOfGoalTheSideThatConcededKicksOff) {
     for (const bool ownGoal : {false, true}) {
       ScoreGoal(*(ownGoal ? conceders : *scorers).GetPlayer(4), conceders.fieldSide);
       ++expected[scorers->teamSide];
-      Await("the banner", [&] { return game->goalScorerUi->IsShowing(); }, 3);
+      Await(
+          "the banner", [&] { return game->goalScorerUi->IsShowing(); }, 3);
       RunFor(1.2f);
       EXPECT_EQ(Shows("own_goal"), ownGoal);
       Await("the celebration to end by itself", [&] { return Shows("game_tap_to_kick_off"); });
@@ -129,7 +134,8 @@ class RestartFaults : public MatchTest {
 
 TEST_F(RestartFaults, DeflectionPunchedOutByTheKeeperIsACornerAtHisEnd) {
   const auto zones = Scenes::FindAll<BehindGoal>();
-  BehindGoal* zone = *std::ranges::find(zones, game->teamB->branka.Get(), [](BehindGoal* z) { return z->branka.Get(); });
+  BehindGoal* zone =
+      *std::ranges::find(zones, game->teamB->branka.Get(), [](BehindGoal* z) { return z->branka.Get(); });
   game->BehindGoal(zone, game->teamB->GetPlayer(2), true);
   EXPECT_EQ(game->State(), GameState::Corner);
   EXPECT_EQ(game->StandardSide(), FieldSide::Right);
@@ -144,7 +150,8 @@ TEST_F(RestartFaults, ComputerThrowsAsSoonAsHeCan) {
   RunFor(2);
   ASSERT_TRUE(game->IsThrowIn());
   thrower.Lock(false);
-  Await("the throw", [&] { return !game->IsThrowIn(); }, 3);
+  Await(
+      "the throw", [&] { return !game->IsThrowIn(); }, 3);
 }
 
 }  // namespace

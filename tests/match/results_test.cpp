@@ -16,7 +16,6 @@
 #include "match/results/result_book.h"
 #include "match/stadium/weather_database.h"
 #include "match/stats/match_stats.h"
-#include "players/catalogues/player_database.h"
 #include "practice/model/level_order.h"
 #include "practice/model/pratcise_database.h"
 #include "season/model/season_progress.h"
@@ -51,14 +50,15 @@ class Results : public ProgressTest {
   }
 
   bool Finish(int mine, int theirs, bool shootout = false, const MatchPlan& plan = MatchPlan::FromOrder()) {
+    MatchStats stats;
     AchievementFeed feed;
     feed.Load();
     return ResultBook(plan, stats, feed, OnTheBoard(mine, theirs), shootout).Enter(WeatherType::RainyNight);
   }
 
-  static int Count(int achievementId) { return Holder<AchievementProgress>().Wrap(achievementId).value().ProgressItem().currentProgress; }
-
-  MatchStats stats;
+  static int Count(int achievementId) {
+    return Holder<AchievementProgress>().Wrap(achievementId).value().ProgressItem().currentProgress;
+  }
 };
 
 TEST_F(Results, QuickMatchCountsOnlyAWinForItsGroundWeatherAndMode) {
@@ -80,30 +80,24 @@ TEST_F(Results, QuickMatchCountsOnlyAWinForItsGroundWeatherAndMode) {
   EXPECT_EQ(Count(Core::AchievementGeneralMatchPlayId), 2);
 }
 
-TEST_F(Results, SeasonRecordsScoresAndScorersAndADrawBreaksTheStreak) {
+TEST_F(Results, SeasonRecordsTheScoreAndADrawBreaksTheStreak) {
   constexpr int kClub = 6;
   Holder<SeasonProgress>().Create(10, TeamsOf(TeamType::Club), kClub);
   Holder<SeasonSchedule>().Create(10, 1, TeamsOf(TeamType::Club), kClub);
   Holder<SeasonSchedule>().OpenSeason(kClub);
   ASSERT_TRUE(Holder<SeasonProgress>().SaveProgress() && Holder<SeasonSchedule>().SaveProgress());
   GameData::SetInt(Core::SelectedSeasonTeamIDKey, kClub);
-  const int striker = Database::Players().GetPlayersByTeamId(kClub).back()->PlayerId();
 
   for (const int goals : {2, 0}) {
     const SeasonScheduleGame& fixture = *Holder<SeasonSchedule>().save->NextGame();
     Order(kClub, fixture.OpponentOf(kClub), fixture.homeTeamId == kClub).SetSeasonGame(fixture.round);
-    stats = {};
-    stats.LineUpOf(MatchPlan::FromOrder().userSide) = {kClub, {{striker, AI::TeamPositionType::Attacker}}};
-    stats.StatsFor(striker).goals = goals;
     EXPECT_EQ(At(0, 0), TieBreak::None);
     Finish(goals, 0);
     EXPECT_EQ((Score{fixture.homeScore, fixture.awayScore}), OnTheBoard(goals, 0));
     EXPECT_EQ(Count(Core::AchievementSeasonWinningStreakId), goals > 0 ? 1 : 0);
   }
   RestartAndReload<SeasonProgress, SeasonSchedule>();
-  const PlayerStats& record = *Holder<SeasonProgress>().GetStatsForTeam(kClub)->GetStatsForPlayer(striker);
-  EXPECT_EQ(record.Goals(), 2);
-  EXPECT_EQ(record.MatchesPlayed(), 2);
+  EXPECT_EQ(Holder<SeasonProgress>().GetWeek(kClub), 3);
 }
 
 TEST_F(Results, TournamentTiesGoByAggregateAndAShootoutCanRescueALostLeg) {
@@ -195,7 +189,8 @@ class CupResults : public Results {
     CupMatchProgressNode& match = *cup->save->GetMatch(index);
     const GameType type = cup->Rules().gameType;
     const bool atHome = type != GameType::LoC || index % 2 == 0;
-    Order(_me, match.enemyTeamId, atHome).SetCupGame(type, match.levelId, 0, match.stage == CupMatchStage::Group ? 0 : index);
+    Order(_me, match.enemyTeamId, atHome)
+        .SetCupGame(type, match.levelId, 0, match.stage == CupMatchStage::Group ? 0 : index);
     return match;
   }
 

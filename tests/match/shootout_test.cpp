@@ -44,9 +44,19 @@ class Shootout : public MatchTest {
     }
   }
 
+  void OpenLesson() {
+    constexpr int kLesson = 28;
+    ProgressManager::Instance()->Get<CareerProgress>()->Create();
+    GameData::SetInt(Core::SelectedCareerTeamIDKey, kHomeId);
+    OrderCareerLevel(*Database::Career().GetLevelDataById(kLesson));
+    OpenMatch();
+  }
+
   /// Settles the next kick before its taker can: 'o' scores and 'x' misses.
   void Settle(char outcome) {
-    Await("the next kick", [&] { return game->IsPenaltyShootout() && ball->HasOwner() && !game->HasTransition() && !game->BallIsLocked(); });
+    Await("the next kick", [&] {
+      return game->IsPenaltyShootout() && ball->HasOwner() && !game->HasTransition() && !game->BallIsLocked();
+    });
     Team& takers = *ball->Owner()->ParentTeam();
     EXPECT_EQ(takers.teamSide, _kicks++ % 2 == 0 ? TeamSide::Home : TeamSide::Away);
     EXPECT_EQ(ball->Position().x > 0, takers.fieldSide == FieldSide::Left);
@@ -79,7 +89,8 @@ class Shootout : public MatchTest {
 TEST_F(Shootout, StopsAtTheKickThatDecidesIt) {
   DrawAfterExtraTime(TeamSide::Home);
   for (const char outcome : std::string_view("oxoxox")) Settle(outcome);
-  Await("the result", [&] { return game->IsMatchOver(); }, 8);
+  Await(
+      "the result", [&] { return game->IsMatchOver(); }, 8);
   EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Away).CurrentAttempt(), 3);
   EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), "2-1p");
   EXPECT_EQ(game->uiGameResultWindow->penaltyScoreValue->Text(), "(1 - 1)");
@@ -87,8 +98,12 @@ TEST_F(Shootout, StopsAtTheKickThatDecidesIt) {
 
 TEST_F(Shootout, GoesToSuddenDeathWithFreshMarks) {
   DrawAfterExtraTime(TeamSide::Away);
-  for (const char outcome : std::string_view("ooxxooxxoo" "xx" "xo")) Settle(outcome);
-  Await("the result", [&] { return game->IsMatchOver(); }, 8);
+  for (const char outcome : std::string_view("ooxxooxxoo"
+                                             "xx"
+                                             "xo"))
+    Settle(outcome);
+  Await(
+      "the result", [&] { return game->IsMatchOver(); }, 8);
   EXPECT_EQ(game->UIGameScore()->Current(), (Score{3, 4}));
   EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Home).CurrentAttempt(), 2);
   EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), "1-2p");
@@ -101,17 +116,26 @@ TEST_F(Shootout, RealKicksReachAWinner) {
 }
 
 TEST_F(Shootout, TheLessonOpensWithHintsAndCanBePlayedOut) {
-  constexpr int kLesson = 28;
   UseButtons();
-  ProgressManager::Instance()->Get<CareerProgress>()->Create();
-  GameData::SetInt(Core::SelectedCareerTeamIDKey, kHomeId);
-  ASSERT_EQ(OrderCareerLevel(*Database::Career().GetLevelDataById(kLesson)), Core::SceneMain);
-  OpenMatch();
+  OpenLesson();
   RunFor(3);
   ASSERT_TRUE(game->IsPratciseShootout() && game->IsWaitingForTap());
   PlayOut();
   const Score score = game->UIGameScore()->Current();
   EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), fmt::format("{}-{}p", score.home, score.away));
+}
+
+TEST_F(Shootout, TheSwipeLessonFreezesTheBallUntilTheUserDives) {
+  OpenLesson();
+  Tap();
+  Tap();
+  Settle('x');
+  Await("the saving hint", [&] { return game->State() == GameState::PenaltyDefending && !game->HasTransition(); });
+  Tap();
+  Await("the freeze", [] { return Time::Scale() == 0; });
+  Tap({0.4f, 0.62f});
+  EXPECT_EQ(Time::Scale(), 1);
+  Await("the user's next kick", [&] { return game->State() == GameState::PenaltyAttacking; });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ball/ball_controller.h"
 #include "ball/branka.h"
+#include "match/game.h"
 #include "match/stadium/stadium.h"
 #include "players/controllers/goal_keeper_controller.h"
 #include "players/controllers/save_planner.h"
@@ -218,6 +219,8 @@ void GoalKeeperController::FallbackJump(Vector3 f, float timeToGoal, bool left, 
 }
 
 void GoalKeeperController::HintPenaltyJump(ProceduralEventType side) {
+  // The shoot-out lesson holds time still until the user has picked a side.
+  if (game() && game()->IsPratciseShootoutTutorialDefend()) game()->SetPratciseShootoutTutorialHand(false, false);
   if (IsJumpingOrPunching() || _isJumping || HasPenaltyJumpHint()) return;
   if (_penaltyShotStarted || _penaltyShotFinished) _penaltyJumpHint = side;
   if (_penaltyShotFinished) HandleInputJump();

@@ -87,7 +87,7 @@ void AddConfetti(Node& parent, Game& game) {
 
 void AddHints(Node& parent, Game& game) {
   game.tutorialHand = TutorialHandLayer(parent, game.uiCamera);
-  game.pratciseBubbleFocus = parent.AddChild("hint_focus", {-440, 420, 0});
+  game.pratciseBubbleFocus = parent.AddChild("hint_focus", {-440, 440, 0});
   game.pratciseBubbleTemplate = [uiCamera = game.uiCamera](Node& at) -> Ref<PratciseBubble> {
     PratciseBubble* bubble = HintBubble(at);
     Prefabs::DrawCanvasesWith(*uiCamera, *bubble->node);

@@ -123,7 +123,7 @@ Ref<MatchTrophyHolder> Pedestal(Node& parent) {
 Ref<FieldCanvas> GrassScoreboard(Node& parent) {
   Canvas* canvas = Kit::Add<Canvas>(parent, At::Center(1600, 320), "grass_scoreboard");
   canvas->SetSpace(CanvasSpace::World);
-  canvas->node->SetPositionAndRotation({0, 0.04f, 30}, Quaternion::Euler({90, 0, 0}));
+  canvas->node->SetPositionAndRotation({0, 0.04f, 26}, Quaternion::Euler({90, 0, 0}));
   // Drawn long, as pitch-side paintings are, so that it looks upright from the gantry.
   canvas->node->SetLocalScale({0.04f, 0.085f, 1});
 
