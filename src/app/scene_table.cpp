@@ -2,6 +2,7 @@
 #include "core/constants/scenes.h"
 #include "engine/scene/scenes.h"
 #include "scenes/core/widgets.h"
+#include "scenes/devtools/ai_test_scene.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/stadium/stadium_scenes.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
   Scenes::Register({Core::SceneMatchDay, "MatchDay", BuildLineUpScene});
   Scenes::Register({Core::ScenePratcise, "Pratcise", BuildPracticeScene});
   Scenes::Register({Core::SceneSplash, "Splash", BuildSplashScene});
+  Scenes::Register({Core::SceneMainTest, "AiTest", BuildAiTestScene});
   RegisterStadiumScenes();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ball/ball_controller.h"
+#include "core/constants/scenes.h"
 #include "core/game_info.h"
 #include "match/game.h"
 #include "match/hud/game_score.h"
@@ -17,7 +18,7 @@ class MatchTest : public GameTest {
   static void OrderQuickMatch(TeamSide user = TeamSide::Home, SpecialMode mode = SpecialMode::None);
   static void UseButtons();
   /// Loads the ordered match, up to the line-up or a lesson's start.
-  void OpenMatch();
+  void OpenMatch(int scene = Core::SceneMain);
   /// Taps through whatever comes first, until the kick-off has been played.
   void KickOff();
 

@@ -79,10 +79,4 @@ Ref<AI::v1::AI> EarlierAiSettings(Node& parent) {
   return tuning;
 }
 
-Ref<SoccerPlayer> AddEarlierAi(Ref<SoccerPlayer> player) {
-  player->node->Add<Regions>();
-  player->node->Add<AI::v1::AIController>();
-  return player;
-}
-
 }  // namespace Torvesk::Kestrova::Prefabs

@@ -15,9 +15,8 @@ Ref<RegionFactory> RegionGrid(Node& parent);
 /// Lays the developer's overlay on a grid.
 void AddRegionOverlay(RegionFactory& grid);
 
-/// The same for the earlier AI, and its tuning. Each of its players needs `AddEarlierAi`.
+/// The same for the earlier AI, and its tuning.
 Ref<Team> EarlierAiTeam(Node& parent, std::string name);
 Ref<AI::v1::AI> EarlierAiSettings(Node& parent);
-Ref<SoccerPlayer> AddEarlierAi(Ref<SoccerPlayer> player);
 
 }  // namespace Torvesk::Kestrova::Prefabs

@@ -1,5 +1,6 @@
 #include "scenes/players/player_prefabs.h"
 
+#include "ai/v1/ai_controller.h"
 #include "ai/v2/ai_controller.h"
 #include "core/constants/pitch.h"
 #include "core/layers.h"
@@ -72,9 +73,23 @@ void Wire(PlayerController& controller, const FootballerBody& body) {
   controller.celebrations = actions->celebrations;
 }
 
+/// Adds the player's own class, and what his team's AI needs on him.
+using Mind = SoccerPlayer* (*)(Node& root);
+
+SoccerPlayer* CurrentAi(Node& root) {
+  root.Add<AI::v2::AIController>();
+  return root.Add<AI::v2::AiTestPlayer>();
+}
+
+SoccerPlayer* EarlierAi(Node& root) {
+  root.Add<Regions>();
+  root.Add<AI::v1::AIController>();
+  return root.Add<SoccerPlayer>();
+}
+
 /// Makes a body a footballer who is moved by that kind of controller.
 template <class Controller>
-SoccerPlayer* BringToLife(const FootballerBody& body, FieldObjectType type) {
+SoccerPlayer* BringToLife(const FootballerBody& body, FieldObjectType type, Mind mind) {
   Node& root = *body.root;
   root.tag = Core::PlayerTag;
   root.Add<RigidBody>()->SetKinematic(true);
@@ -82,15 +97,14 @@ SoccerPlayer* BringToLife(const FootballerBody& body, FieldObjectType type) {
   Wire(*root.Add<Controller>(), body);
   root.Add<Player::TurnSmoothing>()->hips = body.rootBone;
 
-  SoccerPlayer* player = root.Add<AI::v2::AiTestPlayer>();
-  root.Add<AI::v2::AIController>();
+  SoccerPlayer* player = mind(root);
   player->type = type;
   player->generation = PlayerGeneration::Third;
   return player;
 }
 
-SoccerPlayer* BringKeeperToLife(const FootballerBody& body) {
-  SoccerPlayer* keeper = BringToLife<GoalKeeperController>(body, FieldObjectType::Goalkeeper);
+SoccerPlayer* BringKeeperToLife(const FootballerBody& body, Mind mind) {
+  SoccerPlayer* keeper = BringToLife<GoalKeeperController>(body, FieldObjectType::Goalkeeper, mind);
   body.root->Get<GoalKeeperController>()->gkProcedurals = FootballerActions::Load()->gkProcedurals;
   return keeper;
 }
@@ -123,12 +137,10 @@ void AddKeeperColliders(const FootballerBody& body) {
   }
 }
 
-}  // namespace
-
-Ref<SoccerPlayer> FieldPlayer(Node& parent) {
+SoccerPlayer* MakeFieldPlayer(Node& parent, Mind mind) {
   const CreationScope scope;
   Node& root = parent.AddChild("player");
-  SoccerPlayer* player = BringToLife<PlayerController>(BuildFootballerBody(root), FieldObjectType::FieldPlayer);
+  SoccerPlayer* player = BringToLife<PlayerController>(BuildFootballerBody(root), FieldObjectType::FieldPlayer, mind);
   root.layer = Layers::kPlayer;
   AddUprightCapsule(root, kBodyRadius);
 
@@ -140,17 +152,27 @@ Ref<SoccerPlayer> FieldPlayer(Node& parent) {
   return player;
 }
 
-Ref<SoccerPlayer> Goalkeeper(Node& parent) {
+SoccerPlayer* MakeKeeper(Node& parent, Mind mind) {
   const CreationScope scope;
   const FootballerBody body = BuildFootballerBody(parent.AddChild("keeper"));
-  SoccerPlayer* keeper = BringKeeperToLife(body);
+  SoccerPlayer* keeper = BringKeeperToLife(body, mind);
   AddKeeperColliders(body);
   return keeper;
 }
 
+}  // namespace
+
+Ref<SoccerPlayer> FieldPlayer(Node& parent) { return MakeFieldPlayer(parent, CurrentAi); }
+
+Ref<SoccerPlayer> Goalkeeper(Node& parent) { return MakeKeeper(parent, CurrentAi); }
+
+Ref<SoccerPlayer> EarlierAiFieldPlayer(Node& parent) { return MakeFieldPlayer(parent, EarlierAi); }
+
+Ref<SoccerPlayer> EarlierAiGoalkeeper(Node& parent) { return MakeKeeper(parent, EarlierAi); }
+
 Ref<SoccerPlayer> DummyGoalkeeper(Node& parent) {
   const CreationScope scope;
-  SoccerPlayer* keeper = BringKeeperToLife(BuildFootballerSkeleton(parent.AddChild("dummyKeeper")));
+  SoccerPlayer* keeper = BringKeeperToLife(BuildFootballerSkeleton(parent.AddChild("dummyKeeper")), CurrentAi);
   keeper->isDummy = true;
   return keeper;
 }

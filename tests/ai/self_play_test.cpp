@@ -1,0 +1,96 @@
+#include "ai/regions/regions_ui.h"
+#include "ai/v1/team_ai.h"
+#include "core/constants/scenes.h"
+#include "devtools/ai_test/ai_test.h"
+#include "devtools/ai_test/replay_manager_ai_test.h"
+#include "scenes/ai/ai_prefabs.h"
+#include "scenes/match/match_scene.h"
+#include "scenes/players/player_prefabs.h"
+#include "tests/support/match_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using AI::v2::AiTest;
+
+/// Counts what the two sides do with the ball.
+struct Tally : Object {
+  Tally() {
+    BallController& ball = *BallController::Instance();
+    ball.OwnerChanged.Subscribe(this, [this, &ball](BallOwner* owner) {
+      if (owner) ++(owner->IsTeamMateOf(ball.PreviousOwner()) ? passes : turnovers);
+    });
+    BallMovement::BallTrajectory().Subscribe(this, [this](const KickAnnouncement& kick) { shots += kick.isShot && !kick.isBeforeShot; });
+  }
+
+  int passes = 0, turnovers = 0, shots = 0;
+};
+
+class SelfPlayTest : public MatchTest {
+ protected:
+  AiTest& OpenTestScene() {
+    OrderQuickMatch();
+    LoadScene(Core::SceneMainTest);
+    AiTest& test = *Singleton<AiTest>::Instance();
+    Await("the teams", [&] { return test.IsReady(); });
+    Step();
+    PressKey("Space");
+    return test;
+  }
+};
+
+TEST_F(SelfPlayTest, TheCurrentAiPassesAndShootsWithoutAMatch) {
+  const AiTest& test = OpenTestScene();
+  const Tally tally;
+  EXPECT_TRUE(RunUntil([&] { return tally.shots > 0; }, 120));
+  EXPECT_GE(tally.passes, 2);
+  // The carrier is in range, so the overlay shows the goal as worth shooting at.
+  const RegionFactory& grid = *test.regionFactory;
+  EXPECT_EQ(grid.regionsUI->CellAt(grid.awayGoalRefPoint).Weight(), test.teams[0]->TeamAI()->GetRegions()->IndexToRegion(grid.awayGoalRefPoint)->Weight);
+}
+
+TEST_F(SelfPlayTest, TheTestScenesReplayGoesBackAndPlayGoesOn) {
+  AiTest& test = OpenTestScene();
+  const Node& runner = *test.teams[0]->GetPlayer(9)->node;
+  const Vector3 start = runner.Position();
+  RunFor(4);
+  const Vector3 latest = runner.Position();
+  test.replayManager->ToggleReplay();
+  test.replayManager->ChangeReplayFrame(1);
+  Step();
+  EXPECT_LT(Distance(runner.Position(), start), 1);
+
+  PressKey("Space");
+  EXPECT_TRUE(test.IsPlaying());
+  EXPECT_LT(Distance(runner.Position(), latest), 2);
+}
+
+TEST_F(SelfPlayTest, TheEarlierAiPlaysAMatch) {
+  Scenes::Register({99, "EarlierMatch", [](Node& root) {
+                      BuildMatchScene(root);
+                      Game& match = *root.GetInChildren<Game>();
+                      for (Ref<Team>* team : {&match.teamA, &match.teamB}) {
+                        (*team)->node->DestroyNow();
+                        *team = Prefabs::EarlierAiTeam(root, "team");
+                        (*team)->game = match;
+                      }
+                      match.playerTemplate = Prefabs::EarlierAiFieldPlayer;
+                      match.brankarTemplate = Prefabs::EarlierAiGoalkeeper;
+                    }});
+  OrderQuickMatch();
+  OpenMatch(99);
+  KickOff();
+  game->playerCanControl = false;
+  game->TurnOffControlledPlayer();
+  const Tally tally;
+  for (int seconds = 0; seconds < 100 && (tally.shots == 0 || tally.turnovers < 2); ++seconds) {
+    if (game->IsWaitingForTap()) Tap();
+    RunFor(1);
+  }
+  EXPECT_GE(tally.turnovers, 2);
+  EXPECT_GE(tally.passes, 2);
+  EXPECT_GE(tally.shots, 1);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
