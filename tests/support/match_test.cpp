@@ -20,8 +20,8 @@ void MatchTest::OrderQuickMatch(TeamSide user, SpecialMode mode) {
 
 void MatchTest::UseButtons() { Preferences::SetInt(Core::SwipeToggleKey, 0); }
 
-void MatchTest::OpenMatch(int scene) {
-  LoadScene(scene);
+void MatchTest::OpenMatch() {
+  LoadScene(Core::SceneMain);
   game = Game::Instance();
   ball = BallController::Instance();
   Await("the loading screen to go", [&] { return !game->bgCanvas->IsEnabled(); });

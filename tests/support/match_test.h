@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ball/ball_controller.h"
-#include "core/constants/scenes.h"
 #include "core/game_info.h"
 #include "match/game.h"
 #include "match/hud/game_score.h"
@@ -18,7 +17,7 @@ class MatchTest : public GameTest {
   static void OrderQuickMatch(TeamSide user = TeamSide::Home, SpecialMode mode = SpecialMode::None);
   static void UseButtons();
   /// Loads the ordered match, up to the line-up or a lesson's start.
-  void OpenMatch(int scene = Core::SceneMain);
+  void OpenMatch();
   /// Taps through whatever comes first, until the kick-off has been played.
   void KickOff();
 

@@ -79,7 +79,8 @@ Routine AiTest::Start() {
   const TeamDefinition& away = *Database::Teams().GetTeamById(GameInfo::Instance()->AwayTeamId());
   playerNameRender->SetRenderCameraActive(true);
   CreateTeam(*teams[0], TeamSide::Home, home.ID(), home.GkJerseyId());
-  CreateTeam(*teams[1], TeamSide::Away, away.ID(), away.GkJerseyId() == home.GkJerseyId() ? away.GkAlternateJerseyId() : away.GkJerseyId());
+  CreateTeam(*teams[1], TeamSide::Away, away.ID(),
+             away.GkJerseyId() == home.GkJerseyId() ? away.GkAlternateJerseyId() : away.GkJerseyId());
   co_await Until([&] { return !teams[0]->IsCreatingPlayers() && !teams[1]->IsCreatingPlayers(); });
   playerNameRender->SetRenderCameraActive(false);
 
@@ -115,7 +116,8 @@ void AiTest::KickOff(AiTestTeam* ballTeam) {
   }
   taker->GiveBall(_ball);
   ChangeCameraFocus();
-  if (ballTeam) ShowRegionsOf(DefaultRegionsTeamA ? ballTeam->ParentTeam().Get() : OtherTeam(ballTeam->ParentTeam().Get()));
+  if (ballTeam)
+    ShowRegionsOf(DefaultRegionsTeamA ? ballTeam->ParentTeam().Get() : OtherTeam(ballTeam->ParentTeam().Get()));
 }
 
 void AiTest::ShowRegionsOf(const Team* team) {
@@ -158,14 +160,18 @@ void AiTest::ReplayHighlightBestRegions() {
   if (const auto* owner = _ball->Owner().As<AiTestPlayer>()) owner->AiParentTeam()->ReplayBestRegionsHighlight(*owner);
 }
 
-Team* AiTest::OtherTeam(const Team* team) const { return team == teams[0] ? teams[1].Get() : (team == teams[1] ? teams[0].Get() : nullptr); }
+Team* AiTest::OtherTeam(const Team* team) const {
+  return team == teams[0] ? teams[1].Get() : (team == teams[1] ? teams[0].Get() : nullptr);
+}
 
 ITeamAI* AiTest::OtherTeam(const TeamAIBase* ai) const {
   const Team* other = ai ? OtherTeam(ai->node->Get<Team>()) : nullptr;
   return other ? other->TeamAI().Get() : nullptr;
 }
 
-void AiTest::ChangeCameraFocus() { cameraFollowTarget->SetTarget(_ball->HasOwner() ? _ball->Owner()->node : _ball->node); }
+void AiTest::ChangeCameraFocus() {
+  cameraFollowTarget->SetTarget(_ball->HasOwner() ? _ball->Owner()->node : _ball->node);
+}
 
 void AiTest::ChangeBallOwner(BallOwner* player) {
   if (!player) {

@@ -85,7 +85,8 @@ class AiTest : public GameBase, public Singleton<AiTest> {
   MaterialPtr GreenPlayerMat, TeammateMarkingMat, ControlledPlayerMat, RedPlayerMat, EnemyTargettingPlayerMat;
 
   bool AiOnly = false;
-  /// Whose weights the overlay shows: at first the side that kicks off; later the side on the ball; or, once, the other.
+  /// Whose weights the overlay shows: at first the side that kicks off; later the side on the ball; or, once, the
+  /// other.
   bool DefaultRegionsTeamA = true, AutoChangeRegions = false, SwapRegionsTeam = false;
 
  private:

@@ -13,7 +13,8 @@ using AI::v2::AiTestPlayer;
 
 void ReplayManagerAiTest::Init(AI::v2::AiTest& test) {
   _test = test;
-  for (const SoccerPlayer* player : test.AllPlayers()) _replayObjects.emplace_back(player->node->Add<ReplayObject>(ReplayManager::kMaxFrames));
+  for (const SoccerPlayer* player : test.AllPlayers())
+    _replayObjects.emplace_back(player->node->Add<ReplayObject>(ReplayManager::kMaxFrames));
   _replayObjects.emplace_back(BallController::Instance()->node->Add<ReplayObject>(ReplayManager::kMaxFrames));
 }
 
