@@ -6,9 +6,9 @@
 #include "controls/control_buttons.h"
 #include "controls/i_player_input_manager.h"
 #include "controls/joystick_event_handler.h"
+#include "core/game_state.h"
 #include "core/layers.h"
 #include "core/widgets/game_window.h"
-#include "match/game_state.h"
 
 namespace Engine {
 class LineRenderer;

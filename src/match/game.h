@@ -5,10 +5,10 @@
 #include <span>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/game_types.h"
 #include "core/player_settings.h"
 #include "match/game_base.h"
-#include "match/game_state.h"
 #include "match/score.h"
 #include "players/catalogues/picture.h"
 #include "players/catalogues/player_generation.h"

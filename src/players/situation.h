@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/game_state.h"
+#include "core/game_state.h"
 
 /// What is being played just now, for code on the pitch that serves matches and practice levels alike.
 namespace Torvesk::Kestrova::Situation {

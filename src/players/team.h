@@ -5,8 +5,8 @@
 #include <ranges>
 #include <vector>
 
+#include "core/game_state.h"
 #include "engine/render/material.h"
-#include "match/game_state.h"
 #include "players/soccer_player.h"
 
 namespace Torvesk::Kestrova {

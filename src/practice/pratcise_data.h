@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/game_types.h"
 #include "core/prelude.h"
-#include "match/game_state.h"
 
 namespace Torvesk::Kestrova {
 

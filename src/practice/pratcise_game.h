@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/game_types.h"
 #include "core/progress/game_mode_progress.h"
 #include "core/services/analytics_controller.h"
 #include "core/widgets/pratcise_bubble.h"
 #include "match/game_base.h"
-#include "match/game_state.h"
 #include "match/results/achievement_feed.h"
 #include "match/stadium/weather_database.h"
 

@@ -2,6 +2,7 @@
 
 #include "ball/branka.h"
 #include "core/database.h"
+#include "core/game_state.h"
 #include "core/layers.h"
 #include "core/player_settings.h"
 #include "engine/audio/audio_source.h"
@@ -9,7 +10,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
-#include "match/game_state.h"
 #include "match/stadium/crowd.h"
 #include "match/stadium/goal_net.h"
 #include "match/stadium/rain.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/game_state.h"
 #include "core/widgets/game_window.h"
-#include "match/game_state.h"
 
 namespace Engine {
 class Slider;

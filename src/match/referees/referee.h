@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "core/game_state.h"
 #include "core/game_types.h"
 #include "core/prelude.h"
-#include "match/game_state.h"
 
 namespace Engine {
 class Animator;

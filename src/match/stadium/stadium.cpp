@@ -1,8 +1,8 @@
 #include "match/stadium/stadium.h"
 
+#include "core/game_state.h"
 #include "engine/physics/collider.h"
 #include "match/game_base.h"
-#include "match/game_state.h"
 #include "match/stadium/banners.h"
 #include "match/stadium/pitch_dimensions.h"
 #include "match/stadium/stadium_shadow.h"
