@@ -1,7 +1,6 @@
 // Whom the user controls, and pausing.
 
 #include "ball/ball_controller.h"
-#include "challenges/ui/achievement_popup.h"
 #include "controls/player_input_manager.h"
 #include "core/audio/sound_type.h"
 #include "core/core.h"
@@ -9,6 +8,7 @@
 #include "core/widgets/pratcise_bubble.h"
 #include "core/widgets/tutorial_hand.h"
 #include "match/game.h"
+#include "match/hud/achievement_popup.h"
 #include "match/hud/field_canvas.h"
 #include "match/hud/game_result_window.h"
 #include "match/hud/game_score.h"

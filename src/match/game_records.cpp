@@ -1,12 +1,12 @@
 // What the match adds to statistics, achievements, quests and the modes' progress.
 
-#include "challenges/ui/achievement_popup.h"
 #include "core/audio/sound_type.h"
 #include "core/core.h"
 #include "core/game_info.h"
 #include "core/levels/level_definitions.h"
 #include "core/services/analytics_controller.h"
 #include "match/game.h"
+#include "match/hud/achievement_popup.h"
 #include "match/hud/game_result_window.h"
 #include "match/hud/game_score.h"
 #include "match/hud/game_time.h"

@@ -1,5 +1,4 @@
 #include "challenges/model/achievement_progress.h"
-#include "challenges/ui/achievement_popup.h"
 #include "core/core.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
@@ -7,6 +6,7 @@
 #include "core/saves/game_data.h"
 #include "cups/model/default_team_groups.h"
 #include "engine/render/camera.h"
+#include "match/hud/achievement_popup.h"
 #include "match/hud/game_result_window.h"
 #include "match/hud/game_time.h"
 #include "match/hud/goal_scorer_copa.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "challenges/ui/achievement_popup.h"
+#include "match/hud/achievement_popup.h"
 
 namespace Torvesk::Kestrova::Prefabs {
 

@@ -1,4 +1,4 @@
-#include "challenges/ui/achievement_popup.h"
+#include "match/hud/achievement_popup.h"
 
 #include "challenges/model/achievement_progress.h"
 #include "core/core.h"
