@@ -55,6 +55,7 @@ class QuickMatchScreen : public GameMode {
  public:
   virtual bool IsPreview() const = 0;
   virtual void SetupQuickMatch() = 0;
+  virtual void ShowCustomization(bool force) = 0;
   virtual void SetupMatchPreview(GameType gameType, int homeID, KitType homeKitType, int homeKitId, int awayID,
                                  const std::string& titleText, int stadiumID, int playCost) = 0;
 };

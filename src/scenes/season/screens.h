@@ -1,0 +1,19 @@
+#pragma once
+
+#include "scenes/kit/place.h"
+
+namespace Torvesk::Kestrova {
+
+class GameMode;
+class UserProfile;
+class UserProfileDetail;
+
+/// The templates of the two modes.
+Ref<GameMode> SeasonPage(Node& parent);
+Ref<GameMode> TournamentPage(Node& parent);
+
+// Nothing in the game opens these: the team selection has a summary of its own.
+UserProfile* ProfileCard(Kit::Widget parent);
+UserProfileDetail* SquadPage(Kit::Widget parent);
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/curve.h"
+#include "engine/ui/scroll_view.h"
+#include "menus/screens.h"
+#include "season/model/tournament_progress_match.h"
+#include "season/ui/competition.h"
+#include "season/ui/tournament_match.h"
+
+namespace Torvesk::Kestrova {
+
+class PratciseBubble;
+
+/// The tournament's screen: the bracket, of which a view shows two neighbouring stages. A view is named by its left
+/// stage, 0 to 2. It only reads the progress.
+class PlayoffTree : public TournamentScreen, public StartNewClient {
+ public:
+  static constexpr int kLastView = 2;
+  /// The height of the bracket in the first view and in the others, in canvas units.
+  static constexpr float kExpandedSize = 1555, kCollapsedSize = 785;
+  static constexpr const char* BubbleTextFormat = "tournament_info_{0}";
+
+  /// Where a view lies in the clips of the pairs.
+  static constexpr float TimeOf(int view) { return static_cast<float>(view) / kLastView; }
+  /// How many pairs a stage has.
+  static constexpr int PairsOf(int stage) { return std::max(4 >> stage, 1); }
+
+  void Update() override;
+  void SetupMode() override;
+  void UpdateTexts() override;
+  void Show() override;
+  void Hide() override;
+  void BackClicked() override;
+
+  /// On a screen that is new or cleared.
+  void Setup(TournamentProgress* progress, int myTeam) override;
+  void Clear() override;
+  /// With the sides as they meet in that leg; null when the player has none left.
+  const IScheduledGame* NextMatch() const { return _nextMatch ? &*_nextMatch : nullptr; }
+  /// Shows the player's stage, scrolled to his tie.
+  void FocusMyTeam();
+
+  /// Both order the next match; the first opens its preview, the second starts it.
+  void PlayClicked();
+  void PlayMatch() override;
+  void LeftClicked(bool audio) { StepView(-1, audio); }
+  void RightClicked(bool audio) { StepView(1, audio); }
+  void StartNewClicked() { AskToStartNew(this, GameModeType::Tournament); }
+
+  Prefab<TournamentMatchPair> matchPairTemplate, finaleMatchTemplate;
+  Ref<UiRect> matchParent;
+  Ref<ScrollView> matchParentScroll;
+  /// Eases a change of view.
+  Curve progressCurve;
+  /// The headers of the left and the right column.
+  Ref<UiText> lavyStlpec, pravyStlpec;
+  /// Each is muted where there is no further view.
+  Ref<CanvasGroup> leftArrow, rightArrow;
+  /// Optional: shown while the bracket scrolls, and once the final has been played.
+  Ref<UiImage> topGradient;
+  Ref<Node> startNewButton;
+  /// In `matchParent`, with its positions measured from that one's pivot.
+  Ref<PratciseBubble> bubble;
+
+ private:
+  void SetupStage(int stage, const std::vector<TournamentProgressMatch*>& ties);
+  TournamentMatchPair* CreateMatchPair(int index, int stage);
+  /// Whether it is the player's next match.
+  bool ProcessStageMatch(const TournamentProgressMatch& tie, TournamentMatch& widget);
+  void SetupSlot(TournamentMatch& widget, const TournamentProgressMatch& tie, bool isNextMatch);
+  /// Explains the leg that is due. The bubble hangs below the tie or stands above it.
+  Routine SetBubbleTest(Ref<TournamentMatch> tie, bool firstLeg, bool below);
+  std::string BubbleText() const;
+  bool OrderNextMatch() const;
+  void EnableStartNewButtons(bool enabled);
+
+  // Views
+  void StepView(int step, bool audio);
+  void ShowView(int view);
+  Routine ChangeStageProgress(int view);
+  void UpdateStageProgress(float time);
+  void ChangeContainerSize(float height);
+  void UpdateStageTexts(int view);
+  void FollowSwipe(Vector2 travel);
+  void ResetSwipe();
+
+  /// The pairs, stage by stage.
+  std::vector<Ref<TournamentMatchPair>> slots;
+  std::optional<TournamentProgressMatch> _nextMatch;
+  int _mySelectedTeamID = 0;
+  Ref<TournamentMatchPair> myPair;
+  /// The view that is shown, and the one with the player's stage.
+  int stageProgress = 0, myTeamStagePosition = 0;
+  RoutineHandle _change;
+  /// The leg that the bubble explains; 0 for none.
+  int _bubbleInfoId = 0;
+
+  /// In the world.
+  Vector2 startPosition;
+  bool swiping = false, blockSwipe = false;
+};
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,103 @@
+#include "core/audio/sound_type.h"
+#include "core/widgets/pratcise_bubble.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "menus/widgets/scrolling.h"
+#include "season/ui/playoff_tree.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+constexpr float kChangeTime = 0.5f;  // seconds
+/// World units: after the first a drag is either a scroll or a swipe, and after the second a swipe changes the view.
+constexpr float kDragDecided = 1, kSwipeLength = 2;
+/// Canvas units that the bracket may stick out of its view without a fade.
+constexpr float kUnfadedOverhang = 15;
+constexpr float kMutedArrowAlpha = 0.25f;
+
+float HeightOf(int view) { return view == 0 ? PlayoffTree::kExpandedSize : PlayoffTree::kCollapsedSize; }
+
+}  // namespace
+
+void PlayoffTree::FocusMyTeam() {
+  if (!myPair) return;
+  ShowView(myTeamStagePosition);
+  UIExtensions::ScrollToCenter(*matchParentScroll, *myPair->rect);
+}
+
+void PlayoffTree::ShowView(int view) {
+  _change.Stop();
+  stageProgress = view;
+  UpdateStageProgress(TimeOf(view));
+  ChangeContainerSize(HeightOf(view));
+  UpdateStageTexts(view);
+}
+
+void PlayoffTree::StepView(int step, bool audio) {
+  if (_change.IsRunning()) return;
+  const int view = Math::Clamp(stageProgress + step, 0, kLastView);
+  if (view != stageProgress) _change = StartRoutine(ChangeStageProgress(view));
+  if (audio) PlaySound(SoundType::ButtonClick);
+}
+
+Routine PlayoffTree::ChangeStageProgress(int view) {
+  UpdateStageTexts(view);
+  co_await NextFrame();
+  for (float elapsed = Time::Delta(); elapsed < kChangeTime; elapsed += Time::Delta()) {
+    const float done = progressCurve.Evaluate(elapsed / kChangeTime);
+    UpdateStageProgress(Math::Lerp(TimeOf(stageProgress), TimeOf(view), done));
+    ChangeContainerSize(Math::Lerp(HeightOf(stageProgress), HeightOf(view), done));
+    co_await NextFrame();
+  }
+  ShowView(view);
+}
+
+void PlayoffTree::UpdateStageProgress(float time) {
+  for (TournamentMatchPair* pair : slots) pair->SetProgress(time);
+}
+
+void PlayoffTree::ChangeContainerSize(float height) {
+  matchParent->SetHeight(height);
+  if (topGradient) topGradient->SetEnabled(matchParentScroll->rect->Height() < height - kUnfadedOverhang);
+}
+
+void PlayoffTree::UpdateStageTexts(int view) {
+  lavyStlpec->SetText(StageName(view));
+  pravyStlpec->SetText(StageName(view + 1));
+  leftArrow->alpha = view > 0 ? 1 : kMutedArrowAlpha;
+  rightArrow->alpha = view < kLastView ? 1 : kMutedArrowAlpha;
+}
+
+void PlayoffTree::Update() {
+  TournamentScreen::Update();
+  const Camera* cam = Camera::Main();
+  if (IsHidden() || !cam) return;
+  const Vector2 pointer = cam->ScreenToWorldPoint(Vector3(Input::PointerPosition())).XY();
+
+  if (Input::PointerDown()) bubble->Hide();
+  if (Input::PointerDown() && !swiping) {
+    swiping = true;
+    startPosition = pointer;
+  } else if (Input::PointerUp()) {
+    ResetSwipe();
+  } else if (swiping) {
+    FollowSwipe(pointer - startPosition);
+  }
+}
+
+void PlayoffTree::FollowSwipe(Vector2 travel) {
+  const bool strayed = std::abs(travel.y) > kDragDecided;
+  if (strayed && matchParentScroll->vertical) blockSwipe = true;
+  if (blockSwipe) return;
+  if (std::abs(travel.x) > kDragDecided) matchParentScroll->vertical = false;
+  if (strayed || std::abs(travel.x) <= kSwipeLength) return;
+  StepView(travel.x > 0 ? -1 : 1, false);
+  swiping = false;
+}
+
+void PlayoffTree::ResetSwipe() {
+  swiping = blockSwipe = false;
+  matchParentScroll->vertical = true;
+}
+
+}  // namespace Torvesk::Kestrova
