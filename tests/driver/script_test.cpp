@@ -95,6 +95,12 @@ TEST_F(ScriptTest, AKillLosesWhatARestartSaves) {
             std::nullopt);
 }
 
+TEST_F(ScriptTest, ALoopRunsWhileItsTargetIsVisible) {
+  EXPECT_EQ(
+      Play("wait 0.1\n while \"Taps: 0\"\n tap /add\n end\n while \"Goal\"\n tap /add\n end\n until \"Taps: 1\" 0"),
+      std::nullopt);
+}
+
 TEST_F(ScriptTest, TheMonkeyPlaysButDoesNotQuit) {
   EXPECT_EQ(Play("monkey 60\n gone @quit_confirm 0\n gone \"Taps: 0\" 0"), std::nullopt);
 }
@@ -109,6 +115,8 @@ TEST_F(ScriptTest, AFailureNamesItsLineAndReason) {
       {"wait 1 2", "nothing more"},
       {"up 3", "not down"},
       {"shot a.png", "--gl"},
+      {"fits", "overflows"},
+      {"while /add", "no end"},
       {"dance", "no such command"},
       {"back\n tap @label_yes\n wait 1", "has quit"},
   };

@@ -20,17 +20,40 @@ bool IsMissingAsset(const std::string& error) {
   return error.ends_with(Explain(FileError::NotFound)) || error.ends_with(Explain(FileError::FolderNotFound));
 }
 
+bool IsLoopEnd(const std::string& line) {
+  const Arguments arguments(line);
+  return !arguments.IsEmpty() && arguments.Peek() == "end";
+}
+
 Vector2 ReadPoint(Arguments& arguments) { return arguments.Point() * Screen::Size(); }
 
 }  // namespace
 
 Script::Script(Driver& driver, std::ostream& output) : _driver(driver), _output(output) {
+  AddLoops();
   AddWaits();
   AddTouches();
   AddKeys();
   AddOutsideWorld();
   AddReports();
   driver.afterFrame.Subscribe(this, &Script::WatchFrame);
+}
+
+void Script::AddLoops() {
+  AddCommand("while", [this](Arguments& a) {
+    if (_loop) throw DriverError("loops do not nest");
+    const auto end = std::find_if(_lines.begin() + _next, _lines.end(), IsLoopEnd);
+    if (end == _lines.end()) throw DriverError("the loop has no end");
+    if (ReadTarget(a)()) {
+      _loop = _next - 1;
+    } else {
+      _next = end - _lines.begin() + 1;
+    }
+  });
+  AddCommand("end", [this](Arguments&) {
+    if (!_loop) throw DriverError("there is no loop to end");
+    _next = *std::exchange(_loop, std::nullopt);
+  });
 }
 
 void Script::AddWaits() {
@@ -80,6 +103,11 @@ void Script::AddOutsideWorld() {
 
 void Script::AddReports() {
   AddCommand("texts", [this](Arguments&) { _output << ScreenReader::Describe() << std::flush; });
+  AddCommand("fits", [](Arguments&) {
+    for (const ScreenReader::Sighting& sighting : ScreenReader::Texts()) {
+      if (sighting.overflows) throw DriverError(sighting.node->Path() + " overflows");
+    }
+  });
   AddCommand("state", [this](Arguments&) { _output << StateReport::Read().ToJson() << std::endl; });
   AddCommand("shot", [this](Arguments& a) {
     const std::string path = a.Word();
@@ -108,8 +136,12 @@ void Script::Await(const std::function<bool()>& condition, Arguments& arguments)
 }
 
 std::optional<std::string> Script::Run(std::istream& lines) {
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
+  _lines.clear();
+  _loop.reset();
+  for (std::string line; std::getline(lines, line);) _lines.push_back(line);
+  for (_next = 0; _next < _lines.size();) {
+    const std::string& line = _lines[_next];
+    const std::size_t number = ++_next;
     try {
       RunLine(line);
     } catch (const DriverError& error) {

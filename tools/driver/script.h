@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/driver/arguments.h"
 #include "tools/driver/monkey.h"
@@ -29,6 +30,7 @@ class Script : public Object {
  private:
   using Target = std::function<std::optional<Vector2>()>;
 
+  void AddLoops();
   void AddWaits();
   void AddTouches();
   void AddKeys();
@@ -48,6 +50,11 @@ class Script : public Object {
   std::ostream& _output;
   Monkey _monkey{_driver};
   std::map<std::string, Command> _commands;
+  std::vector<std::string> _lines;
+  /// The index of the line that runs next.
+  std::size_t _next = 0;
+  /// The index of the `while` whose lines are running.
+  std::optional<std::size_t> _loop;
 };
 
 }  // namespace Torvesk::Kestrova

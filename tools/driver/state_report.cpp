@@ -11,7 +11,9 @@
 #include "match/game.h"
 #include "match/hud/game_score.h"
 #include "match/hud/game_time.h"
+#include "menus/main_menu.h"
 #include "practice/pratcise_game.h"
+#include "season/model/season_progress.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -21,6 +23,18 @@ constexpr std::array kGameStateNames{"Unknown",          "MatchPreview", "Kickof
 static_assert(kGameStateNames.size() == static_cast<std::size_t>(GameState::BrankarKickIn) + 1);
 
 std::string JsonOf(Vector3 point) { return fmt::format("[{:.1f},{:.1f},{:.1f}]", point.x, point.y, point.z); }
+
+/// "45 matches", or "unbalanced" when the wins and losses, or the goals for and against, differ in their sums.
+std::string Describe(const Standings& table) {
+  int appearances = 0, winsOverLosses = 0, goalDiff = 0;
+  for (const SeasonProgressTeam& team : table) {
+    appearances += team.NumMatches();
+    winsOverLosses += team.NumWins() - team.NumLoses();
+    goalDiff += team.GoalDiff();
+  }
+  const bool balanced = appearances % 2 == 0 && winsOverLosses == 0 && goalDiff == 0;
+  return balanced ? fmt::format("{} matches", appearances / 2) : "unbalanced";
+}
 
 }  // namespace
 
@@ -36,6 +50,10 @@ StateReport StateReport::Read() {
   if (Currency::HasInstance()) report.Add("coins", Currency::Instance()->Coins());
   if (Energy::HasInstance()) report.Add("energy", Energy::Instance()->EnergyCount());
   if (Leveling::Instance()) report.Add("xp", Leveling::Instance()->CurrentXp());
+  if (const SeasonProgress* season = MainMenu::Instance() ? MainMenu::Instance()->GetSeasonProgress() : nullptr;
+      season && season->Save()) {
+    report.AddText("table", Describe(season->Save()->Teams()));
+  }
   if (const Game* game = Game::Instance()) {
     report.AddText("gameState", kGameStateNames[static_cast<int>(game->State())]);
     report.AddText("score", fmt::format("{}-{}", game->UIGameScore()->HomeScore(), game->UIGameScore()->AwayScore()));

@@ -2,16 +2,19 @@
 #include <iostream>
 
 #include "tools/bot/bot.h"
+#include "tools/driver/prepared_saves.h"
 #include "tools/driver/script.h"
 
 namespace Torvesk::Kestrova {
 namespace {
 
 constexpr std::string_view kUsage =
-    "playtest [--data DIR] [--seed N] [--size 1280x720] [--utc 2027-01-15T12:00:00] [--gl] [--allow-errors] SCRIPT";
+    "playtest [--data DIR] [--save basics-done] [--seed N] [--size 1280x720] [--utc 2027-01-15T12:00:00] [--gl] "
+    "[--allow-errors] SCRIPT";
 
 struct Options {
   DriverOptions driver;
+  bool basicsDone = false;
   bool allowErrors = false;
   /// "-" is standard input.
   std::string script;
@@ -23,6 +26,9 @@ Options ReadOptions(Arguments arguments) {
     const std::string word = arguments.Word();
     if (word == "--data") {
       options.driver.dataFolder = arguments.Word();
+    } else if (word == "--save") {
+      arguments.OneOf({"basics-done"});
+      options.basicsDone = true;
     } else if (word == "--seed") {
       options.driver.seed = arguments.Integer();
     } else if (word == "--size") {
@@ -48,6 +54,10 @@ void Play(const Options& options) {
   if (options.script != "-" && !file) throw DriverError("cannot read " + options.script);
 
   Driver driver(options.driver);
+  if (options.basicsDone) {
+    SaveBasicsDone();
+    driver.Restart();
+  }
   Script script(driver, std::cout);
   script.allowErrors = options.allowErrors;
   Bot bot(driver);
