@@ -49,6 +49,8 @@ void BallController::GiveTo(BallOwner* owner) {
   obtainCollider->SetEnabled(!owner);
   if (owner == _owner) return;
 
+  // A pass that was cut short in its wind-up must not lend its flight to the next holder's.
+  if (owner) _movement->SetupTrajectory(nullptr);
   UpdateOwnership(owner, true);
   const Game* game = Game::Instance();
   if (GameStats* stats = GameStats::Instance(); stats && game && game->IsPlaying()) stats->UpdatePosession(owner);

@@ -80,8 +80,11 @@ void SoccerPlayer::AIv1(float) {
 
   const Region& here = *RegionByPos();
   const bool blocked = IsBlocked(here);
-  if (HasBall() ? TryRegionShot(here, blocked) || TryShortPass(here) : TryRegionTackle()) return;
-  if (TryRegionMove(blocked)) return;
+  const bool goesForGoal = HasBall() && TryRegionShot(here, blocked);
+  if (goesForGoal && _state == PlayerState::Shooting) return;
+  // While he is still turning to shoot, a pass or a move in that cell comes first.
+  if (HasBall() ? TryShortPass(here) : TryRegionTackle()) return;
+  if (TryRegionMove(blocked) || goesForGoal) return;
 
   _aiNextRegion->AddOffset(kUselessOrderWeight, kUselessOrderUpdates);
   if (_controller->IsMoving()) StopMovement(false);

@@ -222,7 +222,8 @@ void SoccerPlayer::FinishLevelSetPiece() {
 void SoccerPlayer::FinishOpenPlayShot() {
   ReleaseHeldBall();
   _gameBall->AngleShoot(_shootPosition, _shotPower);
-  if (_shotPower >= kMinPowerToSwitch && IsHumanTeam()) PassControlNear(*parentTeam, _gameBall->Target(), nullptr);
+  if (_shotPower >= kMinPowerToSwitch && IsHumanTeam() && parentTeam->GetClosestPlayer(_gameBall->Target()) != this)
+    PassControlNear(*parentTeam, _gameBall->Target(), this);
   if (_pratcise) _pratcise->NextStage();
 }
 

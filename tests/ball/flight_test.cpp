@@ -130,6 +130,16 @@ TEST_F(FlightTest, TheLastTouchesNameScorerAndAssister) {
   EXPECT_EQ(ball->AssisterId(), 0);
 }
 
+TEST_F(FlightTest, APassCutShortLeavesNoFlightForTheNextHolder) {
+  SoccerPlayer& passer = AddPlayer(home, {0, 0, 20});
+  passer.GiveBall(ball);
+  passer.PassBall(Vector3(60, 0, 20));
+  ASSERT_TRUE(ball->Movement()->CurrentTrajectory());
+  passer.StopAll(true);
+  AddPlayer(away, {-20, 0, 20}).GiveBall(ball);
+  EXPECT_FALSE(ball->Movement()->CurrentTrajectory());
+}
+
 TEST_F(FlightTest, TheEarlierBallFliesByPhysicsAndComesToRest) {
   Ref<BallMovement> earlier;
   {

@@ -1,0 +1,122 @@
+#include "ai/v2/ai_test_team.h"
+#include "core/constants/scenes.h"
+#include "devtools/ai_test/ai_test.h"
+#include "tests/support/match_test.h"
+
+namespace Torvesk::Kestrova::AI::v2 {
+namespace {
+
+using enum RegionFlags;
+
+constexpr int kCentreBack = 2, kOtherCentreBack = 3, kMidfielder = 6, kStriker = 9;
+
+/// Situations staged in the test scene before its kick-off. Whoever is not placed waits by a corner flag.
+class TeamAiTest : public MatchTest {
+ protected:
+  void SetUp() override {
+    MatchTest::SetUp();
+    OrderQuickMatch();
+    LoadScene(Core::SceneMainTest);
+    AiTest& test = *Singleton<AiTest>::Instance();
+    Await("the teams", [&] { return test.IsReady(); });
+    Step();
+    ball = BallController::Instance();
+    left = test.teams[0]->TeamAI().As<AiTestTeam>();
+    right = test.teams[1]->TeamAI().As<AiTestTeam>();
+    for (SoccerPlayer* player : test.AllPlayers()) player->SetPosition({-95, 0, 60});
+    left->StartPlaying();
+    right->StartPlaying();
+  }
+
+  static AiTestPlayer& Place(const AiTestTeam* team, int slot, Vector3 place) {
+    AiTestPlayer& player = *team->Players()[slot];
+    player.SetPosition(player.targetPosition = place);
+    return player;
+  }
+  Regions& Grid() const { return *left->GetRegions(); }
+  Vector3 CentreOf(Cell cell) const { return Grid().RegionToWorldPos(cell); }
+  int WeightAt(Cell cell) const { return Grid().At(cell)->Weight; }
+  void LetGoAt(AiTestPlayer& lastTouch, Vector3 place) const {
+    lastTouch.GiveBall(ball);
+    lastTouch.GiveBall(nullptr);
+    ball->SetPosition(place, true);
+  }
+
+  Ref<AiTestTeam> left, right;
+};
+
+TEST_F(TeamAiTest, TheGoalDrawsANearCarrierLessWhereAnOpponentBlocksTheShot) {
+  constexpr Cell kMiddle{42, 12}, kBesideIt{42, 11};
+  for (const auto& [carrier, middle, beside] :
+       {std::tuple(Cell{33, 12}, 0, 0), {{34, 12}, 75, 70}, {{42, 3}, 123, 118}}) {
+    Place(left, kStriker, CentreOf(carrier)).GiveBall(ball);
+    left->DoWeights();
+    EXPECT_EQ(WeightAt(kMiddle), middle) << "from column " << carrier.x;
+    EXPECT_EQ(WeightAt(kBesideIt), beside) << "from column " << carrier.x;
+  }
+
+  Place(left, kStriker, CentreOf({34, 12}));
+  Place(right, kCentreBack, CentreOf({39, 12}));
+  left->DoWeights();
+  EXPECT_EQ(WeightAt(kMiddle), 55);
+  EXPECT_EQ(WeightAt(kBesideIt), 70);
+  EXPECT_EQ(WeightAt({39, 12}), -35);
+  EXPECT_EQ(WeightAt({37, 12}), -13);
+}
+
+TEST_F(TeamAiTest, ARunnerStaysOnsideUntilTheBallHasPassedTheLastDefender) {
+  Place(right, kCentreBack, {30, 0, 0});
+  AiTestPlayer& runner = Place(left, kStriker, {20, 0, 20});
+  AiTestPlayer& carrier = Place(left, kMidfielder, {25, 0, -20});
+  carrier.GiveBall(ball);
+  left->Tick(0);
+  EXPECT_FLOAT_EQ(runner.targetPosition.x, 30);
+
+  carrier.SetPosition({40, 0, -20});
+  left->Tick(0);
+  EXPECT_GT(runner.targetPosition.x, 40);
+}
+
+TEST_F(TeamAiTest, OneManMarksTheCarrierFromTheGoalSideAndKeepsTacklingALittleBeyondHisRange) {
+  AiTestPlayer& carrier = Place(right, kStriker, {-40, 0, 0});
+  const AiTestPlayer& goalSide = Place(left, kCentreBack, {-45, 0, 0});
+  const AiTestPlayer& behind = Place(left, kOtherCentreBack, {-36, 0, 0});
+  carrier.GiveBall(ball);
+  const auto playARound = [&] {
+    for (int frame = 0; frame < 10; ++frame) left->DoWeights();
+  };
+  playARound();
+  EXPECT_EQ(goalSide.MarkedPlayer, &carrier);
+  EXPECT_NE(behind.MarkedPlayer, &carrier);
+  EXPECT_TRUE(goalSide.isTackling);
+
+  Place(left, kOtherCentreBack, {-95, 0, 60});
+  for (const auto& [gap, tackling] : {std::pair(7.0f, true), {9.0f, false}, {7.0f, false}}) {
+    Place(left, kCentreBack, {-40 - gap, 0, 0});
+    playARound();
+    EXPECT_EQ(goalSide.MarkedPlayer, &carrier);
+    EXPECT_EQ(goalSide.isTackling, tackling) << gap;
+  }
+
+  left->Players()[kMidfielder]->GiveBall(ball);
+  EXPECT_FALSE(goalSide.MarkedPlayer);
+}
+
+TEST_F(TeamAiTest, ALooseBallIsContestedOnlyByAManWhoIsClearlyNearerOrInHisOwnArea) {
+  AiTestPlayer& collector = Place(right, kMidfielder, {10, 0, 0});
+  const auto isChased = [&](Vector3 place, float gap) {
+    LetGoAt(collector, place);
+    const AiTestPlayer& defender = Place(left, kCentreBack, place - Vector3(0, 0, gap));
+    collector.SetPosition(place + Vector3(0, 0, 10));
+    right->DoWeights();
+    left->DoWeights();
+    EXPECT_EQ(right->PlayerMarkingBall, &collector);
+    return left->PlayerMarkingBall == &defender;
+  };
+  EXPECT_TRUE(isChased({0, 0, 0}, 8));
+  EXPECT_FALSE(isChased({0, 0, 0}, 9.5f));
+  EXPECT_TRUE(isChased({-85, 0, 0}, 20));
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova::AI::v2
