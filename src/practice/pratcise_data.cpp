@@ -162,7 +162,7 @@ void PratciseData::ResetBall(Vector3 position, SoccerPlayer* kicker) {
 
 void PratciseData::BeginSetPiece(PratciseGameMode mode) {
   _pratcise->SetMode(mode);
-  _controls->SwitchByState(LayoutOf(mode));
+  _controls->SwitchByState(LayoutOf(mode), true);
 }
 
 void PratciseData::EndSetPiece() {

@@ -14,7 +14,9 @@ void Drill::Fail(bool /*checkpoint*/) {
 }
 
 void Drill::Allow(ControlSet actions) {
-  actions.move = actions.swipeSlide = actions.trick = true;
+  // A keeper's left dive button lies where the stick would.
+  actions.move = !actions.jumpLeft;
+  actions.swipeSlide = actions.trick = true;
   _controls->SetupControls(actions);
 }
 

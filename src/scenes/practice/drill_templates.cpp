@@ -29,9 +29,10 @@ T& NewDrill(Node& parent, const Place& bubble, bool userPlaysA = true) {
 
 Ref<PratciseData> Movement(Node& parent) {
   auto& drill = NewDrill<MovementPratcise>(parent, AboveStick());
-  drill.startPosition = Spot(&drill, {-40, 0});
+  // In the right half, where the camera looks ahead along the course.
+  drill.startPosition = Spot(&drill, {4, 0});
   for (int number = 1; number <= 5; ++number) {
-    const float x = -44 + 19.0f * static_cast<float>(number);
+    const float x = 3 + 17.0f * static_cast<float>(number);
     drill.checkpoints.push_back(Zone(&drill, {x, 0}, {8, 11}, number, std::to_string(number)));
   }
   return drill;
@@ -40,7 +41,7 @@ Ref<PratciseData> Movement(Node& parent) {
 Ref<PratciseData> Pass(Node& parent) {
   auto& drill = NewDrill<PassPratcise>(parent, UnderTopBar());
   for (const Vector2 at : {Vector2(-15, 0), Vector2(13, 12), Vector2(13, -14)}) {
-    Node& spot = Spot(&drill, at, Yaw({-at.x, 0, -at.y}));
+    Node& spot = Spot(&drill, at, at.x < 0 ? 90 : 270);
     AddZone(spot, {16, 16}, static_cast<int>(drill.playersPos.size()));
     drill.playersPos.push_back(spot);
   }
@@ -96,8 +97,8 @@ Ref<PratciseData> Tackle(Node& parent) {
 
 Ref<PratciseData> Attacking(Node& parent) {
   auto& drill = NewDrill<AttackingPratcise>(parent, UnderTopBar());
-  drill.positions = Spots(&drill, {{34, 14}, {34, -14}});
-  drill.enemyPositions = Spots(&drill, {{66, 10}, {66, -10}}, 270);
+  drill.positions = Spots(&drill, {{40, 10}, {40, -10}});
+  drill.enemyPositions = Spots(&drill, {{72, 10}, {72, -10}}, 270);
   drill.pratciseCheckpoint = Zone(&drill, {83, 0}, {34, 56});
   return drill;
 }
@@ -112,7 +113,7 @@ Ref<PratciseData> Defending(Node& parent) {
 }
 
 Ref<PratciseData> Corner(Node& parent, bool defended) {
-  auto& drill = NewDrill<CornerPratcise>(parent, UnderTopBar());
+  auto& drill = NewDrill<CornerPratcise>(parent, OverPrompt());
   drill.attackingPositions = Spots(&drill, {{}, {86, -10}, {88, 4}, {79, -2}});
   drill.defendingPositions = Spots(&drill, {{96, 6}, {94, -4}, {83, 10}, {91, 14}});
   drill.useAi = defended;

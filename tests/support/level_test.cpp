@@ -1,0 +1,68 @@
+#include "tests/support/level_test.h"
+
+#include "career/model/career_progress.h"
+#include "core/core.h"
+#include "core/game_info.h"
+#include "core/progress/progress_manager.h"
+#include "engine/data/preferences.h"
+#include "tools/driver/screen_reader.h"
+
+namespace Torvesk::Kestrova {
+
+void LevelTest::Open(bool swipe, const std::function<void()>& order) {
+  driver.reset();
+  options.start = [swipe, order] {
+    InstallGame();
+    Preferences::SetInt(Core::SwipeToggleKey, swipe);
+    GameInfo::Instance()->ResetGame();
+    order();
+    Scenes::Load(Core::ScenePratcise);
+  };
+  driver.emplace(options);
+  Await("the level", [] { return PratciseGame::Instance() && !PratciseGame::Instance()->bgCanvas->IsEnabled(); });
+  host = PratciseGame::Instance();
+}
+
+void LevelTest::OpenCareerLevel(int nodeId, bool swipe) {
+  Open(swipe, [nodeId] {
+    CareerProgress& career = *ProgressManager::Instance()->Get<CareerProgress>();
+    career.Create();
+    career.GetProgressById(nodeId)->open = true;
+    career.SaveProgress();
+    GameInfo::Instance()->SetPratciseGame(nodeId);
+  });
+}
+
+void LevelTest::TapPitch() { driver->Tap(options.screenSize * Vector2(0.6f, 0.7f)); }
+
+void LevelTest::Press(std::string_view target) {
+  const auto find = target.starts_with('/') ? ScreenReader::FindNode : ScreenReader::FindKey;
+  Await(target, [&] { return find(target).has_value(); });
+  driver->RunFor(0.4f);
+  driver->Tap(find(target).value());
+}
+
+bool LevelTest::Shows(std::string_view key) { return ScreenReader::FindKey(key).has_value(); }
+
+void LevelTest::Await(std::string_view what, const std::function<bool()>& condition, float seconds) {
+  if (!driver->RunUntil(condition, seconds)) {
+    throw DriverError(fmt::format("waited in vain for {}\n{}", what, ScreenReader::Describe()));
+  }
+}
+
+void LevelTest::StartPlay() {
+  for (int taps = 0; taps < 2 && !host->HasStarted(); ++taps) TapPitch();
+  Await("the start", [this] { return host->HasStarted(); }, 1);
+}
+
+void LevelTest::AwaitResult(float seconds) {
+  Await("the result", [this] { return host->IsOver() && !host->IsResultUIHidden(); }, seconds);
+}
+
+void LevelTest::TearDown() {
+  if (driver) {
+    EXPECT_EQ(driver->TakeErrors(), std::vector<std::string>());
+  }
+}
+
+}  // namespace Torvesk::Kestrova

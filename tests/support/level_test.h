@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "practice/pratcise_game.h"
+#include "tools/driver/driver.h"
+
+namespace Torvesk::Kestrova {
+
+/// The real practice scene, played by touch. Whatever is waited for in vain throws, which fails the test.
+class LevelTest : public testing::Test {
+ protected:
+  /// Starts a fresh game in the level that `order` asks `GameInfo` for, and runs until it has loaded.
+  void Open(bool swipe, const std::function<void()>& order);
+  /// That node of the basics career, open and not yet won.
+  void OpenCareerLevel(int nodeId, bool swipe);
+
+  /// On the grass, clear of every control.
+  void TapPitch();
+  /// A text by its vocabulary key or, with a leading slash, a node.
+  void Press(std::string_view target);
+  static bool Shows(std::string_view key);
+  void Await(std::string_view what, const std::function<bool()>& condition, float seconds = 20);
+  /// Taps through the intro.
+  void StartPlay();
+  void AwaitResult(float seconds = 5);
+
+  void TearDown() override;
+
+  DriverOptions options;
+  std::optional<Driver> driver;
+  Ref<PratciseGame> host;
+};
+
+}  // namespace Torvesk::Kestrova
