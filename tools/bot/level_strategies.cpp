@@ -3,6 +3,7 @@
 
 #include "practice/pratcise_data.h"
 #include "tools/bot/footballer.h"
+#include "tools/bot/levels/drills.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -21,6 +22,10 @@ std::unique_ptr<Strategy> Row(PratciseData& data) {
 
 /// The first that fits wins, so a derived level goes before its base.
 constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
+    Row<MovementPratcise, ZoneRunner>,
+    Row<PassPratcise, TrianglePasser>,
+    Row<ShootingPratcise, SideShooter>,
+    Row<DribblingPratcise, CourseDribbler>,
     Row<PratciseData, Footballer>,
 };
 

@@ -1,0 +1,97 @@
+// Every level of the basics career that the practice scene plays. A new one needs only a row in the table.
+
+#include "practice/pratcise_data.h"
+#include "tests/support/level_test.h"
+#include "tools/bot/bot.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+struct Level {
+  int node;
+  const char* name;
+  /// The computer may hand an idle player an attempt, so he is not taken past the first banner.
+  bool hasGifts = false;
+};
+
+constexpr Level kLevels[] = {
+    {1, "Movement"},
+    {52, "Pass"},
+    {53, "Shooting"},
+    {54, "PenaltyTaking"},
+    {55, "Tackle"},
+    {56, "Dribbling"},
+    {57, "FreeKick"},
+    {58, "Corner"},
+    {59, "Attacking"},
+    {60, "Defending"},
+    {61, "PenaltySaving"},
+    {62, "FreeKickWall"},
+    {63, "CornerDefended"},
+};
+
+// Seconds.
+constexpr float kLongestLevel = 240, kIdleTime = 90;
+
+class EveryLevel : public LevelTest, public testing::WithParamInterface<Level> {
+ protected:
+  void ExpectBotToWin(ControlScheme scheme) {
+    Bot bot(*driver);
+    bot.Play(scheme);
+    AwaitResult(kLongestLevel);
+    EXPECT_TRUE(host->IsWon()) << host->ActualObjectives() << " objectives in " << host->ActualAttempts() << " attempts";
+    EXPECT_TRUE(host->IsLevelCompleted());
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+};
+
+TEST_P(EveryLevel, IsWonWithButtons) {
+  OpenCareerLevel(GetParam().node, false);
+  ExpectBotToWin(ControlScheme::Buttons);
+}
+
+TEST_P(EveryLevel, IsWonWithSwipes) {
+  OpenCareerLevel(GetParam().node, true);
+  ExpectBotToWin(ControlScheme::Swipe);
+}
+
+TEST_P(EveryLevel, IsNotWonByDoingNothing) {
+  OpenCareerLevel(GetParam().node, false);
+  StartPlay();
+  for (int second = 0; second < kIdleTime && !host->IsOver(); ++second) {
+    driver->RunFor(1);
+    if (!GetParam().hasGifts && (host->WaitForTap() || !host->HintBubble()->IsHidden())) TapPitch();
+  }
+  EXPECT_FALSE(host->IsWon());
+  EXPECT_FALSE(host->IsLevelCompleted());
+}
+
+TEST_P(EveryLevel, IsStillWonAfterAHintAPauseAndARetry) {
+  OpenCareerLevel(GetParam().node, false);
+  StartPlay();
+
+  Press("/top_bar/hint");
+  driver->RunFor(0.5f);
+  EXPECT_FALSE(host->HintBubble()->IsHidden());
+  EXPECT_EQ(Time::Scale(), 0);
+  Press("/top_bar/pause");
+  Press("button_resume");
+  EXPECT_FALSE(host->IsPaused());
+  EXPECT_TRUE(host->HintBubble()->IsHidden());
+
+  while (!host->IsOver()) {
+    host->data->Fail();
+    driver->RunFor(0.4f);
+    if (!host->IsOver()) TapPitch();
+    ASSERT_LT(Time::UnscaledNow(), kLongestLevel) << "stuck at attempt " << host->ActualAttempts();
+  }
+  Press("pratcise_retry");
+  Await("the intro", [this] { return Shows("pratcise_taptostart"); });
+  EXPECT_EQ(host->ActualAttempts(), 1);
+  ExpectBotToWin(ControlScheme::Buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(kLevels), [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
