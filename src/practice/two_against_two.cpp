@@ -29,6 +29,8 @@ TwoAgainstTwo::TwoAgainstTwo(Squad attackers, Squad defenders, Vector3 zoneCentr
 void TwoAgainstTwo::Scatter(const Squad& pair, std::span<const Ref<Node>> spots) {
   for (int k = 0; k < kPair; ++k) {
     const Vector3 offset{Random::Range(-kScatter, kScatter), 0, Random::Range(-kScatter, kScatter)};
+    // By force: a kick or a tackle still under way would drag him back to where it began.
+    pair[k]->StopAll(true);
     pair[k]->SetPosition(spots[k]->Position() + offset, true);
     pair[k]->SetAngle(spots[k]->EulerAngles().y);
   }

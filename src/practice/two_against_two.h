@@ -16,7 +16,7 @@ class TwoAgainstTwo {
   TwoAgainstTwo() = default;
   TwoAgainstTwo(Squad attackers, Squad defenders, Vector3 zoneCentre);
 
-  /// Each a few steps from his spot, facing its way.
+  /// Each at a standstill a few steps from his spot, facing its way.
   static void Scatter(const Squad& pair, std::span<const Ref<Node>> spots);
 
   /// Keeps track of the attackers in the zone, and ignores anything else.

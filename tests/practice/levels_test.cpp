@@ -25,7 +25,7 @@ constexpr Level kLevels[] = {
     {58, "Corner"},
     {59, "Attacking"},
     {60, "Defending"},
-    {61, "PenaltySaving"},
+    {61, "PenaltySaving", true},
     {62, "FreeKickWall"},
     {63, "CornerDefended"},
 };

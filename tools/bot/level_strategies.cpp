@@ -26,6 +26,10 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     Row<PassPratcise, TrianglePasser>,
     Row<ShootingPratcise, SideShooter>,
     Row<DribblingPratcise, CourseDribbler>,
+    Row<AttackingPratcise, ZoneStriker>,
+    Row<CornerPratcise, DrillKicker>,
+    Row<FreeKickPratcise, DrillKicker>,
+    Row<PenaltyPratcise, DrillKicker>,
     Row<PratciseData, Footballer>,
 };
 

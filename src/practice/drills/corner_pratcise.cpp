@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kAimReach = 22.5f;  // degrees to either side
 constexpr float kArrowScale = 2;
+/// Of a shot's pace, so that half power at the first elevation lands in the area.
+constexpr float kCrossPace = 0.72f;
 constexpr float FailTimeout = 4;  // seconds
 // Metres. The attack is over once the ball is this far from the goal: in flight, and at rest.
 constexpr float kOutOfReach = 50, kCleared = 40;
@@ -33,6 +35,7 @@ void CornerPratcise::Init(const PratciseDefinition& /*def*/) {
   _controls->SetTeams(teamA, teamB);
   _pratcise->shootingArrow->SetConstraintsX(-kAimReach, kAimReach);
   _pratcise->shootingArrow->SetScale(kArrowScale);
+  SetArrowKickPace(kCrossPace);
   SetupBubbles();
   _camera->Setup(Core::CameraModeDefault);
 }
@@ -47,11 +50,15 @@ void CornerPratcise::Restart(bool first) {
   const StadiumCorner& corner = *Stadium::Instance()->Corner(cornerSide, cornerSubSide);
   _distancePoint = Stadium::Instance()->Branka(cornerSide)->BrankarSpot();
 
+  teamA->fieldSide = Opposite(cornerSide);
+  teamB->fieldSide = cornerSide;
+
   const float yaw = cornerSide == FieldSide::Right ? Core::CornerKickRightAngle : Core::CornerKickLeftAngle;
-  _pratcise->shootingArrow->Show(true, true);
+  if (!_controls->IsSwipe()) _pratcise->shootingArrow->Show(true, true);
   SetupArrow(corner.ballPosition->Position(), cornerSubSide == StadiumCornerSide::Top ? -yaw : yaw);
   ResetBall(corner.ballPosition->Position(), _attackingPlayers.front());
   _failTimer.reset();
+  _hasComeIn = false;
   _focusingDefender = _focusingAttacker = nullptr;
 
   BeginSetPiece(PratciseGameMode::Corner);
@@ -75,6 +82,7 @@ Vector3 CornerPratcise::AdjustCornerPosition(Vector3 position) const {
 void CornerPratcise::RestartPlayerPositions(const StadiumCorner& corner) {
   const auto lineUp = [&](const Squad& squad, const std::vector<Ref<Node>>& spots, std::size_t from) {
     for (std::size_t k = from; k < squad.size(); ++k) {
+      squad[k]->StopAll(true);
       squad[k]->SetPosition(AdjustCornerPosition(spots.at(k)->Position()), true);
       squad[k]->Controller()->LookAt(corner.ballPosition->Position(), true);
     }
@@ -118,8 +126,10 @@ void CornerPratcise::UpdateUsersFinish() {
   } else if (!_ball->HasOwner() && _ball->CanBeFocused()) {
     _failTimer = 0;
   }
-  // The corner flag itself is out of reach, so the distance counts only once the cross has come down.
-  if (_failTimer && (_failTimer >= FailTimeout || Distance(_ball->Position(), _distancePoint) >= kOutOfReach)) Fail();
+  // The corner flag itself is out of reach, so the distance counts only once the cross has come in.
+  const bool inReach = Distance(_ball->Position(), _distancePoint) < kOutOfReach;
+  _hasComeIn |= inReach;
+  if (_failTimer >= FailTimeout || (_hasComeIn && !inReach)) Fail();
 }
 
 void CornerPratcise::UpdateComputersChase() {

@@ -39,6 +39,7 @@ class CornerPratcise : public Drill, public CornerTaking {
   Vector3 _distancePoint;
   /// Seconds since the last touch, once the clock runs.
   std::optional<float> _failTimer;
+  bool _hasComeIn = false;
   Ref<SoccerPlayer> _focusingDefender, _focusingAttacker;
 };
 

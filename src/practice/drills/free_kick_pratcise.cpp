@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kSpotScatter = 10;  // metres
 constexpr float kArrowScale = 2;
+/// Of a shot's pace, so that a kick at the arrow's first elevation can dip under the bar.
+constexpr float kArrowKickPace = 0.72f;
 
 }  // namespace
 
@@ -22,6 +24,7 @@ void FreeKickPratcise::Init(const PratciseDefinition& /*def*/) {
   _kicker = SpawnTeam(*teamA, 1).front();
   _controls->SetTeams(teamA, teamB);
   _pratcise->shootingArrow->SetScale(kArrowScale);
+  SetArrowKickPace(kArrowKickPace);
   defaultPos = ballPosition->Position();
   panaciPosition->SetActive(withObstacles);
   SetupBubbles();

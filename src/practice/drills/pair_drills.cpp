@@ -34,11 +34,10 @@ void PairDrill::SetupPairs(bool userAttacks) {
 void PairDrill::Restart(bool first) {
   _play.ForgetZone();
   BeginAttempt(first);
-  HandBallTo(*_play.attackers.front());
   TwoAgainstTwo::Scatter(_players, positions);
   TwoAgainstTwo::Scatter(_enemyPlayers, enemyPositions);
+  HandBallTo(*_play.attackers.front());
   pratciseCheckpoint->WhiteColors();
-  StopPlayers(true, true);
   DefaultPlayer();
 }
 

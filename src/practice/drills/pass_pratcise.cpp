@@ -29,8 +29,8 @@ void PassPratcise::Restart(bool first) {
   StopAllRoutines();
   for (int i = 0; i < std::ssize(_players); ++i) {
     SoccerPlayer& player = *_players[i];
-    if (first) player.StopAll(true);
     if (first || fail) {
+      player.StopAll(true);
       Place(player, *playersPos[i]);
     } else if (player.HasBall()) {
       StartRoutine(ResetPlayer(i));

@@ -22,8 +22,8 @@ void ShootingPratcise::Init(const PratciseDefinition& /*def*/) {
 void ShootingPratcise::Restart(bool first) {
   inCheckpoint = wasPicked = false;
   BeginAttempt(first);
+  _player->StopAll(true);
   ResetBall(ballPos->Position());
-  _player->StopAll(false);
   Place(*_player, *playerPos);
 
   const bool right = Random::Range(0, 2) == 1;

@@ -29,13 +29,13 @@ void TacklePratcise::Init(const PratciseDefinition& /*def*/) {
 }
 
 void TacklePratcise::Restart(bool first) {
-  if (!_enemyPlayer->HasBall()) _enemyPlayer->StopMovement(false);
+  _player->StopAll(true);
+  _enemyPlayer->StopAll(true);
   HandBallTo(*_enemyPlayer);
   hasTimer = false;
   failTimer = 0;
   runnerGoal->GreenColors();
 
-  _player->StopMovement(false);
   Place(*_player, *playerPos);
   runnerPos->SetPosition(runnerPos->Position().WithZ(Random::Range(-kStartLineReach, kStartLineReach)));
   Place(*_enemyPlayer, *runnerPos);

@@ -97,16 +97,17 @@ Ref<PratciseData> Tackle(Node& parent) {
 
 Ref<PratciseData> Attacking(Node& parent) {
   auto& drill = NewDrill<AttackingPratcise>(parent, UnderTopBar());
-  drill.positions = Spots(&drill, {{40, 10}, {40, -10}});
-  drill.enemyPositions = Spots(&drill, {{72, 10}, {72, -10}}, 270);
+  drill.positions = Spots(&drill, {{44, 11}, {44, -11}});
+  drill.enemyPositions = Spots(&drill, {{86, 12}, {86, -12}}, 270);
   drill.pratciseCheckpoint = Zone(&drill, {83, 0}, {34, 56});
   return drill;
 }
 
 Ref<PratciseData> Defending(Node& parent) {
   auto& drill = NewDrill<DefendingPratcise>(parent, UnderTopBar());
-  drill.positions = Spots(&drill, {{-46, 10}, {-46, -10}});
-  drill.enemyPositions = Spots(&drill, {{-12, 15}, {-12, -15}}, 270);
+  // Out of the carrier's lane, so that he has to be gone after.
+  drill.positions = Spots(&drill, {{-38, -4}, {-38, -20}});
+  drill.enemyPositions = Spots(&drill, {{-12, 18}, {-12, -14}}, 270);
   drill.pratciseCheckpoint = Zone(&drill, {-86, 0}, {24, 50});
   drill.goal = Spot(&drill, {-Pitch::kGoalLineX, 0});
   return drill;
@@ -114,7 +115,7 @@ Ref<PratciseData> Defending(Node& parent) {
 
 Ref<PratciseData> Corner(Node& parent, bool defended) {
   auto& drill = NewDrill<CornerPratcise>(parent, OverPrompt());
-  drill.attackingPositions = Spots(&drill, {{}, {86, -10}, {88, 4}, {79, -2}});
+  drill.attackingPositions = Spots(&drill, {{}, {82, -14}, {84, 4}, {74, -3}});
   drill.defendingPositions = Spots(&drill, {{96, 6}, {94, -4}, {83, 10}, {91, 14}});
   drill.useAi = defended;
   drill.numDefendingPlayers = defended ? static_cast<int>(drill.defendingPositions.size()) : 0;

@@ -4,13 +4,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "players/team.h"
 #include "practice/pratcise_checkpoint.h"
+#include "practice/pratcise_game.h"
 
 namespace Torvesk::Kestrova {
 namespace {
 
 // Seconds and metres.
 constexpr float kTimeToSettle = 0.8f;
-constexpr float kWellInside = 2;
+constexpr float kWellInside = 1, kLaneLength = 10, kTrickDistance = 5, kDiveReach = 6;
 
 bool IsWellInside(const PratciseCheckpoint& zone, Vector3 point) {
   const Vector3 room = zone.node->Get<BoxCollider>()->size / 2 - Abs(point - zone.Position());
@@ -50,6 +51,37 @@ void CourseDribbler::Play(Moves& moves) {
     if (IsGreen(*zone) || !IsWellInside(*zone, moves.Me().Position())) continue;
     zone->intData == DribblingPratcise::kSprintZone ? moves.Sprint() : moves.Trick();
   }
+}
+
+void ZoneStriker::Attack(Moves& moves) {
+  const Vector3 here = moves.Me().Position();
+  const Vector3 left = InGoal(moves, 0.7f, 2), right = InGoal(moves, -0.7f, 2);
+  const auto lane = [&](Vector3 target) { return Room(moves, MoveTowards(here, target, kLaneLength)); };
+  const Vector3 target = lane(left) > lane(right) ? left : right;
+  moves.RunTo(target);
+  if (IsWellInside(*_drill.pratciseCheckpoint, here)) {
+    moves.ShootAt(target, 0.4f);
+  } else if (Room(moves, here) < kTrickDistance) {
+    moves.Trick();
+  } else {
+    moves.Sprint();
+  }
+}
+
+void DrillKicker::TakeCorner(Moves& moves) {
+  const Vector3 from = moves.Ball().Position();
+  const Vector3 mate = moves.Me().ParentTeam()->GetClosestPlayer(from, &moves.Me())->Position();
+  moves.TakeSetPiece(mate, 15, 0.5f + 0.1f * _whim);
+}
+
+void DrillKicker::TakeFreeKick(Moves& moves) { moves.TakeSetPiece(InGoal(moves, 0.5f * _whim, 4), 20, moves.IsSwipe() ? 0.7f : 0.5f); }
+
+// The side has to be chosen during the run-up, and he reads the taker better than anybody could.
+void DrillKicker::FacePenalty(Moves& moves) {
+  const PratciseGame& host = *PratciseGame::Instance();
+  if (host.CanShoot()) return;
+  const float side = -Math::Sign(host.data->teamA->GetPlayer(0)->PenaltyDefenseRandomAngle().x);
+  moves.Dive(moves.Me().Position() + Vector3(0, 2, side * kDiveReach));
 }
 
 }  // namespace Torvesk::Kestrova

@@ -6,6 +6,7 @@
 #include "practice/drills/movement_pratcise.h"
 #include "practice/drills/pair_drills.h"
 #include "practice/drills/pass_pratcise.h"
+#include "practice/drills/penalty_pratcise.h"
 #include "practice/drills/shooting_pratcise.h"
 #include "tools/bot/footballer.h"
 
@@ -46,6 +47,23 @@ class CourseDribbler : public Strategy {
 
  private:
   const DribblingPratcise& _drill;
+};
+
+class ZoneStriker : public Footballer {
+ public:
+  explicit ZoneStriker(const AttackingPratcise& drill) : _drill(drill) {}
+
+ private:
+  void Attack(Moves& moves) override;
+
+  const AttackingPratcise& _drill;
+};
+
+/// Knows how hard the arrow's kicks must be struck in the drills.
+class DrillKicker : public Footballer {
+  void TakeCorner(Moves& moves) override;
+  void TakeFreeKick(Moves& moves) override;
+  void FacePenalty(Moves& moves) override;
 };
 
 }  // namespace Torvesk::Kestrova
