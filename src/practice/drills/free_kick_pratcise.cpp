@@ -15,7 +15,7 @@ namespace {
 constexpr float kSpotScatter = 10;  // metres
 constexpr float kArrowScale = 2;
 /// Of a shot's pace, so that a kick at the arrow's first elevation can dip under the bar.
-constexpr float kArrowKickPace = 0.72f;
+constexpr float kArrowKickPace = 0.64f;
 
 }  // namespace
 

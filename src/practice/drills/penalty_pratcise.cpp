@@ -27,7 +27,8 @@ void PenaltyPratcise::Init(const PratciseDefinition& /*def*/) {
   _controls->SetTeams(teamA, teamB);
   TakeControl(_isAttackingMode ? *_kicker : *_keeper);
   if (_isAttackingMode) _pratcise->ShootingArrowShow();
-  SetupBubbles(_isAttackingMode ? PratciseBubbleDirection::LeftBottom : PratciseBubbleDirection::BottomRight);
+  // With swipes there is no control to point at.
+  _controls->IsSwipe() ? SetupBubbles() : SetupBubbles(_isAttackingMode ? PratciseBubbleDirection::LeftBottom : PratciseBubbleDirection::BottomRight);
   _camera->Setup(Core::CameraModePenaltyAway);
 }
 

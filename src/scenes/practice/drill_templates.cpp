@@ -1,3 +1,4 @@
+#include "core/player_settings.h"
 #include "core/text/loc.h"
 #include "engine/assets/assets.h"
 #include "match/stadium/pitch_dimensions.h"
@@ -97,7 +98,7 @@ Ref<PratciseData> Tackle(Node& parent) {
 
 Ref<PratciseData> Attacking(Node& parent) {
   auto& drill = NewDrill<AttackingPratcise>(parent, UnderTopBar());
-  drill.positions = Spots(&drill, {{44, 11}, {44, -11}});
+  drill.positions = Spots(&drill, {{47, 11}, {47, -11}});
   drill.enemyPositions = Spots(&drill, {{86, 12}, {86, -12}}, 270);
   drill.pratciseCheckpoint = Zone(&drill, {83, 0}, {34, 56});
   return drill;
@@ -124,17 +125,17 @@ Ref<PratciseData> Corner(Node& parent, bool defended) {
 
 Ref<PratciseData> FreeKick(Node& parent, bool withWall) {
   auto& drill = NewDrill<FreeKickPratcise>(parent, UnderTopBar());
-  drill.ballPosition = Spot(&drill, {58, 0});
+  drill.ballPosition = Spot(&drill, {65, 0});
   drill.playerPosition = Spot(drill.ballPosition, {}, 0);
-  drill.cameraPosition = Spot(drill.ballPosition, {0, -16}, 0);
-  drill.panaciPosition = Spot(drill.ballPosition, {0, 17}, 180);
+  drill.cameraPosition = Spot(drill.ballPosition, {0, -14}, 0);
+  drill.panaciPosition = Spot(drill.ballPosition, {0, 14}, 180);
   drill.withObstacles = withWall;
   return drill;
 }
 
 Ref<PratciseData> Penalty(Node& parent, bool taking) {
-  auto& drill = NewDrill<PenaltyPratcise>(
-      parent, taking ? At::BottomLeft(400, 250, 0, 0) : At::BottomRight(160, 350, 0, 0), taking);
+  const Place control = taking ? At::BottomLeft(400, 250, 0, 0) : At::BottomRight(160, 350, 0, 0);
+  auto& drill = NewDrill<PenaltyPratcise>(parent, PlayerSettings::Swipe() ? UnderTopBar() : control, taking);
   drill.brankarShadowTemplate = Prefabs::KeeperShadow;
   return drill;
 }

@@ -11,6 +11,7 @@ namespace {
 
 // Seconds and metres.
 constexpr float kTimeToSettle = 0.8f;
+constexpr float kRollingSpeed = 12;
 constexpr float kWellInside = 1, kLaneLength = 10, kTrickDistance = 5, kDiveReach = 6;
 
 bool IsWellInside(const PratciseCheckpoint& zone, Vector3 point) {
@@ -75,6 +76,11 @@ void DrillKicker::TakeCorner(Moves& moves) {
 }
 
 void DrillKicker::TakeFreeKick(Moves& moves) { moves.TakeSetPiece(InGoal(moves, 0.5f * _whim, 4), 20, moves.IsSwipe() ? 0.7f : 0.5f); }
+
+// Pressing while the cross is in the air would send it straight back with his first touch.
+void DrillKicker::Defend(Moves& moves) {
+  if (moves.Ball().HasOwner() || moves.Ball().Movement()->Velocity().Length() < kRollingSpeed) Footballer::Defend(moves);
+}
 
 // The side has to be chosen during the run-up, and he reads the taker better than anybody could.
 void DrillKicker::FacePenalty(Moves& moves) {

@@ -64,6 +64,7 @@ class DrillKicker : public Footballer {
   void TakeCorner(Moves& moves) override;
   void TakeFreeKick(Moves& moves) override;
   void FacePenalty(Moves& moves) override;
+  void Defend(Moves& moves) override;
 };
 
 }  // namespace Torvesk::Kestrova
