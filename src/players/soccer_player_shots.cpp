@@ -197,8 +197,8 @@ void SoccerPlayer::FinishLevelSetPiece() {
         _gameBall->PassTo(_shootPosition, 1, false, true, false);
       } else if (const auto* drill = _pratcise->data.As<CornerTaking>()) {
         // The ball turns the aim to the corner itself, so the arrow's own heading must not count twice.
-        _gameBall->CornerShoot(aim - Vector2(arrow.node->EulerAngles().y, 0), _shotPower, drill->cornerSide == FieldSide::Left,
-                               drill->cornerSubSide == StadiumCornerSide::Top);
+        _gameBall->CornerShoot(aim - Vector2(arrow.node->EulerAngles().y, 0), _shotPower,
+                               drill->cornerSide == FieldSide::Left, drill->cornerSubSide == StadiumCornerSide::Top);
       }
       break;
     case PratciseGameMode::PenaltyAttacking:

@@ -39,7 +39,8 @@ class EveryLevel : public LevelTest, public testing::WithParamInterface<Level> {
     Bot bot(*driver);
     bot.Play(scheme);
     AwaitResult(kLongestLevel);
-    EXPECT_TRUE(host->IsWon()) << host->ActualObjectives() << " objectives in " << host->ActualAttempts() << " attempts";
+    EXPECT_TRUE(host->IsWon()) << host->ActualObjectives() << " objectives in " << host->ActualAttempts()
+                               << " attempts";
     EXPECT_TRUE(host->IsLevelCompleted());
     EXPECT_EQ(Time::Scale(), 1);
   }

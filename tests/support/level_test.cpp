@@ -52,11 +52,13 @@ void LevelTest::Await(std::string_view what, const std::function<bool()>& condit
 
 void LevelTest::StartPlay() {
   for (int taps = 0; taps < 2 && !host->HasStarted(); ++taps) TapPitch();
-  Await("the start", [this] { return host->HasStarted(); }, 1);
+  Await(
+      "the start", [this] { return host->HasStarted(); }, 1);
 }
 
 void LevelTest::AwaitResult(float seconds) {
-  Await("the result", [this] { return host->IsOver() && !host->IsResultUIHidden(); }, seconds);
+  Await(
+      "the result", [this] { return host->IsOver() && !host->IsResultUIHidden(); }, seconds);
 }
 
 void LevelTest::TearDown() {

@@ -22,15 +22,9 @@ std::unique_ptr<Strategy> Row(PratciseData& data) {
 
 /// The first that fits wins, so a derived level goes before its base.
 constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
-    Row<MovementPratcise, ZoneRunner>,
-    Row<PassPratcise, TrianglePasser>,
-    Row<ShootingPratcise, SideShooter>,
-    Row<DribblingPratcise, CourseDribbler>,
-    Row<AttackingPratcise, ZoneStriker>,
-    Row<CornerPratcise, DrillKicker>,
-    Row<FreeKickPratcise, DrillKicker>,
-    Row<PenaltyPratcise, DrillKicker>,
-    Row<PratciseData, Footballer>,
+    Row<MovementPratcise, ZoneRunner>,      Row<PassPratcise, TrianglePasser>,   Row<ShootingPratcise, SideShooter>,
+    Row<DribblingPratcise, CourseDribbler>, Row<AttackingPratcise, ZoneStriker>, Row<CornerPratcise, DrillKicker>,
+    Row<FreeKickPratcise, DrillKicker>,     Row<PenaltyPratcise, DrillKicker>,   Row<PratciseData, Footballer>,
 };
 
 }  // namespace

@@ -28,7 +28,9 @@ void PenaltyPratcise::Init(const PratciseDefinition& /*def*/) {
   TakeControl(_isAttackingMode ? *_kicker : *_keeper);
   if (_isAttackingMode) _pratcise->ShootingArrowShow();
   // With swipes there is no control to point at.
-  _controls->IsSwipe() ? SetupBubbles() : SetupBubbles(_isAttackingMode ? PratciseBubbleDirection::LeftBottom : PratciseBubbleDirection::BottomRight);
+  _controls->IsSwipe()
+      ? SetupBubbles()
+      : SetupBubbles(_isAttackingMode ? PratciseBubbleDirection::LeftBottom : PratciseBubbleDirection::BottomRight);
   _camera->Setup(Core::CameraModePenaltyAway);
 }
 

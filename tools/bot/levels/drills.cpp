@@ -75,11 +75,14 @@ void DrillKicker::TakeCorner(Moves& moves) {
   moves.TakeSetPiece(mate, 15, 0.5f + 0.1f * _whim);
 }
 
-void DrillKicker::TakeFreeKick(Moves& moves) { moves.TakeSetPiece(InGoal(moves, 0.5f * _whim, 4), 20, moves.IsSwipe() ? 0.7f : 0.5f); }
+void DrillKicker::TakeFreeKick(Moves& moves) {
+  moves.TakeSetPiece(InGoal(moves, 0.5f * _whim, 4), 20, moves.IsSwipe() ? 0.7f : 0.5f);
+}
 
 // Pressing while the cross is in the air would send it straight back with his first touch.
 void DrillKicker::Defend(Moves& moves) {
-  if (moves.Ball().HasOwner() || moves.Ball().Movement()->Velocity().Length() < kRollingSpeed) Footballer::Defend(moves);
+  if (moves.Ball().HasOwner() || moves.Ball().Movement()->Velocity().Length() < kRollingSpeed)
+    Footballer::Defend(moves);
 }
 
 // The side has to be chosen during the run-up, and he reads the taker better than anybody could.
