@@ -10,6 +10,8 @@
 #include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/cameras/camera_follow_target.h"
+#include "match/stadium/stadium.h"
+#include "match/stadium/weather.h"
 #include "players/appearance/player_name_render.h"
 #include "players/catalogues/player_database.h"
 #include "players/catalogues/team_database.h"
@@ -18,6 +20,7 @@
 namespace Torvesk::Kestrova::AI::v2 {
 namespace {
 
+constexpr int kStadiumId = 1;
 constexpr Vector3 kKickoffSpot{-1, 0, 0};
 constexpr int kKickoffReceiver = 6;
 constexpr float kHandOverCooldown = 0.25f;  // seconds
@@ -73,7 +76,7 @@ Routine AiTest::Start() {
     ovladanie->SetTeams(teams[0], teams[1]);
     ovladanie->SwitchByState(GameState::Match);
   }
-  co_await StartStadium(1);
+  co_await StartStadium(kStadiumId);
 
   const TeamDefinition& home = *Database::Teams().GetTeamById(GameInfo::Instance()->HomeTeamId());
   const TeamDefinition& away = *Database::Teams().GetTeamById(GameInfo::Instance()->AwayTeamId());
@@ -83,6 +86,12 @@ Routine AiTest::Start() {
              away.GkJerseyId() == home.GkJerseyId() ? away.GkAlternateJerseyId() : away.GkJerseyId());
   co_await Until([&] { return !teams[0]->IsCreatingPlayers() && !teams[1]->IsCreatingPlayers(); });
   playerNameRender->SetRenderCameraActive(false);
+
+  // A ground has neither grass nor light until it is given a weather.
+  if (Weather* weather = Stadium::Instance()->node->Get<Weather>()) {
+    weather->SetWeather(WeatherType::SunnyDay, kStadiumId, false);
+    for (Team* team : teams) weather->SetTeamShadows(*team);
+  }
 
   for (const Team* team : teams) std::ranges::copy(team->Present(), std::back_inserter(_allPlayers));
   cameraFollowTarget->SwitchCameraMode(Core::CameraModeDefault);

@@ -59,7 +59,7 @@ void BuildAiTestScene(Node& root) {
   test.RedPlayerMat = Plain(Kit::kDanger);
   test.EnemyTargettingPlayerMat = Plain(Kit::kGold);
 
-  test.ovladanie = Prefabs::Controls(root);
+  if (!test.AiOnly) test.ovladanie = Prefabs::Controls(root);
   test.replayManager = ReplayBar(root);
   Prefabs::DrawCanvasesWith(*test.uiCamera, *test.replayManager->node);
 }
