@@ -113,6 +113,8 @@ TEST_P(Restarts, AfterEveryKindOfGoalTheSideThatConcededKicksOff) {
       KickOff();
       EXPECT_EQ(game->UIGameScore()->Current(), expected);
     }
+    // The keepers have joined in the joy and the grief, and must be over it.
+    for (Team* takers : {scorers, &conceders}) ASSERT_NO_FATAL_FAILURE(Force(SetPiece::GoalKick, *takers, 1));
   }
 }
 

@@ -134,6 +134,19 @@ void VirtualCameraManager::Stage(int id, FieldSide side, Node* lookAt, Node* fol
   vCamsUsed.push_back(id);
 }
 
+void VirtualCameraManager::SetTargetInMatchCamGroup(int index, Node* target) {
+  if (index >= 0 && index < std::ssize(matchCamTargetGroup)) matchCamTargetGroup[index] = target;
+}
+
+void VirtualCameraManager::SetMatchCamLeadingTargets(Node* first, Node* second) {
+  SetTargetInMatchCamGroup(0, first);
+  SetTargetInMatchCamGroup(1, second);
+}
+
+void VirtualCameraManager::SetLastMatchCamGroupTarget(Node* target) {
+  SetTargetInMatchCamGroup(static_cast<int>(matchCamTargetGroup.size()) - 1, target);
+}
+
 void VirtualCameraManager::MatchCamTest() {
   if (matchCamTest.empty()) return;
   _matchCamTestIndex = (_matchCamTestIndex + 1) % matchCamTest.size();

@@ -65,6 +65,11 @@ class VirtualCameraManager : public Component {
   bool IsOwnGoal() const { return _isOwnGoal; }
   Vector3 LastLookAtPos() const { return _lastLookAtPos; }
 
+  /// Places that the group does not have are ignored.
+  void SetTargetInMatchCamGroup(int index, Node* target);
+  void SetMatchCamLeadingTargets(Node* first, Node* second);
+  void SetLastMatchCamGroupTarget(Node* target);
+
   /// A tuning aid: gives the open-play camera the next of `matchCamTest`.
   void MatchCamTest();
 
@@ -79,6 +84,8 @@ class VirtualCameraManager : public Component {
   /// Across its length the open-play camera leans from one goal to the other.
   Ref<BoxCollider> boundingBox;
   std::vector<CamSettings> matchCamTest;
+  /// For an open-play view that frames several things at once; the present one follows the ball alone.
+  std::vector<Ref<Node>> matchCamTargetGroup;
 
  private:
   VirtualCamera& Cam(int id) { return *vCams.at(id).virtualCamera; }

@@ -231,6 +231,9 @@ void GoalKeeperController::ForceBrankarHandShoot() {
   _ballIsInHands = false;
 }
 
+// Nobody ever ends what a dummy is animating, and nobody sees it.
+bool GoalKeeperController::IsReady() const { return _player->IsDummy() || IsIdleFull(); }
+
 void GoalKeeperController::ShootBall(Vector3 target, bool fromGround) {
   _isShooting = true;
   if (_player->IsDummy()) {

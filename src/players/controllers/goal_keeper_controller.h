@@ -24,7 +24,7 @@ class GoalKeeperController : public PlayerController, public IBrankarController 
   bool IsMoving() const override;
   bool IsIdleFull() const override { return PlayerController::IsIdleFull() && !IsMoving(); }
   bool IsAnimating() const override { return !IsIdleFull(); }
-  bool IsReady() const override { return IsIdleFull(); }
+  bool IsReady() const override;
   bool CanBeSwitchedTo() const override { return false; }
   void LookAt(Vector3 target, bool defaultY) override;
   using PlayerController::StopCharacter;
