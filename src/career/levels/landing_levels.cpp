@@ -1,0 +1,48 @@
+#include "career/levels/landing_levels.h"
+
+#include "career/levels/level_includes.h"
+
+namespace Torvesk::Kestrova {
+
+void LandingTargets::ActivateTarget(int stage) {
+  _active = checkpoints[std::min<std::size_t>(stage, checkpoints.size() - 1)];
+  for (PratciseCheckpoint* target : checkpoints) target->node->SetActive(target == _active);
+  _active->WhiteColors();
+  MoveTarget(_active->Position());
+  _ballInTarget = false;
+}
+
+void LandingTargets::MoveTarget(Vector3 position) {
+  _active->node->SetPosition(position);
+  sparksParent->SetPosition(position);
+}
+
+void PassCareer2::SetUp() {
+  SpawnHeroes();
+  HideMarker();
+  Allow({.pass = true});
+  IntroduceAt(_controls->PassButtonAnchorPosition());
+  FilmStill(*cameraPoint);
+}
+
+void PassCareer2::LayOut(bool /*first*/) {
+  Stand(Hero(), *startPosition);
+  HandBallTo(Hero());
+  ActivateTarget(Stage());
+}
+
+void PassCareer2::Watch() {
+  if (BallIsDead()) _ballInTarget ? Success() : Fail();
+}
+
+void PassCareer2::UpdateProgress(PratciseCheckpoint& zone, Node& /*body*/) {
+  if (_blocked) return;
+  _ballInTarget = true;
+  zone.GreenColors();
+}
+
+void PassCareer2::UpdateProgressExit(PratciseCheckpoint& /*zone*/, Node& /*body*/) {
+  if (_ballInTarget) Fail();
+}
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,88 @@
+#include "challenge_levels/props/target.h"
+
+#include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
+#include "practice/pratcise_data.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+// Metres and degrees.
+constexpr float kPushedAway = 1, kToppled = 50;
+constexpr float kShadowY = 0.05f, kFloorY = 0.1f;
+
+}  // namespace
+
+void Target::SetDefaultPos(Vector3 pos, Vector3 rot, bool blockMark) {
+  if (_rbs.empty()) {
+    for (RigidBody* body : node->GetAllInChildren<RigidBody>()) _rbs.push_back(body);
+  }
+  _isSetUp = true;
+  _defaultPos = pos;
+  _defaultRot = rot;
+  blockMarking = blockMark;
+  ResetPosition();
+}
+
+void Target::ResetPosition() {
+  node->SetActive(true);
+  for (RigidBody* body : _rbs) SetFrozen(*body, true);
+  node->SetPosition(_defaultPos);
+  node->SetLocalEulerAngles(_defaultRot);
+  LayShadow();
+  marked = false;
+}
+
+bool Target::IsMoving() const {
+  return std::ranges::any_of(_rbs, [](const RigidBody* body) { return !body->IsSleeping(); });
+}
+
+void Target::ForceUpdateCounter() {
+  if (marked) return;
+  marked = !blockMarking;
+  if (!parent) return;
+  parent->UpdateCounter(Position());
+  parent->UpdateObject(*node);
+}
+
+void Target::ApplyCollision(Vector3 point, Vector3 impulse) {
+  if (impulseMult <= 0) return;
+  for (RigidBody* body : _rbs) {
+    if (!body->IsKinematic() && body->useGravity) body->AddImpulseAt(-impulse * impulseMult, point);
+  }
+}
+
+void Target::Update() {
+  if (maxHeight < 1 || !_isSetUp) return;
+  if (Position() != _lastPos || node->EulerAngles() != _lastRot) {
+    if (IsKnockedOver()) ForceUpdateCounter();
+    LayShadow();
+    shadowTr->Get<SpriteRenderer>()->color.a = Math::Lerp(1, minAlpha, Position().y / maxHeight);
+    _lastPos = Position();
+    _lastRot = node->EulerAngles();
+  }
+  for (RigidBody* body : _rbs) {
+    if (body->IsKinematic()) SetFrozen(*body, false);
+  }
+  if (Position().y < kFloorY) node->SetPosition(Position().WithY(kFloorY));
+}
+
+bool Target::IsKnockedOver() const {
+  const auto isTilted = [](float angle) { return std::abs(Math::DeltaAngle(0, angle)) > kToppled; };
+  const Vector3 angles = node->LocalEulerAngles();
+  return FlatDistance(Position(), _defaultPos) > kPushedAway || isTilted(angles.x) || isTilted(angles.z);
+}
+
+void Target::LayShadow() {
+  shadowTr->SetPositionAndRotation(Position().WithY(kShadowY), Quaternion::Euler(90, 0, -node->EulerAngles().y));
+}
+
+void Target::SetFrozen(RigidBody& body, bool frozen) const {
+  body.SetKinematic(frozen);
+  body.useGravity = !frozen;
+  body.SetVelocity({});
+  body.SetAngularVelocity({});
+  frozen ? body.Sleep() : body.WakeUp();
+}
+
+}  // namespace Torvesk::Kestrova
