@@ -11,6 +11,8 @@ namespace {
 constexpr float kScatter = 8;
 constexpr Vector3 kWing{0, 0, 15};
 constexpr float kPressureDistance = 10, kShortestPass = 20;
+constexpr float kPassLead = 10;
+constexpr float kShotDepth = 10, kShotSpread = 7.5f;
 /// A defender is level with an attacker whose x is within this range of his own.
 constexpr float kLevelFrom = -3, kLevelTo = 5;
 
@@ -66,6 +68,16 @@ bool TwoAgainstTwo::ShouldPass(int k) const {
   };
   return attackers[k]->HasBall() && !attackers[k]->IsLocked() && std::ranges::any_of(defenders, isNear) &&
          std::ranges::any_of(defenders, isLevel) && Distance(here, attackers[1 - k]->Position()) > kShortestPass;
+}
+
+void TwoAgainstTwo::PassAhead(int k) const {
+  SoccerPlayer& partner = *attackers[1 - k];
+  attackers[k]->PassBall(&partner, true, partner.Position() + partner.Forward() * kPassLead);
+}
+
+void TwoAgainstTwo::Finish(int k, Vector3 goal) const {
+  const Vector3 aim{Random::Range(-kShotDepth, 0.0f), 0, Random::Range(-kShotSpread, kShotSpread)};
+  if (attackers[k]->CanShoot()) attackers[k]->ShootBall(goal + aim);
 }
 
 void TwoAgainstTwo::PressBall(int k) const {

@@ -28,6 +28,12 @@ class TwoAgainstTwo {
   void RunAttacker(int k) const;
   /// He has the ball, a defender is on him, and his partner is far enough off to be worth a pass.
   bool ShouldPass(int k) const;
+  /// Into his partner's run.
+  void PassAhead(int k) const;
+  /// He has the ball in the zone.
+  bool IsThrough(int k) const { return attackers[k]->HasBall() && _inZone[k]; }
+  /// A shot at somewhere near that point, if he can.
+  void Finish(int k, Vector3 goal) const;
   /// Goes for whoever has the ball.
   void PressBall(int k) const;
   /// Stays with the attacker of his own number.

@@ -18,6 +18,7 @@ class Hands {
 
   /// The left thumb lands on `centre` and rests `offset` from it.
   void HoldStick(Vector2 centre, Vector2 offset);
+  void LiftStick() { _stick.wish.reset(); }
   /// The right thumb stays down until it is asked to be somewhere else, or for a gesture.
   void Hold(Vector2 point) { _thumb.wish = Wish{point, point}; }
   /// Another finger, for a second button.

@@ -11,9 +11,6 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr int kPair = TwoAgainstTwo::kPair;
-// The computer's play, in metres.
-constexpr float kPassLead = 10;
-constexpr float kShotDepth = 10, kShotSpread = 7.5f;
 
 }  // namespace
 
@@ -91,15 +88,12 @@ void DefendingPratcise::Update() {
 }
 
 void DefendingPratcise::EnemyController(int k) {
-  SoccerPlayer& enemy = *_play.attackers[k];
-  SoccerPlayer& partner = *_play.attackers[1 - k];
   _play.RunAttacker(k);
-  if (enemy.HasBall() && _play.IsInZone(&enemy)) {
+  if (_play.IsThrough(k)) {
     Fail();
-    const Vector3 aim{Random::Range(-kShotDepth, 0.0f), 0, Random::Range(-kShotSpread, kShotSpread)};
-    if (enemy.CanShoot()) enemy.ShootBall(goal->Position() + aim);
+    _play.Finish(k, goal->Position());
   } else if (_play.ShouldPass(k)) {
-    enemy.PassBall(&partner, true, partner.Position() + partner.Forward() * kPassLead);
+    _play.PassAhead(k);
   }
 }
 

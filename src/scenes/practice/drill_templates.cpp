@@ -143,22 +143,19 @@ Ref<PratciseData> Penalty(Node& parent, bool taking) {
 }  // namespace
 
 void ProvideDrills() {
-  const auto provide = [](const std::string& name, auto build, auto... variant) {
-    Assets::ProvidePrefab<PratciseData>("Levels/" + name, [=](Node& parent) { return build(parent, variant...); });
-  };
-  provide("MovementPratcise", Movement);
-  provide("PassPratcise", Pass);
-  provide("ShootingPratcise", Shooting);
-  provide("DribblingPratcise", Dribbling);
-  provide("TacklePratcise", Tackle);
-  provide("AttackingPratcise", Attacking);
-  provide("DefendingPratcise", Defending);
-  provide("CornerPratcise", Corner, false);
-  provide("CornerPratcise_Defended", Corner, true);
-  provide("FreeKickPratcise", FreeKick, false);
-  provide("FreeKickPratcise_Wall", FreeKick, true);
-  provide("PenaltyPratcise", Penalty, true);
-  provide("PenaltyPratcise_Saving", Penalty, false);
+  ProvideLevel("MovementPratcise", Movement);
+  ProvideLevel("PassPratcise", Pass);
+  ProvideLevel("ShootingPratcise", Shooting);
+  ProvideLevel("DribblingPratcise", Dribbling);
+  ProvideLevel("TacklePratcise", Tackle);
+  ProvideLevel("AttackingPratcise", Attacking);
+  ProvideLevel("DefendingPratcise", Defending);
+  ProvideLevel("CornerPratcise", Corner, false);
+  ProvideLevel("CornerPratcise_Defended", Corner, true);
+  ProvideLevel("FreeKickPratcise", FreeKick, false);
+  ProvideLevel("FreeKickPratcise_Wall", FreeKick, true);
+  ProvideLevel("PenaltyPratcise", Penalty, true);
+  ProvideLevel("PenaltyPratcise_Saving", Penalty, false);
 }
 
 }  // namespace Torvesk::Kestrova

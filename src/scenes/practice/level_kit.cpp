@@ -5,6 +5,7 @@
 #include "match/game_base.h"
 #include "players/team.h"
 #include "scenes/ai/ai_prefabs.h"
+#include "scenes/challenge_levels/props.h"
 #include "scenes/kit/kit.h"
 #include "scenes/match/camera_rig.h"
 
@@ -83,6 +84,7 @@ PratciseCheckpoint& AddZone(Node& node, Vector2 size, int intData) {
   zone.outline =
       GroundPicture(node, {}, size, ZoneSprite("practice/zone_outline.png"), Kit::kWhite.WithAlpha(kOutlineAlpha));
   zone.ps = Burst(node);
+  zone.panakTemplate = Prefabs::Mannequin;
   zone.SetSize(size.x, kZoneHeight, size.y);
   return zone;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/assets.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/world_text.h"
 #include "practice/pratcise_checkpoint.h"
@@ -20,6 +21,12 @@ T& Level(Node& parent, std::string name, bool userPlaysA = true) {
   T& level = *parent.AddChild<T>(std::move(name));
   AddTeams(level, userPlaysA);
   return level;
+}
+
+/// Offers `build(parent, variant...)` as the template that the practice catalogue calls "Levels/<name>".
+template <class Build, class... Variant>
+void ProvideLevel(const std::string& name, Build build, Variant... variant) {
+  Assets::ProvidePrefab<PratciseData>("Levels/" + name, [=](Node& parent) { return build(parent, variant...); });
 }
 
 Node& Spot(Kit::Widget parent, Vector2 at, float yaw = 90);

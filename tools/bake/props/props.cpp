@@ -1,0 +1,58 @@
+// The things that stand about in the levels.
+
+#include "bake/common/gltf_writer.h"
+
+namespace Bake {
+namespace {
+
+constexpr int kSides = 14;
+constexpr Color kOrange = Color::Hex(0xFF7A1A), kYellow = Color::Hex(0xFFD21F), kRed = Color::Hex(0xE8283C);
+constexpr Color kRubber = Color::Hex(0x1B2440);
+
+/// Its pivot is 1 above its foot.
+MeshData Cone() {
+  MeshData cone;
+  cone.AddBox({0, -0.93f, 0}, {1.5f, 0.14f, 1.5f}, kOrange.Shaded(0.85f));
+  cone.AddLathe({{0.58f, -0.86f}, {0.42f, -0.25f}}, kSides, kOrange);
+  cone.AddLathe({{0.42f, -0.25f}, {0.29f, 0.25f}}, kSides);
+  cone.AddLathe({{0.29f, 0.25f}, {0.13f, 0.85f}, {0, 0.88f}}, kSides, kOrange);
+  return cone;
+}
+
+/// An inflatable defender. It is drawn here at the size it has on the pitch, and stored at the size that the levels
+/// scale up from.
+MeshData Mannequin(Color color) {
+  constexpr float kHeight = 3.75f, kDepthShare = 0.68f;
+  constexpr Vector3 kLevelScale{15, 15, 75};
+  MeshData body;
+  body.AddLathe({{0.62f, 0}, {0.64f, 0.2f}, {0.44f, 0.3f}}, kSides, kRubber);
+  body.AddLathe({{0.44f, 0.3f}, {0.48f, 0.9f}, {0.54f, 1.35f}}, kSides, color);
+  body.AddLathe({{0.54f, 1.35f}, {0.57f, 1.7f}, {0.54f, 1.95f}}, kSides, kRubber);
+  body.AddLathe({{0.54f, 1.95f}, {0.6f, 2.4f}, {0.64f, 2.75f}, {0.56f, 2.95f}, {0.2f, 3.08f}}, kSides, color);
+  MeshData whole;
+  whole.Append(body, Matrix4::Compose({}, {}, {1, 1, kDepthShare}));
+  whole.AddLathe({{0.16f, 3}, {0.17f, 3.12f}, {0.28f, 3.26f}, {0.31f, 3.45f}, {0.22f, 3.67f}, {0, kHeight}}, kSides,
+                 color);
+
+  const Vector3 shrink{1 / kLevelScale.x, 1 / kLevelScale.y, 1 / kLevelScale.z};
+  MeshData stored;
+  stored.Append(whole, Matrix4::Compose({0, -kHeight / 2 * shrink.y, 0}, {}, shrink));
+  return stored;
+}
+
+void WriteProp(Context& context, const std::string& name, const MeshData& shape) {
+  GltfWriter model;
+  const int material = model.AddMaterial({.name = name, .extras = {{"properties", {{"_GlowPower", 0.12}}}}});
+  model.AddNode({.name = name, .mesh = model.AddMesh(name, {{shape, material}})});
+  context.Write("props/" + name + ".glb", model.Encode());
+}
+
+}  // namespace
+
+void BakeProps(Context& context) {
+  WriteProp(context, "cone", Cone());
+  WriteProp(context, "mannequin_yellow", Mannequin(kYellow));
+  WriteProp(context, "mannequin_red", Mannequin(kRed));
+}
+
+}  // namespace Bake
