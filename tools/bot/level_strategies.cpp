@@ -4,6 +4,7 @@
 #include "practice/pratcise_data.h"
 #include "tools/bot/footballer.h"
 #include "tools/bot/levels/drills.h"
+#include "tools/bot/levels/career_players.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -20,11 +21,28 @@ std::unique_ptr<Strategy> Row(PratciseData& data) {
   }
 }
 
+template <class Level>
+constexpr auto kByReflex = Row<Level, Reflexes<Level>>;
+
 /// The first that fits wins, so a derived level goes before its base.
 constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     Row<MovementPratcise, ZoneRunner>,      Row<PassPratcise, TrianglePasser>,   Row<ShootingPratcise, SideShooter>,
     Row<DribblingPratcise, CourseDribbler>, Row<AttackingPratcise, ZoneStriker>, Row<CornerPratcise, DrillKicker>,
     Row<FreeKickPratcise, DrillKicker>,     Row<PenaltyPratcise, DrillKicker>,   Row<PratciseData, Footballer>,
+    Row<DodgingLevel, Dodger>,
+    Row<PassingLevel, PatientPasser>,
+    kByReflex<PathLevel>,
+    kByReflex<SprintCareer>,
+    kByReflex<PassCareer2>,
+    kByReflex<ShootingLevel>,
+    kByReflex<KicksCareer1>,
+    kByReflex<KicksCareer3>,
+    kByReflex<ShootingCareer3>,
+    kByReflex<DefenceCareer1>,
+    kByReflex<DefenceCareer3>,
+    kByReflex<PairDefenceLevel>,
+    kByReflex<TrickLevel>,
+    Row<PratciseData, Footballer>,
 };
 
 }  // namespace

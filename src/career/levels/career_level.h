@@ -14,7 +14,7 @@ namespace Torvesk::Kestrova {
 class Effects;
 class TackleLine;
 
-using Spots = std::vector<Ref<Node>>;
+using SpotList = std::vector<Ref<Node>>;
 using Zones = std::vector<Ref<PratciseCheckpoint>>;
 
 /// A level of the basics career. It keeps the rhythm that all of them share, and a level fills in the steps:
@@ -34,7 +34,7 @@ class CareerLevel : public PratciseWithEmotions {
   void Update() override;
 
   /// Where the fireworks of a success go off.
-  Spots sparks;
+  SpotList sparks;
   /// Arrows on the grass that show the way until play starts.
   std::vector<Ref<Effects>> arrows;
   float arrowAlpha = 0.5f;

@@ -72,7 +72,7 @@ class PairDefenceLevel : public CareerLevel {
   virtual bool MayPress() const { return true; }
   virtual bool MaySlide() const { return true; }
 
-  Spots positions, enemyPositions;
+  SpotList positions, enemyPositions;
   Ref<PratciseCheckpoint> pratciseCheckpoint;
   /// What an attacker shoots at once he is through.
   Ref<Node> goal;

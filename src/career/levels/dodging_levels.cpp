@@ -224,7 +224,7 @@ void Invaders::SetUp() {
   DodgingLevel::SetUp();
   for (std::size_t i = 0; i < spawnPointPos.size(); ++i) timers.push_back(Random::Value());
   if (Random::Range(0, 2) == 0) return;
-  for (const Spots* points : {&spawnPointPos, &directionPos}) {
+  for (const SpotList* points : {&spawnPointPos, &directionPos}) {
     for (Node* point : *points) point->SetLocalPosition(point->LocalPosition() * Vector3(1, 1, -1));
   }
 }

@@ -49,7 +49,7 @@ class DeathOfWall : public DodgingLevel, public Mannequins {
   Ref<PratciseCheckpoint> wall;
   /// For each guard: his zone, and the ends of his beat.
   Zones movingCheckpoints;
-  Spots fromPos, toPos;
+  SpotList fromPos, toPos;
 
  private:
   void SetUp() override;
@@ -100,7 +100,7 @@ class MovementCareer2 : public InvasionLevel {
 class Invaders : public InvasionLevel {
  public:
   /// Equally many: where they appear, and where they go.
-  Spots spawnPointPos, directionPos;
+  SpotList spawnPointPos, directionPos;
 
  private:
   void SetUp() override;

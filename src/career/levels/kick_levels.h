@@ -38,7 +38,7 @@ class KicksCareer1 : public FreeKickLevel {
   bool hidePlayerArrow = false;
   bool withObstacles = true;
   Ref<Node> panaciPosition;
-  Spots panaci;
+  SpotList panaci;
   Ref<PratciseCheckpoint> pc;
 
  private:

@@ -126,7 +126,7 @@ class PassAndShoot : public PassingLevel {
   void UpdateProgressExit(PratciseCheckpoint& zone, Node& body) override;
 
   /// The passer's, and the shooter's.
-  Spots playersPos;
+  SpotList playersPos;
   Ref<PratciseCheckpoint> goalCheckpoint, passCheckpoint;
   Ref<Node> helpCameraTr;
 
@@ -151,7 +151,7 @@ class SaveTheBall : public PassingLevel, public Mannequins {
   void UpdateProgress(PratciseCheckpoint& zone, Node& body) override;
   void UpdateOnOwnerChanged(Node& owner) override;
 
-  Spots positions;
+  SpotList positions;
   Ref<PratciseCheckpoint> wall, finishCheckpoint;
   /// Rows of mannequins that follow each other, `_panakSpacing` metres apart.
   Zones train;

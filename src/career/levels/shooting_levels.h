@@ -60,7 +60,7 @@ class ShootingCareer2 : public ShootingLevel {
 class ShootingCareer4 : public ShootingLevel {
  public:
   Ref<Node> panaciTr;
-  Spots panaci;
+  SpotList panaci;
   Ref<PratciseCheckpoint> pc;
 
  private:
