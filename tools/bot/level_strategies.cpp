@@ -3,8 +3,8 @@
 
 #include "practice/pratcise_data.h"
 #include "tools/bot/footballer.h"
-#include "tools/bot/levels/drills.h"
 #include "tools/bot/levels/career_players.h"
+#include "tools/bot/levels/drills.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -26,9 +26,15 @@ constexpr auto kByReflex = Row<Level, Reflexes<Level>>;
 
 /// The first that fits wins, so a derived level goes before its base.
 constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
-    Row<MovementPratcise, ZoneRunner>,      Row<PassPratcise, TrianglePasser>,   Row<ShootingPratcise, SideShooter>,
-    Row<DribblingPratcise, CourseDribbler>, Row<AttackingPratcise, ZoneStriker>, Row<CornerPratcise, DrillKicker>,
-    Row<FreeKickPratcise, DrillKicker>,     Row<PenaltyPratcise, DrillKicker>,   Row<PratciseData, Footballer>,
+    Row<MovementPratcise, ZoneRunner>,
+    Row<PassPratcise, TrianglePasser>,
+    Row<ShootingPratcise, SideShooter>,
+    Row<DribblingPratcise, CourseDribbler>,
+    Row<AttackingPratcise, ZoneStriker>,
+    Row<CornerPratcise, DrillKicker>,
+    Row<FreeKickPratcise, DrillKicker>,
+    Row<PenaltyPratcise, DrillKicker>,
+    Row<PratciseData, Footballer>,
     Row<DodgingLevel, Dodger>,
     Row<PassingLevel, PatientPasser>,
     kByReflex<PathLevel>,

@@ -244,8 +244,8 @@ void Invaders::SpawnInvaders() {
 
 bool Invaders::HasLeft(const SoccerPlayer& invader) const {
   return !invader.Controller()->IsMoving() && std::ranges::any_of(directionPos, [&](const Node* point) {
-           return Distance(point->Position(), invader.Position()) < kInvaderArrived;
-         });
+    return Distance(point->Position(), invader.Position()) < kInvaderArrived;
+  });
 }
 
 }  // namespace Torvesk::Kestrova

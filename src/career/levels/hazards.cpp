@@ -21,7 +21,8 @@ void Hazards::ParkWall(Node& wall) { wall.SetLocalPosition(kParkedWall); }
 void Hazards::AdvanceWall(Node& wall) { wall.Move(wall.Right() * (kSlideSpeed * Time::Delta())); }
 
 void Mannequins::Settle() const {
-  for (Target* target : panakTargets) target->SetDefaultPos(target->Position(), target->node->LocalEulerAngles(), false);
+  for (Target* target : panakTargets)
+    target->SetDefaultPos(target->Position(), target->node->LocalEulerAngles(), false);
 }
 
 void Mannequins::Reset() const {

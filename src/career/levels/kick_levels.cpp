@@ -183,8 +183,9 @@ void ShootingCareer3::SetUp() {
 
 Vector3 ShootingCareer3::NextSpot() const {
   const TargetKickStage& stage = ByStage(kTargetKicks);
-  return {kFirstTargetKickX - kTargetKickStep * static_cast<float>(Stage()), 0,
-          IsSwipe() ? Random::Range(stage.swipeFrom, stage.swipeTo) : Random::Range(stage.buttonsFrom, stage.buttonsTo)};
+  return {
+      kFirstTargetKickX - kTargetKickStep * static_cast<float>(Stage()), 0,
+      IsSwipe() ? Random::Range(stage.swipeFrom, stage.swipeTo) : Random::Range(stage.buttonsFrom, stage.buttonsTo)};
 }
 
 void ShootingCareer3::LayOut(bool /*first*/) {

@@ -143,7 +143,8 @@ void SaveTheBall::LayOut(bool first) {
 void SaveTheBall::Watch() {
   if (!_ball->HasOwner() && !(nextPlayer ? BallMayReach(*nextPlayer) : _ball->IsMoving())) Fail();
   DrawAimLine(*aimLine, aimLineLength);
-  for (PratciseCheckpoint* row : train) Hazards::Slide(*row->node, _panakSpacing * static_cast<float>(train.size()) / 2);
+  for (PratciseCheckpoint* row : train)
+    Hazards::Slide(*row->node, _panakSpacing * static_cast<float>(train.size()) / 2);
   Hazards::Turn(*rotatingColliders);
   if (wallMoving) Hazards::AdvanceWall(*wall->node);
 

@@ -75,7 +75,8 @@ void FloorIsLava::SetUp() {
   checkpoints = *Random::Pick(patterns);
   const Vector3 start = checkpoints[0]->Position(), next = checkpoints[1]->Position();
   for (Effects* arrow : arrows) {
-    arrow->node->SetPositionAndRotation(Lerp(start, next, 0.5f).WithY(0.1f), Quaternion::FromYaw(Yaw(next - start) - 90));
+    arrow->node->SetPositionAndRotation(Lerp(start, next, 0.5f).WithY(0.1f),
+                                        Quaternion::FromYaw(Yaw(next - start) - 90));
   }
   PathLevel::SetUp();
 }

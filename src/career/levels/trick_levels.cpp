@@ -158,8 +158,8 @@ void TrickAndShootLevel::Watch() {
     Freeze();
     Allow({.shoot = true});
     if (IsSwipe()) return ShowSwipe(Hero().Position(), kGoalCentre);
-    Hand().Setup(Asked() == Action::Trick ? HandState::Tap : HandState::TapAndHold,
-                 _controls->GetShootButtonPosition(), true);
+    Hand().Setup(Asked() == Action::Trick ? HandState::Tap : HandState::TapAndHold, _controls->GetShootButtonPosition(),
+                 true);
   } else if (_tutorialStage == Lesson::AwaitsShot && !canShoot) {
     _tutorialStage = Lesson::Shot;
     Thaw();
@@ -182,7 +182,8 @@ void TrickCareer3::LayOut(bool first) {
   shootCheck = false;
   if (_pratcise->GameType() != GameType::Qatar) return;
   Node& sprintZone = *checkpoints.front()->node;
-  sprintZone.SetPosition(sprintZone.Position().WithZ(Stage() == 0 ? 0 : std::exchange(checkpointPosZ, -checkpointPosZ)));
+  sprintZone.SetPosition(
+      sprintZone.Position().WithZ(Stage() == 0 ? 0 : std::exchange(checkpointPosZ, -checkpointPosZ)));
 }
 
 void TrickCareer3::UpdateProgress(PratciseCheckpoint& zone, Node& body) {

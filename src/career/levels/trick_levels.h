@@ -85,7 +85,7 @@ class TrickCareer2 : public TrickCareer1 {
 /// A trick level that ends with a shot.
 class TrickAndShootLevel : public TrickLevel {
  public:
-  void CheckFlags(bool goal, bool /*behindGoal*/, bool /*aut*/) override { goal && MayScore() ? Success() : Fail(); }
+  void CheckFlags(bool goal, bool /*behindGoal*/, bool /*aut*/) override { goal&& MayScore() ? Success() : Fail(); }
 
   Ref<PratciseCheckpoint> goalCheckpoint;
 

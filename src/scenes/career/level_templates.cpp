@@ -88,7 +88,8 @@ PratciseCheckpoint& MannequinRow(Kit::Widget parent, Vector2 at, int intData = k
 Node& Rotor(Kit::Widget level, Vector2 at) {
   constexpr float kRadius = 7;
   Node& rotor = Spot(level, at, 0);
-  GroundPicture(rotor, {}, Vector2::kOne * (2 * kRadius + 1), Kit::Art("pitch/dashed_ring.png"), Kit::kWhite.WithAlpha(0.35f));
+  GroundPicture(rotor, {}, Vector2::kOne * (2 * kRadius + 1), Kit::Art("pitch/dashed_ring.png"),
+                Kit::kWhite.WithAlpha(0.35f));
   for (const float yaw : {60.0f, 180.0f, 300.0f}) MannequinRow(Spot(rotor, {}, yaw), {0, kRadius}).SetPanaci(2, true);
   return rotor;
 }
@@ -126,7 +127,8 @@ Ref<PratciseData> Gates(Node& parent) {
   auto& level = NewLevel<MovementCareer1>(parent, {60, 0});
   level.startPosition = Spot(&level, {-65, 0});
   for (int i = 0; i < 5; ++i) {
-    level.checkpoints.push_back(Zone(&level, {-40 + 25.0f * static_cast<float>(i), 0}, {10, 10}, i, std::to_string(i + 1)));
+    level.checkpoints.push_back(
+        Zone(&level, {-40 + 25.0f * static_cast<float>(i), 0}, {10, 10}, i, std::to_string(i + 1)));
   }
   return level;
 }
@@ -202,7 +204,8 @@ Ref<PratciseData> Lava(Node& parent) {
   const auto path = [&level](std::string_view steps) {
     int at = 2 * kColumns;
     Zones tiles{level.allCheckpoints[at]};
-    for (const char step : steps) tiles.push_back(level.allCheckpoints[at += step == 'r' ? 1 : (step == 'u' ? kColumns : -kColumns)]);
+    for (const char step : steps)
+      tiles.push_back(level.allCheckpoints[at += step == 'r' ? 1 : (step == 'u' ? kColumns : -kColumns)]);
     return tiles;
   };
   level.pattern1 = path("rrurrrddrrrur");
@@ -328,7 +331,8 @@ Ref<PratciseData> BlockedView(Node& parent) {
   auto& level = NewShootingLevel<ShootingCareer4>(parent);
   level.pc = GoalMark(&level);
   level.panaciTr = MannequinRow(&level, {}, ShootingLevel::kMiss).node;
-  for (const float z : {-0.7f, 0.7f, -2.1f, 2.1f}) level.panaci.push_back(Prefabs::MannequinAt(*level.panaciTr, {0, z}, 90));
+  for (const float z : {-0.7f, 0.7f, -2.1f, 2.1f})
+    level.panaci.push_back(Prefabs::MannequinAt(*level.panaciTr, {0, z}, 90));
   return level;
 }
 
@@ -419,7 +423,7 @@ Ref<PratciseData> Breakaway(Node& parent) {
   auto& level = NewLevel<TrickCareer3>(parent, {kGoalX - 6, 0});
   level.playerPos = Spot(&level, {14, 0});
   level.checkpoints = {ActionZone(level, {40, 0}, {24, 20}), Zone(&level, {80, 0}, {26, 34}, 2)};
-  GroundText(level.checkpoints.back(), {0, -14}, Loc::Get("controls_shoot"), 4.5f);
+  GroundText(level.checkpoints.back(), {0, -14}, Loc::Get("career_zone_shoot"), 4.5f);
   level.goalCheckpoint = GoalMark(&level);
   return level;
 }

@@ -50,7 +50,8 @@ MeshRenderer* AddPropLook(Node& node, std::string_view name) {
 Node& PropShadow(Node& parent, Vector2 size) {
   const Vector3 scale = parent.WorldScale();
   Node& shadow =
-      *LevelKit::GroundPicture(parent, {}, {size.x / scale.x, size.y / scale.z}, Kit::Art("pitch/blob.png"), kShadow)->node;
+      *LevelKit::GroundPicture(parent, {}, {size.x / scale.x, size.y / scale.z}, Kit::Art("pitch/blob.png"), kShadow)
+           ->node;
   shadow.SetPosition(parent.Position().WithY(0.05f));
   return shadow;
 }
@@ -94,8 +95,8 @@ Target* LooseMannequin(Node& parent, Vector2 at, int intData) {
 Effects* GroundArrow(Node& parent, Vector2 at, float yaw, float length) {
   constexpr float kProportion = 0.42f;
   Effects* arrow = LevelKit::Spot(parent, at, yaw).Add<Effects>();
-  arrow->sprite = LevelKit::GroundPicture(arrow, {}, {length, length * kProportion}, Kit::Art("practice/arrow.png"),
-                                          Color::kWhite);
+  arrow->sprite =
+      LevelKit::GroundPicture(arrow, {}, {length, length * kProportion}, Kit::Art("practice/arrow.png"), Color::kWhite);
   return arrow;
 }
 

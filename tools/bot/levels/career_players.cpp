@@ -52,7 +52,8 @@ void Dodger::Play(Moves& moves) {
 float Dodger::Merit(Vector3 from, Vector3 velocity, Vector3 heading, float swerveTime) const {
   float worry = 0;
   for (float time = kForesightStep; time <= kForesight; time += kForesightStep) {
-    velocity = Lerp(velocity, (time <= swerveTime ? heading : Vector3::kRight) * kDribbleSpeed, kForesightStep / kTurnTime);
+    velocity =
+        Lerp(velocity, (time <= swerveTime ? heading : Vector3::kRight) * kDribbleSpeed, kForesightStep / kTurnTime);
     from += velocity * kForesightStep;
     worry += Math::Square(std::max(kComfort - _hazards.Clearance(from, time), 0.0f)) * (1 + kForesight - time);
   }
@@ -84,7 +85,8 @@ bool PatientPasser::IsLineClear(Vector3 from, Vector3 to, float windUp) const {
 
 void PlayLevel(Moves& moves, const PassCareer2& level) {
   const Vector3 from = moves.Me().Position();
-  if (moves.Me().HasBall()) moves.PassTo(Lerp(from, level.ActiveTarget().Position(), E("P", moves.IsSwipe() ? 1 : 0.6f)));
+  if (moves.Me().HasBall())
+    moves.PassTo(Lerp(from, level.ActiveTarget().Position(), E("P", moves.IsSwipe() ? 1 : 0.6f)));
 }
 
 // Shooting
@@ -133,7 +135,8 @@ void PlayLevel(Moves& moves, const TrickLevel& level) {
   const Vector3 here = moves.Me().Position();
   const SoccerPlayer* keeper = level.teamB->Brankar();
   const bool frozen = Time::Scale() == 0;
-  const Vector3 corner = CareerLevel::kGoalCentre + Vector3(0, 1, keeper ? Math::Sign(here.z - keeper->Position().z) * 4 : 0);
+  const Vector3 corner =
+      CareerLevel::kGoalCentre + Vector3(0, 1, keeper ? Math::Sign(here.z - keeper->Position().z) * 4 : 0);
   if (level.MayScore() && (frozen || Distance(here, corner) < kShootingRange)) {
     moves.RunTo(corner);
     if (moves.Me().Controller()->CanShoot()) moves.ShootAt(corner, 0.45f);
