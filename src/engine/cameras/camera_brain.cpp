@@ -5,6 +5,12 @@
 #include "engine/scene/time.h"
 
 namespace Engine {
+namespace {
+
+/// Degrees. A swing wider than this loses the subject on its way, so it is a cut instead.
+constexpr float kWidestBlend = 120;
+
+}  // namespace
 
 void CameraBrain::OnEnable() {
   _camera = node->Get<Camera>();
@@ -48,7 +54,8 @@ void CameraBrain::Drive(VirtualCamera* winner) {
 void CameraBrain::SwitchTo(VirtualCamera& winner) {
   _outgoing = IsBlending() ? nullptr : _live;
   _from = _shown;
-  _blendLength = _live ? winner.blendInTime : 0;
+  const bool canBlend = _live && Angle(_shown.rotation, winner.node->Rotation()) <= kWidestBlend;
+  _blendLength = canBlend ? winner.blendInTime : 0;
   _blendTime = 0;
   _live = winner;
 }

@@ -20,7 +20,7 @@ class VirtualCamera : public Component {
   void Track(float deltaTime, bool settle);
 
   float fieldOfView = 40;
-  /// Seconds of easing from the camera shown before; 0 cuts.
+  /// Seconds of easing from the camera shown before; 0 cuts, and so does a change to the reverse angle.
   float blendInTime = 0;
 
   bool follows = false;

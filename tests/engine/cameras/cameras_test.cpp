@@ -43,6 +43,11 @@ TEST_F(CamerasTest, InterruptedBlendGoesOnFromWhereItWas) {
   At(90)->blendInTime = 1;
   EXPECT_NEAR(ShownAfter(0), 20, 1);
   EXPECT_EQ(ShownAfter(1), 90);
+
+  VirtualCamera* reverse = At(50);
+  reverse->blendInTime = 1;
+  reverse->node->SetEulerAngles({0, 180, 0});
+  EXPECT_EQ(ShownAfter(0), 50);
 }
 
 TEST_F(CamerasTest, DisabledBrainLetsGoAndComesBackWithACut) {
