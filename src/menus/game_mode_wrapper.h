@@ -36,6 +36,8 @@ class GameModeWrapper {
   GameModeType type;
   Ref<GameMode> mode;
   std::string templateReference;
+  /// Holds all that the template made.
+  Ref<Node> _instance;
 };
 
 /// Waits a frame and turns the spinner, if there is one.

@@ -9,6 +9,7 @@
 #include "menus/game_mode_wrapper.h"
 #include "menus/screens.h"
 #include "menus/windows/confirm_window.h"
+#include "menus/windows/rate_window.h"
 
 namespace Engine {
 class Light;
@@ -48,7 +49,7 @@ struct MenuCup;
 
 /// The controller of the menu scene: it routes the player back from a match, shows one place at a time, loads the mode
 /// screens and holds every mode's progress. Its own window is only the background. One .cpp to each topic below.
-class MainMenu : public MenuWindow, public IConfirmWindowClient, public Singleton<MainMenu> {
+class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWindowClient, public Singleton<MainMenu> {
  public:
   static constexpr int SeasonMaxTeams = 10;
   static constexpr int RealCareerMaxTeams = 10;
@@ -74,7 +75,10 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public Singleto
   };
 
   // Start
+  /// After the windows that it starts.
+  int ExecutionOrder() const override { return 100; }
   void OnCreate() override;
+  void OnDestroy() override;
   void OnFirstFrame() override;
   void Update() override;
   void OnFocusChanged(bool focused) override;
@@ -105,7 +109,6 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public Singleto
   Routine CheckGameModeLoad(GameModeType type, bool clicked);
   Routine LoadGameMode(GameModeType type, bool clicked);
   Routine UnloadGameModeRoutine(GameModeType type);
-  void UnloadGameMode(GameModeType type);
   void GameModeLoaded(GameMode* m);
   void ToggleMainCanvases(bool on);
 
@@ -278,7 +281,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public Singleto
   void OpenCrossPromo() {}
   void CloseCrossPromo() {}
   void AdPopupHideCallback(bool /*goToShop*/) {}
-  void DialogRatePopupHideCallback() {}
+  void DialogRatePopupHideCallback() override {}
 
   /// While set, the menu ignores its buttons.
   bool BlockButtons() const { return blockButtons; }
@@ -316,6 +319,9 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public Singleto
   PreviousContext PreviousSelectedContext;
 
  private:
+  /// Claiming this level completes the achievement for levelling up.
+  static constexpr int kAchievementLevel = 5;
+
   // Start
   Routine StartUp();
   void ReadVersions();
@@ -331,7 +337,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public Singleto
   // Loading
   GameModeWrapper* WrapperOf(GameModeType type);
   void LoadAndOpen(GameModeType type) { GameModeClicked(GetGameModeIndexByType(type)); }
-  Routine LoadScreen(GameModeWrapper* wrapper, Ref<LoadingAnimBase> anim);
+  Routine SwapScreens(GameModeWrapper* wrapper, Ref<LoadingAnimBase> anim);
   void LoadCupLogos(const MenuCup& cup);
   void LoadRealCareerLogos();
   Routine WaitForLogos();
@@ -360,11 +366,13 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public Singleto
   Routine BgEffectOnRoutine(Color targetColor);
 
   // Back
-  void ReturnToMainPage();
+  /// Null for the home page and the mode screens.
+  MenuWindow* WindowOf(MenuContext context) const;
+  void ShowHomePage();
+  bool ModeScreenIsBusy() const;
   void BackFromPlace(bool deviceKey);
   void BackFromMode(bool deviceKey);
-  void BackFromCompetition(bool deviceKey);
-  bool DeclineOpenQuestion();
+  bool ClosePopup();
   GameMode* VisibleModeScreen() const;
   void ReopenMode(const PreviousContext& previous);
 
@@ -372,8 +380,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public Singleto
   /// Whether that is a change.
   bool StoreSelectedTeam(GameModeType mode, int id);
   void ShowTeamChoice(GameModeType mode, SelectTeamContext context, TeamTypeFlag flag, TeamType type);
-  Routine SelectCareerTeamRoutine();
-  Routine ReturnWithTeam(GameModeType mode, bool changed, bool backClicked);
+  Routine ReturnWithTeam(GameModeType mode);
 
   // Competitions
   Routine SelectSeasonTeamByID(int id, KitType kitType, int alternativeKitId);
@@ -399,6 +406,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public Singleto
   Routine LoadRewardScreen(int type, std::function<void()> loadCallback);
   Routine UnloadPopupScene(int scene);
   void ReturnFromReward();
+  void ReturnToCompetition(int reward);
 
   bool blockButtons = false;
   bool _startDone = false;

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/constants/goals.h"
+#include "core/constants/modes.h"
+#include "core/constants/preference_keys.h"
 #include "core/game_types.h"
 #include "menus/menu_context.h"
 #include "players/catalogues/team_definition.h"
@@ -44,6 +46,21 @@ inline constexpr std::array<MenuCup, 4> kMenuCups{{
      Core::AchievementQatarDifferentTeamId, Core::AchievementQatarNoLossId},
 }};
 
+/// The preference that holds the side chosen for each mode.
+inline constexpr std::pair<GameModeType, const char*> kSelectedTeamKeys[] = {
+    {GameModeType::Season, Core::SelectedSeasonTeamIDKey},
+    {GameModeType::Tournament, Core::SelectedTournamentTeamIDKey},
+    {GameModeType::Career_Basics, Core::SelectedCareerTeamIDKey},
+    {GameModeType::Copa, Core::SelectedCopaTeamIDKey},
+    {GameModeType::LOC, Core::SelectedLoCTeamIDKey},
+    {GameModeType::Euro, Core::SelectedEuroTeamIDKey},
+    {GameModeType::Qatar, Core::SelectedQatarTeamIDKey},
+    {GameModeType::RealCareer, Core::SelectedRealCareerTeamIDKey},
+};
+
+/// A preference: 1 once a match of the running tournament was not won.
+inline constexpr const char* kTournamentMatchLostKey = "tournamentMatchLost";
+
 /// Null for a mode that is no cup.
 const MenuCup* CupOf(GameModeType mode);
 /// By a value of the "finished" preference.
@@ -51,6 +68,8 @@ const MenuCup* CupOfType(int type);
 
 /// The screen of the mode that orders this type of game.
 GameModeType ModeOf(GameType type);
+/// By a value of the "finished" preference; `Unknown` for one that ends no mode.
+GameModeType ModeOfType(int type);
 /// The vocabulary key of a mode's name; null for a mode that has none.
 const char* ModeNameKey(GameModeType mode);
 

@@ -83,6 +83,7 @@ struct InputState {
     const std::size_t index = std::ranges::find(sources, report.source) - sources.begin();
     if (index == sources.size()) {
       if (report.phase != TouchPhase::Began) return true;
+      if (!multiTouch && !std::ranges::all_of(touches, &Touch::IsOver)) return true;
       int fingerId = 0;
       while (Input::FindTouch(fingerId)) ++fingerId;
       touches.push_back({fingerId, report.position});
@@ -119,6 +120,7 @@ struct InputState {
   std::vector<Touch> touches;
   /// The host's number for each of `touches`.
   std::vector<long> sources;
+  bool multiTouch = true;
   Vector2 pointerPosition;
   ByName<KeyState> keys;
   ByName<float> padAxes;
@@ -186,6 +188,8 @@ float Input::Axis(std::string_view name) {
 
 const std::string& Input::TypedText() { return State().text; }
 Vector2 Input::Scroll() { return State().scroll; }
+void Input::SetMultiTouch(bool enabled) { State().multiTouch = enabled; }
+
 void Input::SetWantsText(bool wanted) { State().wantsText = wanted; }
 bool Input::WantsText() { return State().wantsText; }
 

@@ -44,6 +44,9 @@ class Input {
   /// Null when that finger is not on the screen.
   static const Touch* FindTouch(int fingerId);
 
+  /// While it is off, a finger that comes down beside another is ignored until it lifts.
+  static void SetMultiTouch(bool enabled);
+
   /// The first finger on the screen, for code that knows of one pointer only.
   static bool PointerDown();
   static bool PointerHeld();

@@ -2,17 +2,12 @@
 
 #include <array>
 
+#include "core/widgets/career_mode_info_rank.h"
 #include "core/widgets/game_window.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 
 namespace Torvesk::Kestrova {
-
-/// What one star of a level asks for and pays.
-struct CareerModeInfoRank {
-  Ref<UiText> reward, label;
-  Ref<UiImage> icon;
-};
 
 /// The base of the panels that describe a challenge level.
 class CareerModeInfoWindow : public GameWindow {

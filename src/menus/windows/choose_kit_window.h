@@ -13,13 +13,13 @@ class MenuPlayerModel;
 /// The panel that slides over a mode's map to change the kit of its side. It stores the choice when it closes.
 class ChooseKitWindow : public UiComponent {
  public:
-  void OnCreate() override;
+  void OnFirstFrame() override;
   void Update() override;
 
-  void Show(GameModeType gameMode, int teamId, KitType kitType, int kitId);
-  void Hide();
+  virtual void Show(GameModeType gameMode, int teamId, KitType kitType, int kitId);
+  virtual void Hide();
   /// Without the slide.
-  void ForceHide();
+  virtual void ForceHide();
   bool IsUp() const { return !_isHidden || _isAnimating; }
   void GoToShop();
 

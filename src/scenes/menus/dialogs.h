@@ -10,11 +10,9 @@ class CrossPromo;
 class CupFinished;
 class HelpWindow;
 class MatchPreview;
-class NotEnoughMoney;
 class RateWindow;
 
 ConfirmWindow* ConfirmDialog(Kit::Widget parent);
-NotEnoughMoney* NotEnoughMoneyDialog(Kit::Widget parent);
 HelpWindow* HelpDialog(Kit::Widget parent);
 CupFinished* CupFinishedDialog(Kit::Widget parent);
 

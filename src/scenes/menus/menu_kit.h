@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/widgets/bublinka.h"
 #include "menus/game_mode.h"
 #include "menus/widgets/gradient_button_effect.h"
 #include "menus/widgets/scrolling.h"
@@ -55,7 +54,5 @@ TwoValueTextToggle* TextToggle(Kit::Widget parent, const Place& place, const Kit
                                const Kit::Words& second);
 /// Hidden. Its fingertip is at the middle of the parent until it is placed.
 SimpleHand* PointingHand(Kit::Widget parent);
-/// Hidden. The anchor's place is in the parent, which should fill the screen.
-Bublinka* NoticeBubble(Kit::Widget parent, const Place& anchor, int sortingOrder = MenuOrder::kScreenDialog);
 
 }  // namespace Torvesk::Kestrova

@@ -1,0 +1,200 @@
+#include "core/audio/sound_type.h"
+#include "core/widgets/loading_anim.h"
+#include "core/widgets/not_enough_money.h"
+#include "menus/main_menu.h"
+#include "menus/mode_table.h"
+#include "menus/windows/choose_kit_window.h"
+#include "menus/windows/cup_finished.h"
+#include "menus/windows/help_window.h"
+#include "menus/windows/main_menu_buttons_window.h"
+#include "menus/windows/main_menu_tutorial.h"
+#include "menus/windows/modes_ui.h"
+#include "menus/windows/top_left_menu.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+bool IsVisible(const GameWindow* window) { return window && !window->IsHidden(); }
+
+void HideIfPresent(GameWindow* window) {
+  if (window) window->Hide();
+}
+
+}  // namespace
+
+void MainMenu::ResetBgImage() {
+  bgImage->SetEnabled(true);
+  bgImage->sprite = bgSprite;
+  bgImage->mode = UiImage::Mode::Covering;
+}
+
+MenuWindow* MainMenu::WindowOf(MenuContext context) const {
+  switch (context) {
+    case MenuContext::Settings: return settingsWindow;
+    case MenuContext::Help: return helpWindow;
+    case MenuContext::Events: return gamemodesWindow;
+    case MenuContext::Shop: return shopWindow;
+    case MenuContext::Customization: return teamCustomizationWindow;
+    default: return nullptr;
+  }
+}
+
+GameMode* MainMenu::VisibleModeScreen() const {
+  for (const GameModeWrapper& wrapper : gameModes) {
+    if (IsVisible(wrapper.Mode())) return wrapper.Mode();
+  }
+  return nullptr;
+}
+
+void MainMenu::ResetContext() {
+  ResetBgImage();
+  if (_currentContext == MenuContext::Events || _currentContext == MenuContext::None) PreviousSelectedContext.Default();
+  HideIfPresent(WindowOf(_currentContext));
+  if (_currentContext == MenuContext::GameMode) {
+    HideIfPresent(VisibleModeScreen());
+    HideIfPresent(selectTeamWindow);
+  }
+  if (chooseKitWindow && chooseKitWindow->IsUp()) chooseKitWindow->ForceHide();
+  _currentContext = MenuContext::None;
+}
+
+void MainMenu::ShowHomePage() {
+  bgEffectImage->node->SetActive(false);
+  mainButtonsWindow->Show();
+  topLeftMenu->ButtonsActive(false, false, false);
+  topLeftMenu->HeaderActive(false);
+}
+
+bool MainMenu::ModeScreenIsBusy() const {
+  const GameMode* screen = _currentContext == MenuContext::GameMode ? GetBaseModeByType(_currentGameMode) : nullptr;
+  if (const auto* map = dynamic_cast<const CareerScreen*>(screen)) return map->BlockAnimation() || map->DelayReward();
+  return screen && screen->Type() == GameModeType::DailyChallenges && screen->BlockAnimation();
+}
+
+void MainMenu::ResetWindows(bool sound) {
+  if (blockButtons || (_currentContext == MenuContext::Events && gamemodesWindow->BlockInput())) return;
+  PreviousSelectedContext.Default();
+  if (sound && ModeScreenIsBusy()) return;
+
+  if (GameMode* screen = GetBaseModeByType(_currentGameMode)) screen->ResetWindow();
+  if (_currentContext == MenuContext::Customization) {
+    teamCustomizationWindow->RefreshTeam();
+    teamCustomizationWindow->SendAnalytics();
+  }
+  ResetContext();
+  _currentGameMode = GameModeType::Unknown;
+  _isUp = _isClick = false;
+  ShowHomePage();
+  topLeftMenuCanvas->SetEnabled(true);
+
+  const std::initializer_list<GameWindow*> windows{selectTeamWindow, teamCustomizationWindow, cupFinishedWindow,
+                                                   settingsWindow,   shopWindow,              helpWindow,
+                                                   gamemodesWindow};
+  for (GameWindow* window : windows) HideIfPresent(window);
+  for (const GameModeWrapper& wrapper : gameModes) HideIfPresent(wrapper.Mode());
+  HomeButtonMark();
+  if (sound) PlaySound(SoundType::ButtonClick);
+}
+
+void MainMenu::BackClicked(bool button) {
+  if (!tutorial->IsHidden()) return;
+  if (button) return BackFromPlace(false);
+  ShowHomePage();
+  ResetContext();
+  PlaySound(SoundType::ButtonClick);
+}
+
+void MainMenu::DeviceBackClicked() {
+  if (loadingAnim->IsShown() || gameModeLoadingAnim->IsShown()) return;
+  if (IsVisible(notEnoughMoneyWindow)) return notEnoughMoneyWindow->ButtonClicked(false);
+  if (tutorial->IsHidden()) BackFromPlace(true);
+}
+
+/// A popup that is still opening or closing takes the key too, and ignores it.
+bool MainMenu::ClosePopup() {
+  if (IsVisible(confirmWindow)) {
+    confirmWindow->Cancel(true);
+  } else if (IsVisible(helpPopupWindow)) {
+    helpPopupWindow->Cancel();
+  } else if (chooseKitWindow && chooseKitWindow->IsUp()) {
+    chooseKitWindow->Hide();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void MainMenu::BackFromPlace(bool deviceKey) {
+  if (ClosePopup()) return;
+  const MenuContext context = _currentContext;
+  if (context == MenuContext::GameMode) return BackFromMode(deviceKey);
+  if (context == MenuContext::None && deviceKey) return ShowQuitConfirmWindow();
+
+  const bool arrowIsDead =
+      context == MenuContext::Help || (context == MenuContext::Events && gamemodesWindow->BlockInput());
+  MenuWindow* window = WindowOf(context);
+  if (!IsVisible(window) || (!deviceKey && arrowIsDead)) return;
+  window->BackClicked();
+  if (context != MenuContext::Shop) return;
+  SetShopMark(false);
+  HomeButtonMark();
+}
+
+void MainMenu::BackFromMode(bool deviceKey) {
+  // The quick match's screen may be this mode's preview.
+  GameMode* quickMatch = GetBaseModeByType(GameModeType::QuickMatch);
+  if (IsVisible(quickMatch)) return quickMatch->BackClicked();
+
+  GameMode* screen = VisibleModeScreen();
+  if (auto* table = dynamic_cast<SeasonScreen*>(screen); table && table->IsDetailView())
+    return table->ExpandTableCloseClicked();
+  const bool keyIsDead = deviceKey && _currentGameMode == GameModeType::RealCareer;
+  if (IsVisible(selectTeamWindow) && !keyIsDead) return selectTeamWindow->BackClicked();
+  if (screen) screen->BackClicked();
+}
+
+void MainMenu::ShopBackClicked() {
+  const PreviousContext previous = PreviousSelectedContext;
+  if (previous.menuContext == MenuContext::None) return BackClicked(false);
+
+  PreviousSelectedContext.SetContext(MenuContext::None, GameModeType::Unknown);
+  switch (previous.menuContext) {
+    case MenuContext::Settings: SettingsClicked(); break;
+    case MenuContext::Events: EventsClicked(false); break;
+    case MenuContext::Customization: TeamCustomizationClicked(); break;
+    case MenuContext::GameMode: ReopenMode(previous); break;
+    default: break;
+  }
+  if (previous.modeLayer > 0) bgImage->SetEnabled(true);
+  PlaySound(SoundType::ButtonClick);
+}
+
+void MainMenu::ReopenMode(const PreviousContext& previous) {
+  const GameModeType mode = previous.gameModeType;
+  if (GameMode* screen = GetBaseModeByType(mode)) screen->ResetWindow();
+  OpenModeType(mode);
+  if (!previous.isTeamSelection) return;
+  if (mode == GameModeType::Career_Basics) SelectCareerTeam();
+  if (mode == GameModeType::RealCareer) RealCareerClicked(true);
+  if (CupOf(mode)) SelectCupTeam(mode);
+}
+
+void MainMenu::SettingsBackClicked() {
+  if (!BasicsUnfinished()) return BackClicked(false);
+  if (GameMode* map = GetBaseModeByType(GameModeType::Career_Basics)) return GameModeClicked(map, false);
+  LoadAndOpen(GameModeType::Career_Basics);
+}
+
+void MainMenu::CancelMatchPreview() {
+  topLeftMenu->ButtonsActive(true, false, true);
+  const GameModeType mode = _currentContext == MenuContext::GameMode ? _currentGameMode : GameModeType::Unknown;
+  if (ModeNameKey(mode) && mode != GameModeType::Career_Basics && mode != GameModeType::QuickMatch) {
+    ShowHeader(ModeNameKey(mode));
+    if (GameMode* screen = GetBaseModeByType(mode)) screen->ShowWithoutReset();
+  }
+  PlaySound(SoundType::ButtonClick);
+}
+
+void MainMenu::CancelUserProfileDetail() { PlaySound(SoundType::ButtonClick); }
+
+}  // namespace Torvesk::Kestrova

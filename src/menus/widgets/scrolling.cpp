@@ -1,0 +1,47 @@
+#include "menus/widgets/scrolling.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+/// The share of the list, at each end, over which a fade vanishes.
+constexpr float kFadeStretch = 0.1f;
+
+}  // namespace
+
+void ScrollWithGradients::OnCreate() {
+  hornaAlphaBase = hornyGradient->color.a;
+  dolnaAlphaBase = dolnyGradient->color.a;
+}
+
+void ScrollWithGradients::OnScrolled(Vector2 position) {
+  hornyGradient->SetAlpha(hornaAlphaBase * Math::InverseLerp(1, 1 - kFadeStretch, position.y));
+  dolnyGradient->SetAlpha(dolnaAlphaBase * Math::InverseLerp(0, kFadeStretch, position.y));
+}
+
+void ScrollWithGradients::ScrollTo(Vector3 position) {
+  scrollRect->content->SetAnchoredPosition(UIExtensions::ContentPositionFor(*scrollRect, position));
+  OnScrolled(scrollRect->NormalizedPosition());
+}
+
+void ScrollWithGradients::GradientsActive(bool active) {
+  hornyGradient->SetEnabled(active);
+  dolnyGradient->SetEnabled(active);
+}
+
+Vector2 UIExtensions::ContentPositionFor(const ScrollView& scrollRect, Vector3 point) {
+  const Node& view = *scrollRect.node;
+  return (view.InverseTransformPoint(scrollRect.content->Position()) - view.InverseTransformPoint(point)).XY();
+}
+
+void UIExtensions::ScrollToCenter(ScrollView& scrollRect, const UiRect& target, int axis) {
+  const auto along = [axis](Vector2 vector) { return axis == kHorizontal ? vector.x : vector.y; };
+  const UiRect& view = scrollRect.View();
+  const float hidden = along(scrollRect.content->BoundsIn(*view.node).Size() - view.Size());
+  if (hidden == 0) return;
+
+  const float distance = along(view.LocalRect().Center() - target.BoundsIn(*view.node).Center());
+  const float position = Math::Clamp01(along(scrollRect.NormalizedPosition()) - distance / hidden);
+  axis == kHorizontal ? scrollRect.SetHorizontalPosition(position) : scrollRect.SetVerticalPosition(position);
+}
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,74 @@
+#include "menus/windows/main_menu_tutorial.h"
+
+#include "core/text/loc.h"
+#include "menus/widgets/simple_hand.h"
+#include "menus/windows/main_menu_buttons_window.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+constexpr Vector2 kHandOffset{0, 50};  // canvas units
+
+}  // namespace
+
+void MainMenuTutorial::Setup() {
+  FitCanvasToScreen(*canvas->node->Get<CanvasScaler>());
+  Hide();
+}
+
+void MainMenuTutorial::Show() {
+  canvas->SetEnabled(true);
+  mask->SetEnabled(true);
+  _isHidden = false;
+}
+
+void MainMenuTutorial::Hide() {
+  canvas->SetEnabled(false);
+  Default();
+  _isHidden = true;
+}
+
+void MainMenuTutorial::Default() {
+  if (const Ref<Button> button = std::exchange(_buttonReal, nullptr)) {
+    button->clicked.Unsubscribe(this);
+    button->node->SetParent(_buttonHome);
+    button->node->SetSiblingIndex(_buttonIndex);
+  }
+  buttonGlow->SetEnabled(false);
+  hand->SetupHand(false);
+  mask->SetEnabled(false);
+  bubble->Hide();
+}
+
+void MainMenuTutorial::SetBubble(std::string_view locKey, int fontSize) {
+  Show();
+  bubble->SetFontSize(fontSize);
+  bubble->Setup(Loc::Get(locKey), {}, false, PratciseBubbleDirection::Center, true, false, false, true);
+  bubble->Show();
+}
+
+void MainMenuTutorial::SetButton(Button* button) {
+  if (!button) return;
+  Default();
+  Show();
+  _buttonReal = button;
+  _buttonHome = button->node->Parent();
+  _buttonIndex = button->node->SiblingIndex();
+  button->node->SetParent(buttonCopyParent->node);
+  button->clicked.Subscribe(this, &MainMenuTutorial::Hide);
+
+  const Vector3 middle = button->node->TransformPoint(Vector3(button->rect->LocalRect().Center()));
+  buttonGlow->node->SetPosition(middle);
+  buttonGlow->SetEnabled(true);
+  hand->SetupHand(true, middle, kHandOffset);
+}
+
+void MainMenuTutorial::BubbleOnClick() {
+  if (!_buttonReal) Hide();
+}
+
+void MainMenuTutorial::Update() {
+  if (_buttonReal) hand->ScalePingPong();
+}
+
+}  // namespace Torvesk::Kestrova

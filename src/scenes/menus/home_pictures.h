@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenes/kit/place.h"
+
+namespace Torvesk::Kestrova {
+
+// What the home page's tiles show. Each leaves the tile's lower left to its words.
+
+void QuickMatchPicture(Kit::Widget tile);
+void EventsPicture(Kit::Widget tile);
+void BasicsPicture(Kit::Widget tile);
+void TeamsPicture(Kit::Widget tile);
+void ShopPicture(Kit::Widget tile);
+
+}  // namespace Torvesk::Kestrova

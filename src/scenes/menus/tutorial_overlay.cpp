@@ -1,0 +1,27 @@
+#include "menus/windows/main_menu_tutorial.h"
+#include "scenes/core/widgets.h"
+#include "scenes/menus/menu_kit.h"
+#include "scenes/menus/menu_windows.h"
+
+namespace Torvesk::Kestrova {
+
+MainMenuTutorial* TutorialOverlay(Kit::Widget parent) {
+  const Kit::LayerParts layer = Kit::Layer(parent, "tutorial", MenuOrder::kTutorial);
+  auto* tutorial = layer->node->Add<MainMenuTutorial>();
+  tutorial->canvas = layer.canvas;
+  tutorial->mask = Kit::Solid(layer, At::Fill().Named("mask"), Kit::kShade);
+  tutorial->mask->catchesPointers = true;
+  tutorial->buttonGlow = Kit::Glow(layer, At::Center(900, 600), Kit::kLime.WithAlpha(0.6f));
+  tutorial->buttonCopyParent = Kit::Box(layer, At::Fill(), "lifted");
+  tutorial->hand = PointingHand(layer);
+
+  tutorial->bubble = HintBubble(layer, Align::Center, 0);
+  UiRect* body = tutorial->bubble->bgRect;
+  Kit::TapArea(body, At::Fill().Named("dismiss")).OnClick(tutorial, &MainMenuTutorial::BubbleOnClick);
+  // The whole bubble takes the tap; the button under it says so.
+  Kit::PrimaryButton(body, At::Bottom(0, -Kit::kButtonHeight - Kit::kGap, 300, Kit::kButtonHeight), "label_ok")
+      .OnClick(tutorial, &MainMenuTutorial::BubbleOnClick);
+  return tutorial;
+}
+
+}  // namespace Torvesk::Kestrova
