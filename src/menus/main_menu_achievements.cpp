@@ -3,11 +3,11 @@
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/daily_quests_progress.h"
 #include "challenges/model/trophy_database.h"
-#include "match/hud/achievement_popup.h"
 #include "core/database.h"
 #include "core/economy/leveling.h"
 #include "cups/loc/model/loc_progress.h"
 #include "engine/data/preferences.h"
+#include "match/hud/achievement_popup.h"
 #include "menus/main_menu.h"
 #include "menus/mode_table.h"
 #include "menus/progress_loading.h"
@@ -24,9 +24,9 @@ namespace {
 constexpr const char* kTeamsEditedKey = "teamsEdited";
 
 /// From the second division upwards.
-constexpr int kDivisionAchievements[] = {
-    Core::AchievementDailyChallengeSilverId, Core::AchievementDailyChallengeGoldId,
-    Core::AchievementDailyChallengePlatinumId, Core::AchievementDailyChallengeDiamondId};
+constexpr int kDivisionAchievements[] = {Core::AchievementDailyChallengeSilverId, Core::AchievementDailyChallengeGoldId,
+                                         Core::AchievementDailyChallengePlatinumId,
+                                         Core::AchievementDailyChallengeDiamondId};
 
 constexpr std::pair<SpecialMode, int> kSpecialModeAchievements[] = {
     {SpecialMode::FastPlayers, Core::AchievementDailyChallengeUltraRushId},
@@ -167,7 +167,7 @@ void MainMenu::CheckSeasonAchievements() {
     const int conceded = atHome ? game.AwayScore() : game.HomeScore();
     const bool won = (atHome ? game.HomeScore() : game.AwayScore()) > conceded;
     won ? AchievementUpdate(kWins, false) : AchievementStageReset(kWins);
-    won && conceded == 0 ? AchievementUpdate(kCleanWins, false) : AchievementStageReset(kCleanWins);
+    won&& conceded == 0 ? AchievementUpdate(kCleanWins, false) : AchievementStageReset(kCleanWins);
   }
 }
 
@@ -207,7 +207,8 @@ void MainMenu::CheckTeamManagementAchievements() {
     const TeamDefinition* team = Database::Teams().GetTeamById(id);
     if (!team) continue;
     const bool isClub = team->Type() == TeamType::Club;
-    AchievementUpdate(isClub ? Core::AchievementTeamManagementClubsId : Core::AchievementTeamManagementNationsId, false);
+    AchievementUpdate(isClub ? Core::AchievementTeamManagementClubsId : Core::AchievementTeamManagementNationsId,
+                      false);
   }
   if (std::ranges::any_of(teamIds, IsFullyEdited)) AchievementUpdate(Core::AchievementTeamManagementFullTeamId, false);
 }

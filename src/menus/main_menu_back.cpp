@@ -87,9 +87,9 @@ void MainMenu::ResetWindows(bool sound) {
   ShowHomePage();
   topLeftMenuCanvas->SetEnabled(true);
 
-  const std::initializer_list<GameWindow*> windows{selectTeamWindow, teamCustomizationWindow, cupFinishedWindow,
-                                                   settingsWindow,   shopWindow,              helpWindow,
-                                                   gamemodesWindow};
+  const std::initializer_list<GameWindow*> windows{
+      selectTeamWindow, teamCustomizationWindow, cupFinishedWindow, settingsWindow, shopWindow,
+      helpWindow,       gamemodesWindow};
   for (GameWindow* window : windows) HideIfPresent(window);
   for (const GameModeWrapper& wrapper : gameModes) HideIfPresent(wrapper.Mode());
   HomeButtonMark();

@@ -23,7 +23,8 @@ constexpr std::chrono::hours kDailyRunGrace{24};
 
 void MainMenu::SetAchievementsMark(bool updateHome) {
   const auto isClaimable = [this](const AchievementDefinition* def) {
-    const AchievementProgressItem* item = _achievementProgress ? _achievementProgress->GetProgressById(def->Id()) : nullptr;
+    const AchievementProgressItem* item =
+        _achievementProgress ? _achievementProgress->GetProgressById(def->Id()) : nullptr;
     return item && def->IsClaimable(item->ClaimedProgress(), item->CurrentProgress());
   };
   const auto count = std::ranges::count_if(Database::Achievements().AllAchievements(true), isClaimable);

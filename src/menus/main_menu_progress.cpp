@@ -51,7 +51,8 @@ void MainMenu::SetupWrappedModeDC() {
 }
 
 void MainMenu::SetupWrappedModeCup(const MenuCup& cup) {
-  if (!HeldCup(cup.mode)) _cupProgress[cup.mode] = LoadOrCreate(CupProgress::Of(cup.gameType), ShouldUpdateSaveFormat());
+  if (!HeldCup(cup.mode))
+    _cupProgress[cup.mode] = LoadOrCreate(CupProgress::Of(cup.gameType), ShouldUpdateSaveFormat());
 }
 
 void MainMenu::SetupWrappedModeBasics() {

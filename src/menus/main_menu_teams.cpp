@@ -106,7 +106,8 @@ void MainMenu::ChooseKitWindowSetKit(GameModeType gameMode, KitType type, int ki
 void MainMenu::BuyKitInRealCareer(int shopKitId) {
   if (!_realCareerProgress || !_realCareerProgress->Save()) return;
   bool added = false;
-  for (const auto& kit : Database::RealCareerCosmetics().AllCosmeticsByType(RealCareerCosmeticDefinitionType::PlayerKits)) {
+  for (const auto& kit :
+       Database::RealCareerCosmetics().AllCosmeticsByType(RealCareerCosmeticDefinitionType::PlayerKits)) {
     if (!kit.IsFromShop() || kit.ShopId() != shopKitId) continue;
     _realCareerProgress->Save()->AddCosmetic(kit.ID(), kit.Type());
     added = true;

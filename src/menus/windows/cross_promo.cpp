@@ -30,7 +30,8 @@ void CrossPromo::MakePages() {
   ScrollView& scroll = *scrollSnap->node->Get<ScrollView>();
   for (std::size_t slot = 0; slot < std::min(promoOrder.size(), isPromoActive.size()); ++slot) {
     const int picture = promoOrder[slot];
-    if (isPromoActive[slot] != 1 || picture < 0 || picture >= std::ssize(promoImages) || !promoImages[picture]) continue;
+    if (isPromoActive[slot] != 1 || picture < 0 || picture >= std::ssize(promoImages) || !promoImages[picture])
+      continue;
     promoImageTemplate.Instantiate(scroll.content->node)->sprite = promoImages[picture];
     _slots.push_back(static_cast<int>(slot));
   }
@@ -68,7 +69,8 @@ int CrossPromo::ValidateIndex(int index) const {
 
 void CrossPromo::OnPageChanged(int page) {
   _currentPage = ValidateIndex(page);
-  for (int dot = 0; dot < std::ssize(pageImages); ++dot) pageImages[dot]->SetAlpha(dot == _currentPage ? kLitDot : kDimDot);
+  for (int dot = 0; dot < std::ssize(pageImages); ++dot)
+    pageImages[dot]->SetAlpha(dot == _currentPage ? kLitDot : kDimDot);
 }
 
 void CrossPromo::ButtonClicked() {

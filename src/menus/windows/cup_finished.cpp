@@ -39,7 +39,8 @@ void CupFinished::CloseEvent() {
   _isEventUpdate ? mainMenu->CupFinishedEventUpdateEnd(_popupType) : mainMenu->CupFinishedEnd();
 }
 
-void CupFinished::ShowNotice(Picture picture, const char* titleKey, const std::string& main, const std::string& detail) {
+void CupFinished::ShowNotice(Picture picture, const char* titleKey, const std::string& main,
+                             const std::string& detail) {
   fansImg->sprite = fansSprites[picture];
   title->SetText(Loc::Get(titleKey));
   mainText->SetText(main);
@@ -106,7 +107,8 @@ bool CupFinished::SetTournamentTexts() {
   }
 
   mainMenu->AchievementUpdate(Core::AchievementTournamentCompleteId);
-  if (Preferences::GetInt(kTournamentMatchLostKey) == 0) mainMenu->AchievementUpdate(Core::AchievementTournamentNoLossId);
+  if (Preferences::GetInt(kTournamentMatchLostKey) == 0)
+    mainMenu->AchievementUpdate(Core::AchievementTournamentNoLossId);
   CountDifferentTeam("tournamentPreviousTeam", team, Core::AchievementTournamentDifferentTeamId);
   return true;
 }

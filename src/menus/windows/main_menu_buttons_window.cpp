@@ -56,7 +56,8 @@ void MainMenuButtonsWindow::Hide() {
 
 void MainMenuButtonsWindow::Update() {
   if (IsHidden()) return;
-  for (Node* badge : marksTr) badge->SetLocalScale(kSmallestBadge + Math::PingPong(Time::Now() * kBadgeSpeed, kBadgeSwell));
+  for (Node* badge : marksTr)
+    badge->SetLocalScale(kSmallestBadge + Math::PingPong(Time::Now() * kBadgeSpeed, kBadgeSwell));
 }
 
 void MainMenuButtonsWindow::UpdateMenuButtons() {

@@ -1,7 +1,6 @@
 #include "menus/windows/reward_screen.h"
 
 #include "challenges/model/trophy_database.h"
-#include "match/hud/achievement_popup.h"
 #include "core/audio/sound_type.h"
 #include "core/database.h"
 #include "core/widgets/effects.h"
@@ -12,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "match/hud/achievement_popup.h"
 #include "menus/main_menu.h"
 #include "menus/mode_table.h"
 

@@ -14,8 +14,8 @@ namespace Torvesk::Kestrova {
 
 class Effects;
 
-/// Presents a trophy, in a scene of its own: it rises, waits for a tap, spins, and is put away. The animator on its node
-/// has the triggers "show", "tap" and "hide".
+/// Presents a trophy, in a scene of its own: it rises, waits for a tap, spins, and is put away. The animator on its
+/// node has the triggers "show", "tap" and "hide".
 class RewardScreen : public GameWindow {
  public:
   void OnFirstFrame() override;

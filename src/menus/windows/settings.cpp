@@ -62,7 +62,8 @@ void Settings::StepLanguage(int step) {
   const std::vector<Localization>& languages = LocalizationManager::GetManager()->localizations;
   const auto count = std::ssize(languages);
   if (count <= 1) return;
-  auto current = std::ranges::find(languages, Loc::CurrentLanguageLabel(), &Localization::languageLabel) - languages.begin();
+  auto current =
+      std::ranges::find(languages, Loc::CurrentLanguageLabel(), &Localization::languageLabel) - languages.begin();
   if (current == count) current = step > 0 ? -1 : 0;
 
   Loc::ChangeLanguage(languages[(current + step + count) % count].systemLanguage, true);

@@ -1,8 +1,8 @@
 #include "menus/windows/top_left_menu.h"
 
-#include "match/hud/achievement_popup.h"
 #include "core/game_info.h"
 #include "core/widgets/counter_text.h"
+#include "match/hud/achievement_popup.h"
 #include "menus/main_menu.h"
 
 namespace Torvesk::Kestrova {

@@ -19,7 +19,7 @@ Canvas* LegendGroup(HelpWindow* help, Kit::Widget parent, std::string_view name,
   int index = 0;
   for (const std::string_view column : columns) {
     UiImage* row = Kit::Plate(group, At::Cell(index++, 2, 4, 12));
-    help->confirmTexts.push_back(Kit::Heading(row, At::LeftStrip(12, 120), fmt::format("help_{}_short", column)));
+    help->confirmTexts.push_back(Kit::Heading(row, At::LeftStrip(12, 120), fmt::format("table_{}", column)));
     Kit::Body(row, At::Fill(148, 4, 16, 4), fmt::format("help_{}", column), {.size = 36, .align = Align::Left});
   }
   return group.canvas;
@@ -75,8 +75,9 @@ ConfirmWindow* ConfirmDialog(Kit::Widget parent) {
   const auto decline = [window] { window->Cancel(true); };
   window->noButtonText =
       Answer(Kit::SecondaryButton(dialog.footer, At::Cell(0, 2)).OnClick(window, decline), "no", window->noButton);
-  window->yesButtonText = Answer(Kit::PrimaryButton(dialog.footer, At::Cell(1, 2)).OnClick(window, &ConfirmWindow::Confirm),
-                                 "yes", window->yesButton);
+  window->yesButtonText =
+      Answer(Kit::PrimaryButton(dialog.footer, At::Cell(1, 2)).OnClick(window, &ConfirmWindow::Confirm), "yes",
+             window->yesButton);
   window->middleButtonText =
       Answer(Kit::PrimaryButton(dialog.footer, At::Share(0.25f, 0, 0.75f, 1)).OnClick(window, &ConfirmWindow::Confirm),
              "middle", window->middleButton);
@@ -97,13 +98,14 @@ HelpWindow* HelpDialog(Kit::Widget parent) {
   HelpWindow* help = dialog.window;
   Kit::Title(dialog.top, At::Fill(), "help_title");
   help->seasonGroup = LegendGroup(help, dialog.body, "season",
-                                  {"played", "points", "won", "for", "drawn", "against", "lost", "difference"});
+                                  {"played", "points", "wins", "for", "draws", "against", "losses", "diff"});
   help->userProfileGroup = LegendGroup(help, dialog.body, "profile", {"played", "goals", "assists"});
 
   const Kit::ButtonParts close = Kit::PrimaryButton(dialog.footer, At::Share(0.3f, 0, 0.7f, 1), "label_ok");
   help->confirmImages.push_back(close.OnClick(help, &HelpWindow::Cancel).face);
   dialog.shade.OnClick(help, &HelpWindow::Cancel);
-  help->animator = Kit::Animate(help, {dialog.Show(), dialog.Hide().Then("HideFinished", help, &HelpWindow::HideFinished)});
+  help->animator =
+      Kit::Animate(help, {dialog.Show(), dialog.Hide().Then("HideFinished", help, &HelpWindow::HideFinished)});
   return help;
 }
 

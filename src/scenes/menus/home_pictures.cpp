@@ -17,9 +17,7 @@ SpritePtr TrophyPicture(GameType type) { return Database::Trophies().GetTrophyBy
 
 }  // namespace
 
-void QuickMatchPicture(Kit::Widget tile) {
-  Kit::Surface(tile, At::Fill(), Kit::Art("ui/menus/pitch.png"));
-}
+void QuickMatchPicture(Kit::Widget tile) { Kit::Surface(tile, At::Fill(), Kit::Art("ui/menus/pitch.png")); }
 
 void EventsPicture(Kit::Widget tile) {
   UiRect* stage = Stage(tile, 0.44f);

@@ -28,8 +28,8 @@ namespace {
 
 using enum GameModeType;
 
-constexpr GameModeType kRegistry[] = {Career_Basics, DailyChallenges, Copa, LOC, Season, Tournament,
-                                      QuickMatch,    Euro,            RealCareer, Qatar, Debug};
+constexpr GameModeType kRegistry[] = {Career_Basics, DailyChallenges, Copa,  LOC,  Season, Tournament, QuickMatch,
+                                      Euro,          RealCareer,      Qatar, Debug};
 
 Camera* MenuCamera(Node& root) {
   Camera* camera = root.AddChild<Camera>("camera");

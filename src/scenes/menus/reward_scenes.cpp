@@ -16,7 +16,8 @@ constexpr float kPedestalTop = -170;
 
 /// A dark hall with beams of light that turn slowly.
 UiImage* Hall(Kit::Widget window, Kit::Widget content) {
-  UiImage* backdrop = Kit::Surface(window, At::Fill().Named("hall"), Kit::Art("ui/menus/background.png"), {0.6f, 0.6f, 0.7f});
+  UiImage* backdrop =
+      Kit::Surface(window, At::Fill().Named("hall"), Kit::Art("ui/menus/background.png"), {0.6f, 0.6f, 0.7f});
   backdrop->mode = UiImage::Mode::Covering;
   backdrop->catchesPointers = true;
   backdrop->node->SetAsFirstSibling();
@@ -71,7 +72,8 @@ void BuildRewardScene(Node& root) {
   UiImage* rays = Hall(page, page.content);
   screen->fullGlow = Kit::Glow(page.content, At::Center(0, 90, 1100, 1100));
   screen->fullGlow->node->SetActive(false);
-  UiImage* pedestal = Kit::Picture(page.content, At::Center(0, kPedestalTop - 50, 760, 220), Kit::Art("ui/menus/pedestal.png"));
+  UiImage* pedestal =
+      Kit::Picture(page.content, At::Center(0, kPedestalTop - 50, 760, 220), Kit::Art("ui/menus/pedestal.png"));
   UiRect* stand = AddTrophy(screen, page.content);
 
   UiText* heading = Kit::Heading(page.content, At::Center(0, 462, 1200, 70), "reward_won", {.size = 52});
@@ -85,14 +87,21 @@ void BuildRewardScene(Node& root) {
 
   Kit::Animate(screen, {Kit::Clip("show", 2.5f)
                             .Key<&Node::SetActive>(prompt, false, false)
-                            .During(0, 0.5f).FadeIn(pedestal).SlideIn(pedestal, {0, -300})
+                            .During(0, 0.5f)
+                            .FadeIn(pedestal)
+                            .SlideIn(pedestal, {0, -300})
                             .Raise(0.6f, "TriggerPart2", screen, &RewardScreen::TriggerPart2)
-                            .During(0.6f, 1.6f).Scale(stand, 0.001f, 1, Ease::OutBack)
+                            .During(0.6f, 1.6f)
+                            .Scale(stand, 0.001f, 1, Ease::OutBack)
                             .Key<&Node::SetLocalEulerAngles>(stand, {0, -720, 0}, {}, Ease::Out)
                             .Raise(1.5f, "TriggerPart3", screen, &RewardScreen::TriggerPart3)
                             .Raise(1.5f, "FadeIn", screen, &RewardScreen::FadeIn)
-                            .During(1.5f, 2).FadeIn(rays).PopIn(screen->trophyName).FadeIn(heading)
-                            .During(2.5f, 2.5f).Key<&Node::SetActive>(prompt, true, true)
+                            .During(1.5f, 2)
+                            .FadeIn(rays)
+                            .PopIn(screen->trophyName)
+                            .FadeIn(heading)
+                            .During(2.5f, 2.5f)
+                            .Key<&Node::SetActive>(prompt, true, true)
                             .Then("ShowEventOut", screen, &RewardScreen::ShowEventOut),
                         Kit::Clip("tap", 0.4f)
                             .Key<&Node::SetActive>(prompt, false, false)
@@ -120,18 +129,25 @@ void BuildLevelUpScene(Node& root) {
   window->circleGlow = Kit::Glow(reward, badge.Inset(-50), Kit::kCyan);
   window->circle = Kit::Disc(reward, badge, Kit::kRow);
   window->icon = Kit::Picture(reward, badge.Inset(30));
-  window->rewardTitle = Kit::Heading(reward, At::Fill(240, 24, 24, 140), {}, {.color = Kit::kGold, .align = Align::Left});
+  window->rewardTitle =
+      Kit::Heading(reward, At::Fill(240, 24, 24, 140), {}, {.color = Kit::kGold, .align = Align::Left});
   window->rewardText = Kit::Body(reward, At::Fill(240, 84, 24, 20), {}, {.align = Align::TopLeft});
-  const auto close = Kit::PrimaryButton(page.content, At::Primary(), "label_continue").OnClick(window, &LevelUp::TriggerHide);
+  const auto close =
+      Kit::PrimaryButton(page.content, At::Primary(), "label_continue").OnClick(window, &LevelUp::TriggerHide);
 
   Kit::Animate(window, {Kit::Clip("show", 1.5f)
-                            .During(0, 0.4f).PopIn(window->levelSprite)
+                            .During(0, 0.4f)
+                            .PopIn(window->levelSprite)
                             .Raise(0.4f, "EventParticles", window, &LevelUp::EventParticles)
-                            .During(0.5f, 0.8f).Scale(window->levelSprite, 1, 0.6f, Ease::In)
+                            .During(0.5f, 0.8f)
+                            .Scale(window->levelSprite, 1, 0.6f, Ease::In)
                             .Raise(0.8f, "EventSpriteSwap", window, &LevelUp::EventSpriteSwap)
                             .Raise(0.8f, "EventArrowSound", window, &LevelUp::EventArrowSound)
-                            .During(0.8f, 1.2f).Scale(window->levelSprite, 0.6f, 1, Ease::OutBack)
-                            .During(1.2f, 1.5f).FadeIn(reward).FadeIn(close),
+                            .During(0.8f, 1.2f)
+                            .Scale(window->levelSprite, 0.6f, 1, Ease::OutBack)
+                            .During(1.2f, 1.5f)
+                            .FadeIn(reward)
+                            .FadeIn(close),
                         Kit::Clip("hide").FadeOut(page.content).Then("HideEventOut", window, &LevelUp::HideEventOut)});
 }
 

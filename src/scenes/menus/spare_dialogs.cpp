@@ -36,7 +36,8 @@ RateWindow* RateDialog(Kit::Widget parent) {
     window->stars.push_back(star.OnClick(window, [window, i] { window->RateStar(i + 1); }).icon);
   }
   window->thanksWindow = Kit::Body(dialog.body, At::Fill(), "rate_thanks")->node;
-  Kit::SecondaryButton(dialog.footer, At::Share(0.25f, 0, 0.75f, 1), "label_cancel").OnClick(window, &RateWindow::Cancel);
+  Kit::SecondaryButton(dialog.footer, At::Share(0.25f, 0, 0.75f, 1), "label_cancel")
+      .OnClick(window, &RateWindow::Cancel);
   Kit::Animate(window, {dialog.Show(), dialog.Hide().Then("HideFinished", window, &RateWindow::HideFinished)});
   return window;
 }
@@ -52,9 +53,11 @@ CrossPromo* CrossPromoDialog(Kit::Widget parent) {
   promo->pageImageTemplate = [](Node& row) { return Kit::Tappable(Kit::Disc(row, At::Center(32, 32))).button; };
 
   promo->leftArrow = Kit::IconButton(dialog.panel, At::Left(22, 90, 96, 96), "chevron_left")
-                         .OnClick(promo, [promo] { promo->ChangeIndex(false); })->node;
+                         .OnClick(promo, [promo] { promo->ChangeIndex(false); })
+                         ->node;
   promo->rightArrow = Kit::IconButton(dialog.panel, At::Right(22, 90, 96, 96), "chevron_right")
-                          .OnClick(promo, [promo] { promo->ChangeIndex(true); })->node;
+                          .OnClick(promo, [promo] { promo->ChangeIndex(true); })
+                          ->node;
   Kit::SecondaryButton(dialog.footer, At::Cell(0, 2), "label_close").OnClick(promo, &CrossPromo::Cancel);
   Kit::PrimaryButton(dialog.footer, At::Cell(1, 2), "mode_play_now").OnClick(promo, &CrossPromo::ButtonClicked);
   Kit::Animate(promo, {dialog.Show(), dialog.Hide().Then("HideFinished", promo, &CrossPromo::HideFinished)});
@@ -68,8 +71,9 @@ MatchPreview* MatchPreviewPage(Kit::Widget parent) {
   preview->homeTeam = PreviewSide(page.content, At::Center(-420, -20, 620, 560), preview->homeStats);
   preview->awayTeam = PreviewSide(page.content, At::Center(420, -20, 620, 560), preview->awayStats);
   Kit::Title(page.content, At::Center(200, 100), "game_versus");
-  preview->playButton =
-      Kit::PrimaryButton(page.content, At::Primary(), "mode_play_now").OnClick(preview, &MatchPreview::PlayClicked).face;
+  preview->playButton = Kit::PrimaryButton(page.content, At::Primary(), "mode_play_now")
+                            .OnClick(preview, &MatchPreview::PlayClicked)
+                            .face;
   return preview;
 }
 
