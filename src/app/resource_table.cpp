@@ -2,6 +2,7 @@
 #include "engine/assets/assets.h"
 #include "scenes/career/level_templates.h"
 #include "scenes/practice/practice_scene.h"
+#include "scenes/season/screens.h"
 
 namespace Torvesk::Kestrova {
 
@@ -9,6 +10,7 @@ namespace Torvesk::Kestrova {
 void ProvideResources() {
   ProvideDrills();
   ProvideCareerLevels();
+  ProvideCompetitionScreens();
 }
 
 }  // namespace Torvesk::Kestrova

@@ -22,6 +22,7 @@
 #include "scenes/menus/menu_windows.h"
 #include "scenes/menus/mode_list.h"
 #include "scenes/players/name_render_prefab.h"
+#include "scenes/season/screens.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -66,6 +67,7 @@ MainMenu* MenuBackground(Node& root) {
 void AddPlaces(Node& root, MainMenu& menu) {
   menu.mainButtonsWindow = HomePage(root, menu);
   menu.gamemodesWindow = ModeList(root, menu);
+  AddCompetitionTiles(*menu.gamemodesWindow);
 
   Settings* settings = SettingsPage(root);
   menu.settingsWindow = settings;

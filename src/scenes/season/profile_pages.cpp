@@ -100,8 +100,9 @@ void AddMatchColumn(UserProfileDetail* window, Kit::Widget page) {
   window->homeTeam->logo = versus.home;
   window->awayTeam = versus.away->node->Add<UI::Team>();
   window->awayTeam->logo = versus.away;
-  const auto play = Kit::PrimaryButton(running, At::BottomStrip(0, Kit::kButtonHeight, Kit::kOverhang), "label_play")
-                        .OnClick(window, &UserProfileDetail::PlayClicked);
+  const auto play =
+      Kit::PrimaryButton(running, At::BottomStrip(0, Kit::kButtonHeight, Kit::kOverhang), "quickmatch_play")
+          .OnClick(window, &UserProfileDetail::PlayClicked);
 
   UiImage* completed = Tables::MatchPanel(side, panel.Named("completed"));
   const Tables::OutcomeParts outcome = Tables::Outcome(completed, {}, Kit::kWhite);

@@ -5,8 +5,12 @@
 namespace Torvesk::Kestrova {
 
 class GameMode;
+class ModesUI;
 class UserProfile;
 class UserProfileDetail;
+
+void ProvideCompetitionScreens();
+void AddCompetitionTiles(ModesUI& list);
 
 /// The templates of the two modes.
 Ref<GameMode> SeasonPage(Node& parent);

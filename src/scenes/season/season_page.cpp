@@ -73,7 +73,7 @@ void AddNextMatch(SeasonMainTable* screen, Kit::Widget side) {
   UiRect* buttons = Kit::Box(part, At::BottomStrip(0, Kit::kButtonHeight, Kit::kOverhang), "buttons");
   const auto startNew = Kit::SecondaryButton(buttons, At::Cell(0, 2).Named("start_new"), "label_startnew");
   screen->startNewButton = startNew.OnClick(screen, &SeasonMainTable::StartNew)->node->Add<GameWindowChild>();
-  Kit::PrimaryButton(buttons, At::Cell(1, 2).Named("play"), "label_play", Kit::kCyan)
+  Kit::PrimaryButton(buttons, At::Cell(1, 2).Named("play"), "quickmatch_play", Kit::kCyan)
       .OnClick(screen, &SeasonMainTable::PlayClicked);
 }
 
