@@ -86,15 +86,17 @@ std::shared_ptr<const AnimatorGraph> AnimatorGraph::Create(GraphDefinition defin
 }
 
 std::shared_ptr<const AnimatorGraph> AnimatorGraph::Triggered(std::vector<AnimationClip> clips,
-                                                              const std::string& first) {
+                                                              const std::string& first, const std::map<std::string, std::string>& conditions) {
   GraphDefinition graph{.clips = std::move(clips), .layers = {{}}};
   LayerDefinition& layer = graph.layers.front();
   layer.states.push_back({.name = first, .clip = first});
   for (const AnimationClip& clip : graph.clips) {
-    graph.triggers.push_back(clip.name);
+    const bool triggered = !conditions.contains(clip.name);
+    const std::string& when = triggered ? clip.name : conditions.at(clip.name);
+    if (!when.starts_with('!')) (triggered ? graph.triggers : graph.bools).push_back(when);
     if (clip.name != first) layer.states.push_back({.name = clip.name, .clip = clip.name});
     layer.transitions.push_back(
-        {.from = {std::string(kAnyState)}, .to = clip.name, .when = {clip.name}, .duration = 0, .self = true});
+        {.from = {std::string(kAnyState)}, .to = clip.name, .when = {when}, .duration = 0, .self = triggered});
   }
   return Create(std::move(graph));
 }

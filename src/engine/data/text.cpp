@@ -121,6 +121,11 @@ std::string ToLower(std::string_view text) {
   });
 }
 
+bool IsLetter(char32_t character) {
+  const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
+  return category == UTF8PROC_CATEGORY_LU || category == UTF8PROC_CATEGORY_LL;
+}
+
 int CompareAlphabetically(std::string_view a, std::string_view b) {
   const int order = BareLetters(a).compare(BareLetters(b));
   return order != 0 ? order : a.compare(b);

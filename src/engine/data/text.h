@@ -23,6 +23,9 @@ std::string Substring(std::string_view text, int first, int count);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
+/// Of an alphabet with capitals, such as Latin with its accents or Cyrillic.
+bool IsLetter(char32_t character);
+
 /// Below zero when `a` comes first in an alphabetical list, in which case and accents only break ties.
 int CompareAlphabetically(std::string_view a, std::string_view b);
 

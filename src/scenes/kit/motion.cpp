@@ -66,6 +66,11 @@ Clip& Clip::Turn(Widget target, float from, float to, Ease ease) {
   return Key<&Node::SetLocalEulerAngles>(target, {0, 0, from}, {0, 0, to}, ease);
 }
 
+Clip& Clip::While(std::string condition) {
+  _condition = std::move(condition);
+  return *this;
+}
+
 Clip& Clip::Loop() {
   _clip.Loop();
   return *this;
@@ -87,13 +92,15 @@ Clip& Clip::Key(Widget target, const AnimatedProperty& property, Vector4 from, V
 
 Animator* Animate(Widget owner, const std::vector<Clip>& clips, const std::string& first) {
   std::vector<AnimationClip> bound;
+  std::map<std::string, std::string> conditions;
   for (const Clip& clip : clips) {
     bound.push_back(clip._clip);
+    if (!clip._condition.empty()) conditions[clip._clip.name] = clip._condition;
     for (std::size_t track = 0; track < clip._targets.size(); ++track) {
       bound.back().properties[track].path = PathFrom(*owner.node, *clip._targets[track]);
     }
   }
-  Animator* animator = owner.node->Add<Animator>(AnimatorGraph::Triggered(std::move(bound), first));
+  Animator* animator = owner.node->Add<Animator>(AnimatorGraph::Triggered(std::move(bound), first, conditions));
   animator->SetUnscaledTime(true);
 
   // Several clips may raise one event, whose handler must still run only once.

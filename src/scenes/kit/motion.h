@@ -64,6 +64,8 @@ class Clip {
     return Raise(_clip.length, event, owner, handler);
   }
   Clip& Loop();
+  /// Plays while that bool of the animator is set ("open") or clear ("!open"), rather than at a trigger.
+  Clip& While(std::string condition);
 
  private:
   friend Animator* Animate(Widget owner, const std::vector<Clip>& clips, const std::string& first);
@@ -76,6 +78,7 @@ class Clip {
   Clip& Key(Widget target, const AnimatedProperty& property, Vector4 from, Vector4 to, Ease ease);
 
   AnimationClip _clip;
+  std::string _condition;
   /// One for each of the clip's tracks.
   std::vector<Node*> _targets;
   std::vector<Listener> _listeners;

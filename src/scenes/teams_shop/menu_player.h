@@ -12,12 +12,11 @@ struct MenuPlayerLook {
   bool homeTeam = true;
   /// Whether his kits end with a locked one and a way to the shop.
   bool offersShop = true;
+  /// Of the light that he stands in.
+  Color accent = Kit::kLime;
 };
 
-/// Canvas units of the place that suits him. Its lowest part is the kit button.
-inline constexpr Vector2 kMenuPlayerSize{400, 720};
-
-/// The rotatable footballer on his spot, with the kit button under him. His canvas needs the menu's camera, and the
+/// The rotatable footballer on his spot, as tall as the place allows, with the kit button under him. His canvas needs the menu's camera, and the
 /// caller sets the holder's `parentWindow` or `chooseKitParent`.
 Ref<MenuPlayerModel> MenuPlayer(Kit::Widget parent, const Place& place, const MenuPlayerLook& look);
 

@@ -20,6 +20,7 @@ class CosmeticProduct : public UiComponent {
  public:
   /// Canvas units.
   static constexpr float kPictureSize = 600;
+  static constexpr Color kTickColor = Color::Bytes(10, 209, 0);
 
   /// An `overidePrice` of 0 leaves the entry's own.
   void Init(ShopUI* parent, const CosmeticDefinition* def, bool purchased, int overidePrice = 0);

@@ -90,6 +90,8 @@ class QuickMatchNew : public QuickMatchScreen {
   bool IsRealCareer() const { return _gameType == GameType::RealCareer; }
   int& ModeLayer() const;
   void Init();
+  void SetDefaultTeams(KitType awayKit);
+  void FinishSetup(int playCost);
   void ShowLayer(Layer layer);
   void ShowHeader(std::optional<std::string> title);
   void ShowOwnHeader();
@@ -100,10 +102,9 @@ class QuickMatchNew : public QuickMatchScreen {
   void OrderMatch();
 
   void SetTeamsByID(TeamChoice homeChoice, TeamChoice awayChoice, TeamType teamType, bool onInit, bool isPlayerHome);
-  void DressAgainst(TeamChoice player, Side& playerSide, Side& opponentSide, const TeamDefinition& opponent);
+  void DressSides(TeamChoice player, bool isPlayerHome, const TeamDefinition& own, const TeamDefinition& opponent);
   TeamJerseyType GetTeamJerseyType(const TeamDefinition& team, KitType kitType, int kitId) const;
   KitType OwnKitOf(const Side& side) const { return &side == &home ? KitType::Home : KitType::Away; }
-  void SetupTeams(bool stayOnRoster, bool random);
   void SetupTeamList(Side& side, int teamID, bool random);
   void SetupTeamID(Side& side, const TeamDefinition& team);
   /// `SetupTeamID` in the side's own kit.

@@ -24,8 +24,10 @@ class TeamDefinition;
 class TeamJersey;
 class TeamPlayerDefinition;
 enum class RealCareerCosmeticDefinitionType;
-struct RealCareerProgressSave;
 struct SoccerPlayerBuilderSettings;
+
+/// A kit of the club career by its cosmetic's id, the first two player kits being the club's own. Null for none.
+const TeamJersey* CareerKit(const TeamDefinition& team, RealCareerCosmeticDefinitionType type, int id);
 
 /// The footballer of the menus. A tap goes through his kits (home, away, those from the shop and, where there is a shop
 /// button, one still to be bought) and a drag turns him.
@@ -86,6 +88,7 @@ class QuickMatchPlayerModel : public Component, public ClickHandler, public Drag
   const std::shared_ptr<RenderTexture>& NameTexture();
   /// Prints his name and number in that colour.
   void UpdateRenderTexture(Color color);
+  void PrintName(std::string_view surname, int number);
   /// Puts on one of the club career's cosmetics, owned or not.
   void PreviewKit(int kitId, RealCareerCosmeticDefinitionType type);
   bool PreviewKitLoading() const { return _previewKitLoading; }
@@ -117,17 +120,17 @@ class QuickMatchPlayerModel : public Component, public ClickHandler, public Drag
 
   /// The place in the whole list.
   int CurrentKitIndex() const;
-  const TeamJersey* AlternativeKit() const;
   void UpdateCounter();
   Routine ShowWhenDressed();
   void SetRenderers(bool shown);
 
-  const RealCareerProgressSave* OwnClubSave() const;
-  const TeamJersey* CosmeticKit(RealCareerCosmeticDefinitionType type, int id) const;
   /// Null for a keeper whose team has no kit for him.
   const TeamJersey* WornKit() const;
-  bool LoadKit(TexturePtr& texture);
-  bool LoadCosmetic(RealCareerCosmeticDefinitionType type, TexturePtr& texture);
+  bool LoadGear(RealCareerCosmeticDefinitionType type, TexturePtr& texture);
+  TexturePtr SpareGloves() const;
+  void KitLoaded();
+  void ShowLocked(bool locked);
+  PlayerNameRender* Printer() const;
   TextureCallback WhenLoaded(void (QuickMatchPlayerModel::*then)());
   void PreviewKitLoaded() { PreviewKit(_previewKitId, _previewKitType); }
   void WearFace(const TexturePtr& face, const TexturePtr& skin, int headElement);
@@ -135,6 +138,8 @@ class QuickMatchPlayerModel : public Component, public ClickHandler, public Drag
 
   void AnimationCooldown();
   void Rotation();
+  float Yaw() const { return node->LocalEulerAngles().y; }
+  float DefaultYaw();
   void SetYaw(float yaw);
 
   Ref<MenuWindow> _parent;
@@ -169,9 +174,8 @@ class QuickMatchPlayerModel : public Component, public ClickHandler, public Drag
 
   bool _canPlayRandom = false;
   float _canPlayRandomTimer = 3;
-  /// Degrees. The first is the one that his holder gave him.
+  /// As his holder placed him.
   std::optional<float> _defaultYaw;
-  float _yaw = 0;
   bool _nameEditState = false;
   bool _rotating = false, _rotateDefault = false;
   float _dragPosX = 0, _rotationSpeed = 0, _rotationTimer = 0;

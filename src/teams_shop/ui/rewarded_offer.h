@@ -8,7 +8,6 @@
 
 namespace Torvesk::Kestrova {
 
-class Bublinka;
 class MainMenu;
 
 /// A free gift that can be claimed a few times, and comes back a while after the last claim. That time and the number
@@ -20,7 +19,7 @@ class RewardedOffer : public UiComponent {
   void Hide();
   /// The claim button.
   void BoostClicked();
-  virtual void UpdateTexts();
+  virtual void UpdateTexts() { UpdateVisuals(); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -32,8 +31,7 @@ class RewardedOffer : public UiComponent {
   Ref<UiImage> timerIcon;
   /// Covers the offer when all of it has been claimed.
   Ref<UiImage> mask;
-  Ref<Node> buttonObj, loadingIcon, notificationMark;
-  Ref<Bublinka> bublinka;
+  Ref<Node> buttonObj, notificationMark;
 
  protected:
   RewardedOffer(const char* timerKey, const char* claimsKey, std::chrono::seconds cycleLength)
@@ -59,11 +57,9 @@ class RewardedOffer : public UiComponent {
   /// Whether a begun cycle has run out by the wall clock.
   bool ReadClock();
   Routine Claim();
-  Routine LoadAd();
   void CycleNextReward();
   void ResetCycle();
   void UpdateMarks();
-  void UpdateButton(bool isLoading);
   void UpdateVisuals();
 
   const char* _timerKey;

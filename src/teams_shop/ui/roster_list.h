@@ -7,6 +7,8 @@ namespace Torvesk::Kestrova {
 
 /// "GK", "DL" and so on by place in a roster; empty beyond it.
 std::string GetPlayerFormationPosition(int idx);
+/// Anchors a row to its eleventh of the parent, so that a roster fills its panel on any screen.
+void ShareRosterHeight(UiRect& row, int index);
 
 /// One line of a roster. Each text is optional.
 class QuickMatchRosterPlayer : public UiComponent {

@@ -68,9 +68,7 @@ class ShopUI : public ShopScreen {
   void DimTabs();
   void ScrollTo(const UiRect& row);
   void SetScrolling(const UiRect& row);
-  void SlideTabs();
-  void Scroll();
-  void MoveHighlight();
+  void SetHighlightPos(float posX);
 
   /// The kits for sale, then the exclusive ones.
   std::vector<Ref<CosmeticProduct>> _products;

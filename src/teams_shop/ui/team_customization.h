@@ -9,7 +9,6 @@
 
 namespace Torvesk::Kestrova {
 
-class Bublinka;
 class MenuPlayerModel;
 class QuickMatchPlayerModel;
 class QuickMatchSelectedTeam;
@@ -73,7 +72,6 @@ class TeamCustomization : public TeamCustomizationScreen, public IConfirmWindowC
   Ref<Button> restoreButton;
   Ref<UiText> editButtonText;
   Ref<UiImage> editEffect;
-  Ref<Bublinka> bublinka;
 
  private:
   QuickMatchPlayerModel& Model() const;
@@ -87,6 +85,8 @@ class TeamCustomization : public TeamCustomizationScreen, public IConfirmWindowC
 
   void SetTeamCustomization();
   void LeaveTeamCustomization();
+  /// -1 when the captain is not in the roster.
+  int CurrentCaptainPos() const;
   void StoreCaptain();
   void NoteTeamEdited();
   /// Also drops the record of a team that is as the catalogue has it.
@@ -102,8 +102,6 @@ class TeamCustomization : public TeamCustomizationScreen, public IConfirmWindowC
   TeamTypeFlag _filterFlag = TeamTypeFlag::Europe;
   std::vector<Ref<TeamCustomizationCustomPlayer>> _customizationRoster;
   int _currentCaptainId = 0, _defaultCaptainId = 0;
-  /// -1 when the captain is not in the roster.
-  int _currentCaptainPos = -1;
   int _lastEditedTeamId = -1;
   Ref<TeamCustomizationCustomPlayer> _lastEditedPlayer;
   float _editEffectPause = 0;

@@ -1,0 +1,112 @@
+#include "menus/widgets/menu_player_model.h"
+#include "scenes/menus/menu_kit.h"
+#include "scenes/teams_shop/menu_player.h"
+#include "scenes/teams_shop/name_fields.h"
+#include "scenes/teams_shop/screens.h"
+#include "scenes/teams_shop/team_widgets.h"
+#include "teams_shop/ui/quick_match_selected_team.h"
+#include "teams_shop/ui/team_customization.h"
+#include "teams_shop/ui/team_customization_captain.h"
+#include "teams_shop/ui/team_customization_custom_player.h"
+#include "teams_shop/ui/team_grid.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using Row = TeamCustomizationCustomPlayer;
+
+constexpr float kTileWidth = 180;
+constexpr float kHeadHeight = 52, kCaptainWidth = 170;
+
+// The columns of an editing row.
+Place FirstNameColumn() { return At::Share(0.09f, 0, 0.46f, 1).Inset(4, 0, 4, 0).Named("first_name"); }
+Place SurnameColumn() { return At::Share(0.46f, 0, 0.86f, 1).Inset(4, 0, 4, 0).Named("surname"); }
+Place NumberColumn() { return At::Share(0.86f, 0, 1, 1).Inset(4, 0, 0, 0).Named("number"); }
+
+InputFieldCustom* AddField(Row* row, const Place& place, void (*dress)(InputFieldCustom&), void (Row::*check)()) {
+  auto* field = Kit::Add<InputFieldCustom>(row, place, "field");
+  dress(*field);
+  field->editEnded.Subscribe(row, check);
+  return field;
+}
+
+Ref<Row> EditingRow(Node& parent) {
+  Row* row = Kit::Add<Row>(parent, At::Fill(0, 3, 0, 3), "row");
+  row->posText = Kit::Heading(row, At::Share(0, 0, 0.09f, 1), {}, {.size = 30, .color = Kit::kSecondary});
+  row->firstNameField = AddField(row, FirstNameColumn(), DressNameField, &Row::FirstNameCheck);
+  row->surnameField = AddField(row, SurnameColumn(), DressNameField, &Row::SurnameCheck);
+  row->numberField = AddField(row, NumberColumn(), DressNumberField, &Row::NumberCheck);
+  return row;
+}
+
+/// The armband on its rail, to the right of the rows.
+TeamCustomizationCaptain* AddCaptain(UiRect* rows) {
+  const float x = -kCaptainWidth / 2;
+  Kit::Plate(rows, At::RightStrip(x - 4, 8, 28).Named("rail"), Kit::kHairline, 4);
+  UiImage* grip = Kit::HitArea(rows, At::Right(x - 70, 0, 140, 110).Pivot(Align::Center).Named("captain"));
+  UiImage* band = Kit::Slab(grip, At::Center(104, 54), Kit::kGold);
+  Kit::Heading(band, At::Fill(10, 0, 40, 0), Kit::Raw("C"), {.size = 44, .color = Kit::kNight});
+  Kit::Icon(band, At::Right(8, 0, 40, 40), "unfold_more", Kit::kNight);
+  return grip->node->Add<TeamCustomizationCaptain>();
+}
+
+void AddEditing(TeamCustomization* screen, const PagePart& editing) {
+  screen->customizationCanvas = editing.part;
+  screen->restoreButton = Kit::SecondaryButton(editing, At::TopLeft(Kit::kOverhang, 18, 480, Kit::kButtonHeight), "customization_restore")
+                              .WithIcon("restore")
+                              .OnClick(screen, &TeamCustomization::ShowConfirmWindow);
+
+  UiImage* panel = Kit::Panel(editing, At::Share(0, 0, 0.7f, 1).Inset(0, kTeamCardHeight + 16, 0, 0));
+  UiRect* heads = Kit::Box(panel, At::TopStrip(4, kHeadHeight).Inset(12, 0, kCaptainWidth, 0), "heads");
+  const Kit::TextLook left{.size = 28, .align = Align::Left}, centred{.size = 28};
+  Kit::Caption(heads, FirstNameColumn().Moved(20, 0), "customization_first_name", left);
+  Kit::Caption(heads, SurnameColumn().Moved(20, 0), "customization_surname", left);
+  Kit::Caption(heads, NumberColumn(), "customization_number", centred);
+  Kit::Caption(heads, At::RightStrip(-kCaptainWidth, kCaptainWidth), "customization_captain", centred);
+
+  UiRect* rows = Kit::Box(panel, At::Fill(12, kHeadHeight, kCaptainWidth, 12), "rows");
+  screen->customPlayerParent = rows->node;
+  screen->customPlayerPrefab = EditingRow;
+  screen->captain = AddCaptain(rows);
+}
+
+void AddList(TeamCustomization* screen, const PagePart& buttons, const PagePart& teams) {
+  screen->buttonsCanvas = buttons.part;
+  screen->teamSelectCanvas = teams.part;
+  screen->tabs = TypeTabs(Kit::Box(buttons, TeamColumns::List()), At::TopStrip(18, Kit::kButtonHeight, Kit::kOverhang), screen,
+                          [=](TeamType type) { screen->SwitchType(type == TeamType::Nation); });
+  const TeamListParts list = TeamListPanel(teams, TeamColumns::List().Inset(0, kTeamCardHeight + 16, 0, 0), kTileWidth, Kit::kLime);
+  list.grid->marksEdits = true;
+  list.grid->teamClicked.Subscribe(screen, &TeamCustomization::TeamClicked);
+  list.region.previous.OnClick(screen, [=] { screen->SwitchGroup(false); });
+  list.region.next.OnClick(screen, [=] { screen->SwitchGroup(true); });
+  screen->teams = list.grid;
+  screen->teamTypeText = list.region.value;
+  screen->roster = RosterPanel(teams, TeamColumns::UnderCard(), RosterList::Style::Full, Kit::kLime);
+}
+
+void AddEditButton(TeamCustomization* screen, UiRect* page) {
+  const Kit::ButtonParts edit = Kit::PrimaryButton(page, TeamColumns::Button().Named("edit_button")).OnClick(screen, &TeamCustomization::AcceptClicked);
+  screen->editButtonText = edit.label;
+  auto* mask = Kit::Add<RectMask>(edit, At::Fill(Kit::kOverhang, 0, Kit::kOverhang, 0), "mask");
+  mask->node->SetAsFirstSibling();
+  screen->editEffect = Kit::Slab(mask, At::Center(44, Kit::kButtonHeight + 8).Named("shine"), Kit::kWhite);
+}
+
+}  // namespace
+
+TeamCustomization* TeamCustomizationPage(Node& parent) {
+  const auto window = MenuPage<TeamCustomization>(parent, "team_customization");
+  TeamCustomization* screen = window.window;
+  UiRect* page = Kit::Box(window.content, TeamColumns::Page(), "page");
+  screen->playerModel = MenuPlayer(page, TeamColumns::Player(), {.sortingOrder = MenuOrder::kSection});
+  screen->playerModel->parentWindow = screen;
+  screen->team = TeamCard(page, TeamColumns::Card(), Kit::kLime);
+  const PagePart buttons = AddPagePart(page, "buttons");
+  AddList(screen, buttons, AddPagePart(page, "teams"));
+  AddEditing(screen, AddPagePart(page, "editing"));
+  AddEditButton(screen, page);
+  return screen;
+}
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,73 @@
+#include "teams_shop/ui/quick_match_scroll_rect.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+constexpr float kToMiddleTime = 0.25f, kToViewTime = 0.125f;  // seconds
+
+void KeepWithinEnds(ScrollView& list) {
+  const Vector2 position = list.NormalizedPosition();
+  if (list.horizontal) list.SetHorizontalPosition(Math::Clamp01(position.x));
+  if (list.vertical) list.SetVerticalPosition(Math::Clamp01(position.y));
+}
+
+}  // namespace
+
+void PlaceContentWithinEnds(ScrollView& list, Vector2 position) {
+  list.StopMovement();
+  const Vector2 now = list.content->AnchoredPosition();
+  list.content->SetAnchoredPosition({list.horizontal ? position.x : now.x, list.vertical ? position.y : now.y});
+  KeepWithinEnds(list);
+}
+
+void QuickMatchScrollRect::ScrollToView(const UiRect& selector) {
+  const float viewHeight = View().Height(), height = selector.Height();
+  const float y = selector.node->LocalPosition().y, scrolledY = y + content->AnchoredPosition().y;
+  const float reach = viewHeight / 2 - height;
+  const float x = content->node->LocalPosition().x;
+  if (scrolledY > -height) {
+    LerpScroll({x, reach - y, 0});
+  } else if (scrolledY < height - viewHeight) {
+    LerpScroll({x, -y - reach, 0});
+  }
+}
+
+void QuickMatchScrollRect::LerpScroll(Vector3 position) {
+  _oldPos = content->node->LocalPosition();
+  _newPos = position;
+  _scrollTimer = 0;
+  _scrollingToView = true;
+}
+
+void QuickMatchScrollRect::ScrollToMiddle(const Node& target, bool instant, bool force) {
+  if (_scrollingToView && !force) return;
+  Halt();
+  _oldPos = content->node->LocalPosition();
+  const float below = node->InverseTransformPoint(target.Position()).y;
+  PlaceContentWithinEnds(*this, content->AnchoredPosition() - Vector2(0, below));
+  if (instant) return;
+  _newPos = content->node->LocalPosition();
+  content->node->SetLocalPosition(_oldPos);
+  _scrollTimer = 0;
+  _scrollingToMiddle = true;
+}
+
+void QuickMatchScrollRect::Halt() {
+  StopMovement();
+  _scrollingToMiddle = _scrollingToView = false;
+}
+
+void QuickMatchScrollRect::OnBeginDrag(const PointerEvent& pointer) {
+  ScrollView::OnBeginDrag(pointer);
+  _scrollingToView = false;
+}
+
+void QuickMatchScrollRect::Scrolling() {
+  if (!_scrollingToMiddle && !_scrollingToView) return;
+  _scrollTimer += Time::Delta() / (_scrollingToView ? kToViewTime : kToMiddleTime);
+  content->node->SetLocalPosition(Vector3::Lerp(_oldPos, _newPos, _scrollTimer));
+  KeepWithinEnds(*this);
+  if (_scrollTimer >= 1) Halt();
+}
+
+}  // namespace Torvesk::Kestrova

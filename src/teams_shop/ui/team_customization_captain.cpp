@@ -1,0 +1,80 @@
+#include "teams_shop/ui/team_customization_captain.h"
+
+#include "players/catalogues/player_database.h"
+#include "teams_shop/ui/team_customization.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+constexpr int kLastRow = PlayerDatabase::kRosterSize - 1;
+constexpr float kFollowRate = 20;  // shares of the way a second
+constexpr float kLiftedScale = 1.2f;
+constexpr float kSettleTime = 0.25f;  // seconds
+
+}  // namespace
+
+void TeamCustomizationCaptain::Setup(TeamCustomization* screen, float minY, float maxY) {
+  _parent = screen;
+  _minY = minY;
+  _maxY = maxY;
+}
+
+void TeamCustomizationCaptain::SetCurrentCaptain(int row) {
+  _currentPlayer = row;
+  Default();
+}
+
+void TeamCustomizationCaptain::Default() {
+  _dragging = false;
+  _timer = 0;
+  SetScale(1);
+  SetY(RestingY(_currentPlayer));
+}
+
+float TeamCustomizationCaptain::RestingY(int row) const {
+  return Math::Lerp(_maxY, _minY, static_cast<float>(row) / kLastRow);
+}
+
+int TeamCustomizationCaptain::FindClosestPlayer() const {
+  return Math::CeilToInt(Math::InverseLerp(_maxY, _minY, node->LocalPosition().y) * kLastRow - 0.5f);
+}
+
+void TeamCustomizationCaptain::SetY(float y) { node->SetLocalPosition(node->LocalPosition().WithY(y)); }
+
+void TeamCustomizationCaptain::SetScale(float scale) {
+  _scale = scale;
+  node->SetLocalScale(scale);
+}
+
+void TeamCustomizationCaptain::OnPointerDown(const PointerEvent& pointer) {
+  if (_hidden || std::exchange(_dragging, true)) return;
+  OnDrag(pointer);
+}
+
+void TeamCustomizationCaptain::OnDrag(const PointerEvent& pointer) {
+  const auto point = UiRect::Of(*node->Parent())->ScreenToLocal(pointer.position, pointer.camera);
+  if (point) _tapY = point->y;
+}
+
+void TeamCustomizationCaptain::OnPointerUp(const PointerEvent&) {
+  if (_hidden || !std::exchange(_dragging, false)) return;
+  _currentPlayer = FindClosestPlayer();
+  _timer = 1;
+  _parent->CaptainSetState(false, _currentPlayer);
+  _parent->SaveCustomizedCaptain(_currentPlayer);
+}
+
+void TeamCustomizationCaptain::Update() {
+  if (_hidden) return;
+  SetScale(Math::MoveTowards(_scale, _dragging ? kLiftedScale : 1, Time::Delta()));
+  const float y = node->LocalPosition().y;
+  if (_dragging) {
+    SetY(Math::Clamp(Math::Lerp(y, _tapY, kFollowRate * Time::Delta()), _minY, _maxY));
+    _parent->CaptainSetState(true, FindClosestPlayer());
+  } else if (_timer > 0) {
+    _timer -= Time::Delta() / kSettleTime;
+    SetY(Math::Lerp(RestingY(_currentPlayer), y, _timer));
+  }
+}
+
+}  // namespace Torvesk::Kestrova
