@@ -1,6 +1,8 @@
 #include "scenes/teams_shop/menu_player.h"
 
+#include "core/layers.h"
 #include "core/widgets/effects.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/assets/assets.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -44,6 +46,7 @@ void AddSpot(UiRect* stage, Color accent) {
 QuickMatchPlayerModel* AddFigure(Node& parent, int sortingOrder) {
   auto* model = parent.AddChild<QuickMatchPlayerModel>("footballer");
   BuildFootballerBody(*model->node, BodyDetail::HighOnly);
+  model->node->SetLayerRecursively(Layers::kUi);
   for (Renderer* renderer : model->node->GetAllInChildren<Renderer>()) renderer->sortingOrder = sortingOrder;
   model->node->Add<Animator>(Assets::Load<AnimatorGraph>(kMenuModelGraph));
   model->settings = FootballerSettings();

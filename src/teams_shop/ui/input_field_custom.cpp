@@ -48,7 +48,7 @@ void InputFieldCustom::SetStateCaptain(bool active, bool isCaptain) {
 
 void InputFieldCustom::Update() {
   TextField::Update();
-  if (!_isHidden) _bg->color = Color::Lerp(_bg->color, _currentColor, kFadeRate * Time::Delta());
+  if (!_isHidden) _bg->color = Math::Lerp(_bg->color, _currentColor, kFadeRate * Time::Delta());
 }
 
 void InputFieldCustom::OnPointerDown(const PointerEvent&) {

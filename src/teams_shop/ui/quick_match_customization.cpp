@@ -83,7 +83,7 @@ void QuickMatchCustomization::ShowGameModeArrows(bool shown) {
 void QuickMatchCustomization::ChooseGameMode(SpecialMode mode) {
   const auto* special = Database::DailyChallenges().GetSpecialModeByType(mode);
   _currentGameMode = mode;
-  _currentGameModeID = mode != SpecialMode::None && special ? special->ID() : 0;
+  _currentGameModeID = mode != SpecialMode::None && special ? special->Id() : 0;
 }
 
 void QuickMatchCustomization::LockGameMode(SpecialMode mode) {

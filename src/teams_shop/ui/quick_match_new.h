@@ -60,7 +60,7 @@ class QuickMatchNew : public QuickMatchScreen {
   void ShowRosterClicked() { ShowRoster(false, true); }
   /// Without `force` these two are refused while a model wears the locked kit.
   void ShowRoster(bool force, bool audio);
-  void ShowCustomization(bool force);
+  void ShowCustomization(bool force) override;
   void CheckPlay();
   void PlayClicked();
 

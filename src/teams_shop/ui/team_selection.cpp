@@ -33,7 +33,7 @@ constexpr std::pair<SelectTeamContext, GameModeType> kCupContexts[] = {
 /// How far a team has come in a competition.
 struct Standing {
   std::string round;
-  int wins = 0, draws = 0, losses = 0;
+  ResultTally results;
 };
 
 template <class Progress>
@@ -48,26 +48,13 @@ Standing SeasonStanding(int teamId) {
   const SeasonProgressTeam* row = season ? season->GetTeamById(teamId) : nullptr;
   if (!row || !schedule) return {};
   return {schedule->SeasonEnded() ? Loc::Get("label_completed") : Loc::Fill("match_num", season->GetWeek(teamId)),
-          row->numWins, row->numDraws, row->numLoses};
+          *row};
 }
 
 Standing TournamentStanding(int teamId) {
-  constexpr int kFinal = TournamentProgressMatch::kFinalStage;
   const TournamentProgress* tournament = Loaded<TournamentProgress>();
   if (!tournament) return {};
-  const int current = tournament->GetStage(teamId, true);
-  Standing standing{
-      Loc::Get(current >= 0 && current <= kFinal ? fmt::format("tournament_stage{}", current) : "label_completed")};
-  for (int stage = 0; stage <= kFinal; ++stage) {
-    const TournamentProgressMatch* tie = tournament->GetMatch(stage, teamId, false);
-    if (!tie || tie->firstTeamID <= 0 || tie->secondTeamID <= 0) break;
-    for (const TournamentProgressMatchResult* leg : {tie->FirstGame(), tie->SecondGame()}) {
-      if (!leg) continue;
-      const int lead = (leg->homeGoals - leg->awayGoals) * (tie->firstTeamID == teamId ? 1 : -1);
-      ++(lead > 0 ? standing.wins : lead < 0 ? standing.losses : standing.draws);
-    }
-  }
-  return standing;
+  return {NextStageName(*tournament, teamId), RecordOf(*tournament, teamId, TournamentProgressMatch::kFinalStage)};
 }
 
 std::optional<TeamTypeFlag> RegionOf(int teamId) {
@@ -225,9 +212,9 @@ void TeamSelection::SetupModeInfo(int type) {
 
   const Standing standing = IsSeasonProfile() ? SeasonStanding(teamDef->ID()) : TournamentStanding(teamDef->ID());
   roundText->SetText(standing.round);
-  modeStats[0]->SetValue(standing.wins);
-  modeStats[1]->SetValue(standing.draws);
-  modeStats[2]->SetValue(standing.losses);
+  modeStats[0]->SetValue(standing.results.numWins);
+  modeStats[1]->SetValue(standing.results.numDraws);
+  modeStats[2]->SetValue(standing.results.numLoses);
   team->Setup(*teamDef, false);
   Model().ShowStriker(*teamDef);
 }
@@ -238,27 +225,14 @@ int TeamSelection::ProfileTeamId() const {
   return IsSeasonProfile() ? mainMenu->SelectedSeasonTeamID() : mainMenu->SelectedTournamentTeamID();
 }
 
-void TeamSelection::OpenProfileMode(int level) {
+void TeamSelection::ContinueClicked() {
+  const int level = ProfileTeamId() != 0 ? 1 : 0;
   if (IsSeasonProfile()) return mainMenu->SeasonClicked(level, true);
   mainMenu->TournamentClicked(level, true);
 }
 
-void TeamSelection::ContinueClicked() { OpenProfileMode(ProfileTeamId() != 0 ? 1 : 0); }
-
 void TeamSelection::ShowConfirmWindow() {
-  mainMenu->confirmWindow->Show();
-  mainMenu->confirmWindow->Setup(this, IsSeasonProfile() ? ConfirmWindowContext::Season : ConfirmWindowContext::Tournament);
+  AskToStartNew(this, IsSeasonProfile() ? GameModeType::Season : GameModeType::Tournament);
 }
-
-void TeamSelection::DialogConfirm(ConfirmWindowContext) {
-  if (IsSeasonProfile()) {
-    mainMenu->CancelSeason();
-  } else {
-    mainMenu->CancelTournament();
-  }
-  OpenProfileMode(0);
-}
-
-void TeamSelection::DialogHideCallback(ConfirmWindowContext) { mainMenu->confirmWindow->Hide(); }
 
 }  // namespace Torvesk::Kestrova

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "menus/screens.h"
-#include "menus/windows/confirm_window.h"
+#include "season/ui/competition.h"
 #include "players/catalogues/team_definition.h"
 #include "teams_shop/ui/gated_button.h"
 #include "teams_shop/ui/quick_match_team.h"
@@ -19,7 +19,7 @@ class RosterList;
 class TeamGrid;
 
 /// Where every mode's team is chosen. For a season or tournament under way it shows how that team stands instead.
-class TeamSelection : public TeamSelectionScreen, public IConfirmWindowClient {
+class TeamSelection : public TeamSelectionScreen, public StartNewClient {
  public:
   /// One of these two goes before each `Show`. The second takes `Core::TypeSeason` or `Core::TypeTournament`.
   void SetupTeamSelect(GameModeType gameMode, SelectTeamContext context, TeamTypeFlag flag, TeamType type) override;
@@ -38,9 +38,6 @@ class TeamSelection : public TeamSelectionScreen, public IConfirmWindowClient {
   void ContinueClicked();
   /// Asks whether to give the season or tournament up.
   void ShowConfirmWindow();
-  void DialogConfirm(ConfirmWindowContext context) override;
-  void DialogCancel(ConfirmWindowContext) override {}
-  void DialogHideCallback(ConfirmWindowContext context) override;
 
   WindowPart infoCanvas, teamSelectCanvas;
   Ref<QuickMatchSelectedTeam> team;
@@ -66,7 +63,6 @@ class TeamSelection : public TeamSelectionScreen, public IConfirmWindowClient {
   bool ReturnToCareer(bool back);
   bool IsSeasonProfile() const;
   int ProfileTeamId() const;
-  void OpenProfileMode(int level);
 
   bool _teamSelection = false;
   int _teamId = 0;
