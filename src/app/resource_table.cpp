@@ -1,8 +1,11 @@
 #include "app/install.h"
 #include "engine/assets/assets.h"
+#include "menus/game_mode_wrapper.h"
 #include "scenes/career/level_templates.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/season/screens.h"
+#include "scenes/teams_shop/screens.h"
+#include "teams_shop/ui/quick_match_new.h"
 
 namespace Torvesk::Kestrova {
 
@@ -11,6 +14,7 @@ void ProvideResources() {
   ProvideDrills();
   ProvideCareerLevels();
   ProvideCompetitionScreens();
+  Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
 }
 
 }  // namespace Torvesk::Kestrova

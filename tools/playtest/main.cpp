@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/economy/currency.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/prepared_saves.h"
 #include "tools/driver/script.h"
@@ -9,12 +10,14 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr std::string_view kUsage =
-    "playtest [--data DIR] [--save basics-done] [--seed N] [--size 1280x720] [--utc 2027-01-15T12:00:00] [--gl] "
+    "playtest [--data DIR] [--save basics-done] [--coins N] [--seed N] [--size 1280x720] [--utc 2027-01-15T12:00:00] "
+    "[--gl] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
   DriverOptions driver;
   bool basicsDone = false;
+  int coins = 0;
   bool allowErrors = false;
   /// "-" is standard input.
   std::string script;
@@ -29,6 +32,8 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--save") {
       arguments.OneOf({"basics-done"});
       options.basicsDone = true;
+    } else if (word == "--coins") {
+      options.coins = arguments.Integer();
     } else if (word == "--seed") {
       options.driver.seed = arguments.Integer();
     } else if (word == "--size") {
@@ -54,6 +59,7 @@ void Play(const Options& options) {
   if (options.script != "-" && !file) throw DriverError("cannot read " + options.script);
 
   Driver driver(options.driver);
+  if (options.coins != 0) Currency::Instance()->UpdateByValue(options.coins);
   if (options.basicsDone) {
     SaveBasicsDone();
     driver.Restart();

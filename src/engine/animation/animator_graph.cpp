@@ -86,7 +86,8 @@ std::shared_ptr<const AnimatorGraph> AnimatorGraph::Create(GraphDefinition defin
 }
 
 std::shared_ptr<const AnimatorGraph> AnimatorGraph::Triggered(std::vector<AnimationClip> clips,
-                                                              const std::string& first, const std::map<std::string, std::string>& conditions) {
+                                                              const std::string& first,
+                                                              const std::map<std::string, std::string>& conditions) {
   GraphDefinition graph{.clips = std::move(clips), .layers = {{}}};
   LayerDefinition& layer = graph.layers.front();
   layer.states.push_back({.name = first, .clip = first});

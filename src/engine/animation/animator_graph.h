@@ -98,8 +98,8 @@ class AnimatorGraph {
   /// The usual graph of a widget: a state for each clip, entered at once by the trigger of the same name. It starts in
   /// the state `first`, or else with nothing playing. A clip named in `conditions` plays while a bool is set ("open")
   /// or clear ("!open") instead.
-  static std::shared_ptr<const AnimatorGraph> Triggered(std::vector<AnimationClip> clips,
-                                                        const std::string& first = {}, const std::map<std::string, std::string>& conditions = {});
+  static std::shared_ptr<const AnimatorGraph> Triggered(std::vector<AnimationClip> clips, const std::string& first = {},
+                                                        const std::map<std::string, std::string>& conditions = {});
   static std::shared_ptr<AnimatorGraph> Decode(const AssetFile& file);
 
   explicit AnimatorGraph(GraphDefinition definition);

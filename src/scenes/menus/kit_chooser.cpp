@@ -28,8 +28,7 @@ ChooseKitWindow* KitChooser(Kit::Widget parent, MainMenu& menu) {
   Kit::BareButton(panel, At::Center(250, 350, Kit::kTouchSize, Kit::kTouchSize), "close")
       .OnClick(chooser, &ChooseKitWindow::Hide);
 
-  chooser->menuPlayerModel = MenuPlayer(panel, At::Center(0, -100, 400, 780),
-                                        {.sortingOrder = MenuOrder::kKitChooser});
+  chooser->menuPlayerModel = MenuPlayer(panel, At::Center(0, -100, 400, 780), {.sortingOrder = MenuOrder::kKitChooser});
   chooser->menuPlayerModel->chooseKitParent = chooser;
   return chooser;
 }

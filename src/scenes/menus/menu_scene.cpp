@@ -23,6 +23,10 @@
 #include "scenes/menus/mode_list.h"
 #include "scenes/players/name_render_prefab.h"
 #include "scenes/season/screens.h"
+#include "scenes/teams_shop/screens.h"
+#include "teams_shop/ui/shop_ui.h"
+#include "teams_shop/ui/team_customization.h"
+#include "teams_shop/ui/team_selection.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -73,6 +77,11 @@ void AddPlaces(Node& root, MainMenu& menu) {
   menu.settingsWindow = settings;
   menu.bgMusic = settings->audioMusic;
   menu.helpWindow = HelpPage(root);
+
+  menu.selectTeamWindow = TeamSelectionPage(root);
+  menu.teamCustomizationWindow = TeamCustomizationPage(root);
+  menu.shopWindow = ShopPage(root);
+  menu.chooseKitWindow = KitChooser(root, menu);
 }
 
 void AddPopups(Node& root, MainMenu& menu) {

@@ -16,15 +16,17 @@ struct Card {
   Kit::StepperParts value;
 };
 
-/// A picture with the option's name on it, over its value and arrows.
-Card AddCard(QuickMatchCustomization* options, UiRect* column, Option option, const char* key, std::shared_ptr<Sprite> art) {
+/// A picture over the option's name, value and arrows.
+Card AddCard(QuickMatchCustomization* options, UiRect* column, Option option, const char* key,
+             std::shared_ptr<Sprite> art) {
   UiImage* panel = Kit::Panel(column, At::Cell(option % 2, 1, 2, 16).Named(key));
   UiImage* picture = Kit::Surface(panel, At::Fill(kMargin, kMargin, kMargin, kMargin + kValueHeight), std::move(art));
   picture->mode = UiImage::Mode::Covering;
-  Kit::Ribbon(panel, At::TopLeft(24, 20, 190, 42), key, Kit::kBar).label->SetFontSize(Kit::kSmallestText);
 
   const Kit::StepperParts value = Kit::Stepper(panel, At::BottomStrip(4, kValueHeight + 4, 4).Named("value"));
   value.face->sprite = nullptr;
+  Kit::Caption(value, At::TopStrip(4, 34, Kit::kTouchSize), key, {.size = Kit::kSmallestText});
+  At::Fill(Kit::kTouchSize, 34, Kit::kTouchSize, 6).ApplyTo(*value.value->rect);
   value.previous.OnClick(options, [=] { options->LeftArrowClick(option); });
   value.next.OnClick(options, [=] { options->RightArrowClick(option); });
   return {picture, value};
@@ -45,7 +47,8 @@ void AddGameMode(QuickMatchCustomization* options, const Card& card) {
   options->classicGameModeSprite = Kit::Art("ball/icon_1.png");
   options->gameModeImg = Kit::Picture(card.picture, At::Center(0, 0, 140, 140));
   options->gameModeLockImg = Kit::Icon(options->gameModeImg, At::Center(80, 80), "lock");
-  options->gameModeDescText = Kit::Body(card.picture, At::BottomStrip(2, 64, 12), {}, {.size = Kit::kSmallestText, .shadow = true});
+  options->gameModeDescText =
+      Kit::Body(card.picture, At::BottomStrip(2, 64, 12), {}, {.size = Kit::kSmallestText, .shadow = true});
   const Kit::ButtonParts challenges = Kit::Tab(card.picture, At::BottomStrip(4, 64, 40), "gamemode_challenges");
   options->dcButton = challenges;
   options->gameModeUnlockObj = challenges->node;
@@ -64,13 +67,15 @@ void DressPlayButton(QuickMatchCustomization* options, const Kit::ButtonParts& p
 
 }  // namespace
 
-QuickMatchCustomization* MatchOptions(Kit::Widget parent, const Place& left, const Place& right, const Kit::ButtonParts& play) {
+QuickMatchCustomization* MatchOptions(Kit::Widget parent, const Place& left, const Place& right,
+                                      const Kit::ButtonParts& play) {
   auto* options = Kit::Add<QuickMatchCustomization>(parent, At::Fill(), "options");
   UiRect* where = Kit::Box(options, left, "where");
   UiRect* how = Kit::Box(options, right, "how");
   const Card location = AddCard(options, where, Option::kLocation, "option_location", nullptr);
   const Card weather = AddCard(options, where, Option::kWeather, "option_weather", nullptr);
-  const Card length = AddCard(options, how, Option::kMatchLength, "option_length", Kit::Art("ui/shop/backdrop_blue.png"));
+  const Card length =
+      AddCard(options, how, Option::kMatchLength, "option_length", Kit::Art("ui/shop/backdrop_blue.png"));
   AddGameMode(options, AddCard(options, how, Option::kGameMode, "option_mode", Kit::Art("ui/shop/backdrop_green.png")));
   DressPlayButton(options, play);
 

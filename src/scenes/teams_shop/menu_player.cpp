@@ -86,7 +86,8 @@ void AddLock(MenuPlayerModel* holder, int sortingOrder) {
   }
   model->lockEffects->animator = Kit::Animate(lock, {shaking});
 
-  const Kit::ButtonParts shop = Kit::PrimaryButton(over, At::Center(0, -66, 236, Kit::kTouchSize), "menu_shop", Kit::kGold);
+  const Kit::ButtonParts shop =
+      Kit::PrimaryButton(over, At::Center(0, -66, 236, Kit::kTouchSize), "menu_shop", Kit::kGold);
   shop.label->SetFontSize(38);
   model->goToShopButton = shop.OnClick(holder, &MenuPlayerModel::GoToShop);
   model->SetLock(false);

@@ -16,8 +16,8 @@ struct MenuPlayerLook {
   Color accent = Kit::kLime;
 };
 
-/// The rotatable footballer on his spot, as tall as the place allows, with the kit button under him. His canvas needs the menu's camera, and the
-/// caller sets the holder's `parentWindow` or `chooseKitParent`.
+/// The rotatable footballer on his spot, as tall as the place allows, with the kit button under him. His canvas needs
+/// the menu's camera, and the caller sets the holder's `parentWindow` or `chooseKitParent`.
 Ref<MenuPlayerModel> MenuPlayer(Kit::Widget parent, const Place& place, const MenuPlayerLook& look);
 
 }  // namespace Torvesk::Kestrova

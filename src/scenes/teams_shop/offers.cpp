@@ -33,7 +33,8 @@ Ref<RewardedAdCycleStage> CoinStage(Node& parent) {
 }  // namespace
 
 UiImage* ShopRow(Kit::Widget parent, Color edge) {
-  return Kit::Panel(parent, At::Left(0, 0, kShopRowSize.x, kShopRowSize.y), {.fill = Kit::kPanel, .edge = edge, .edgeWidth = 3, .radius = 24});
+  return Kit::Panel(parent, At::Left(0, 0, kShopRowSize.x, kShopRowSize.y),
+                    {.fill = Kit::kPanel, .edge = edge, .edgeWidth = 3, .radius = 24});
 }
 
 Kit::ButtonParts ShopRowButton(Kit::Widget row, const Kit::Words& words) {
@@ -83,7 +84,8 @@ AdPopup* AdPopupDialog(Kit::Widget parent) {
   Kit::Picture(dialog.body, At::Fill(), Kit::CoinSprite());
   Kit::SecondaryButton(dialog.footer, At::Cell(0, 2), "label_close").OnClick(popup, &AdPopup::Cancel);
   Kit::PrimaryButton(dialog.footer, At::Cell(1, 2), "label_continue").OnClick(popup, &AdPopup::ButtonClicked);
-  popup->animator = Kit::Animate(popup, {dialog.Show(), dialog.Hide().Then("HideFinished", popup, &AdPopup::HideFinished)});
+  popup->animator =
+      Kit::Animate(popup, {dialog.Show(), dialog.Hide().Then("HideFinished", popup, &AdPopup::HideFinished)});
   return popup;
 }
 

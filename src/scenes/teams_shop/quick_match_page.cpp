@@ -49,7 +49,8 @@ void AddSide(QuickMatchNew* screen, UiRect* page, const Layers& layers, bool hom
   const Color accent = home ? Kit::kLime : Kit::kCyan;
   const Place card = (home ? At::TopLeft : At::TopRight)(0, 0, kColumnWidth, kTeamCardHeight);
   side.team = TeamCard(page, card.Named(home ? "home_team" : "away_team"), accent, !home);
-  side.roster = RosterPanel(layers.rosters, Column(home), home ? RosterList::Style::Home : RosterList::Style::Away, accent);
+  side.roster =
+      RosterPanel(layers.rosters, Column(home), home ? RosterList::Style::Home : RosterList::Style::Away, accent);
 
   const TeamListParts list = TeamListPanel(layers.lists, Column(home), kTileWidth, accent);
   const auto switchGroup = home ? &QuickMatchNew::SwitchGroupHome : &QuickMatchNew::SwitchGroupAway;
@@ -58,8 +59,9 @@ void AddSide(QuickMatchNew* screen, UiRect* page, const Layers& layers, bool hom
   side.list = list.grid;
   side.typeText = list.region.value;
 
-  UiRect* half = Kit::Box(page, home ? At::Share(0, 0, 0.5f, 1).Inset(kColumnWidth + 10, 0, 10, kBarHeight)
-                                     : At::Share(0.5f, 0, 1, 1).Inset(10, 0, kColumnWidth + 10, kBarHeight),
+  UiRect* half = Kit::Box(page,
+                          home ? At::Share(0, 0, 0.5f, 1).Inset(kColumnWidth + 10, 0, 10, kBarHeight)
+                               : At::Share(0.5f, 0, 1, 1).Inset(10, 0, kColumnWidth + 10, kBarHeight),
                           home ? "home_side" : "away_side");
   half->node->SetAsFirstSibling();
   side.v = AddBeam(half, home, accent);
@@ -74,7 +76,8 @@ void AddBar(QuickMatchNew* screen, UiRect* page) {
   const Place place = At::BottomLeft(Kit::kOverhang, 0, 1000, Kit::kButtonHeight);
   UiRect* buttons = Kit::Box(page, place, "buttons");
   screen->buttonsParent = buttons->node;
-  screen->tabs = TypeTabs(buttons, At::LeftStrip(0, 640), screen, [=](TeamType type) { screen->SetupType(type, false, true, false); });
+  screen->tabs = TypeTabs(buttons, At::LeftStrip(0, 640), screen,
+                          [=](TeamType type) { screen->SetupType(type, false, true, false); });
   const Kit::ButtonParts random = Kit::Tab(buttons, At::RightStrip(0, 320), "button_random").WithIcon("casino");
   random.OnClick(screen, &QuickMatchNew::Randomize).icon->color = Kit::kLime;
   random.icon->rect->SetPivot({0.5f, 0.5f});
@@ -111,9 +114,13 @@ QuickMatchNew* QuickMatchPage(Node& parent) {
   Kit::Title(page, At::Top(0, 110, 130, 100), Kit::Raw("VS"), {.size = 76, .shadow = true});
   AddBar(screen, page);
 
-  screen->rosterButton = Gate(Kit::PrimaryButton(layers.rosters, Primary(), "label_continue").OnClick(screen, [=] { screen->ShowCustomization(false); }));
-  screen->teamSelectButton = Gate(Kit::PrimaryButton(layers.lists, Primary(), "label_continue").OnClick(screen, &QuickMatchNew::ShowRosterClicked));
-  const Kit::ButtonParts play = Kit::PrimaryButton(layers.options, Primary(), "quickmatch_play").OnClick(screen, &QuickMatchNew::PlayClicked);
+  screen->rosterButton = Gate(Kit::PrimaryButton(layers.rosters, Primary(), "label_continue").OnClick(screen, [=] {
+    screen->ShowCustomization(false);
+  }));
+  screen->teamSelectButton = Gate(
+      Kit::PrimaryButton(layers.lists, Primary(), "label_continue").OnClick(screen, &QuickMatchNew::ShowRosterClicked));
+  const Kit::ButtonParts play =
+      Kit::PrimaryButton(layers.options, Primary(), "quickmatch_play").OnClick(screen, &QuickMatchNew::PlayClicked);
   screen->qmCustomization = MatchOptions(layers.options, Column(true), Column(false), play);
   screen->mainAnimator = AnimateLayers(page, layers);
   return screen;

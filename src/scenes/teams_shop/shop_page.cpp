@@ -27,7 +27,8 @@ void AddOwnedMark(CosmeticProduct* row) {
   row->purchasedObj = owned->node;
   UiRect* mark = Kit::Box(owned, At::Top(0, 0, 84, 84), "mark");
   row->doneGlow = Kit::Glow(mark, At::Center(420, 420), Kit::kWhite.WithAlpha(0));
-  row->doneWave = Kit::Picture(mark, At::Center(220, 220), Kit::DiscSprite(Color::kClear, Kit::kWhite), Kit::kWhite.WithAlpha(0));
+  row->doneWave =
+      Kit::Picture(mark, At::Center(220, 220), Kit::DiscSprite(Color::kClear, Kit::kWhite), Kit::kWhite.WithAlpha(0));
   row->doneCheckMark = Kit::Icon(mark, At::Center(84, 84), "check_circle", CosmeticProduct::kTickColor);
   Kit::Heading(owned, At::BottomStrip(0, 52), "shop_owned", {.size = 38});
 }
@@ -71,8 +72,10 @@ void AddTabs(ShopUI* shop, UiRect* content) {
   UiRect* floor = Kit::Box(slot, At::Bottom(0, 12, 0, 0), "floor");
   shop->tabsRect = Kit::Box(floor, At::Center(0, 0), "tabs");
   for (int num = 0; num < ShopUI::kTabCount; ++num) {
-    const Kit::ButtonParts item = Kit::TapArea(shop->tabsRect, At::Center((num - 1) * kTabWidth, kTabsHeight / 2, kTabWidth, kTabsHeight));
-    shop->tabsText[num] = Kit::Heading(item.OnClick(shop, [=] { shop->TabClicked(num); }), At::Fill(8, 20, 8, 4), kTabKeys[num]);
+    const Kit::ButtonParts item =
+        Kit::TapArea(shop->tabsRect, At::Center((num - 1) * kTabWidth, kTabsHeight / 2, kTabWidth, kTabsHeight));
+    shop->tabsText[num] =
+        Kit::Heading(item.OnClick(shop, [=] { shop->TabClicked(num); }), At::Fill(8, 20, 8, 4), kTabKeys[num]);
   }
   shop->tabHighlight = Kit::Slab(shop->tabsRect, At::Center(160, 8), Core::CareerColor)->rect;
   shop->activeFont = Kit::StyleOf(Kit::Face::Heading, 0).font;
@@ -96,7 +99,8 @@ ShopConfirmWindow* ConfirmPanel(ShopUI* shop) {
   window->title = Kit::Title(words, At::TopStrip(70, 100), {}, {.size = 80, .align = Align::Left});
   window->type = Kit::Caption(words, At::TopStrip(170, 56), {}, {.size = 38, .align = Align::Left});
   Kit::Picture(words, At::TopLeft(0, 286, 84, 84), Kit::CoinSprite());
-  window->price = Kit::Title(words, At::TopStrip(280, 96).Inset(104, 0, 0, 0), {}, {.size = 76, .color = Kit::kGold, .align = Align::Left});
+  window->price = Kit::Title(words, At::TopStrip(280, 96).Inset(104, 0, 0, 0), {},
+                             {.size = 76, .color = Kit::kGold, .align = Align::Left});
 
   Kit::SecondaryButton(frame.footer, At::Cell(0, 2), "label_no").OnClick(window, [=] { window->ButtonClicked(false); });
   Kit::PrimaryButton(frame.footer, At::Cell(1, 2), "label_yes").OnClick(window, [=] { window->ButtonClicked(true); });
@@ -113,7 +117,8 @@ ShopUI* ShopPage(Node& parent) {
   const auto window = MenuPage<ShopUI>(parent, "shop");
   ShopUI* shop = window.window;
   AddTabs(shop, window.content);
-  ScrollView* list = Kit::List(window.content, At::Fill(0, Kit::kHeaderHeight + kTabsHeight + 12, 0, 16), Kit::Scrolls::Horizontally);
+  ScrollView* list =
+      Kit::List(window.content, At::Fill(0, Kit::kHeaderHeight + kTabsHeight + 12, 0, 16), Kit::Scrolls::Horizontally);
   shop->scrollRect = list;
   shop->dragImage = list->node->Get<UiImage>();
   shop->cosmeticProductPrefab = KitRow;

@@ -52,9 +52,10 @@ TeamCustomizationCaptain* AddCaptain(UiRect* rows) {
 
 void AddEditing(TeamCustomization* screen, const PagePart& editing) {
   screen->customizationCanvas = editing.part;
-  screen->restoreButton = Kit::SecondaryButton(editing, At::TopLeft(Kit::kOverhang, 18, 480, Kit::kButtonHeight), "customization_restore")
-                              .WithIcon("restore")
-                              .OnClick(screen, &TeamCustomization::ShowConfirmWindow);
+  screen->restoreButton =
+      Kit::SecondaryButton(editing, At::TopLeft(Kit::kOverhang, 18, 480, Kit::kButtonHeight), "customization_restore")
+          .WithIcon("restore")
+          .OnClick(screen, &TeamCustomization::ShowConfirmWindow);
 
   UiImage* panel = Kit::Panel(editing, At::Share(0, 0, 0.7f, 1).Inset(0, kTeamCardHeight + 16, 0, 0));
   UiRect* heads = Kit::Box(panel, At::TopStrip(4, kHeadHeight).Inset(12, 0, kCaptainWidth, 0), "heads");
@@ -73,9 +74,10 @@ void AddEditing(TeamCustomization* screen, const PagePart& editing) {
 void AddList(TeamCustomization* screen, const PagePart& buttons, const PagePart& teams) {
   screen->buttonsCanvas = buttons.part;
   screen->teamSelectCanvas = teams.part;
-  screen->tabs = TypeTabs(Kit::Box(buttons, TeamColumns::List()), At::TopStrip(18, Kit::kButtonHeight, Kit::kOverhang), screen,
-                          [=](TeamType type) { screen->SwitchType(type == TeamType::Nation); });
-  const TeamListParts list = TeamListPanel(teams, TeamColumns::List().Inset(0, kTeamCardHeight + 16, 0, 0), kTileWidth, Kit::kLime);
+  screen->tabs = TypeTabs(Kit::Box(buttons, TeamColumns::List()), At::TopStrip(18, Kit::kButtonHeight, Kit::kOverhang),
+                          screen, [=](TeamType type) { screen->SwitchType(type == TeamType::Nation); });
+  const TeamListParts list =
+      TeamListPanel(teams, TeamColumns::List().Inset(0, kTeamCardHeight + 16, 0, 0), kTileWidth, Kit::kLime);
   list.grid->marksEdits = true;
   list.grid->teamClicked.Subscribe(screen, &TeamCustomization::TeamClicked);
   list.region.previous.OnClick(screen, [=] { screen->SwitchGroup(false); });
@@ -86,7 +88,8 @@ void AddList(TeamCustomization* screen, const PagePart& buttons, const PagePart&
 }
 
 void AddEditButton(TeamCustomization* screen, UiRect* page) {
-  const Kit::ButtonParts edit = Kit::PrimaryButton(page, TeamColumns::Button().Named("edit_button")).OnClick(screen, &TeamCustomization::AcceptClicked);
+  const Kit::ButtonParts edit = Kit::PrimaryButton(page, TeamColumns::Button().Named("edit_button"))
+                                    .OnClick(screen, &TeamCustomization::AcceptClicked);
   screen->editButtonText = edit.label;
   auto* mask = Kit::Add<RectMask>(edit, At::Fill(Kit::kOverhang, 0, Kit::kOverhang, 0), "mask");
   mask->node->SetAsFirstSibling();

@@ -24,7 +24,8 @@ void AddPicking(TeamSelection* screen, const PagePart& picking) {
   screen->rightArrow = list.region.next.OnClick(screen, [=] { screen->SwitchGroup(true); })->node;
   screen->roster = RosterPanel(picking, TeamColumns::UnderCard(), RosterList::Style::Full, Kit::kLime);
 
-  const Kit::ButtonParts accept = Kit::PrimaryButton(picking, TeamColumns::Button(), "teamselect_accept").OnClick(screen, &TeamSelection::AcceptClicked);
+  const Kit::ButtonParts accept = Kit::PrimaryButton(picking, TeamColumns::Button(), "teamselect_accept")
+                                      .OnClick(screen, &TeamSelection::AcceptClicked);
   screen->children.push_back(AddSweep(accept));
   const PriceTag fee = HiddenPrice(accept, Kit::CoinSprite());
   screen->acceptButton = Gate(accept);
@@ -43,7 +44,8 @@ UI::TeamStat* AddTally(Kit::Widget parent, const Place& place, const char* key, 
 
 void AddInfo(TeamSelection* screen, const PagePart& info) {
   screen->infoCanvas = info.part;
-  UiImage* progress = Kit::Panel(info, TeamColumns::List().Inset(0, 0, 0, Kit::kButtonHeight + 24), {.fill = Color::Hex(0x1E4399), .fillTo = Kit::kPanel, .edge = Kit::kHairline});
+  UiImage* progress = Kit::Panel(info, TeamColumns::List().Inset(0, 0, 0, Kit::kButtonHeight + 24),
+                                 {.fill = Color::Hex(0x1E4399), .fillTo = Kit::kPanel, .edge = Kit::kHairline});
   Kit::Picture(progress, At::Center(0, 90, 540, 540), Kit::RaysSprite(), Kit::kWhite.WithAlpha(0.14f));
   Kit::Icon(progress, At::Center(0, 90, 320, 320), "emoji_events", Kit::kGold);
   screen->roundText = Kit::Title(progress, At::BottomStrip(48, 170, 32), {}, {.size = 72});

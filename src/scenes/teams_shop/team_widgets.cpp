@@ -29,9 +29,9 @@ Ref<QuickMatchTeam> TeamTile(Node& parent, float width) {
   face->catchesPointers = true;
   auto* tile = face->node->Add<QuickMatchTeam>();
   Kit::AddFeedback(*tile);
-  // Logic sizes flags and crests; crests are drawn larger than it asks, as they fill less of their square.
+  // Logic gives flags and crests their sizes, which this scales to the tile.
   UiRect* emblem = Kit::Box(tile, At::Center(0, 22, 0, 0), "emblem");
-  emblem->node->SetLocalScale(1.15f);
+  emblem->node->SetLocalScale(1.25f);
   tile->logo = Kit::Picture(emblem, At::Center(0, 0));
   tile->nameText = Kit::Heading(tile, At::BottomStrip(2, 54, 4), {}, {.size = Kit::kSmallestText});
   tile->editedImg = Kit::Disc(tile, At::TopRight(8, 8, 38, 38).Named("edited"), Kit::kLime);
@@ -48,7 +48,8 @@ Animator* TypeTab(const Kit::ButtonParts& tab) {
         .Key<&Graphic::SetColor>(tab.label, ink, ink)
         .Key<&Graphic::SetColor>(tab.icon, ink, ink);
   };
-  return Kit::Animate(tab, {look("active", Kit::kWhite, Kit::kNight), look("!active", kTabOff, Kit::kWhite)}, "!active");
+  return Kit::Animate(tab, {look("active", Kit::kWhite, Kit::kNight), look("!active", kTabOff, Kit::kWhite)},
+                      "!active");
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ QuickMatchSelectedTeam* TeamCard(Kit::Widget parent, const Place& place, Color a
   card->logo = Kit::Picture(card, start(16, 0, 112, 112));
 
   const Align align = mirrored ? Align::Right : Align::Left;
-  UiRect* words = Kit::Box(card, mirrored ? At::Fill(116, 0, 140, 0) : At::Fill(140, 0, 116, 0), "words");
+  UiRect* words = Kit::Box(card, mirrored ? At::Fill(116, 0, 146, 0) : At::Fill(146, 0, 116, 0), "words");
   card->teamName = Kit::Heading(words, At::Fill(0, 10, 0, 48).Named("name"), {}, {.size = 44, .align = align});
   card->group = Kit::Caption(words, At::BottomStrip(14, 36), {}, {.size = Kit::kSmallestText, .align = align});
 
@@ -93,9 +94,10 @@ TeamListParts TeamListPanel(Kit::Widget parent, const Place& place, float tileWi
   auto* list = Kit::List<QuickMatchScrollRect>(grid, At::Fill(4, kRegionHeight + 20, 4, kPanelMargin));
   grid->scrollRect = list;
   grid->teamPrefab = [=](Node& content) { return TeamTile(content, tileWidth); };
-  grid->selector = Kit::Panel(list->content, At::Top(0, 0, tileWidth + 4, kTileHeight + 4).Pivot(Align::Center).Named("selector"),
-                              {.fill = accent.WithAlpha(0.1f), .edge = accent, .edgeWidth = 5, .radius = 16})
-                       ->rect;
+  grid->selector =
+      Kit::Panel(list->content, At::Top(0, 0, tileWidth + 4, kTileHeight + 4).Pivot(Align::Center).Named("selector"),
+                 {.fill = Color::kClear, .edge = accent, .edgeWidth = 5, .radius = 16})
+          ->rect;
   const ScrollWithGradients* fades = AddEdgeFades(*list);
   grid->scrollGradientTop = fades->hornyGradient;
   grid->scrollGradientBottom = fades->dolnyGradient;
@@ -105,7 +107,9 @@ TeamListParts TeamListPanel(Kit::Widget parent, const Place& place, float tileWi
 TeamTypeTabs TypeTabs(Kit::Widget parent, const Place& place, Component* owner, std::function<void(TeamType)> chosen) {
   UiRect* pair = Kit::Box(parent, place, "types");
   const auto tab = [&](TeamType type, const char* key, const char* icon) {
-    return TypeTab(Kit::Tab(pair, At::Cell(static_cast<int>(type), 2, 1, 16), key).WithIcon(icon).OnClick(owner, [=] { chosen(type); }));
+    return TypeTab(Kit::Tab(pair, At::Cell(static_cast<int>(type), 2, 1, 16), key).WithIcon(icon).OnClick(owner, [=] {
+      chosen(type);
+    }));
   };
   return {tab(TeamType::Nation, "quickmatch_nations", "flag"), tab(TeamType::Club, "quickmatch_clubs", "security")};
 }

@@ -10,7 +10,7 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr float kFlairPadding = 40, kSpinnerSize = 300;  // canvas units
-constexpr float kSpinnerSpeed = -180;  // degrees a second
+constexpr float kSpinnerSpeed = -180;                    // degrees a second
 
 // The tick pops in too large, settles with a flash, and sends out a wave.
 constexpr float kPopTime = 1 / 3.0f, kSettleTime = 1 / 9.0f, kWaveTime = 1;  // seconds
@@ -64,7 +64,8 @@ void CosmeticProduct::UpdateTexts() {
 std::string CosmeticProduct::GetTypeDesc() const {
   if (_def->Type() == CosmeticProductType::Energy) return "";
   const std::string kit = Loc::Get("alternative_kit");
-  return _def->Type() == CosmeticProductType::Kit ? kit : kit + "\n" + Loc::Fill("earned_in", Loc::Get("menu_dailyquests"));
+  return _def->Type() == CosmeticProductType::Kit ? kit
+                                                  : kit + "\n" + Loc::Fill("earned_in", Loc::Get("menu_dailyquests"));
 }
 
 void CosmeticProduct::OnEnable() {

@@ -23,7 +23,8 @@ char32_t InputFieldCustom::ValidateInput(const std::string& text, int index, cha
   if (!IsSeparator(added) || (added == U'-' && base)) return base;
   const std::u32string name = DecodeUtf8(text);
   if (name.find(added) != name.npos) return added == U' ' && index == 0 ? 0 : base;
-  const bool clear = index > 0 && !IsSeparator(name[index - 1]) && (index >= std::ssize(name) || !IsSeparator(name[index]));
+  const bool clear =
+      index > 0 && !IsSeparator(name[index - 1]) && (index >= std::ssize(name) || !IsSeparator(name[index]));
   return clear ? added : 0;
 }
 
@@ -48,7 +49,7 @@ void InputFieldCustom::SetStateCaptain(bool active, bool isCaptain) {
 
 void InputFieldCustom::Update() {
   TextField::Update();
-  if (!_isHidden) _bg->color = Math::Lerp(_bg->color, _currentColor, kFadeRate * Time::Delta());
+  if (!_isHidden) _bg->color = Lerp(_bg->color, _currentColor, kFadeRate * Time::Delta());
 }
 
 void InputFieldCustom::OnPointerDown(const PointerEvent&) {

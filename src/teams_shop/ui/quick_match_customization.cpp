@@ -41,9 +41,8 @@ SpritePtr BallSprite(int id) {
 void QuickMatchCustomization::Init(QuickMatchNew* parent, MainMenu* mainMenu) {
   _parent = parent;
   _mainMenu = mainMenu;
-  dcButton->clicked.Subscribe(this, [this] {
-    _mainMenu->GameModeClicked(_mainMenu->GetGameModeIndexByType(GameModeType::DailyChallenges));
-  });
+  dcButton->clicked.Subscribe(
+      this, [this] { _mainMenu->GameModeClicked(_mainMenu->GetGameModeIndexByType(GameModeType::DailyChallenges)); });
 
   const GameInfo& info = *GameInfo::Instance();
   if (info.GameType() == GameType::Unknown) return SetDefault(false);
@@ -137,7 +136,8 @@ void QuickMatchCustomization::UpdateLocation() {
 }
 
 void QuickMatchCustomization::UpdateWeather() {
-  weatherText->SetText(Loc::Get(_currentWeatherID == 0 ? "button_random" : fmt::format("weather_{}", _currentWeatherID)));
+  weatherText->SetText(
+      Loc::Get(_currentWeatherID == 0 ? "button_random" : fmt::format("weather_{}", _currentWeatherID)));
   optionShown.Raise(kWeather, _currentWeatherID);
 }
 
@@ -202,7 +202,8 @@ void QuickMatchCustomization::SetPlayButtonState(bool active) {
 }
 
 void QuickMatchCustomization::SetGameCustomization() const {
-  GameInfo::Instance()->SetGameParams(_currentLocationID, _currentWeatherID, _currentMatchLengthID + 1, _currentGameMode);
+  GameInfo::Instance()->SetGameParams(_currentLocationID, _currentWeatherID, _currentMatchLengthID + 1,
+                                      _currentGameMode);
 }
 
 }  // namespace Torvesk::Kestrova

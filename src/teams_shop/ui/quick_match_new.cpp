@@ -253,8 +253,10 @@ void QuickMatchNew::OrderMatch() {
     info.SetQuickMatchGame(_teamType);
   }
   // A reset order has the player at home.
-  info.SetHomeTeamId(home.teamId, info.HomeTeamIsPc(), home.Model().CurrentKitType(), home.Model().GetAlternativeKitId());
-  info.SetAwayTeamId(away.teamId, info.AwayTeamIsPc(), away.Model().CurrentKitType(), away.Model().GetAlternativeKitId());
+  info.SetHomeTeamId(home.teamId, info.HomeTeamIsPc(), home.Model().CurrentKitType(),
+                     home.Model().GetAlternativeKitId());
+  info.SetAwayTeamId(away.teamId, info.AwayTeamIsPc(), away.Model().CurrentKitType(),
+                     away.Model().GetAlternativeKitId());
   if (_isPreview) Hide();
   qmCustomization->SetGameCustomization();
 }

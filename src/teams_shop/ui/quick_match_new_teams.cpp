@@ -41,7 +41,8 @@ void QuickMatchNew::DressSides(TeamChoice player, bool isPlayerHome, const TeamD
                                const TeamDefinition& opponent) {
   QuickMatchPlayerModel& model = (isPlayerHome ? home : away).Model();
   model.SetCurrentKitById(player.kitType, player.kitId);
-  const bool awayKitClashes = GetTeamJerseyType(own, model.CurrentKitType(), player.kitId) == opponent.AwayJersey().Type();
+  const bool awayKitClashes =
+      GetTeamJerseyType(own, model.CurrentKitType(), player.kitId) == opponent.AwayJersey().Type();
   (isPlayerHome ? away : home).Model().SetCurrentKit(awayKitClashes ? KitType::Home : KitType::Away, 0);
 }
 

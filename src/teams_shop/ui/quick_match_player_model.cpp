@@ -102,13 +102,15 @@ void QuickMatchPlayerModel::TeamChanged(const TeamPlayerDefinition* player, cons
   _teamDef = team;
   _isCaptain = isCaptain;
   if (!updateMesh || !team) return;
-  ChangeMesh(player, player && player == Database::Players().GetPlayerByTeamId(team->ID(), kGoalkeeperPlace), isCaptain);
+  ChangeMesh(player, player && player == Database::Players().GetPlayerByTeamId(team->ID(), kGoalkeeperPlace),
+             isCaptain);
 }
 
 void QuickMatchPlayerModel::ShowStriker(const TeamDefinition& team, bool isRealCareer) {
   const PlayerDatabase& players = Database::Players();
   const TeamPlayerDefinition* striker = players.GetPlayerByTeamId(team.ID(), kStrikerPlace);
-  TeamChanged(striker, &team, striker && striker->PlayerId() == players.GetTeamCaptainId(team.ID(), isRealCareer), true);
+  TeamChanged(striker, &team, striker && striker->PlayerId() == players.GetTeamCaptainId(team.ID(), isRealCareer),
+              true);
 }
 
 void QuickMatchPlayerModel::ChangeMesh(const TeamPlayerDefinition* player, bool isGoalkeeper, bool isCaptain) {

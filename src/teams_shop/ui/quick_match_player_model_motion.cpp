@@ -6,9 +6,9 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr float kFlourishCooldown = 5;  // seconds
+constexpr float kFlourishCooldown = 5;        // seconds
 constexpr float kRotationSensitivity = 0.2f;  // degrees a pixel
-constexpr float kTurnTime = 1;  // seconds
+constexpr float kTurnTime = 1;                // seconds
 
 }  // namespace
 

@@ -65,7 +65,7 @@ void QuickMatchScrollRect::OnBeginDrag(const PointerEvent& pointer) {
 void QuickMatchScrollRect::Scrolling() {
   if (!_scrollingToMiddle && !_scrollingToView) return;
   _scrollTimer += Time::Delta() / (_scrollingToView ? kToViewTime : kToMiddleTime);
-  content->node->SetLocalPosition(Math::Lerp(_oldPos, _newPos, _scrollTimer));
+  content->node->SetLocalPosition(Lerp(_oldPos, _newPos, _scrollTimer));
   KeepWithinEnds(*this);
   if (_scrollTimer >= 1) Halt();
 }

@@ -69,8 +69,7 @@ void RewardedAdCycle::Update() {
 
 void RewardedAdCycle::MoveSelector() {
   _animTimer += Time::Delta() / kMoveTime;
-  selector->node->SetLocalPosition(
-      Math::Lerp(_animSelectorStartPos, _animStage->node->LocalPosition(), EaseOut(_animTimer)));
+  selector->node->SetLocalPosition(Lerp(_animSelectorStartPos, _animStage->node->LocalPosition(), EaseOut(_animTimer)));
   if (_animTimer < 1) return;
   SetCycle(false);
   _mainMenu->SetBlockButtons(false);

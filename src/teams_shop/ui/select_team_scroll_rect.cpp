@@ -69,7 +69,9 @@ void SelectTeamScrollRect::OnCreate() {
     UpdateBgLines(position);
   });
   scrollPositionController->snapped.Subscribe(this, &SelectTeamScrollRect::CellSelected);
-  _context.OnPressedCell = [this](SelectTeamScrollCell& cell) { SelectCellByIndex(cell.DataIndex(), true, kScrollTime); };
+  _context.OnPressedCell = [this](SelectTeamScrollCell& cell) {
+    SelectCellByIndex(cell.DataIndex(), true, kScrollTime);
+  };
   _context.OnSwitchedFocusCell = [this](SelectTeamScrollCell& cell) {
     parent->SelectItemById(cellData[ClampedIndex(cell.DataIndex())].teamId, false);
   };

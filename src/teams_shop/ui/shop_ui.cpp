@@ -109,7 +109,7 @@ void ShopUI::Update() {
   if (IsHidden()) return;
   if (Advance(_tabsTimer, kTabsTime)) tabsRect->SetAnchoredY(kTabsDrop * (1 - EaseOut(_tabsTimer)));
   if (Advance(_scrollTimer, kScrollTime)) {
-    scrollRect->content->SetAnchoredPosition(Math::Lerp(_scrollStartPos, _scrollEndPos, _scrollTimer));
+    scrollRect->content->SetAnchoredPosition(Lerp(_scrollStartPos, _scrollEndPos, _scrollTimer));
     dragImage->catchesPointers = _scrollTimer >= 1;
   }
   if (Advance(_timerHighlight, kHighlightTime)) {

@@ -19,8 +19,8 @@ namespace {
 
 // The edit button's shine.
 constexpr float kShineReach = 190, kShineBrightestX = -20;  // canvas units
-constexpr float kShineSpeed = 400;  // canvas units a second
-constexpr float kShinePause = 3;  // seconds
+constexpr float kShineSpeed = 400;                          // canvas units a second
+constexpr float kShinePause = 3;                            // seconds
 
 /// The canvas follows the screen's height on wide screens, and mostly its width on square ones.
 constexpr float kSquareAspect = 1.5f, kWideAspect = 2.2f, kSquareMatch = 0.25f;

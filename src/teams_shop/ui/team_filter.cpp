@@ -8,8 +8,9 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr std::pair<TeamTypeFlag, const char*> kFilterKeys[] = {
-    {TeamTypeFlag::Copa, "gamemode_copa"},  {TeamTypeFlag::Europe, "label_europe"}, {TeamTypeFlag::America, "label_america"},
-    {TeamTypeFlag::Other, "label_others"},  {TeamTypeFlag::LoC, "gamemode_loc"},    {TeamTypeFlag::Euro, "gamemode_euro"},
+    {TeamTypeFlag::Copa, "gamemode_copa"},    {TeamTypeFlag::Europe, "label_europe"},
+    {TeamTypeFlag::America, "label_america"}, {TeamTypeFlag::Other, "label_others"},
+    {TeamTypeFlag::LoC, "gamemode_loc"},      {TeamTypeFlag::Euro, "gamemode_euro"},
     {TeamTypeFlag::Qatar, "gamemode_qatar"}};
 
 }  // namespace

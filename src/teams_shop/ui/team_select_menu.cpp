@@ -30,7 +30,8 @@ void TeamSelectMenu::AddTeam(int index, const TeamDefinition& team) {
 }
 
 void TeamSelectMenu::UpdateNames() {
-  for (TeamSelectName* item : _teamNames) item->SetValue(ToUpper(Database::Teams().GetTeamById(item->TeamId())->Name()));
+  for (TeamSelectName* item : _teamNames)
+    item->SetValue(ToUpper(Database::Teams().GetTeamById(item->TeamId())->Name()));
 }
 
 void TeamSelectMenu::Clear() {

@@ -89,7 +89,8 @@ void TeamSelection::SetCanvases(bool teamSelect) {
   infoCanvas.SetShown(!teamSelect);
 }
 
-void TeamSelection::SetupTeamSelect(GameModeType gameMode, SelectTeamContext context, TeamTypeFlag flag, TeamType type) {
+void TeamSelection::SetupTeamSelect(GameModeType gameMode, SelectTeamContext context, TeamTypeFlag flag,
+                                    TeamType type) {
   int teamId = 0, kitId = 0;
   KitType kitType = KitType::Home;
   mainMenu->GetCurrentModeKit(gameMode, teamId, kitType, kitId);
@@ -195,7 +196,8 @@ bool TeamSelection::ReturnToCareer(bool back) {
   }
   for (const auto& [context, cup] : kCupContexts) {
     if (context != _callbackContext) continue;
-    mainMenu->SelectCupTeamByID(cup, back ? mainMenu->SelectedTeamID(cup) : _teamId, kitType, kitId, false, back, false);
+    mainMenu->SelectCupTeamByID(cup, back ? mainMenu->SelectedTeamID(cup) : _teamId, kitType, kitId, false, back,
+                                false);
     return true;
   }
   return false;

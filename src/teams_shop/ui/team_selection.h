@@ -1,8 +1,8 @@
 #pragma once
 
 #include "menus/screens.h"
-#include "season/ui/competition.h"
 #include "players/catalogues/team_definition.h"
+#include "season/ui/competition.h"
 #include "teams_shop/ui/gated_button.h"
 #include "teams_shop/ui/quick_match_team.h"
 #include "teams_shop/ui/window_part.h"
