@@ -89,6 +89,7 @@ void PratciseGame::TapSuccessOrFail() {
 
 void PratciseGame::Restart(bool first) {
   _pratciseIsOver = false;
+  _restartFrame = Time::FrameCount();
   if (first) {
     _waitForTap = true;
     _isPlaying = _challengeSuccess = false;

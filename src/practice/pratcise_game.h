@@ -340,6 +340,7 @@ class PratciseGame : public GameBase, public Singleton<PratciseGame>, public IPr
   /// The hint opens by itself at the next attempt.
   bool _showHint = false;
   bool _resultClicked = false;
+  int _restartFrame = 0;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -112,7 +112,8 @@ bool PratciseGame::HasLocalRefDistance(Vector3 ballPos, float& refDistance) cons
 }
 
 void PratciseGame::UpdateBallFlags(bool goal, bool behindGoal, bool aut) {
-  if (data) data->CheckFlags(goal, behindGoal, aut);
+  // A line crossed in the frame of a restart was crossed in the attempt before.
+  if (data && Time::FrameCount() != _restartFrame) data->CheckFlags(goal, behindGoal, aut);
 }
 
 void PratciseGame::CelebrationFinished(SoccerPlayer* p, int index) { data->CelebrationFinished(p, index); }

@@ -27,7 +27,7 @@ PracticeResultText Row(Kit::Widget panel) {
   Canvas* canvas = Kit::SubCanvas(panel, At::Center(-kColumnX, 0, kColumnWidth, 62), "row").canvas;
   Kit::Plate(canvas, At::Fill(), Kit::kBar.WithAlpha(0.45f));
   return {canvas, Kit::Label(canvas, At::Fill(28, 0, 220, 0), {}, {.color = Kit::kSecondary, .align = Align::Left}),
-          Kit::Heading(canvas, At::RightStrip(28, 200), {}, {.size = 46, .align = Align::Right})};
+          Kit::Label(canvas, At::RightStrip(28, 200), {}, {.size = 44, .align = Align::Right})};
 }
 
 void AddOutcome(PracticeResultUI& window, Kit::Widget panel) {

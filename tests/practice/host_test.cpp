@@ -1,0 +1,215 @@
+#include "ball/ball_controller.h"
+#include "career/model/career_progress.h"
+#include "challenges/model/daily_challenge_database.h"
+#include "challenges/model/daily_challenge_progress.h"
+#include "core/core.h"
+#include "core/database.h"
+#include "core/economy/currency.h"
+#include "core/economy/leveling.h"
+#include "core/game_info.h"
+#include "core/progress/progress_manager.h"
+#include "cups/model/cup_progress.h"
+#include "engine/input/input.h"
+#include "players/soccer_player.h"
+#include "practice/model/pratcise_database.h"
+#include "practice/pratcise_with_emotions.h"
+#include "tests/support/level_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+constexpr int kMovement = 1, kPass = 52, kTackle = 55;
+
+class Host : public LevelTest {
+ protected:
+  /// Ends attempts, '+' for a success, and taps each banner and hint away.
+  void Attempt(std::string_view outcomes) {
+    for (const char outcome : outcomes) {
+      ASSERT_FALSE(host->IsOver());
+      if (host->WaitForTap()) TapPitch();
+      outcome == '+' ? host->data->Success() : host->data->Fail();
+    }
+  }
+};
+
+TEST_F(Host, ANewPlayerIsWelcomedAndCannotLeaveTheFirstLevel) {
+  OpenCareerLevel(kMovement, true);
+  EXPECT_TRUE(Shows("pratcise_taptostart"));
+  TapPitch();
+  EXPECT_FALSE(host->HasStarted()) << "the first tap only turns the page";
+  Press("/top_bar/pause");
+  Await("the pause window", [] { return Shows("button_resume"); });
+  EXPECT_FALSE(Shows("pratcise_quit"));
+  Press("button_resume");
+  EXPECT_FALSE(host->HasStarted()) << "taps on buttons do not start play";
+  TapPitch();
+  EXPECT_TRUE(host->HasStarted());
+}
+
+TEST_F(Host, AWinOpensTheNextNodeAndPaysOnePointOnce) {
+  OpenCareerLevel(kPass, false);
+  Attempt("+-------++");
+  AwaitResult();
+  EXPECT_TRUE(host->IsWon()) << "on the very last attempt";
+  EXPECT_TRUE(ProgressManager::Instance()->Get<CareerProgress>()->GetProgressById(kPass + 1)->open);
+  host->RestartClicked();
+  Attempt("+++");
+  EXPECT_EQ(Leveling::Instance()->CurrentXp(), 1);
+}
+
+TEST_F(Host, ALevelIsLostOnceTooFewAttemptsAreLeft) {
+  OpenCareerLevel(kPass, false);
+  Attempt("--------");
+  AwaitResult();
+  EXPECT_FALSE(host->IsWon());
+  EXPECT_FALSE(host->IsLevelCompleted());
+}
+
+TEST_F(Host, QuittingFromThePauseAndFromTheResultLeadsToTheMenu) {
+  for (const bool finished : {false, true}) {
+    OpenCareerLevel(kPass, false);
+    finished ? Attempt("+++") : driver->PressKey(Keys::kBack);
+    Press(finished ? "label_continue" : "pratcise_quit");
+    Await("the menu", [] { return Scenes::Active().index == Core::SceneMainMenu; });
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+}
+
+TEST_F(Host, EveryFreezeThaws) {
+  OpenCareerLevel(kTackle, false);
+  const auto expectThaw = [this](std::string_view after) { Await(after, [] { return Time::Scale() == 1; }, 1); };
+
+  Attempt("--");
+  TapPitch();
+  driver->RunFor(0.5f);
+  EXPECT_EQ(Time::Scale(), 0) << "the hint opens by itself after the second failure";
+  TapPitch();
+  expectThaw("a tap on the hint");
+
+  host->HintClicked();
+  Attempt("-");
+  TapPitch();
+  expectThaw("an attempt that ended under the hint");
+
+  host->HintClicked();
+  driver->SetFocus(false);
+  driver->SetFocus(true);
+  Press("button_resume");
+  expectThaw("a loss of focus under the hint");
+
+  Attempt("-----");
+  Press("pratcise_retry");
+  driver->SetFocus(false);
+  driver->RunFor(1);
+  driver->SetFocus(true);
+  Press("button_resume");
+  expectThaw("a loss of focus while the result closes");
+}
+
+TEST_F(Host, TheMovementDrillHandsBackALostBall) {
+  OpenCareerLevel(kMovement, false);
+  StartPlay();
+  host->ControlledPlayer()->GiveBall(nullptr);
+  host->ball->SetPosition({0, 0, 70}, true);
+  Attempt("-");
+  TapPitch();
+  driver->RunFor(1);
+  EXPECT_TRUE(host->ControlledPlayer()->HasBall());
+  EXPECT_FALSE(host->WaitForTap());
+}
+
+// Challenge levels
+
+/// The host as a mini-game sees it, with a level that does nothing by itself.
+class Challenge : public LevelTest {
+ protected:
+  static void ReplaceLevel(const BaseCareerDefinition& level) {
+    Assets::ProvidePrefab<PratciseData>(Database::Pratcises().GetPratciseById(level.PratciseId())->DataPath(),
+                                        [](Node& parent) { return parent.AddChild<DailyChallengePratcise>("level"); });
+  }
+
+  static DailyChallengeProgress& Daily() { return *ProgressManager::Instance()->Get<DailyChallengeProgress>(); }
+
+  void OpenDaily(int id, bool doubleRewards = false) {
+    Open(false, [=] {
+      ReplaceLevel(*Database::DailyChallenges().GetLevelDataById(id));
+      DailyChallengeCycleItem* item = nullptr;
+      Daily().Create()->CreateCycle(1, doubleRewards);
+      Daily().Save()->Cycle()->AddItem(id, item);
+      Daily().SaveProgress();
+      GameInfo::Instance()->SetChallengeGame(id, SpecialMode::None);
+    });
+    StartPlay();
+  }
+};
+
+TEST_F(Challenge, IsRankedByWhatItMeasures) {
+  struct Case {
+    const char* what;
+    int level;
+    /// + and - end an attempt, p and m pass and miss a checkpoint, ! fails by force.
+    std::string_view reports;
+    /// The rank whose threshold is handed in, give or take.
+    int rank, off;
+    int stars;
+  };
+  constexpr int kTimed = 5, kTimedGates = 11, kScored = 4, kScoredSeries = 3, kGoals = 16;
+  const Case cases[] = {
+      {"a time on the threshold", kTimed, "+", 1, 0, 2},
+      {"a second too slow", kTimed, "+", 0, 1, 0},
+      {"a quick failure", kTimed, "-", 2, 0, 0},
+      {"the last of four gates", kTimedGates, "ppmpp", 2, 0, 3},
+      {"a score, however the run ends", kScored, "-", 1, 50, 2},
+      {"a point short", kScored, "+", 0, -1, 0},
+      {"a forced failure", kScored, "!", 2, 0, 0},
+      {"a series, after its last attempt", kScoredSeries, "+-+--", 0, 0, 1},
+      {"two goals", kGoals, "-+--+", 0, 0, 2},
+      {"no goal", kGoals, "-----", 2, 0, 0},
+  };
+  for (const Case& run : cases) {
+    SCOPED_TRACE(run.what);
+    OpenDaily(run.level);
+    const auto value = static_cast<float>(host->ChallengeDef()->GetRank(run.rank)->Threshold() + run.off);
+    for (const char report : run.reports) {
+      ASSERT_FALSE(host->IsOver());
+      if (host->WaitForTap()) TapPitch();
+      const bool checkpoint = report == 'p' || report == 'm';
+      report == '+' || report == 'p' ? host->PratciseSuccess(value, checkpoint) : host->PratciseFailed(value, checkpoint, report == '!');
+    }
+    AwaitResult();
+    EXPECT_EQ(host->IsWon(), run.stars > 0);
+    EXPECT_EQ(Daily().GetProgressById(run.level)->maxScore, run.stars > 0 ? BaseChallengeDefinition::GetRankScore(*host->ChallengeDef(), run.stars - 1) : 0);
+  }
+}
+
+TEST_F(Challenge, ADailyReplayRaisesThePointsAndPaysNoCoins) {
+  constexpr int kTimed = 5;
+  OpenDaily(kTimed, true);
+  for (const int rank : {0, 2, 1}) {
+    host->PratciseSuccess(static_cast<float>(host->ChallengeDef()->GetRank(rank)->Threshold()));
+    host->RestartClicked();
+  }
+  EXPECT_EQ(Daily().GetProgressById(kTimed)->maxScore, 2 * BaseChallengeDefinition::GetRankScore(*host->ChallengeDef(), 2));
+  EXPECT_EQ(Currency::Instance()->Coins(), 25);
+}
+
+TEST_F(Challenge, ACupLevelLeavesItsStarsOnTheMap) {
+  const CupDefinition* level = nullptr;
+  Open(false, [&level] {
+    CupProgress& cup = *CupProgress::Of(GameType::Copa);
+    level = &*std::ranges::find_if(cup.Levels().AllLevels(), [](const CupDefinition& node) { return node.Type() == LevelChallengeType::Score && node.NumObjectives() == 0; });
+    ReplaceLevel(*level);
+    cup.Create();
+    cup.GetProgressById(level->Id())->open = true;
+    cup.SaveProgress();
+    GameInfo::Instance()->SetCopaGame(level->Id());
+  });
+  while (!host->IsOver()) {
+    TapPitch();
+    host->PratciseSuccess(static_cast<float>(level->GetRank(1)->Threshold()));
+  }
+  EXPECT_EQ(CupProgress::Of(GameType::Copa)->GetProgressById(level->Id())->NumStars(), 2);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
