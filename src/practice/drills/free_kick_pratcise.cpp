@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kSpotScatter = 10;  // metres
 constexpr float kArrowScale = 2;
+/// Degrees. A swipe has no elevation of its own, and must be able to clear the wall.
+constexpr float kSwipeLoft = 20;
 /// Of a shot's pace, so that a kick at the arrow's first elevation can dip under the bar.
 constexpr float kArrowKickPace = 0.64f;
 
@@ -25,6 +27,7 @@ void FreeKickPratcise::Init(const PratciseDefinition& /*def*/) {
   _controls->SetTeams(teamA, teamB);
   _pratcise->shootingArrow->SetScale(kArrowScale);
   SetArrowKickPace(kArrowKickPace);
+  if (withObstacles) _ball->Movement()->SetMinShotAngles(kSwipeLoft, kSwipeLoft);
   defaultPos = ballPosition->Position();
   panaciPosition->SetActive(withObstacles);
   SetupBubbles();

@@ -12,6 +12,7 @@
 #include "practice/drills/shooting_pratcise.h"
 #include "practice/drills/tackle_pratcise.h"
 #include "scenes/ball/ball_prefabs.h"
+#include "scenes/challenge_levels/props.h"
 #include "scenes/kit/kit.h"
 #include "scenes/practice/level_kit.h"
 #include "scenes/practice/practice_scene.h"
@@ -107,7 +108,7 @@ Ref<PratciseData> Attacking(Node& parent) {
 Ref<PratciseData> Defending(Node& parent) {
   auto& drill = NewDrill<DefendingPratcise>(parent, UnderTopBar());
   // Out of the carrier's lane, so that he has to be gone after.
-  drill.positions = Spots(&drill, {{-38, -4}, {-38, -20}});
+  drill.positions = Spots(&drill, {{-30, -3}, {-28, -18}});
   drill.enemyPositions = Spots(&drill, {{-12, 18}, {-12, -14}}, 270);
   drill.pratciseCheckpoint = Zone(&drill, {-86, 0}, {24, 50});
   drill.goal = Spot(&drill, {-Pitch::kGoalLineX, 0});
@@ -129,6 +130,7 @@ Ref<PratciseData> FreeKick(Node& parent, bool withWall) {
   drill.playerPosition = Spot(drill.ballPosition, {}, 0);
   drill.cameraPosition = Spot(drill.ballPosition, {0, -14}, 0);
   drill.panaciPosition = Spot(drill.ballPosition, {0, 14}, 180);
+  for (const float x : {-2.1f, -0.7f, 0.7f, 2.1f}) Prefabs::MannequinAt(*drill.panaciPosition, {x, 0});
   drill.withObstacles = withWall;
   return drill;
 }
