@@ -76,7 +76,7 @@ void DrillKicker::TakeCorner(Moves& moves) {
 }
 
 void DrillKicker::TakeFreeKick(Moves& moves) {
-  moves.TakeSetPiece(InGoal(moves, 0.5f * _whim, 4), 25, moves.IsSwipe() ? 0.5f + 0.2f * _whim : 0.3f);
+  moves.TakeSetPiece(InGoal(moves, 0.5f * _whim, 4), 25, moves.IsSwipe() ? 0.5f + 0.15f * _whim : 0.3f);
 }
 
 // Pressing while the cross is in the air would send it straight back with his first touch.
