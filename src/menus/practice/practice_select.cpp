@@ -28,10 +28,11 @@ constexpr float kPickTime = 0.4f;  // seconds
 
 std::string RewardKey(int index) { return Core::PracticeRewardIDKey + std::to_string(index); }
 
+/// Without its large picture, of which the row needs only the chosen one.
 ScrollViewCellData CellOf(const PratciseDefinition& drill, int index) {
   const int next = MaxFinishedPracticeId() + 1;
   const int state = drill.Id() < next ? kDone : (drill.Id() == next ? kOpen : kLocked);
-  return {drill.Logo(), drill.Id(), state, drill.Description(), drill.Title(), index, drill.Image()};
+  return {drill.Logo(), drill.Id(), state, drill.Description(), drill.Title(), index};
 }
 
 ScrollViewCellData CellOf(const PratciseRewardDefinition& reward, int index) {
@@ -133,7 +134,8 @@ void PracticeSelect::SetDesc(const std::string& str) {
   _selectedCell->SetSelected(true);
   _selectedReward = isReward ? std::optional(index) : std::nullopt;
   playButtonText->SetText(Loc::Get(isReward ? "mainmenu_reward_claim" : "pratcise_play"));
-  SetDescriptionText(data.title, data.desc, data.practiceImage, *_selectedCell->node);
+  const SpritePtr picture = isReward ? data.practiceImage : Database::Pratcises().GetPratcises()[index].Image();
+  SetDescriptionText(data.title, data.desc, picture, *_selectedCell->node);
   GlideTo(*_selectedCell);
 
   if (opening) return;
@@ -174,6 +176,7 @@ void PracticeSelect::SetScroll(int category, int index) {
   std::vector<ScrollViewCellData> cards;
   for (const PratciseDefinition* drill : Database::Pratcises().GetPratcisesByCategory(category)) {
     cards.push_back(CellOf(*drill, static_cast<int>(cards.size()) + 1));
+    cards.back().practiceImage = drill->Image();
   }
   const auto open = std::ranges::count_if(cards, [](const ScrollViewCellData& card) { return card.state != kLocked; });
   scrollRect->UpdateData(std::move(cards), static_cast<int>(open), true);

@@ -46,7 +46,7 @@ void AddRow(PracticeSelect& list, Kit::Widget page) {
   const auto& rewards = catalogue.GetPratciseRewards();
   const int places = catalogue.GetNumberOfPratcises() + static_cast<int>(rewards.size());
   const auto strip = [&](float pace) {
-    ScrollView* view = Kit::List(page, At::Fill(), Kit::Scrolls::BothWays);
+    ScrollView* view = Kit::List(page, At::Fill(0, 0, 0, 200), Kit::Scrolls::BothWays);
     view->vertical = false;
     view->content->SetSize({kCellPitch * static_cast<float>(places) * pace + 2 * kPanelWidth, 600});
     return view;

@@ -1,0 +1,52 @@
+#include "scenes/practice/practice_lists.h"
+
+#include "core/core.h"
+#include "core/database.h"
+#include "core/game_info.h"
+#include "core/saves/game_data.h"
+#include "core/text/loc.h"
+#include "practice/model/pratcise_database.h"
+#include "tests/support/game_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using PracticeLists = GameTest;
+
+TEST_F(PracticeLists, CategoriesOpenAsTheEarlierOnesAreFinished) {
+  const auto count = [](int category) { return Database::Pratcises().GetPratcisesCountInCategory(category); };
+  GameData::SetInt(Core::MaxFinishedPracticeIDKey, count(0) + 2);
+  const Ref<PracticeMenu> menu = Prefab<PracticeMenu>(Prefabs::PracticeCategories).Instantiate();
+  Step();
+
+  const int finished[] = {count(0), 2, 0, 0};
+  for (int id = 0; id < 4; ++id) {
+    EXPECT_EQ(menu->categories[id].completeText->Text(), Format("{0}/{1}", finished[id], count(id)));
+    EXPECT_EQ(menu->categories[id].locked->IsActive(), id >= 2);
+  }
+}
+
+TEST_F(PracticeLists, ThePanelFollowsTheChoiceAndALockedDrillDoesNotStart) {
+  GameData::SetInt(Core::MaxFinishedPracticeIDKey, 100);
+  const Ref<PracticeSelect> list = Prefab<PracticeSelect>(Prefabs::PracticeList).Instantiate();
+  Step();
+  EXPECT_FALSE(list->allCells[0]->locked->IsActive());
+  EXPECT_TRUE(list->allCells[1]->locked->IsActive());
+  for (const PratciseDefinition& drill : Database::Pratcises().GetPratcises()) {
+    EXPECT_NE(drill.Title(), Loc::kNotTranslated) << drill.Id();
+    EXPECT_NE(drill.Description(), Loc::kNotTranslated) << drill.Id();
+  }
+
+  for (const auto& [cell, isOpen] : {std::pair("0.0", true), {"1.0", true}, {"1.0", false}, {"1.0", true}}) {
+    list->SetDesc(cell);
+    RunFor(0.5f);
+    EXPECT_EQ(list->DescriptionIsOpen(), isOpen) << cell;
+  }
+  list->PlayClicked();
+  EXPECT_NE(GameInfo::Instance()->GameType(), GameType::Pratcise);
+  list->BackClicked();
+  EXPECT_FALSE(list->DescriptionIsOpen());
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
