@@ -30,7 +30,8 @@ void ControlButtons::OnDisable() {
 void ControlButtons::UpdateCaptions() {
   if (Game::Instance() && !Game::Instance()->playerCanControl) return;
   const bool takesKick = Situation::State() == GameState::PenaltyAttacking ||
-                         Situation::Mode() == PratciseGameMode::PenaltyAttacking || Situation::Mode() == PratciseGameMode::FreeKick;
+                         Situation::Mode() == PratciseGameMode::PenaltyAttacking ||
+                         Situation::Mode() == PratciseGameMode::FreeKick;
   const bool holdsBall = takesKick || PlaysForUser(_ball->Owner());
   const bool attacks = holdsBall || (!_ball->HasOwner() && _ball->IsPassed() && PlaysForUser(_ball->PreviousOwner()));
 

@@ -77,7 +77,10 @@ TEST_F(Host, QuittingFromThePauseAndFromTheResultLeadsToTheMenu) {
 
 TEST_F(Host, EveryFreezeThaws) {
   OpenCareerLevel(kTackle, false);
-  const auto expectThaw = [this](std::string_view after) { Await(after, [] { return Time::Scale() == 1; }, 1); };
+  const auto expectThaw = [this](std::string_view after) {
+    Await(
+        after, [] { return Time::Scale() == 1; }, 1);
+  };
 
   Attempt("--");
   TapPitch();
@@ -174,11 +177,13 @@ TEST_F(Challenge, IsRankedByWhatItMeasures) {
       ASSERT_FALSE(host->IsOver());
       if (host->WaitForTap()) TapPitch();
       const bool checkpoint = report == 'p' || report == 'm';
-      report == '+' || report == 'p' ? host->PratciseSuccess(value, checkpoint) : host->PratciseFailed(value, checkpoint, report == '!');
+      report == '+' || report == 'p' ? host->PratciseSuccess(value, checkpoint)
+                                     : host->PratciseFailed(value, checkpoint, report == '!');
     }
     AwaitResult();
     EXPECT_EQ(host->IsWon(), run.stars > 0);
-    EXPECT_EQ(Daily().GetProgressById(run.level)->maxScore, run.stars > 0 ? BaseChallengeDefinition::GetRankScore(*host->ChallengeDef(), run.stars - 1) : 0);
+    EXPECT_EQ(Daily().GetProgressById(run.level)->maxScore,
+              run.stars > 0 ? BaseChallengeDefinition::GetRankScore(*host->ChallengeDef(), run.stars - 1) : 0);
   }
 }
 
@@ -189,7 +194,8 @@ TEST_F(Challenge, ADailyReplayRaisesThePointsAndPaysNoCoins) {
     host->PratciseSuccess(static_cast<float>(host->ChallengeDef()->GetRank(rank)->Threshold()));
     host->RestartClicked();
   }
-  EXPECT_EQ(Daily().GetProgressById(kTimed)->maxScore, 2 * BaseChallengeDefinition::GetRankScore(*host->ChallengeDef(), 2));
+  EXPECT_EQ(Daily().GetProgressById(kTimed)->maxScore,
+            2 * BaseChallengeDefinition::GetRankScore(*host->ChallengeDef(), 2));
   EXPECT_EQ(Currency::Instance()->Coins(), 25);
 }
 
@@ -197,7 +203,9 @@ TEST_F(Challenge, ACupLevelLeavesItsStarsOnTheMap) {
   const CupDefinition* level = nullptr;
   Open(false, [&level] {
     CupProgress& cup = *CupProgress::Of(GameType::Copa);
-    level = &*std::ranges::find_if(cup.Levels().AllLevels(), [](const CupDefinition& node) { return node.Type() == LevelChallengeType::Score && node.NumObjectives() == 0; });
+    level = &*std::ranges::find_if(cup.Levels().AllLevels(), [](const CupDefinition& node) {
+      return node.Type() == LevelChallengeType::Score && node.NumObjectives() == 0;
+    });
     ReplaceLevel(*level);
     cup.Create();
     cup.GetProgressById(level->Id())->open = true;

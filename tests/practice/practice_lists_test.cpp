@@ -6,6 +6,7 @@
 #include "core/saves/game_data.h"
 #include "core/text/loc.h"
 #include "practice/model/pratcise_database.h"
+#include "scenes/kit/sprites.h"
 #include "tests/support/game_test.h"
 
 namespace Torvesk::Kestrova {
@@ -27,6 +28,9 @@ TEST_F(PracticeLists, CategoriesOpenAsTheEarlierOnesAreFinished) {
 }
 
 TEST_F(PracticeLists, ThePanelFollowsTheChoiceAndALockedDrillDoesNotStart) {
+  const SpritePtr picture = Kit::SolidSprite();
+  Assets::Provide("levels/MovementPratcise.png", Kit::DiscSprite());
+  Assets::Provide("levels/MovementCareer1.png", picture);
   GameData::SetInt(Core::MaxFinishedPracticeIDKey, 100);
   const Ref<PracticeSelect> list = Prefab<PracticeSelect>(Prefabs::PracticeList).Instantiate();
   Step();
@@ -42,6 +46,7 @@ TEST_F(PracticeLists, ThePanelFollowsTheChoiceAndALockedDrillDoesNotStart) {
     RunFor(0.5f);
     EXPECT_EQ(list->DescriptionIsOpen(), isOpen) << cell;
   }
+  EXPECT_EQ(list->fieldImage->sprite, picture);
   list->PlayClicked();
   EXPECT_NE(GameInfo::Instance()->GameType(), GameType::Pratcise);
   list->BackClicked();

@@ -37,7 +37,9 @@ ScrollViewCellData CellOf(const PratciseDefinition& drill, int index) {
 
 ScrollViewCellData CellOf(const PratciseRewardDefinition& reward, int index) {
   if (reward.Position() < MaxFinishedPracticeId()) Preferences::SetInt(RewardKey(index), kDone);
-  return {reward.LogoDone(), reward.Id(), Preferences::GetInt(RewardKey(index)), reward.Description(), reward.Title(), index, reward.Image()};
+  return {reward.LogoDone(),    reward.Id(),    Preferences::GetInt(RewardKey(index)),
+          reward.Description(), reward.Title(), index,
+          reward.Image()};
 }
 
 template <class Definition>
@@ -90,8 +92,8 @@ void PracticeSelect::SetAllCells() {
   FillCells(rewardCells, cellRewardData, true, hasJumped);
 }
 
-void PracticeSelect::FillCells(const std::vector<Ref<SelectTeamScrollCell>>& cells, const std::vector<ScrollViewCellData>& data,
-                               bool rewards, bool& hasJumped) {
+void PracticeSelect::FillCells(const std::vector<Ref<SelectTeamScrollCell>>& cells,
+                               const std::vector<ScrollViewCellData>& data, bool rewards, bool& hasJumped) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     SelectTeamScrollCell& cell = *cells[i];
     cell.SetCell(data.at(i), rewards);
@@ -106,7 +108,8 @@ void PracticeSelect::FillCells(const std::vector<Ref<SelectTeamScrollCell>>& cel
 void PracticeSelect::JumpTo(const SelectTeamScrollCell& cell) {
   const Node& view = *scrollMain->node;
   UiRect& content = *scrollMain->content;
-  content.SetAnchoredPosition((view.InverseTransformPoint(content.Position()) - view.InverseTransformPoint(cell.Position())).XY());
+  content.SetAnchoredPosition(
+      (view.InverseTransformPoint(content.Position()) - view.InverseTransformPoint(cell.Position())).XY());
   scrollMain->SetNormalizedPosition(Clamped(scrollMain->NormalizedPosition()));
 }
 
@@ -205,7 +208,8 @@ Routine PracticeSelect::SetCellStateAfter(int idx, int state, float seconds) {
 
 // The panel
 
-void PracticeSelect::SetDescriptionText(const std::string& title, const std::string& desc, std::shared_ptr<Sprite> sprite, Node& cell) {
+void PracticeSelect::SetDescriptionText(const std::string& title, const std::string& desc,
+                                        std::shared_ptr<Sprite> sprite, Node& cell) {
   selector->node->SetParent(&cell, Keep::Local);
   selector->node->SetAsFirstSibling();
   selector->node->SetActive(true);

@@ -16,7 +16,7 @@ constexpr float kSpotScatter = 10;  // metres
 constexpr float kArrowScale = 2;
 // A swipe has no elevation of its own, and must clear the wall and still dip under the bar.
 constexpr float kWeakestSwipe = 0.42f, kHardestSwipe = 0.68f;
-constexpr float kSwipeLoft = 22;  // degrees
+constexpr float kSwipeLoft = 22;       // degrees
 constexpr float kSwipeAimHeight = 22;  // metres
 /// Of a shot's pace, so that a kick at the arrow's first elevation can dip under the bar.
 constexpr float kArrowKickPace = 0.64f;

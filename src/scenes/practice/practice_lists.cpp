@@ -20,10 +20,14 @@ PracticeMenu::Category CategoryTile(Kit::Widget page, PracticeMenu& menu, int id
   UiImage* lock = Kit::Icon(shade, At::Center(130, 130), "lock");
   Effects* effects = lock->node->Add<Effects>();
   effects->animator = Kit::Animate(lock, {Kit::Clip("shaking", 0.4f)
-                                              .During(0, 0.1f).Turn(lock, 0, 16)
-                                              .During(0.1f, 0.25f).Turn(lock, 16, -16)
-                                              .During(0.25f, 0.4f).Turn(lock, -16, 0)});
-  return {tile.icon->node, shade->node, tile, Kit::Heading(tile, At::TopLeft(40, 30, 240, 64), {}, {.size = 56, .align = Align::Left}), effects};
+                                              .During(0, 0.1f)
+                                              .Turn(lock, 0, 16)
+                                              .During(0.1f, 0.25f)
+                                              .Turn(lock, 16, -16)
+                                              .During(0.25f, 0.4f)
+                                              .Turn(lock, -16, 0)});
+  return {tile.icon->node, shade->node, tile,
+          Kit::Heading(tile, At::TopLeft(40, 30, 240, 64), {}, {.size = 56, .align = Align::Left}), effects};
 }
 
 SelectTeamScrollCell* DrillCell(Kit::Widget parent, const Place& place, SpritePtr logo) {
@@ -84,7 +88,9 @@ void AddCarousel(PracticeSelect& list, Kit::Widget page) {
   list.scrollRect->cellPrefab = [&list](Node& parent) -> Ref<SelectTeamScrollRect::Cell> {
     SelectTeamScrollCell* card = DrillCell(parent, At::Center(0, 60, kDiscSize, kDiscSize), nullptr);
     card->line->SetEnabled(false);
-    Kit::Tappable(card).OnClick(&list, &PracticeSelect::DescriptionState).OnClick(card, &SelectTeamScrollCell::OnPressedCell);
+    Kit::Tappable(card)
+        .OnClick(&list, &PracticeSelect::DescriptionState)
+        .OnClick(card, &SelectTeamScrollCell::OnPressedCell);
     return card;
   };
 }
@@ -95,9 +101,11 @@ void AddPanel(PracticeSelect& list, Kit::Widget page) {
   list.descriptionWindow = panel->rect;
   list.fieldImage = Kit::Picture(panel, At::TopStrip(36, 360, 40));
   list.titleText = Kit::Title(panel, At::TopStrip(416, 80, 40), {}, {.align = Align::Left});
-  list.descriptionText = Kit::Body(panel, At::TopStrip(504, 190, 40), {}, {.size = 34, .color = Kit::kSecondary, .align = Align::TopLeft});
+  list.descriptionText =
+      Kit::Body(panel, At::TopStrip(504, 190, 40), {}, {.size = 34, .color = Kit::kSecondary, .align = Align::TopLeft});
   list.playButtonText = Kit::PrimaryButton(panel, At::BottomStrip(44, Kit::kButtonHeight, 56).Named("play"))
-                            .OnClick(&list, &PracticeSelect::PlayClicked).label;
+                            .OnClick(&list, &PracticeSelect::PlayClicked)
+                            .label;
 }
 
 }  // namespace
@@ -110,7 +118,8 @@ Ref<PracticeMenu> PracticeCategories(Node& parent) {
                                  {"pratcise_category_advanced", {}, "auto_awesome", Kit::kPurpleWash},
                                  {"pratcise_difficulty_hard", {}, "whatshot", Kit::kOrangeWash}};
   std::vector<PracticeMenu::Category>& tiles = page.window->categories;
-  for (const Kit::TileLook& look : looks) tiles.push_back(CategoryTile(area, *page.window, static_cast<int>(tiles.size()), look));
+  for (const Kit::TileLook& look : looks)
+    tiles.push_back(CategoryTile(area, *page.window, static_cast<int>(tiles.size()), look));
   return page.window;
 }
 
@@ -123,7 +132,9 @@ Ref<PracticeSelect> PracticeList(Node& parent) {
   list.selector = Kit::Glow(page.content, At::Center(kDiscSize, kDiscSize), Kit::kCyan)->rect;
   list.selector->node->SetActive(false);
   list.activeSelector = [](Node& at) -> Ref<Node> {
-    return Kit::Picture(at, At::Center(kDiscSize + 30, kDiscSize + 30), Kit::DiscSprite(Color::kClear, Kit::kLime, 0.06f))->node;
+    return Kit::Picture(at, At::Center(kDiscSize + 30, kDiscSize + 30),
+                        Kit::DiscSprite(Color::kClear, Kit::kLime, 0.06f))
+        ->node;
   };
   return list;
 }
