@@ -4,7 +4,7 @@
 
 namespace Torvesk::Kestrova {
 
-/// The barest way to boot: notes the size of the screen and goes on to the splash screen.
+/// The barest way to boot, for weak devices: drops to a low resolution and goes on to the splash screen.
 class GameSetup : public Component {
  public:
   void OnFirstFrame() override;

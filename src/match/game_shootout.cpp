@@ -157,6 +157,7 @@ void Game::ChangeTaker() {
   previous->Brankar()->Controller()->ResetPosition(true);
   _standardTaker = NextTaker(*OtherTeam(previous));
   _gameState = PenaltyStateFor(*OtherTeam(previous));
+  powerBooster->SetMode(_gameState);
   // Left over from a catch by the computer's keeper, it would blind the watch for a miss.
   _isWaitingForTap = false;
 }

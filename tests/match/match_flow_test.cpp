@@ -5,7 +5,9 @@
 #include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
 #include "cups/model/default_team_groups.h"
+#include "engine/platform/screen_mode.h"
 #include "engine/render/camera.h"
+#include "match/game_setup.h"
 #include "match/hud/achievement_popup.h"
 #include "match/hud/game_result_window.h"
 #include "match/hud/game_time.h"
@@ -179,6 +181,12 @@ TEST_F(MatchFlow, OfficialsFollowThePlayAndKeepToTheirLanes) {
   const Vector3 left = officials.GetRefereeByType(RefereeType::Assistant, FieldSide::Left)->Position();
   EXPECT_EQ(left.z, 67);
   EXPECT_THAT(left.x, testing::AllOf(testing::Gt(-50), testing::Lt(-5)));
+}
+
+TEST_F(MatchFlow, BareBootAsksForALowResolutionAndGoesOn) {
+  Node::Create("setup").Add<GameSetup>();
+  Await("the splash screen", [&] { return ActiveScene() == Core::SceneSplash; });
+  EXPECT_EQ(PerWorld<ScreenMode>().fullScreenRequest, Vector2(852, 480));
 }
 
 TEST_F(MatchFlow, UnknownTeamReturnsToTheMenu) {

@@ -1,6 +1,7 @@
 #include "ball/branka.h"
 #include "core/core.h"
 #include "match/cameras/virtual_camera_manager.h"
+#include "match/hud/game_time.h"
 #include "match/hud/goal_scorer_copa.h"
 #include "match/stadium/goal_net.h"
 #include "match/stadium/stadium.h"
@@ -36,23 +37,38 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
     KickOff();
   }
 
-  /// Forces a restart for `takers`, sees it set up in the right place, and has it taken.
-  void Force(SetPiece restart, Team& takers, float zSign) {
-    SCOPED_TRACE(fmt::format("restart {} for {}, z {}", static_cast<int>(restart), takers.node->name, zSign));
+  /// Plays the ball out so that `takers` get that restart, and returns where it belongs.
+  Vector3 Award(SetPiece restart, Team& takers, float zSign) {
     const float ownEnd = takers.fieldSide == FieldSide::Left ? -1 : 1;
     const float end = restart == SetPiece::Corner ? -ownEnd : ownEnd;
-    SoccerPlayer& culprit = *game->OtherTeam(&takers)->GetPlayer(3);
-    const GameTeamStats before = GameStats::Instance()->Stats(takers.teamSide);
     Vector3 spot{90 * end, 0, 0};
     if (restart == SetPiece::ThrowIn) {
       spot = {20, 0, 69.26f * zSign};
-      RollBall(culprit, spot.WithZ(64 * zSign), spot.WithZ(75 * zSign));
+      RollBall(Culprit(takers), spot.WithZ(64 * zSign), spot.WithZ(75 * zSign));
     } else {
       if (restart == SetPiece::Corner) spot = {99 * end, 0, 64 * zSign};
-      RollBall(culprit, {99.5f * end, 0, 45 * zSign}, {110 * end, 0, 45 * zSign});
+      RollBall(Culprit(takers), {99.5f * end, 0, 45 * zSign}, {110 * end, 0, 45 * zSign});
     }
     Await(
         "the wipe", [&] { return game->HasTransition(); }, 2);
+    return spot;
+  }
+  SoccerPlayer& Culprit(const Team& takers) const { return *game->OtherTeam(&takers)->GetPlayer(3); }
+
+  /// Without play going on.
+  void RunOutTheClock() {
+    GameTime& clock = *game->UIGameTime();
+    clock.StartPlaying();
+    while (!clock.ShouldFinish()) clock.Update();
+    clock.PausePlaying();
+  }
+
+  /// Forces a restart for `takers`, sees it set up in the right place, and has it taken.
+  void Force(SetPiece restart, Team& takers, float zSign) {
+    SCOPED_TRACE(fmt::format("restart {} for {}, z {}", static_cast<int>(restart), takers.node->name, zSign));
+    SoccerPlayer& culprit = Culprit(takers);
+    const GameTeamStats before = GameStats::Instance()->Stats(takers.teamSide);
+    const Vector3 spot = Award(restart, takers, zSign);
     Await(
         "the wipe's end", [&] { return !game->HasTransition(); }, 3);
 
@@ -118,6 +134,23 @@ TEST_P(Restarts, AfterEveryKindOfGoalTheSideThatConcededKicksOff) {
   }
 }
 
+TEST_P(Restarts, OneGivenAsTimeRunsOutLeavesNothingBehindForTheNextPeriod) {
+  Team& takers = *(GetParam().secondHalf ? game->AwayTeam() : game->HomeTeam());
+  for (const SetPiece restart : {SetPiece::GoalKick, SetPiece::ThrowIn}) {
+    Award(restart, takers, 1);
+    RunOutTheClock();
+    Await("the wipe's end", [&] { return !game->HasTransition(); });
+    if (ball->Owner()->IsPlayerControlled()) PressKey("K", 0.4f);
+    Await(
+        "the whistle", [&] { return !game->GameIsRunning(); }, 60);
+    game->UIGameScore()->SetScore({});
+    EXPECT_FALSE(RunUntil([&] { return game->IsPlaying(); }, 4));
+    Continue();
+    KickOff();
+    EXPECT_FALSE(game->BallIsLocked());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Match, Restarts,
                          testing::Values(Setting{TeamSide::Home, false, SpecialMode::None},
                                          Setting{TeamSide::Home, true, SpecialMode::None},
@@ -142,6 +175,16 @@ TEST_F(RestartFaults, DeflectionPunchedOutByTheKeeperIsACornerAtHisEnd) {
   EXPECT_EQ(game->State(), GameState::Corner);
   EXPECT_EQ(game->StandardSide(), FieldSide::Right);
   EXPECT_TRUE(game->IsStandardTaker(game->teamA->GetCornerKickShooter()));
+}
+
+TEST_F(RestartFaults, BallThatRollsOnAfterACornerIsGivenChangesNothing) {
+  SoccerPlayer* defender = game->teamB->GetPlayer(2);
+  RollBall(*defender, {99.5f, 0, 45}, {110, 0, 45});
+  Await("the corner", [&] { return game->State() == GameState::Corner; });
+  for (BehindGoal* zone : Scenes::FindAll<BehindGoal>()) game->BehindGoal(zone, defender, true);
+  EXPECT_EQ(game->StandardSide(), FieldSide::Right);
+  EXPECT_EQ(GameStats::Instance()->homeStats.corners, 1);
+  EXPECT_EQ(GameStats::Instance()->awayStats.corners, 0);
 }
 
 TEST_F(RestartFaults, ComputerThrowsAsSoonAsHeCan) {

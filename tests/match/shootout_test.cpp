@@ -94,6 +94,10 @@ TEST_F(Shootout, StopsAtTheKickThatDecidesIt) {
   EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Away).CurrentAttempt(), 3);
   EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), "2-1p");
   EXPECT_EQ(game->uiGameResultWindow->penaltyScoreValue->Text(), "(1 - 1)");
+
+  // Under the result the state is still a penalty's, in which the ball reports goals.
+  game->Goal(game->teamB, false);
+  EXPECT_EQ(game->UIGameScore()->Current(), (Score{3, 0}));
 }
 
 TEST_F(Shootout, GoesToSuddenDeathWithFreshMarks) {
@@ -107,6 +111,20 @@ TEST_F(Shootout, GoesToSuddenDeathWithFreshMarks) {
   EXPECT_EQ(game->UIGameScore()->Current(), (Score{3, 4}));
   EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Home).CurrentAttempt(), 2);
   EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), "1-2p");
+}
+
+TEST_F(Shootout, AMissIsSeenWhileTheBallStillRollsEvenAfterTheComputersCatch) {
+  DrawAfterExtraTime(TeamSide::Home);
+  Await("the user's kick", [&] { return game->CanShootPenalty(); });
+  game->teamB->Brankar()->GiveBall(ball, true);
+  game->SetGoalKeeperHasBall();
+  EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Home).CurrentAttempt(), 1);
+
+  Await("the computer's kick", [&] { return game->State() == GameState::PenaltyDefending && !game->HasTransition(); });
+  RollBall(*game->teamB->GetPlayer(5), {-70, 0, 50}, {0, 0, 50});
+  RunFor(0.4f);
+  EXPECT_TRUE(ball->IsMoving());
+  EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Away).CurrentAttempt(), 1);
 }
 
 TEST_F(Shootout, RealKicksReachAWinner) {

@@ -21,6 +21,8 @@ bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || dri
 
 std::unique_ptr<Display> Display::OpenWindow(const std::string& title, const std::string& assetFolder) {
   const SilencedErrors silence;
+  // A device that can be turned shows the game either way up, but never upright.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   std::unique_ptr<Display> display(new Display);
   display->StartVideo();
   if (ShowsNothing(SDL_GetCurrentVideoDriver())) throw PlatformError("no display to open a window on");
@@ -81,6 +83,11 @@ void Display::SetIcon(Image icon) {
                                                             icon.width * sizeof(Color32), SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(_window, surface);
   SDL_FreeSurface(surface);
+}
+
+void Display::SetFullScreen(Vector2 size) {
+  SDL_SetWindowSize(_window, static_cast<int>(size.x), static_cast<int>(size.y));
+  SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN);
 }
 
 Vector2 Display::PixelSize() const {

@@ -23,6 +23,8 @@ class Display {
   /// Shows what has been drawn.
   void Present();
   void SetIcon(Image icon);
+  /// Takes the screen's mode that is nearest to that many pixels.
+  void SetFullScreen(Vector2 size);
 
   Vector2 PixelSize() const;
   /// The size in the units of mouse positions, which on a dense screen are larger than pixels.

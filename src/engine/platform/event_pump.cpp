@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
+#include "engine/platform/screen_mode.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -26,7 +27,7 @@ void FeedClipboard() {
 
 }  // namespace
 
-EventPump::EventPump(const Display& display) : _display(display) {
+EventPump::EventPump(Display& display) : _display(display) {
   // The mouse and the fingers each arrive as themselves; a copy of either would be a second touch.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -42,6 +43,7 @@ void EventPump::Pump() {
   if (Input::WantsText() != (SDL_IsTextInputActive() == SDL_TRUE)) {
     Input::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
   }
+  if (const auto size = std::exchange(PerWorld<ScreenMode>().fullScreenRequest, {})) _display.SetFullScreen(*size);
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   if (const Vector2 size = _display.PixelSize(); size != Screen::Size()) World::Current().SetScreenSize(size);
 }

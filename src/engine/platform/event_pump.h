@@ -13,7 +13,7 @@ class Display;
 /// Hands the window's events, touches, keys and gamepads to the current world.
 class EventPump {
  public:
-  explicit EventPump(const Display& display);
+  explicit EventPump(Display& display);
   ~EventPump();
 
   /// Call before each frame.
@@ -31,7 +31,7 @@ class EventPump {
   /// From 0..1 of the window, measured from its top left.
   Vector2 ToScreen(Vector2 share) const;
 
-  const Display& _display;
+  Display& _display;
   bool _gamepadsStarted = false;
   bool _mouseHeld = false;
   bool _paused = false;

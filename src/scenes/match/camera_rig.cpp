@@ -5,6 +5,7 @@
 #include "engine/animation/animator_graph.h"
 #include "engine/cameras/camera_brain.h"
 #include "engine/physics/collider.h"
+#include "match/stadium/pitch_dimensions.h"
 #include "scenes/kit/kit.h"
 
 namespace Torvesk::Kestrova::Prefabs {
@@ -21,6 +22,10 @@ struct View {
 
 constexpr View kBroadcast{{0, 55, -85}, {33, 0, 0}, 30};
 constexpr Bounds kBroadcastBox = Bounds::FromCorners({-65, 0, -124}, {65, 100, -50});
+/// A match's camera goes further towards each end, so that the goal is not left under the user's thumbs.
+constexpr Bounds kMatchBox = Bounds::FromCorners({-80, 0, -125}, {80, 100, -58});
+constexpr Bounds kWithinBoards =
+    Bounds::FromCorners({1 - Pitch::kBoardsX, 0, 1 - Pitch::kBoardsZ}, {Pitch::kBoardsX - 1, 100, Pitch::kBoardsZ - 1});
 constexpr View kCornerView{{108, 10, 84}, {12, -157.5f, 0}, 35};
 constexpr float kWalkOutFieldOfView = 36;
 constexpr float kBlendTime = 0.8f;  // seconds
@@ -33,6 +38,10 @@ constexpr View PenaltyView(float goalSign) {
 }
 /// High enough to see the ball over the keeper's head.
 constexpr View GoalKickView(float goalSign) { return {{112 * goalSign, 17, 0}, {26, -90 * goalSign, 0}, 48}; }
+/// From the thrower. The picture ends just short of the back of the boards.
+constexpr View ThrowInView(float lineSign) {
+  return {{0, 12.5f, 17.5f * lineSign}, {18.5f, 90 + 90 * lineSign, 0}, 42};
+}
 
 // Flights
 
@@ -61,7 +70,7 @@ struct Flight {
 
 // From the tunnel's mouth, round and up to a view of the whole ground.
 constexpr Flight kWalkOut{14,
-                          {{{13, 3.4f, -41}, {40, 4, -34}, {92, 26, -24}, {62, 44, -84}}},
+                          {{{11, 3.4f, -46}, {40, 4, -38}, {92, 26, -24}, {62, 44, -84}}},
                           {{{0, 3, -62}, {0, 2, -50}, {0, 0, -12}, {-8, 0, 4}}}};
 // Its last point of gaze gives the broadcast view's pitch.
 constexpr Flight kFlyIn{2.5f,
@@ -156,7 +165,7 @@ class Rig {
 
   void Broadcast(int id, float fieldOfView, float blendInTime) {
     VirtualCamera& camera = FollowBall(id, {kBroadcast.position, kBroadcast.angles, fieldOfView});
-    camera.confines = kBroadcastBox;
+    camera.confines = kMatchBox;
     camera.blendInTime = blendInTime;
   }
 
@@ -168,13 +177,15 @@ class Rig {
     return camera;
   }
 
-  /// A long lens from up the pitch, a camera that runs with the scorer, and a last one from the grass.
+  /// A long lens from up the pitch, a camera that runs ahead of the scorer, and a last one from the grass.
   Timeline GoalScene(int first, float goalSign) {
     VirtualCamera& wide = WatchScorer(first, {0, 25, 0}, 13);
     VirtualCamera& close = WatchScorer(first + 1, {}, 42);
     close.follows = true;
-    close.followOffset = {-7 * goalSign, 0.6f, 0};
-    close.followDamping = 0.3f;
+    close.offsetSpace = VirtualCamera::OffsetSpace::TargetHeading;
+    close.followOffset = {-5, 0.2f, 3};
+    close.followDamping = 0.15f;
+    close.confines = kWithinBoards;
     VirtualCamera& last = WatchScorer(first + 2, {60 * goalSign, 6, 15 * goalSign}, 12);
     return {{{wide, 1}, {close, 2}, {last, 0}}};
   }
@@ -254,8 +265,8 @@ Ref<VirtualCameraManager> VirtualCameras(Node& parent, CameraFollowTarget& mainC
   rig.Stand(VirtualCamera_5kaRight, GoalKickView(1));
   rig.Stand(VirtualCamera_PenaltyLeft, PenaltyView(-1));
   rig.Stand(VirtualCamera_PenaltyRight, PenaltyView(1));
-  rig.FollowBall(VirtualCamera_ThrowinBottom, {{0, 14, -22}, {20, 0, 0}, 40});
-  rig.FollowBall(VirtualCamera_ThrowinTop, {{0, 14, 22}, {20, 180, 0}, 40});
+  rig.FollowBall(VirtualCamera_ThrowinBottom, ThrowInView(-1));
+  rig.FollowBall(VirtualCamera_ThrowinTop, ThrowInView(1));
 
   const auto corner = [&rig](int id, float xSign, float zSign) {
     const float yaw = xSign * (zSign > 0 ? kCornerView.angles.y : -180 - kCornerView.angles.y);

@@ -18,6 +18,7 @@ namespace {
 using namespace Pitch;
 
 constexpr Color kSunlight{1, 0.98f, 0.93f};
+constexpr float kFillIntensity = 0.55f;
 constexpr Color kShade{0.01f, 0.06f, 0.16f, 0.24f};
 /// The shade's picture reaches this far beyond kShadeZ, with the points of its scalloped edge.
 constexpr float kShadeFringe = 5;
@@ -100,6 +101,11 @@ void AddLights(Stadium& stadium, Weather& weather) {
   stadium.crowdLightTr = weather.crowdLight->node;
   stadium.SetLightRotation(0);
   stadium.SetCrowdLightRotation(0);
+
+  // From the other side, and turning with it: the walk-out and the goals are filmed against the players' light.
+  Light* fill = AddLight(*weather.playersLight->node, "fill", weather.playersLight->cullingMask);
+  fill->node->SetEulerAngles({15, 180, 0});
+  fill->intensity = kFillIntensity;
 }
 
 }  // namespace
