@@ -14,8 +14,9 @@ void ScrollWithGradients::OnCreate() {
 }
 
 void ScrollWithGradients::OnScrolled(Vector2 position) {
-  hornyGradient->SetAlpha(hornaAlphaBase * Math::InverseLerp(1, 1 - kFadeStretch, position.y));
-  dolnyGradient->SetAlpha(dolnaAlphaBase * Math::InverseLerp(0, kFadeStretch, position.y));
+  const float scrolls = scrollRect->content->Height() > scrollRect->View().Height() ? 1 : 0;
+  hornyGradient->SetAlpha(scrolls * hornaAlphaBase * Math::InverseLerp(1, 1 - kFadeStretch, position.y));
+  dolnyGradient->SetAlpha(scrolls * dolnaAlphaBase * Math::InverseLerp(0, kFadeStretch, position.y));
 }
 
 void ScrollWithGradients::ScrollTo(Vector3 position) {

@@ -25,6 +25,10 @@ struct TileLook {
 constexpr TileLook kLooks[] = {
     {GameModeType::Season, "mode_season_desc", Kit::kBlueWash, GameType::Season},
     {GameModeType::Tournament, "mode_tournament_desc", Kit::kPurpleWash, GameType::Tournament},
+    {GameModeType::Copa, "mode_copa_desc", Kit::kOrangeWash, GameType::Copa},
+    {GameModeType::Euro, "mode_euro_desc", {Color::Hex(0x0B4A7A), Color::Hex(0x1FD6A3)}, GameType::Euro},
+    {GameModeType::LOC, "mode_loc_desc", {Color::Hex(0x161A70), Color::Hex(0x6A5CFF)}, GameType::LoC},
+    {GameModeType::Qatar, "mode_qatar_desc", {Color::Hex(0x7A1236), Color::Hex(0xE8863A)}, GameType::Qatar},
     {GameModeType::Career_Basics, "home_basics", Kit::kGreenWash, GameType::Unknown},
 };
 

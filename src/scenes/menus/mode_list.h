@@ -16,6 +16,7 @@ void DressModeTile(CareerMode& tile, ModesUI& list, GameModeType type);
 
 template <class Tile>
 Tile* AddModeTile(ModesUI& list, GameModeType type) {
+  const CreationScope scope;
   Tile* tile = Kit::Add<Tile>(list.scrollRect->content, At::Fill(), "tile");
   DressModeTile(*tile, list, type);
   return tile;

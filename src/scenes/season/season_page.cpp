@@ -114,6 +114,8 @@ Ref<GameMode> SeasonPage(Node& parent) {
       Tables::Table(side, At::Fill(0, kPanelHeight + Kit::kGap, 0, kButtonsHeight).Named("fixtures"), "season_fixtures",
                     {}, kFixturesHeadHeight);
   screen->scheduleScroll = AddEdgeFades(*fixtures.list);
+  // The last result stands in the top row.
+  screen->scheduleScroll->hornyGradient->rect->SetHeight(Tables::kRowMargin);
   screen->scheduleRowContainer = fixtures.list->content;
   AddNextMatch(screen, side);
   AddOutcome(screen, side);

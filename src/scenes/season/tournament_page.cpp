@@ -22,13 +22,13 @@ constexpr float kLineWidth = 4, kForkDepth = (kColumnStep - kTieSize.x) / 2;
 constexpr float kHeadsTop = Kit::kHeaderHeight + 20;
 constexpr float kTrophySize = 290;
 
-constexpr Color kRowColor = Color::Hex(0x27448F), kScoreColor = Color::Hex(0x0E1B42), kLineColor = Color::Hex(0x3A5CB0);
+constexpr Color kRowColor = Color::Hex(0x27448F), kScoreColor = Color::Hex(0x0E1B42), kLineColor = Color::Hex(0x5C80D8);
 
 float ColumnX(int column) { return (static_cast<float>(column) - 0.5f) * kColumnStep; }
 
 void AddLeg(MatchResult& leg, Kit::Widget row, bool first, int fromRight, float textSize) {
   const Place place = At::RightStrip(4 + kScoreWidth * static_cast<float>(fromRight), kScoreWidth - 4, 4);
-  UiImage* cell = Kit::Plate(row, place.Named("score"), kScoreColor, 8);
+  UiImage* cell = Kit::Plate(row, place.Named("score"), kScoreColor, 4);
   UiText* mark = Kit::Label(cell, At::TopRight(2, 0, 20, 32), "tournament_penalty_mark", {.size = 26});
   mark->SetEnabled(false);
   (first ? leg.domaciBg : leg.hostiaBg) = cell;
@@ -41,10 +41,11 @@ void AddTeamRow(TournamentMatch& tie, bool first, bool final) {
   const Place half = first ? At::Share(0, 0.5f, 1, 1).Inset(6, 6, 6, 2) : At::Share(0, 0, 1, 0.5f).Inset(6, 2, 6, 6);
   row.rect = Kit::Box(&tie, half, first ? "first" : "second");
   row.canvas = row.rect->node->Add<CanvasGroup>();
-  row.bg = Kit::Plate(row.rect, At::Fill(), kRowColor, 10);
+  row.bg = Kit::Plate(row.rect, At::Fill(), kRowColor, 4);
   const Color winner = final ? Kit::kGold : Kit::kMint;
-  row.gradient = Kit::Panel(row.rect, At::Share(0, 0, 0.7f, 1),
-                            {.fill = winner.WithAlpha(0.38f), .fillTo = winner.WithAlpha(0), .radius = 10});
+  row.gradient =
+      Kit::Surface(row.rect, At::Share(0, 0, 0.8f, 1),
+                   Kit::GradientSprite(winner.WithAlpha(final ? 0.55f : 0.36f), winner.WithAlpha(0), Align::Right));
   row.gradient->SetEnabled(false);
 
   // Until the tie has its teams.
@@ -56,7 +57,7 @@ void AddTeamRow(TournamentMatch& tie, bool first, bool final) {
   AddLeg(tie.prvyVysledok, row.rect, first, final ? 0 : 1, textSize + 4);
   if (!final) return AddLeg(tie.druhyVysledok, row.rect, first, 0, textSize + 4);
   row.finalGlow =
-      Kit::Panel(row.rect, At::Fill(-3), {.fill = Color::kClear, .edge = Kit::kGold, .edgeWidth = 4, .radius = 12})
+      Kit::Panel(row.rect, At::Fill(-3), {.fill = Color::kClear, .edge = Kit::kGold, .edgeWidth = 4, .radius = 6})
           ->node;
   Kit::Icon(row.finalGlow, At::Right(kScoreWidth + 20, 0, 60, 60), "emoji_events", Kit::kGold);
   row.finalGlow->SetActive(false);
@@ -84,9 +85,9 @@ TournamentMatch* Tie(Kit::Widget pair, float anchorY, bool final) {
   auto* tie = Kit::Add<TournamentMatch>(pair, At::Center(size.x, size.y), "tie");
   tie->rect->SetAnchors({0.5f, anchorY}, {0.5f, anchorY});
   if (final) AddTrophy(*tie);
-  tie->glow = Kit::Panel(tie, At::Fill(-7), {.fill = Kit::kMint, .radius = 21});
+  tie->glow = Kit::Panel(tie, At::Fill(-7), {.fill = Kit::kMint, .radius = 15});
   tie->glow->SetEnabled(false);
-  UiImage* frame = Kit::Panel(tie, At::Fill(-2), {.fill = Kit::kNight, .edge = Kit::kHairline, .radius = 16});
+  UiImage* frame = Kit::Panel(tie, At::Fill(-2), {.fill = Kit::kNight, .edge = Kit::kHairline, .radius = 10});
   frame->catchesPointers = true;
   tie->border = frame->node;
   AddTeamRow(*tie, true, final);
@@ -99,6 +100,7 @@ TournamentMatch* Tie(Kit::Widget pair, float anchorY, bool final) {
 void AddFork(Kit::Widget pair) {
   constexpr float kHalf = kLineWidth / 2;
   UiRect* fork = Kit::Box(pair, At::RightStrip(-kForkDepth * 1.5f, kForkDepth * 1.5f), "fork");
+  fork->node->Add<CanvasGroup>();
   Kit::Solid(fork, At::TopStrip(-kHalf, kLineWidth), kLineColor);
   Kit::Solid(fork, At::BottomStrip(-kHalf, kLineWidth), kLineColor);
   Kit::Solid(fork, At::RightStrip(-kHalf, kLineWidth, -kHalf), kLineColor);
@@ -126,18 +128,20 @@ PairPose PoseOf(int stage, int index, int view) {
 
 AnimationClip LayoutClip(int stage, int index) {
   std::vector<PropertyKey<Vector2>> positions;
-  std::vector<PropertyKey<float>> spreads, alphas;
+  std::vector<PropertyKey<float>> spreads, alphas, forks;
   for (int view = 0; view <= PlayoffTree::kLastView; ++view) {
     const PairPose pose = PoseOf(stage, index, view);
     const float time = PlayoffTree::TimeOf(view);
     positions.push_back({time, pose.position});
     spreads.push_back({time, pose.spread});
     alphas.push_back({time, pose.shown ? 1.0f : 0.0f});
+    if (stage < kFinalStage) forks.push_back({time, view == stage ? 1.0f : 0.0f});
   }
   return AnimationClip(TournamentMatchPair::ClipName(stage, index), 1)
       .Animate<&UiRect::SetAnchoredPosition>("", positions)
       .Animate<&UiRect::SetHeight>("", spreads)
-      .Animate<&CanvasGroup::SetAlpha>("", alphas);
+      .Animate<&CanvasGroup::SetAlpha>("", alphas)
+      .Animate<&CanvasGroup::SetAlpha>("fork", forks);
 }
 
 std::shared_ptr<const AnimatorGraph> LayoutGraph() {
@@ -186,12 +190,13 @@ Ref<GameMode> TournamentPage(Node& parent) {
 
   UiRect* board =
       Kit::Box(page.content, At::Share(0.5f, 0, 0.5f, 1).Inset(-kBracketWidth / 2, 0, -kBracketWidth / 2, 0), "board");
-  ScrollView* list = Kit::List(board, At::Fill(0, kHeadsTop + Kit::kTouchSize + 4, 0, 0).Named("bracket"));
+  const Place belowHeads = At::Fill(0, kHeadsTop + Kit::kTouchSize + 4, 0, 0);
+  ScrollView* list = Kit::List(board, belowHeads.Named("bracket"));
   list->elastic = false;
   list->content->SetPivot({0.5f, 0.5f});
   screen->matchParentScroll = list;
   screen->matchParent = list->content;
-  screen->topGradient = Kit::EdgeFade(list, Align::Top, Kit::kNight.WithAlpha(0.6f));
+  screen->topGradient = Kit::EdgeFade(Kit::Box(page.content, belowHeads), Align::Top, Kit::kNight.WithAlpha(0.6f));
   screen->bubble = HintBubble(list->content, Align::Center, 0);
   screen->bubble->maxTextWidth = 560;
   screen->bubble->SetFontSize(30);

@@ -83,8 +83,10 @@ void PlayoffTree::SetupStage(int stage, const Ties& ties) {
   }
   for (std::size_t i = 0; i < std::min(ties.size(), widgets.size()); ++i) {
     if (ties[i]->firstTeamID <= 0 || ties[i]->secondTeamID <= 0) return;
+    auto* pair = widgets[i]->node->GetInParent<TournamentMatchPair>();
+    if (stage == 0 && ties[i]->Involves(_mySelectedTeamID)) _myFirstPair = pair;
     if (!ProcessStageMatch(*ties[i], *widgets[i])) continue;
-    myPair = widgets[i]->node->GetInParent<TournamentMatchPair>();
+    myPair = pair;
     // In each half of the column, the upper pair has room below it and the lower one above.
     if (stage == 0) StartRoutine(SetBubbleTest(widgets[i], !ties[i]->FirstGame(), i % 4 < 2));
   }
@@ -151,7 +153,7 @@ void PlayoffTree::Clear() {
   _change.Stop();
   for (TournamentMatchPair* pair : slots) pair->node->Destroy();
   slots.clear();
-  myPair = nullptr;
+  myPair = _myFirstPair = nullptr;
   _nextMatch.reset();
   ChangeContainerSize(kCollapsedSize);
 }

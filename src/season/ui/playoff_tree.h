@@ -91,7 +91,8 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   std::vector<Ref<TournamentMatchPair>> slots;
   std::optional<TournamentProgressMatch> _nextMatch;
   int _mySelectedTeamID = 0;
-  Ref<TournamentMatchPair> myPair;
+  /// With the player's next match, and with his first.
+  Ref<TournamentMatchPair> myPair, _myFirstPair;
   /// The view that is shown, and the one with the player's stage.
   int stageProgress = 0, myTeamStagePosition = 0;
   RoutineHandle _change;

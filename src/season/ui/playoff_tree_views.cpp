@@ -47,6 +47,7 @@ Routine PlayoffTree::ChangeStageProgress(int view) {
     const float done = progressCurve.Evaluate(elapsed / kChangeTime);
     UpdateStageProgress(Math::Lerp(TimeOf(stageProgress), TimeOf(view), done));
     ChangeContainerSize(Math::Lerp(HeightOf(stageProgress), HeightOf(view), done));
+    if (view == 0 && _myFirstPair) UIExtensions::ScrollToCenter(*matchParentScroll, *_myFirstPair->rect);
     co_await NextFrame();
   }
   ShowView(view);

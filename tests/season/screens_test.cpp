@@ -1,0 +1,224 @@
+#include "scenes/season/screens.h"
+#include "core/widgets/effects.h"
+#include "core/widgets/pratcise_bubble.h"
+#include "engine/data/preferences.h"
+#include "menus/windows/modes_ui.h"
+#include "players/catalogues/player_database.h"
+#include "scenes/menus/mode_list.h"
+#include "season/ui/competition_tiles.h"
+#include "season/ui/user_profile.h"
+#include "season/ui/user_profile_detail.h"
+#include "tests/season/screen_test.h"
+#include "tools/driver/screen_reader.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using testing::ElementsAre;
+
+class SeasonScreensTest : public CompetitionScreenTest {
+ protected:
+  void SetUp() override { OpenMenu(); }
+
+  /// The player's tie of the furthest stage.
+  static TournamentMatch& MyTie() {
+    const auto ties = Bracket().node->GetAllInChildren<TournamentMatch>();
+    return **std::find_if(ties.rbegin(), ties.rend(), [](const TournamentMatch* tie) {
+      return tie->firstTeamID == kNation || tie->secondTeamID == kNation;
+    });
+  }
+  static std::pair<std::string, std::string> Headers() {
+    return {Bracket().lavyStlpec->Text(), Bracket().pravyStlpec->Text()};
+  }
+  static std::pair<std::string, std::string> HeadersOf(int view) { return {StageName(view), StageName(view + 1)}; }
+  static CareerMode& Tile(GameModeType mode) {
+    Menu().SetupGameModesUI();
+    return *Menu().gamemodesWindow->GetMode(mode);
+  }
+};
+
+TEST_F(SeasonScreensTest, TheTableFollowsTheSeasonToItsEnd) {
+  StartSeason();
+  PlayRounds(3, 4, 1);
+  const int place = Menu().GetSeasonProgress()->GetPosition(kClub);
+  const auto rows = Table().tableDetailRowContainer->node->GetAllInChildren<SeasonTableRow>();
+  ASSERT_EQ(rows.size(), 10);
+  const SeasonTableRow& mine = *rows[place - 1];
+  EXPECT_THAT((std::array{mine.matchesPlayed->Text(), mine.wins->Text(), mine.goalDiff->Text(), mine.points->Text()}),
+              ElementsAre("3", "3", "+9", "9"));
+  EXPECT_EQ(mine.clubName->color, Core::SeasonColor);
+  EXPECT_EQ(Tile(GameModeType::Season).bottomText->Text(), "Match 4");
+
+  Table().PlayClicked();
+  const GameInfo& order = *GameInfo::Instance();
+  EXPECT_EQ(order.Round(), 4);
+  EXPECT_EQ(order.HomeTeamIsPc() ? order.HomeTeamId() : order.AwayTeamId(), kClub);
+  Menu().CancelMatchPreview();
+
+  PlayRounds(6, 9, 0);
+  EXPECT_TRUE(Table().goComplete->IsActive());
+  EXPECT_FALSE(Table().goNextMatch->IsActive());
+  EXPECT_THAT(Table().position->Text(), testing::AnyOf("1", "1."));
+  EXPECT_EQ(Table().scheduleRowContainer->node->ChildCount(), 9);
+  Table().PlayClicked();
+  EXPECT_FALSE(Table().IsHidden()) << "there is no match left to preview";
+}
+
+TEST_F(SeasonScreensTest, TheSecondLegChangesEndsAndAShootOutDecidesALevelTie) {
+  StartTournament();
+  const int host = Bracket().NextMatch()->HomeTeamId();
+  EXPECT_FALSE(Bracket().bubble->IsHidden());
+  PlayLegs(1, 1, 1);
+  EXPECT_EQ(Bracket().NextMatch()->AwayTeamId(), host);
+  EXPECT_TRUE(MyTie().playButton->IsActive());
+
+  PlayLegs(1, 0, 0, 2);
+  const bool first = MyTie().firstTeamID == kNation;
+  const MatchResult& leg = MyTie().druhyVysledok;
+  EXPECT_EQ(leg.penaltyDomaci->IsEnabled(), !first);
+  EXPECT_EQ(leg.penaltyHostia->IsEnabled(), first);
+  EXPECT_FLOAT_EQ(MyTie().RowOf(first).name->color.a, 0.3f);
+  EXPECT_EQ(Bracket().NextMatch(), nullptr);
+  EXPECT_TRUE(Bracket().bubble->IsHidden());
+  EXPECT_TRUE(Bracket().startNewButton->IsActive());
+  EXPECT_EQ(Headers(), HeadersOf(2));
+}
+
+TEST_F(SeasonScreensTest, SwipesChangeTheViewAndShowingReturnsToThePlayersStage) {
+  StartTournament();
+  Drag({{0.3f, 0.4f}, {0.6f, 0.4f}});
+  EXPECT_EQ(Headers(), HeadersOf(0)) << "there is no earlier view";
+  Drag({{0.6f, 0.3f}, {0.6f, 0.6f}, {0.3f, 0.3f}});
+  EXPECT_EQ(Headers(), HeadersOf(0)) << "a scroll is no swipe";
+  Drag({{0.6f, 0.4f}, {0.3f, 0.4f}});
+  EXPECT_EQ(Headers(), HeadersOf(1));
+  EXPECT_FALSE(Canvas::VisibleRect(*MyTie().rect));
+  EXPECT_FALSE(Bracket().IsHidden()) << "a swipe is no tap";
+
+  Bracket().RightClicked(true);
+  Bracket().Show();
+  RunFor(1);
+  EXPECT_EQ(Headers(), HeadersOf(0));
+  EXPECT_TRUE(Canvas::VisibleRect(*MyTie().rect));
+}
+
+TEST_F(SeasonScreensTest, TheProfileCardCountsLegsAndContinuesOrStartsAnew) {
+  StartTournament();
+  PlayLegs(1, 2, 0);
+  PlayLegs(1, 1, 1);
+  PlayLegs(1, 0, 1);
+  Bracket().Hide();
+  UserProfile* card = ProfileCard(Node::Create("profiles"));
+  Step();
+  card->Setup(Core::TypeTournament);
+  for (const UI::TeamStat* stat : card->tournamentStats) EXPECT_EQ(stat->statValue->Text(), "1");
+  card->ContinueClicked();
+  Step(2);
+  EXPECT_FALSE(Bracket().IsHidden());
+
+  card->ShowConfirmWindow();
+  RunFor(1);
+  Menu().confirmWindow->Confirm();
+  RunFor(1);
+  EXPECT_EQ(Menu().SelectedTournamentTeamID(), 0);
+  card->Setup(Core::TypeTournament);
+  EXPECT_EQ(card->tournamentButton->Text(), Loc::Get("label_startnew"));
+}
+
+TEST_F(SeasonScreensTest, TheSquadSortsAndNamesTheStageOfItsDefeat) {
+  ASSERT_EQ(assetFiles.Write(JoinPath(host.assetFolder, "databases/nationalities.json"), R"({"nationalities":[]})"),
+            FileError::None);
+  StartTournament();
+  PlayLegs(2, 1, 0);
+  PlayLegs(2, 0, 1);
+  const Roster roster = Database::Players().GetPlayersByTeamId(kNation);
+  TeamStats stats = TeamStats::ForRoster(kNation, GameType::Tournament);
+  stats.GetStatsForPlayer(roster[4]->PlayerId())->AddMatchStats(2, 0, 0, true);
+  stats.GetStatsForPlayer(roster[7]->PlayerId())->AddMatchStats(1, 3, 0, true);
+
+  UserProfileDetail* squad = SquadPage(Node::Create("profiles"));
+  Step();
+  squad->Show();
+  squad->SetTeams(0, 0, UserProfileDetail::kTournament);
+  EXPECT_EQ(squad->completedPos->Text(), Loc::Get("tournament_stage1"));
+  squad->OpenDetailedWindow();
+  const auto rows = squad->squadDetailedContents->node->GetAllInChildren<UserProfileDetailRow>();
+  EXPECT_EQ(rows[0]->nationality->sprite, nullptr);
+  for (const int i : {4, 7})
+    rows[i]->Setup(i, *Database::Teams().GetTeamById(kNation), *roster[i], nullptr, nullptr, &stats);
+  const auto lineOf = [&](int player) {
+    return Math::RoundToInt(-rows[player]->rect->AnchoredPosition().y / rows[player]->rect->Height());
+  };
+  squad->SortGoals();
+  EXPECT_EQ(lineOf(4), 0);
+  squad->SortGoals();
+  EXPECT_EQ(lineOf(4), 10);
+  squad->SortPoints();
+  EXPECT_EQ(lineOf(7), 0);
+  squad->SortDefault();
+  EXPECT_EQ(lineOf(7), 7);
+}
+
+TEST_F(SeasonScreensTest, ATileInvitesUntilATeamIsChosenAndThenTellsTheStage) {
+  const auto invites = [](const CareerMode& tile) {
+    return tile.serpa->IsActive() && tile.exclamationMark->node->IsActive() && !tile.bottomText->IsEnabled();
+  };
+  EXPECT_TRUE(invites(Tile(GameModeType::Tournament)));
+  StartTournament();
+  PlayLegs(4, 1, 0);
+  EXPECT_FALSE(invites(Tile(GameModeType::Tournament)));
+  EXPECT_EQ(Tile(GameModeType::Tournament).bottomText->Text(), Loc::Get("tournament_stage2"));
+  PlayLegs(3, 1, 0);
+  EXPECT_EQ(Tile(GameModeType::Tournament).bottomText->Text(), Loc::Get("label_completed"));
+}
+
+TEST_F(SeasonScreensTest, ALockedCupOpensWithItsAnimation) {
+  Preferences::SetInt("unlockCopa", 1);
+  ModesUI& list = *Menu().gamemodesWindow;
+  CareerMode* tile = AddModeTile<CopaCareerMode>(list, GameModeType::Copa);
+  Step();
+  tile->Setup();
+  EXPECT_TRUE(tile->lockImg->IsActiveAndEnabled());
+  EXPECT_THAT(tile->bottomText->Text(), testing::HasSubstr(Loc::Get("complete_mode_unlock_basics")));
+
+  Preferences::SetInt("unlockCopa", 0);
+  list.SetBlockInput(true);
+  tile->UnlockAnimation();
+  RunFor(3);
+  EXPECT_FALSE(list.BlockInput());
+  EXPECT_FALSE(tile->lockImg->IsActiveAndEnabled());
+  EXPECT_TRUE(tile->exclamationMark->node->IsActive());
+}
+
+TEST_F(SeasonScreensTest, TextsFitInEveryLanguageAndShape) {
+  const auto expectFit = [this] {
+    RunFor(15);  // Until the banners of achievements have slid off the screen.
+    for (const char* language : {"de", "es", "fr", "it", "pt", "ru", "en"}) {
+      Loc::ChangeLanguage(language, false);
+      for (const float width : {960, 1680, 1280}) {
+        world->SetScreenSize({width, 720});
+        Step(2);
+        for (const ScreenReader::Sighting& text : ScreenReader::Texts())
+          EXPECT_FALSE(text.overflows) << text.text << " in " << text.node->Path() << " at " << width;
+      }
+    }
+  };
+  StartSeason();
+  expectFit();
+  Table().ExpandTableClicked();
+  expectFit();
+  PlayRounds(9, 12, 10);
+  expectFit();
+
+  StartTournament();
+  expectFit();
+  PlayLegs(1, 10, 10);
+  expectFit();
+  PlayLegs(6, 1, 0);
+  expectFit();
+  Menu().EventsClicked(false);
+  expectFit();
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
