@@ -40,6 +40,11 @@ int& QuickMatchNew::ModeLayer() const { return mainMenu->PreviousSelectedContext
 void QuickMatchNew::SetupMode() {
   GameMode::SetupMode();
   mainMenu->SetupQuickMatchMode(this);
+  World::Current().screenResized.Subscribe(this, &QuickMatchNew::MatchScreen);
+  MatchScreen();
+}
+
+void QuickMatchNew::MatchScreen() {
   const float aspect = Screen::Aspect();
   mainCanvas->node->Get<CanvasScaler>()->SetMatch(aspect < 2 ? 0.5f : aspect < 2.2f ? 0.75f : 1);
 }

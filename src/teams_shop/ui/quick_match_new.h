@@ -90,6 +90,7 @@ class QuickMatchNew : public QuickMatchScreen {
   bool IsRealCareer() const { return _gameType == GameType::RealCareer; }
   int& ModeLayer() const;
   void Init();
+  void MatchScreen();
   void SetDefaultTeams(KitType awayKit);
   void FinishSetup(int playCost);
   void ShowLayer(Layer layer);

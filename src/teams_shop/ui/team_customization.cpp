@@ -29,14 +29,18 @@ constexpr float kSquareAspect = 1.5f, kWideAspect = 2.2f, kSquareMatch = 0.25f;
 
 QuickMatchPlayerModel& TeamCustomization::Model() const { return *playerModel->PlayerModel(); }
 
-void TeamCustomization::Init() {
-  if (std::exchange(_init, true)) return;
+void TeamCustomization::OnCreate() {
+  MenuWindow::OnCreate();
+  World::Current().screenResized.Subscribe(this, &TeamCustomization::MatchScreen);
+  MatchScreen();
+}
+
+void TeamCustomization::MatchScreen() {
   const float wide = Math::InverseLerp(kSquareAspect, kWideAspect, Screen::Aspect());
   mainCanvas->node->Get<CanvasScaler>()->SetMatch(Math::Lerp(kSquareMatch, 1, wide));
 }
 
 void TeamCustomization::Setup() {
-  Init();
   ShowView(false);
   const int remembered = mainMenu->PreviousSelectedContext.id;
   SetupTeamList(remembered > 0 ? remembered : _teamId);

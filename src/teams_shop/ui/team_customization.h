@@ -31,6 +31,7 @@ class TeamCustomization : public TeamCustomizationScreen, public IConfirmWindowC
   void Hide() override;
   void BackClicked() override;
   void GoToShop() override;
+  void OnCreate() override;
   void Update() override;
 
   void TeamClicked(QuickMatchTeam& tile);
@@ -75,7 +76,7 @@ class TeamCustomization : public TeamCustomizationScreen, public IConfirmWindowC
 
  private:
   QuickMatchPlayerModel& Model() const;
-  void Init();
+  void MatchScreen();
   void ShowView(bool editing);
   void SetupTeamList(int teamID);
   void SetupTeamID(const TeamDefinition& teamDef);
@@ -94,7 +95,6 @@ class TeamCustomization : public TeamCustomizationScreen, public IConfirmWindowC
   void FinishEdit();
   void RestoreAll();
 
-  bool _init = false;
   /// The editing view is open.
   bool _teamCustomization = false;
   int _teamId = 0;

@@ -1,0 +1,119 @@
+#include "teams_shop/ui/quick_match_customization.h"
+#include "tests/teams_shop/ui/screens_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using QuickMatchScreenTest = ScreensTest;
+using Options = QuickMatchCustomization;
+
+TEST_F(QuickMatchScreenTest, OrdersWhatWasChosen) {
+  Own(5);
+  QuickMatchNew& screen = OpenQuickMatch();
+  screen.SetupType(TeamType::Nation, false, false, false);
+  Step(4);
+  CycleKit(screen.home.Model(), 2);
+  screen.qmCustomization->RightArrowClick(Options::kLocation);
+  screen.qmCustomization->LeftArrowClick(Options::kWeather);
+  screen.qmCustomization->LeftArrowClick(Options::kMatchLength);
+  screen.PlayClicked();
+
+  const GameInfo& order = *GameInfo::Instance();
+  EXPECT_EQ(order.GameType(), GameType::QuickMatch);
+  EXPECT_EQ(order.GetTeamType(), TeamType::Nation);
+  EXPECT_EQ(std::tuple(order.HomeTeamId(), order.HomeTeamIsPc(), order.HomeTeamKitType(), order.HomeTeamKitId()),
+            std::tuple(screen.home.list->TileAt(0)->TeamID(), true, KitType::Alternative, 5));
+  EXPECT_EQ(std::tuple(order.AwayTeamId(), order.AwayTeamIsPc(), order.AwayTeamKitType()),
+            std::tuple(screen.away.list->TileAt(1)->TeamID(), false, KitType::Away));
+  EXPECT_EQ(std::tuple(order.StadiumID(), order.WeatherID(), order.MatchLength()), std::tuple(1, 7, 5));
+}
+
+TEST_F(QuickMatchScreenTest, TheLockedKitComesLastAndBlocksPlay) {
+  Own(1);
+  Own(1001);
+  QuickMatchNew& screen = OpenQuickMatch();
+  QuickMatchPlayerModel& model = screen.away.Model();
+  model.CycleKitType();
+  model.CycleKitType();
+  EXPECT_EQ(model.CurrentKitType(), KitType::Away) << "a tap while a kit loads does nothing";
+  Step(4);
+  CycleKit(model, 3);
+  EXPECT_TRUE(model.IsOnLockedKit() && Reads("5/5") && Shows("menu_shop"));
+  screen.PlayClicked();
+  EXPECT_EQ(GameInfo::Instance()->GameType(), GameType::Unknown);
+  CycleKit(model, 1);
+  EXPECT_EQ(model.CurrentKitType(), KitType::Home);
+
+  for (const CosmeticDefinition& kit : Database::Shop().AllCosmetics()) Own(kit.ID());
+  model.SetKits();
+  CycleKit(model, 14);
+  EXPECT_TRUE(Reads("15/15"));
+  EXPECT_FALSE(model.IsOnLockedKit());
+}
+
+TEST_F(QuickMatchScreenTest, APreviewDressesTheOpponentAgainstThePlayer) {
+  QuickMatchNew& screen = OpenQuickMatch();
+  for (const bool playerAtHome : {true, false}) {
+    for (const KitType kit : {KitType::Home, KitType::Away}) {
+      GameInfo::Instance()->SetHomeTeamId(5, playerAtHome, KitType::Home, 0);
+      GameInfo::Instance()->SetAwayTeamId(6, !playerAtHome, KitType::Away, 0);
+      Menu().PreviousSelectedContext.Default();
+      screen.SetupMatchPreview(GameType::Season, 5, kit, 0, 6, "Match 3", 1, 0);
+      screen.Show();
+      EXPECT_EQ((playerAtHome ? screen.home : screen.away).Model().CurrentKitType(), kit);
+      EXPECT_NE(screen.home.Model().GetCurrentKit()->Type(), screen.away.Model().GetCurrentKit()->Type());
+    }
+  }
+  screen.ShowCustomization(false);
+  PressBack();
+  EXPECT_TRUE(Reads("Match 3"));
+  EXPECT_FALSE(Shows("button_random"));
+}
+
+TEST_F(QuickMatchScreenTest, ARandomDrawGivesTwoNewTeams) {
+  QuickMatchNew& screen = OpenQuickMatch();
+  for (int draw = 0; draw < 40; ++draw) {
+    const int home = screen.home.teamId, away = screen.away.teamId;
+    screen.Randomize();
+    EXPECT_NE(screen.home.teamId, home);
+    EXPECT_NE(screen.away.teamId, away);
+    EXPECT_NE(screen.away.teamId, screen.home.teamId);
+    EXPECT_NE(screen.away.list->TileOf(screen.away.teamId), nullptr);
+  }
+}
+
+TEST_F(QuickMatchScreenTest, ATileAtTheEdgeIsBroughtIntoView) {
+  QuickMatchNew& screen = OpenQuickMatch();
+  screen.SetupType(TeamType::Nation, false, false, false);
+  TeamGrid& list = *screen.home.list;
+  for (const int index : {13, 1}) {
+    RunFor(0.3f);
+    list.TileAt(index)->Click();
+    RunFor(0.3f);
+    const Rect view = list.scrollRect->rect->ScreenRect(), tile = list.TileAt(index)->rect->ScreenRect();
+    EXPECT_TRUE(view.Contains(tile.Min()) && view.Contains(tile.Max())) << index;
+  }
+}
+
+TEST_F(QuickMatchScreenTest, ADraggedPlayerSpinsOutAndTurnsBack) {
+  QuickMatchPlayerModel& model = OpenQuickMatch().home.Model();
+  const Vector2 start = UiRect::Of(*model.clickArea)->ScreenRect().Center();
+  InputFeed::TouchDown(0, start);
+  for (int frame = 1; frame <= 10; ++frame) {
+    Step();
+    InputFeed::TouchMove(0, start + Vector2(30.0f * frame, 0));
+  }
+  Step();
+  InputFeed::TouchUp(0, start + Vector2(310, 0));
+  Step();
+  const float released = model.node->LocalEulerAngles().y;
+  EXPECT_LT(released, 120);
+  Step(5);
+  EXPECT_LT(model.node->LocalEulerAngles().y, released);
+  RunFor(2.1f);
+  EXPECT_NEAR(model.node->LocalEulerAngles().y, 165, 0.01f);
+  EXPECT_EQ(model.CurrentKitType(), KitType::Home);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,100 @@
+#include "core/economy/currency.h"
+#include "scenes/teams_shop/offers.h"
+#include "teams_shop/ui/cosmetic_product.h"
+#include "teams_shop/ui/iap_product.h"
+#include "teams_shop/ui/rewarded_ad_cycle.h"
+#include "teams_shop/ui/rewarded_ad_energy.h"
+#include "teams_shop/ui/shop_ui.h"
+#include "tests/teams_shop/ui/screens_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ShopTest : public ScreensTest {
+ protected:
+  static ShopUI& Shop() { return *Menu().shopWindow.As<ShopUI>(); }
+  static CosmeticProduct& Row(int id) {
+    return *Shop().node->FindDescendant(fmt::format("product{}", id))->Get<CosmeticProduct>();
+  }
+  static bool Owns(int id) { return CosmeticsProgress::Instance()->IsPurchased(id); }
+  template <class Offer>
+  Offer& Offering(Offer* (*build)(Kit::Widget)) {
+    Offer* offer = Prefab<Offer>(build).Instantiate(Menu().node);
+    offer->Init(&Menu());
+    offer->Show();
+    return *offer;
+  }
+};
+
+TEST_F(ShopTest, TheBalanceIsCheckedAgainAfterTheQuestion) {
+  Currency::Instance()->UpdateByValue(3500);
+  Menu().ShopClicked();
+  Row(1).button->Click();
+  Currency::Instance()->UpdateByValue(-1);
+  Tap("label_yes");
+  EXPECT_FALSE(Owns(1));
+  EXPECT_EQ(Menu().GetCoins(), 3499);
+  EXPECT_TRUE(Shows("not_enough"));
+}
+
+TEST_F(ShopTest, OwnedAndExclusiveKitsAreNotSold) {
+  Currency::Instance()->UpdateByValue(20000);
+  Menu().ShopClicked();
+  for (const int id : {1, 1, 1001}) Shop().BuyCosmeticProduct(&Row(id), Row(id).Def(), false);
+  EXPECT_EQ(Menu().GetCoins(), 16500);
+  EXPECT_FALSE(Owns(1001));
+  EXPECT_FALSE(Row(1001).buttonObj->IsActive());
+
+  PressBack();
+  Own(1001);
+  Menu().ShopClicked();
+  RunFor(0.2f);
+  EXPECT_TRUE(Row(1001).purchasedObj->IsActive());
+  EXPECT_EQ(Row(1001).productLogo->sprite, Row(1001).Def()->Kit().RefRenderSprite().Get());
+}
+
+TEST_F(ShopTest, TheCoinLadderIsClimbedOnceAnHour) {
+  RewardedAdCycle& ladder = Offering<RewardedAdCycle>([](Kit::Widget parent) {
+    RewardedAdCycle* row = FreeCoinsRow(parent);
+    row->stageRewards = {100, 1500};
+    return row;
+  });
+  EXPECT_TRUE(Reads("1,500"));
+  for (int tap = 0; tap < 3; ++tap) {
+    ladder.BoostClicked();
+    ladder.BoostClicked();
+    RunFor(1.5f);
+    EXPECT_EQ(Menu().GetCoins(), tap == 0 ? 100 : 1600);
+    EXPECT_FALSE(Menu().BlockButtons());
+  }
+  EXPECT_TRUE(Reads("00:59:58") || Reads("00:59:57"));
+
+  clock.start += 1h;
+  ladder.OnFocusChanged(true);
+  EXPECT_TRUE(ladder.buttonObj->IsActive() && ladder.notificationMark->IsActive());
+}
+
+TEST_F(ShopTest, FreeEnergyStaysLockedAcrossStarts) {
+  const int before = Menu().GetCurrentEnergy();
+  for (const auto& [away, gained] : {std::pair(0min, 5), {19min, 5}, {2min, 10}}) {
+    clock.start += away;
+    Offering(FreeEnergyRow).BoostClicked();
+    Step(2);
+    EXPECT_EQ(Menu().GetCurrentEnergy(), before + gained);
+  }
+}
+
+TEST_F(ShopTest, AStoreRowThatIsPurchasedStaysSo) {
+  IAPProduct& row = *StoreProductRow(Menu().node);
+  const IAPDefinition noAds;
+  row.Init(&Shop(), noAds);
+  row.SetProduct("1.99", true, false, IAPProduct::kNoFlair);
+  row.SetProduct("1.99", false, false, IAPProduct::kNoFlair);
+  EXPECT_EQ(row.priceText->Text(), "Purchased");
+  EXPECT_FALSE(row.buyButton->IsInteractable());
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,112 @@
+#include "core/saves/game_data.h"
+#include "teams_shop/model/team_customization_progress.h"
+#include "teams_shop/ui/team_customization.h"
+#include "teams_shop/ui/team_customization_custom_player.h"
+#include "tests/teams_shop/ui/screens_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+/// The editing view of one club.
+class TeamEditorTest : public ScreensTest {
+ protected:
+  static constexpr int kTeamId = 5;
+
+  TeamEditorTest() {
+    Menu().TeamCustomizationClicked();
+    RunFor(0.3f);
+    editor = Menu().teamCustomizationWindow.As<TeamCustomization>();
+    editor->teams->TileOf(kTeamId)->Click();
+    editor->AcceptClicked();
+    row = editor->node->GetAllInChildren<TeamCustomizationCustomPlayer>().back();
+  }
+
+  static TeamCustomizationProgress& Store() { return *TeamCustomizationProgress::Instance(); }
+  TeamCustomizationPlayer Stored() const {
+    return Store().Shown(*Database::Players().GetTeamPlayerById(row->PlayerId(), kTeamId));
+  }
+  void Retype(InputFieldCustom& field, std::string_view text, bool finish = true) {
+    field.BeginEditing();
+    field.SetText("");
+    InputFeed::Text(text);
+    Step();
+    if (finish) field.EndEditing();
+  }
+
+  Ref<TeamCustomization> editor;
+  Ref<TeamCustomizationCustomPlayer> row;
+};
+
+TEST_F(TeamEditorTest, NamesAreFilteredAndTrimmed) {
+  // An empty result leaves the name of the line before.
+  const std::pair<const char*, const char*> kCases[] = {{"Müller-Ñúñez", "Müller-Ñúñez"},
+                                                        {"Щербаков", "Щербаков"},
+                                                        {"", "Щербаков"},
+                                                        {" - 42\t⚽{0}", "Щербаков"},
+                                                        {"-de la  Cruz", "de laCruz"},
+                                                        {"O''Neil--x-y", "O'Neil-xy"},
+                                                        {"<b>Li</b> ", "bLib"},
+                                                        {"Abcdefghijklmnopqrstuvwxyz", "Abcdefghijklmn"}};
+  for (const auto& [typed, stored] : kCases) {
+    Retype(*row->surnameField, typed);
+    EXPECT_EQ(Stored().lastName, stored) << typed;
+    EXPECT_EQ(row->surnameField->Text(), stored);
+  }
+  // Erasing around a separator can leave it alone in the field.
+  row->surnameField->SetText("-");
+  row->SurnameCheck();
+  EXPECT_EQ(Stored().lastName, "Abcdefghijklmn");
+
+  Retype(*row->firstNameField, "");
+  EXPECT_EQ(Stored().firstName, "");
+}
+
+TEST_F(TeamEditorTest, NumbersRunFromOneToNinetyNine) {
+  const std::pair<const char*, int> kCases[] = {{"a-987", 98}, {"00", 98}, {"", 98}, {"07", 7}};
+  for (const auto& [typed, stored] : kCases) {
+    Retype(*row->numberField, typed);
+    EXPECT_EQ(Stored().jerseyNumber, stored) << typed;
+  }
+}
+
+TEST_F(TeamEditorTest, ANameChangedAndChangedBackIsStoredAsShown) {
+  Retype(*row->surnameField, "First");
+  editor->AcceptClicked();
+  editor->AcceptClicked();
+  Retype(*row->surnameField, "Second");
+  Retype(*row->surnameField, "First");
+  EXPECT_EQ(Stored().lastName, "First");
+}
+
+TEST_F(TeamEditorTest, TheBackKeyKeepsAnOpenEdit) {
+  Retype(*row->surnameField, "Unfinished", false);
+  PressBack();
+  EXPECT_EQ(Stored().lastName, "Unfinished");
+  EXPECT_TRUE(Shows("customization_edit"));
+}
+
+TEST_F(TeamEditorTest, ANewCaptainLeavesTheClubsName) {
+  Store().SetTeam(kTeamId, 0, "My Club");
+  editor->SaveCustomizedCaptain(10);
+  EXPECT_EQ(Database::Players().GetTeamCaptainId(kTeamId), row->PlayerId());
+  EXPECT_EQ(Store().GetTeamById(kTeamId)->teamName, "My Club");
+  EXPECT_EQ(Store().GetTeamById(kTeamId)->teamAbbreviation, std::nullopt);
+}
+
+TEST_F(TeamEditorTest, RestoringDropsEveryRecordButTheTeamStaysCounted) {
+  EXPECT_FALSE(editor->restoreButton->IsInteractable());
+  Retype(*row->surnameField, "Other");
+  editor->SaveCustomizedCaptain(10);
+  Tap("customization_restore");
+  Tap("label_yes");
+  EXPECT_EQ(Store().GetPlayerById(row->PlayerId()), nullptr);
+  EXPECT_FALSE(Store().IsTeamEdited(kTeamId));
+  EXPECT_TRUE(row->IsDefault());
+
+  std::string edited;
+  GameData::GetString(TeamCustomization::kTeamsEditedKey, edited);
+  EXPECT_EQ(edited, "5,");
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
