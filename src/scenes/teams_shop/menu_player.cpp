@@ -21,20 +21,21 @@ namespace {
 // Canvas units.
 constexpr float kKitButtonHeight = 96;
 constexpr float kFeetHeight = kKitButtonHeight + 62;
-constexpr float kTallest = 760;
 
 /// The room that he needs, in his own metres.
-constexpr Vector2 kFigure{1.7f, 3.8f};
+constexpr Vector2 kFigure{1.6f, 3.8f};
 /// Degrees by which he leans to the viewer, who so sees his spot from a little above.
 constexpr float kTilt = -5;
 
-/// Scales the footballer and his spot to the height of their place.
+/// Scales the footballer and his spot to their place.
 class FigureFit : public UiComponent {
  public:
-  void LateUpdate() override { stage->SetLocalScale(std::min(rect->Height() - kFeetHeight, kTallest) / figureHeight); }
+  void LateUpdate() override {
+    stage->SetLocalScale(std::min(rect->Width() / figure.x, (rect->Height() - kFeetHeight) / figure.y));
+  }
 
   Ref<Node> stage;
-  float figureHeight = 1;
+  Vector2 figure;
 };
 
 void AddSpot(UiRect* stage, Color accent) {
@@ -108,7 +109,7 @@ Ref<MenuPlayerModel> MenuPlayer(Kit::Widget parent, const Place& place, const Me
   holder->playerModel = AddFigure(*tilted->node, look.sortingOrder + 1);
   auto* fit = holder->node->Add<FigureFit>();
   fit->stage = stage->node;
-  fit->figureHeight = kFigure.y * holder->modelScale;
+  fit->figure = kFigure * holder->modelScale;
 
   AddKitButton(holder, look.accent);
   if (look.offersShop) AddLock(holder, look.sortingOrder + 2);

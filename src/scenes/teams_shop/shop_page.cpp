@@ -67,8 +67,8 @@ Ref<CosmeticProduct> ExclusiveRow(Node& parent) {
 }
 
 void AddTabs(ShopUI* shop, UiRect* content) {
-  // The strip slides in from behind the top bar.
-  auto* slot = Kit::Add<RectMask>(content, At::TopStrip(Kit::kHeaderHeight, kTabsHeight + 12), "tab_slot");
+  // The strip slides down into its slot.
+  auto* slot = Kit::Add<RectMask>(content, At::TopStrip(0, kTabsHeight + 12), "tab_slot");
   UiRect* floor = Kit::Box(slot, At::Bottom(0, 12, 0, 0), "floor");
   shop->tabsRect = Kit::Box(floor, At::Center(0, 0), "tabs");
   for (int num = 0; num < ShopUI::kTabCount; ++num) {
@@ -116,9 +116,11 @@ ShopConfirmWindow* ConfirmPanel(ShopUI* shop) {
 ShopUI* ShopPage(Node& parent) {
   const auto window = MenuPage<ShopUI>(parent, "shop");
   ShopUI* shop = window.window;
-  AddTabs(shop, window.content);
+  constexpr float kHalfHeight = 470;
+  UiRect* shelf = Kit::Box(window.content, At::Share(0, 0.5f, 1, 0.5f).Inset(0, -kHalfHeight, 0, -kHalfHeight).Moved(0, -Kit::kHeaderHeight / 2), "shelf");
+  AddTabs(shop, shelf);
   ScrollView* list =
-      Kit::List(window.content, At::Fill(0, Kit::kHeaderHeight + kTabsHeight + 12, 0, 16), Kit::Scrolls::Horizontally);
+      Kit::List(shelf, At::Fill(0, kTabsHeight + 12, 0, 0), Kit::Scrolls::Horizontally);
   shop->scrollRect = list;
   shop->dragImage = list->node->Get<UiImage>();
   shop->cosmeticProductPrefab = KitRow;
