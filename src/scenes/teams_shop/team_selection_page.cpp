@@ -47,7 +47,8 @@ void AddInfo(TeamSelection* screen, const PagePart& info) {
   UiImage* progress = Kit::Panel(info, TeamColumns::List().Inset(0, 0, 0, Kit::kButtonHeight + 24),
                                  {.fill = Color::Hex(0x1E4399), .fillTo = Kit::kPanel, .edge = Kit::kHairline});
   Kit::Picture(progress, At::Center(0, 90, 540, 540), Kit::RaysSprite(), Kit::kWhite.WithAlpha(0.14f));
-  Kit::Icon(progress, At::Center(0, 90, 320, 320), "emoji_events", Kit::kGold);
+  Kit::Glow(progress, At::Center(0, 90, 560, 560), Kit::kCyan.WithAlpha(0.25f));
+  screen->trophyImage = Kit::Picture(progress, At::Center(0, 90, 440, 440));
   screen->roundText = Kit::Title(progress, At::BottomStrip(48, 170, 32), {}, {.size = 72});
   Kit::SecondaryButton(info, At::Share(0, 0, 0.35f, 0).Inset(10, -Kit::kButtonHeight, 20, 0), "label_startnew")
       .WithIcon("refresh")

@@ -1,5 +1,6 @@
 #include "teams_shop/ui/team_selection.h"
 
+#include "challenges/model/trophy_database.h"
 #include "core/audio/sound_type.h"
 #include "core/core.h"
 #include "core/database.h"
@@ -214,6 +215,8 @@ void TeamSelection::SetupModeInfo(int type) {
 
   const Standing standing = IsSeasonProfile() ? SeasonStanding(teamDef->ID()) : TournamentStanding(teamDef->ID());
   roundText->SetText(standing.round);
+  const GameType competition = IsSeasonProfile() ? GameType::Season : GameType::Tournament;
+  trophyImage->sprite = Database::Trophies().GetTrophyByType(competition)->Render2D();
   modeStats[0]->SetValue(standing.results.numWins);
   modeStats[1]->SetValue(standing.results.numDraws);
   modeStats[2]->SetValue(standing.results.numLoses);

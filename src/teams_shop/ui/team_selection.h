@@ -43,6 +43,7 @@ class TeamSelection : public TeamSelectionScreen, public StartNewClient {
   Ref<QuickMatchSelectedTeam> team;
   Ref<MenuPlayerModel> playerModel;
   Ref<UiText> roundText;
+  Ref<UiImage> trophyImage;
   /// Wins, draws and losses.
   std::array<Ref<UI::TeamStat>, 3> modeStats;
   Ref<RosterList> roster;
