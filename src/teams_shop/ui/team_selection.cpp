@@ -158,7 +158,9 @@ void TeamSelection::SetupTeamID(const TeamDefinition& teamDef, bool showCaptain)
   team->Setup(teamDef, false);
   roster->SetRoster(_teamId);
   const TeamPlayerDefinition* captain = nullptr;
-  if (showCaptain && Database::Players().GetTeamCaptain(_teamId, captain)) {
+  const PlayerDatabase& players = Database::Players();
+  // A captain in goal would leave no way to choose a kit.
+  if (showCaptain && players.GetTeamCaptain(_teamId, captain) && captain != players.GetPlayerByTeamId(_teamId, 1)) {
     Model().TeamChanged(captain, &teamDef, true, true);
   } else {
     Model().ShowStriker(teamDef);

@@ -33,11 +33,12 @@ TEST_F(QuickMatchScreenTest, TheLockedKitComesLastAndBlocksPlay) {
   Own(1001);
   QuickMatchNew& screen = OpenQuickMatch();
   QuickMatchPlayerModel& model = screen.away.Model();
+  CycleKit(model, 1);
   model.CycleKitType();
   model.CycleKitType();
-  EXPECT_EQ(model.CurrentKitType(), KitType::Away) << "a tap while a kit loads does nothing";
+  EXPECT_EQ(model.GetAlternativeKitId(), 1) << "a tap while a kit loads does nothing";
   Step(4);
-  CycleKit(model, 3);
+  CycleKit(model, 2);
   EXPECT_TRUE(model.IsOnLockedKit() && Reads("5/5") && Shows("menu_shop"));
   screen.PlayClicked();
   EXPECT_EQ(GameInfo::Instance()->GameType(), GameType::Unknown);
