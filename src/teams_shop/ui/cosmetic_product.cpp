@@ -3,7 +3,7 @@
 #include "core/text/loc.h"
 #include "engine/data/text.h"
 #include "teams_shop/model/shop_database.h"
-#include "teams_shop/ui/ease_out.h"
+#include "core/util/ease_out.h"
 #include "teams_shop/ui/shop_ui.h"
 
 namespace Torvesk::Kestrova {

@@ -3,7 +3,7 @@
 #include "core/core.h"
 #include "engine/data/format.h"
 #include "menus/main_menu.h"
-#include "teams_shop/ui/ease_out.h"
+#include "core/util/ease_out.h"
 
 namespace Torvesk::Kestrova {
 namespace {

@@ -7,7 +7,7 @@
 #include "menus/main_menu.h"
 #include "teams_shop/model/cosmetics_progress.h"
 #include "teams_shop/ui/cosmetic_product.h"
-#include "teams_shop/ui/ease_out.h"
+#include "core/util/ease_out.h"
 #include "teams_shop/ui/iap_manager.h"
 #include "teams_shop/ui/iap_product.h"
 #include "teams_shop/ui/quick_match_scroll_rect.h"
