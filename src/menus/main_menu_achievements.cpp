@@ -21,7 +21,6 @@ namespace Torvesk::Kestrova {
 namespace {
 
 /// A preference: the ids of the teams that were counted as edited, each followed by a comma.
-constexpr const char* kTeamsEditedKey = "teamsEdited";
 
 /// From the second division upwards.
 constexpr int kDivisionAchievements[] = {Core::AchievementDailyChallengeSilverId, Core::AchievementDailyChallengeGoldId,

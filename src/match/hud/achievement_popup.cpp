@@ -3,6 +3,7 @@
 #include "challenges/model/achievement_progress.h"
 #include "core/core.h"
 #include "core/text/loc.h"
+#include "core/util/ease_out.h"
 #include "engine/scene/scenes.h"
 
 namespace Torvesk::Kestrova {
@@ -18,7 +19,7 @@ struct PopupEvents {
   Event<> hidden;
 };
 
-float Slide(float time) { return Math::SmoothStep(0, 1, std::sin(Math::Clamp01(2 * time) * Math::kPi / 2)); }
+float Slide(float time) { return EaseSnap(2 * time); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "menus/windows/choose_kit_window.h"
 
 #include "core/database.h"
+#include "core/util/ease_out.h"
 #include "menus/main_menu.h"
 #include "menus/widgets/menu_player_model.h"
 #include "players/catalogues/team_database.h"
@@ -76,7 +77,7 @@ void ChooseKitWindow::Update() {
 
 void ChooseKitWindow::AnimatingWindow() {
   _timer = std::min(_timer + kSlideSpeed * Time::Delta(), 1.0f);
-  panelTr->SetAnchoredPosition(_startPos + (_endPos - _startPos) * std::sin(_timer * Math::kPi / 2));
+  panelTr->SetAnchoredPosition(_startPos + (_endPos - _startPos) * EaseOut(_timer));
   _isAnimating = _timer < 1;
   if (!_isAnimating && !_isOpening) SetState(false);
 }

@@ -1,6 +1,7 @@
 #include "menus/windows/modes_ui.h"
 
 #include "career/model/career_progress.h"
+#include "core/util/ease_out.h"
 #include "cups/model/cup_progress.h"
 #include "engine/data/preferences.h"
 #include "menus/main_menu.h"
@@ -24,8 +25,6 @@ constexpr std::pair<GameModeType, const char*> kUnlockKeys[] = {{DailyChallenges
 constexpr float kTileGap = 30, kListMargin = 100;  // canvas units
 // Seconds
 constexpr float kSlideTime = 1, kGlideTime = 0.5f, kPause = 0.25f;
-
-float Eased(float t) { return Math::SmoothStep(0, 1, std::sin(Math::Clamp01(t) * Math::kPi / 2)); }
 
 }  // namespace
 
@@ -177,7 +176,7 @@ Routine ModesUI::SlideTilesToSlots(Ref<CareerMode> followed) {
     time += Time::UnscaledDelta();
     for (std::size_t slot = 0; slot < starts.size(); ++slot) {
       const Vector2 way = modesLocalPos[slot] - starts[slot];
-      currentOrder[slot]->rect->SetAnchoredPosition(starts[slot] + way * Eased(time / kSlideTime));
+      currentOrder[slot]->rect->SetAnchoredPosition(starts[slot] + way * EaseSnap(time / kSlideTime));
     }
     if (followed) ScrollTo(followed->Position());
   }
@@ -193,7 +192,7 @@ Routine ModesUI::GlideTo(Ref<CareerMode> target) {
   if (Math::Approximately(start, end)) co_return;
 
   for (float time = 0; time < kGlideTime; time += Time::UnscaledDelta()) {
-    content.SetAnchoredX(Math::Lerp(start, end, Eased(time / kGlideTime)));
+    content.SetAnchoredX(Math::Lerp(start, end, EaseSnap(time / kGlideTime)));
     co_await NextFrame();
   }
   content.SetAnchoredX(end);

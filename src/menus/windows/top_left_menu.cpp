@@ -1,6 +1,7 @@
 #include "menus/windows/top_left_menu.h"
 
 #include "core/game_info.h"
+#include "core/util/ease_out.h"
 #include "core/widgets/counter_text.h"
 #include "match/hud/achievement_popup.h"
 #include "menus/main_menu.h"
@@ -13,7 +14,7 @@ constexpr float kSlideSpeed = 4, kScalerSpeed = 8;
 
 }  // namespace
 
-float TopLeftMenu::GetCurvedValue(float t) { return t >= 1 ? 1 : std::sin(t * Math::kPi / 2); }
+float TopLeftMenu::GetCurvedValue(float t) { return EaseOut(t); }
 
 void TopLeftMenu::HomeButton() { mainMenu->ResetWindows(true); }
 void TopLeftMenu::SettingsClicked() { mainMenu->SettingsClicked(); }

@@ -117,10 +117,11 @@ ShopUI* ShopPage(Node& parent) {
   const auto window = MenuPage<ShopUI>(parent, "shop");
   ShopUI* shop = window.window;
   constexpr float kHalfHeight = 470;
-  UiRect* shelf = Kit::Box(window.content, At::Share(0, 0.5f, 1, 0.5f).Inset(0, -kHalfHeight, 0, -kHalfHeight).Moved(0, -Kit::kHeaderHeight / 2), "shelf");
+  UiRect* shelf = Kit::Box(
+      window.content,
+      At::Share(0, 0.5f, 1, 0.5f).Inset(0, -kHalfHeight, 0, -kHalfHeight).Moved(0, -Kit::kHeaderHeight / 2), "shelf");
   AddTabs(shop, shelf);
-  ScrollView* list =
-      Kit::List(shelf, At::Fill(0, kTabsHeight + 12, 0, 0), Kit::Scrolls::Horizontally);
+  ScrollView* list = Kit::List(shelf, At::Fill(0, kTabsHeight + 12, 0, 0), Kit::Scrolls::Horizontally);
   shop->scrollRect = list;
   shop->dragImage = list->node->Get<UiImage>();
   shop->cosmeticProductPrefab = KitRow;

@@ -7,6 +7,9 @@ namespace Torvesk::Kestrova {
 
 class TeamPlayerDefinition;
 
+/// The preference that lists every team ever edited, each id followed by a comma.
+inline constexpr const char* kTeamsEditedKey = "teamsEdited";
+
 /// The user's edits of players and teams. Whatever shows a name, a number or a captain asks here before the catalogue.
 /// Setters do not save: call `SaveProgress` when a change is finished.
 class TeamCustomizationProgress : public PlayerStore<TeamCustomizationProgress, TeamCustomizationSave> {

@@ -1,9 +1,9 @@
 #include "teams_shop/ui/cosmetic_product.h"
 
 #include "core/text/loc.h"
+#include "core/util/ease_out.h"
 #include "engine/data/text.h"
 #include "teams_shop/model/shop_database.h"
-#include "core/util/ease_out.h"
 #include "teams_shop/ui/shop_ui.h"
 
 namespace Torvesk::Kestrova {
@@ -15,8 +15,6 @@ constexpr float kSpinnerSpeed = -180;                    // degrees a second
 // The tick pops in too large, settles with a flash, and sends out a wave.
 constexpr float kPopTime = 1 / 3.0f, kSettleTime = 1 / 9.0f, kWaveTime = 1;  // seconds
 constexpr float kPopScale = 1.5f, kWaveScale = 0.5f;
-
-float Snappy(float t) { return Math::SmoothStep(0, 1, EaseOut(t)); }
 
 }  // namespace
 
@@ -111,12 +109,12 @@ Routine CosmeticProduct::PurchasedAnimation() {
   doneCheckMark->color = kTickColor;
   for (float t = 0; t < 1; t += Time::Delta() / kPopTime) {
     doneCheckMark->SetAlpha(Math::Clamp01(2 * t));
-    doneCheckMark->node->SetLocalScale(kPopScale * Snappy(t));
+    doneCheckMark->node->SetLocalScale(kPopScale * EaseSnap(t));
     co_await NextFrame();
   }
   for (float t = 0; t < 1; t += Time::Delta() / kSettleTime) {
     doneGlow->SetAlpha(Math::Clamp01(2 * t));
-    doneCheckMark->node->SetLocalScale(Math::Lerp(kPopScale, 1, Snappy(t)));
+    doneCheckMark->node->SetLocalScale(Math::Lerp(kPopScale, 1, EaseSnap(t)));
     co_await NextFrame();
   }
   doneCheckMark->SetAlpha(1);

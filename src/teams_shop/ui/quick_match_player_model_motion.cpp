@@ -1,5 +1,5 @@
-#include "engine/animation/animator.h"
 #include "core/util/ease_out.h"
+#include "engine/animation/animator.h"
 #include "teams_shop/ui/quick_match_player_model.h"
 
 // His flourishes, and how he turns.

@@ -1,9 +1,9 @@
 #include "teams_shop/ui/rewarded_ad_cycle.h"
 
 #include "core/core.h"
+#include "core/util/ease_out.h"
 #include "engine/data/format.h"
 #include "menus/main_menu.h"
-#include "core/util/ease_out.h"
 
 namespace Torvesk::Kestrova {
 namespace {

@@ -22,9 +22,6 @@ class TeamPlayerDefinition;
 /// saved at once.
 class TeamCustomization : public TeamCustomizationScreen, public IConfirmWindowClient {
  public:
-  /// The preference that lists every team ever edited, each id followed by a comma.
-  static constexpr const char* kTeamsEditedKey = "teamsEdited";
-
   /// Goes before each `Show`.
   void Setup() override;
   void Show() override;

@@ -23,11 +23,11 @@ TeamCustomizationProgress& Store() { return *TeamCustomizationProgress::Instance
 /// Whether the team is new to the list of those ever edited.
 bool AddToTeamsEdited(int teamId) {
   std::string list;
-  if (!GameData::GetString(TeamCustomization::kTeamsEditedKey, list)) list.clear();
+  if (!GameData::GetString(kTeamsEditedKey, list)) list.clear();
   for (const std::string& entry : Split(list, ',')) {
     if (ParseInt(entry) == teamId) return false;
   }
-  GameData::SetString(TeamCustomization::kTeamsEditedKey, fmt::format("{}{},", list, teamId));
+  GameData::SetString(kTeamsEditedKey, fmt::format("{}{},", list, teamId));
   return true;
 }
 

@@ -44,7 +44,9 @@ TeamSelectMenu* Chooser(QuickMatch* window, TeamSelectType side) {
   chooser->teamLogo = Kit::Picture(chooser, At::Fill());
   chooser->stats = Stats(chooser);
   chooser->container = Kit::Box(chooser, At::Fill());
-  chooser->teamNamePrefab = [](Node& names) { return Kit::Label(names, At::Center(300, 60))->node->Add<TeamSelectName>(); };
+  chooser->teamNamePrefab = [](Node& names) {
+    return Kit::Label(names, At::Center(300, 60))->node->Add<TeamSelectName>();
+  };
   return chooser;
 }
 

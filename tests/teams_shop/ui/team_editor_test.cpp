@@ -104,7 +104,7 @@ TEST_F(TeamEditorTest, RestoringDropsEveryRecordButTheTeamStaysCounted) {
   EXPECT_TRUE(row->IsDefault());
 
   std::string edited;
-  GameData::GetString(TeamCustomization::kTeamsEditedKey, edited);
+  GameData::GetString(kTeamsEditedKey, edited);
   EXPECT_EQ(edited, "5,");
 }
 

@@ -17,7 +17,8 @@ TEST_F(TeamSelectionTest, ASeasonStartsWithTheChosenClubAndCanBeGivenUp) {
   QuickMatchTeam& tile = *Screen().teams->TileAt(4);
   const int club = tile.TeamID();
   EXPECT_TRUE(tile.TeamDef().HasType(TeamTypeFlag::Other));
-  ASSERT_EQ(Database::Players().GetTeamCaptainId(club), Database::Players().GetPlayerByTeamId(club, 1)->PlayerId()) << "a club whose keeper is captain is the harder case";
+  ASSERT_EQ(Database::Players().GetTeamCaptainId(club), Database::Players().GetPlayerByTeamId(club, 1)->PlayerId())
+      << "a club whose keeper is captain is the harder case";
   tile.Click();
   Step(4);
 
