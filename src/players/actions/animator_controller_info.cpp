@@ -2,7 +2,7 @@
 
 #include "engine/animation/name_id.h"
 #include "engine/data/archive.h"
-#include "players/actions/find_record.h"
+#include "players/catalogues/records.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -46,15 +46,15 @@ void AnimatorControllerInfo::BuildHashes() {
 }
 
 const AnimatorControllerStateInfo* AnimatorControllerInfo::GetStateByHash(int hash) const {
-  return FindRecord(states, [=](const auto& state) { return state.hash == hash; });
+  return FindIf(states, [=](const auto& state) { return state.hash == hash; });
 }
 
 const AnimatorControllerTransitionInfo* AnimatorControllerInfo::GetTransitionByHash(int hash) const {
-  return FindRecord(transitions, [=](const auto& transition) { return transition.hash == hash; });
+  return FindIf(transitions, [=](const auto& transition) { return transition.hash == hash; });
 }
 
 const AnimatorControllerTransitionInfo* AnimatorControllerInfo::GetTransitionByStates(int from, int to) const {
-  return FindRecord(transitions, [=](const auto& way) { return way.fromStateHash == from && way.toStateHash == to; });
+  return FindIf(transitions, [=](const auto& way) { return way.fromStateHash == from && way.toStateHash == to; });
 }
 
 void AnimatorControllerInfo::FindStatePath(int fromHash, int toHash, float angleCompare,
@@ -70,8 +70,8 @@ void AnimatorControllerInfo::FindStatePath(int fromHash, int toHash, float angle
 
   if (includeFromState) path.push_back({State, fromHash});
   for (int at = fromHash; at != toHash;) {
-    const auto* next = FindRecord(
-        transitions, [=](const auto& way) { return way.fromStateHash == at && Qualifies(way, angleCompare); });
+    const auto* next =
+        FindIf(transitions, [=](const auto& way) { return way.fromStateHash == at && Qualifies(way, angleCompare); });
     if (!next || passed(next->toStateHash)) return;
     at = next->toStateHash;
     path.push_back({Transition, next->hash});

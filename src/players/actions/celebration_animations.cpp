@@ -1,7 +1,7 @@
 #include "players/actions/celebration_animations.h"
 
 #include "engine/data/archive.h"
-#include "players/actions/find_record.h"
+#include "players/catalogues/records.h"
 
 namespace Torvesk::Kestrova {
 
@@ -12,7 +12,7 @@ void CelebrationAnimation::Describe(Archive& a) {
 void CelebrationAnimations::Describe(Archive& a) { a("animations", animations); }
 
 const CelebrationAnimation* CelebrationAnimations::GetCelebrationAnimationById(int id) const {
-  return FindRecord(animations, [=](const CelebrationAnimation& animation) { return animation.longClipId == id; });
+  return FindIf(animations, [=](const CelebrationAnimation& animation) { return animation.longClipId == id; });
 }
 
 }  // namespace Torvesk::Kestrova

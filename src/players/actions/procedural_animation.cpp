@@ -3,7 +3,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/name_id.h"
 #include "engine/data/archive.h"
-#include "players/actions/find_record.h"
+#include "players/catalogues/records.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -97,12 +97,12 @@ void ProceduralAnimation::GetProceduralParams(float speedMod, float& animTime, f
 void ProceduralAnimations::Describe(Archive& a) { a("items", items); }
 
 const ProceduralAnimation* ProceduralAnimations::FindByHash(int hash, int param) const {
-  return FindRecord(items,
-                    [=](const auto& item) { return item.StateHash() == hash && (param == 0 || item.param == param); });
+  return FindIf(items,
+                [=](const auto& item) { return item.StateHash() == hash && (param == 0 || item.param == param); });
 }
 
 const ProceduralAnimation* ProceduralAnimations::FindByTypeParam(int typeParam) const {
-  return FindRecord(items, [=](const auto& item) { return item.typeParam == typeParam; });
+  return FindIf(items, [=](const auto& item) { return item.typeParam == typeParam; });
 }
 
 bool ProceduralAnimations::BlendTree1D(int hash, int param, const ProceduralAnimation*& left,

@@ -34,7 +34,9 @@ bool CosmeticsProgress::LoadOldProgress(bool force) { return LoadOldFile(Core::C
 
 bool CosmeticsProgress::_LoadOldProgress(const std::string& json) {
   IntMap<Cosmetic> owned;
-  return FromJson(json, owned) && Adopt(CosmeticsProgressSave::LoadFromOldSave(std::move(owned), CurrentVersion()));
+  // A file with nothing in it must not be converted over a backup that has the kits.
+  return FromJson(json, owned) && !owned.IsEmpty() &&
+         Adopt(CosmeticsProgressSave::LoadFromOldSave(std::move(owned), CurrentVersion()));
 }
 
 }  // namespace Torvesk::Kestrova

@@ -65,6 +65,15 @@ TEST_F(Basics, OlderRecordsAreUpgraded) {
   }
 }
 
+TEST_F(Basics, TheBareMapOfEarlyReleasesIsRead) {
+  PutFile("careerProgress", R"({"11": {"open": true, "completed": true}})");
+  ASSERT_TRUE(Career().LoadOldProgress(true, false));
+  EXPECT_TRUE(Career().LastTrophyIsClaimed() && Career().WasUpdated());
+
+  PutFile("careerProgress", ToJson(Career().save));
+  EXPECT_FALSE(Career().LoadOldProgress(true, false));
+}
+
 TEST_F(Basics, SurvivesSavesThatMakeNoSense) {
   Career().Create();
   PlayOnNonsense({{Career(), "careerProgress"}}, [] {

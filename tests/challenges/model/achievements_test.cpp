@@ -63,6 +63,16 @@ TEST_F(Achievements, AnAmountThatJumpsOverAThresholdReachesIt) {
   EXPECT_EQ(Item().currentProgress, 35);
 }
 
+TEST_F(Achievements, TheBareMapOfEarlyReleasesIsRead) {
+  PutFile("achievementProgress", ToJson(Progress().save));
+  EXPECT_FALSE(Progress().LoadOldProgress(true));
+
+  PutFile("achievementProgress", R"({"70": {"id": 70, "currentProgress": 7}})");
+  ASSERT_TRUE(Progress().LoadOldProgress(true));
+  EXPECT_EQ(Item().currentProgress, 7);
+  EXPECT_EQ(Progress().Version(), 0);
+}
+
 TEST_F(Achievements, SurviveSavesThatMakeNoSense) {
   Progress().Clear();
   Count(7);

@@ -61,6 +61,17 @@ TEST_F(FootballerClipsTest, TurnsEndAtTheAngleAskedFor) {
   }
 }
 
+TEST_F(FootballerClipsTest, AKeeperOnTheMoveKeepsBothHandsOnTheBall) {
+  for (const char* state :
+       {"jogging", "sprint", "jogging_start_noball_L", "pivoting L", "pivoting R", "sprint pivoting L",
+        "sprint pivoting R", "jogging_stop_noball", "sprint_stop", "stand_turn"}) {
+    for (const float angle : {-120, 120}) {
+      puppet.Begin(state, {{"jogPose", 1}, {"angle", angle}}, 0.3f);
+      EXPECT_LT(Distance(puppet.At("ballAnchorLeftHand"), puppet.At("ballAnchorRightHand")), kTouch) << state;
+    }
+  }
+}
+
 TEST_F(FootballerClipsTest, AKickMeetsALowBallOnTheTargetsSideAndLetsItGo) {
   const std::map<std::string, float> turns = {
       {"pass_stand_180L", -180}, {"pass_stand_180R", 180},  {"pass_stand_lob_-90", -90}, {"pass_stand_lob_0L", 0},

@@ -33,6 +33,8 @@ TEST(ProceduralAnimations, EventTimesComeFromTheClipOnceUnlessForced) {
   dive.GetProceduralParams(1, time, distance);
   EXPECT_EQ(time, 0.25f);
   EXPECT_FLOAT_EQ(distance, 5);
+  dive.GetProceduralParams(0, time, distance);
+  EXPECT_EQ(time, 0.5f) << "a state at rest has no speed to divide by";
 }
 
 TEST(ProceduralAnimations, RecordsOfOneStateAreToldApartByTheirParameter) {

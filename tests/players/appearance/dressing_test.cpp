@@ -109,6 +109,22 @@ TEST_F(DressingTest, AMergedPlayerKeepsWithinHisBudget) {
   EXPECT_LT(Triangles(body.detailLevels->Level(1).at(0)), 1200);
 }
 
+TEST_F(DressingTest, WithoutDetailLevelsOnlyTheFineOneIsDrawn) {
+  const KitElementsSetup setup = KitElementsSetup::DressForGood(*body.root, settings, {3, 305});
+  setup.ShowBy(nullptr);
+  EXPECT_TRUE(std::ranges::all_of(setup.hiPoly, &Renderer::IsEnabled));
+  EXPECT_TRUE(!setup.lowPoly.empty() && std::ranges::none_of(setup.lowPoly, &Renderer::IsEnabled));
+}
+
+TEST_F(DressingTest, ABoneIsHungUnderItsAncestorsAndTheirStraysAreMovedAside) {
+  Node &hip = Node::Create("hip"), &knee = Node::Create("knee"), &ankle = Node::Create("ankle");
+  Node &stray = knee.AddChild("stray"), &spare = Node::Create("spare");
+  utils::MeshCombiner::Hierarchy hierarchy{{"hip", &hip}};
+  utils::MeshCombiner::AddParent("ankle", hierarchy, {{"knee", {&knee, "hip"}}, {"ankle", {&ankle, "knee"}}}, spare);
+  EXPECT_EQ(ankle.Path(), "/hip/knee/ankle");
+  EXPECT_EQ(stray.Path(), "/spare/stray");
+}
+
 TEST_F(DressingTest, MergedPartsBendAsTheyDidApart) {
   // A part whose bones come in an order of their own.
   SkinnedMeshRenderer* legs = Part("legs");

@@ -1,4 +1,5 @@
 #include "core/database.h"
+#include "engine/data/preferences.h"
 #include "teams_shop/model/cosmetics_progress.h"
 #include "teams_shop/model/team_customization_progress.h"
 #include "tests/support/progress_test.h"
@@ -51,6 +52,16 @@ TEST_F(PlayerStores, BareMapsOfEarlyReleasesAreConverted) {
     EXPECT_EQ(ToJson(Edits().save), kEdits);
     EXPECT_EQ(ToJson(Owned().save), kOwned);
     EXPECT_EQ(GameData::GetIntOr("cosmeticsVersion") + GameData::GetIntOr("teamCustomizationVersion"), 4);
+  }
+}
+
+TEST_F(PlayerStores, AnEmptyNewestFileFallsBackOnTheOtherOne) {
+  for (const char* json : {"null", "{}"}) {
+    Kill();
+    PutFile("cosmeticsProgress", json);
+    PutFile("cosmeticsProgress-1", kOwned);
+    Preferences::SetInt("cosmeticsProgressIndex", 0);
+    EXPECT_EQ(ToJson(Owned().save), kOwned) << json;
   }
 }
 
