@@ -40,7 +40,9 @@ inline constexpr int kBone = 22;
 inline constexpr int kVertexLitMesh = 23;
 /// What the shirt printer and its portraits film.
 inline constexpr int kShirtPrint = 24;
-// 25 to 31 are free for cameras that film one thing alone.
+/// What the home page takes its picture of.
+inline constexpr int kPoster = 25;
+// 26 to 31 are free for cameras that film one thing alone.
 
 /// Tells physics which layers meet. Each playing scene's controller calls it when it is created.
 void ApplyContacts();

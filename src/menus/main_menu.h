@@ -279,7 +279,11 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
 
   // The game is offline, so it has nothing to promote, advertise or have rated.
   void OpenCrossPromo() {}
+  Routine ShowCrossPromo(bool /*force*/) { return SpinForAFrame(nullptr); }
   void CloseCrossPromo() {}
+  int AdPopupGetStage() const { return 0; }
+  Routine AdPopupShow() { return SpinForAFrame(nullptr); }
+  Routine RateDialogShow() { return SpinForAFrame(nullptr); }
   void AdPopupHideCallback(bool /*goToShop*/) {}
   void DialogRatePopupHideCallback() override {}
 
@@ -314,7 +318,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   std::vector<Ref<Light>> playerModelDirectionalLight;
   /// Null until a screen that needs it has been loaded.
   const TeamLogoDatabase* teamLogoDatabase = nullptr;
-  float baseAlpha = 0.2f;
+  float baseAlpha = 0.12f;
 
   PreviousContext PreviousSelectedContext;
 

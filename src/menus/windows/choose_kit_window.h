@@ -16,10 +16,10 @@ class ChooseKitWindow : public UiComponent {
   void OnFirstFrame() override;
   void Update() override;
 
-  virtual void Show(GameModeType gameMode, int teamId, KitType kitType, int kitId);
-  virtual void Hide();
+  void Show(GameModeType gameMode, int teamId, KitType kitType, int kitId);
+  void Hide();
   /// Without the slide.
-  virtual void ForceHide();
+  void ForceHide();
   bool IsUp() const { return !_isHidden || _isAnimating; }
   void GoToShop();
 

@@ -35,7 +35,7 @@ constexpr Question kQuestions[] = {
     {EuroTeam, "gamemode_euro", "copa_restart_desc", "label_continue", "label_back"},
     {QatarTeam, "gamemode_qatar", "copa_restart_desc", "label_continue", "label_back"},
     {Customization, "label_default", "customization_default_desc"},
-    {GDPRConsent, "label_notice", nullptr, "gdpr_consent_continue", nullptr},
+    {GDPRConsent, "label_notice", nullptr, "gdpr_consent_continue"},
     {.context = DecryptionApology, .title = "label_notice", .description = nullptr, .middle = "label_continue"},
     {.context = SaveGameFail, .title = "savefail_title", .description = "savefail_desc", .middle = "pratcise_retry"},
     {CareerVersion, "career_version_update", "career_version_restart", "label_continue", "label_startnew"},

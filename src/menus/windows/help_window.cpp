@@ -29,7 +29,8 @@ void HelpWindow::Cancel() {
 void HelpWindow::HideFinished() {
   seasonGroup->SetEnabled(false);
   userProfileGroup->SetEnabled(false);
-  if (auto* client = std::exchange(_client, nullptr).As<IHelpWindowClient>()) client->DialogHelpPopupHideCallback();
+  auto* client = std::exchange(_client, nullptr).As<IHelpWindowClient>();
+  client ? client->DialogHelpPopupHideCallback() : Hide();
 }
 
 void HelpWindow::ChangeHelpColors(Color color) {

@@ -81,12 +81,12 @@ void AddTiles(Home* home, Kit::Widget grid) {
                                  {"menu_quickmatch", "home_quickmatch", {}, Kit::kGreenWash}, QuickMatchPicture);
   quick.label->SetFontSize(96);
   quick.label->rect->SetHeight(116);
-  Register(home, quick, MenuContext::QuickMatch, Kit::kLime, &Home::QuickMatchModeClicked);
+  Register(home, quick, MenuContext::QuickMatch, Kit::kGreenWash.from, &Home::QuickMatchModeClicked);
 
   const auto events = PictureTile(grid, Cell("events", kColumn, kUpperRow, 1, 1),
                                   {"label_events", "home_events", {}, Kit::kPurpleWash}, EventsPicture);
   NarrowWords(events, 0.6f, 76);
-  Register(home, events, MenuContext::Events, Kit::kPurpleWash.to, &Home::EventsClicked);
+  Register(home, events, MenuContext::Events, Kit::kPurpleWash.from, &Home::EventsClicked);
   home->eventsMarkObj = AddBadge(home, events);
 
   const auto basics = PictureTile(grid, Cell("basics", kColumn, kLowerRow, 1, kUpperRow),
@@ -100,12 +100,12 @@ void AddTiles(Home* home, Kit::Widget grid) {
   const auto teams =
       PictureTile(grid, Cell("teams", kColumn, 0, kHalf, kLowerRow), {"home_teams", {}, {}, kNavyWash}, TeamsPicture);
   NarrowWords(teams, 0.6f, 52);
-  Register(home, teams, MenuContext::Customization, Kit::kSecondary, &Home::TeamCustomizationClicked);
+  Register(home, teams, MenuContext::Customization, kNavyWash.to, &Home::TeamCustomizationClicked);
 
   const auto shop =
       PictureTile(grid, Cell("shop", kHalf, 0, 1, kLowerRow), {"menu_shop", {}, {}, Kit::kOrangeWash}, ShopPicture);
   NarrowWords(shop, 0.6f, 52);
-  Register(home, shop, MenuContext::Shop, Kit::kGold, &Home::ShopClicked);
+  Register(home, shop, MenuContext::Shop, Kit::kPurpleWash.from, &Home::ShopClicked);
   home->shopMarkObjectNotif = AddBadge(home, shop);
 }
 
@@ -128,7 +128,7 @@ MainMenuButtonsWindow* HomePage(Kit::Widget parent, MainMenu& menu) {
 
   GameTitle(box, At::TopLeft(Kit::kMargin, 36, 1100, 120), Align::Left);
   const auto settings = Kit::IconButton(box, At::TopRight(Kit::kMargin, 42, 108, 108).Named("settings"), "settings");
-  Register(home, settings, MenuContext::Settings, Kit::kSecondary, &Home::SettingsClicked);
+  Register(home, settings, MenuContext::Settings, Kit::kBlueWash.from, &Home::SettingsClicked);
   home->settingsMarkObjectNotif = AddBadge(home, settings);
   return home;
 }

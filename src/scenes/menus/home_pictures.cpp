@@ -2,8 +2,8 @@
 
 #include "challenges/model/trophy_database.h"
 #include "core/database.h"
-#include "players/catalogues/team_database.h"
 #include "scenes/kit/kit.h"
+#include "scenes/menus/duel_poster.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -17,7 +17,8 @@ SpritePtr TrophyPicture(GameType type) { return Database::Trophies().GetTrophyBy
 
 }  // namespace
 
-void QuickMatchPicture(Kit::Widget tile) { Kit::Surface(tile, At::Fill(), Kit::Art("ui/menus/pitch.png")); }
+void QuickMatchPicture(Kit::Widget tile) { Kit::Surface(tile, At::Fill(), Kit::Art("ui/menus/pitch.png"));
+  DuelPoster(tile, At::Fill(0, -10, 0, 125)); }
 
 void EventsPicture(Kit::Widget tile) {
   UiRect* stage = Stage(tile, 0.44f);

@@ -37,12 +37,12 @@ void AddPicture(CareerMode& tile, const TileLook& look) {
   UiImage* face = Kit::Panel(&tile, At::Fill(), {.fill = look.wash.from, .fillTo = look.wash.to, .radius = kCorner});
   face->catchesPointers = true;
   Kit::Surface(face, At::Fill(), Kit::Art("ui/menus/arena.png"));
-  UiImage* rays = Kit::Picture(face, At::Center(0, -10, 520, 520), Kit::RaysSprite(), Kit::kWhite.WithAlpha(0.4f));
+  UiImage* rays = Kit::Picture(face, At::Center(0, 20, 520, 520), Kit::RaysSprite(), Kit::kWhite.WithAlpha(0.4f));
   Kit::Animate(rays, {Kit::Clip("turn", 60).Turn(rays, 0, -360).Loop()}, "turn");
 
   const TrophyDefinition* trophy = Database::Trophies().GetTrophyByType(look.trophy);
-  if (trophy) Kit::Picture(face, At::Center(0, -40, 460, 460), trophy->Render2D());
-  if (!trophy) Kit::Picture(face, At::Center(0, -110, 500, 340), Kit::Art("ui/menus/training.png"));
+  if (trophy) Kit::Picture(face, At::Center(0, 0, 410, 410), trophy->Render2D());
+  if (!trophy) Kit::Picture(face, At::Center(0, -50, 480, 330), Kit::Art("ui/menus/training.png"));
   for (UiImage* image : face->node->GetAllInChildren<UiImage>()) image->material = tile.material;
 }
 
@@ -52,14 +52,14 @@ void AddWords(CareerMode& tile, const TileLook& look) {
                           {.size = 72, .align = Align::Left, .shadow = true});
   tile.desc = Kit::Body(tile.headerTr, At::Fill(0, 88, 0, 0), look.description, {.size = 32, .align = Align::TopLeft});
 
-  tile.bottomGradient = Kit::Slab(&tile, At::BottomStrip(26, 92, 36), Kit::kNight.WithAlpha(0.88f));
+  tile.bottomGradient = Kit::Slab(&tile, At::BottomStrip(24, 86, 36), Kit::kNight.WithAlpha(0.88f));
   tile.bottomText = Kit::Body(tile.bottomGradient, At::Fill(24, 6, 24, 6), {}, {.size = 40});
 }
 
 void AddSigns(CareerMode& tile) {
   tile.lockImg = Kit::Icon(&tile, At::Center(0, -20, 190, 190).Named("lock"), "lock");
 
-  tile.serpa = Kit::Ribbon(&tile, At::BottomRight(30, 140, 250, 64).Pivot(Align::Center), "mode_play_now")->node;
+  tile.serpa = Kit::Ribbon(&tile, At::Bottom(0, 122, 270, 60).Pivot(Align::Center), "mode_play_now")->node;
   tile.serpa->Add<Effects>()->scaleTo = 1.08f;
   tile.serpa->SetActive(false);
 

@@ -49,7 +49,7 @@ void AddTopBar(Kit::Widget parent, MainMenu& menu) {
 
   menu.xpBar = XpBarWidget(panel, At::Center(60, 0, 560, 90));
   bar->xpBar = menu.xpBar->mainCanvas;
-  bar->currencyText = CoinCounter(panel, At::Right(330, 0, 120, 64));
+  bar->currencyText = CoinCounter(panel, At::Right(300, 0, 120, 64));
   bar->energyText = EnergyCounter(panel, At::Right(Kit::kMargin, 0, 120, 64));
 
   menu.topLeftMenu = bar;

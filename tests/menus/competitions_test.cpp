@@ -1,0 +1,146 @@
+#include "career/model/career_progress.h"
+#include "challenges/model/achievement_progress.h"
+#include "core/database.h"
+#include "core/progress/competition_end.h"
+#include "cups/model/cup_progress.h"
+#include "cups/model/default_team_groups.h"
+#include "menus/competition_draws.h"
+#include "menus/windows/cup_finished.h"
+#include "realcareer/model/real_career_progress.h"
+#include "realcareer/model/real_career_schedule.h"
+#include "season/model/season_progress.h"
+#include "season/model/season_schedule.h"
+#include "season/model/tournament_progress.h"
+#include "tests/menus/menu_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using enum GameModeType;
+constexpr int kClub = 4;
+
+class CompetitionTest : public MenuTest {
+ protected:
+  void StartSeason() {
+    StartAtHome();
+    Open(Season);
+    Menu().SelectTeamByID(kClub, TeamType::Club, KitType::Away, 0);
+    RunFor(0.5f);
+  }
+  /// Gives every match that result, and comes back to the menu.
+  void PlaySeason(int scored, int conceded) {
+    for (int round = 1; !Holder<SeasonSchedule>().SeasonEnded(); ++round)
+      ASSERT_TRUE(Holder<SeasonSchedule>().ContinueProgress(round, kClub, scored, conceded, false));
+    StartMenu();
+  }
+  static int Count(int achievement) { return Holder<AchievementProgress>().GetProgressById(achievement)->CurrentProgress(); }
+};
+
+TEST_F(CompetitionTest, EveryTeamIsInTheCompetitionThatItStarts) {
+  const auto isAmongFirst = [](const TeamList& teams, int size, const TeamDefinition* team) {
+    return std::ssize(teams) >= size && std::count(teams.begin(), teams.begin() + size, team) == 1;
+  };
+  for (const TeamDefinition* nation : Database::Teams().Nations())
+    EXPECT_TRUE(isAmongFirst(DrawTournamentNations(nation->ID(), 16), 16, nation)) << nation->RawName();
+
+  // The very first club of the groups is among these.
+  const int start = Database::RealCareerGroups().Item(0)->TeamIndex(Core::RealCareerDefaultTeamID);
+  for (const TeamDefinition* club : Database::Teams().Clubs()) {
+    EXPECT_TRUE(isAmongFirst(DrawSeasonClubs(club->ID(), 10), 10, club)) << club->RawName();
+    const TeamList pyramid = LineUpRealCareer(club->ID());
+    ASSERT_TRUE(isAmongFirst(pyramid, 100, club));
+    EXPECT_EQ(pyramid[start], club);
+  }
+  EXPECT_TRUE(LineUpRealCareer(Database::Teams().Nations().front()->ID()).empty());
+}
+
+TEST_F(CompetitionTest, NewCompetitionsSurviveAKill) {
+  StartSeason();
+  const int nation = Database::Teams().Nations().back()->ID();
+  Menu().SelectTeamByID(nation, TeamType::Nation, KitType::Home, 0);
+  Menu().RealCareerClicked(true, kClub, false);
+  Kill();
+  StartMenu();
+
+  EXPECT_EQ(Menu().SelectedSeasonTeamID(), kClub);
+  EXPECT_EQ(Holder<SeasonProgress>().Save()->KitType(), KitType::Away);
+  EXPECT_EQ(Holder<TournamentProgress>().GetStage(Menu().SelectedTournamentTeamID(), true), 0);
+  EXPECT_EQ(Menu().SelectedRealCareerTeamID(), kClub);
+  EXPECT_EQ(Holder<RealCareerSchedule>().Save()->NumGames(), 18);
+}
+
+TEST_F(CompetitionTest, ASeasonWhoseFixturesAreGoneIsDropped) {
+  StartSeason();
+  Restart();
+  std::erase_if(files.files, [](const auto& file) { return file.first.find("seasonSchedule") != std::string::npos; });
+  StartMenu();
+  EXPECT_EQ(Menu().SelectedSeasonTeamID(), 0);
+  Open(Season);
+  EXPECT_TRUE(Shows("label_pickteam"));
+}
+
+TEST_F(CompetitionTest, AWonSeasonLeadsThroughTrophyAndPopupToItsTable) {
+  StartSeason();
+  PlaySeason(9, 0);
+  Tap("tap_to_continue");
+  Tap("label_continue");
+  EXPECT_TRUE(Shows("season_won"));
+  Tap("label_continue");
+
+  EXPECT_FALSE(Menu().GetBaseModeByType(Season)->IsHidden());
+  EXPECT_TRUE(Holder<CareerProgress>().IsTrophyClaimed(8));
+  EXPECT_EQ(Count(Core::AchievementSeasonFinishTop3Id), 1);
+  StartMenu();
+  EXPECT_TRUE(IsHome()) << "each is shown once";
+}
+
+TEST_F(CompetitionTest, APlaceIsShownEvenAfterAPopupThatHadNone) {
+  StartSeason();
+  PlaySeason(0, 9);
+  Tap("label_continue");
+  Menu().CupFinished(Core::TypePratcise, false);
+  Tap("label_continue");
+
+  Menu().CupFinished(Core::TypeSeason, false);
+  RunFor(0.5f);
+  EXPECT_TRUE(ScreenReader::FindText("10"));
+  EXPECT_EQ(Count(Core::AchievementSeasonFinishTop5Id), 0);
+}
+
+TEST_F(CompetitionTest, ResultFlagsThatLeadNowhereAreIgnored) {
+  StartAtHome();
+  for (const int type : {Core::TypeSeason, Core::TypeTournament, Core::TypeSwipeUpdate, Core::TypeCopaPlayoff, 99}) {
+    ReportCompetitionEnd(type, true);
+    StartMenu();
+    EXPECT_TRUE(IsHome()) << type;
+  }
+}
+
+TEST_F(CompetitionTest, RenewedCupsAreAnnouncedInTurnAndReset) {
+  StartAtHome();
+  GameData::SetInt(Core::SelectedCopaTeamIDKey, 101);
+  for (const GameType cup : {GameType::Copa, GameType::Euro, GameType::Qatar}) --CupProgress::Of(cup)->Save()->version;
+  StartMenu();
+  for (const char* notice : {"gamemode_euro_update", "gamemode_copa_update"}) {
+    EXPECT_TRUE(Shows(notice));
+    Tap("label_continue");
+  }
+  EXPECT_TRUE(IsHome());
+  EXPECT_EQ(Menu().SelectedTeamID(Copa), 0);
+  EXPECT_FALSE(CupProgress::Of(GameType::Qatar)->WasUpdated());
+}
+
+TEST_F(CompetitionTest, AchievementsFromBeforeVersionsAreAwardedOnce) {
+  StartAtHome();
+  Holder<AchievementProgress>().Save()->version = 0;
+  StartMenu();
+  for (const int id : {Core::AchievementBasicsPickClubId, Core::AchievementBasicsClaimVictoriaId,
+                       Core::AchievementBasicsAllPassId})
+    EXPECT_EQ(Count(id), 1) << id;
+  EXPECT_EQ(Count(Core::AchievementSeasonEnterId), 0);
+  EXPECT_FALSE(Holder<AchievementProgress>().WasUpdated());
+}
+
+}  // namespace
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,167 @@
+#include "career/model/career_progress.h"
+#include "core/economy/currency.h"
+#include "core/economy/leveling.h"
+#include "core/game_info.h"
+#include "core/widgets/not_enough_money.h"
+#include "engine/assets/assets.h"
+#include "menus/widgets/career_mode.h"
+#include "menus/windows/modes_ui.h"
+#include "tests/menus/menu_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using enum GameModeType;
+
+TEST_F(MenuTest, StartsWhereTheLastGameWasOrdered) {
+  const auto startAfter = [this](const std::function<void(GameInfo&)>& order) {
+    GameInfo::Instance()->ResetGame();
+    order(*GameInfo::Instance());
+    StartMenu();
+    return Menu().CurrentGameMode();
+  };
+  EXPECT_EQ(startAfter([](GameInfo&) {}), Career_Basics) << "a newcomer";
+  EXPECT_FALSE(Menu().topLeftMenu->homeButton->IsActive());
+
+  SaveBasicsDone();
+  EXPECT_EQ(startAfter([](GameInfo&) {}), Unknown);
+  EXPECT_TRUE(IsHome());
+  EXPECT_EQ(startAfter([](GameInfo& order) { order.SetPratciseGame(1); }), Career_Basics);
+  EXPECT_EQ(startAfter([](GameInfo& order) { order.SetQuickMatchGame(TeamType::Club); }), QuickMatch);
+  EXPECT_EQ(startAfter([](GameInfo& order) { order.SetSeasonGame(1); }), Season);
+}
+
+TEST_F(MenuTest, ANewLevelIsClaimedAndLeadsToTheMap) {
+  StartAtHome();
+  GameData::SetInt(Core::LevelUpXPClaimed, 0);
+  StartMenu();
+  EXPECT_FALSE(Leveling::Instance()->HasUnclaimedXP());
+  EXPECT_EQ(Menu().CurrentGameMode(), Career_Basics);
+}
+
+TEST_F(MenuTest, KeepsOneModeScreenBesideTheQuickMatch) {
+  StartAtHome();
+  Open(Career_Basics);
+  const Ref<GameMode> map = Menu().GetBaseModeByType(Career_Basics);
+  Open(QuickMatch);
+  ASSERT_TRUE(map);
+  EXPECT_TRUE(map->IsHidden());
+
+  Open(Season);
+  EXPECT_FALSE(map);
+  EXPECT_TRUE(Menu().GetBaseModeByType(Season));
+  EXPECT_TRUE(Menu().GetBaseModeByType(QuickMatch));
+}
+
+TEST_F(MenuTest, AScreenThatFailsToLoadLeavesThePlayerAtHome) {
+  StartAtHome();
+  const Prefab<GameMode> neverAnnounced = [](Node& parent) { return parent.AddChild<GameMode>("nameless"); };
+  for (const Prefab<GameMode>& broken : {Prefab<GameMode>(), neverAnnounced}) {
+    Assets::ProvidePrefab(ModeScreenPath(Season), broken);
+    Menu().EventsClicked(false);
+    Open(Season);
+    EXPECT_TRUE(IsHome());
+    EXPECT_FALSE(Menu().BlockButtons());
+    EXPECT_FALSE(Menu().gameModeLoadingAnim->IsShown());
+  }
+}
+
+TEST_F(MenuTest, BackFromTheSettingsLoadsTheMapOfANewcomer) {
+  StartMenu();
+  Open(Tournament);
+  ASSERT_FALSE(Menu().GetBaseModeByType(Career_Basics));
+  Menu().SettingsClicked();
+  PressBack();
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::GameMode);
+  EXPECT_FALSE(Menu().GetBaseModeByType(Career_Basics)->IsHidden());
+}
+
+TEST_F(MenuTest, QuitsOnlyWhenTheQuestionIsAnsweredYes) {
+  StartAtHome();
+  // Some of these presses fall while the dialog opens or closes.
+  for (int press = 0; press < 9; ++press) PressBack(0.1f);
+  RunFor(1);
+  if (!Menu().confirmWindow->IsHidden()) PressBack();
+  EXPECT_TRUE(Menu().confirmWindow->IsHidden());
+  EXPECT_FALSE(world->QuitRequested());
+
+  PressBack();
+  Tap("label_yes");
+  EXPECT_TRUE(world->QuitRequested());
+}
+
+TEST_F(MenuTest, AFailedSaveHoldsTheMenuUntilItSucceeds) {
+  SaveBasicsDone();
+  files.writeError = FileError::Io;
+  Currency::Instance()->UpdateByValue(70);
+  StartMenu();
+  Tap("pratcise_retry");
+  RunFor(1);
+  EXPECT_TRUE(Shows("savefail_title"));
+  EXPECT_FALSE(IsHome());
+
+  files.writeError = FileError::None;
+  Tap("pratcise_retry");
+  RunFor(1);
+  EXPECT_TRUE(IsHome());
+  TakeErrors();
+  Kill();
+  EXPECT_EQ(Currency::Instance()->Coins(), 70);
+}
+
+TEST_F(MenuTest, CoinsAreSpentOnlyWhenTheyAreThere) {
+  StartAtHome();
+  Menu().GiveCoins(100, false);
+  EXPECT_TRUE(Menu().UseCoins(100, true));
+  EXPECT_FALSE(Menu().UseCoins(101, false));
+  EXPECT_EQ(Menu().GetCoins(), 100);
+
+  RunFor(0.5f);
+  EXPECT_TRUE(Shows("not_enough"));
+  PressBack();
+  EXPECT_TRUE(Menu().notEnoughMoneyWindow->IsHidden());
+  EXPECT_TRUE(Menu().confirmWindow->IsHidden()) << "the popup took the key";
+  EXPECT_TRUE(Menu().UseCoins(100, false));
+  EXPECT_EQ(Menu().GetCoins(), 0);
+}
+
+TEST_F(MenuTest, TheShopReturnsToThePlaceThatOpenedIt) {
+  StartAtHome();
+  Open(Career_Basics);
+  Menu().ShopClicked();
+  Menu().ShopClicked(ShopTab::kCoins);
+  RunFor(0.5f);
+  PressBack();
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::GameMode);
+  EXPECT_FALSE(Menu().GetBaseModeByType(Career_Basics)->IsHidden());
+}
+
+TEST_F(MenuTest, TheModeListPutsFinishedModesLast) {
+  StartMenu();
+  ModesUI& list = *Menu().gamemodesWindow;
+  const auto place = [&](GameModeType mode) { return list.GetMode(mode)->rect->AnchoredPosition().x; };
+  EXPECT_LT(place(Season), place(Tournament));
+  EXPECT_LT(place(Tournament), place(Career_Basics));
+
+  const ModesUIComparer seasonDone([](GameModeType mode) { return mode == Season; });
+  EXPECT_GT(seasonDone.Compare(*list.GetMode(Season), *list.GetMode(Career_Basics)), 0);
+}
+
+TEST_F(MenuTest, ASecondFingerIsIgnoredOnlyInTheMenu) {
+  const auto fingersSeen = [this] {
+    for (const long finger : {0, 1}) InputFeed::TouchDown(finger, {1, 1});
+    Step();
+    const std::size_t seen = Input::Touches().size();
+    InputFeed::ReleaseAll();
+    Step(3);
+    return seen;
+  };
+  StartAtHome();
+  EXPECT_EQ(fingersSeen(), 1u);
+  LoadScene(Core::SceneMainBg);
+  EXPECT_EQ(fingersSeen(), 2u);
+}
+
+}  // namespace
+
+}  // namespace Torvesk::Kestrova

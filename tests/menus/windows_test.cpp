@@ -1,0 +1,173 @@
+#include "core/economy/leveling.h"
+#include "core/text/localization_manager.h"
+#include "engine/animation/animator_graph.h"
+#include "menus/menu_window_animation.h"
+#include "menus/widgets/main_menu_button.h"
+#include "menus/window_loading.h"
+#include "menus/windows/cross_promo.h"
+#include "menus/windows/cup_finished.h"
+#include "menus/windows/help_window.h"
+#include "menus/windows/main_menu_tutorial.h"
+#include "menus/windows/match_preview.h"
+#include "menus/windows/rate_window.h"
+#include "menus/windows/settings.h"
+#include "scenes/menus/dialogs.h"
+#include "scenes/menus/menu_kit.h"
+#include "tests/menus/menu_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+TEST_F(MenuTest, EveryPageAndPopupFitsInEveryLanguage) {
+  StartAtHome();
+  for (const Localization& language : LocalizationManager::GetManager()->localizations) {
+    SCOPED_TRACE(language.languageLabel);
+    Loc::ChangeLanguage(language.systemLanguage, false);
+    GameData::SetInt(Core::MainMenuTutorialEvents, 0);
+    Menu().ResetWindows(false);
+    const std::function<void()> steps[] = {
+        [] {},
+        [] { Menu().SettingsClicked(); },
+        [] { Menu().settingsWindow.As<Settings>()->ToggleSwipe(); },
+        [] { Menu().HelpClicked(); },
+        [] { Menu().EventsClicked(false); },
+        [] { Menu().tutorial->SetBubble("info_quickmatch", 40); },
+        [] { Menu().UseCoins(1, true); },
+    };
+    for (const auto& step : steps) {
+      step();
+      RunFor(0.3f);
+      ExpectAllTextsFit();
+    }
+    PressBack();
+    Menu().tutorial->Hide();
+
+    for (int context = 1; context <= static_cast<int>(ConfirmWindowContext::Controls); ++context) {
+      Menu().confirmWindow->Show();
+      Menu().confirmWindow->Setup(nullptr, static_cast<ConfirmWindowContext>(context));
+      RunFor(0.3f);
+      ExpectAllTextsFit();
+      PressBack();
+    }
+    for (const HelpWindowContext context : {HelpWindowContext::Season, HelpWindowContext::UserProfileSeason}) {
+      Menu().helpPopupWindow->Show();
+      Menu().helpPopupWindow->Setup(nullptr, context);
+      RunFor(0.3f);
+      ExpectAllTextsFit();
+      PressBack();
+    }
+    for (int type = Core::TypePratcise; type <= Core::TypeQatarPlayoff; ++type) {
+      for (const bool update : {false, true}) {
+        Menu().CupFinished(type, update);
+        RunFor(0.3f);
+        ExpectAllTextsFit();
+      }
+    }
+  }
+}
+
+TEST_F(MenuTest, TheLevelUpWindowClaimsTheLevelAndGoes) {
+  StartAtHome();
+  Leveling::Instance()->AddXp();
+  Menu().LevelUp(1, 2);
+  RunFor(2);
+  ExpectAllTextsFit();
+  Tap("label_continue");
+  EXPECT_FALSE(Leveling::Instance()->HasUnclaimedXP());
+  EXPECT_FALSE(Scenes::IsLoaded("LevelUp"));
+  EXPECT_EQ(Menu().CurrentGameMode(), GameModeType::Career_Basics);
+}
+
+TEST_F(MenuTest, OnlyTheLiftedButtonWorksDuringALesson) {
+  StartAtHome();
+  Node& events = *Menu().mainButtonsWindow->node->FindDescendant("events");
+  const Node* home = events.Parent();
+  Menu().tutorial->SetButton(events.Get<Button>());
+  Tap("menu_shop");
+  PressBack();
+  EXPECT_TRUE(IsHome());
+
+  GameData::SetInt(Core::MainMenuTutorialEvents, 1);
+  Tap("label_events");
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::Events);
+  EXPECT_TRUE(Menu().tutorial->IsHidden());
+  EXPECT_EQ(events.Parent(), home);
+}
+
+TEST_F(MenuTest, AWindowHeedsNoRequestWhileItsAnimatorMovesIt) {
+  auto* window = Node::Create("window").Add<MenuWindow>();
+  Animator* animator = window->node->Add<Animator>(
+      AnimatorGraph::Triggered({AnimationClip("closed", 0.2f), AnimationClip("rest", 0.2f)}));
+  animator->AddBehaviour("closed", std::make_shared<MenuWindowAnimation>(MenuWindowAnimationType::Close));
+  window->Close();
+  window->Open();
+  Step(2);
+  EXPECT_TRUE(window->IsAnimating());
+  EXPECT_FALSE(window->Closed());
+
+  animator->SetTrigger("rest");
+  Step(2);
+  EXPECT_FALSE(window->IsAnimating());
+  EXPECT_TRUE(window->Closed());
+}
+
+TEST_F(MenuTest, ScrollToCenterStopsAtTheEndsAndLeavesAFittingListAlone) {
+  ScrollView& list = *Kit::List(Kit::Layer(Node::Create("screen"), "layer"), At::Center(400, 300));
+  const ScrollWithGradients& fades = *AddEdgeFades(list);
+  const UiRect& row = *Kit::Box(list.content, At::Row(0, 100, 0));
+  const UiRect& middleRow = *Kit::Box(list.content, At::Row(4, 100, 0));
+
+  list.content->SetHeight(900);
+  UIExtensions::ScrollToCenter(list, middleRow);
+  EXPECT_NEAR(list.VerticalPosition(), 0.5f, 0.001f);
+  UIExtensions::ScrollToCenter(list, row);
+  Step(2);
+  EXPECT_NEAR(list.VerticalPosition(), 1, 0.001f);
+  EXPECT_NEAR(fades.hornyGradient->color.a, 0, 0.01f);
+  EXPECT_GT(fades.dolnyGradient->color.a, 0.5f);
+
+  list.content->SetHeight(300);
+  const Vector2 rest = list.content->AnchoredPosition();
+  UIExtensions::ScrollToCenter(list, row);
+  EXPECT_EQ(list.content->AnchoredPosition(), rest);
+}
+
+TEST_F(MenuTest, ARatingIsThankedAndClosesByItself) {
+  StartAtHome();
+  Assets::ProvidePrefab<RateWindow>("Menus/Rate", [](Node& parent) { return RateDialog(parent); });
+  Ref<RateWindow> loaded;
+  Menu().StartRoutine(LoadWindowAsset<RateWindow>(
+      loaded, "Menus/Rate", Menu().gameModeLoadingAnim, [&](RateWindow* window) { loaded = window; }, false));
+  Step(2);
+  EXPECT_FALSE(Menu().gameModeLoadingAnim->IsShown());
+
+  RateWindow& dialog = *loaded;
+  dialog.Show();
+  dialog.Setup(&Menu());
+  dialog.RateStar(3);
+  RunFor(1);
+  EXPECT_TRUE(Shows("rate_thanks"));
+  EXPECT_NE(dialog.stars[2]->color, dialog.stars[3]->color);
+  RunFor(1.5f);
+  EXPECT_TRUE(dialog.IsHidden());
+}
+
+TEST_F(MenuTest, PromotionsStartOnTheNextPageInEachRun) {
+  StartAtHome();
+  CrossPromo& promo = *CrossPromoDialog(Scenes::ActiveRoot());
+  promo.promoImages.assign(3, Kit::CoinSprite());
+  for (const int page : {0, 1, 2, 0}) {
+    GameData::SetInt(Core::CrossPromoThisSession, 0);
+    promo.Show();
+    promo.Show();
+    RunFor(1);
+    EXPECT_EQ(promo.CurrentPage(), page);
+  }
+  promo.ChangeIndex(false);
+  RunFor(1);
+  EXPECT_EQ(promo.CurrentPage(), 2);
+}
+
+}  // namespace
+
+}  // namespace Torvesk::Kestrova
