@@ -33,7 +33,9 @@ class CompetitionTest : public MenuTest {
       ASSERT_TRUE(Holder<SeasonSchedule>().ContinueProgress(round, kClub, scored, conceded, false));
     StartMenu();
   }
-  static int Count(int achievement) { return Holder<AchievementProgress>().GetProgressById(achievement)->CurrentProgress(); }
+  static int Count(int achievement) {
+    return Holder<AchievementProgress>().GetProgressById(achievement)->CurrentProgress();
+  }
 };
 
 TEST_F(CompetitionTest, EveryTeamIsInTheCompetitionThatItStarts) {
@@ -134,8 +136,8 @@ TEST_F(CompetitionTest, AchievementsFromBeforeVersionsAreAwardedOnce) {
   StartAtHome();
   Holder<AchievementProgress>().Save()->version = 0;
   StartMenu();
-  for (const int id : {Core::AchievementBasicsPickClubId, Core::AchievementBasicsClaimVictoriaId,
-                       Core::AchievementBasicsAllPassId})
+  for (const int id :
+       {Core::AchievementBasicsPickClubId, Core::AchievementBasicsClaimVictoriaId, Core::AchievementBasicsAllPassId})
     EXPECT_EQ(Count(id), 1) << id;
   EXPECT_EQ(Count(Core::AchievementSeasonEnterId), 0);
   EXPECT_FALSE(Holder<AchievementProgress>().WasUpdated());

@@ -17,8 +17,10 @@ SpritePtr TrophyPicture(GameType type) { return Database::Trophies().GetTrophyBy
 
 }  // namespace
 
-void QuickMatchPicture(Kit::Widget tile) { Kit::Surface(tile, At::Fill(), Kit::Art("ui/menus/pitch.png"));
-  DuelPoster(tile, At::Fill(0, -10, 0, 125)); }
+void QuickMatchPicture(Kit::Widget tile) {
+  Kit::Surface(tile, At::Fill(), Kit::Art("ui/menus/pitch.png"));
+  DuelPoster(tile, At::Fill(0, -10, 0, 125));
+}
 
 void EventsPicture(Kit::Widget tile) {
   UiRect* stage = Stage(tile, 0.44f);
