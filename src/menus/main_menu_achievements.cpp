@@ -20,8 +20,6 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-/// A preference: the ids of the teams that were counted as edited, each followed by a comma.
-
 /// From the second division upwards.
 constexpr int kDivisionAchievements[] = {Core::AchievementDailyChallengeSilverId, Core::AchievementDailyChallengeGoldId,
                                          Core::AchievementDailyChallengePlatinumId,

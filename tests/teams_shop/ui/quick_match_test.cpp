@@ -1,3 +1,6 @@
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "realcareer/model/real_career_progress.h"
 #include "teams_shop/ui/quick_match_customization.h"
 #include "tests/teams_shop/ui/screens_test.h"
 
@@ -69,6 +72,37 @@ TEST_F(QuickMatchScreenTest, APreviewDressesTheOpponentAgainstThePlayer) {
   PressBack();
   EXPECT_TRUE(Reads("Match 3"));
   EXPECT_FALSE(Shows("button_random"));
+}
+
+TEST_F(QuickMatchScreenTest, ASpecialModeThatIsNotWonYetCannotBePlayed) {
+  QuickMatchNew& screen = OpenQuickMatch();
+  GameInfo::Instance()->SetChallengeGame(1, SpecialMode::BouncyBall);
+  screen.SetupMatchPreview(GameType::DailyChallenge, 5, KitType::Home, 0, 6, "", 1, 0);
+  screen.Show();
+  screen.ShowCustomization(false);
+  Tap("quickmatch_play");
+  EXPECT_TRUE(Shows("gamemode_challenges"));
+  EXPECT_FALSE(screen.IsHidden());
+  ExpectAllTextsFit();
+}
+
+TEST_F(QuickMatchScreenTest, TheClubCareersModelWearsItsCosmetics) {
+  constexpr auto kKits = RealCareerCosmeticDefinitionType::PlayerKits;
+  QuickMatchPlayerModel& model = OpenQuickMatch().home.Model();
+  const auto wears = [&](int id) {
+    Step(4);
+    const TexturePtr kit = Database::RealCareerCosmetics().GetCosmeticById(kKits, id)->Kit().RefTexture().Get();
+    return std::ranges::any_of(model.node->GetAllInChildren<Renderer>(),
+                               [&](const Renderer* part) { return part->SharedMaterial()->MainTexture() == kit; });
+  };
+  RealCareerProgress career;
+  career.save = std::make_unique<RealCareerProgressSave>();
+  career.save->usedPlayerKitHomeId = 3;
+  model.Show(false, true, &career);
+  EXPECT_TRUE(wears(3));
+  EXPECT_TRUE(Reads("1/2"));
+  model.PreviewKit(4, kKits);
+  EXPECT_TRUE(wears(4));
 }
 
 TEST_F(QuickMatchScreenTest, ARandomDrawGivesTwoNewTeams) {
