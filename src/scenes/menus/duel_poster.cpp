@@ -38,7 +38,7 @@ constexpr Sitter kSitters[] = {
     {4, 10, "Shoot_0_0", 0.22f, {-0.55f, 0, 0}, 142},
 };
 constexpr Vector3 kBall{0.45f, Core::BallZeroY * 1.2f, -1.25f};
-constexpr Vector3 kEye{0, 2.3f, -10.5f}, kFocus{0.2f, 1.6f, 0};
+constexpr Vector3 kEye{0, 2.3f, -10.5f}, kFocus{0.4f, 1.6f, 0};
 
 void AddSitter(Node& studio, const Sitter& sitter) {
   const TeamDefinition& team = *Database::Teams().GetTeamById(sitter.teamId);

@@ -99,12 +99,12 @@ void AddTiles(Home* home, Kit::Widget grid) {
   constexpr Kit::Wash kNavyWash{Color::Hex(0x16306B), Color::Hex(0x2F5BC4)};
   const auto teams =
       PictureTile(grid, Cell("teams", kColumn, 0, kHalf, kLowerRow), {"home_teams", {}, {}, kNavyWash}, TeamsPicture);
-  NarrowWords(teams, 0.6f, 52);
+  NarrowWords(teams, 0.54f, 52);
   Register(home, teams, MenuContext::Customization, kNavyWash.to, &Home::TeamCustomizationClicked);
 
   const auto shop =
       PictureTile(grid, Cell("shop", kHalf, 0, 1, kLowerRow), {"menu_shop", {}, {}, Kit::kOrangeWash}, ShopPicture);
-  NarrowWords(shop, 0.6f, 52);
+  NarrowWords(shop, 0.54f, 52);
   Register(home, shop, MenuContext::Shop, Kit::kPurpleWash.from, &Home::ShopClicked);
   home->shopMarkObjectNotif = AddBadge(home, shop);
 }

@@ -34,8 +34,8 @@ void BasicsPicture(Kit::Widget tile) {
   Kit::Picture(Stage(tile, 0.46f), At::Fill(), Kit::Art("ui/menus/training.png"));
 }
 
-void TeamsPicture(Kit::Widget tile) { Kit::Picture(Stage(tile, 0.5f), At::Fill(), Kit::Art("ui/menus/shirts.png")); }
+void TeamsPicture(Kit::Widget tile) { Kit::Picture(Stage(tile, 0.48f), At::Fill(), Kit::Art("ui/menus/shirts.png")); }
 
-void ShopPicture(Kit::Widget tile) { Kit::Picture(Stage(tile, 0.5f), At::Fill(), Kit::Art("ui/menus/coins.png")); }
+void ShopPicture(Kit::Widget tile) { Kit::Picture(Stage(tile, 0.48f), At::Fill(), Kit::Art("ui/menus/coins.png")); }
 
 }  // namespace Torvesk::Kestrova
