@@ -22,7 +22,7 @@ std::optional<int> OrderCareerLevel(const CareerDefinition& level) {
 
   const int home = GameData::GetIntOr(Core::SelectedCareerTeamIDKey);
   order.SetHomeTeamId(home, true, KitType::Home, 0);
-  order.SetAwayTeamId(match->AwayTeam() == home ? match->AwayTeamAlt() : match->AwayTeam(), false, KitType::Away, 0);
+  order.SetAwayTeamId(match->OpponentOf(home), false, KitType::Away, 0);
   return Core::SceneMain;
 }
 

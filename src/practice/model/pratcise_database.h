@@ -65,6 +65,7 @@ class PratciseMatchDefinition {
   int AwayTeam() const { return awayTeam; }
   /// The opponent of a player whose own team is `AwayTeam`.
   int AwayTeamAlt() const { return awayTeamAlt; }
+  int OpponentOf(int team) const { return team == awayTeam ? awayTeamAlt : awayTeam; }
 
  private:
   int id = 0;

@@ -1,0 +1,63 @@
+#include "career/ui/career_scroll_rect.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+// Glides a second.
+constexpr float kFastestGlide = 4, kSlowestGlide = 0.5f;
+constexpr float kScreensASecond = 2;
+
+Vector2 Clamped(Vector2 normalized) { return {Math::Clamp01(normalized.x), Math::Clamp01(normalized.y)}; }
+
+}  // namespace
+
+void CareerScrollRect::JumpTo(const Node& target) {
+  StopMovement();
+  const Vector3 offset = node->InverseTransformPoint(target.Position()) + dragImage->node->LocalPosition();
+  content->SetAnchoredPosition(content->AnchoredPosition() - offset.XY() * Vector2(horizontal, vertical));
+  SetNormalizedPosition(Clamped(NormalizedPosition()));
+}
+
+void CareerScrollRect::GlideTo(const Node& target, bool leisurely, bool force) {
+  if (scrolling && !force) return;
+  scrollStartPos = content->AnchoredPosition();
+  JumpTo(target);
+  scrollEndPos = content->AnchoredPosition();
+  content->SetAnchoredPosition(scrollStartPos);
+
+  const float pace = kScreensASecond * View().Width() / std::max(Distance(scrollStartPos, scrollEndPos), 1.0f);
+  scrollSpeedModifier = leisurely ? Math::Clamp(pace, kSlowestGlide, kFastestGlide) : kFastestGlide;
+  scrollTimer = 0;
+  scrolling = true;
+  dragImage->catchesPointers = false;
+}
+
+void CareerScrollRect::OnDrag(const PointerEvent& pointer) {
+  ScrollView::OnDrag(pointer);
+  wasDragging = true;
+}
+
+void CareerScrollRect::Update() {
+  if (!scrolling) return;
+  scrollTimer += Time::Delta() * scrollSpeedModifier;
+  content->SetAnchoredPosition(Lerp(scrollStartPos, scrollEndPos, scrollTimer));
+  scrolling = scrollTimer < 1;
+  dragImage->catchesPointers = !scrolling;
+}
+
+void CareerScrollRect::LateUpdate() {
+  ScrollView::LateUpdate();
+  UpdateParallax();
+  if (std::exchange(isClick, false) && !wasDragging) tapped.Raise();
+  // A drag that began on a node ends without a click, and must not swallow the next tap.
+  wasDragging = wasDragging && IsDragging();
+}
+
+void CareerScrollRect::UpdateParallax() {
+  for (ScrollView* layer : scrollParallaxes) layer->SetNormalizedPosition(Clamped(NormalizedPosition()));
+}
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,204 @@
+#include "scenes/career/career_map.h"
+
+#include "career/ui/career.h"
+#include "career/ui/career_detail_window.h"
+#include "career/ui/career_node.h"
+#include "challenges/model/trophy_database.h"
+#include "core/core.h"
+#include "core/database.h"
+#include "practice/model/pratcise_database.h"
+#include "scenes/career/map_kit.h"
+#include "scenes/core/widgets.h"
+#include "scenes/menus/menu_kit.h"
+
+namespace Torvesk::Kestrova::Prefabs {
+namespace {
+
+using namespace Kit;
+
+constexpr Color kViolet = Color::Hex(0xB57BFF), kOrange = Color::Hex(0xFF9838), kSky = Color::Hex(0x5CA8FF);
+constexpr Color kLockedFill = Color::Hex(0x101B3D);
+
+/// Nodes evenly spread along a row of the map's grid. The order of the rows is that in which they get the focus.
+struct Branch {
+  std::vector<int> ids;
+  float firstColumn, lastColumn, row;
+  Color color;
+};
+
+std::vector<Branch> Branches() {
+  return {
+      {{1, 9, 3, 4, 5, 6, 8, 7}, 0, 7, 0, kLime},
+      {{2, 12, 13, 14, 15}, 8.6f, 13.6f, 2, kCyan},
+      {{18, 19, 20, 21, 22}, 8.6f, 13.6f, 1, kOrange},
+      {{30, 31, 32, 33, 34, 36}, 8.6f, 13.6f, 0, kSky},
+      {{24, 25, 26, 27, 28, 37}, 8.6f, 13.6f, -1, kMint},
+      {{38, 39, 40, 41, 42}, 8.6f, 13.6f, -2, kViolet},
+      {{10}, 15.4f, 15.4f, 0, kGold},
+      {{52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63}, 7.6f, 16.6f, -3.15f, kSecondary},
+      {{29, 35, 17, 23}, 9.6f, 12.6f, 3.15f, kDanger},
+      {{11}, 16.6f, 16.6f, 0, kGold},
+  };
+}
+
+// Canvas units; a node's own sizes are before its scale.
+constexpr Vector2 kCell{390, 290}, kGridMiddle{9, 0.1f}, kMapSize{8100, 2560};
+constexpr float kLevelSize = 380, kTrophySize = 460, kLastTrophySize = 600, kNodeScale = 0.45f;
+
+void DressLevel(CareerNode& level, Color color) {
+  Surface(level.bg, At::Fill(), DiscSprite(color.WithAlpha(0), color, 0.1f));
+  level.specialIcon = Icon(&level, At::Center(170, 170), "check");
+}
+
+void DressTrophy(CareerNode& reward, const TrophyDefinition& trophy) {
+  reward.bgSprites = {DiscSprite(Color::Hex(0x2B4FB0), kGold, 0.08f), DiscSprite(kLockedFill, kGold.Shaded(0.55f), 0.08f)};
+  // What shows through while the icon is off.
+  Picture(reward.bg, At::Fill(46), trophy.Render2D(), kSecondary.WithAlpha(0.25f));
+  reward.icon->sprite = trophy.Render2D();
+  reward.glow = Picture(&reward, At::Fill(-190), RaysSprite(), kGold.WithAlpha(0.7f));
+  reward.glow->node->SetAsFirstSibling();
+}
+
+void DressStop(CareerNode& stop, const char* icon, Color color) {
+  stop.bgSprites = {DiscSprite(color.Shaded(0.55f), color, 0.1f), DiscSprite(kLockedFill, color.Shaded(0.55f), 0.1f)};
+  stop.icon->sprite = IconSprite(icon);
+  stop.icon->rect->SetSize({250, 250});
+}
+
+void AddExclamation(CareerNode& mapNode) {
+  mapNode.exclamationPoint = Badge(Box(&mapNode, At::Fill(60)))->node;
+  mapNode.exclamationPoint->SetLocalScale(1 / kNodeScale);
+}
+
+void AddNode(Node& parent, int id, Vector2 at, Color color) {
+  const CareerDefinition& def = *Database::Career().GetLevelDataById(id);
+  const TrophyDefinition* trophy = Database::Trophies().GetTrophyByCareerId(id, GameType::Pratcise);
+  const float size = !trophy ? kLevelSize : (trophy->ID() == Core::LastBasicsTrophyId ? kLastTrophySize : kTrophySize);
+
+  CareerNode& mapNode = *Add<CareerNode>(parent, At::Center(at.x, at.y, size, size), fmt::format("node_{}", id));
+  mapNode.careerId = id;
+  mapNode.node->SetLocalScale(kNodeScale);
+  mapNode.bg = Surface(&mapNode, At::Fill(), nullptr);
+  mapNode.bg->catchesPointers = true;
+  mapNode.icon = Picture(&mapNode, At::Center(size - 92, size - 92));
+  if (trophy) {
+    DressTrophy(mapNode, *trophy);
+    AddExclamation(mapNode);
+  } else if (def.Type() == CareerNodeType::Special) {
+    DressStop(mapNode, "local_fire_department", color);
+    mapNode.specialIcon = Picture(Disc(&mapNode, At::TopRight(-20, -20, 0, 0), kBar), At::Center(-70, -70, 140, 140));
+    AddExclamation(mapNode);
+  } else if (def.Type() == CareerNodeType::Interactive) {
+    DressStop(mapNode, "groups", kCyan);
+  } else {
+    DressLevel(mapNode, color);
+  }
+  const TagParts label = MapKit::NodeLabel(&mapNode, size / 2 + 62);
+  mapNode.nodeNameParent = label.face;
+  mapNode.nodeName = label.label;
+}
+
+void AddNodes(Node& parent) {
+  for (const Branch& branch : Branches()) {
+    for (std::size_t i = 0; i < branch.ids.size(); ++i) {
+      const float share = static_cast<float>(i) / static_cast<float>(std::max<std::size_t>(branch.ids.size() - 1, 1));
+      const Vector2 cell{Math::Lerp(branch.firstColumn, branch.lastColumn, share), branch.row};
+      AddNode(parent, branch.ids[i], (cell - kGridMiddle) * kCell, branch.color);
+    }
+  }
+}
+
+UiImage* LevelPicture(Widget area, Color edge) {
+  UiImage* picture = Picture(area, At::Fill());
+  picture->mode = UiImage::Mode::Covering;
+  Surface(picture, At::Fill(-5), PlateSprite({.fill = edge.WithAlpha(0), .edge = edge, .edgeWidth = 7, .radius = 12}));
+  return picture;
+}
+
+void AddMatchArea(CareerDetailWindow& panel, const Place& place) {
+  UiImage* area = Solid(&panel, place.Named("match"), kNight.WithAlpha(0.72f));
+  panel.matchObj = area->node;
+  panel.fallbackFlag = IconSprite("shield");
+  panel.homeFlagImg = Picture(area, At::Left(24, 0, 160, 190));
+  panel.awayFlagImg = Picture(area, At::Right(24, 0, 160, 190));
+  panel.scoreTxt = Title(area, At::Center(190, 100), {}, {.size = 76});
+  panel.timeTxt = Heading(area, At::Center(0, -80, 190, 56), {}, {.color = kLime});
+}
+
+void AddPlayButton(CareerDetailWindow& panel, Career& map) {
+  const ButtonParts play =
+      PrimaryButton(&panel, At::BottomStrip(40, kButtonHeight, 60).Named("play")).OnClick(&map, &Career::PlayClicked);
+  panel.coinsButton = play;
+  panel.buttonTxt = play.label;
+  UiImage* shine = Slab(play, At::Center(70, kButtonHeight).Named("shine"), kWhite.WithAlpha(0.7f));
+  panel.playButtonEffectImage = shine;
+  panel.playButtonAnimator =
+      Animate(play, {Clip("default").Fade(shine, 0, 0),
+                     Clip("gradient", 0.6f).Slide(shine, {-220, 0}, {220, 0}, Ease::Linear).During(0, 0.2f).FadeIn(shine).During(0.4f, 0.6f).FadeOut(shine)},
+              "default");
+}
+
+CareerDetailWindow* DetailPanel(Widget parent, Career& map) {
+  CareerDetailWindow& panel = *Add<CareerDetailWindow>(parent, MapKit::SidePanelPlace(), "detail");
+  MapKit::DressSidePanel(*panel.rect, kLime);
+  panel.titleTxt = Title(&panel, At::TopStrip(24, 88, 36).Named("title"), {}, {.size = 58});
+
+  const Place picture = At::TopStrip(156, 330, 40), showcase = At::Fill(40, 140, 40, 170);
+  panel.pratciseObj = Box(&panel, picture, "level")->node;
+  panel.pratciseImg = LevelPicture(panel.pratciseObj, kHairline);
+  panel.specialImg = LevelPicture(panel.pratciseObj, kDanger);
+  AddMatchArea(panel, picture);
+  panel.descTxt = Body(&panel, At::Fill(44, 510, 44, 170).Named("description"), {}, {.size = 38});
+  panel.descObj = panel.descTxt->node;
+
+  panel.rewardObj = Box(&panel, showcase, "trophy")->node;
+  panel.rewardGlow = Picture(panel.rewardObj, At::Center(560, 560), RaysSprite(), kGold.WithAlpha(0.5f))->node;
+  panel.rewardImg = Picture(panel.rewardObj, At::Center(440, 440));
+  panel.rewardObjDone = Disc(panel.rewardObj, At::Center(170, -170, 110, 110), kMint)->node;
+  Icon(panel.rewardObjDone, At::Fill(14), "check", kNight);
+
+  panel.clubObj = Box(&panel, showcase, "club")->node;
+  Glow(panel.clubObj, At::Center(560, 560), kCyan.WithAlpha(0.35f));
+  panel.clubImg = Picture(panel.clubObj, At::Center(360, 360), IconSprite("groups"));
+
+  AddPlayButton(panel, map);
+  return &panel;
+}
+
+}  // namespace
+
+Ref<GameMode> CareerMap(Node& parent) {
+  const auto page = ModePage<Career>(parent, "career", GameModeType::Career_Basics);
+  Career& map = *page.window;
+  const MapKit::MapParts parts = MapKit::Map(page.content, kMapSize);
+  map.scrollMain = parts.view;
+  map.scrollMain->tapped.Subscribe(&map, &Career::ScrollViewClicked);
+  map.linesParent = parts.lines;
+  map.nodesTransformParent = parts.nodes;
+  map.activeNodeParent = parts.effects;
+  AddNodes(*parts.nodes);
+
+  map.nodeSprites = {IconSprite("lock"), IconSprite("play_arrow"), DiscSprite()};
+  map.bgSprites = {DiscSprite(kLockedFill), DiscSprite(Color::Hex(0x1F6BE0)), DiscSprite(kPanel)};
+  map.specialIcons = {IconSprite("lock"), IconSprite("check_circle")};
+  map.linePrefab = MapKit::Line;
+  map.lineSprites = {GradientSprite(kCyan, kLime, Align::Right), GradientSprite(kSecondary, kSecondary, Align::Right)};
+  map.lineParticles = MapKit::LineSparks;
+  map.explosionParticles = MapKit::Explosion;
+  map.sparklingParticles = MapKit::Sparkle;
+  const std::pair<float, Color> looks[] = {{kLevelSize, kWhite}, {kLevelSize, kDanger}, {kTrophySize, kGold}, {kLevelSize, kCyan}};
+  for (std::size_t i = 0; i < std::size(looks); ++i) {
+    map.selectors[i] = MapKit::Selector(parts.nodes, looks[i].first, looks[i].second);
+    map.activeNodePrefabs[i] = [look = looks[i]](Node& effects) { return MapKit::Marker(effects, look.first / 80, look.second); };
+  }
+
+  map.descriptionWindow = DetailPanel(page.content, map);
+  map.focusButton = IconButton(page.content, At::BottomLeft(kMargin, 52, kTouchSize, kTouchSize), "my_location")
+                        .OnClick(&map, &Career::FocusClicked)->node;
+  map.kitButton = IconButton(page.content, At::BottomLeft(kMargin + 124, 52, kTouchSize, kTouchSize), "checkroom")
+                      .OnClick(&map, &Career::ChooseKitClicked)->node;
+  map.focusBubble = HintBubble(page.content, Align::BottomLeft, MenuOrder::kModeScreen + 3);
+  return map;
+}
+
+}  // namespace Torvesk::Kestrova::Prefabs

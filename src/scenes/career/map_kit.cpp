@@ -1,0 +1,113 @@
+#include "scenes/career/map_kit.h"
+
+#include "scenes/core/sparks.h"
+
+namespace Torvesk::Kestrova::MapKit {
+namespace {
+
+using namespace Kit;
+
+// Canvas units.
+constexpr float kPanelWidth = 640, kPanelMargin = 50;
+constexpr float kEffectUnit = 50;
+constexpr Vector2 kBackdropSize{3400, 2000};
+
+ParticleSystem* Effect(Node& parent) {
+  auto* effect = parent.AddChild<ParticleSystem>("effect");
+  effect->node->SetLocalScale(kEffectUnit);
+  effect->sortingOrder = OrderInFrontOf(parent);
+  effect->playOnEnable = effect->loop = true;
+  effect->shape = EmitterShape::Disc;
+  return effect;
+}
+
+}  // namespace
+
+MapParts Map(Widget parent, Vector2 size, Scrolls direction) {
+  ScrollView* backdrop = List(parent, At::Fill().Named("backdrop"), Scrolls::BothWays);
+  backdrop->node->Get<UiImage>()->catchesPointers = false;
+  backdrop->content->SetSize(kBackdropSize);
+  Surface(backdrop->content, At::Fill(), Art("ui/career/pitch.png"), kCyan.WithAlpha(0.07f));
+
+  auto* view = List<CareerScrollRect>(parent, At::Fill().Named("map"), direction);
+  view->node->Get<UiImage>()->catchesPointers = false;
+  view->content->SetSize(size);
+  view->scrollParallaxes = {backdrop};
+  view->dragImage = HitArea(view, At::Fill(0, 0, -kPanelWidth - kPanelMargin, 0).Pivot(Align::Center));
+  view->dragImage->node->SetAsFirstSibling();
+  const auto layer = [view](const char* name) { return Box(view->content, At::Center(0, 0), name)->node; };
+  return {view, layer("lines"), layer("nodes"), layer("effects")};
+}
+
+Place SidePanelPlace() {
+  return At::RightStrip(kPanelMargin, kPanelWidth).Inset(0, kHeaderHeight + 36, 0, 44).Pivot(Align::Right);
+}
+
+void DressSidePanel(UiRect& panel, Color accent) {
+  const int order = OrderInFrontOf(&panel) + 1;
+  Canvas* canvas = panel.node->Add<Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = order;
+  panel.node->Add<Raycaster>();
+  Panel(&panel, At::Fill())->catchesPointers = true;
+  Slab(&panel, At::Top(0, 116, 140, 8), accent);
+}
+
+Ref<UiImage> Line(Node& parent) {
+  UiImage* line = Surface(parent, At::Center(0, 0).Pivot(Align::Left).Named("line"), nullptr);
+  Box(line, At::Right(0, 0, 0, 0), "tip");
+  return line;
+}
+
+TagParts NodeLabel(Widget node, float drop) {
+  UiImage* plate = Slab(node, At::Center(0, -drop, 400, 95).Named("label"), Color::Hex(0x060D22));
+  plate->catchesPointers = true;
+  // Wider than the plate can be, so that the text neither wraps nor shrinks before it is measured.
+  return {plate, Heading(plate, At::Center(1400, 95), {}, {.size = 66})};
+}
+
+UiRect* Selector(Widget parent, float nodeSize, Color color) {
+  UiImage* ring = Surface(parent, At::Center(nodeSize * 0.72f, nodeSize * 0.72f).Named("selector"),
+                          DiscSprite(color.WithAlpha(0.2f), color, 0.06f));
+  ring->node->SetActive(false);
+  return ring->rect;
+}
+
+Ref<ParticleSystem> Marker(Node& parent, float size, Color color) {
+  ParticleSystem* marker = Effect(parent);
+  marker->sprite = DiscSprite(color.WithAlpha(0), color, 0.05f);
+  marker->rate = 1.25f;
+  marker->startLifetime = 1.6f;
+  marker->startSize = size;
+  marker->sizeOverLifetime = Curve::Linear({{0, 0.8f}, {1, 1.35f}});
+  marker->colorOverLifetime.stops = {{0, kWhite.WithAlpha(0)}, {0.15f, kWhite}, {1, kWhite.WithAlpha(0)}};
+  return marker;
+}
+
+Ref<ParticleSystem> LineSparks(Node& parent) {
+  ParticleSystem* sparks = SparkStream(parent, Align::Center, kLime);
+  sparks->playOnEnable = true;
+  return sparks;
+}
+
+Ref<ParticleSystem> Explosion(Node& parent) {
+  ParticleSystem* burst = SparkBurst(parent, Align::Center, kLime);
+  burst->playOnEnable = true;
+  burst->burst = 44;
+  burst->startSpeed = {450, 950};
+  return burst;
+}
+
+Ref<ParticleSystem> Sparkle(Node& parent) {
+  ParticleSystem* sparkle = Effect(parent);
+  sparkle->sprite = Art("ui/core/spark.png");
+  sparkle->shapeScale = {2.4f, 2.4f, 0};
+  sparkle->rate = 3;
+  sparkle->startSize = {0.4f, 0.9f};
+  sparkle->spin = {-90, 90};
+  sparkle->palette = {kGold, kWhite};
+  sparkle->sizeOverLifetime = {{0, 0}, {0.4f, 1}, {1, 0}};
+  return sparkle;
+}
+
+}  // namespace Torvesk::Kestrova::MapKit
