@@ -1,6 +1,7 @@
 #include "app/install.h"
 #include "engine/assets/assets.h"
 #include "menus/game_mode_wrapper.h"
+#include "scenes/career/career_map.h"
 #include "scenes/career/level_templates.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/season/screens.h"
@@ -15,6 +16,7 @@ void ProvideResources() {
   ProvideCareerLevels();
   ProvideCompetitionScreens();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
+  Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);
 }
 
 }  // namespace Torvesk::Kestrova

@@ -53,9 +53,9 @@ void DressLevel(CareerNode& level, Color color) {
 void DressTrophy(CareerNode& reward, const TrophyDefinition& trophy) {
   reward.bgSprites = {DiscSprite(Color::Hex(0x2B4FB0), kGold, 0.08f), DiscSprite(kLockedFill, kGold.Shaded(0.55f), 0.08f)};
   // What shows through while the icon is off.
-  Picture(reward.bg, At::Fill(46), trophy.Render2D(), kSecondary.WithAlpha(0.25f));
+  Kit::Picture(reward.bg, At::Fill(46), trophy.Render2D(), kSecondary.WithAlpha(0.25f));
   reward.icon->sprite = trophy.Render2D();
-  reward.glow = Picture(&reward, At::Fill(-190), RaysSprite(), kGold.WithAlpha(0.7f));
+  reward.glow = Kit::Picture(&reward, At::Fill(-190), RaysSprite(), kGold.WithAlpha(0.7f));
   reward.glow->node->SetAsFirstSibling();
 }
 
@@ -80,13 +80,13 @@ void AddNode(Node& parent, int id, Vector2 at, Color color) {
   mapNode.node->SetLocalScale(kNodeScale);
   mapNode.bg = Surface(&mapNode, At::Fill(), nullptr);
   mapNode.bg->catchesPointers = true;
-  mapNode.icon = Picture(&mapNode, At::Center(size - 92, size - 92));
+  mapNode.icon = Kit::Picture(&mapNode, At::Center(size - 92, size - 92));
   if (trophy) {
     DressTrophy(mapNode, *trophy);
     AddExclamation(mapNode);
   } else if (def.Type() == CareerNodeType::Special) {
     DressStop(mapNode, "local_fire_department", color);
-    mapNode.specialIcon = Picture(Disc(&mapNode, At::TopRight(-20, -20, 0, 0), kBar), At::Center(-70, -70, 140, 140));
+    mapNode.specialIcon = Kit::Picture(Disc(&mapNode, At::TopRight(-20, -20, 0, 0), kBar), At::Center(-70, -70, 140, 140));
     AddExclamation(mapNode);
   } else if (def.Type() == CareerNodeType::Interactive) {
     DressStop(mapNode, "groups", kCyan);
@@ -109,7 +109,7 @@ void AddNodes(Node& parent) {
 }
 
 UiImage* LevelPicture(Widget area, Color edge) {
-  UiImage* picture = Picture(area, At::Fill());
+  UiImage* picture = Kit::Picture(area, At::Fill());
   picture->mode = UiImage::Mode::Covering;
   Surface(picture, At::Fill(-5), PlateSprite({.fill = edge.WithAlpha(0), .edge = edge, .edgeWidth = 7, .radius = 12}));
   return picture;
@@ -119,8 +119,8 @@ void AddMatchArea(CareerDetailWindow& panel, const Place& place) {
   UiImage* area = Solid(&panel, place.Named("match"), kNight.WithAlpha(0.72f));
   panel.matchObj = area->node;
   panel.fallbackFlag = IconSprite("shield");
-  panel.homeFlagImg = Picture(area, At::Left(24, 0, 160, 190));
-  panel.awayFlagImg = Picture(area, At::Right(24, 0, 160, 190));
+  panel.homeFlagImg = Kit::Picture(area, At::Left(24, 0, 160, 190));
+  panel.awayFlagImg = Kit::Picture(area, At::Right(24, 0, 160, 190));
   panel.scoreTxt = Title(area, At::Center(190, 100), {}, {.size = 76});
   panel.timeTxt = Heading(area, At::Center(0, -80, 190, 56), {}, {.color = kLime});
 }
@@ -152,14 +152,14 @@ CareerDetailWindow* DetailPanel(Widget parent, Career& map) {
   panel.descObj = panel.descTxt->node;
 
   panel.rewardObj = Box(&panel, showcase, "trophy")->node;
-  panel.rewardGlow = Picture(panel.rewardObj, At::Center(560, 560), RaysSprite(), kGold.WithAlpha(0.5f))->node;
-  panel.rewardImg = Picture(panel.rewardObj, At::Center(440, 440));
+  panel.rewardGlow = Kit::Picture(panel.rewardObj, At::Center(560, 560), RaysSprite(), kGold.WithAlpha(0.5f))->node;
+  panel.rewardImg = Kit::Picture(panel.rewardObj, At::Center(440, 440));
   panel.rewardObjDone = Disc(panel.rewardObj, At::Center(170, -170, 110, 110), kMint)->node;
   Icon(panel.rewardObjDone, At::Fill(14), "check", kNight);
 
   panel.clubObj = Box(&panel, showcase, "club")->node;
   Glow(panel.clubObj, At::Center(560, 560), kCyan.WithAlpha(0.35f));
-  panel.clubImg = Picture(panel.clubObj, At::Center(360, 360), IconSprite("groups"));
+  panel.clubImg = Kit::Picture(panel.clubObj, At::Center(360, 360), IconSprite("groups"));
 
   AddPlayButton(panel, map);
   return &panel;
