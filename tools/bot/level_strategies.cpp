@@ -34,7 +34,7 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     Row<CornerPratcise, DrillKicker>,
     Row<FreeKickPratcise, DrillKicker>,
     Row<PenaltyPratcise, DrillKicker>,
-    Row<PratciseData, Footballer>,
+    Row<KicksCareer2, DrillKicker>,
     Row<DodgingLevel, Dodger>,
     Row<PassingLevel, PatientPasser>,
     kByReflex<PathLevel>,

@@ -109,6 +109,8 @@ void CareerLevel::FilmStill(Node& target) {
 void CareerLevel::Stand(SoccerPlayer& player, Vector3 position, float yaw) {
   player.StopAll(true);
   player.Controller()->ForceStop();
+  // The sprint button may have vanished under his finger, and a new sprint needs a release first.
+  player.Controller()->UpdateSprint(false, false);
   player.SetPosition(position, true);
   player.SetAngle(yaw);
 }

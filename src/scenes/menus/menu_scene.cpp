@@ -1,5 +1,6 @@
 #include "scenes/menus/menu_scene.h"
 
+#include "career/ui/basics_career_mode.h"
 #include "core/economy/leveling.h"
 #include "core/layers.h"
 #include "engine/render/camera.h"
@@ -72,6 +73,7 @@ void AddPlaces(Node& root, MainMenu& menu) {
   menu.mainButtonsWindow = HomePage(root, menu);
   menu.gamemodesWindow = ModeList(root, menu);
   AddCompetitionTiles(*menu.gamemodesWindow);
+  AddModeTile<BasicsCareerMode>(*menu.gamemodesWindow, Career_Basics);
 
   Settings* settings = SettingsPage(root);
   menu.settingsWindow = settings;

@@ -11,7 +11,7 @@ namespace {
 constexpr float kDribbleSpeed = 11, kTurnTime = 0.25f;
 constexpr float kForesight = 1.8f, kForesightStep = 0.1f, kComfort = 2.5f;
 constexpr float kPassSpeed = 28, kTimeToSettle = 0.8f, kPassClearance = 1.5f;
-constexpr float kTrickDistance = 9, kShootingRange = 24;
+constexpr float kTrickDistance = 14, kShootingRange = 24;
 
 float E(const char* name, float fallback) { return getenv(name) ? atof(getenv(name)) : fallback; }
 
@@ -95,7 +95,7 @@ void PlayLevel(Moves& moves, const ShootingLevel& level) {
   Vector3 target = CareerLevel::kGoalCentre;
   if (const auto* parts = dynamic_cast<const ShootingCareer2*>(&level)) target = parts->checkpoints.front()->Position();
   if (const auto* wall = dynamic_cast<const ShootingCareer4*>(&level)) target.z = -0.5f * wall->panaciTr->Position().z;
-  if (moves.Me().HasBall()) AimAndShoot(moves, target.WithY(1), E("P", 0.5f));
+  if (moves.Me().HasBall()) AimAndShoot(moves, target.WithY(2.5f), E("P", 0.5f));
 }
 
 void PlayLevel(Moves& moves, const KicksCareer1& level) {
