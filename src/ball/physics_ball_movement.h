@@ -26,6 +26,8 @@ class PhysicsBallMovement : public BallMovement {
   bool CanBeFocused() const override;
   /// The highest that the current pass has been so far.
   float CurrentMaxShotHeight() const;
+  /// For a level on other grass. Passes are planned for it from then on.
+  void SetRollingDrag(float value) { rollingDrag = value, _defaultProperties.reset(); }
   void ResetNetSpring() { _netSpring.reset(); }
 
   float DragKoef() const override { return drag; }

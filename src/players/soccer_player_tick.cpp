@@ -38,6 +38,7 @@ void SoccerPlayer::Tick(float dt) {
     if (!Pursue(dt)) return;
   } else if (IsGoalkeeper() && generation == PlayerGeneration::Third && !_isPlayerControlled && !_isLocked) {
     auto& keeper = *_controller.As<Player::v3::GoalKeeperController>();
+    if (keeper.CompleteBlock()) return;
     if (auto* owner = _gameBall->Owner().As<SoccerPlayer>(); owner && owner != this)
       GuardAgainst(*owner, keeper);
     else if (!_gameBall->HasOwner() && !HasBall())

@@ -10,6 +10,7 @@ void BakeFiles(Context& context);
 void BakeFonts(Context& context);
 void BakeFootballer(Context& context);
 void BakeKits(Context& context);
+void BakeLevels(Context& context);
 void BakeProps(Context& context);
 void BakeSounds(Context& context);
 void BakeStadium(Context& context);
@@ -24,6 +25,7 @@ std::vector<Step> AllSteps() {
   steps.push_back({"fonts", BakeFonts});
   steps.push_back({"footballer", BakeFootballer});
   steps.push_back({"kits", BakeKits});
+  steps.push_back({"levels", BakeLevels});
   steps.push_back({"props", BakeProps});
   steps.push_back({"sounds", BakeSounds});
   steps.push_back({"stadium", BakeStadium});

@@ -5,6 +5,7 @@
 #include "core/widgets/effects.h"
 #include "match/stadium/stadium.h"
 #include "players/indicators/player_selector.h"
+#include "players/indicators/tackle_indicators.h"
 #include "players/indicators/tackle_line.h"
 
 namespace Torvesk::Kestrova {
@@ -74,6 +75,11 @@ void CareerLevel::SpawnHeroes(int count) {
 }
 
 void CareerLevel::HideMarker() { _pratcise->playerSelector->ForceHide(true); }
+
+void CareerLevel::HideRings() {
+  Hero().Controller()->Indicators()->Hide();
+  Hero().Controller()->EnableArrow(false);
+}
 
 void CareerLevel::Allow(ControlSet controls) {
   controls.swipeSlide = controls.trick = true;

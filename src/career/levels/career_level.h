@@ -68,6 +68,8 @@ class CareerLevel : public PratciseWithEmotions {
   /// The user's players, of whom he controls the first.
   void SpawnHeroes(int count = 1);
   void HideMarker();
+  /// The ring and the arrow under him, which only clutter a view from behind.
+  void HideRings();
   /// Swipe slides and tricks are always among them.
   void Allow(ControlSet controls);
   /// Puts the task into the intro bubble, low on the screen, and into the hint.

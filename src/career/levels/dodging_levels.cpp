@@ -33,7 +33,7 @@ void DodgingLevel::SetUp() {
   HideMarker();
   _controls->LockJoystick(false);
   Allow({.special = MaySprint(), .move = true});
-  IntroduceAt(_controls->JoystickAnchorPosition());
+  Introduce();
   Film(Core::CameraModeDefaultNoTiltWithOffset, Hero().node);
 }
 

@@ -24,6 +24,8 @@ constexpr Vector3 kTaughtCorner{Pitch::kGoalLineX, 1, 6};
 constexpr float kGoalKickScatter = 14.5f, kTargetScatter = 23;
 constexpr float kFirstSwipeTargetX = 45, kSwipeTargetStep = 10;
 constexpr float kSwipeGoalKickPower = 0.85f;
+/// Of a shot's pace, for kicks that are aimed by the arrow.
+constexpr float kGoalKickPace = 0.47f, kFreeKickPace = 0.72f;
 
 struct TargetKickStage {
   float swipeFrom, swipeTo, buttonsFrom, buttonsTo;
@@ -46,7 +48,7 @@ void FreeKickLevel::SetUp() {
   _controls->SetSwipeClampType(SwipeClampType::DownUp);
   _pratcise->powerBooster->SetMode(PratciseGameMode::FreeKick, GameState{});
   _pratcise->shootingArrow->SetScale(kArrowScale);
-  IntroduceAt(_controls->ShootButtonAnchorPosition());
+  Introduce();
   Film(Core::CameraModeDefault);
 }
 
@@ -58,6 +60,7 @@ void FreeKickLevel::LayOutKick(Vector3 spot, const Aim& aim) {
   Hero().StopAll(true);
   PlaceFreeKickTaker(Hero(), *playerPosition);
   _pratcise->SwitchControlledPlayer(&Hero(), true);
+  HideRings();
   ViewFrom(Core::CameraModeFreeKick, *cameraPosition);
 
   PenaltyArrow& arrow = *_pratcise->shootingArrow;
@@ -87,6 +90,8 @@ void KicksCareer1::SetUp() {
     _ball->Movement()->SetMinShotAngles(15, 15);
     _ball->Movement()->SetShootTargetRefDistances(60, 80);
   }
+  if (!IsSwipe()) SetArrowKickPace(kFreeKickPace);
+  IntroduceAt(_controls->ShootButtonAnchorPosition());
   panaciPosition->SetActive(withObstacles);
   for (int i = 0; i < std::ssize(panaci); ++i) {
     const float along = kWallSpacing * static_cast<float>(2 * i + 1 - std::ssize(panaci)) / 2;
@@ -131,6 +136,8 @@ void KicksCareer3::SetUp() {
   teamA->goalieShadow->SetGoalie(&Hero());
   FreeKickLevel::SetUp();
   branka = Stadium::Instance()->Branka(FieldSide::Right)->node->Parent();
+  GrowGrass(*_ball);
+  SetArrowKickPace(kGoalKickPace);
   if (IsSwipe()) _ball->Movement()->SetShotAnglePowerMod(kSwipeGoalKickPower);
 }
 
@@ -272,7 +279,7 @@ void KicksCareer2::LayOut(bool /*first*/) {
     BeginSetPiece(PratciseGameMode::PenaltyDefending);
     Allow({.jumpLeft = true, .jumpRight = true});
   }
-  Hero().Controller()->EnableArrow(false);
+  HideRings();
   PlaceForPenalty(*_taker, *_keeper, FieldSide::Right);
 }
 

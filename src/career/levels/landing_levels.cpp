@@ -1,8 +1,13 @@
 #include "career/levels/landing_levels.h"
 
+#include "ball/physics_ball_movement.h"
 #include "career/levels/level_includes.h"
 
 namespace Torvesk::Kestrova {
+
+void LandingTargets::GrowGrass(const BallController& ball) const {
+  ball.Movement().As<Ball::v2::PhysicsBallMovement>()->SetRollingDrag(grassDrag);
+}
 
 void LandingTargets::ActivateTarget(int stage) {
   _active = checkpoints[std::min<std::size_t>(stage, checkpoints.size() - 1)];
@@ -20,6 +25,7 @@ void LandingTargets::MoveTarget(Vector3 position) {
 void PassCareer2::SetUp() {
   SpawnHeroes();
   HideMarker();
+  GrowGrass(*_ball);
   Allow({.pass = true});
   IntroduceAt(_controls->PassButtonAnchorPosition());
   FilmStill(*cameraPoint);

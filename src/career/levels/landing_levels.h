@@ -12,8 +12,11 @@ class LandingTargets {
   Zones checkpoints;
   /// Carries the fireworks to the active one.
   Ref<Node> sparksParent;
+  /// The grass is long here, or no kick would ever stop: the share of its speed that a rolling ball loses in a second.
+  float grassDrag = 1;
 
  protected:
+  void GrowGrass(const BallController& ball) const;
   /// The last one serves every further stage.
   void ActivateTarget(int stage);
   void MoveTarget(Vector3 position);

@@ -77,6 +77,7 @@ void GoalKeeperController::SetFocusPoint(Vector3 f, float timeToGoal, float shot
 }
 
 bool GoalKeeperController::HeedsShot(Vector3 f, bool isPrepare) {
+  if (completeUpdateBlock) return false;
   if (!_ball || (_stadium && !_stadium->IsInPenaltyZ(f))) return false;
   if (_isJumping || _isZakrok || IsZakrokFull() || IsJumpingOrPunching()) return false;
   if (!IsUserControlled()) return !isPrepare || DistanceToBallSquared() >= SafePlayerDistanceMag;

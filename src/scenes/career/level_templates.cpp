@@ -117,6 +117,7 @@ void AddLandingTargets(LandingTargets& targets, CareerLevel& level, std::initial
   targets.sparksParent = level.sparks.front()->Parent();
   for (const float x : xs) {
     targets.checkpoints.push_back(Zone(&level, {x, 0}, size, 1));
+    targets.checkpoints.back()->SetAlpha(1, 0.5f, 0);
     AddCorners(*targets.checkpoints.back());
   }
 }
@@ -134,15 +135,15 @@ Ref<PratciseData> Gates(Node& parent) {
 }
 
 Ref<PratciseData> SprintRace(Node& parent) {
-  constexpr float kOwnLane = -14, kRivalLane = -4;
-  auto& level = NewLevel<SprintCareer>(parent, {50, -9});
+  constexpr float kOwnLane = 2, kRivalLane = 12;
+  auto& level = NewLevel<SprintCareer>(parent, {50, 7});
   level.playerStartPosition = Spot(&level, {-45, kOwnLane});
   level.enemyStartPosition = Spot(&level, {-35, kRivalLane});
   level.playerEndCheckpoint = Finish(&level, {50, kOwnLane}, {14, 8}, 1);
   level.enemyEndCheckpoint = Finish(&level, {50, kRivalLane}, {14, 8}, 2);
   level.cameraTarget = Spot(&level, {});
   level.arrows = {GroundArrow(*level.node, {-36, kOwnLane}), GroundArrow(*level.node, {-26, kRivalLane})};
-  for (const float z : {-19.0f, -9.0f, 1.0f}) {
+  for (const float z : {-3.0f, 7.0f, 17.0f}) {
     GroundPicture(&level, {-3, z}, {92, 0.35f}, Kit::SolidSprite(), Kit::kWhite.WithAlpha(0.6f));
   }
   return level;
@@ -231,7 +232,7 @@ template <class T>
 T& NewPair(Node& parent, Vector2 first, Vector2 zoneSize) {
   T& level = NewLevel<T>(parent, {});
   level.playersPos = {Zone(&level, first, zoneSize), Zone(&level, -first, zoneSize)};
-  level.cameraPoint = Spot(&level, {0, -4});
+  level.cameraPoint = Spot(&level, {0, -9});
   return level;
 }
 
@@ -248,9 +249,10 @@ Ref<PratciseData> OneTwo(Node& parent) {
 
 Ref<PratciseData> SoftTouch(Node& parent) {
   auto& level = NewLevel<PassCareer2>(parent, {});
-  level.startPosition = Spot(&level, {-32, 0});
+  level.startPosition = Spot(&level, {-35, 0});
   level.cameraPoint = Spot(&level, {0, -4});
-  AddLandingTargets(level, level, {2, 10, 18}, {26, 16});
+  level.grassDrag = 1.2f;
+  AddLandingTargets(level, level, {-9, 8, 22}, {26, 16});
   return level;
 }
 
@@ -367,6 +369,7 @@ Ref<PratciseData> GoalKick(Node& parent) {
   auto& level = NewLevel<KicksCareer3>(parent, {});
   AddKickRig(level, {88, 0}, 270);
   level.brankarShadowPrefab = Prefabs::KeeperShadow;
+  level.grassDrag = 0.8f;
   AddLandingTargets(level, level, {45, 35, 25}, {32, 26});
   return level;
 }
@@ -393,10 +396,10 @@ Ref<PratciseData> SlideTackle(Node& parent) { return NewDuel<DefenceCareer3>(par
 
 template <class T>
 Ref<PratciseData> TwoOnTwo(Node& parent) {
-  T& level = NewLevel<T>(parent, {-25, 0});
-  level.positions = Spots(&level, {{-28, 8}, {-28, -16}});
-  level.enemyPositions = Spots(&level, {{5, 18}, {5, -18}}, 270);
-  level.pratciseCheckpoint = Zone(&level, {-80, 0}, {22, 48});
+  T& level = NewLevel<T>(parent, {-40, 0});
+  level.positions = Spots(&level, {{-42, 6}, {-42, -14}});
+  level.enemyPositions = Spots(&level, {{-10, 14}, {-10, -14}}, 270);
+  level.pratciseCheckpoint = Zone(&level, {-88, 0}, {20, 48});
   level.goal = Spot(&level, {-kGoalX, 0});
   return level;
 }

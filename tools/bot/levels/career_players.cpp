@@ -11,9 +11,12 @@ namespace {
 constexpr float kDribbleSpeed = 11, kTurnTime = 0.25f;
 constexpr float kForesight = 1.8f, kForesightStep = 0.1f, kComfort = 2.5f;
 constexpr float kPassSpeed = 28, kTimeToSettle = 0.8f, kPassClearance = 1.5f;
+/// Where the weakest and the strongest goal kick come to rest.
+constexpr Vector2 kGoalKickRange{28, 88};
+/// The share of its way that a pass covers before it is meant to be received.
+constexpr float kBeforeRolling = 0.85f;
+constexpr float kSlideHeadOn = 16, kSlideInPursuit = 10;
 constexpr float kTrickDistance = 14, kShootingRange = 24;
-
-float E(const char* name, float fallback) { return getenv(name) ? atof(getenv(name)) : fallback; }
 
 /// Shoots once he faces the point.
 void AimAndShoot(Moves& moves, Vector3 target, float power) {
@@ -69,7 +72,7 @@ void PatientPasser::Play(Moves& moves) {
   _held = moves.Me().HasBall() ? _held + Time::Delta() : 0;
   if (_held < kTimeToSettle) return;
   const SoccerPlayer* receiver = _level.Receiver();
-  if (!receiver) return moves.ShootAt(CareerLevel::kGoalCentre + Vector3::kUp, E("P", 0.5f));
+  if (!receiver) return moves.ShootAt(CareerLevel::kGoalCentre + Vector3::kUp, 0.5f);
   if (!IsLineClear(moves.Ball().Position(), receiver->Position(), moves.IsSwipe() ? 0.35f : 0.7f)) return;
   // The stick would walk him out of his zone, and he faces his team-mate already.
   moves.PassTo(receiver->Position());
@@ -86,7 +89,7 @@ bool PatientPasser::IsLineClear(Vector3 from, Vector3 to, float windUp) const {
 void PlayLevel(Moves& moves, const PassCareer2& level) {
   const Vector3 from = moves.Me().Position();
   if (moves.Me().HasBall())
-    moves.PassTo(Lerp(from, level.ActiveTarget().Position(), E("P", moves.IsSwipe() ? 1 : 0.6f)));
+    moves.PassTo(Lerp(from, level.ActiveTarget().Position(), kBeforeRolling));
 }
 
 // Shooting
@@ -95,21 +98,21 @@ void PlayLevel(Moves& moves, const ShootingLevel& level) {
   Vector3 target = CareerLevel::kGoalCentre;
   if (const auto* parts = dynamic_cast<const ShootingCareer2*>(&level)) target = parts->checkpoints.front()->Position();
   if (const auto* wall = dynamic_cast<const ShootingCareer4*>(&level)) target.z = -0.5f * wall->panaciTr->Position().z;
-  if (moves.Me().HasBall()) AimAndShoot(moves, target.WithY(2.5f), E("P", 0.5f));
+  if (moves.Me().HasBall()) AimAndShoot(moves, target.WithY(2.5f), 0.5f);
 }
 
 void PlayLevel(Moves& moves, const KicksCareer1& level) {
   const float side = level.panaciPosition->Position().z > moves.Ball().Position().z / 2 ? -1 : 1;
-  moves.TakeSetPiece(CareerLevel::kGoalCentre + Vector3(0, 2, 6 * side), E("EL", 18), E("P", 0.5f));
+  moves.TakeSetPiece(CareerLevel::kGoalCentre + Vector3(0, 2, 6 * side), 20, 0.5f);
 }
 
 void PlayLevel(Moves& moves, const KicksCareer3& level) {
   const Vector3 target = level.ActiveTarget().Position();
-  moves.TakeSetPiece(target, E("EL", 25), E("P", 0.4f));
+  moves.TakeSetPiece(target, 25, Math::InverseLerp(kGoalKickRange.x, kGoalKickRange.y, Distance(moves.Me().Position(), target)));
 }
 
 void PlayLevel(Moves& moves, const ShootingCareer3& level) {
-  moves.TakeSetPiece(level.targetCheckpoint->Position(), E("EL", 13), E("P", 0.5f));
+  moves.TakeSetPiece(level.targetCheckpoint->Position(), 13, 0.5f);
 }
 
 // Defending
@@ -117,7 +120,7 @@ void PlayLevel(Moves& moves, const ShootingCareer3& level) {
 void PlayLevel(Moves& moves, const DefenceCareer1& /*level*/) { moves.Chase(); }
 
 void PlayLevel(Moves& moves, const DefenceCareer3& level) {
-  if (Time::Scale() == 0 || Distance(moves.Me().Position(), level.Dribbler().Position()) < E("P", 16)) moves.Slide();
+  if (Time::Scale() == 0 || Distance(moves.Me().Position(), level.Dribbler().Position()) < kSlideHeadOn) moves.Slide();
 }
 
 void PlayLevel(Moves& moves, const PairDefenceLevel& level) {
@@ -126,7 +129,7 @@ void PlayLevel(Moves& moves, const PairDefenceLevel& level) {
   const float gap = FlatDistance(moves.Me().Position(), ball);
   const Vector3 run = moves.Ball().HasOwner() ? moves.Ball().Owner()->Forward() : Vector3();
   moves.RunTo(ball + run * (gap / 2));
-  if (moves.Ball().HasOwner() && gap < E("P", 10)) moves.Slide();
+  if (moves.Ball().HasOwner() && gap < kSlideInPursuit) moves.Slide();
 }
 
 // Tricks
@@ -136,8 +139,8 @@ void PlayLevel(Moves& moves, const TrickLevel& level) {
   const SoccerPlayer* keeper = level.teamB->Brankar();
   const bool frozen = Time::Scale() == 0;
   const Vector3 corner =
-      CareerLevel::kGoalCentre + Vector3(0, 1, keeper ? Math::Sign(here.z - keeper->Position().z) * 4 : 0);
-  if (level.MayScore() && (frozen || Distance(here, corner) < kShootingRange)) {
+      CareerLevel::kGoalCentre + Vector3(0, 1, keeper ? Math::Sign(here.z - keeper->Position().z) * 6 : 0);
+  if (level.MayScore() && (frozen || (keeper ? here.x > keeper->Position().x : Distance(here, corner) < kShootingRange))) {
     moves.RunTo(corner);
     if (moves.Me().Controller()->CanShoot()) moves.ShootAt(corner, 0.45f);
     return;
