@@ -93,7 +93,8 @@ void Career::UpdateTexts() {
 }
 
 void Career::Update() {
-  if (!IsHidden() && activeSelector) activeSelector->node->SetLocalScale(1.6f + Math::PingPong(0.5f * Time::Now(), 0.2f));
+  if (!IsHidden() && activeSelector)
+    activeSelector->node->SetLocalScale(1.6f + Math::PingPong(0.5f * Time::Now(), 0.2f));
 }
 
 // Building the map
@@ -130,7 +131,8 @@ void Career::SetAllCells() {
     AddLines(*mapNode);
     if (mapNode->Definition()->Type() == CareerNodeType::Reward) AddSparkle(*mapNode);
     if (IsPlayable(*mapNode)) {
-      if (played && order.CareerAnim() && std::ranges::count(mapNode->Definition()->PreviousNodes(), played->careerId)) {
+      if (played && order.CareerAnim() &&
+          std::ranges::count(mapNode->Definition()->PreviousNodes(), played->careerId)) {
         OpenWithLines(*mapNode, !isAnimating);
         if (!std::exchange(isAnimating, true)) focus = played, focusRank = FocusRank(*played);
       } else {

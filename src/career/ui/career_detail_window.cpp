@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kSlidesASecond = 3;
 constexpr float kInX = -50, kOutX = 750;
-constexpr int kFullTime = 90;     // minutes
+constexpr int kFullTime = 90;    // minutes
 constexpr float kGlowSpeed = 4;  // degrees a second
 constexpr float kFallbackAlpha = 0.5f;
 

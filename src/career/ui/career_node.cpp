@@ -71,6 +71,7 @@ void CareerNode::UpgradeProgress(const CareerProgressNode* progress, bool forceL
 void CareerNode::DrawLevel(State state) {
   const LevelLook& look = kLevelLooks[state];
   node->SetLocalScale(look.scale);
+  rim->SetAlpha(state == kLocked ? kLockedLabelAlpha : 1);
   bg->sprite = parent->GetBgSprite(state);
   icon->sprite = parent->GetNodeSprite(state);
   icon->color = look.tint;

@@ -39,7 +39,7 @@ class CareerNode : public UiComponent, public ClickHandler {
   /// 0 is a decoration, which ignores taps.
   int careerId = 0;
   /// Which of the optional parts it needs depends on its type.
-  Ref<UiImage> bg, icon, specialIcon, glow;
+  Ref<UiImage> bg, icon, specialIcon, glow, rim;
   Ref<Node> exclamationPoint;
   Ref<UiImage> nodeNameParent;
   Ref<UiText> nodeName;

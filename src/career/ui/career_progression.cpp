@@ -112,7 +112,8 @@ void Career::PresentTrophy(const CareerNode& mapNode) {
     if (map) map->Hide();
   });
   for (const SpecialKey& key : kSpecialKeys) {
-    if (_progress->IsTrophyClaimed(key.trophy) && _progress->IsTrophyClaimed(key.otherTrophy)) OpenSpecialNodeById(key.nodeId);
+    if (_progress->IsTrophyClaimed(key.trophy) && _progress->IsTrophyClaimed(key.otherTrophy))
+      OpenSpecialNodeById(key.nodeId);
   }
 }
 

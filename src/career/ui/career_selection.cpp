@@ -86,8 +86,10 @@ void Career::Describe(CareerNode& mapNode) {
     image = trophy->Render2D();
   } else {
     title = def.LocalizedTitle();
-    description = type == CareerNodeType::Special && !isOpen ? def.LocalizedDescriptionLocked() : def.LocalizedDescription();
-    if (const PratciseDefinition* practice = Database::Pratcises().GetPratciseById(def.PratciseId())) image = practice->Image();
+    description =
+        type == CareerNodeType::Special && !isOpen ? def.LocalizedDescriptionLocked() : def.LocalizedDescription();
+    if (const PratciseDefinition* practice = Database::Pratcises().GetPratciseById(def.PratciseId()))
+      image = practice->Image();
   }
   descriptionWindow->SetDesc(OrEmpty(title), OrEmpty(description), image,
                              def.PratciseType() == BasicsPracticeType::Special, isOpen, isClaimed);
@@ -96,7 +98,8 @@ void Career::Describe(CareerNode& mapNode) {
 
 bool Career::DescribeMatch(const CareerDefinition& level) {
   const PratciseDefinition* practice = Database::Pratcises().GetPratciseById(level.PratciseId());
-  const PratciseMatchDefinition* match = practice ? Database::Pratcises().GetPratciseMatchById(practice->MatchId()) : nullptr;
+  const PratciseMatchDefinition* match =
+      practice ? Database::Pratcises().GetPratciseMatchById(practice->MatchId()) : nullptr;
   if (!match || match->AwayTeam() <= 0 || match->AwayTeamAlt() <= 0) return false;
   descriptionWindow->SetMatch(match->StartTime(), match->HomeScore(), match->AwayScore());
   if (const int home = mainMenu->SelectedCareerTeamID(); home > 0) {
@@ -143,7 +146,8 @@ void Career::SetScrollById(int id) {
 // The two buttons
 
 CareerNode* Career::NextPlayable(const CareerNode* after) const {
-  const auto* selectedType = after ? std::ranges::find(priorityList, after->Definition()->Type()) : std::end(priorityList);
+  const auto* selectedType =
+      after ? std::ranges::find(priorityList, after->Definition()->Type()) : std::end(priorityList);
   bool isPast = selectedType == std::end(priorityList);
   for (const CareerNodeType type : priorityList) {
     for (CareerNode* mapNode : _allNodes) {

@@ -24,11 +24,13 @@ struct Branch {
   std::vector<int> ids;
   float firstColumn, lastColumn, row;
   Color color;
+  /// In rows: its levels lie above and below the row in turn.
+  float sway = 0.09f;
 };
 
 std::vector<Branch> Branches() {
   return {
-      {{1, 9, 3, 4, 5, 6, 8, 7}, 0, 7, 0, kLime},
+      {{1, 9, 3, 4, 5, 6, 8, 7}, 0, 7, 0, kLime, 0.4f},
       {{2, 12, 13, 14, 15}, 8.6f, 13.6f, 2, kCyan},
       {{18, 19, 20, 21, 22}, 8.6f, 13.6f, 1, kOrange},
       {{30, 31, 32, 33, 34, 36}, 8.6f, 13.6f, 0, kSky},
@@ -42,16 +44,17 @@ std::vector<Branch> Branches() {
 }
 
 // Canvas units; a node's own sizes are before its scale.
-constexpr Vector2 kCell{390, 290}, kGridMiddle{9, 0.1f}, kMapSize{8100, 2560};
+constexpr Vector2 kCell{390, 310}, kGridMiddle{9.4f, 0.1f}, kMapSize{8400, 2700};
 constexpr float kLevelSize = 380, kTrophySize = 460, kLastTrophySize = 600, kNodeScale = 0.45f;
 
 void DressLevel(CareerNode& level, Color color) {
-  Surface(level.bg, At::Fill(), DiscSprite(color.WithAlpha(0), color, 0.1f));
+  level.rim = Surface(level.bg, At::Fill(), DiscSprite(color.WithAlpha(0), color, 0.1f));
   level.specialIcon = Icon(&level, At::Center(170, 170), "check");
 }
 
 void DressTrophy(CareerNode& reward, const TrophyDefinition& trophy) {
-  reward.bgSprites = {DiscSprite(Color::Hex(0x2B4FB0), kGold, 0.08f), DiscSprite(kLockedFill, kGold.Shaded(0.55f), 0.08f)};
+  reward.bgSprites = {DiscSprite(Color::Hex(0x2B4FB0), kGold, 0.08f),
+                      DiscSprite(kLockedFill, kGold.Shaded(0.55f), 0.08f)};
   // What shows through while the icon is off.
   Kit::Picture(reward.bg, At::Fill(46), trophy.Render2D(), kSecondary.WithAlpha(0.25f));
   reward.icon->sprite = trophy.Render2D();
@@ -86,14 +89,15 @@ void AddNode(Node& parent, int id, Vector2 at, Color color) {
     AddExclamation(mapNode);
   } else if (def.Type() == CareerNodeType::Special) {
     DressStop(mapNode, "local_fire_department", color);
-    mapNode.specialIcon = Kit::Picture(Disc(&mapNode, At::TopRight(-20, -20, 0, 0), kBar), At::Center(-70, -70, 140, 140));
+    mapNode.specialIcon =
+        Kit::Picture(Disc(&mapNode, At::TopRight(-20, -20, 0, 0), kBar), At::Center(-70, -70, 140, 140));
     AddExclamation(mapNode);
   } else if (def.Type() == CareerNodeType::Interactive) {
     DressStop(mapNode, "groups", kCyan);
   } else {
     DressLevel(mapNode, color);
   }
-  const TagParts label = MapKit::NodeLabel(&mapNode, size / 2 + 62);
+  const TagParts label = MapKit::NodeLabel(&mapNode, size / 2 + 84);
   mapNode.nodeNameParent = label.face;
   mapNode.nodeName = label.label;
 }
@@ -102,7 +106,8 @@ void AddNodes(Node& parent) {
   for (const Branch& branch : Branches()) {
     for (std::size_t i = 0; i < branch.ids.size(); ++i) {
       const float share = static_cast<float>(i) / static_cast<float>(std::max<std::size_t>(branch.ids.size() - 1, 1));
-      const Vector2 cell{Math::Lerp(branch.firstColumn, branch.lastColumn, share), branch.row};
+      const float sway = i + 1 == branch.ids.size() ? 0 : (i % 2 == 0 ? -branch.sway : branch.sway);
+      const Vector2 cell{Math::Lerp(branch.firstColumn, branch.lastColumn, share), branch.row + sway};
       AddNode(parent, branch.ids[i], (cell - kGridMiddle) * kCell, branch.color);
     }
   }
@@ -133,8 +138,13 @@ void AddPlayButton(CareerDetailWindow& panel, Career& map) {
   UiImage* shine = Slab(play, At::Center(70, kButtonHeight).Named("shine"), kWhite.WithAlpha(0.7f));
   panel.playButtonEffectImage = shine;
   panel.playButtonAnimator =
-      Animate(play, {Clip("default").Fade(shine, 0, 0),
-                     Clip("gradient", 0.6f).Slide(shine, {-220, 0}, {220, 0}, Ease::Linear).During(0, 0.2f).FadeIn(shine).During(0.4f, 0.6f).FadeOut(shine)},
+      Animate(play,
+              {Clip("default").Fade(shine, 0, 0), Clip("gradient", 0.6f)
+                                                      .Slide(shine, {-220, 0}, {220, 0}, Ease::Linear)
+                                                      .During(0, 0.2f)
+                                                      .FadeIn(shine)
+                                                      .During(0.4f, 0.6f)
+                                                      .FadeOut(shine)},
               "default");
 }
 
@@ -186,17 +196,22 @@ Ref<GameMode> CareerMap(Node& parent) {
   map.lineParticles = MapKit::LineSparks;
   map.explosionParticles = MapKit::Explosion;
   map.sparklingParticles = MapKit::Sparkle;
-  const std::pair<float, Color> looks[] = {{kLevelSize, kWhite}, {kLevelSize, kDanger}, {kTrophySize, kGold}, {kLevelSize, kCyan}};
+  const std::pair<float, Color> looks[] = {
+      {kLevelSize, kWhite}, {kLevelSize, kDanger}, {kTrophySize, kGold}, {kLevelSize, kCyan}};
   for (std::size_t i = 0; i < std::size(looks); ++i) {
     map.selectors[i] = MapKit::Selector(parts.nodes, looks[i].first, looks[i].second);
-    map.activeNodePrefabs[i] = [look = looks[i]](Node& effects) { return MapKit::Marker(effects, look.first / 80, look.second); };
+    map.activeNodePrefabs[i] = [look = looks[i]](Node& effects) {
+      return MapKit::Marker(effects, look.first / 88, look.second);
+    };
   }
 
   map.descriptionWindow = DetailPanel(page.content, map);
   map.focusButton = IconButton(page.content, At::BottomLeft(kMargin, 52, kTouchSize, kTouchSize), "my_location")
-                        .OnClick(&map, &Career::FocusClicked)->node;
+                        .OnClick(&map, &Career::FocusClicked)
+                        ->node;
   map.kitButton = IconButton(page.content, At::BottomLeft(kMargin + 124, 52, kTouchSize, kTouchSize), "checkroom")
-                      .OnClick(&map, &Career::ChooseKitClicked)->node;
+                      .OnClick(&map, &Career::ChooseKitClicked)
+                      ->node;
   map.focusBubble = HintBubble(page.content, Align::BottomLeft, MenuOrder::kModeScreen + 3);
   return map;
 }

@@ -24,10 +24,11 @@ ParticleSystem* Effect(Node& parent) {
 }  // namespace
 
 MapParts Map(Widget parent, Vector2 size, Scrolls direction) {
+  Background(parent);
   ScrollView* backdrop = List(parent, At::Fill().Named("backdrop"), Scrolls::BothWays);
   backdrop->node->Get<UiImage>()->catchesPointers = false;
   backdrop->content->SetSize(kBackdropSize);
-  Surface(backdrop->content, At::Fill(), Art("ui/career/pitch.png"), kCyan.WithAlpha(0.07f));
+  Surface(backdrop->content, At::Fill(), Art("ui/career/pitch.png"), kCyan.WithAlpha(0.13f));
 
   auto* view = List<CareerScrollRect>(parent, At::Fill().Named("map"), direction);
   view->node->Get<UiImage>()->catchesPointers = false;

@@ -58,7 +58,8 @@ Vector2 Seen(Vector2 place, float height = 0) {
 
 std::vector<Vector2> Patch(Vector2 centre, Vector2 size) {
   const Vector2 half = size / 2;
-  return {Seen(centre - half), Seen(centre + half.WithX(-half.x)), Seen(centre + half), Seen(centre + half.WithY(-half.y))};
+  return {Seen(centre - half), Seen(centre + half.WithX(-half.x)), Seen(centre + half),
+          Seen(centre + half.WithY(-half.y))};
 }
 
 // On the grass
@@ -73,7 +74,8 @@ void DrawZone(Canvas& canvas, const Item& zone) {
   canvas.Polygon(outline).Fill(zone.color.WithAlpha(zone.color == kRed ? 0.6f : 0.3f));
   canvas.Polygon(outline).Stroke(zone.color, 4);
   if (zone.numbers.size() < 5) return;
-  canvas.Text(std::to_string(static_cast<int>(zone.numbers[4])), Seen(zone.Place()), {44, Font::BoldItalic}).Fill(Color::kWhite);
+  canvas.Text(std::to_string(static_cast<int>(zone.numbers[4])), Seen(zone.Place()), {44, Font::BoldItalic})
+      .Fill(Color::kWhite);
 }
 
 void DrawArrowHead(Canvas& canvas, Vector2 from, Vector2 tip, Color color) {
@@ -103,7 +105,8 @@ void DrawRun(Canvas& canvas, const Item& run) {
 /// The ball, and the dotted flight from it: a fifth number is its rise, a sixth its height at the end.
 void DrawKick(Canvas& canvas, const Item& kick) {
   const auto at = [&](float t) {
-    return Seen(Lerp(kick.Place(), kick.Place(1), t), 0.6f + 4 * t * (1 - t) * kick.Number(4, 0) + t * kick.Number(5, 0));
+    return Seen(Lerp(kick.Place(), kick.Place(1), t),
+                0.6f + 4 * t * (1 - t) * kick.Number(4, 0) + t * kick.Number(5, 0));
   };
   const float step = 24 / Distance(at(0), at(1));
   for (float t = step; t < 1 - step / 2; t += step) canvas.Circle(at(t), 5.5f).Fill(Color::kWhite);
@@ -124,7 +127,8 @@ void DrawBall(Canvas& canvas, Vector2 place) {
   Standing(canvas, place, 1.1f, [&] {
     canvas.Circle({0, 0.9f}, 0.95f).FillOutlined(Color::kWhite, kInk, 0.1f);
     canvas.Star({0, 0.9f}, 0.45f, 0.36f).Fill(kInk);
-    for (int i = 0; i < 5; ++i) canvas.Circle(Vector2(0, 0.9f) + DirectionFromYaw(72.0f * static_cast<float>(i)).XZ() * 0.78f, 0.16f).Fill(kInk);
+    for (int i = 0; i < 5; ++i)
+      canvas.Circle(Vector2(0, 0.9f) + DirectionFromYaw(72.0f * static_cast<float>(i)).XZ() * 0.78f, 0.16f).Fill(kInk);
   });
 }
 
@@ -132,7 +136,9 @@ void DrawBall(Canvas& canvas, Vector2 place) {
 void DrawPlayer(Canvas& canvas, const Item& player, Color shirt, Color shorts, bool armsOut = false) {
   Standing(canvas, player.Place(), 2, [&] {
     canvas.Scale(player.Number(2, 1), 1);
-    const auto limb = [&](const std::vector<Vector2>& joints, Color color, float width) { canvas.Polyline(joints).Stroke(color, width); };
+    const auto limb = [&](const std::vector<Vector2>& joints, Color color, float width) {
+      canvas.Polyline(joints).Stroke(color, width);
+    };
     const auto leg = [&](Vector2 knee, Vector2 ankle, float shade) {
       limb({{0, 3.8f}, knee}, kSkin.Shaded(shade), 0.8f);
       limb({Lerp(knee, ankle, 0.2f), ankle}, shirt.Shaded(shade), 0.7f);
@@ -156,7 +162,8 @@ void DrawPlayer(Canvas& canvas, const Item& player, Color shirt, Color shorts, b
 void DrawDummy(Canvas& canvas, Vector2 place) {
   Standing(canvas, place, 1.6f, [&] {
     const Paint skin = Paint::Linear({-1.2f, 0}, {1.2f, 0}, {{0, Color::Hex(0xFFE45C)}, {1, Color::Hex(0xE0A400)}});
-    canvas.Path("M -0.85 0 L -1.2 4.8 Q -1.2 5.5 0 5.6 Q 1.2 5.5 1.2 4.8 L 0.85 0 Z").FillOutlined(skin, kInk.WithAlpha(0.4f), 0.08f);
+    canvas.Path("M -0.85 0 L -1.2 4.8 Q -1.2 5.5 0 5.6 Q 1.2 5.5 1.2 4.8 L 0.85 0 Z")
+        .FillOutlined(skin, kInk.WithAlpha(0.4f), 0.08f);
     canvas.Circle({0, 6.2f}, 0.7f).Fill(skin);
     canvas.Rectangle(-1.05f, 2.4f, 2.1f, 1).Rectangle(-1.1f, -0.1f, 2.2f, 0.6f, 0.25f).Fill(kInk);
   });
@@ -178,11 +185,15 @@ void DrawGoal(Canvas& canvas) {
   canvas.Polyline({Seen({kGoalX, 40}), Seen({kGoalX, -24})}).Stroke(kChalk, 4);
   canvas.Polyline({Seen({kGoalX, 13}), Seen({12, 13}), Seen({12, -13}), Seen({kGoalX, -13})}).Stroke(kChalk, 4);
   for (float z = -kGoalHalfWidth; z <= kGoalHalfWidth; z += 1) {
-    canvas.Polyline({Seen({kGoalX, z}, kGoalHeight), Seen({kBack - 1, z}, kGoalHeight - 0.5f), Seen({kBack, z})}).Stroke(kChalk, 1.5f);
+    canvas.Polyline({Seen({kGoalX, z}, kGoalHeight), Seen({kBack - 1, z}, kGoalHeight - 0.5f), Seen({kBack, z})})
+        .Stroke(kChalk, 1.5f);
   }
   for (float t = 0; t <= 1; t += 0.2f) {
     const auto at = [t](float x, float z) { return Seen({x, z}, t * (kGoalHeight - 0.5f)); };
-    canvas.Polyline({at(kGoalX, kGoalHalfWidth), at(kBack - t, kGoalHalfWidth), at(kBack - t, -kGoalHalfWidth), at(kGoalX, -kGoalHalfWidth)}).Stroke(kChalk, 1.5f);
+    canvas
+        .Polyline({at(kGoalX, kGoalHalfWidth), at(kBack - t, kGoalHalfWidth), at(kBack - t, -kGoalHalfWidth),
+                   at(kGoalX, -kGoalHalfWidth)})
+        .Stroke(kChalk, 1.5f);
   }
   canvas.Polyline(InGoal(-kGoalHalfWidth, kGoalHalfWidth, 0, kGoalHeight)).Stroke(Color::kWhite, 7);
 }
@@ -193,7 +204,9 @@ void Draw(Canvas& canvas, const Item& item) {
   if (kind == "run") return DrawRun(canvas, item);
   if (kind == "kick") return DrawKick(canvas, item);
   if (kind == "goal") return DrawGoal(canvas);
-  if (kind == "mouth") return canvas.Polygon(InGoal(item.Place().x, item.Place().y, item.Number(2, 0), item.Number(3, kGoalHeight))).Fill(item.color.WithAlpha(0.8f));
+  if (kind == "mouth")
+    return canvas.Polygon(InGoal(item.Place().x, item.Place().y, item.Number(2, 0), item.Number(3, kGoalHeight)))
+        .Fill(item.color.WithAlpha(0.8f));
   if (kind == "me") return DrawPlayer(canvas, item, Color::Hex(0x2F7BFF), Color::kWhite);
   if (kind == "rival") return DrawPlayer(canvas, item, kRed, kInk);
   if (kind == "keeper") return DrawPlayer(canvas, item, item.color == Color::kWhite ? kGold : kLime, kInk, true);
@@ -208,7 +221,8 @@ std::string Picture(const Json& lines) {
   Canvas canvas(kWidth, kHeight);
   DrawGrass(canvas);
   for (const Json& line : lines) Draw(canvas, Parse(line));
-  canvas.Flood(Paint::Radial({kWidth / 2.0f, kHeight / 2.0f}, kWidth * 0.62f, {{0.55f, kInk.WithAlpha(0)}, {1, kInk.WithAlpha(0.5f)}}));
+  canvas.Flood(Paint::Radial({kWidth / 2.0f, kHeight / 2.0f}, kWidth * 0.62f,
+                             {{0.55f, kInk.WithAlpha(0)}, {1, kInk.WithAlpha(0.5f)}}));
   return canvas.EncodePng();
 }
 

@@ -88,8 +88,7 @@ bool PatientPasser::IsLineClear(Vector3 from, Vector3 to, float windUp) const {
 
 void PlayLevel(Moves& moves, const PassCareer2& level) {
   const Vector3 from = moves.Me().Position();
-  if (moves.Me().HasBall())
-    moves.PassTo(Lerp(from, level.ActiveTarget().Position(), kBeforeRolling));
+  if (moves.Me().HasBall()) moves.PassTo(Lerp(from, level.ActiveTarget().Position(), kBeforeRolling));
 }
 
 // Shooting
@@ -108,7 +107,8 @@ void PlayLevel(Moves& moves, const KicksCareer1& level) {
 
 void PlayLevel(Moves& moves, const KicksCareer3& level) {
   const Vector3 target = level.ActiveTarget().Position();
-  moves.TakeSetPiece(target, 25, Math::InverseLerp(kGoalKickRange.x, kGoalKickRange.y, Distance(moves.Me().Position(), target)));
+  moves.TakeSetPiece(target, 25,
+                     Math::InverseLerp(kGoalKickRange.x, kGoalKickRange.y, Distance(moves.Me().Position(), target)));
 }
 
 void PlayLevel(Moves& moves, const ShootingCareer3& level) {
@@ -140,7 +140,8 @@ void PlayLevel(Moves& moves, const TrickLevel& level) {
   const bool frozen = Time::Scale() == 0;
   const Vector3 corner =
       CareerLevel::kGoalCentre + Vector3(0, 1, keeper ? Math::Sign(here.z - keeper->Position().z) * 6 : 0);
-  if (level.MayScore() && (frozen || (keeper ? here.x > keeper->Position().x : Distance(here, corner) < kShootingRange))) {
+  if (level.MayScore() &&
+      (frozen || (keeper ? here.x > keeper->Position().x : Distance(here, corner) < kShootingRange))) {
     moves.RunTo(corner);
     if (moves.Me().Controller()->CanShoot()) moves.ShootAt(corner, 0.45f);
     return;

@@ -1,0 +1,88 @@
+// The rules of single levels. That each can be won is tested with the drills, in tests/practice.
+
+#include "ball/ball_controller.h"
+#include "career/levels/pass_levels.h"
+#include "career/levels/path_levels.h"
+#include "challenge_levels/props/target.h"
+#include "players/team.h"
+#include "scenes/challenge_levels/props.h"
+#include "tests/support/level_test.h"
+#include "tools/bot/bot.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using CareerLevelTest = LevelTest;
+
+TEST_F(CareerLevelTest, ThePasserGetsTheBallBackFromHisPartner) {
+  OpenCareerLevel(2, false);
+  StartPlay();
+  const Team& pair = *host->data->teamA;
+  pair.GetPlayer(1)->GiveBall(host->ball);
+  host->data->Fail();
+  driver->RunFor(0.5f);
+  TapPitch();
+
+  EXPECT_TRUE(pair.GetPlayer(0)->HasBall());
+  Bot bot(*driver);
+  bot.Play(ControlScheme::Buttons);
+  Await("the pass", [this] { return host->WaitForTap(); });
+  EXPECT_EQ(host->ActualObjectives(), 1);
+}
+
+TEST_F(CareerLevelTest, ALessonStaysFrozenThroughAPauseAndThawsWhenTheAttemptEnds) {
+  for (const auto& [node, swipe] :
+       {std::pair{31, false}, {26, true}, {38, false}, {39, true}, {40, true}, {41, false}}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, swipe);
+    StartPlay();
+    Await("the lesson", [] { return Time::Scale() == 0; });
+    Press("/top_bar/pause");
+    Press("button_resume");
+    driver->RunFor(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(host->tutorialHand->IsActive());
+
+    host->data->Fail();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(host->tutorialHand->IsActive());
+  }
+}
+
+TEST_F(CareerLevelTest, TheFirstTileSinksAfterFiveSeconds) {
+  OpenCareerLevel(17, false);
+  StartPlay();
+  driver->RunFor(4.7f);
+  EXPECT_FALSE(host->WaitForTap());
+  driver->RunFor(0.5f);
+  EXPECT_TRUE(host->WaitForTap());
+  EXPECT_EQ(host->ActualObjectives(), 0);
+}
+
+TEST_F(CareerLevelTest, AMannequinStandsUntilItIsKnockedOverAndIsReportedOnce) {
+  struct Listener : PratciseData {
+    void UpdateObject(Node&) override { ++hits; }
+    int hits = 0;
+  };
+  OpenCareerLevel(9, false);
+  Listener& level = *Node::Create("level").Add<Listener>();
+  Target& mannequin = *Prefabs::LooseMannequin(*level.node, {0, 30}, 1);
+  const Vector3 stand = mannequin.Position();
+  mannequin.SetDefaultPos(stand, {}, false);
+  driver->RunFor(2);
+  EXPECT_FALSE(mannequin.IsMarked());
+  EXPECT_FALSE(mannequin.IsMoving());
+
+  mannequin.ApplyCollision(stand + Vector3::kUp, {-40, 0, 0});
+  driver->RunFor(2);
+  EXPECT_GT(mannequin.Position().x, stand.x + 1);
+  EXPECT_EQ(level.hits, 1);
+
+  mannequin.ResetPosition();
+  driver->RunFor(1);
+  EXPECT_FALSE(mannequin.IsMarked());
+  EXPECT_LT(FlatDistance(mannequin.Position(), stand), 0.1f);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,123 @@
+#include "career/model/career_progress.h"
+#include "career/ui/career.h"
+#include "career/ui/career_detail_window.h"
+#include "career/ui/career_node.h"
+#include "career/ui/career_scroll_rect.h"
+#include "core/database.h"
+#include "core/game_info.h"
+#include "core/progress/progress_manager.h"
+#include "engine/ui/button.h"
+#include "players/catalogues/team_database.h"
+#include "tests/menus/menu_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+class CareerMapTest : public MenuTest {
+ protected:
+  static CareerProgress& Progress() { return *ProgressManager::Instance()->Get<CareerProgress>(); }
+  static Career& Map() { return *Menu().GetModeByType<Career>(GameModeType::Career_Basics); }
+  static bool IsOpen(int id) { return Progress().GetProgressById(id)->open; }
+
+  /// The first level is won, and these nodes can be played.
+  void OpenMap(std::initializer_list<int> playable) {
+    Progress().Create();
+    Progress().GetProgressById(1)->completed = true;
+    for (const int id : playable) Progress().GetProgressById(id)->open = true;
+    Progress().SaveProgress();
+    StartMenu();
+    RunFor(1);
+  }
+  void Select(int id) {
+    Map().NodeClicked(*Map().GetNodeById(id));
+    RunFor(0.5f);
+  }
+  /// Makes the node one that is completed by its button alone.
+  static void TurnIntoInfo(int id) {
+    ASSERT_TRUE(
+        FromJson(R"({"type": "Info"})", const_cast<CareerDefinition&>(*Database::Career().GetLevelDataById(id))));
+  }
+  void ClaimTrophy(int id) {
+    if (Map().SelectedId() != id) Select(id);
+    Tap("mainmenu_reward_claim");
+    Tap("tap_to_continue");
+    Tap("label_continue");
+    RunFor(2);
+  }
+};
+
+TEST_F(CareerMapTest, EveryRecordHasANodeWhoseTextsFit) {
+  OpenMap({9});
+  for (const CareerDefinition& def : Database::Career().AllLevels()) {
+    ASSERT_TRUE(Map().GetNodeById(def.Id())) << def.Name();
+    Select(def.Id());
+    EXPECT_EQ(Map().descriptionWindow->coinsButton->IsInteractable(), def.Id() == 1 || def.Id() == 9);
+    for (const ScreenReader::Sighting& seen : ScreenReader::Texts()) {
+      if (seen.node->IsWithin(*Map().descriptionWindow->node)) {
+        EXPECT_FALSE(seen.overflows || seen.text == "EMPTY" || seen.text == "NOT TRANSLATED") << seen.text;
+      }
+    }
+  }
+}
+
+TEST_F(CareerMapTest, BackClosesThePanelAndThenAsksToQuit) {
+  OpenMap({9});
+  Select(9);
+  PressBack();
+  EXPECT_FALSE(Map().descriptionWindow->node->IsActive());
+  EXPECT_FALSE(Shows("quit_title"));
+  PressBack();
+  EXPECT_TRUE(Shows("quit_title"));
+}
+
+TEST_F(CareerMapTest, FocusWalksFromTrophiesToSpecialsAndWrapsRound) {
+  OpenMap({17, 18, 2, 36});
+  for (const int expected : {36, 2, 18, 17, 36}) {
+    Map().FocusClicked();
+    RunFor(0.5f);
+    EXPECT_EQ(Map().SelectedId(), expected);
+  }
+}
+
+TEST_F(CareerMapTest, AnInfoNodeNeitherTrapsTheFocusNorBlocksTheMap) {
+  TurnIntoInfo(9);
+  OpenMap({9});
+  Select(9);
+  Map().FocusClicked();
+  RunFor(2.5f);
+  EXPECT_TRUE(Map().GetNodeById(11)->IsVisible());
+
+  Map().PlayClicked();
+  EXPECT_FALSE(Map().BlockAnimation());
+  RunFor(2);
+  EXPECT_EQ(Map().SelectedId(), 3);
+}
+
+TEST_F(CareerMapTest, SpecialLevelsOpenWithTheirSecondTrophy) {
+  OpenMap({15, 22, 36});
+  ClaimTrophy(22);
+  ClaimTrophy(36);
+  EXPECT_FALSE(IsOpen(29) || IsOpen(35));
+  ClaimTrophy(15);
+  EXPECT_TRUE(IsOpen(29) && IsOpen(35));
+  EXPECT_FALSE(IsOpen(17) || IsOpen(23) || IsOpen(10));
+}
+
+TEST_F(CareerMapTest, TheFinalIsAgainstAnotherClubInAKitThatStandsOut) {
+  constexpr int kUsualOpponent = 9, kOtherOpponent = 4;
+  GameData::SetInt(Core::SelectedCareerTeamIDKey, kUsualOpponent);
+  OpenMap({10});
+  Progress().SetCurrentKit(KitType::Alternative, 9999, true);
+  Select(10);
+  Map().PlayClicked();
+
+  const GameInfo& order = *GameInfo::Instance();
+  EXPECT_EQ(order.AwayTeamId(), kOtherOpponent);
+  EXPECT_EQ(order.HomeTeamKitType(), KitType::Home);
+  const TeamDefinition& away = *Database::Teams().GetTeamById(kOtherOpponent);
+  EXPECT_NE((order.AwayTeamKitType() == KitType::Home ? away.HomeJersey() : away.AwayJersey()).Type(),
+            Database::Teams().GetTeamById(kUsualOpponent)->HomeJersey().Type());
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
