@@ -3,6 +3,12 @@
 #include "core/economy/leveling.h"
 #include "core/game_info.h"
 #include "core/widgets/not_enough_money.h"
+#include "cups/model/cup_progress.h"
+#include "cups/model/default_team_groups.h"
+#include "engine/data/preferences.h"
+#include "menus/windows/choose_kit_window.h"
+#include "scenes/menus/mode_list.h"
+#include "season/ui/competition_tiles.h"
 #include "engine/assets/assets.h"
 #include "menus/widgets/career_mode.h"
 #include "menus/windows/modes_ui.h"
@@ -136,15 +142,53 @@ TEST_F(MenuTest, TheShopReturnsToThePlaceThatOpenedIt) {
   EXPECT_FALSE(Menu().GetBaseModeByType(Career_Basics)->IsHidden());
 }
 
-TEST_F(MenuTest, TheModeListPutsFinishedModesLast) {
+TEST_F(MenuTest, TheModeListUnlocksOnceAndMovesAFinishedModeToItsEnd) {
   StartMenu();
-  ModesUI& list = *Menu().gamemodesWindow;
-  const auto place = [&](GameModeType mode) { return list.GetMode(mode)->rect->AnchoredPosition().x; };
-  EXPECT_LT(place(Season), place(Tournament));
-  EXPECT_LT(place(Tournament), place(Career_Basics));
+  Preferences::SetInt("unlockCopa", 1);
+  const Ref<ModesUI> list = Prefab<ModesUI>([](Node& parent) {
+                              ModesUI* made = ModeList(parent, Menu());
+                              AddModeTile<TournamentCareerMode>(*made, Tournament);
+                              AddModeTile<CopaCareerMode>(*made, Copa);
+                              return made;
+                            }).Instantiate();
+  list->Setup();
+  list->Init();
+  const CareerMode& cup = *list->GetMode(Copa);
+  const auto cupIsFirst = [&] { return cup.Position().x < list->GetMode(Tournament)->Position().x; };
+  const auto showAndSettle = [&] {
+    list->Show();
+    const bool animates = list->BlockInput();
+    EXPECT_TRUE(RunUntil([&] { return !list->BlockInput(); }, 5));
+    return animates;
+  };
 
-  const ModesUIComparer seasonDone([](GameModeType mode) { return mode == Season; });
-  EXPECT_GT(seasonDone.Compare(*list.GetMode(Season), *list.GetMode(Career_Basics)), 0);
+  EXPECT_TRUE(cup.lockImg->node->IsActive());
+  EXPECT_TRUE(showAndSettle());
+  EXPECT_FALSE(cup.lockImg->node->IsActive());
+  EXPECT_FALSE(showAndSettle());
+  EXPECT_TRUE(cupIsFirst());
+
+  CupProgress& progress = *CupProgress::Of(GameType::Copa);
+  progress.CreateGroupStage(progress.Groups().Item(0)->Item(0), true);
+  CupProgressNode& trophy = *progress.GetProgressById(progress.Rules().trophyLevel);
+  trophy.open = trophy.completed = true;
+  EXPECT_TRUE(showAndSettle());
+  EXPECT_FALSE(cupIsFirst());
+  EXPECT_FALSE(showAndSettle());
+}
+
+TEST_F(MenuTest, TheKitChooserStoresItsKitWhenTheBackKeyClosesIt) {
+  StartAtHome();
+  Menu().ChooseKitWindowClicked(Season);
+  EXPECT_FALSE(Menu().chooseKitWindow->IsUp()) << "that mode has no side";
+
+  Menu().ChooseKitWindowClicked(Career_Basics);
+  Tap("home_kit");
+  PressBack();
+  EXPECT_FALSE(Menu().chooseKitWindow->IsUp());
+  Kill();
+  StartMenu();
+  EXPECT_EQ(Holder<CareerProgress>().Save()->KitType(), KitType::Away);
 }
 
 TEST_F(MenuTest, ASecondFingerIsIgnoredOnlyInTheMenu) {
