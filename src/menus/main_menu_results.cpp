@@ -4,6 +4,7 @@
 #include "cups/model/cup_progress.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
+#include "match/hud/achievement_popup.h"
 #include "menus/main_menu.h"
 #include "menus/mode_table.h"
 #include "menus/windows/cup_finished.h"
@@ -138,6 +139,8 @@ void MainMenu::CupFinished(int type, bool eventUpdate) {
   ToggleMainCanvases(false);
   topLeftMenu->ButtonsActive(false, false, false);
   topLeftMenu->HeaderActive(false);
+  // The bar is gone at once, and a banner that rested below it would cover the title.
+  if (AchievementPopup* banner = AchievementPopup::Instance()) banner->SetHeaderPosition(false);
   cupFinishedWindow->Show();
   cupFinishedWindow->OpenWindow(type, eventUpdate);
 }

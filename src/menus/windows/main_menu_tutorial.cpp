@@ -9,6 +9,15 @@ namespace {
 
 constexpr Vector2 kHandOffset{0, 50};  // canvas units
 
+/// It stays where it is and as large as it is, even when it stretches with its parent.
+void MoveUnder(UiRect& rect, Node* parent) {
+  const Vector3 position = rect.Position();
+  const Vector2 size = rect.Size();
+  rect.node->SetParent(parent);
+  rect.SetSize(size);
+  rect.node->SetPosition(position);
+}
+
 }  // namespace
 
 void MainMenuTutorial::Setup() {
@@ -31,7 +40,7 @@ void MainMenuTutorial::Hide() {
 void MainMenuTutorial::Default() {
   if (const Ref<Button> button = std::exchange(_buttonReal, nullptr)) {
     button->clicked.Unsubscribe(this);
-    button->node->SetParent(_buttonHome);
+    MoveUnder(*button->rect, _buttonHome);
     button->node->SetSiblingIndex(_buttonIndex);
   }
   buttonGlow->SetEnabled(false);
@@ -54,7 +63,7 @@ void MainMenuTutorial::SetButton(Button* button) {
   _buttonReal = button;
   _buttonHome = button->node->Parent();
   _buttonIndex = button->node->SiblingIndex();
-  button->node->SetParent(buttonCopyParent->node);
+  MoveUnder(*button->rect, buttonCopyParent->node);
   button->clicked.Subscribe(this, &MainMenuTutorial::Hide);
 
   const Vector3 middle = button->node->TransformPoint(Vector3(button->rect->LocalRect().Center()));
