@@ -5,13 +5,13 @@
 #include "core/widgets/not_enough_money.h"
 #include "cups/model/cup_progress.h"
 #include "cups/model/default_team_groups.h"
+#include "engine/assets/assets.h"
 #include "engine/data/preferences.h"
+#include "menus/widgets/career_mode.h"
 #include "menus/windows/choose_kit_window.h"
+#include "menus/windows/modes_ui.h"
 #include "scenes/menus/mode_list.h"
 #include "season/ui/competition_tiles.h"
-#include "engine/assets/assets.h"
-#include "menus/widgets/career_mode.h"
-#include "menus/windows/modes_ui.h"
 #include "tests/menus/menu_test.h"
 
 namespace Torvesk::Kestrova {
@@ -39,7 +39,8 @@ TEST_F(MenuTest, StartsWhereTheLastGameWasOrdered) {
 
 TEST_F(MenuTest, ANewLevelIsClaimedAndLeadsToTheMap) {
   StartAtHome();
-  GameData::SetInt(Core::LevelUpXPClaimed, 0);
+  Leveling& xp = *Leveling::Instance();
+  while (xp.CurrentLevel() == xp.ClaimedLevel()) xp.AddXp();
   StartMenu();
   EXPECT_FALSE(Leveling::Instance()->HasUnclaimedXP());
   EXPECT_EQ(Menu().CurrentGameMode(), Career_Basics);

@@ -68,6 +68,7 @@ TEST_F(MenuTest, EveryPageAndPopupFitsInEveryLanguage) {
 
 TEST_F(MenuTest, TheLevelUpWindowClaimsTheLevelAndGoes) {
   StartAtHome();
+  Open(GameModeType::Career_Basics);
   Leveling::Instance()->AddXp();
   Menu().LevelUp(1, 2);
   RunFor(2);
