@@ -80,7 +80,7 @@ void Splash::OnCreate() { Core::ResetConstants(); }
 void Splash::Update() {
   if (_isLoading) {
     loadingAnim->UpdateLoading(Time::UnscaledDelta());
-  } else if (Input::AnyKeyDown() || Input::PointerDown()) {
+  } else if (Input::AnyDown()) {
     StartRoutine(LoadScene(OrderFirstLevel() ? Core::ScenePratcise : Core::SceneMainMenu));
   }
 }

@@ -5,6 +5,7 @@
 #include "core/levels/level_definitions.h"
 #include "core/widgets/effects.h"
 #include "core/widgets/info_text.h"
+#include "core/widgets/particles.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -123,6 +124,33 @@ TEST_F(WidgetsTest, OnlyTheBracketedWordsOpenTheLink) {
     Step(3);
     EXPECT_EQ(opened, expected) << character;
   }
+}
+
+TEST_F(WidgetsTest, ConfettiAndFlashesComeAgainAndAgainUntilStopped) {
+  const auto addBurst = [](Node& node) {
+    auto* system = node.Add<ParticleSystem>();
+    system->burst = 1;
+    system->duration = 0.1f;
+    system->startLifetime = 0.2f;
+    return system;
+  };
+  const auto goesOff = [&](const ParticleSystem* system) {
+    return RunUntil([&] { return system->ParticleCount() == 0; }, 1) &&
+           RunUntil([&] { return system->ParticleCount() > 0; }, 3.2f);
+  };
+  const ParticleSystem* flash = addBurst(Kit::Box(Page(), At::Center(1600, 900))->node->AddChild("flash"));
+  flash->node->Add<FlashParticle>();
+  const ParticleSystem* paper = addBurst(Node::Create("confetti"));
+  Particles* confetti = paper->node->Add<Particles>();
+  confetti->type = CrowdParticleType::Konfety;
+  confetti->Play();
+
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_TRUE(goesOff(paper) && goesOff(flash));
+    EXPECT_NEAR(std::abs(flash->node->LocalPosition().x), 725, 75);
+  }
+  confetti->Stop();
+  EXPECT_FALSE(goesOff(paper));
 }
 
 TEST_F(WidgetsTest, ACountedPulseEndsAtItsOwnSize) {

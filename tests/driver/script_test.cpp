@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "core/economy/currency.h"
+#include "core/economy/energy.h"
 #include "core/text/loc.h"
 #include "engine/data/file_system.h"
 #include "engine/input/input.h"
@@ -33,6 +35,21 @@ class Toy : public Component {
   static std::string SavePath() { return JoinPath(World::Current().host.dataFolder, "taps"); }
 
   std::string _taps;
+};
+
+/// Notes what reaches the game from outside.
+struct Witness : Component {
+  void Update() override {
+    for (const Touch& touch : Input::Touches()) {
+      if (touch.IsOver()) seen += fmt::format("[lifted at {:.0f}]", touch.position.x);
+    }
+    if (Input::KeyDown("Left Shift")) seen += "[down]";
+    if (Input::KeyUp("Left Shift")) seen += "[up]";
+    seen += Input::TypedText();
+  }
+  void OnFocusChanged(bool focused) override { seen += focused ? "[gained]" : "[lost]"; }
+
+  std::string seen;
 };
 
 void StartToy() {
@@ -88,6 +105,30 @@ TEST_F(ScriptTest, EveryKindOfTargetTakesARealTouch) {
             std::nullopt);
   EXPECT_THAT(output.str(), testing::ContainsRegex("\"Unsqueezable\" [^\n]* OVERFLOW\n"));
   EXPECT_THAT(output.str(), HasSubstr("tap /toy/screen/add 0.743,0.036 0.961,0.108\n"));
+}
+
+TEST_F(ScriptTest, KeysSwipesAndFocusReachTheGame) {
+  const Witness* witness = Node::Create("witness").Add<Witness>();
+  EXPECT_EQ(Play(R"(key "Left Shift"
+                    type "Åse #9"
+                    drag 0.1,0.5 0.5,0.5 0.2
+                    down 1 0.1,0.5
+                    move 1 0.25,0.5
+                    key "Left Shift" down
+                    focus lost
+                    focus gained)"),
+            std::nullopt);
+  EXPECT_EQ(witness->seen, "[down][up]Åse #9[lifted at 640][down][lost][lifted at 320][up][gained]");
+}
+
+TEST_F(ScriptTest, TheStateKnowsTheWalletBeforeTheGameHasOpenedIt) {
+  Currency::Instance()->UpdateByValue(70);
+  Energy::Instance()->UpdateByValue(-5);
+  EXPECT_EQ(Play("kill\n until-state energy 25 0\n clock +600\n state\n clock -600\n until-state energy 25 0"),
+            std::nullopt);
+  EXPECT_EQ(output.str(), R"({"scene":-1,"coins":70,"energy":27,"xp":0})"
+                          "\n");
+  EXPECT_FALSE(Currency::HasInstance() || Energy::HasInstance());
 }
 
 TEST_F(ScriptTest, AKillLosesWhatARestartSaves) {

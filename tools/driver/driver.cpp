@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/assets/damage.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/platform/folders.h"
@@ -54,6 +55,7 @@ void Driver::StartWorld() {
                       .log = [this](LogLevel level, std::string_view message) {
                         if (level == LogLevel::Error) _errors.emplace_back(message);
                       }});
+  StopAtDamagedAssets();
   RenderScene::Current().drawsScreen = _options.drawing == DriverOptions::Drawing::EveryFrame;
   _options.start();
 }

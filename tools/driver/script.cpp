@@ -62,7 +62,7 @@ void Script::AddWaits() {
   AddCommand("gone", [this](Arguments& a) { Await([target = ReadTarget(a)] { return !target(); }, a); });
   AddCommand("until-state", [this](Arguments& a) {
     const std::string key = a.Word(), value = a.Word();
-    Await([&] { return StateReport::Read().Find(key) == value; }, a);
+    Await([&] { return StateReport::Read(key).Find(key) == value; }, a);
   });
 }
 

@@ -2,10 +2,12 @@
 
 #include "ball/ball_controller.h"
 #include "controls/player_input_manager.h"
+#include "core/constants/preference_keys.h"
 #include "core/economy/currency.h"
 #include "core/economy/energy.h"
-#include "core/economy/leveling.h"
+#include "core/saves/game_data.h"
 #include "engine/data/archive.h"
+#include "engine/data/memory_file_system.h"
 #include "engine/data/text.h"
 #include "engine/scene/scenes.h"
 #include "match/game.h"
@@ -36,6 +38,18 @@ std::string Describe(const Standings& table) {
   return balanced ? fmt::format("{} matches", appearances / 2) : "unbalanced";
 }
 
+/// Loading a count writes files, so one that the game has not loaded yet is read in a world that saves to memory.
+template <class Count>
+int Peek(int (Count::*amount)() const) {
+  if (Count::HasInstance()) return (Count::Instance()->*amount)();
+  Host host = World::Current().host;
+  MemoryFileSystem scratch(host.files);
+  host.files = &scratch;
+  host.log = [](LogLevel, std::string_view) {};
+  const World aside(host);
+  return (Count::Instance()->*amount)();
+}
+
 }  // namespace
 
 template <class T>
@@ -44,12 +58,12 @@ void StateReport::Add(std::string key, const T& value) {
 }
 
 /// Every key is added here; one that does not apply just now is left out.
-StateReport StateReport::Read() {
+StateReport StateReport::Read(std::string_view only) {
   StateReport report;
   report.Add("scene", Scenes::Active().index);
-  if (Currency::HasInstance()) report.Add("coins", Currency::Instance()->Coins());
-  if (Energy::HasInstance()) report.Add("energy", Energy::Instance()->EnergyCount());
-  if (Leveling::Instance()) report.Add("xp", Leveling::Instance()->CurrentXp());
+  if (only.empty() || only == "coins") report.Add("coins", Peek(&Currency::Coins));
+  if (only.empty() || only == "energy") report.Add("energy", Peek(&Energy::EnergyCount));
+  report.Add("xp", GameData::GetIntOr(Core::LevelUpXPCurrent));
   if (const SeasonProgress* season = MainMenu::Instance() ? MainMenu::Instance()->GetSeasonProgress() : nullptr;
       season && season->Save()) {
     report.AddText("table", Describe(season->Save()->Teams()));

@@ -10,8 +10,9 @@ namespace Torvesk::Kestrova {
 /// What `state` prints and `until-state` waits for.
 class StateReport {
  public:
-  /// Of the current world. It only reads, so asking never changes what happens next.
-  static StateReport Read();
+  /// Of the current world. It only reads, so asking never changes what happens next. Naming the
+  /// `only` key that is wanted spares the reading of the costly ones.
+  static StateReport Read(std::string_view only = {});
 
   std::string ToJson() const;
   /// A text comes without its quotes.

@@ -1,9 +1,13 @@
 #include "engine/assets/assets.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
 
+#include "engine/assets/damage.h"
 #include "engine/data/file_system.h"
+#include "engine/data/preferences.h"
 #include "engine/data/text.h"
 #include "engine/scene/time.h"
 
@@ -36,6 +40,7 @@ struct Library {
 
   std::map<std::pair<std::string, std::type_index>, Entry> entries;
   std::deque<Job> jobs;
+  bool stopsAtDamage = false;
 };
 
 std::string PackPath(std::string_view path) {
@@ -48,20 +53,33 @@ std::string PackPath(std::string_view path) {
 FileSystem& Files() { return *World::Current().host.assetFiles; }
 std::string FullPath(std::string_view packPath) { return JoinPath(World::Current().host.assetFolder, packPath); }
 
+/// Without unwinding, which would run the callbacks of a half-built scene.
+[[noreturn]] void StopAtDamage(std::string_view packPath, std::string_view problem) {
+  Preferences::Save();
+  std::fflush(stdout);
+  fmt::print(stderr, "damaged file {}: {}\n", FullPath(packPath), problem);
+  std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
+
+void StopAtDamagedAssets() { PerWorld<Library>().stopsAtDamage = true; }
 
 std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string_view path, Decoder decode) {
   auto& entries = PerWorld<Library>().entries;
   AssetFile file{PackPath(path)};
   if (const auto found = entries.find({file.path, type}); found != entries.end()) return found->second.asset;
 
+  if (const FileError error = Files().Read(FullPath(file.path), file.bytes); error != FileError::None) {
+    Log::Error("{}: {}", file.path, Explain(error));
+    return nullptr;
+  }
   try {
-    const FileError error = Files().Read(FullPath(file.path), file.bytes);
-    if (error != FileError::None) throw AssetError(std::string(Explain(error)));
     std::shared_ptr<void> asset = decode(file);
     entries[{file.path, type}] = {asset};
     return asset;
   } catch (const AssetError& error) {
+    if (PerWorld<Library>().stopsAtDamage) StopAtDamage(file.path, error.what());
     Log::Error("{}: {}", file.path, error.what());
     return nullptr;
   }

@@ -108,8 +108,12 @@ struct InputState {
 
   bool Apply(const KeyReport& report) {
     KeyState& key = keys[report.key];
-    if (key.down || key.up || key.typed) return false;
-    key = {report.pressed, report.pressed && !key.held, !report.pressed && key.held, report.pressed};
+    // Repeats may come faster than frames do: queued, they would hold back the release.
+    const bool changes = report.pressed != key.held;
+    if (changes && (key.down || key.up)) return false;
+    if (changes) (report.pressed ? key.down : key.up) = true;
+    key.held = report.pressed;
+    key.typed |= report.pressed;
     return true;
   }
 
@@ -159,10 +163,7 @@ bool Input::AnyKeyDown() {
   return std::ranges::any_of(State().keys, [](const auto& key) { return key.second.down; });
 }
 
-bool Input::AnyDown() {
-  return std::ranges::any_of(State().keys, [](const auto& key) { return key.second.down; }) ||
-         std::ranges::count(Touches(), TouchPhase::Began, &Touch::phase) > 0;
-}
+bool Input::AnyDown() { return AnyKeyDown() || std::ranges::count(Touches(), TouchPhase::Began, &Touch::phase) > 0; }
 
 bool Input::KeyDown(std::string_view key) { return Lookup(State().keys, key).down; }
 bool Input::KeyHeld(std::string_view key) { return Lookup(State().keys, key).held; }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/damage.h"
 #include "engine/platform/disk_file_system.h"
 #include "engine/platform/display.h"
 #include "engine/platform/event_pump.h"
@@ -60,6 +61,7 @@ void RunInWindow(const Application& application) {
                .dotsPerInch = display->DotsPerInch(),
                .systemLanguage = SystemLanguage(),
                .openUrl = [](const std::string& address) { SDL_OpenURL(address.c_str()); }});
+  StopAtDamagedAssets();
   if (const auto icon = Assets::Load<Texture>(application.icon)) display->SetIcon(icon->ToImage());
   // The window must be painted from the first frame, before any camera has asked for it.
   RenderScene::Current().drawsScreen = true;

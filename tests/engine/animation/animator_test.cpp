@@ -121,6 +121,15 @@ TEST_F(AnimatorTest, OnlyAnyStateTransitionsCutIntoABlendAndThePoseDoesNotJump) 
   EXPECT_TRUE(IsIn("a")) << "the trigger should have waited for its turn";
 }
 
+TEST_F(AnimatorTest, ADisabledListenerStillHearsAndAnUnheardEventIsAnError) {
+  Use({.clips = {Holding("a", 0).Raise(0.1f, "Step").Raise(0.2f, "Stray")}});
+  Component* listener = body.Add<Component>();
+  listener->SetEnabled(false);
+  animator->ClipEvent("Step").Subscribe(listener, [this] { log.push_back("heard"); });
+  EXPECT_THAT(After(0.5f), ElementsAre("heard"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Stray")));
+}
+
 TEST_F(AnimatorTest, OneTransitionStartsPerLayerAndOneTriggerMovesEveryLayer) {
   const LayerDefinition layer{.states = {{.name = "a"}, {.name = "b"}, {.name = "c"}},
                               .transitions = {{.from = {"a"}, .to = "c", .when = {"n >= 2", "go"}, .duration = 0},

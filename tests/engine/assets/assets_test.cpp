@@ -1,4 +1,5 @@
 #include "engine/assets/asset_ref.h"
+#include "engine/assets/damage.h"
 #include "tests/engine/support/world_test.h"
 
 namespace Engine {
@@ -32,6 +33,13 @@ TEST_F(AssetsTest, AFailureNamesTheFileAndThePlace) {
   EXPECT_FALSE(Assets::LoadIfPresent<Numbers>("lists/none.json"));
   EXPECT_THAT(TakeErrors(),
               ElementsAre(AllOf(HasSubstr("lists/bad.json"), HasSubstr("line 2")), HasSubstr("lists/none.json")));
+}
+
+TEST_F(AssetsTest, AProgramEndsCleanlyAtDamageButNotAtAMissingFile) {
+  StopAtDamagedAssets();
+  EXPECT_FALSE(Assets::Load<Numbers>("lists/none.json"));
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_EXIT(Assets::Load<Numbers>("lists/bad.json"), testing::ExitedWithCode(EXIT_FAILURE), "lists/bad.json.*line 2");
 }
 
 TEST_F(AssetsTest, EveryRequesterIsAnsweredOnALaterFrame) {

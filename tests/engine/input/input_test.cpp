@@ -45,5 +45,15 @@ TEST_F(InputTest, ButtonsHaveEdgesAndAxesTakeKeysOrTheStick) {
   EXPECT_EQ(Input::Axis("Horizontal"), -1);
 }
 
+TEST_F(InputTest, KeyRepeatsInASlowFrameDoNotDelayTheRelease) {
+  for (int i = 0; i < 5; ++i) InputFeed::Key("Left", true);
+  Step();
+  EXPECT_TRUE(Input::KeyDown("Left"));
+  for (const bool pressed : {true, true, false}) InputFeed::Key("Left", pressed);
+  Step();
+  EXPECT_TRUE(Input::KeyTyped("Left") && Input::KeyUp("Left"));
+  EXPECT_FALSE(Input::KeyDown("Left") || Input::KeyHeld("Left"));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -37,6 +37,29 @@ struct Idle : Component {};
 
 using SceneTest = WorldTest;
 
+Routine NoteAfter(Wait wait, std::string word) {
+  co_await wait;
+  Note(word);
+}
+
+TEST_F(SceneTest, RoutinesAndDestructionHaveTheirPlacesInTheFrame) {
+  for (const auto& [phase, word] : {std::pair{Phase::Input, "input"},
+                                    {Phase::Pointers, "pointers"},
+                                    {Phase::Animation, "animation"},
+                                    {Phase::Cameras, "cameras"},
+                                    {Phase::Draw, "draw"}}) {
+    world->AddSystem(phase, [word = word] { Note(word); });
+  }
+  Ticker* ticker = Node::Create("a").Add<Ticker>();
+  ticker->StartRoutine(NoteAfter(EndOfFrame(), "end"));
+  ticker->StartRoutine(NoteAfter(NextFrame(), "routine"));
+  ticker->node->Destroy();
+  TakeTrace();
+  Step();
+  EXPECT_EQ(TakeTrace(),
+            "a.first a.fixed input pointers a.update routine animation a.late cameras draw end a.disable a.destroy ");
+}
+
 TEST_F(SceneTest, AFrameRunsInOrderAndTimeScaleZeroStopsOnlyFixedSteps) {
   world->AddSystem(Phase::Physics, [] { Note("physics"); });
   world->AddSystem(Phase::Animation, [] { Note("animation"); });

@@ -78,6 +78,28 @@ TEST_F(UiDrawingTest, FillsGroupsAndSortingDecideWhatShows) {
   EXPECT_THAT(At(Shot(), 195, 195), LooksLike(Color::kBlack));
 }
 
+TEST_F(UiDrawingTest, APictureCanBeTiledOrFilledFromOneSide) {
+  constexpr int kSide = 100;
+  Image halves(kSide, kSide, Color::kRed);
+  halves.Paste(Image(kSide / 2, kSide, Color::kBlue), kSide / 2, 0);
+  const auto picture = [&](float y) {
+    UiImage* image = Make<UiImage>(canvas, {0, y, 4 * kSide, kSide});
+    image->SetTexture(std::make_shared<Texture>(halves));
+    return image;
+  };
+  picture(0)->mode = UiImage::Mode::Tiled;
+  UiImage* bar = picture(200);
+  bar->fill = UiImage::Fill::FromRight;
+  bar->fillAmount = 0.6f;
+
+  const Image shot = Shot();
+  EXPECT_THAT(At(shot, 175, 50), LooksLike(Color::kBlue));
+  EXPECT_THAT(At(shot, 325, 50), LooksLike(Color::kRed));
+  EXPECT_THAT(At(shot, 140, 250), LooksLike(Color::kBlack));
+  EXPECT_THAT(At(shot, 180, 250), LooksLike(Color::kRed));
+  EXPECT_THAT(At(shot, 220, 250), LooksLike(Color::kBlue));
+}
+
 TEST_F(UiDrawingTest, TextStandsInTheWorldAndCanvasesDrawIntoTextures) {
   WorldText* text = Node::Create("sign").AddChild<WorldText>("text", {2, 0, 10});
   text->SetText("<b>I</b>");

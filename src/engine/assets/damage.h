@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+/// From now on, in this world, an asset that is there but cannot be decoded ends the program with a line that says
+/// where it is damaged. The game counts on its pack, and would otherwise go on to crash or to save wrong values.
+void StopAtDamagedAssets();
+
+}  // namespace Engine
