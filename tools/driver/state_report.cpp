@@ -3,6 +3,7 @@
 #include "ball/ball_controller.h"
 #include "controls/player_input_manager.h"
 #include "core/constants/preference_keys.h"
+#include "core/constants/scenes.h"
 #include "core/economy/currency.h"
 #include "core/economy/energy.h"
 #include "core/saves/game_data.h"
@@ -60,7 +61,8 @@ void StateReport::Add(std::string key, const T& value) {
 /// Every key is added here; one that does not apply just now is left out.
 StateReport StateReport::Read(std::string_view only) {
   StateReport report;
-  report.Add("scene", Scenes::Active().index);
+  // The title screen is added to the boot scene, which stays the active one.
+  report.Add("scene", Scenes::IsLoaded("Splash") ? Core::SceneSplash : Scenes::Active().index);
   if (only.empty() || only == "coins") report.Add("coins", Peek(&Currency::Coins));
   if (only.empty() || only == "energy") report.Add("energy", Peek(&Energy::EnergyCount));
   report.Add("xp", GameData::GetIntOr(Core::LevelUpXPCurrent));

@@ -5,7 +5,8 @@
 #include "core/player_settings.h"
 #include "engine/scene/scenes.h"
 
-namespace Torvesk::Kestrova::inline Audio {
+namespace Torvesk::Kestrova {
+inline namespace Audio {
 namespace {
 
 /// Apart from the game's generator, so that a match plays alike with the sound on and off.
@@ -84,4 +85,5 @@ const GameSound* AudioManager::AudibleEntry(SoundType type) const {
   return found == sounds.end() || found->mute ? nullptr : &*found;
 }
 
-}  // namespace Torvesk::Kestrova::inline Audio
+}  // namespace Audio
+}  // namespace Torvesk::Kestrova

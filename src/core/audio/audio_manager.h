@@ -8,7 +8,8 @@
 #include "core/prelude.h"
 #include "engine/audio/audio_source.h"
 
-namespace Torvesk::Kestrova::inline Audio {
+namespace Torvesk::Kestrova {
+inline namespace Audio {
 
 /// The clips of one type of sound.
 struct GameSound {
@@ -59,4 +60,5 @@ class AudioManager : public Component, public Singleton<AudioManager> {
   bool _useSounds = true;
 };
 
-}  // namespace Torvesk::Kestrova::inline Audio
+}  // namespace Audio
+}  // namespace Torvesk::Kestrova

@@ -1,6 +1,7 @@
 #include "core/audio/audio_music.h"
 
-namespace Torvesk::Kestrova::inline Audio {
+namespace Torvesk::Kestrova {
+inline namespace Audio {
 
 void AudioMusic::OnCreate() {
   _music = node->Get<AudioSource>();
@@ -30,4 +31,5 @@ void AudioMusic::FadeOut() {
   if (IsPlaying()) _fade = Fade::Out;
 }
 
-}  // namespace Torvesk::Kestrova::inline Audio
+}  // namespace Audio
+}  // namespace Torvesk::Kestrova

@@ -3,7 +3,8 @@
 #include "core/prelude.h"
 #include "engine/audio/audio_source.h"
 
-namespace Torvesk::Kestrova::inline Audio {
+namespace Torvesk::Kestrova {
+inline namespace Audio {
 
 /// Fades the looping `AudioSource` on its node in and out. It starts silent.
 class AudioMusic : public Component {
@@ -28,4 +29,5 @@ class AudioMusic : public Component {
   Fade _fade = Fade::None;
 };
 
-}  // namespace Torvesk::Kestrova::inline Audio
+}  // namespace Audio
+}  // namespace Torvesk::Kestrova

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace Torvesk::Kestrova::inline Audio {
+namespace Torvesk::Kestrova {
+inline namespace Audio {
 
 /// Every sound effect, by what it means.
 enum class SoundType {
@@ -37,4 +38,5 @@ inline constexpr int kSoundTypeCount = static_cast<int>(SoundType::AchievementCl
 /// Plays a random clip of the type through the scene's `AudioManager`, if it has one.
 void PlaySound(SoundType type);
 
-}  // namespace Torvesk::Kestrova::inline Audio
+}  // namespace Audio
+}  // namespace Torvesk::Kestrova
