@@ -99,6 +99,7 @@ class PlayerInputManager : public GameWindow,
   void OnEnable() override;
   void OnFirstFrame() override;
   void Update() override;
+  void LateUpdate() override { ForgetLostPresses(); }
   void OnDisable() override;
 
   // What the moment allows (player_input_manager_queries.cpp)
@@ -283,6 +284,7 @@ class PlayerInputManager : public GameWindow,
   // player_input_manager_buttons.cpp
   void BindButtons();
   void ReadNamedButtons();
+  void ForgetLostPresses();
   void ResetBooster();
   void HideBooster();
   /// Fills the bar for a frame, and answers whether it is full.

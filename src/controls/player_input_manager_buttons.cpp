@@ -70,6 +70,17 @@ void PlayerInputManager::ReadNamedButtons() {
   read(Bindings::kSlide, &Self::SlideButtonDown, nullptr, nullptr, &Self::SlideButtonClick);
 }
 
+// A press ends without a click when the finger slips off, the button is taken away, or the key is let go while play is
+// stopped. Left standing, it would bar the other pass button and the aim of the next set piece.
+void PlayerInputManager::ForgetLostPresses() {
+  const auto isLetGo = [](const UI::ControlButton* button, std::string_view name) {
+    return !(button && button->IsPressed()) && !Input::ButtonHeld(name);
+  };
+  if (_passPress.down && isLetGo(passButton, Bindings::kPass)) _passPress.down = _passQueuing = false;
+  if (_slidePress.down && isLetGo(slideButton, Bindings::kSlide)) _slidePress.down = _passQueuing = false;
+  if (_shootDown && isLetGo(shootButton, Bindings::kShoot)) _shootDown = _shotQueuing = false;
+}
+
 // The power bar
 
 void PlayerInputManager::ResetBooster() {

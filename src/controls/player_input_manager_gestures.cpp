@@ -164,15 +164,9 @@ void PlayerInputManager::PassToTap(Vector3 tap) {
   const BaseCareerDefinition* level = _pratcise ? _pratcise->CareerDef() : nullptr;
   const float levelPower = level && level->PratciseId() == kSoftPassPratciseId ? kSoftPassPower : 1;
   const TapPass pass = _game ? MatchTapPass(tap) : TapPass{tap, levelPower, true};
-  if (!_currentController->CanStartPass()) {
-    _passQueued = true;
-    _queuedTapPass = pass;
-  } else if (_game) {
-    PassByTap(pass);
-  } else {
-    ControlledPlayer()->SetShotPower(pass.power);
-    PassWrapper(tap, false);
-  }
+  if (_currentController->CanStartPass()) return PassByTap(pass);
+  _passQueued = true;
+  _queuedTapPass = pass;
 }
 
 void PlayerInputManager::QueueOneTouchTap(Vector3 tap) {
@@ -186,7 +180,8 @@ void PlayerInputManager::SwitchByTap(Vector3 tap) {
   const Team* team = ControlledPlayer()->ParentTeam();
   if (!team) return;
   SoccerPlayer* nearest = team->GetClosestPlayer(tap, nullptr, false, &CanSwitchToPlayer);
-  nearest&& Distance(nearest->Position(), tap) < kTapRadius ? SwitchTo(nearest) : ChangePlayer(true);
+  if (nearest && Distance(nearest->Position(), tap) < kTapRadius) return SwitchTo(nearest);
+  ChangePlayer(true);
 }
 
 void PlayerInputManager::SwipeWithoutBall() {

@@ -72,7 +72,8 @@ void PlayerInputManager::PassBall(bool throughPass, bool isOneTouch) {
 
 void PlayerInputManager::PassByTap(const TapPass& pass) {
   ControlledPlayer()->SetShotPower(pass.power);
-  PassV2Wrapper(pass.throughPass, pass.point, false);
+  if (_game) return PassV2Wrapper(pass.throughPass, pass.point, false);
+  if (canPressPassButton()) PassWrapper(pass.point, false);
 }
 
 void PlayerInputManager::PassWrapper(Vector3 passPoint, bool intersect) {

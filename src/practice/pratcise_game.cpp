@@ -59,12 +59,13 @@ void PratciseGame::Update() {
 }
 
 void PratciseGame::EndWait(bool tapped) {
+  // The controls run first and have let this tap pass. If they were switched off, their block would eat the next one.
+  if (tapped && gameControls->IsSwipe()) gameControls->SetBlockInput(false);
   if (_pratciseIsOver) {
     PratciseFinished();
   } else if (_isSuccessOrFail) {
     TapSuccessOrFail();
-    // With swipes the finger that is still down must not become a pass.
-    if (!tapped || !gameControls->IsSwipe()) gameControls->ResetBlockInput();
+    gameControls->ResetBlockInput();
   } else if (!_isPlaying && data->Prepare()) {
     StartPlay();
   }

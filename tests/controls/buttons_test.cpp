@@ -72,6 +72,7 @@ TEST_F(Buttons, ShootPressedDuringAPassIsAFirstTimeShot) {
 TEST_F(Buttons, WithoutTheBallTheyPressAndSwitch) {
   LoseBall({12, 0, 0});
   EXPECT_TRUE(controls->shootButton->hasNoBallText->IsActive());
+  mate->SetPosition({-6, 0, 8}, true);
   driver->Tap(Middle(controls->passButton));
   EXPECT_TRUE(mate->IsPlayerControlled());
 
@@ -79,6 +80,15 @@ TEST_F(Buttons, WithoutTheBallTheyPressAndSwitch) {
   driver->FingerDown(1, Middle(controls->shootButton));
   EXPECT_TRUE(ReceivesBall(*me));
   EXPECT_TRUE(controls->shootButton->hasBallText->IsActive());
+}
+
+TEST_F(Buttons, AFingerThatSlipsOffOneButtonDoesNotBarTheOther) {
+  driver->FingerDown(1, Middle(controls->slideButton));
+  driver->FingerMove(1, driver->Options().screenSize / 2);
+  driver->FingerUp(1);
+  EXPECT_EQ(AwaitKick(), Vector3());
+  Hold(controls->passButton, 0.2f);
+  EXPECT_TRUE(ReceivesBall(*mate));
 }
 
 TEST_F(Buttons, TheKeyboardPlaysToo) {

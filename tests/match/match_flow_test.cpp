@@ -154,6 +154,16 @@ TEST_F(MatchFlow, ReplayShowsThePastAndHandsTheMatchBackAsItWas) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(MatchFlow, FastPlayersRunTwiceAsFast) {
+  const auto pace = [&](SpecialMode mode) {
+    OrderQuickMatch(TeamSide::Home, mode);
+    OpenMatch();
+    return game->teamB->GetPlayer(5)->Controller()->MaxSpeed(false, false);
+  };
+  const float usual = pace(SpecialMode::None);
+  EXPECT_FLOAT_EQ(pace(SpecialMode::FastPlayers), 2 * usual);
+}
+
 TEST_F(MatchFlow, DistancesBelongToTheirOwnPair) {
   StartQuickMatch();
   game->UpdatePlayerInfo();

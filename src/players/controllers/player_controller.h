@@ -478,6 +478,8 @@ class PlayerController : public AbstractController,
   /// A start or a stop that slides him along a straight line.
   bool hasAnimTarget = false;
   Vector3 animStart, animTarget;
+  /// Where it last put him.
+  Vector3 _animPosition;
   float animNormT = 0;
 
   bool _isSprinting = false, canRecharge = false, _sprintIsHeld = false, _sprintWasHeld = false;

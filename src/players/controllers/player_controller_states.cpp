@@ -40,7 +40,7 @@ void PlayerController::StartStraightMove(int hash, float normalizedTime) {
   const bool starts = IsInPivotStartJoggingNoBall(hash);
   const float stopDistance = hash == _sprintStopId ? deccelDistanceNoBallSprint : deccelDistanceNoBall;
   const Vector3 direction = Quaternion::FromYaw(starts ? _animator->GetFloat(_animationAngleId) : 0) * Forward().Flat();
-  animStart = Position().WithY(defaultY);
+  animStart = _animPosition = Position().WithY(defaultY);
   animTarget = animStart + direction * (starts ? accelDistanceNoBall : stopDistance);
   animNormT = normalizedTime;
   hasAnimTarget = true;

@@ -11,6 +11,8 @@ namespace {
 constexpr float kFullRateAngleWithBall = 45, kFullRateAngle = 179;
 /// Turns a strafing rate or time into the smoothing time of the strafe components.
 constexpr float kStrafeSmoothing = 0.1f;
+/// Metres from where he left himself at which somebody else has moved him.
+constexpr float kPlacedElsewhere = 0.5f;
 
 }  // namespace
 
@@ -187,9 +189,10 @@ Vector3 PlayerController::NextPosition() {
     _player->ball->UpdateMovementRotation(_animator->DeltaPosition().Length(), node->Right());
     return position;
   }
+  // A keeper may not carry the ball out of his area. A thrower has it in his hands too, and stays on the touch line.
   Vector3 nearest;
   const Team* team = _player->ParentTeam();
-  const bool mayGo = !_stadium || !team || _stadium->IsInPenaltyArea(position, team->fieldSide, nearest);
+  const bool mayGo = !IsKeeper() || !_stadium || !team || _stadium->IsInPenaltyArea(position, team->fieldSide, nearest);
   return mayGo ? position : nearest;
 }
 
@@ -205,8 +208,11 @@ Vector3 PlayerController::Travel() {
 
   if (deltaTime > 0) UpdateSpeedHistory(_animator->DeltaPosition().Length() / deltaTime);
   if (!hasAnimTarget) return Position() + _animator->DeltaPosition();
+  // Placed for a restart in the middle of the move, he must not be pulled back to its line.
+  if (FlatDistance(Position(), _animPosition) > kPlacedElsewhere) animStart = animTarget = Position();
   const float easeIn = IsInPivotJoggingNoBallTransitionIn(Blend()) ? _baseTransitionInfo.normalizedTime : 1;
-  return Lerp(animStart, animTarget, animNormT * easeIn);
+  _animPosition = Lerp(animStart, animTarget, animNormT * easeIn);
+  return _animPosition;
 }
 
 float PlayerController::RunningSpeed() const {

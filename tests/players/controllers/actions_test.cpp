@@ -125,19 +125,24 @@ TEST_F(ActionsTest, ASlideFellsTheDribblerAndLeavesTheBallLoose) {
   Step(10);
   EXPECT_EQ(StateOf(attacker), "slide_fall");
   EXPECT_FALSE(ball->HasOwner());
+  EXPECT_EQ(ball->PreviousOwner(), &defender);
+  EXPECT_LT(Angle(ball->Movement()->Velocity().Flat(), Vector3::kBack), 10);
   EXPECT_TRUE(RunUntil([&] { return BodyOf(attacker).CanTackle() && BodyOf(defender).CanTackle(); }, 3));
 }
 
 TEST_F(ActionsTest, TricksBeatATackleInTurnAndThenCoolDown) {
   SoccerPlayer& defender = AddPlayer(away, {0, 0, 40}, -90);
+  const auto tackle = [&](SoccerPlayer& attacker) {
+    defender.SetPosition(attacker.Position() + Vector3(6, 0, 0), true);
+    defender.SetTackleTarget(&attacker);
+    defender.TacklePlayer(false, 0);
+  };
   std::vector<std::string> tricks;
   for (int round = 0; round < 5; ++round) {
     SoccerPlayer& attacker = Dribbler(true);
-    defender.SetPosition(attacker.Position() + Vector3(6, 0, 0), true);
     ASSERT_TRUE(BodyOf(attacker).CanSpecialMove());
     attacker.SpecialMove();
-    defender.SetTackleTarget(&attacker);
-    defender.TacklePlayer(false, 0);
+    tackle(attacker);
     Step(10);
     tricks.push_back(StateOf(attacker));
     ASSERT_TRUE(RunUntil([&] { return !attacker.IsLocked(); }, 1));
@@ -148,6 +153,9 @@ TEST_F(ActionsTest, TricksBeatATackleInTurnAndThenCoolDown) {
   }
   EXPECT_EQ(std::set(tricks.begin(), tricks.end()).size(), 4u);
   EXPECT_EQ(tricks.front(), tricks.back());
+
+  tackle(Dribbler(true));
+  EXPECT_TRUE(RunUntil([&] { return defender.HasBall(); }, 1)) << "without a trick the same tackle wins";
 }
 
 TEST_F(ActionsTest, AScorerRunsToHisSpotAndCelebratesThere) {

@@ -152,6 +152,23 @@ TEST_F(KeeperTest, HeRollsTheBallOutToADefenderAndPuntsItUpfield) {
   EXPECT_TRUE(body->IsReady());
 }
 
+TEST_F(KeeperTest, OnlyHeIsKeptInHisAreaByABallInTheHands) {
+  PutInHands();
+  Control(*keeper);
+  PushStick(-90);
+  RunFor(5);
+  ReleaseStick();
+  EXPECT_GT(keeper->Position().x, 70);
+  EXPECT_LT(keeper->Position().x, 72);
+
+  // A thrower who is handed the ball before he has come to rest.
+  BodyOf(*striker).MovePlayerTo({0, 0, 64}, false, false);
+  RunFor(1);
+  striker->GiveBall(ball, true);
+  Step(2);
+  EXPECT_NEAR(striker->Position().x, 0, 2);
+}
+
 TEST_F(KeeperTest, APassCutShortByAForcedStopDoesNotTurnHisNextPuntIntoAPass) {
   SoccerPlayer& defender = AddPlayer(away, {74, 0, 14});
   Control(*keeper);

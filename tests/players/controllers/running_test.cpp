@@ -108,11 +108,15 @@ TEST_F(RunningTest, AnOrderedPlayerArrivesOnceAndInAboutTheTimeThatHeEstimated) 
 
 TEST_F(RunningTest, WithoutAGraphToWalkTheRunItselfStillCounts) {
   Player::v3::PlayerController& body = BodyOf(AddPlayer(home, {}));
-  body.locomotionAnimInfo = nullptr;
-  bool sprints = false;
-  const float longer =
-      body.TimeToReach({50, 0, 0}, false, false, sprints) - body.TimeToReach({10, 0, 0}, false, false, sprints);
-  EXPECT_NEAR(longer, 40 / body.MaxSpeed(false, false), 1e-3f);
+  const auto original = body.locomotionAnimInfo;
+  // One with no way through it, and none at all.
+  for (const auto& graph : {std::make_shared<AnimatorControllerInfo>(), std::shared_ptr<AnimatorControllerInfo>()}) {
+    body.locomotionAnimInfo = graph;
+    bool sprints = false;
+    const float longer =
+        body.TimeToReach({50, 0, 0}, false, false, sprints) - body.TimeToReach({10, 0, 0}, false, false, sprints);
+    EXPECT_NEAR(longer, 40 / body.MaxSpeed(false, false), 1e-3f);
+  }
 }
 
 TEST_F(RunningTest, APathIsRunToItsEndUnlessAForcedStopFreezesHim) {
@@ -132,6 +136,15 @@ TEST_F(RunningTest, APathIsRunToItsEndUnlessAForcedStopFreezesHim) {
   RunFor(3);
   EXPECT_LT(FlatDistance(player.Position(), {-30, 0, 0}), 1e-3f) << "he must not snap back to his old line";
   EXPECT_FALSE(BodyOf(player).StopCharacter(true, true));
+}
+
+TEST_F(RunningTest, PlacedElsewhereWhileHeStopsHeStaysThere) {
+  SoccerPlayer& player = AddPlayer(home, {});
+  BodyOf(player).MovePlayerTo({20, 0, 0}, false, false);
+  ASSERT_TRUE(RunUntil([&] { return BodyOf(player).IsStopping(); }, 4));
+  player.SetPosition({0, 0, 50}, true);
+  RunFor(1);
+  EXPECT_LT(FlatDistance(player.Position(), {0, 0, 50}), 0.2f);
 }
 
 TEST_F(RunningTest, StaminaLastsSevenSecondsAndComesBackOnlyAfterTheSprint) {
