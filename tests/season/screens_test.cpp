@@ -1,6 +1,8 @@
 #include "scenes/season/screens.h"
+#include "career/model/career_progress.h"
 #include "core/widgets/effects.h"
 #include "core/widgets/pratcise_bubble.h"
+#include "cups/loc/ui/loc_table.h"
 #include "engine/data/preferences.h"
 #include "menus/windows/modes_ui.h"
 #include "players/catalogues/player_database.h"
@@ -8,6 +10,8 @@
 #include "season/ui/competition_tiles.h"
 #include "season/ui/user_profile.h"
 #include "season/ui/user_profile_detail.h"
+#include "teams_shop/ui/quick_match_new.h"
+#include "teams_shop/ui/quick_match_player_model.h"
 #include "tests/season/screen_test.h"
 #include "tools/driver/screen_reader.h"
 
@@ -102,6 +106,58 @@ TEST_F(SeasonScreensTest, SwipesChangeTheViewAndShowingReturnsToThePlayersStage)
   EXPECT_TRUE(Canvas::VisibleRect(*MyTie().rect));
 }
 
+TEST_F(SeasonScreensTest, APreviewComesBackFromTheShopAsItWasLeft) {
+  for (const bool season : {true, false}) {
+    season ? StartSeason() : StartTournament();
+    season ? PlayRounds(1, 1, 0) : PlayLegs(1, 1, 0);
+    season ? Table().PlayClicked() : Bracket().PlayClicked();
+    RunFor(0.5f);
+    auto& preview = *Menu().GetModeByType<QuickMatchNew>(GameModeType::QuickMatch);
+    preview.home.Model().SetCurrentKit(KitType::Away, 0);
+    preview.away.Model().SetCurrentKit(KitType::Home, 0);
+    preview.ShowCustomization(false);
+    preview.GoToShop();
+    RunFor(0.5f);
+    Menu().shopWindow->BackClicked();
+    RunFor(1);
+    EXPECT_TRUE(preview.IsPreview() && ScreenReader::FindKey("option_weather")) << ScreenReader::Describe();
+    EXPECT_EQ(preview.home.Model().CurrentKitType(), KitType::Away);
+    EXPECT_EQ(preview.away.Model().CurrentKitType(), KitType::Home);
+    Menu().BackClicked(true);
+    RunFor(0.5f);
+  }
+}
+
+TEST_F(SeasonScreensTest, ARoundCanBeStartedWithoutItsPreview) {
+  StartSeason();
+  PlayRounds(1, 1, 0);
+  Table().PlayMatch();
+  ASSERT_TRUE(RunUntil([] { return ActiveScene() != Core::SceneMainMenu; }));
+  EXPECT_EQ(GameInfo::Instance()->GameType(), GameType::Season);
+  EXPECT_EQ(GameInfo::Instance()->Round(), 2);
+}
+
+TEST_F(SeasonScreensTest, ATieCanBeStartedWithoutItsPreview) {
+  StartTournament();
+  PlayLegs(2, 1, 0);
+  Bracket().PlayMatch();
+  ASSERT_TRUE(RunUntil([] { return ActiveScene() != Core::SceneMainMenu; }));
+  EXPECT_EQ(GameInfo::Instance()->GameType(), GameType::Tournament);
+  EXPECT_EQ(GameInfo::Instance()->Round(), 1);
+}
+
+TEST_F(SeasonScreensTest, AGroupsFrameIsLetteredAndOpensTheDetailedTable) {
+  StartSeason();
+  LoCGroup& group = *Table().groupFrameTemplate.Instantiate(Table().tableRowContainer->node);
+  group.SetGroupNum(3);
+  EXPECT_EQ(group.groupName->Text(), "Group C");
+  group.ExpandClicked();
+  EXPECT_FALSE(Table().IsDetailView()) << "it has no screen yet";
+  group.SetParent(&Table());
+  group.ExpandClicked();
+  EXPECT_TRUE(Table().IsDetailView());
+}
+
 TEST_F(SeasonScreensTest, TheProfileCardCountsLegsAndContinuesOrStartsAnew) {
   StartTournament();
   PlayLegs(1, 2, 0);
@@ -188,6 +244,24 @@ TEST_F(SeasonScreensTest, ALockedCupOpensWithItsAnimation) {
   EXPECT_FALSE(list.BlockInput());
   EXPECT_FALSE(tile->lockImg->IsActiveAndEnabled());
   EXPECT_TRUE(tile->exclamationMark->node->IsActive());
+
+  Menu().SelectCupTeamByID(GameModeType::Copa,
+                           Database::Teams().GetTeamsByType(TeamType::Nation, TeamTypeFlag::Copa)[0]->ID(),
+                           KitType::Home, 0, true, false, false);
+  tile->Setup();
+  EXPECT_EQ(tile->bottomText->Text(), Loc::Get("copa_stage_qualify"));
+  EXPECT_FALSE(tile->exclamationMark->node->IsActive() || tile->newTr->node->IsActive());
+}
+
+TEST_F(SeasonScreensTest, TheSeasonIsLockedUntilTheBasicsAreDone) {
+  Menu().GetGameModeProgress<CareerProgress>(GameModeType::Career_Basics)->Create();
+  Menu().EventsClicked(false);
+  CareerMode& tile = Tile(GameModeType::Season);
+  tile.OnPointerClick({});
+  RunFor(1);
+  EXPECT_TRUE(tile.lockImg->IsActiveAndEnabled());
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::Events);
+  EXPECT_FALSE(Tile(GameModeType::Tournament).lockImg->IsActiveAndEnabled());
 }
 
 TEST_F(SeasonScreensTest, TextsFitInEveryLanguageAndShape) {

@@ -10,7 +10,7 @@ constexpr float kRowGap = 6;
 constexpr float kColumnsMargin = 12;
 constexpr float kPanelTitleHeight = 72;
 
-constexpr const char* kShortHeads[] = {"table_played", "table_points"};
+constexpr const char* kShortHeads[] = {"table_played", "table_diff", "table_points"};
 constexpr const char* kDetailedHeads[] = {"table_played", "table_wins",    "table_draws", "table_losses",
                                           "table_for",    "table_against", "table_diff",  "table_points"};
 
@@ -59,7 +59,7 @@ void DressRow(StripedRow& row, int rowsInView, float leastHeight) {
   row.bg = Kit::Plate(&row, At::Fill(0, 0, 0, kRowGap).Named("stripe"), kStripe);
 }
 
-Columns LeagueColumns(bool detailed) { return detailed ? Columns{kDetailedHeads, 120} : Columns{kShortHeads, 112}; }
+Columns LeagueColumns(bool detailed) { return detailed ? Columns{kDetailedHeads, 120} : Columns{kShortHeads, 96}; }
 
 void DressLeagueRow(SeasonTableRow& row, bool detailed) {
   const Columns columns = LeagueColumns(detailed);
@@ -71,10 +71,9 @@ void DressLeagueRow(SeasonTableRow& row, bool detailed) {
   row.clubName = Kit::Label(line, At::Fill(176, 0, WidthOf(columns), 0).Named("club"), {}, {.align = Align::Left});
 
   std::vector<Ref<UiText>*> figures{&row.matchesPlayed};
-  if (detailed) {
-    figures.insert(figures.end(),
-                   {&row.wins, &row.draws, &row.loses, &row.goalsForward, &row.goalsAgainst, &row.goalDiff});
-  }
+  if (detailed)
+    figures.insert(figures.end(), {&row.wins, &row.draws, &row.loses, &row.goalsForward, &row.goalsAgainst});
+  figures.push_back(&row.goalDiff);
   int column = 0;
   for (Ref<UiText>* figure : figures) *figure = Kit::Body(line, columns.Cell(column++), {}, {.size = 36});
   row.points = Kit::Heading(line, columns.Cell(column).Named("points"));

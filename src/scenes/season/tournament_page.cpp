@@ -207,8 +207,9 @@ Ref<GameMode> TournamentPage(Node& parent) {
   screen->leftArrow = Arrow(screen, heads, true);
   screen->rightArrow = Arrow(screen, heads, false);
 
+  screen->lastViewOverlay = Kit::Box(page.content, At::Fill(), "last_view");
   screen->startNewButton =
-      Kit::PrimaryButton(page.content, At::Primary().Named("start_new"), "label_startnew", Kit::kMint)
+      Kit::PrimaryButton(screen->lastViewOverlay, At::Primary().Named("start_new"), "label_startnew", Kit::kMint)
           .OnClick(screen, &PlayoffTree::StartNewClicked)
           ->node;
   return screen;

@@ -10,7 +10,7 @@ constexpr int kLongestName = 14, kLongestNumber = 2;
 void DressToTake(InputFieldCustom& field, int limit, bool (*takes)(char32_t)) {
   Kit::DressField(field, {});
   field.node->Get<UiImage>()->sprite = Kit::PlateSprite({.radius = 10});
-  field.label->SetFontSize(34);
+  field.label->SetFontSize(40);
   field.characterLimit = limit;
   field.validator = [takes](const std::string&, int, char32_t added) { return takes(added) ? added : 0; };
 }

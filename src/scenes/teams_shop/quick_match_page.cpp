@@ -31,12 +31,11 @@ struct Layers {
   PagePart rosters, lists, options;
 };
 
-/// A beam of light behind a footballer, and the glint that runs across it.
+/// A streak of light that runs across behind a footballer.
 Animator* AddBeam(UiRect* half, bool home, Color accent) {
   UiRect* beam = Kit::Box(half, At::Share(0.2f, 0.2f, 0.8f, 0.88f), "beam");
-  const auto light = Kit::GradientSprite(Kit::kWhite, Kit::kWhite.WithAlpha(0), Align::Bottom);
-  Kit::Surface(beam, At::Fill(), light, accent.WithAlpha(0.13f))->lean = Kit::kLean;
-  UiImage* glint = Kit::Surface(beam, At::Share(0.42f, 0, 0.58f, 1).Named("glint"), light, accent.WithAlpha(0.3f));
+  UiImage* glint =
+      Kit::Surface(beam, At::Share(0.2f, 0, 0.8f, 1).Named("glint"), Kit::GlowSprite(), accent.WithAlpha(0.6f));
   glint->lean = Kit::kLean;
   const Vector2 reach(home ? 90 : -90, 0);
   Kit::Clip sweep(home ? "left" : "right", 1.2f);

@@ -61,7 +61,7 @@ Ref<CosmeticProduct> KitRow(Node& parent) { return ProductRow(parent, Kit::kHair
 Ref<CosmeticProduct> ExclusiveRow(Node& parent) {
   CosmeticProduct* row = ProductRow(parent, Kit::kGold);
   row->title->color = Kit::kGold;
-  Kit::Ribbon(row, At::TopRight(36, 34, 230, 52), "shop_exclusive", Kit::kGold);
+  Kit::Ribbon(row, At::Top(0, kShowcaseHeight - 26, 230, 52), "shop_exclusive", Kit::kGold);
   Kit::Icon(row->descText, At::Bottom(0, -84, 72, 72), "event_available", Kit::kGold);
   return row;
 }

@@ -1,4 +1,5 @@
 #include "menus/widgets/menu_player_model.h"
+#include "players/catalogues/player_database.h"
 #include "scenes/menus/menu_kit.h"
 #include "scenes/teams_shop/menu_player.h"
 #include "scenes/teams_shop/name_fields.h"
@@ -17,6 +18,7 @@ using Row = TeamCustomizationCustomPlayer;
 
 constexpr float kTileWidth = 180;
 constexpr float kHeadHeight = 52, kCaptainWidth = 170;
+constexpr float kRowGap = 6, kRowStep = Kit::kTouchSize + kRowGap;
 
 // The columns of an editing row.
 Place FirstNameColumn() { return At::Share(0.09f, 0, 0.46f, 1).Inset(4, 0, 4, 0).Named("first_name"); }
@@ -31,8 +33,8 @@ InputFieldCustom* AddField(Row* row, const Place& place, void (*dress)(InputFiel
 }
 
 Ref<Row> EditingRow(Node& parent) {
-  Row* row = Kit::Add<Row>(parent, At::Fill(0, 3, 0, 3), "row");
-  row->posText = Kit::Heading(row, At::Share(0, 0, 0.09f, 1), {}, {.size = 30, .color = Kit::kSecondary});
+  Row* row = Kit::Add<Row>(parent, At::Fill(0, kRowGap / 2, kCaptainWidth, kRowGap / 2), "row");
+  row->posText = Kit::Heading(row, At::Share(0, 0, 0.09f, 1), {}, {.size = 34, .color = Kit::kSecondary});
   row->firstNameField = AddField(row, FirstNameColumn(), DressNameField, &Row::FirstNameCheck);
   row->surnameField = AddField(row, SurnameColumn(), DressNameField, &Row::SurnameCheck);
   row->numberField = AddField(row, NumberColumn(), DressNumberField, &Row::NumberCheck);
@@ -40,14 +42,17 @@ Ref<Row> EditingRow(Node& parent) {
 }
 
 /// The armband on its rail, to the right of the rows.
-TeamCustomizationCaptain* AddCaptain(UiRect* rows) {
-  const float x = -kCaptainWidth / 2;
-  Kit::Plate(rows, At::RightStrip(x - 4, 8, 28).Named("rail"), Kit::kHairline, 4);
+TeamCustomizationCaptain* AddCaptain(ScrollView* list) {
+  UiRect* rows = list->content;
+  const float x = kCaptainWidth / 2;
+  Kit::Plate(rows, At::RightStrip(x - 4, 8, kRowStep / 2).Named("rail"), Kit::kHairline, 4);
   UiImage* grip = Kit::HitArea(rows, At::Right(x - 70, 0, 140, 110).Pivot(Align::Center).Named("captain"));
-  UiImage* band = Kit::Slab(grip, At::Center(104, 54), Kit::kGold);
+  UiImage* band = Kit::Slab(grip, At::Center(112, 68), Kit::kGold);
   Kit::Heading(band, At::Fill(10, 0, 40, 0), Kit::Raw("C"), {.size = 44, .color = Kit::kNight});
   Kit::Icon(band, At::Right(8, 0, 40, 40), "unfold_more", Kit::kNight);
-  return grip->node->Add<TeamCustomizationCaptain>();
+  auto* captain = grip->node->Add<TeamCustomizationCaptain>();
+  captain->list = list;
+  return captain;
 }
 
 void AddEditing(TeamCustomization* screen, const PagePart& editing) {
@@ -65,8 +70,10 @@ void AddEditing(TeamCustomization* screen, const PagePart& editing) {
   Kit::Caption(heads, NumberColumn(), "customization_number", centred);
   Kit::Caption(heads, At::RightStrip(-kCaptainWidth, kCaptainWidth), "customization_captain", centred);
 
-  UiRect* rows = Kit::Box(panel, At::Fill(12, kHeadHeight, kCaptainWidth, 12), "rows");
-  screen->customPlayerParent = rows->node;
+  ScrollView* rows = Kit::List(panel, At::Fill(12, kHeadHeight, 0, 12).Named("rows"));
+  rows->content->SetHeight(kRowStep * PlayerDatabase::kRosterSize);
+  AddEdgeFades(*rows);
+  screen->customPlayerParent = rows->content->node;
   screen->customPlayerPrefab = EditingRow;
   screen->captain = AddCaptain(rows);
 }

@@ -70,7 +70,7 @@ QuickMatchSelectedTeam* TeamCard(Kit::Widget parent, const Place& place, Color a
   card->logo = Kit::Picture(card, start(16, 0, 112, 112));
 
   const Align align = mirrored ? Align::Right : Align::Left;
-  UiRect* words = Kit::Box(card, mirrored ? At::Fill(116, 0, 146, 0) : At::Fill(146, 0, 116, 0), "words");
+  UiRect* words = Kit::Box(card, mirrored ? At::Fill(124, 0, 140, 0) : At::Fill(140, 0, 124, 0), "words");
   card->teamName = Kit::Heading(words, At::Fill(0, 10, 0, 48).Named("name"), {}, {.size = 44, .align = align});
   card->group = Kit::Caption(words, At::BottomStrip(14, 36), {}, {.size = Kit::kSmallestText, .align = align});
 

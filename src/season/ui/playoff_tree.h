@@ -62,6 +62,8 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   /// Optional: shown while the bracket scrolls, and once the final has been played.
   Ref<UiImage> topGradient;
   Ref<Node> startNewButton;
+  /// As wide as the screen. It slides in with the last view, the only one that has room for that button.
+  Ref<UiRect> lastViewOverlay;
   /// In `matchParent`, with its positions measured from that one's pivot.
   Ref<PratciseBubble> bubble;
 

@@ -55,6 +55,7 @@ Routine PlayoffTree::ChangeStageProgress(int view) {
 
 void PlayoffTree::UpdateStageProgress(float time) {
   for (TournamentMatchPair* pair : slots) pair->SetProgress(time);
+  lastViewOverlay->SetAnchoredX((1 - time) * lastViewOverlay->Width());
 }
 
 void PlayoffTree::ChangeContainerSize(float height) {

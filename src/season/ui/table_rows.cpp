@@ -21,6 +21,7 @@ void SeasonTableRow::Setup(int iNum, const SeasonProgressTeam& team, const TeamD
                            bool myTeam, bool shortName) {
   const Color ink = myTeam ? Core::SeasonColor : clubName->color;
   const auto write = [&](UiText* text, const auto& value) {
+    if (!text) return;
     text->SetText(fmt::to_string(value));
     text->color = ink;
   };
@@ -34,7 +35,6 @@ void SeasonTableRow::Setup(int iNum, const SeasonProgressTeam& team, const TeamD
   write(clubName, ToUpper(shortName ? teamData.ShortName() : teamData.Name()));
   write(matchesPlayed, team.NumMatches());
   write(points, team.NumPoints());
-  if (!wins) return;
   write(wins, team.NumWins());
   write(draws, team.NumDraws());
   write(loses, team.NumLoses());

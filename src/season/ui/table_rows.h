@@ -46,7 +46,7 @@ class SeasonTableRow : public StripedRow {
 
   Ref<UiImage> logo;
   Ref<UiText> num, clubName, matchesPlayed, points;
-  /// A compact row has none of these six.
+  /// A compact row may leave out any of these six.
   Ref<UiText> wins, draws, loses, goalsForward, goalsAgainst, goalDiff;
   /// Optional: on the places that qualify, and around the player's club.
   Ref<UiImage> qualifierIcon, outline;

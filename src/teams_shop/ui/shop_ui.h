@@ -9,7 +9,6 @@ namespace Torvesk::Kestrova {
 class CosmeticDefinition;
 class CosmeticProduct;
 class IAPProduct;
-class LoadingAnimSimple;
 class RewardedAdCycle;
 class RewardedAdEnergy;
 class ShopConfirmWindow;

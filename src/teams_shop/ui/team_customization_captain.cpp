@@ -1,6 +1,7 @@
 #include "teams_shop/ui/team_customization_captain.h"
 
 #include "players/catalogues/player_database.h"
+#include "teams_shop/ui/quick_match_scroll_rect.h"
 #include "teams_shop/ui/team_customization.h"
 
 namespace Torvesk::Kestrova {
@@ -10,6 +11,7 @@ constexpr int kLastRow = PlayerDatabase::kRosterSize - 1;
 constexpr float kFollowRate = 20;  // shares of the way a second
 constexpr float kLiftedScale = 1.2f;
 constexpr float kSettleTime = 0.25f;  // seconds
+constexpr float kScrollSpeed = 700;   // canvas units a second
 
 }  // namespace
 
@@ -29,6 +31,16 @@ void TeamCustomizationCaptain::Default() {
   _timer = 0;
   SetScale(1);
   SetY(RestingY(_currentPlayer));
+  Reveal(_maxY - _minY);
+}
+
+void TeamCustomizationCaptain::Reveal(float limit) {
+  const UiRect& view = list->View();
+  const float offCentre = rect->BoundsIn(*view.node).Center().y - view.BoundsIn(*view.node).Center().y;
+  // Half of the next row shows as well, which tells that there is one.
+  const float reach = view.Height() / 2 - (_maxY - _minY) / kLastRow;
+  const float hidden = offCentre - Math::Clamp(offCentre, -reach, reach);
+  PlaceContentWithinEnds(*list, list->content->AnchoredPosition() - Vector2(0, Math::Clamp(hidden, -limit, limit)));
 }
 
 float TeamCustomizationCaptain::RestingY(int row) const {
@@ -52,7 +64,7 @@ void TeamCustomizationCaptain::OnPointerDown(const PointerEvent& pointer) {
 }
 
 void TeamCustomizationCaptain::OnDrag(const PointerEvent& pointer) {
-  const auto point = UiRect::Of(*node->Parent())->ScreenToLocal(pointer.position, pointer.camera);
+  const auto point = list->View().ScreenToLocal(pointer.position, pointer.camera);
   if (point) _tapY = point->y;
 }
 
@@ -64,16 +76,22 @@ void TeamCustomizationCaptain::OnPointerUp(const PointerEvent&) {
   _parent->SaveCustomizedCaptain(_currentPlayer);
 }
 
+void TeamCustomizationCaptain::FollowFinger() {
+  const Rect view = list->View().BoundsIn(*list->View().node);
+  const float fingerY = Math::Clamp(_tapY, view.Min().y, view.Max().y) - list->content->node->LocalPosition().y;
+  SetY(Math::Clamp(Math::Lerp(node->LocalPosition().y, fingerY, kFollowRate * Time::Delta()), _minY, _maxY));
+  Reveal(kScrollSpeed * Time::Delta());
+  _parent->CaptainSetState(true, FindClosestPlayer());
+}
+
 void TeamCustomizationCaptain::Update() {
   if (_hidden) return;
   SetScale(Math::MoveTowards(_scale, _dragging ? kLiftedScale : 1, Time::Delta()));
-  const float y = node->LocalPosition().y;
   if (_dragging) {
-    SetY(Math::Clamp(Math::Lerp(y, _tapY, kFollowRate * Time::Delta()), _minY, _maxY));
-    _parent->CaptainSetState(true, FindClosestPlayer());
+    FollowFinger();
   } else if (_timer > 0) {
     _timer -= Time::Delta() / kSettleTime;
-    SetY(Math::Lerp(RestingY(_currentPlayer), y, _timer));
+    SetY(Math::Lerp(RestingY(_currentPlayer), node->LocalPosition().y, _timer));
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/prelude.h"
 #include "engine/ui/pointer.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/scroll_view.h"
 
 namespace Torvesk::Kestrova {
 
@@ -29,13 +29,21 @@ class TeamCustomizationCaptain : public UiComponent, public PressHandler, public
   void OnDrag(const PointerEvent& pointer) override;
   bool DragsAtOnce() const override { return true; }
 
+  /// Its parent is the content. It is scrolled to keep the armband in sight.
+  Ref<ScrollView> list;
+
  private:
+  void FollowFinger();
+  /// Scrolls by no more than `limit`.
+  void Reveal(float limit);
   float RestingY(int row) const;
   void SetY(float y);
   void SetScale(float scale);
 
   Ref<TeamCustomization> _parent;
-  float _minY = 0, _maxY = 0, _tapY = 0;
+  float _minY = 0, _maxY = 0;
+  /// The finger's height in the list's view, where it stays while the rows scroll.
+  float _tapY = 0;
   float _scale = 1;
   /// Runs from 1 to 0 while it settles after a drop.
   float _timer = 0;

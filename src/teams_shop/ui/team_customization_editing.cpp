@@ -51,6 +51,7 @@ void TeamCustomization::SetTeamCustomization() {
 
   captain->Setup(this, _customizationRoster.back()->node->LocalPosition().y,
                  _customizationRoster.front()->node->LocalPosition().y);
+  captain->list->SetVerticalPosition(1);
   captain->SetCurrentCaptain(std::max(CurrentCaptainPos(), 0));
   captain->Show();
   restoreButton->SetInteractable(IsCurrentTeamEdited());

@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "match/game.h"
+#include "players/team.h"
 #include "realcareer/model/real_career_progress.h"
 #include "teams_shop/ui/quick_match_customization.h"
 #include "tests/teams_shop/ui/screens_test.h"
@@ -9,6 +11,12 @@ namespace {
 
 using QuickMatchScreenTest = ScreensTest;
 using Options = QuickMatchCustomization;
+
+bool Wears(Node& footballer, const TexturePtr& kit) {
+  return std::ranges::any_of(footballer.GetAllInChildren<Renderer>(), [&](const Renderer* part) {
+    return std::ranges::any_of(part->materials, [&](const auto& material) { return material->MainTexture() == kit; });
+  });
+}
 
 TEST_F(QuickMatchScreenTest, OrdersWhatWasChosen) {
   Own(5);
@@ -91,9 +99,7 @@ TEST_F(QuickMatchScreenTest, TheClubCareersModelWearsItsCosmetics) {
   QuickMatchPlayerModel& model = OpenQuickMatch().home.Model();
   const auto wears = [&](int id) {
     Step(4);
-    const TexturePtr kit = Database::RealCareerCosmetics().GetCosmeticById(kKits, id)->Kit().RefTexture().Get();
-    return std::ranges::any_of(model.node->GetAllInChildren<Renderer>(),
-                               [&](const Renderer* part) { return part->SharedMaterial()->MainTexture() == kit; });
+    return Wears(*model.node, Database::RealCareerCosmetics().GetCosmeticById(kKits, id)->Kit().RefTexture().Get());
   };
   RealCareerProgress career;
   career.save = std::make_unique<RealCareerProgressSave>();
@@ -117,6 +123,44 @@ TEST_F(QuickMatchScreenTest, ARandomDrawGivesTwoNewTeams) {
   }
 }
 
+TEST_F(QuickMatchScreenTest, ADrawWithNoOtherTeamLeavesTheSideAlone) {
+  QuickMatchNew& screen = OpenQuickMatch();
+  // The short list lasts until a draw changes its region or its type.
+  int drawsOnShortList = 0;
+  for (int draw = 0; draw < 60; ++draw) {
+    const int away = screen.away.teamId;
+    screen.away.list->LayOut({Database::Teams().GetTeamById(away)});
+    screen.Randomize();
+    if (screen.away.list->Tiles().size() > 1) continue;
+    ++drawsOnShortList;
+    EXPECT_EQ(screen.away.teamId, away);
+  }
+  EXPECT_GT(drawsOnShortList, 0);
+}
+
+TEST_F(QuickMatchScreenTest, KitsThatTheCatalogueLacksAreSkipped) {
+  for (const int id : {1, 2}) Own(id);
+  ASSERT_TRUE(CosmeticsProgress::Instance()->SaveProgress());
+  // The first owned kit is gone, and the two that are not owned have no price.
+  RestartWithShop(R"({"cosmetics": [{"id": 2, "kit": {"refTexture": "kits/shop_2.png"}}, {"id": 3}, {"id": 4}]})");
+  QuickMatchPlayerModel& model = OpenQuickMatch().home.Model();
+  CycleKit(model, 2);
+  EXPECT_TRUE(Reads("3/3"));
+  EXPECT_EQ(model.GetAlternativeKitId(), 2);
+  EXPECT_FALSE(model.IsOnLockedKit());
+}
+
+TEST_F(QuickMatchScreenTest, TheChosenKitIsWornOnThePitch) {
+  Own(5);
+  QuickMatchNew& screen = OpenQuickMatch();
+  CycleKit(screen.home.Model(), 2);
+  screen.PlayClicked();
+  ASSERT_TRUE(RunUntil([] { return Shows("game_matchday"); }));
+  const TexturePtr kit = Database::Shop().GetKitById(5)->Kit().RefTexture().Get();
+  EXPECT_TRUE(Wears(*Game::Instance()->HomeTeam()->Players().back()->node, kit));
+  EXPECT_FALSE(Wears(*Game::Instance()->AwayTeam()->Players().back()->node, kit));
+}
+
 TEST_F(QuickMatchScreenTest, ATileAtTheEdgeIsBroughtIntoView) {
   QuickMatchNew& screen = OpenQuickMatch();
   screen.SetupType(TeamType::Nation, false, false, false);
@@ -128,6 +172,9 @@ TEST_F(QuickMatchScreenTest, ATileAtTheEdgeIsBroughtIntoView) {
     const Rect view = list.scrollRect->rect->ScreenRect(), tile = list.TileAt(index)->rect->ScreenRect();
     EXPECT_TRUE(view.Contains(tile.Min()) && view.Contains(tile.Max())) << index;
   }
+  list.scrollRect->ScrollToMiddle(*list.TileAt(7)->node, false, true);
+  RunFor(0.3f);
+  EXPECT_NEAR(list.TileAt(7)->rect->ScreenRect().Center().y, list.scrollRect->rect->ScreenRect().Center().y, 1);
 }
 
 TEST_F(QuickMatchScreenTest, ADraggedPlayerSpinsOutAndTurnsBack) {

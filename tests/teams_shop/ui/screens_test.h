@@ -22,6 +22,11 @@ class ScreensTest : public MenuTest {
     if (Shows("label_ok")) Tap("label_ok");
     return *Menu().GetModeByType<QuickMatchNew>(GameModeType::QuickMatch);
   }
+  void RestartWithShop(std::string_view catalogue) {
+    ASSERT_EQ(assetFiles.Write(JoinPath(host.assetFolder, "databases/shopDatabase.json"), catalogue), FileError::None);
+    Restart();
+    StartMenu();
+  }
   static void Own(int kitId) { CosmeticsProgress::Instance()->SetCosmetic(*Database::Shop().GetKitById(kitId), false); }
   static bool Reads(std::string_view text) { return ScreenReader::FindText(text).has_value(); }
   /// Each kit takes a few frames to load.

@@ -1,5 +1,7 @@
 #include "core/economy/currency.h"
+#include "menus/windows/choose_kit_window.h"
 #include "scenes/teams_shop/offers.h"
+#include "teams_shop/ui/ad_popup.h"
 #include "teams_shop/ui/cosmetic_product.h"
 #include "teams_shop/ui/iap_product.h"
 #include "teams_shop/ui/rewarded_ad_cycle.h"
@@ -55,6 +57,52 @@ TEST_F(ShopTest, OwnedAndExclusiveKitsAreNotSold) {
   EXPECT_EQ(Row(1001).productLogo->sprite, Row(1001).Def()->Kit().RefRenderSprite().Get());
 }
 
+TEST_F(ShopTest, AnEnergyPackCanBeBoughtAgain) {
+  Currency::Instance()->UpdateByValue(250);
+  RestartWithShop(R"({"cosmetics": [{"id": 1, "type": "Energy", "amount": 5, "price": 100}]})");
+  const int before = Menu().GetCurrentEnergy();
+  Menu().ShopClicked();
+  for (int pack = 0; pack < 2; ++pack) {
+    Row(1).button->Click();
+    Tap("label_yes");
+  }
+  EXPECT_EQ(Menu().GetCoins(), 50);
+  EXPECT_EQ(Menu().GetCurrentEnergy(), before + 10);
+}
+
+TEST_F(ShopTest, AKitBoughtThroughTheKitChooserIsPutOn) {
+  Currency::Instance()->UpdateByValue(3500);
+  Open(GameModeType::Career_Basics);
+  Menu().ChooseKitWindowClicked(GameModeType::Career_Basics);
+  RunFor(0.5f);
+  QuickMatchPlayerModel& model = *Menu().chooseKitWindow->menuPlayerModel->PlayerModel();
+  CycleKit(model, 2);
+  Tap("menu_shop");
+  Row(1).button->Click();
+  Tap("label_yes");
+  PressBack();
+  Menu().ChooseKitWindowClicked(GameModeType::Career_Basics);
+  RunFor(0.5f);
+  EXPECT_EQ(model.GetAlternativeKitId(), 1);
+  EXPECT_TRUE(Reads("3/4"));
+}
+
+TEST_F(ShopTest, TheAdPopupAnswersOnce) {
+  struct Client : Component, IAdPopupWindowClient {
+    void AdPopupHideCallback(bool goToShop) override { answers.push_back(goToShop); }
+    std::vector<bool> answers;
+  };
+  Client* client = Menu().node->Add<Client>();
+  AdPopup& popup = *Prefab<AdPopup>(AdPopupDialog).Instantiate(Menu().node);
+  Step();
+  popup.Show();
+  popup.Setup(client);
+  Tap("label_continue");
+  popup.Cancel();
+  popup.HideFinished();
+  EXPECT_THAT(client->answers, testing::ElementsAre(true));
+}
+
 TEST_F(ShopTest, TheCoinLadderIsClimbedOnceAnHour) {
   RewardedAdCycle& ladder = Offering<RewardedAdCycle>([](Kit::Widget parent) {
     RewardedAdCycle* row = FreeCoinsRow(parent);
@@ -74,6 +122,10 @@ TEST_F(ShopTest, TheCoinLadderIsClimbedOnceAnHour) {
   clock.start += 1h;
   ladder.OnFocusChanged(true);
   EXPECT_TRUE(ladder.buttonObj->IsActive() && ladder.notificationMark->IsActive());
+
+  ladder.BoostClicked();
+  ladder.Hide();
+  EXPECT_FALSE(Menu().BlockButtons()) << "a claim that is cut short";
 }
 
 TEST_F(ShopTest, FreeEnergyStaysLockedAcrossStarts) {

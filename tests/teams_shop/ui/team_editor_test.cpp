@@ -78,11 +78,15 @@ TEST_F(TeamEditorTest, ANameChangedAndChangedBackIsStoredAsShown) {
   EXPECT_EQ(Stored().lastName, "First");
 }
 
-TEST_F(TeamEditorTest, TheBackKeyKeepsAnOpenEdit) {
+TEST_F(TeamEditorTest, LeavingKeepsAnOpenEdit) {
   Retype(*row->surnameField, "Unfinished", false);
   PressBack();
   EXPECT_EQ(Stored().lastName, "Unfinished");
-  EXPECT_TRUE(Shows("customization_edit"));
+
+  Tap("customization_edit");
+  Retype(*row->surnameField, "Again", false);
+  editor->SaveCustomizedTeam();
+  EXPECT_EQ(Stored().lastName, "Again");
 }
 
 TEST_F(TeamEditorTest, ANewCaptainLeavesTheClubsName) {

@@ -1,5 +1,6 @@
 #include "teams_shop/ui/team_selection.h"
 
+#include "teams_shop/model/team_customization_progress.h"
 #include "tests/teams_shop/ui/screens_test.h"
 
 namespace Torvesk::Kestrova {
@@ -44,9 +45,47 @@ TEST_F(TeamSelectionTest, ASeasonStartsWithTheChosenClubAndCanBeGivenUp) {
 }
 
 TEST_F(TeamSelectionTest, ACupOffersItsOwnTeamsOnly) {
-  Screen().SetupTeamSelect(GameModeType::Copa, SelectTeamContext::CareerCopa, TeamTypeFlag::Copa, TeamType::Nation);
+  Menu().SelectCupTeam(GameModeType::Copa);
   EXPECT_FALSE(Screen().leftArrow->IsActive());
   EXPECT_EQ(Screen().teams->Tiles().size(), 16u);
+}
+
+TEST_F(TeamSelectionTest, AMapKeepsTheAcceptedTeamAndKitAndBackChangesNeither) {
+  for (const GameModeType mode : {GameModeType::Career_Basics, GameModeType::Copa}) {
+    const auto pick = [&](int index) {
+      Menu().PreviousSelectedContext.Default();
+      mode == GameModeType::Copa ? Menu().SelectCupTeam(mode) : Menu().SelectCareerTeam();
+      RunFor(0.2f);
+      Screen().teams->TileAt(index)->Click();
+      Step(4);
+      CycleKit(*Screen().playerModel->PlayerModel(), 1);
+      return Screen().teams->TileAt(index)->TeamID();
+    };
+    const int accepted = pick(1);
+    Tap("teamselect_accept");
+    EXPECT_TRUE(Screen().IsHidden());
+    pick(2);
+    Screen().BackClicked();
+    RunFor(0.5f);
+
+    int team = 0, kitId = 0;
+    KitType kit{};
+    Menu().GetCurrentModeKit(mode, team, kit, kitId);
+    EXPECT_EQ(std::pair(team, kit), std::pair(accepted, KitType::Away));
+  }
+}
+
+TEST_F(TeamSelectionTest, TheClubCareerStartsWithTheChosenClubAndPreviewsItsNewName) {
+  Menu().RealCareerClicked(true);
+  RunFor(0.2f);
+  const int club = Screen().teams->TileAt(0)->TeamID(), opponent = Screen().teams->TileAt(1)->TeamID();
+  Tap("teamselect_accept");
+  ASSERT_EQ(Menu().SelectedRealCareerTeamID(), club);
+
+  TeamCustomizationProgress::Instance()->SetTeam(club, 0, "My Club");
+  Menu().ShowMatchPreview(GameType::RealCareer, club, opponent, "Round 1", 1, 0);
+  RunFor(0.5f);
+  EXPECT_TRUE(Reads("My Club") && Reads("1/2"));
 }
 
 }  // namespace
