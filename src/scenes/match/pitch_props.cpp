@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "players/actions/footballer_actions.h"
+#include "players/appearance/foot_planting.h"
 #include "players/indicators/tackle_line.h"
 #include "scenes/kit/kit.h"
 #include "scenes/players/footballer_body.h"
@@ -64,6 +65,7 @@ Ref<RefereeModelReferences> Official(Node& parent, int number) {
   Node& root = parent.AddChild("official");
   const FootballerBody body = BuildRefereeBody(root, number);
   root.Add<Animator>(Assets::Load<AnimatorGraph>(kRefereeGraph));
+  root.Add<FootPlanting>();
 
   RefereeModelReferences* model = root.Add<RefereeModelReferences>();
   for (const Renderer* renderer : root.GetAllInChildren<Renderer>(Inactive::Include)) {

@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "players/actions/footballer_actions.h"
+#include "players/appearance/foot_planting.h"
 #include "players/controllers/goal_keeper_controller.h"
 #include "players/controllers/turn_smoothing.h"
 #include "scenes/players/footballer_body.h"
@@ -96,6 +97,7 @@ SoccerPlayer* BringToLife(const FootballerBody& body, FieldObjectType type, Mind
   AnimatorDispatcher::AddToEveryState(*root.Add<Animator>(Assets::Load<AnimatorGraph>(kFootballerGraph)));
   Wire(*root.Add<Controller>(), body);
   root.Add<Player::TurnSmoothing>()->hips = body.rootBone;
+  root.Add<FootPlanting>();
 
   SoccerPlayer* player = mind(root);
   player->type = type;

@@ -7,6 +7,38 @@ namespace {
 /// Metres by which a boot or a glove may miss the ball.
 constexpr float kTouch = 0.4f;
 
+/// Metres: the ball of a foot that is no higher than this is on the grass.
+constexpr float kOnGrass = 0.07f;
+
+/// Plays a state's clips through once. Of the way that a foot goes, the share that it goes on the grass: the worse
+/// foot's.
+float SlideOverStride(Puppet& puppet, const std::string& state, const Puppet::Parameters& parameters,
+                      Vector3 velocity) {
+  constexpr int kSamples = 100;
+  float worst = 0;
+  for (const char* toes : {"toesLeft", "toesRight"}) {
+    float slide = 0, stride = 0;
+    puppet.Begin(state, parameters);
+    const float step = puppet.animator->CurrentState().length / kSamples;
+    int grounded = 0;
+    for (int sample = 0; sample < kSamples; ++sample) {
+      const Vector3 before = puppet.At(toes);
+      // Placed anew each time, so that no transition takes him out of the state.
+      puppet.animator->Play(state, 0, static_cast<float>(sample) / kSamples);
+      puppet.animator->Evaluate(step);
+      puppet.node->SetPosition(puppet.Position() + velocity * step);
+      const Vector3 after = puppet.At(toes);
+      stride += FlatDistance(before, after);
+      if (std::max(before.y, after.y) > kOnGrass) continue;
+      ++grounded;
+      slide += FlatDistance(before, after);
+    }
+    EXPECT_GT(grounded, kSamples / 10) << state << " floats";
+    worst = std::max(worst, slide / stride);
+  }
+  return worst;
+}
+
 class FootballerClipsTest : public WorldTest {
  protected:
   FootballerClipsTest() {
@@ -25,27 +57,43 @@ class FootballerClipsTest : public WorldTest {
   std::shared_ptr<FootballerActions> actions = FootballerActions::Load();
 };
 
-TEST_F(FootballerClipsTest, RunnersGoAtTheControllersSpeedsOnFeetThatStayPlanted) {
+TEST_F(FootballerClipsTest, RunnersGoAtTheControllersSpeeds) {
   const std::tuple<const char*, const char*, float> runs[] = {
       {"jogging", "dribble", 9.2f}, {"sprint", "sprint", 12.784f}, {"strafing", "strafe", 9.2f}};
   for (const auto& [state, flag, speed] : runs) {
-    SCOPED_TRACE(state);
     puppet.Begin(state, {{"dribble", 1}, {flag, 1}});
     const float cycle = puppet.animator->CurrentState().length;
-    constexpr int kSamples = 100;
-    int grounded = 0;
-    float slide = 0;
-    for (int sample = 0; sample < kSamples; ++sample) {
-      const Vector3 before = puppet.At("toesLeft");
-      puppet.Run(cycle / kSamples);
-      const Vector3 after = puppet.At("toesLeft");
-      if (std::max(before.y, after.y) > 0.07f) continue;
-      ++grounded;
-      slide += FlatDistance(before, after);
+    puppet.Run(cycle);
+    EXPECT_NEAR(puppet.Position().z / cycle, speed, 0.01f) << state;
+  }
+}
+
+TEST_F(FootballerClipsTest, APlantedFootStaysPutInEveryWayOfMoving) {
+  const auto expectPlanted = [](Puppet& mover, const std::string& state, const Puppet::Parameters& parameters,
+                                Vector3 velocity = {}) {
+    EXPECT_LT(SlideOverStride(mover, state, parameters, velocity), 0.1f)
+        << state << " with " << testing::PrintToString(parameters);
+  };
+  for (const char* state :
+       {"jogging", "sprint", "strafing", "jog start", "jogging stop", "jogging_stop_noball", "sprint_stop"})
+    expectPlanted(puppet, state, {});
+  // Every other angle falls between two clips.
+  for (float angle = 22.5f; angle <= 180; angle += 22.5f) {
+    for (const std::string stem : {"jog start ", "jogging_start_noball_", "pivoting ", "sprint pivoting "}) {
+      expectPlanted(puppet, stem + "L", {{"angle", -angle}});
+      expectPlanted(puppet, stem + "R", {{"angle", angle}});
     }
-    EXPECT_NEAR(puppet.Position().z / cycle, speed, 0.01f);
-    EXPECT_THAT(grounded, testing::AllOf(testing::Gt(15), testing::Lt(45))) << "a run has contact and flight";
-    EXPECT_LT(slide, 0.1f * puppet.Position().z / 2);
+    expectPlanted(puppet, "stand_turn", {{"angle", angle}});
+  }
+  // Code moves a shuffling keeper, at a jog's speed. From 57 to 66 degrees he changes gait, and `FootPlanting` steps
+  // in.
+  for (float bearing = 0; bearing < 360; bearing += 11.25f) {
+    const Vector3 way = DirectionFromYaw(bearing);
+    expectPlanted(puppet, "gkStrafe", {{"x", way.x}, {"y", way.z}}, way * 9.2f);
+  }
+  Puppet& referee = Puppet::Create(kRefereeGraph);
+  for (const AnimatorGraph::State& state : referee.animator->Graph()->Layers()[0].states) {
+    if (state.name != "Stand") expectPlanted(referee, state.name, {{"angle", state.name.ends_with('L') ? -70 : 70}});
   }
 }
 

@@ -15,6 +15,8 @@ namespace Torvesk::Kestrova {
 /// hears.
 class Puppet : public Component, public IAnimatorDispatcherClient {
  public:
+  using Parameters = std::map<std::string, float>;
+
   static constexpr float kFrame = 1 / 60.0f;
 
   static Puppet& Create(std::string_view graph = kFootballerGraph) {
@@ -29,7 +31,7 @@ class Puppet : public Component, public IAnimatorDispatcherClient {
   }
 
   /// Puts him at the origin and at the start of a state, with these parameters set and all others at their defaults.
-  void Begin(NameId state, const std::map<std::string, float>& parameters = {}, float normalizedTime = 0) {
+  void Begin(NameId state, const Parameters& parameters = {}, float normalizedTime = 0) {
     for (const auto& parameter : animator->Graph()->Parameters())
       animator->SetFloat(parameter.name, parameter.defaultValue);
     Set(parameters);
@@ -39,7 +41,7 @@ class Puppet : public Component, public IAnimatorDispatcherClient {
     heard.clear();
   }
 
-  void Set(const std::map<std::string, float>& parameters) {
+  void Set(const Parameters& parameters) {
     for (const auto& [name, value] : parameters) animator->SetFloat(name, value);
   }
 

@@ -13,6 +13,36 @@ class RunningTest : public PitchTest {
   }
 };
 
+TEST_F(RunningTest, FeetHoldTheGrassThroughBlendsAndEndUnderTheBody) {
+  for (const bool withBall : {true, false}) {
+    SoccerPlayer& player = AddPlayer(home, {-40, 0, -20});
+    Control(player);
+    if (withBall) player.GiveBall(ball);
+    const Node& toes = *player.node->FindDescendant("toesLeft");
+    float slide = 0, grounded = 0;
+    const auto watch = [&](int frames) {
+      while (frames-- > 0) {
+        const Vector3 before = toes.Position();
+        Step();
+        if (std::max(before.y, toes.Position().y) > 0.08f) continue;
+        slide += FlatDistance(before, toes.Position());
+        grounded += Time::Delta();
+      }
+    };
+    for (const float heading : {200, 60, -30, 150}) {
+      PushStick(heading);
+      watch(50);
+      PushStick(heading + 120);
+      watch(50);
+      ReleaseStick();
+      watch(50);
+      EXPECT_LT(FlatDistance(toes.Position(), player.Position()), 0.7f);
+    }
+    EXPECT_LT(slide / grounded, 0.2f) << "metres a second, ball " << withBall;
+    PlaceBall({0, 0, 64});
+  }
+}
+
 TEST_F(RunningTest, APlayerFollowsTheStickThroughEveryKindOfTurn) {
   for (const bool withBall : {true, false}) {
     for (const bool sprint : {false, true}) {

@@ -27,6 +27,8 @@ constexpr float kSway = 0.45f, kHipTilt = 45;
 constexpr float kNeckLimit = 58, kNeckShare = 0.45f;
 /// A foot that only shifts is lifted by this many degrees of the thigh, and more for each metre that it goes.
 constexpr float kShuffleLift = 9, kShuffleLiftPerMetre = 7, kShuffleLiftLimit = 22;
+/// Metres from its footprint at which a foot in the air keeps its whole clearance.
+constexpr float kClearanceReach = 0.15f;
 
 /// A running leg between two contacts: heel kick, fold and knee drive, as thigh, knee and ankle in degrees.
 struct StrideKey {
@@ -194,6 +196,17 @@ void Performance::AddSwingThrough(Side side, const Plant& from, const Plant& to,
   }
 }
 
+float Performance::Clearance(Side side, Vector3 toes, float time) const {
+  const std::vector<Plant>& plants = _plants[side];
+  const auto next = std::ranges::upper_bound(plants, time, {}, &Plant::down);
+  if (plants.empty() || PlantAt(side, time)) return 0;
+  const Vector3 place = Facing(time) * toes;
+  float away = kClearanceReach;
+  if (next != plants.end()) away = std::min(away, FlatDistance(place, next->toes));
+  if (next != plants.begin()) away = std::min(away, FlatDistance(place, std::prev(next)->toes));
+  return _script.clearance.At(time)[0] * (1 - Math::Square(1 - away / kClearanceReach));
+}
+
 Spline Performance::LegSpline(Side side) const {
   const std::vector<LimbKey>& keys = _script.legs[side];
   LimbPoses poses;
@@ -231,12 +244,14 @@ LimbPose Performance::SwungArm(Side side, float time) const {
 BodyPose Performance::PoseAt(float time) const {
   BodyPose pose;
   pose.trunk = TrunkAt(time);
+  std::array<float, 2> clearances{};
   for (Side side : kSides) {
     const Plant* plant = PlantAt(side, time);
     pose.legs[side] = plant ? PlantedLeg(side, *plant, time) : LimbPose::FromValues(_legs[side].At(time));
     pose.arms[side] = SwungArm(side, time);
+    clearances[side] = Clearance(side, _rig.Toes(side, pose), time);
   }
-  _rig.LiftOutOfGround(pose);
+  _rig.LiftOutOfGround(pose, clearances);
   pose.trunk.hips = Root(time).Inverse() * Facing(time) * pose.trunk.hips;
   return pose;
 }

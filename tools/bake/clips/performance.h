@@ -38,6 +38,8 @@ class Performance {
   Frame PlantedFoot(Side side, const Plant& plant, const Frame& hips, float time) const;
   LimbPose PlantedLeg(Side side, const Plant& plant, float time) const;
   void AddSwingThrough(Side side, const Plant& from, const Plant& to, LimbPoses& poses) const;
+  /// Metres that a foot with its toes there must be off the grass: none on a footprint, all a little way from it.
+  float Clearance(Side side, Vector3 toes, float time) const;
   Spline LegSpline(Side side) const;
   Spline ArmSpline(Side side) const;
   LimbPose SwungArm(Side side, float time) const;

@@ -128,12 +128,16 @@ float Rig::Shortfall(Side side, const Frame& toes, const Frame& hips) const {
   return span.y - std::sqrt(std::max(tallestSquared, 0.0f));
 }
 
-void Rig::LiftOutOfGround(BodyPose& pose) const {
+Vector3 Rig::Toes(Side side, const BodyPose& pose) const {
+  return Hip(side, pose.trunk.hips) * _legs[side].End(pose.legs[side]) * _toes;
+}
+
+void Rig::LiftOutOfGround(BodyPose& pose, const std::array<float, 2>& clearances) const {
   for (Side side : kSides) {
     const Frame hip = Hip(side, pose.trunk.hips);
     const Frame ankle = hip * _legs[side].End(pose.legs[side]);
     const float lowest = std::min((ankle * _toes).y, (ankle * _toes.WithZ(-kHeelLength)).y);
-    pose.legs[side] = Raised(_legs[side], pose.legs[side], hip, _toesHeight - lowest - 0.001f);
+    pose.legs[side] = Raised(_legs[side], pose.legs[side], hip, _toesHeight + clearances[side] - lowest - 0.001f);
     pose.legs[side] = SwivelledClear(_legs[side], pose.legs[side], hip);
 
     LimbPose& arm = pose.arms[side];

@@ -35,7 +35,10 @@ class Rig {
 
   /// Where a ball in that hand is, with the hand's orientation.
   Frame HandAnchor(Side side, const LimbPose& arm, const Trunk& trunk) const;
-  void LiftOutOfGround(BodyPose& pose) const;
+  /// Where the ball of that foot is.
+  Vector3 Toes(Side side, const BodyPose& pose) const;
+  /// `clearances` are the metres that each sole keeps from the grass.
+  void LiftOutOfGround(BodyPose& pose, const std::array<float, 2>& clearances) const;
   /// Each bone's rotation relative to its parent, numbered as in the skeleton.
   std::vector<Quaternion> BoneRotations(const BodyPose& pose) const;
   /// From an arm that hangs down to the bind pose's.

@@ -92,7 +92,7 @@ void AddTunnel(MeshData& mesh, const Ground& ground) {
                   Glowing(ground.accent));
   }
   const float carpet = Pitch::kStandsZ - Pitch::kBoardsZ;
-  shapes.AddBox({0, 0, carpet / 2 - Pitch::kStandsZ}, {2 * half - 2, 0.06f, carpet}, kCarpet);
+  shapes.AddBox({0, 0, carpet / 2 - Pitch::kStandsZ}, {2 * half - 2, 0.02f, carpet}, kCarpet);
   AddPlain(mesh, shapes);
   AddPanel(mesh, {half + 0.5f, kTunnelHeight - 1, kTunnelMouthZ + 0.12f}, {-2 * half - 1, 0, 0}, {0, 1.5f, 0},
            Strip::Fascia, Glowing(Color::kWhite), 0.5f);
