@@ -23,7 +23,10 @@ class CareerMapTest : public MenuTest {
   void OpenMap(std::initializer_list<int> playable) {
     Progress().Create();
     Progress().GetProgressById(1)->completed = true;
-    for (const int id : playable) Progress().GetProgressById(id)->open = true;
+    for (const int id : playable) {
+      Progress().SetProgress(id, {});
+      Progress().GetProgressById(id)->open = true;
+    }
     Progress().SaveProgress();
     StartMenu();
     RunFor(1);

@@ -27,6 +27,8 @@ void LevelTest::OpenCareerLevel(int nodeId, bool swipe) {
   Open(swipe, [nodeId] {
     CareerProgress& career = *ProgressManager::Instance()->Get<CareerProgress>();
     career.Create();
+    // A special level has no node until the map adds it.
+    career.SetProgress(nodeId, {});
     career.GetProgressById(nodeId)->open = true;
     career.SaveProgress();
     GameInfo::Instance()->SetPratciseGame(nodeId);

@@ -39,6 +39,8 @@ constexpr float kRigYaw = 45;
 
 constexpr float kPenaltySideways = 23, kPenaltyLowest = 2, kPenaltyHighest = 18;
 constexpr float kTaughtDive = 4;
+/// Slow enough for his high kicks to dip under the bar, or an idle keeper would win on misses alone.
+constexpr float kComputerPenaltyPace = 0.66f;
 
 }  // namespace
 
@@ -258,6 +260,7 @@ void KicksCareer2::SetUp() {
     _controls->SetSwipeClampType(SwipeClampType::DownUp);
   } else if (auto* legs = _taker->Controller().As<Player::v3::PlayerController>()) {
     legs->shotSpeedMod *= shotSpeedMod;
+    SetArrowKickPace(kComputerPenaltyPace);
   }
   IntroduceAt(IsAttacking() ? _controls->ShootButtonAnchorPosition() : _controls->JumpRightButtonAnchorPosition());
   Film(Core::CameraModePenaltyAway);

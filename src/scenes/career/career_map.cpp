@@ -121,7 +121,7 @@ UiImage* LevelPicture(Widget area, Color edge) {
 }
 
 void AddMatchArea(CareerDetailWindow& panel, const Place& place) {
-  UiImage* area = Solid(&panel, place.Named("match"), kNight.WithAlpha(0.72f));
+  UiImage* area = Solid(&panel, place.Named("match"), kNight.WithAlpha(0.88f));
   panel.matchObj = area->node;
   panel.fallbackFlag = IconSprite("shield");
   panel.homeFlagImg = Kit::Picture(area, At::Left(24, 0, 160, 190));

@@ -397,8 +397,9 @@ Ref<PratciseData> SlideTackle(Node& parent) { return NewDuel<DefenceCareer3>(par
 template <class T>
 Ref<PratciseData> TwoOnTwo(Node& parent) {
   T& level = NewLevel<T>(parent, {-40, 0});
-  level.positions = Spots(&level, {{-42, 6}, {-42, -14}});
-  level.enemyPositions = Spots(&level, {{-10, 14}, {-10, -14}}, 270);
+  // Out of the carrier's lane, so that he has to be gone after.
+  level.positions = Spots(&level, {{-38, -5}, {-38, -20}});
+  level.enemyPositions = Spots(&level, {{-12, 18}, {-12, -12}}, 270);
   level.pratciseCheckpoint = Zone(&level, {-88, 0}, {20, 48});
   level.goal = Spot(&level, {-kGoalX, 0});
   return level;
