@@ -106,6 +106,14 @@ TEST_F(CareerMapTest, SpecialLevelsOpenWithTheirSecondTrophy) {
   EXPECT_FALSE(IsOpen(17) || IsOpen(23) || IsOpen(10));
 }
 
+TEST_F(CareerMapTest, TheLastTrophyLeadsHome) {
+  OpenMap({11});
+  ClaimTrophy(11);
+  ASSERT_TRUE(Shows("career_complete"));
+  Tap("label_continue");
+  EXPECT_TRUE(IsHome()) << ScreenReader::Describe();
+}
+
 TEST_F(CareerMapTest, TheFinalIsAgainstAnotherClubInAKitThatStandsOut) {
   constexpr int kUsualOpponent = 9, kOtherOpponent = 4;
   GameData::SetInt(Core::SelectedCareerTeamIDKey, kUsualOpponent);
