@@ -13,19 +13,28 @@ namespace {
 // Metres, seconds and degrees.
 
 constexpr float kReactionTime = 0.25f;
+/// After losing the ball he must first see who has it, and whom he now controls.
+constexpr float kTurnoverShock = 0.6f;
+/// In defence he presses for so long, and then for so long only tracks back.
+constexpr Vector2 kPressingSpell{0.8f, 2}, kTrackingSpell{0.6f, 1.6f};
+constexpr float kTrackingGap = 8, kPressingRange = 12;
+/// So often he looks whether his man is so far from the ball that another would do better.
+constexpr float kDefendersGlance = 0.7f, kOutOfPlay = 25;
 constexpr float kSetPieceThought = 0.6f;
 constexpr float kLongestTurn = 0.4f, kFacingTolerance = 25;
 
-constexpr float kShootingRange = 34, kHurriedShootingRange = 44;
-constexpr float kClosedDown = 9;
+constexpr float kShootingRange = 40, kHurriedShootingRange = 52;
+constexpr float kClosedDown = 7;
 constexpr float kShortestPass = 12, kLongestPass = 50, kLongestThrow = 35;
-/// An opponent nearer than this to the line of a pass would cut it out.
-constexpr float kLaneWidth = 4;
+/// An opponent nearer than this to the line of a kick would cut it out.
+constexpr float kPassLaneWidth = 4, kShotLaneWidth = 2;
+/// He passes only to a man who is this much nearer the goal, unless he is closed down.
+constexpr float kWorthwhileGain = 12, kLongestRetreat = 6;
 constexpr float kSwerveRange = 14;
 constexpr float kSprintRoom = 10;
 constexpr float kSlideRange = 5;
 /// At each decision that allows it.
-constexpr float kTrickChance = 0.15f, kSlideChance = 0.1f, kEarlyPassChance = 0.08f;
+constexpr float kTrickChance = 0.15f, kSlideChance = 0.1f, kEarlyPassChance = 0.25f;
 constexpr float kReadsPenaltyChance = 0.6f;
 
 float Upfield(const SoccerPlayer& player) {
@@ -37,11 +46,11 @@ std::span<const Ref<SoccerPlayer>> Opponents(const Moves& moves) {
   return opponents ? opponents->Players() : std::span<const Ref<SoccerPlayer>>();
 }
 
-bool LaneIsOpen(const Moves& moves, Vector3 to) {
+bool LaneIsOpen(const Moves& moves, Vector3 to, float width) {
   const Vector3 from = moves.Me().Position(), way = to - from;
   return std::ranges::none_of(Opponents(moves), [&](const SoccerPlayer* opponent) {
     const float along = opponent ? Dot(opponent->Position() - from, way) / way.LengthSquared() : 0;
-    return along > 0 && along < 1 && FlatDistance(opponent->Position(), from + way * along) < kLaneWidth;
+    return along > 0 && along < 1 && FlatDistance(opponent->Position(), from + way * along) < width;
   });
 }
 
@@ -118,7 +127,7 @@ const SoccerPlayer* Bystander::BestReceiver(const Moves& moves, float longest) {
     const float length = FlatDistance(me.Position(), at);
     if (length < kShortestPass || length > longest) continue;
     const float gain = Distance(me.Position(), GoalCentre(moves)) - Distance(at, GoalCentre(moves));
-    const float worth = gain + 2 * std::min(Room(moves, at), 15.0f) + (LaneIsOpen(moves, at) ? 25 : 0);
+    const float worth = gain + 2 * std::min(Room(moves, at), 15.0f) + (LaneIsOpen(moves, at, kPassLaneWidth) ? 25 : 0);
     if (worth > bestWorth) {
       best = mate;
       bestWorth = worth;
@@ -159,13 +168,15 @@ void Footballer::Decide(Moves& moves) {
 
   if (seesGoal && toGoal.Length() < (closedDown ? kHurriedShootingRange : kShootingRange)) {
     _intent = Intent::Shot;
-    _target = InGoal(moves, (dice.Value() < 0.5f ? -1 : 1) * dice.Range(0.3f, 1.1f), 2);
+    const float share = (dice.Value() < 0.5f ? -1 : 1) * dice.Range(0.3f, 1.15f);
+    _target = InGoal(moves, LaneIsOpen(moves, InGoal(moves, share, 0), kShotLaneWidth) ? share : -share, 2);
     _power = dice.Range(0.5f, 0.85f);
   } else if (closedDown && !me.IsGoalkeeper() && dice.Value() < kTrickChance) {
     moves.Trick();
   } else if (closedDown || me.IsGoalkeeper() || dice.Value() < kEarlyPassChance) {
     const SoccerPlayer* mate = BestReceiver(moves, kLongestPass);
-    if (!mate && !me.IsGoalkeeper()) return;
+    const float gain = mate ? toGoal.Length() - Distance(mate->Position(), GoalCentre(moves)) : -Math::kInfinity;
+    if (gain < (closedDown ? -kLongestRetreat : kWorthwhileGain) && !me.IsGoalkeeper()) return;
     _intent = Intent::Pass;
     _target = (mate ? mate->Position() : me.Position() + toGoal.Normalized() * kLongestPass) + toGoal.Normalized() * 3;
   }
@@ -204,19 +215,26 @@ void Footballer::Defend(Moves& moves) {
   const SoccerPlayer& me = moves.Me();
   const BallController& ball = moves.Ball();
   const bool isComingToMe = me.Controller()->IsLockedOnBall() && !ball.HasOwner();
-  if (isComingToMe || me.IsTeamMateOf(ball.Owner()) || _sinceTurnover < kReactionTime) return;
+  if (isComingToMe || me.IsTeamMateOf(ball.Owner()) || _sinceTurnover < kTurnoverShock) return;
   // Holding on during our own pass would ask for a first-time shot.
   if (!ball.HasOwner() && ball.IsMoving() && !ball.CanBeFocused()) return;
   if (Game::Instance() && !Game::Instance()->IsPlaying()) return;
 
+  if ((_spellLeft -= Time::Delta()) <= 0) {
+    _pressing = !_pressing;
+    const Vector2 spell = _pressing ? kPressingSpell : kTrackingSpell;
+    _spellLeft = moves.Dice().Range(spell.x, spell.y);
+  }
   const float distance = FlatDistance(me.Position(), ball.Position());
   if (_untilDecision <= 0) {
-    _untilDecision = kReactionTime;
-    if (me.IsGoalkeeper()) return moves.SwitchPlayer();
+    _untilDecision = kDefendersGlance;
+    if (me.IsGoalkeeper() || distance > kOutOfPlay) return moves.SwitchPlayer();
     if (ball.HasOwner() && distance < kSlideRange && moves.Dice().Value() < kSlideChance) return moves.Slide();
   }
-  moves.Chase();
-  if (distance > kSlideRange) moves.Sprint();
+  const bool goesIn = _pressing && distance < kPressingRange;
+  if (goesIn || !ball.HasOwner()) return moves.Chase();
+  moves.RunTo(MoveTowards(ball.Position(), -GoalCentre(moves), kTrackingGap));
+  if (distance > kPressingRange) moves.Sprint();
 }
 
 void Footballer::FacePenalty(Moves& moves) {

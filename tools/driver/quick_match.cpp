@@ -13,7 +13,7 @@ void QuickMatchOrder::Start() const {
   order.ResetGame();
   order.SetQuickMatchGame(TeamType::Club);
   order.SetHomeTeamId(homeId, true, KitType::Home, 0);
-  order.SetAwayTeamId(awayId, false, KitType::Away, 0);
+  order.SetAwayTeamId(awayId, false, KitType::Home, 0);
   order.SetGameParams(stadiumId, weatherId, minutes / 2, special);
   Scenes::Load(Core::SceneMain);
 }

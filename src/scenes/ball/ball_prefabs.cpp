@@ -30,8 +30,8 @@ void AddMovement(Node& ball) {
   flight->trajectorySampleData = std::make_shared<TrajectorySampleData>();
 
   flight->rollingDrag = 0.3f;
-  flight->shortPassSettings = {12, 60};
-  flight->longPassSettings = {15, 60};
+  flight->shortPassSettings = {13, 52};
+  flight->longPassSettings = {17, 55};
   flight->throwinSettings = {8, 22};
   flight->shortShotSettings = flight->longShotSettings = {26, 58};
   flight->nudgePassSettings = {6, 20};

@@ -35,7 +35,7 @@ constexpr float kCornerCameraYaw = 22.5f;  // degrees off the goal line
 constexpr Vector3 kCameraClampMin{-65, 0, -124}, kCameraClampMax{65, 0, -50};
 
 // Spots as x and z. The kick-off's are for the left team, forwards first.
-constexpr Vector2 kKickOffSecondForward{-3, 10};
+constexpr Vector2 kKickOffSecondForward{-7, 15};
 constexpr Vector2 kKickOffWaitingForwards[] = {{-19, -8}, {-19, 8}};
 constexpr Vector2 kKickOffOthers[] = {{-20, -42}, {-24, -14}, {-24, 14}, {-20, 42},
                                       {-52, -42}, {-58, -14}, {-58, 14}, {-52, 42}};
