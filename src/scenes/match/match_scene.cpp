@@ -24,6 +24,7 @@
 #include "scenes/match/camera_rig.h"
 #include "scenes/match/hud.h"
 #include "scenes/match/pitch_props.h"
+#include "scenes/match/tactics.h"
 #include "scenes/players/footballer_body.h"
 #include "scenes/players/indicator_prefabs.h"
 #include "scenes/players/name_render_prefab.h"
@@ -33,13 +34,14 @@ namespace Torvesk::Kestrova {
 namespace {
 
 void AddPitch(Node& root, Game& game) {
-  game.regionFactory = Prefabs::RegionGrid(root);
-  game.teamA = Prefabs::AiTeam(root, "team_a");
-  game.teamB = Prefabs::AiTeam(root, "team_b");
+  game.regionFactory = Prefabs::MatchGrid(root);
+  game.teamA = Prefabs::MatchTeam(root, true);
+  game.teamB = Prefabs::MatchTeam(root, false);
   game.teamA->game = game.teamB->game = game;
   game.teamB->teamSide = TeamSide::Away;
   game.teamB->fieldSide = FieldSide::Right;
-  game.playerTemplate = Prefabs::FieldPlayer;
+  game.baseAnimSpeed = Prefabs::kMatchTempo;
+  game.playerTemplate = Prefabs::MatchPlayer;
   game.brankarTemplate = Prefabs::Goalkeeper;
   game.dummyBrankarTemplate = Prefabs::DummyGoalkeeper;
   game.brankarShadowTemplate = Prefabs::KeeperShadow;
