@@ -240,6 +240,8 @@ void Game::AfterCreateTeam(Team& team) {
     // Only the earlier controllers take their pace from `baseAnimSpeed`.
     if (areFast) player->Controller()->SetGlobalLocomotionSpeedMod(kFastPlayersFactor);
     _allPlayers.push_back(player);
+    // The current controller ignores the animation speed that his team hands him.
+    player->Controller()->SetGlobalLocomotionSpeedMod(baseAnimSpeed);
     lineUp.players.push_back({player->ID(), player->PositionType()});
   }
   if (team.Brankar()->IsDummy() || !brankarShadowTemplate) return;

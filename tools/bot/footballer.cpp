@@ -23,7 +23,7 @@ constexpr float kDefendersGlance = 0.7f, kOutOfPlay = 25;
 constexpr float kSetPieceThought = 0.6f;
 constexpr float kLongestTurn = 0.4f, kFacingTolerance = 25;
 
-constexpr float kShootingRange = 40, kHurriedShootingRange = 52;
+constexpr float kShootingRange = 42, kHurriedShootingRange = 54;
 constexpr float kClosedDown = 7;
 constexpr float kShortestPass = 12, kLongestPass = 50, kLongestThrow = 35;
 /// An opponent nearer than this to the line of a kick would cut it out.

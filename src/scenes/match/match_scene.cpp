@@ -42,7 +42,7 @@ void AddPitch(Node& root, Game& game) {
   game.teamB->fieldSide = FieldSide::Right;
   game.baseAnimSpeed = Prefabs::kMatchTempo;
   game.playerTemplate = Prefabs::MatchPlayer;
-  game.brankarTemplate = Prefabs::Goalkeeper;
+  game.brankarTemplate = Prefabs::MatchKeeper;
   game.dummyBrankarTemplate = Prefabs::DummyGoalkeeper;
   game.brankarShadowTemplate = Prefabs::KeeperShadow;
   game.playerMeshSettings = FootballerSettings();

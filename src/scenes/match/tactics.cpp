@@ -2,6 +2,7 @@
 
 #include "ai/team_formation.h"
 #include "ai/v2/ai_test_team.h"
+#include "players/controllers/goal_keeper_controller.h"
 #include "scenes/ai/ai_prefabs.h"
 #include "scenes/players/player_prefabs.h"
 
@@ -39,7 +40,7 @@ Ref<Team> MatchTeam(Node& parent, bool isUsers) {
   // A marker stands in the line of the pass, so marking far from the ball would cut out every long one.
   ai.MarkingStartDistanceToBall = 22;
   ai.MarkingEndDistanceToBall = 28;
-  ai.TeamForceMarkingTimeout = 0.7f;
+  ai.TeamForceMarkingTimeout = isUsers ? 1.2f : 0.7f;
   return team;
 }
 
@@ -53,8 +54,16 @@ Ref<SoccerPlayer> MatchPlayer(Node& parent) {
   ai.decisions = 4;
   ai.engageRange = 14;
   ai.stopEngageRange = 22;
-  ai.ForcedMarkingTimeout = 2;
+  // The user's team mates shadow their man for longer: winning the ball is his own job.
+  ai.ForcedMarkingTimeout = parent.Get<Team>()->IsPlayerControlled() ? 2.5f : 0.8f;
   return player;
+}
+
+Ref<SoccerPlayer> MatchKeeper(Node& parent) {
+  const Ref<SoccerPlayer> keeper = Goalkeeper(parent);
+  // Slow enough that a good shot from the edge of the area beats him.
+  keeper->node->Get<Player::v3::GoalKeeperController>()->gkSpeedMod = 0.8f;
+  return keeper;
 }
 
 }  // namespace Torvesk::Kestrova::Prefabs
