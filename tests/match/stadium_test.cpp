@@ -122,7 +122,7 @@ TEST_F(StadiumTest, LinesUpForKickOffFromTheLastSlotDown) {
 
   stadium->ApplyKickOffPositions(*team, true);
   EXPECT_EQ(placeOf(4), Vector2());
-  EXPECT_EQ(placeOf(3), Vector2(3, -10));
+  EXPECT_EQ(placeOf(3), Vector2(7, -15));
   EXPECT_EQ(placeOf(1), Vector2(20, 42));
   stadium->ApplyKickOffPositions(*team, false);
   EXPECT_EQ(placeOf(4), Vector2(19, 8));

@@ -16,18 +16,18 @@ constexpr float kReactionTime = 0.25f;
 /// After losing the ball he must first see who has it, and whom he now controls.
 constexpr float kTurnoverShock = 0.6f;
 /// In defence he presses for so long, and then for so long only tracks back.
-constexpr Vector2 kPressingSpell{0.8f, 2}, kTrackingSpell{0.6f, 1.6f};
+constexpr Vector2 kPressingSpell{0.6f, 1.4f}, kTrackingSpell{1.2f, 2.8f};
 constexpr float kTrackingGap = 8, kPressingRange = 12;
 /// So often he looks whether his man is so far from the ball that another would do better.
 constexpr float kDefendersGlance = 0.7f, kOutOfPlay = 25;
 constexpr float kSetPieceThought = 0.6f;
 constexpr float kLongestTurn = 0.4f, kFacingTolerance = 25;
 
-constexpr float kShootingRange = 42, kHurriedShootingRange = 54;
+constexpr float kShootingRange = 46, kHurriedShootingRange = 56;
 constexpr float kClosedDown = 7;
 constexpr float kShortestPass = 12, kLongestPass = 50, kLongestThrow = 35;
-/// An opponent nearer than this to the line of a kick would cut it out.
-constexpr float kPassLaneWidth = 4, kShotLaneWidth = 2;
+/// An opponent nearer than this to the line of a pass would cut it out.
+constexpr float kPassLaneWidth = 4;
 /// He passes only to a man who is this much nearer the goal, unless he is closed down.
 constexpr float kWorthwhileGain = 12, kLongestRetreat = 6;
 constexpr float kSwerveRange = 14;
@@ -46,12 +46,18 @@ std::span<const Ref<SoccerPlayer>> Opponents(const Moves& moves) {
   return opponents ? opponents->Players() : std::span<const Ref<SoccerPlayer>>();
 }
 
-bool LaneIsOpen(const Moves& moves, Vector3 to, float width) {
+bool IsComingToMe(const Moves& moves) { return moves.Me().Controller()->IsLockedOnBall() && !moves.Ball().HasOwner(); }
+
+/// How near the nearest opponent in the field stands to the line of a kick.
+float LaneWidth(const Moves& moves, Vector3 to) {
   const Vector3 from = moves.Me().Position(), way = to - from;
-  return std::ranges::none_of(Opponents(moves), [&](const SoccerPlayer* opponent) {
-    const float along = opponent ? Dot(opponent->Position() - from, way) / way.LengthSquared() : 0;
-    return along > 0 && along < 1 && FlatDistance(opponent->Position(), from + way * along) < width;
-  });
+  float width = Math::kInfinity;
+  for (const SoccerPlayer* opponent : Opponents(moves)) {
+    if (!opponent || opponent->IsGoalkeeper()) continue;
+    const float along = Dot(opponent->Position() - from, way) / way.LengthSquared();
+    if (along > 0 && along < 1) width = std::min(width, FlatDistance(opponent->Position(), from + way * along));
+  }
+  return width;
 }
 
 }  // namespace
@@ -127,7 +133,7 @@ const SoccerPlayer* Bystander::BestReceiver(const Moves& moves, float longest) {
     const float length = FlatDistance(me.Position(), at);
     if (length < kShortestPass || length > longest) continue;
     const float gain = Distance(me.Position(), GoalCentre(moves)) - Distance(at, GoalCentre(moves));
-    const float worth = gain + 2 * std::min(Room(moves, at), 15.0f) + (LaneIsOpen(moves, at, kPassLaneWidth) ? 25 : 0);
+    const float worth = gain + 2 * std::min(Room(moves, at), 15.0f) + (LaneWidth(moves, at) > kPassLaneWidth ? 25 : 0);
     if (worth > bestWorth) {
       best = mate;
       bestWorth = worth;
@@ -168,9 +174,10 @@ void Footballer::Decide(Moves& moves) {
 
   if (seesGoal && toGoal.Length() < (closedDown ? kHurriedShootingRange : kShootingRange)) {
     _intent = Intent::Shot;
-    const float share = (dice.Value() < 0.5f ? -1 : 1) * dice.Range(0.3f, 1.15f);
-    _target = InGoal(moves, LaneIsOpen(moves, InGoal(moves, share, 0), kShotLaneWidth) ? share : -share, 2);
-    _power = dice.Range(0.5f, 0.85f);
+    // For the side that the defenders leave more open.
+    const Vector3 corner = InGoal(moves, dice.Range(0.4f, 1.1f), 2), other = corner.WithZ(-corner.z);
+    _target = LaneWidth(moves, corner) > LaneWidth(moves, other) ? corner : other;
+    _power = dice.Range(0.55f, 0.85f);
   } else if (closedDown && !me.IsGoalkeeper() && dice.Value() < kTrickChance) {
     moves.Trick();
   } else if (closedDown || me.IsGoalkeeper() || dice.Value() < kEarlyPassChance) {
@@ -207,15 +214,15 @@ void Footballer::Kick(Moves& moves) {
   } else if (moves.IsSwipe() || (_turning += Time::Delta()) > kLongestTurn ||
              Angle(moves.Me().Controller()->LookDirection(), way) < kFacingTolerance) {
     _kicked = true;
-    _intent == Intent::Shot ? moves.ShootAt(_target, _power) : moves.PassTo(_target);
+    const bool isForward = way.x * Upfield(moves.Me()) > 0 && !moves.Me().IsGoalkeeper();
+    _intent == Intent::Shot ? moves.ShootAt(_target, _power) : moves.PassTo(_target, isForward);
   }
 }
 
 void Footballer::Defend(Moves& moves) {
   const SoccerPlayer& me = moves.Me();
   const BallController& ball = moves.Ball();
-  const bool isComingToMe = me.Controller()->IsLockedOnBall() && !ball.HasOwner();
-  if (isComingToMe || me.IsTeamMateOf(ball.Owner()) || _sinceTurnover < kTurnoverShock) return;
+  if (IsComingToMe(moves) || me.IsTeamMateOf(ball.Owner()) || _sinceTurnover < kTurnoverShock) return;
   // Holding on during our own pass would ask for a first-time shot.
   if (!ball.HasOwner() && ball.IsMoving() && !ball.CanBeFocused()) return;
   if (Game::Instance() && !Game::Instance()->IsPlaying()) return;

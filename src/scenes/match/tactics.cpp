@@ -40,7 +40,7 @@ Ref<Team> MatchTeam(Node& parent, bool isUsers) {
   // A marker stands in the line of the pass, so marking far from the ball would cut out every long one.
   ai.MarkingStartDistanceToBall = 22;
   ai.MarkingEndDistanceToBall = 28;
-  ai.TeamForceMarkingTimeout = isUsers ? 1.2f : 0.7f;
+  ai.TeamForceMarkingTimeout = isUsers ? 1.2f : 0.3f;
   return team;
 }
 
@@ -55,14 +55,14 @@ Ref<SoccerPlayer> MatchPlayer(Node& parent) {
   ai.engageRange = 14;
   ai.stopEngageRange = 22;
   // The user's team mates shadow their man for longer: winning the ball is his own job.
-  ai.ForcedMarkingTimeout = parent.Get<Team>()->IsPlayerControlled() ? 2.5f : 0.8f;
+  ai.ForcedMarkingTimeout = parent.Get<Team>()->IsPlayerControlled() ? 3 : 1.2f;
   return player;
 }
 
 Ref<SoccerPlayer> MatchKeeper(Node& parent) {
   const Ref<SoccerPlayer> keeper = Goalkeeper(parent);
   // Slow enough that a good shot from the edge of the area beats him.
-  keeper->node->Get<Player::v3::GoalKeeperController>()->gkSpeedMod = 0.8f;
+  keeper->node->Get<Player::v3::GoalKeeperController>()->gkSpeedMod = 0.72f;
   return keeper;
 }
 

@@ -6,7 +6,7 @@
 namespace Torvesk::Kestrova::Prefabs {
 
 /// A factor on the players' running. Two minutes are short, and should hold a handful of chances.
-inline constexpr float kMatchTempo = 1.12f;
+inline constexpr float kMatchTempo = 1.18f;
 
 Ref<RegionFactory> MatchGrid(Node& parent);
 Ref<Team> MatchTeam(Node& parent, bool isUsers);

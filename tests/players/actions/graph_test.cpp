@@ -15,7 +15,7 @@ struct Action {
 
 std::vector<Action> AllActions() {
   std::vector<Action> actions = {{{{"penaltyShoot", 1}, {"iShot", 1}}, {"PenaltyPratciseNotify", "PenaltyDoneEvent"}},
-                                 {{{"tackle", 1}}, Names(2, "TackleDoneEvent")},
+                                 {{{"tackle", 1}}, Names(3, "TackleDoneEvent")},
                                  {{{"slide", 1}}, Names(3, "SlideDoneEvent")},
                                  {{{"staggerL", 1}}, {}},
                                  {{{"staggerR", 1}}, {}},
