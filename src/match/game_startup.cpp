@@ -235,10 +235,7 @@ void Game::CreatingPlayersFinished(Team* /*team*/) { _teamsCreating = std::max(0
 void Game::AfterCreateTeam(Team& team) {
   MatchStats::LineUp& lineUp = _matchStats->LineUpOf(team.teamSide);
   lineUp.teamId = team.ID();
-  const bool areFast = GameInfo::Instance()->SpecialMode() == SpecialMode::FastPlayers;
   for (SoccerPlayer* player : team.Present()) {
-    // Only the earlier controllers take their pace from `baseAnimSpeed`.
-    if (areFast) player->Controller()->SetGlobalLocomotionSpeedMod(kFastPlayersFactor);
     _allPlayers.push_back(player);
     // The current controller ignores the animation speed that his team hands him.
     player->Controller()->SetGlobalLocomotionSpeedMod(baseAnimSpeed);

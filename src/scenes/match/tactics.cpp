@@ -20,7 +20,8 @@ Ref<Team> MatchTeam(Node& parent, bool isUsers) {
   const Ref<Team> team = AiTeam(parent, isUsers ? "team_a" : "team_b");
   // The computer passes only to a man who has reached his attacking place, so its midfield's lie nearer home. The
   // user's midfield follows him up to the penalty area.
-  if (!isUsers) team->aiFormation = &Database::Catalogue<AITeamFormation>("Formations/442_counter");
+  team->aiFormation =
+      &Database::Catalogue<AITeamFormation>(isUsers ? "Formations/442_forward" : "Formations/442_counter");
 
   // Passes are played forwards, and into the space ahead of a runner.
   Regions& grid = *team->node->Get<Regions>();
@@ -55,7 +56,7 @@ Ref<SoccerPlayer> MatchPlayer(Node& parent) {
   ai.engageRange = 14;
   ai.stopEngageRange = 22;
   // The user's team mates shadow their man for longer: winning the ball is his own job.
-  ai.ForcedMarkingTimeout = parent.Get<Team>()->IsPlayerControlled() ? 3 : 1.2f;
+  ai.ForcedMarkingTimeout = parent.Get<Team>()->IsPlayerControlled() ? 3 : 1.3f;
   return player;
 }
 
