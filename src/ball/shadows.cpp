@@ -29,7 +29,7 @@ void FollowShadowBall::Toggle(BallOwner* owner) { Sprite().SetEnabled(showIfOwne
 void FollowShadowBall::LateUpdate() {
   if (maxHeight < 1 || !ball) return;
   Sprite().SetEnabled(ball->node->IsActive());
-  if (ball->node->IsActive() && (showIfOwnerByPlayer || !ball->HasOwner())) Follow(ball->Position(), false);
+  if (ball->node->IsActive() && (showIfOwnerByPlayer || !ball->HasOwner())) Follow(model->Position(), false);
 }
 
 void FollowShadowGoalie::SetGoalie(SoccerPlayer* keeper) {

@@ -39,6 +39,8 @@ class FollowShadowBall : public GroundShadow {
   void OnDisable() override;
 
   Ref<BallController> ball;
+  /// Where the ball is drawn.
+  Ref<Node> model;
   bool showIfOwnerByPlayer = true;
 };
 

@@ -1,6 +1,7 @@
 #include "scenes/ball/ball_prefabs.h"
 
 #include "ball/physics_ball_movement.h"
+#include "ball/touch_smoothing.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -53,14 +54,17 @@ Ref<BallController> FitOutBall(BallController& ball) {
   AddMovement(node);
   ball.obtainCollider = AddTrigger(node, "pick_up", Layers::kBall, kPickUpRadius);
   ball.goalCollider = AddTrigger(node, "true_size", Layers::kBallGoalTrigger, Core::BallZeroY);
+  Node& drawn = *node.AddChild<TouchSmoothing>("drawn")->node;
   if (const auto model = Assets::Load<Model>("models/ball.glb")) {
-    Node& look = model->Instantiate(node);
+    Node& look = model->Instantiate(drawn);
     look.SetLocalScale(kDrawnScale);
     ball.material = look.GetInChildren<MeshRenderer>()->OwnMaterial();
   }
 
   SpriteRenderer* shadow = GroundMark(parent, "blob", {1.2f, 1.2f});
-  shadow->node->Add<FollowShadowBall>()->ball = ball;
+  FollowShadowBall* follower = shadow->node->Add<FollowShadowBall>();
+  follower->ball = ball;
+  follower->model = drawn;
   // It rides on the shadow, which keeps flat under the ball however that spins.
   ball.koliesko = GroundMark(*shadow->node, "dashed_ring", {2, 2})->node;
   ball.koliesko->SetLocalPosition({0, 0, -0.04f});

@@ -33,6 +33,20 @@ class ActionsTest : public PitchTest {
   Ref<SoccerPlayer> _dribbler;
 };
 
+TEST_F(ActionsTest, ABallThatIsTakenIsSeenToGoToTheBootUnlessItIsFetchedFromAfar) {
+  SoccerPlayer& player = AddPlayer(home, {});
+  const Node& drawn = *ball->node->Find("drawn");
+  for (const auto& [distance, trails] : {std::pair{3.5f, true}, {20.0f, false}}) {
+    PlaceBall({distance, 0, 0});
+    Step(2);
+    player.GiveBall(ball);
+    Step();
+    EXPECT_EQ(Distance(drawn.Position(), ball->Position()) > 1.5f, trails) << distance;
+    RunFor(0.15f);
+    EXPECT_LT(Distance(drawn.Position(), ball->Position()), 0.001f);
+  }
+}
+
 TEST_F(ActionsTest, PassesLeaveTheBootOnTimeAndReachTheirReceiverAtAnyAngleAndRange) {
   SoccerPlayer& receiver = AddPlayer(home, {0, 0, 40});
   for (const bool running : {false, true}) {
