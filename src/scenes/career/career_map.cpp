@@ -44,7 +44,7 @@ std::vector<Branch> Branches() {
 }
 
 // Canvas units; a node's own sizes are before its scale.
-constexpr Vector2 kCell{390, 310}, kGridMiddle{9.4f, 0.1f}, kMapSize{8400, 2700};
+constexpr Vector2 kCell{390, 310}, kGridMiddle{10, 0.1f}, kMapSize{8900, 2700};
 constexpr float kLevelSize = 380, kTrophySize = 460, kLastTrophySize = 600, kNodeScale = 0.45f;
 
 void DressLevel(CareerNode& level, Color color) {
