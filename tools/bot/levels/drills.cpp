@@ -61,7 +61,7 @@ void ZoneStriker::Attack(Moves& moves) {
   const Vector3 target = lane(left) > lane(right) ? left : right;
   moves.RunTo(target);
   if (IsWellInside(*_drill.pratciseCheckpoint, here)) {
-    moves.ShootAt(target, 0.4f);
+    moves.ShootAt(target, 0.2f);
   } else if (Room(moves, here) < kTrickDistance) {
     moves.Trick();
   } else {
