@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <vector>
+#include "engine/scene/pool.h"
 
 namespace Torvesk::Kestrova {
 
@@ -31,7 +31,7 @@ class RouletteRandom {
 
   Item* Find(int id);
 
-  std::vector<Item> _items;
+  Engine::PooledVector<Item> _items;
   int _defaultValue;
 };
 

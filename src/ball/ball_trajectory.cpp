@@ -13,7 +13,9 @@ constexpr float kMinKeySpacing = 1;
 
 struct SampleCache {
   /// By angle, power, and whether the ball starts off the ground.
-  std::map<std::tuple<int, int, bool>, SamplePtr> samples;
+  using Kick = std::tuple<int, int, bool>;
+
+  std::map<Kick, SamplePtr, std::less<>, PoolAllocator<std::pair<const Kick, SamplePtr>>> samples;
 };
 
 /// Boils the steps of a flight down to a few keys and landmarks.
@@ -127,7 +129,7 @@ SamplePtr BallTrajectory::CreateSample(const v2::PhysicsBallMovement& ball, int 
       useCache ? PerWorld<SampleCache>().samples[{angle, shotPowerPerc, _startY > Core::BallZeroY}] : uncached;
   if (result) return result;
 
-  const auto sample = std::make_shared<TrajectorySample>();
+  const auto sample = MakePooled<TrajectorySample>();
   sample->angle = angle;
   sample->shotPowerPerc = shotPowerPerc;
   sample->tCurveX.Add(0, 0);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "ball/ball_movement.h"
 #include "core/game_types.h"
+#include "engine/scene/pool.h"
 
 namespace Engine {
 class BoxCollider;
@@ -99,7 +99,7 @@ class Branka : public Component {
   float _gkReactionRange = -1;
   bool _penaltyNotify = true;
   bool _hasDelayedTrajectory = false;
-  std::vector<Ball::BallTrajectoryPoint> _lastBallTrajectory;
+  PooledVector<Ball::BallTrajectoryPoint> _lastBallTrajectory;
 };
 
 }  // namespace Torvesk::Kestrova

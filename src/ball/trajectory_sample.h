@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <span>
-#include <vector>
+#include "engine/scene/pool.h"
 
 namespace Torvesk::Kestrova {
 
@@ -26,7 +26,7 @@ class TrajectoryCurve {
   std::span<const TrajectoryKeyframe> Keys() const { return _keyframes; }
 
  private:
-  std::vector<TrajectoryKeyframe> _keyframes;
+  Engine::PooledVector<TrajectoryKeyframe> _keyframes;
   float _lastTime = -1;
 };
 

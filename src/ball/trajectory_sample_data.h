@@ -4,6 +4,7 @@
 
 #include "ball/ball_trajectory.h"
 #include "ball/sample_comparers.h"
+#include "engine/scene/pool.h"
 
 namespace Torvesk::Kestrova {
 
@@ -21,7 +22,7 @@ class TrajectorySampleData {
   static constexpr int ShotPowerStep = 20;
 
   enum class TrajectorySampleReason { Unknown, OK, TooShort, TooLong, TooLow, TooHigh, InvalidType };
-  using Candidates = std::vector<TrajectorySampleWrapped>;
+  using Candidates = PooledVector<TrajectorySampleWrapped>;
   using Comparer = int (*)(const TrajectorySampleWrapped&, const TrajectorySampleWrapped&);
 
   /// The ball whose kicks new samples record.

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 #include "ball/trajectory_sample_data.h"
 #include "controls/pass_options.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/pool.h"
 
 namespace Engine {
 class Camera;
@@ -69,7 +69,7 @@ class PassSearch {
 
   PassRequest _request;
   SoccerPlayer* _receiver = nullptr;
-  std::vector<PassOption> _options;
+  PooledVector<PassOption> _options;
   std::array<PassDirectionWrapper, 12> _directions;
   std::array<RayHit, 2> _collisionHits;
   TrajectorySampleData::Candidates _flights, _results;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "core/prelude.h"
 #include "core/widgets/loading_anim.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/scenes.h"
 
 namespace Engine {
@@ -100,8 +100,8 @@ class GameBase : public Component, public ILoadingAnimHost {
  private:
   float _currentTimeScale = 1;
   /// A snapshot: few of the pairs are ever asked for, so distances are taken on demand.
-  std::vector<int> _playerIds;
-  std::vector<Vector3> _playerPositions;
+  PooledVector<int> _playerIds;
+  PooledVector<Vector3> _playerPositions;
 };
 
 }  // namespace Torvesk::Kestrova

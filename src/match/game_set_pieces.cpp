@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/game_info.h"
 #include "engine/render/camera.h"
+#include "engine/scene/pool.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/cameras/virtual_camera_manager.h"
 #include "match/game.h"
@@ -314,7 +315,7 @@ void Game::KickForComputerKeeper(SoccerPlayer& keeper) {
 
   Vector3 target;
   if (Random::Range(0, 10) >= kLongGoalKicksInTen && _isKickInFromGround) {
-    std::vector<SoccerPlayer*> defenders;
+    PooledVector<SoccerPlayer*> defenders;
     for (SoccerPlayer* player : team.FieldPlayers()) {
       if (player->PositionType() == AI::TeamPositionType::Defender) defenders.push_back(player);
     }

@@ -5,6 +5,7 @@
 
 #include "ball/sample_comparers.h"
 #include "core/game_types.h"
+#include "engine/scene/pool.h"
 #include "players/ball_owner.h"
 #include "players/catalogues/team_position.h"
 
@@ -315,7 +316,7 @@ class SoccerPlayer : public BallOwner {
   /// The team mate who gets the user's control once the ball is away.
   Ref<SoccerPlayer> _switchTarget;
   /// Kept so that a pass allocates nothing.
-  std::vector<TrajectorySampleWrapped> _passCandidates;
+  PooledVector<TrajectorySampleWrapped> _passCandidates;
   bool _throughPass = false;
   bool _isThrowIn = false;
   bool _isPasee = false;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/assets/damage.h"
 #include "engine/input/input.h"
@@ -60,10 +61,17 @@ void Driver::StartWorld() {
   _options.start();
 }
 
+/// Answers the time since the frame before.
+std::chrono::nanoseconds Driver::AwaitFrame() {
+  std::this_thread::sleep_until(_lastFrame + ManualClock::kFrame);
+  const auto now = std::chrono::steady_clock::now();
+  return now - std::exchange(_lastFrame, now);
+}
+
 void Driver::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     beforeFrame.Raise();
-    _clock.Advance();
+    _clock.Advance(_options.realTime ? AwaitFrame() : ManualClock::kFrame);
     _world->RunFrame();
     afterFrame.Raise();
   }

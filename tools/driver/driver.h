@@ -37,6 +37,8 @@ struct DriverOptions {
   Vector2 screenSize = Host().screenSize;
   UtcTime utc = ManualClock().start;
   Drawing drawing = Drawing::None;
+  /// Frames come as in the shipped program: no sooner than the screen wants them, and later when they are slow.
+  bool realTime = false;
   /// Fills each new world.
   std::function<void()> start = StartGame;
 };
@@ -85,11 +87,13 @@ class Driver {
 
  private:
   void StartWorld();
+  std::chrono::nanoseconds AwaitFrame();
 
   DriverOptions _options;
   bool _ownsDataFolder = false;
   std::string _assetFolder;
   ManualClock _clock;
+  std::chrono::steady_clock::time_point _lastFrame = std::chrono::steady_clock::now();
   DiskFileSystem _disk;
   std::unique_ptr<Display> _display;
   std::vector<std::string> _errors;

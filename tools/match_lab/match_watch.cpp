@@ -1,5 +1,7 @@
 #include "tools/match_lab/match_watch.h"
 
+#include <sys/resource.h>
+
 #include <bit>
 #include <numeric>
 
@@ -26,6 +28,12 @@ constexpr float kLowestY = -1;
 // FNV-1a.
 constexpr std::uint64_t kHashBasis = 14695981039346656037u, kHashPrime = 1099511628211u;
 
+double PeakResidentMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
 }  // namespace
 
 MatchWatch::MatchWatch(Driver& driver) : _options(driver.Options()), _hash(kHashBasis) {
@@ -35,13 +43,21 @@ MatchWatch::MatchWatch(Driver& driver) : _options(driver.Options()), _hash(kHash
 
 bool MatchWatch::IsFinished() { return Game::Instance() && Game::Instance()->IsMatchOver(); }
 
+/// The game's own processor time, which other programs cannot stretch. Drawing runs on many threads, so it is timed by
+/// the wall clock.
+double MatchWatch::Milliseconds() const {
+  timespec now{};
+  clock_gettime(_options.drawing == DriverOptions::Drawing::None ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 void MatchWatch::BeforeFrame() {
   _allocationsAtFrameStart = AllocationCount();
-  _frameStart = Clock::now();
+  _frameStartMs = Milliseconds();
 }
 
 void MatchWatch::AfterFrame() {
-  const std::chrono::duration<float, std::milli> took = Clock::now() - _frameStart;
+  const double took = Milliseconds() - _frameStartMs;
   const std::uint64_t allocations = AllocationCount() - _allocationsAtFrameStart;
   ++_frames;
   const Game* game = Game::Instance();
@@ -52,10 +68,13 @@ void MatchWatch::AfterFrame() {
   WatchForStall(*game);
   ReadStatistics(*game);
   if (!game->IsPlaying()) return;
-  _frameMs.push_back(took.count());
+  _frameMs.push_back(static_cast<float>(took));
   _allocations += allocations;
-  _drawCalls += RenderScene::Current().Statistics().drawCalls;
-  _triangles += RenderScene::Current().Statistics().triangles;
+  const DrawStatistics drawn = RenderScene::Current().Statistics();
+  _drawCalls += drawn.drawCalls;
+  _triangles += drawn.triangles;
+  _mostDrawCalls = std::max(_mostDrawCalls, drawn.drawCalls);
+  _mostTriangles = std::max(_mostTriangles, drawn.triangles);
 }
 
 void MatchWatch::Track(const Node& node, float leash) {
@@ -118,11 +137,15 @@ std::string MatchWatch::ToJson() const {
   addRounded("cpu_s", static_cast<double>(std::clock() - _cpuAtStart) / CLOCKS_PER_SEC);
   addRounded("frame_p99_ms", frameMs.empty() ? 0 : frameMs[frameMs.size() * 99 / 100]);
   addRounded("allocations_per_frame", _allocations / openFrames);
+  add("allocations", _allocations);
+  addRounded("resident_mib", PeakResidentMiB());
   add("hash", fmt::format("\"{:016x}\"", _hash));
   if (_options.drawing == DriverOptions::Drawing::EveryFrame) {
     addRounded("fps", 1000 * openFrames / std::accumulate(frameMs.begin(), frameMs.end(), 1e-3));
     addRounded("draw_calls", _drawCalls / openFrames);
     addRounded("triangles", _triangles / openFrames);
+    add("most_draw_calls", _mostDrawCalls);
+    add("most_triangles", _mostTriangles);
   }
   return line + "}";
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -23,13 +23,12 @@ class MatchWatch : public Object {
   std::string ToJson() const;
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   struct Side {
     int goals = 0;
     GameTeamStats stats;
   };
 
+  double Milliseconds() const;
   void BeforeFrame();
   void AfterFrame();
   void Track(const Node& node, float leash);
@@ -47,12 +46,14 @@ class MatchWatch : public Object {
   std::uint64_t _hash;
 
   const std::clock_t _cpuAtStart = std::clock();
-  Clock::time_point _frameStart;
+  double _frameStartMs = 0;
   std::uint64_t _allocationsAtFrameStart = 0;
   int _frames = 0;
   /// These are of open play.
   std::vector<float> _frameMs;
-  double _allocations = 0, _drawCalls = 0, _triangles = 0;
+  std::uint64_t _allocations = 0;
+  double _drawCalls = 0, _triangles = 0;
+  int _mostDrawCalls = 0, _mostTriangles = 0;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "playtest [--data DIR] [--save basics-done] [--coins N] [--seed N] [--size 1280x720] [--utc 2027-01-15T12:00:00] "
-    "[--gl] "
+    "[--gl] [--real-time] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
@@ -42,6 +42,9 @@ Options ReadOptions(Arguments arguments) {
       options.driver.utc = arguments.Date();
     } else if (word == "--gl") {
       options.driver.drawing = DriverOptions::Drawing::OnDemand;
+    } else if (word == "--real-time") {
+      options.driver.drawing = DriverOptions::Drawing::EveryFrame;
+      options.driver.realTime = true;
     } else if (word == "--allow-errors") {
       options.allowErrors = true;
     } else if (word.starts_with("--") || !options.script.empty()) {

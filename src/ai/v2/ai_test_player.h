@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/scene/pool.h"
 #include "players/soccer_player.h"
 
 namespace Engine {
@@ -111,7 +110,7 @@ class AiTestPlayer : public SoccerPlayer {
   /// As the other team rates him.
   int Threat = 0, TotalThreatReduction = 0;
   Ref<AiTestPlayer> MarkedPlayer;
-  std::vector<Ref<AiTestPlayer>> MarkedByPlayers;
+  PooledVector<Ref<AiTestPlayer>> MarkedByPlayers;
   /// He has no man yet in the round of marking that is being dealt.
   bool MarkingReset = false;
   bool isTackling = false, isForcedMarking = false, springAtMax = false;
@@ -147,7 +146,7 @@ class AiTestPlayer : public SoccerPlayer {
   Ref<AiTestTeam> _aiParentTeam;
   Ref<Regions> _teamRegions;
   /// The push that each opponent gave last; its sign holds the side that he was passed on.
-  std::vector<float> _enemyAvoidMap;
+  PooledVector<float> _enemyAvoidMap;
   /// Off for the frame after he has chased a loose ball.
   bool _useSpring = true;
   bool _isSpringApplied = false, _isFollowing = false, _wasFollowing = false;

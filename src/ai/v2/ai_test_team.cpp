@@ -56,6 +56,8 @@ void AiTestTeam::OnDisable() {
 }
 
 void AiTestTeam::OnPlayerSetup() {
+  // Made now rather than in the first frame of play.
+  RegionsChanged();
   _players.clear();
   _controllers.clear();
   _goalkeeper = nullptr;
@@ -72,9 +74,9 @@ void AiTestTeam::OnPlayerSetup() {
 }
 
 void AiTestTeam::StartPlaying() {
-  _markingTeammatesList = _players;
+  _markingTeammatesList.assign(_players.begin(), _players.end());
   std::erase_if(_markingTeammatesList, [](const AiTestPlayer* player) { return player->IsGoalkeeper(); });
-  if (const AiTestTeam* other = OtherTeam()) _markingEnemiesList = other->_players;
+  if (const AiTestTeam* other = OtherTeam()) _markingEnemiesList.assign(other->_players.begin(), other->_players.end());
   if (_ball && _ball->HasOwner() && _ball->Owner()->PlaysFor(_parentTeam) != _hasBall) BallOwnerChanged(_ball->Owner());
 }
 
@@ -110,7 +112,7 @@ RouletteRandom& AiTestTeam::ShotChooser() {
   return Game::Instance() ? Game::Instance()->RouletteRandom() : _ownShotChooser;
 }
 
-bool AiTestTeam::FindBestRegions(Cell currentRegion, const AiTestPlayer& player, std::vector<Region*>& best) {
+bool AiTestTeam::FindBestRegions(Cell currentRegion, const AiTestPlayer& player, PooledVector<Region*>& best) {
   best.resize(Math::CeilToInt(kCandidateBudget / static_cast<float>(std::max(player.decisions, 1))));
   const Cell reference{GoalCell(_hasBall ? Opposite(Side()) : Side()).x, currentRegion.y};
   if (!_regions->GetBestRegions(reference, Side(), currentRegion, player.ballHandling, best)) return false;

@@ -7,6 +7,7 @@
 #include "ai/roulette_random.h"
 #include "ai/team_ai_base.h"
 #include "ai/v2/ai_test_player.h"
+#include "engine/scene/pool.h"
 
 namespace Torvesk::Kestrova::AI::v2 {
 
@@ -132,7 +133,7 @@ class AiTestTeam : public TeamAIBase {
 
   FieldSide Side() const;
   void BallOwnerChanged(BallOwner* owner);
-  bool FindBestRegions(Cell currentRegion, const AiTestPlayer& player, std::vector<Region*>& best);
+  bool FindBestRegions(Cell currentRegion, const AiTestPlayer& player, PooledVector<Region*>& best);
 
   void ResetFormationX();
   void UpdateLerpPosition();
@@ -176,13 +177,13 @@ class AiTestTeam : public TeamAIBase {
   float _minAllowedX = 0;
   float _lastEnemyDefenderX = 0, _lastEnemyAttackerX = 0;
 
-  std::vector<Region*> _bestRegions, _bestRegionsReplay;
+  PooledVector<Region*> _bestRegions, _bestRegionsReplay;
   ForcePassReason _forcePassReason = ForcePassReason::None;
   RouletteRandom _ownShotChooser{-1};
   float _actionCooldown = 0;
   int _actionWaitFrames = 0;
 
-  std::vector<Ref<AiTestPlayer>> _markingTeammatesList, _markingEnemiesList, _markedByPlayersCache;
+  PooledVector<Ref<AiTestPlayer>> _markingTeammatesList, _markingEnemiesList, _markedByPlayersCache;
   /// Frames since the marking was last dealt.
   int _lastMarkingUpdate = 0;
   bool _teamForceMarking = false;

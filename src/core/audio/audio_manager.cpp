@@ -35,6 +35,8 @@ void AudioManager::OnCreate() {
   SetInstance(this);
   _audioPlayer = node->Get<AudioSource>();
   _useSounds = PlayerSettings::Sounds();
+  // Made now rather than at the first kick.
+  PerWorld<ClipDice>();
 }
 
 void AudioManager::OnEnable() { PlayerSettings::SoundSettingToggled().Subscribe(this, &AudioManager::ToggleSounds); }

@@ -33,11 +33,13 @@ struct Language {
 
 }  // namespace
 
-std::string Loc::Get(std::string_view key, std::string_view def) {
+std::string Loc::Get(std::string_view key, std::string_view def) { return std::string(Peek(key, def)); }
+
+std::string_view Loc::Peek(std::string_view key, std::string_view def) {
   const Language& language = PerWorld<Language>();
   if (!language.current) return kNoLanguage;
   const std::string* text = language.vocabulary.Find(key);
-  return text && !text->empty() ? *text : std::string(def);
+  return text && !text->empty() ? *text : def;
 }
 
 bool Loc::KeyFound(std::string_view key) { return PerWorld<Language>().vocabulary.Find(key) != nullptr; }

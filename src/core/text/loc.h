@@ -16,6 +16,8 @@ class Loc {
 
   /// `def` for a key that is missing or has an empty text; "Unknown" while no language is loaded.
   static std::string Get(std::string_view key, std::string_view def = kNotTranslated);
+  /// The same without a copy, good until the language changes.
+  static std::string_view Peek(std::string_view key, std::string_view def = kNotTranslated);
   /// The text with its placeholders filled.
   template <class... Arguments>
   static std::string Fill(std::string_view key, const Arguments&... arguments) {

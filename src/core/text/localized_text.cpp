@@ -11,14 +11,15 @@ constexpr float kPromptPadding = 250;  // canvas units, both sides together
 }  // namespace
 
 void LocalizedText::OnEnable() {
-  Loc::LanguageChanged().Subscribe(this, &LocalizedText::LanguageChanged);
+  // A lambda this small is stored without the heap, and captions are switched on and off all through a match.
+  Loc::LanguageChanged().Subscribe(this, [this] { LanguageChanged(); });
   LanguageChanged();
 }
 
 void LocalizedText::OnDisable() { Loc::LanguageChanged().Unsubscribe(this); }
 
 void LocalizedText::LanguageChanged() {
-  if (!localizationKey.empty()) Display(Loc::Get(localizationKey));
+  if (!localizationKey.empty()) Display(Loc::Peek(localizationKey));
 }
 
 void LocalizedUIText::OnCreate() {
@@ -32,7 +33,7 @@ void LocalizedTextMesh::OnCreate() {
   LocalizedText::OnCreate();
 }
 
-void LocalizedTextMesh::Display(const std::string& value) { text->SetText(ToUpper(value)); }
+void LocalizedTextMesh::Display(std::string_view value) { text->SetText(ToUpper(value)); }
 
 void TapToButton::LanguageChanged() {
   LocalizedUIText::LanguageChanged();

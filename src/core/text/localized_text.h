@@ -22,7 +22,7 @@ class LocalizedText : public Component {
   std::string localizationKey;
 
  protected:
-  virtual void Display(const std::string& value) = 0;
+  virtual void Display(std::string_view value) = 0;
 };
 
 class LocalizedUIText : public LocalizedText {
@@ -34,7 +34,7 @@ class LocalizedUIText : public LocalizedText {
   Ref<UiText> text;
 
  protected:
-  void Display(const std::string& value) override { text->SetText(value); }
+  void Display(std::string_view value) override { text->SetText(value); }
 };
 
 /// For a text in the world, which it sets in capitals.
@@ -46,7 +46,7 @@ class LocalizedTextMesh : public LocalizedText {
   Ref<WorldText> text;
 
  protected:
-  void Display(const std::string& value) override;
+  void Display(std::string_view value) override;
 };
 
 /// A "tap to ..." prompt, whose backing grows with its words.

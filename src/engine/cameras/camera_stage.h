@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/cameras/camera_brain.h"
 #include "engine/cameras/timeline_player.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -16,10 +15,10 @@ struct CameraStage {
   VirtualCamera* Winner() const;
 
   /// Oldest first.
-  std::vector<VirtualCamera*> switchedOn;
+  PooledVector<VirtualCamera*> switchedOn;
   /// While it plays, its shot beats them all.
   Ref<TimelinePlayer> timeline;
-  std::vector<CameraBrain*> brains;
+  PooledVector<CameraBrain*> brains;
 };
 
 }  // namespace Engine

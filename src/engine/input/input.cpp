@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "engine/scene/pool.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -48,7 +49,7 @@ struct TouchReport {
 
 /// Applies reports in order, up to the first that must wait for the next frame.
 template <class Report, class Apply>
-void Drain(std::vector<Report>& reports, Apply apply) {
+void Drain(PooledVector<Report>& reports, Apply apply) {
   auto report = reports.begin();
   while (report != reports.end() && apply(*report)) ++report;
   reports.erase(reports.begin(), report);
@@ -121,9 +122,9 @@ struct InputState {
     return std::ranges::any_of(names, [&](const std::string& name) { return Lookup(keys, name).*flag; });
   }
 
-  std::vector<Touch> touches;
+  PooledVector<Touch> touches;
   /// The host's number for each of `touches`.
-  std::vector<long> sources;
+  PooledVector<long> sources;
   bool multiTouch = true;
   Vector2 pointerPosition;
   ByName<KeyState> keys;
@@ -135,8 +136,8 @@ struct InputState {
   ByName<std::vector<std::string>> buttons;
   ByName<AxisBinding> axes;
 
-  std::vector<TouchReport> touchReports;
-  std::vector<KeyReport> keyReports;
+  PooledVector<TouchReport> touchReports;
+  PooledVector<KeyReport> keyReports;
   std::string pendingText;
   Vector2 pendingScroll;
 };

@@ -92,7 +92,7 @@ void PhysicsWorld::FindOverlaps() {
 }
 
 void PhysicsWorld::ReportOverlaps() {
-  const auto holds = [](const std::vector<Pair>& pairs, const Pair& pair) {
+  const auto holds = [](std::span<const Pair> pairs, const Pair& pair) {
     return std::ranges::binary_search(pairs, pair.serials, {}, &Pair::serials);
   };
   for (const Pair& pair : _oldOverlaps) {

@@ -7,6 +7,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -61,9 +62,9 @@ class PhysicsWorld {
   std::vector<Collider*> _colliders;
   std::vector<RigidBody*> _bodies;
   std::uint64_t _lastSerial = 0;
-  std::vector<Candidate> _candidates;
+  PooledVector<Candidate> _candidates;
   /// Of this step and the one before, ordered by serials.
-  std::vector<Pair> _overlaps, _oldOverlaps;
+  PooledVector<Pair> _overlaps, _oldOverlaps;
   /// Exists only while some body is dynamic, so that a scene of triggers does not pay for a solver.
   std::unique_ptr<Dynamics> _dynamics;
 };

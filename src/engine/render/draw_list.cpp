@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <utility>
+
 #include "engine/render/sprite.h"
 
 namespace Engine {
@@ -20,10 +22,13 @@ void DrawList::Reset(const Matrix4& viewProjection) {
   _vertices.clear();
   _indices.clear();
   _batches.clear();
-  BeginSource(true);
+  _runs.clear();
+  _runIndices.clear();
+  BeginSource(true, 0);
 }
 
-void DrawList::BeginSource(bool depthTest) {
+void DrawList::BeginSource(bool depthTest, int layer) {
+  _layer = layer;
   _transform = {};
   _state = {.depthTest = depthTest};
 }
@@ -45,24 +50,66 @@ void DrawList::SetClip(const std::optional<Rect>& clip) {
   _state.clip = {min.x, min.y, max.x, max.y};
 }
 
-void DrawList::Append(const BatchVertex& vertex) {
-  _vertices.push_back({_transform.TransformPoint(vertex.position), vertex.uv, vertex.color});
+DrawList::Run& DrawList::CurrentRun() {
+  if (_runs.empty() || _runs.back().batch.state != _state) {
+    const Vector3 far = Vector3::kOne * Math::kMaxFloat;
+    _runs.push_back({{_state, static_cast<uint32_t>(_runIndices.size()), 0, _layer}, far, -far});
+  }
+  return _runs.back();
 }
 
-void DrawList::Extend(size_t indexCount) {
-  if (_broken || _batches.empty() || _batches.back().state != _state) {
-    _batches.push_back({_state, static_cast<uint32_t>(_indices.size())});
-  }
-  _broken = false;
-  _batches.back().indexCount += static_cast<uint32_t>(indexCount);
+void DrawList::Append(const BatchVertex& vertex, Run& run) {
+  const Vector3 position = _transform.TransformPoint(vertex.position);
+  _vertices.push_back({position, vertex.uv, vertex.color});
+
+  const Vector4 w = _viewProjection.Row(3);
+  const bool ahead = Dot(Vector3(w.x, w.y, w.z), position) + w.w > 0;
+  // A triangle that reaches behind the camera may cover anything.
+  const Vector3 seen = _viewProjection.ProjectPoint(position);
+  run.min = Min(run.min, ahead ? seen : -Vector3::kOne);
+  run.max = Max(run.max, ahead ? seen : Vector3::kOne);
 }
 
 void DrawList::AddTriangles(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices) {
   if (indices.empty()) return;
-  Extend(indices.size());
+  Run& run = CurrentRun();
+  run.batch.indexCount += static_cast<uint32_t>(indices.size());
   const auto first = static_cast<uint32_t>(_vertices.size());
-  for (const uint32_t index : indices) _indices.push_back(first + index);
-  for (const BatchVertex& vertex : vertices) Append(vertex);
+  for (const uint32_t index : indices) _runIndices.push_back(first + index);
+  for (const BatchVertex& vertex : vertices) Append(vertex, run);
+}
+
+/// Joins a batch of its state that is not below anything it covers. Failing that it starts one as low as it can, which
+/// leaves the batches above open to what will cover it in turn.
+void DrawList::Place(Run& run, std::span<Run> earlier) {
+  int covered = -1;
+  for (const Run& other : earlier) {
+    const bool overlaps =
+        other.min.x < run.max.x && run.min.x < other.max.x && other.min.y < run.max.y && run.min.y < other.max.y;
+    if (overlaps) covered = std::max(covered, other.place);
+  }
+  const auto alike = std::ranges::find_if(
+      earlier, [&](const Run& other) { return other.place >= covered && other.batch.state == run.batch.state; });
+  run.place = alike == earlier.end() ? covered + 1 : alike->place;
+  if (alike != earlier.end()) return;
+  for (Run& other : earlier) other.place += other.place >= run.place;
+}
+
+void DrawList::Flush() {
+  for (size_t i = 0; i < _runs.size(); ++i) Place(_runs[i], std::span(_runs).first(i));
+  std::ranges::sort(_runs, {}, [](const Run& run) { return std::pair(run.place, run.batch.firstIndex); });
+
+  int place = -1;
+  for (const Run& run : _runs) {
+    if (std::exchange(place, run.place) != run.place) {
+      _batches.push_back({run.batch.state, static_cast<uint32_t>(_indices.size()), 0, run.batch.layer});
+    }
+    _batches.back().indexCount += run.batch.indexCount;
+    const auto first = _runIndices.begin() + run.batch.firstIndex;
+    _indices.insert(_indices.end(), first, first + run.batch.indexCount);
+  }
+  _runs.clear();
+  _runIndices.clear();
 }
 
 void DrawList::AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const BatchVertex& d) {

@@ -22,8 +22,9 @@ struct BatchVertex {
   Color32 color;
 };
 
-/// Gathers one frame's geometry from canvases, sprites, lines and particles. Geometry is drawn in the order given,
-/// from both sides; neighbours that share texture, material and clip rectangle become one draw call.
+/// Gathers one frame's geometry from canvases, sprites, lines and particles. Geometry is seen from both sides,
+/// and covers what was given before it. What shares texture, material and clip rectangle becomes one draw call, unless
+/// something else has to lie in between.
 class DrawList {
  public:
   struct State {
@@ -39,6 +40,8 @@ class DrawList {
     State state;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    /// Chooses its lights.
+    int layer = 0;
   };
 
   /// What follows is given in the space that `localToWorld` maps from. Each source starts with the identity.
@@ -60,22 +63,34 @@ class DrawList {
   /// Empties the list for a view.
   void Reset(const Matrix4& viewProjection);
   /// Starts the next source's geometry with plain paint, no clip and the identity.
-  void BeginSource(bool depthTest);
-  /// Keeps what follows out of the batches so far, so that something else can be drawn in between.
-  void Break() { _broken = true; }
+  void BeginSource(bool depthTest, int layer);
+  /// Makes batches of what was given since the last time. Something else can be drawn between them and what follows.
+  void Flush();
 
   const std::vector<BatchVertex>& Vertices() const { return _vertices; }
   const std::vector<uint32_t>& Indices() const { return _indices; }
   const std::vector<Batch>& Batches() const { return _batches; }
 
  private:
-  void Append(const BatchVertex& vertex);
-  void Extend(size_t indexCount);
+  /// Triangles that were given one after another in one state.
+  struct Run {
+    Batch batch;
+    /// What they may cover of the view, in -1..1.
+    Vector3 min, max;
+    /// The place of their batch among those of this flush.
+    int place = 0;
+  };
+
+  Run& CurrentRun();
+  void Append(const BatchVertex& vertex, Run& run);
+  void Place(Run& run, std::span<Run> earlier);
 
   Matrix4 _viewProjection;
   Matrix4 _transform;
   State _state;
-  bool _broken = false;
+  int _layer = 0;
+  std::vector<Run> _runs;
+  std::vector<uint32_t> _runIndices;
   std::vector<BatchVertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Batch> _batches;

@@ -19,6 +19,25 @@ void AddFace(Mesh& mesh, Vector3 centre, Vector3 right, Vector3 up) {
   mesh.AddQuad(first, first + 1, first + 2, first + 3);
 }
 
+/// For each vertex, the first that is in the same place.
+std::vector<uint32_t> Weld(const std::vector<Vector3>& positions) {
+  std::vector<std::pair<std::array<int, 3>, uint32_t>> places;
+  places.reserve(positions.size());
+  for (const Vector3 position : positions) {
+    const Vector3 cell = position * kWeldGrid;
+    places.emplace_back(std::array{Math::RoundToInt(cell.x), Math::RoundToInt(cell.y), Math::RoundToInt(cell.z)},
+                        static_cast<uint32_t>(places.size()));
+  }
+  std::ranges::sort(places);
+
+  std::vector<uint32_t> welded(places.size());
+  for (size_t i = 0, first = 0; i < places.size(); ++i) {
+    if (places[i].first != places[first].first) first = i;
+    welded[places[i].second] = places[first].second;
+  }
+  return welded;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> Mesh::Quad() {
@@ -64,14 +83,7 @@ void Mesh::AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 }
 
 void Mesh::RecalculateNormals() {
-  std::map<std::array<int, 3>, uint32_t> firstAt;
-  std::vector<uint32_t> welded;
-  for (const Vector3 position : positions) {
-    const Vector3 cell = position * kWeldGrid;
-    const std::array key{Math::RoundToInt(cell.x), Math::RoundToInt(cell.y), Math::RoundToInt(cell.z)};
-    welded.push_back(firstAt.try_emplace(key, static_cast<uint32_t>(welded.size())).first->second);
-  }
-
+  const std::vector<uint32_t> welded = Weld(positions);
   std::vector<Vector3> sums(positions.size());
   for (const auto& indices : subMeshes) {
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -96,6 +108,12 @@ void Mesh::Finish() {
   }
   bounds = Bounds::FromCorners(min, max);
   gpu.copy.reset();
+}
+
+void Mesh::Trim() {
+  const auto trim = [](auto&... lists) { (lists.shrink_to_fit(), ...); };
+  trim(positions, normals, uvs, colors, boneWeights);
+  for (std::vector<uint32_t>& indices : subMeshes) trim(indices);
 }
 
 }  // namespace Engine

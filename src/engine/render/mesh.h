@@ -35,6 +35,8 @@ struct Mesh {
   void RecalculateNormals();
   /// Works out the bounds and has the mesh uploaded afresh.
   void Finish();
+  /// Gives back the spare room of lists that will grow no more.
+  void Trim();
 
   std::string name;
   std::vector<Vector3> positions;

@@ -144,6 +144,7 @@ class Decoder {
     if (!mesh->uvs.empty()) mesh->uvs.resize(mesh->positions.size());
     if (mesh->normals.size() != mesh->positions.size()) mesh->RecalculateNormals();
     mesh->Finish();
+    mesh->Trim();
     return mesh;
   }
 

@@ -112,30 +112,36 @@ void PassBuilder::GatherCanvases(const Camera* camera) {
 }
 
 void PassBuilder::Submit(const Item& item) {
-  DrawList& geometry = _pass.geometry;
-  const size_t firstBatch = geometry.Batches().size(), firstMesh = _pass.meshes.size();
-  geometry.BeginSource(item.depthTest);
+  const size_t firstMesh = _pass.meshes.size();
+  _pass.geometry.BeginSource(item.depthTest, item.layer);
   if (item.renderer) {
     item.renderer->Submit(_pass, item.part);
   } else if (item.canvas) {
-    item.canvas->Fill(geometry);
+    item.canvas->Fill(_pass.geometry);
   } else {
+    FlushGeometry();
     _pass.commands.push_back({DrawCommand::Kind::Sky});
-    geometry.Break();
   }
 
-  for (size_t i = firstBatch; i < geometry.Batches().size(); ++i) {
-    _pass.commands.push_back({DrawCommand::Kind::Batch, static_cast<int>(i), item.layer});
-  }
   for (size_t i = firstMesh; i < _pass.meshes.size(); ++i) {
+    FlushGeometry();
     _pass.commands.push_back({DrawCommand::Kind::Mesh, static_cast<int>(i), item.layer});
-    geometry.Break();
+  }
+}
+
+void PassBuilder::FlushGeometry() {
+  const std::vector<DrawList::Batch>& batches = _pass.geometry.Batches();
+  const size_t first = batches.size();
+  _pass.geometry.Flush();
+  for (size_t i = first; i < batches.size(); ++i) {
+    _pass.commands.push_back({DrawCommand::Kind::Batch, static_cast<int>(i), batches[i].layer});
   }
 }
 
 const RenderPass& PassBuilder::Finish() {
   std::ranges::sort(_items, {}, &Item::rank);
   for (const Item& item : _items) Submit(item);
+  FlushGeometry();
   return _pass;
 }
 

@@ -54,6 +54,7 @@ class PassBuilder {
   void GatherRenderers(const Camera& camera);
   void GatherCanvases(const Camera* camera);
   void Submit(const Item& item);
+  void FlushGeometry();
   const RenderPass& Finish();
 
   const SceneContents& _contents;

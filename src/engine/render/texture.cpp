@@ -3,7 +3,9 @@
 #include <stb_image.h>
 
 #include "engine/assets/asset_file.h"
+#include "engine/data/file_system.h"
 #include "engine/scene/log.h"
+#include "engine/scene/world.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +18,13 @@ size_t BytesPerPixel(TextureFormat format) { return format == TextureFormat::Rgb
 std::vector<uint8_t> BytesOf(const Image& image) {
   const auto* first = reinterpret_cast<const uint8_t*>(image.pixels.data());
   return {first, first + image.pixels.size() * sizeof(Color32)};
+}
+
+std::optional<Image> ReadFromPack(const std::string& path) {
+  const Host& host = World::Current().host;
+  std::string file;
+  if (host.assetFiles->Read(JoinPath(host.assetFolder, path), file) != FileError::None) return std::nullopt;
+  return Image::Decode(file);
 }
 
 }  // namespace
@@ -36,7 +45,7 @@ std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
   }
   std::shared_ptr<Texture> texture(new Texture(width, height));
   texture->name = file.path;
-  texture->_file = file.bytes;
+  texture->_packPath = file.path;
   return texture;
 }
 
@@ -54,8 +63,8 @@ std::vector<uint8_t> Texture::RowsBottomUp() const {
 }
 
 Image Texture::ToImage() const {
-  if (_pixels.empty() && !_file.empty()) {
-    if (auto decoded = Image::Decode(_file)) return std::move(*decoded);
+  if (_pixels.empty() && !_packPath.empty()) {
+    if (auto decoded = ReadFromPack(_packPath)) return std::move(*decoded);
     Log::Error("{}: the pixel data is damaged", name);
   }
   Image image(_width, _height);

@@ -20,7 +20,7 @@ enum class TextureFormat {
 
 enum class TextureWrap { Clamp, Repeat };
 
-/// A picture that can be drawn. It is decoded and uploaded when first drawn, so it costs little without a device.
+/// A picture that can be drawn. It is decoded and uploaded when first drawn, and only the device keeps its pixels.
 /// Texture coordinates start at the bottom left.
 class Texture {
  public:
@@ -57,7 +57,8 @@ class Texture {
   int _height;
   TextureFormat _format = TextureFormat::Rgba;
   std::vector<uint8_t> _pixels;
-  std::string _file;
+  /// Where the pack has the picture, if it came from there.
+  std::string _packPath;
 };
 
 /// A texture that a camera draws into. It starts transparent and keeps its contents until it is drawn into again.

@@ -22,6 +22,8 @@ Node& Node::AddChild(std::string childName, Vector3 localPosition) {
   child._activeInHierarchy = _activeInHierarchy;
   child._local.position = localPosition;
   child.layer = layer;
+  // Hanging the ball on a hand or a foot must not reach the heap.
+  child._children.reserve(1);
   _children.push_back(&child);
   NotifyChildrenChanged();
   return child;

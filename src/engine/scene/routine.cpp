@@ -1,23 +1,11 @@
-#include <memory_resource>
 #include <optional>
 
 #include "engine/scene/node.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/time.h"
 
 namespace Engine {
-namespace {
-
-std::pmr::memory_resource* Pool() {
-#ifdef __SANITIZE_ADDRESS__
-  return std::pmr::new_delete_resource();
-#else
-  thread_local std::pmr::unsynchronized_pool_resource pool;
-  return &pool;
-#endif
-}
-
-}  // namespace
 
 /// A started routine and those that it is awaiting, innermost last.
 struct Task {
@@ -54,7 +42,7 @@ struct Task {
   }
 
   const Component* owner = nullptr;
-  std::pmr::vector<Routine> stack{Pool()};
+  PooledVector<Routine> stack;
   std::optional<Wait::Kind> wait;
   std::function<bool()> condition;
   double wakeTime = 0;
@@ -64,9 +52,9 @@ struct Task {
 
 using Promise = Routine::promise_type;
 
-void* Promise::operator new(std::size_t size) { return Pool()->allocate(size); }
+void* Promise::operator new(std::size_t size) { return Pool::Take(size); }
 
-void Promise::operator delete(void* frame, std::size_t size) { Pool()->deallocate(frame, size); }
+void Promise::operator delete(void* frame, std::size_t size) { Pool::GiveBack(frame, size); }
 
 Promise::Pause Promise::await_transform(Wait wait) {
   task->Begin(wait);
@@ -102,7 +90,7 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     Log::Info("{}: a routine cannot start on an inactive node", owner.node->name);
     return {};
   }
-  const auto task = std::allocate_shared<Task>(std::pmr::polymorphic_allocator<>(Pool()));
+  const auto task = MakePooled<Task>();
   task->owner = &owner;
   task->Push(std::move(routine));
   owner._hasRoutines = true;

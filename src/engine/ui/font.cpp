@@ -104,7 +104,7 @@ std::shared_ptr<Font> Font::Decode(const AssetFile& file) {
 
 std::shared_ptr<Font> Font::Default() { return Assets::Load<Font>(kDefaultFont); }
 
-const std::vector<Font::ShapedGlyph>& Font::Shape(std::u32string_view text) {
+const PooledVector<Font::ShapedGlyph>& Font::Shape(std::u32string_view text) {
   hb_buffer_t* buffer = _face->buffer;
   hb_buffer_clear_contents(buffer);
   hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), text.size(), 0, text.size());

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/math/shapes.h"
+#include "engine/scene/pool.h"
 
 namespace Engine {
 
@@ -49,7 +49,7 @@ class Font {
   Font& Bold() { return _bold ? *_bold : *this; }
 
   /// The glyphs of one run of text; valid until the next call.
-  const std::vector<ShapedGlyph>& Shape(std::u32string_view text);
+  const PooledVector<ShapedGlyph>& Shape(std::u32string_view text);
   const GlyphImage& ImageOf(std::uint32_t glyph);
   /// The em square of an icon font's symbol, by the name that the font spells it with; null for an unknown name.
   std::shared_ptr<Sprite> Symbol(std::string_view name);
@@ -66,7 +66,7 @@ class Font {
   std::shared_ptr<Font> _bold;
   float _ascent = 0;
   float _descent = 0;
-  std::vector<ShapedGlyph> _shaped;
+  PooledVector<ShapedGlyph> _shaped;
   std::unordered_map<std::uint32_t, GlyphImage> _images;
   std::unordered_map<std::uint32_t, std::shared_ptr<Sprite>> _symbols;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/input/input.h"
+#include "engine/scene/pool.h"
 #include "engine/ui/pointer.h"
 
 namespace Engine {
@@ -20,7 +19,7 @@ class PointerRouter {
     bool overUi = false;
     Ref<Node> pressed, clickable, dragged;
     /// The hit node and its ancestors.
-    std::vector<Ref<Node>> hovered;
+    PooledVector<Ref<Node>> hovered;
   };
 
   static void Hover(Pointer& pointer, Node* over);
@@ -29,7 +28,7 @@ class PointerRouter {
   static void Release(Pointer& pointer, bool cancelled);
 
   /// By finger id.
-  std::vector<Pointer> _pointers;
+  PooledVector<Pointer> _pointers;
 };
 
 }  // namespace Engine

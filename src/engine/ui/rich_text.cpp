@@ -72,7 +72,11 @@ RichText RichText::Parse(std::string_view text) {
   return result;
 }
 
-RichText RichText::Plain(std::string_view text) { return {DecodeUtf8(text)}; }
+RichText RichText::Plain(std::string_view text) {
+  RichText result;
+  result.characters = DecodeUtf8(text);
+  return result;
+}
 
 std::string StripTags(std::string_view text) { return EncodeUtf8(RichText::Parse(text).characters); }
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/math/color.h"
+#include "engine/scene/pool.h"
 
 namespace Engine {
 
@@ -27,8 +27,8 @@ struct RichText {
   /// For what a player typed: tags are not obeyed.
   static RichText Plain(std::string_view text);
 
-  std::u32string characters;
-  std::vector<Run> runs{{}};
+  std::basic_string<char32_t, std::char_traits<char32_t>, PoolAllocator<char32_t>> characters;
+  PooledVector<Run> runs{{}};
 };
 
 /// The text as it is read.

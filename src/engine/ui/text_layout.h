@@ -4,10 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/shapes.h"
+#include "engine/scene/pool.h"
 #include "engine/ui/align.h"
 
 namespace Engine {
@@ -81,8 +81,8 @@ class TextLayout {
 
   TextStyle _style;
   /// Ends with a line break that the text does not have, which carries the last caret.
-  std::vector<Glyph> _glyphs;
-  std::vector<Line> _lines;
+  PooledVector<Glyph> _glyphs;
+  PooledVector<Line> _lines;
   std::optional<Rect> _arrangedIn;
   Rect _extent;
   float _scale = 1;

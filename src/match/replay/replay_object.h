@@ -27,10 +27,17 @@ class ReplayObject : public Component {
   /// Lighter ingredients of a blend than these cannot be told apart.
   static constexpr int kClipsKept = 4;
 
+  /// A `ClipSample` in two thirds of the room: a match keeps a quarter of a million of them.
+  struct KeptClip {
+    const AnimatorGraph::Clip* clip = nullptr;
+    float time = 0;
+    std::uint16_t weight = 0;
+    bool mirror = false;
+  };
   struct Frame {
     Vector3 position;
     Quaternion rotation;
-    std::array<ClipSample, kClipsKept> clips;
+    std::array<KeptClip, kClipsKept> clips;
     int clipCount = 0;
   };
 

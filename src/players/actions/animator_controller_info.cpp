@@ -58,7 +58,7 @@ const AnimatorControllerTransitionInfo* AnimatorControllerInfo::GetTransitionByS
 }
 
 void AnimatorControllerInfo::FindStatePath(int fromHash, int toHash, float angleCompare,
-                                           std::vector<AnimatorStatePath>& path, bool includeFromState) const {
+                                           PooledVector<AnimatorStatePath>& path, bool includeFromState) const {
   using enum AnimatorStatePathItemType;
   if (fromHash == toHash) return;
   const std::size_t first = path.size();

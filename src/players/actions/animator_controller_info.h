@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "engine/scene/pool.h"
 
 namespace Engine {
 class Archive;
@@ -71,7 +72,7 @@ class AnimatorControllerInfo {
   const AnimatorControllerTransitionInfo* GetTransitionByStates(int from, int to) const;
   /// Appends the steps towards a state for a turn of `angleCompare` degrees. They end short of it where no transition
   /// qualifies, or where the next would lead back to a state that has been passed.
-  void FindStatePath(int fromHash, int toHash, float angleCompare, std::vector<AnimatorStatePath>& path,
+  void FindStatePath(int fromHash, int toHash, float angleCompare, PooledVector<AnimatorStatePath>& path,
                      bool includeFromState) const;
 
   std::vector<AnimatorControllerStateInfo> states;

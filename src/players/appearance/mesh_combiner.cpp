@@ -45,6 +45,7 @@ class Merger {
     _mesh->name = node.name;
     _mesh->RecalculateNormals();
     _mesh->Finish();
+    _mesh->Trim();
     auto* renderer = node.Add<SkinnedMeshRenderer>();
     renderer->mesh = _mesh;
     renderer->materials = _materials;

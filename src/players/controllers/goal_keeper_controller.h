@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/pool.h"
 #include "players/actions/procedural_animation.h"
 #include "players/controllers/i_brankar_controller.h"
 #include "players/controllers/player_controller.h"
@@ -180,7 +181,7 @@ class GoalKeeperController : public PlayerController, public IBrankarController 
   Vector3 _focusPointRaw;
   float _focusPointTime = 0;
   /// The candidates, while he chooses.
-  std::vector<JumpAnimationSettings> _animList;
+  PooledVector<JumpAnimationSettings> _animList;
   /// He is waiting for the moment to dive.
   bool _isJumping = false;
   bool _isZakrok = false, _canPunch = false;

@@ -8,6 +8,7 @@
 
 #include "engine/animation/state_info.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/pool.h"
 #include "players/actions/animator_dispatcher.h"
 #include "players/controllers/abstract_controller.h"
 #include "players/controllers/jump_animation_settings.h"
@@ -505,7 +506,7 @@ class PlayerController : public AbstractController,
   float _jogSprintTransDist = 0, _sprintJogTransDist = 0;
   const AnimatorControllerTransitionInfo *_jogSprinttTrans = nullptr, *_sprintJogTrans = nullptr;
   /// Scratch for the estimates.
-  std::vector<AnimatorStatePath> _statePath;
+  PooledVector<AnimatorStatePath> _statePath;
 };
 
 }  // namespace Torvesk::Kestrova::Player::v3

@@ -13,7 +13,7 @@ constexpr int kJogging = PlayerAnimatorIds::_animationJoggingId, kSprint = Playe
 }  // namespace
 
 StartUp StartUpEstimate::Walk(const PaseeTimeOffsetData& from, float angle, bool toSprint,
-                              std::vector<AnimatorStatePath>& path) {
+                              PooledVector<AnimatorStatePath>& path) {
   const int goal = toSprint ? kSprint : kJogging;
   const AnimatorControllerTransitionInfo* running = _graph.GetTransitionByHash(from.transitionHash);
   const int start = running ? running->toStateHash : from.stateHash;

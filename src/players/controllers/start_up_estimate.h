@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "core/prelude.h"
+#include "engine/scene/pool.h"
 #include "players/actions/animator_controller_info.h"
 
 namespace Engine {
@@ -39,7 +39,7 @@ class StartUpEstimate {
       : _graph(graph), _animator(animator), _runner(runner), _target(target) {}
 
   /// `angle` is his turn towards the target; `path` is scratch.
-  StartUp Walk(const PaseeTimeOffsetData& from, float angle, bool toSprint, std::vector<AnimatorStatePath>& path);
+  StartUp Walk(const PaseeTimeOffsetData& from, float angle, bool toSprint, PooledVector<AnimatorStatePath>& path);
 
  private:
   void EnterState(int hash, float offset);

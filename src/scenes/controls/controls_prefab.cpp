@@ -135,6 +135,8 @@ LineRenderer* SwipeTrail(Node& canvas) {
   auto* trail = canvas.AddChild<LineRenderer>("swipe_trail");
   trail->useWorldSpace = false;
   trail->roundCaps = true;
+  trail->positions.resize(2);
+  trail->SetColor(Color::kClear);
   trail->sortingOrder = kSortingOrder + 1;
   trail->SetEnabled(false);
   return trail;

@@ -145,7 +145,7 @@ TEST_F(FootballerGraphTest, TheTimingTableLeadsFromEveryStateToASprint) {
   for (const AnimatorGraph::State& state : states) {
     // A thrower cannot be sent anywhere until he has thrown.
     if (state.name == "sprint" || state.name == "throwin_hold") continue;
-    std::vector<AnimatorStatePath> path;
+    PooledVector<AnimatorStatePath> path;
     table->FindStatePath(state.hash, NameHash("sprint"), -30, path, true);
     EXPECT_EQ(path.back().hash, NameHash("sprint")) << state.name;
   }

@@ -57,7 +57,7 @@ TEST(AnimatorControllerInfo, APathFollowsTheAngleAndEndsOnACycle) {
   const std::tuple<const char*, const char*, float, std::string> cases[] = {
       {"A", "G", 0.5f, "A1L3G"}, {"A", "G", 1, "A2R4S"}, {"R", "G", 0, "R4S"}, {"G", "A", 0, "G"}, {"A", "A", 0, ""}};
   for (const auto& [from, to, angle, expected] : cases) {
-    std::vector<AnimatorStatePath> path;
+    PooledVector<AnimatorStatePath> path;
     info.FindStatePath(NameHash(from), NameHash(to), angle, path, true);
     ASSERT_EQ(path.size(), expected.size()) << expected;
     for (std::size_t i = 0; i < path.size(); ++i) EXPECT_EQ(path[i].hash, NameHash(expected.substr(i, 1))) << expected;

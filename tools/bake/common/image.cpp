@@ -115,9 +115,9 @@ std::string Image::EncodePng() const {
   if (!opaque) BleedColours(pixels);
   return WritePng(*this, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, pixels.rgba,
                   [](png_structp png, png_infop) {
-                    // Several times faster than the defaults, and nearly as small.
+                    // Much faster than trying every filter, and nearly as small.
                     png_set_filter(png, 0, PNG_FILTER_UP);
-                    png_set_compression_strategy(png, Z_RLE);
+                    png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
                   });
 }
 

@@ -8,7 +8,7 @@ namespace Bake {
 namespace Stadium {
 namespace {
 
-constexpr int kSectors = 8;
+constexpr int kSectors = 4;
 /// The match camera never sees above the lower tier, which ends at this height.
 constexpr float kLowerTierTop = 20;
 /// From the centre spot: what is further off is landscape.
