@@ -1,4 +1,5 @@
 # `cmake --install` gives a folder that can be moved anywhere: the program finds its pack relative to itself.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS kestrova RUNTIME DESTINATION bin)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/share/kestrova DESTINATION share PATTERN ".*" EXCLUDE)
 install(FILES packaging/kestrova.desktop DESTINATION share/applications)

@@ -124,9 +124,10 @@ void BallTrajectory::SetupSampleDelta(int angle, int shotPower, float startY) {
 
 SamplePtr BallTrajectory::CreateSample(const v2::PhysicsBallMovement& ball, int angle, int shotPowerPerc,
                                        float sampleInterval, bool useCache) const {
+  SampleCache& cache = PerWorld<SampleCache>();
   SamplePtr uncached;
   SamplePtr& result =
-      useCache ? PerWorld<SampleCache>().samples[{angle, shotPowerPerc, _startY > Core::BallZeroY}] : uncached;
+      useCache ? cache.samples[{angle, shotPowerPerc, _startY > Core::BallZeroY}] : uncached;
   if (result) return result;
 
   const auto sample = MakePooled<TrajectorySample>();

@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -22,9 +23,9 @@ Node& Node::AddChild(std::string childName, Vector3 localPosition) {
   child._activeInHierarchy = _activeInHierarchy;
   child._local.position = localPosition;
   child.layer = layer;
-  // Hanging the ball on a hand or a foot must not reach the heap.
-  child._children.reserve(1);
   _children.push_back(&child);
+  // Both keep room for one more, so that hanging the ball on a hand or a foot does not reach the heap.
+  for (Node* node : {this, &child}) node->_children.reserve(std::bit_ceil(node->_children.size() + 1));
   NotifyChildrenChanged();
   return child;
 }

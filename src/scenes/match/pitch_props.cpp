@@ -24,8 +24,22 @@ constexpr Vector3 kArrowScale{2.5f, 1.65f, 1};
 constexpr float kArrowShadowDrop = 0.33f;
 constexpr float kPedestalHeight = 2.3f;
 
-void AddBlock(Node& parent, Vector3 center, Vector3 size, Color color) {
-  parent.AddChild("block", center).Add<MeshRenderer>(Mesh::Box(size), Material::Create(Shader::Lit(), color));
+/// Coloured blocks are added to its mesh, so that they cost one draw call together.
+Mesh& BlockModel(Node& node) {
+  const auto model = std::make_shared<Mesh>();
+  node.Add<MeshRenderer>(model, Material::Create(Shader::Lit(), Color::kWhite));
+  return *model;
+}
+
+void AddBlock(Mesh& model, Vector3 center, Vector3 size, Color color) {
+  const std::shared_ptr<Mesh> box = Mesh::Box(size);
+  const auto first = static_cast<uint32_t>(model.positions.size());
+  model.subMeshes.resize(1);
+  for (const uint32_t index : box->subMeshes.front()) model.subMeshes.front().push_back(first + index);
+  for (const Vector3 position : box->positions) model.positions.push_back(center + position);
+  model.normals.insert(model.normals.end(), box->normals.begin(), box->normals.end());
+  model.colors.resize(model.positions.size(), color);
+  model.Finish();
 }
 
 /// Lies flat and points along its parent's +x; scaling its y lengthens it from the tail.
@@ -43,10 +57,11 @@ Node& AddArrowSprite(Node& parent, Vector2 size, Color color) {
 Ref<Node> AssistantsFlag(Node& parent) {
   constexpr float kSquare = 0.32f;
   Node& flag = parent.AddChild("flag");
-  AddBlock(flag, {0, -0.5f, 0}, {0.05f, 1.2f, 0.05f}, Kit::kNight);
+  Mesh& model = BlockModel(flag);
+  AddBlock(model, {0, -0.5f, 0}, {0.05f, 1.2f, 0.05f}, Kit::kNight);
   for (int square = 0; square < 4; ++square) {
     const int row = square / 2, column = square % 2;
-    AddBlock(flag, {0, -0.62f - kSquare * row, kSquare * (column + 0.5f)}, {0.015f, kSquare, kSquare},
+    AddBlock(model, {0, -0.62f - kSquare * row, kSquare * (column + 0.5f)}, {0.015f, kSquare, kSquare},
              row == column ? Kit::kGold : Kit::kDanger);
   }
   return flag;
@@ -111,11 +126,12 @@ Ref<RefereeController> Officials(Node& parent) {
 Ref<MatchTrophyHolder> Pedestal(Node& parent) {
   MatchTrophyHolder* holder = parent.AddChild<MatchTrophyHolder>("pedestal");
   Node& node = *holder->node;
-  AddBlock(node, {0, 0.09f, 0}, {1.5f, 0.18f, 1.5f}, Kit::kNight);
-  AddBlock(node, {0, kPedestalHeight / 2, 0}, {0.8f, kPedestalHeight - 0.1f, 0.8f}, Kit::kDusk);
-  AddBlock(node, {0, kPedestalHeight / 2, 0}, {0.16f, kPedestalHeight - 0.5f, 0.82f}, Kit::kLime);
-  AddBlock(node, {0, kPedestalHeight / 2, 0}, {0.82f, kPedestalHeight - 0.5f, 0.16f}, Kit::kLime);
-  AddBlock(node, {0, kPedestalHeight - 0.05f, 0}, {1.1f, 0.1f, 1.1f}, Kit::kWhite);
+  Mesh& model = BlockModel(node);
+  AddBlock(model, {0, 0.09f, 0}, {1.5f, 0.18f, 1.5f}, Kit::kNight);
+  AddBlock(model, {0, kPedestalHeight / 2, 0}, {0.8f, kPedestalHeight - 0.1f, 0.8f}, Kit::kDusk);
+  AddBlock(model, {0, kPedestalHeight / 2, 0}, {0.16f, kPedestalHeight - 0.5f, 0.82f}, Kit::kLime);
+  AddBlock(model, {0, kPedestalHeight / 2, 0}, {0.82f, kPedestalHeight - 0.5f, 0.16f}, Kit::kLime);
+  AddBlock(model, {0, kPedestalHeight - 0.05f, 0}, {1.1f, 0.1f, 1.1f}, Kit::kWhite);
   holder->trophyParent = node.AddChild("trophy", {0, kPedestalHeight, 0});
   holder->ballParent = node.AddChild("ball", {0, kPedestalHeight + Core::BallZeroY, 0});
   node.SetActive(false);

@@ -14,17 +14,18 @@ constexpr float kLowerTierTop = 20;
 /// From the centre spot: what is further off is landscape.
 constexpr float kLandscapeFrom = 240;
 
-/// Cuts a mesh up by bearing, height and distance, so that a camera can leave out what it does not see.
+/// Cuts the upper tiers up by bearing, so that a camera can leave out what it does not see. The rest stays whole: every
+/// view takes in most of it, and each piece is a draw call.
 std::vector<MeshData> Sectors(MeshData whole) {
   whole.FillInNormals();
-  std::map<std::pair<int, int>, MeshData> sectors;
+  std::map<int, MeshData> sectors;
   std::map<std::pair<MeshData*, uint32_t>, uint32_t> renumbered;
   for (size_t i = 0; i < whole.indices.size(); i += 3) {
     const std::span corners(&whole.indices[i], 3);
     Vector3 centre;
     for (const uint32_t corner : corners) centre += whole.vertices[corner].position / 3;
-    const int ring = centre.Flat().Length() > kLandscapeFrom ? 2 : centre.y > kLowerTierTop;
-    MeshData& sector = sectors[{ring, Math::RoundToInt((Yaw(centre) + 360) / 360 * kSectors) % kSectors}];
+    const bool upperTier = centre.y > kLowerTierTop && centre.Flat().Length() <= kLandscapeFrom;
+    MeshData& sector = sectors[upperTier ? Math::RoundToInt((Yaw(centre) + 360) / 360 * kSectors) % kSectors : -1];
     for (const uint32_t corner : corners) {
       const auto [entry, isNew] = renumbered.try_emplace({&sector, corner}, sector.vertices.size());
       if (isNew) sector.vertices.push_back(whole.vertices[corner]);

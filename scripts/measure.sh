@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Prints the figures of docs/performance.md from a release build. It takes a few minutes and wants a quiet machine.
+# Usage: scripts/measure.sh [match|drawing|waits|size]...; all four unless some are named.
+source "$(dirname "$0")/common.sh"
+export LC_ALL=C
+
+bin=build/release/bin
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# row NAME LIMIT VALUE
+row() { printf '| %-46s | %-10s | %-8s |\n' "$@"; }
+
+# Works out an expression over the lines of match_lab, in which `of(key)` lists a key's values.
+figure() {
+  python3 -c "
+import json
+matches = [json.loads(line) for line in open('$scratch/matches')]
+of = lambda key: [match[key] for match in matches]
+print('%g' % round($1, 2))"
+}
+
+match() {
+  # A program for each match, so that the memory is that of one.
+  for user in buttons swipe; do
+    for seed in 1 2 3; do $bin/match_lab --user $user --seed $seed; done
+  done >"$scratch/matches"
+  row "Frame without drawing, mean (ms)" 0.25 "$(figure "1000 * sum(of('cpu_s')) / sum(of('frames'))")"
+  row "Frame without drawing, 99th percentile (ms)" 1 "$(figure "max(of('frame_p99_ms'))")"
+  row "Allocations in a match's open play" 0 "$(figure "max(of('allocations'))")"
+  row "Resident memory without drawing (MiB)" 60 "$(figure "max(of('resident_mib'))")"
+}
+
+drawing() {
+  LIBGL_ALWAYS_SOFTWARE=1 $bin/match_lab --gl >"$scratch/matches"
+  row "Draw calls, mean" 150 "$(figure "round(of('draw_calls')[0])")"
+  row "Draw calls, most" 150 "$(figure "of('most_draw_calls')[0]")"
+  row "Triangles, mean" 80000 "$(figure "round(of('triangles')[0])")"
+  row "Triangles, most" 80000 "$(figure "of('most_triangles')[0]")"
+  row "Frames a second, software, 1280x720" "25 or more" "$(figure "round(of('fps')[0])")"
+}
+
+# The seconds between the last two `state` lines of a script; before the first comes the start of the program.
+time_script() {
+  local before now=$EPOCHREALTIME
+  $bin/playtest --real-time "$@" | {
+    while read -r _; do before=$now now=$EPOCHREALTIME; done
+    awk "BEGIN { printf \"%.2f\n\", $now - ${before:-$now} }"
+  }
+}
+
+# The middle one of three, which leaves out a first run that has to fill the driver's shader cache.
+median_time() { for _ in 1 2 3; do time_script "$@" || exit; done | sort -n | sed -n 2p; }
+
+waits() {
+  local seconds
+  seconds=$(median_time benchmarks/splash.play)
+  row "Start to the splash prompt (s)" 1 "$seconds"
+  seconds=$(median_time --save basics-done benchmarks/line_up.play)
+  row "Play to the line-up (s)" 2 "$seconds"
+}
+
+size() {
+  cmake --install build/release --prefix "$scratch/installed" >/dev/null
+  row "Installed size, on disk (MiB)" 60 "$(du -sm "$scratch/installed" | cut -f1)"
+}
+
+build release kestrova match_lab playtest >&2
+echo "$(sed -n '/^model name/{s/.*: //p;q}' /proc/cpuinfo), $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
+echo
+row Figure Limit Measured
+echo '|---|---|---|'
+(($#)) || set -- match drawing waits size
+for group in "$@"; do "$group"; done
