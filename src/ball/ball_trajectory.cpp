@@ -126,8 +126,7 @@ SamplePtr BallTrajectory::CreateSample(const v2::PhysicsBallMovement& ball, int 
                                        float sampleInterval, bool useCache) const {
   SampleCache& cache = PerWorld<SampleCache>();
   SamplePtr uncached;
-  SamplePtr& result =
-      useCache ? cache.samples[{angle, shotPowerPerc, _startY > Core::BallZeroY}] : uncached;
+  SamplePtr& result = useCache ? cache.samples[{angle, shotPowerPerc, _startY > Core::BallZeroY}] : uncached;
   if (result) return result;
 
   const auto sample = MakePooled<TrajectorySample>();
