@@ -164,7 +164,8 @@ void MainMenu::CheckSeasonAchievements() {
     const int conceded = atHome ? game.AwayScore() : game.HomeScore();
     const bool won = (atHome ? game.HomeScore() : game.AwayScore()) > conceded;
     won ? AchievementUpdate(kWins, false) : AchievementStageReset(kWins);
-    won&& conceded == 0 ? AchievementUpdate(kCleanWins, false) : AchievementStageReset(kCleanWins);
+    const bool wonCleanly = won && conceded == 0;
+    wonCleanly ? AchievementUpdate(kCleanWins, false) : AchievementStageReset(kCleanWins);
   }
 }
 

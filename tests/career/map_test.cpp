@@ -49,18 +49,36 @@ class CareerMapTest : public MenuTest {
   }
 };
 
-TEST_F(CareerMapTest, EveryRecordHasANodeWhoseTextsFit) {
+TEST_F(CareerMapTest, EveryRecordHasANodeWithADescription) {
   OpenMap({9});
   for (const CareerDefinition& def : Database::Career().AllLevels()) {
     ASSERT_TRUE(Map().GetNodeById(def.Id())) << def.Name();
     Select(def.Id());
     EXPECT_EQ(Map().descriptionWindow->coinsButton->IsInteractable(), def.Id() == 1 || def.Id() == 9);
-    for (const ScreenReader::Sighting& seen : ScreenReader::Texts()) {
-      if (seen.node->IsWithin(*Map().descriptionWindow->node)) {
-        EXPECT_FALSE(seen.overflows || seen.text == "EMPTY" || seen.text == "NOT TRANSLATED") << seen.text;
-      }
+    EXPECT_FALSE(ScreenReader::FindText("EMPTY"));
+  }
+}
+
+TEST_F(CareerMapTest, TextsFitInEveryLanguageAndShape) {
+  OpenMap({9});
+  for (const char* language : {"de", "es", "fr", "it", "pt", "ru", "en"}) {
+    Loc::ChangeLanguage(language, false);
+    for (const CareerDefinition& def : Database::Career().AllLevels()) {
+      Select(def.Id());
+      ExpectAllTextsFit();
     }
   }
+}
+
+TEST_F(CareerMapTest, TheBackKeyDoesNotTakeTheMapFromUnderItsLastTrophy) {
+  OpenMap({Core::BasicsLastTrophyNodeId});
+  if (Map().SelectedId() != Core::BasicsLastTrophyNodeId) Select(Core::BasicsLastTrophyNodeId);
+  Tap("mainmenu_reward_claim");
+  for (int press = 0; press < 2; ++press) PressBack();
+  Tap("tap_to_continue");
+  Tap("label_continue");
+  EXPECT_TRUE(Shows("career_won"));
+  EXPECT_FALSE(Map().DelayReward());
 }
 
 TEST_F(CareerMapTest, BackClosesThePanelAndThenAsksToQuit) {

@@ -81,6 +81,33 @@ TEST_F(CompetitionTest, ASeasonWhoseFixturesAreGoneIsDropped) {
   EXPECT_TRUE(Shows("label_pickteam"));
 }
 
+TEST_F(CompetitionTest, AnUnreadableBracketIsDropped) {
+  StartAtHome();
+  Menu().SelectTeamByID(Database::Teams().Nations().front()->ID(), TeamType::Nation, KitType::Home, 0);
+  Restart();
+  for (auto& [name, content] : files.files) {
+    if (name.find("tournamentProgress") != std::string::npos) content = "rubbish";
+  }
+  StartMenu();
+  Open(Tournament);
+  EXPECT_TRUE(Shows("label_pickteam"));
+  TakeErrors();
+}
+
+TEST_F(CompetitionTest, AClubCareerOfTheFirstVersionIsKeptOrDroppedAsThePlayerSays) {
+  StartAtHome();
+  Menu().RealCareerClicked(true, kClub, false);
+  for (const bool keep : {true, false}) {
+    Holder<RealCareerProgress>().Save()->version = 1;
+    StartMenu();
+    Tap(keep ? "label_continue" : "label_startnew");
+    Restart();
+    StartMenu();
+    EXPECT_TRUE(IsHome()) << "it is asked once";
+    EXPECT_EQ(Menu().SelectedRealCareerTeamID(), keep ? kClub : 0);
+  }
+}
+
 TEST_F(CompetitionTest, AWonSeasonLeadsThroughTrophyAndPopupToItsTable) {
   StartSeason();
   PlaySeason(9, 0);

@@ -71,6 +71,13 @@ TEST_F(MenuTest, AScreenThatFailsToLoadLeavesThePlayerAtHome) {
     EXPECT_FALSE(Menu().BlockButtons());
     EXPECT_FALSE(Menu().gameModeLoadingAnim->IsShown());
   }
+
+  // On the way back from a game the load has the whole screen.
+  Assets::ProvidePrefab(ModeScreenPath(Career_Basics), Prefab<GameMode>());
+  GameInfo::Instance()->SetPratciseGame(1);
+  StartMenu();
+  EXPECT_TRUE(IsHome());
+  EXPECT_FALSE(Menu().BlockButtons() || Menu().loadingAnim->IsShown());
 }
 
 TEST_F(MenuTest, BackFromTheSettingsLoadsTheMapOfANewcomer) {
@@ -143,6 +150,17 @@ TEST_F(MenuTest, TheShopReturnsToThePlaceThatOpenedIt) {
   EXPECT_FALSE(Menu().GetBaseModeByType(Career_Basics)->IsHidden());
 }
 
+TEST_F(MenuTest, TheShopThatALevelAskedForReturnsToTheMap) {
+  SaveBasicsDone();
+  GameInfo::Instance()->SetPratciseGame(9);
+  StartMenu();
+  Menu().GameToShop();
+  RunFor(0.5f);
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::Shop);
+  PressBack();
+  EXPECT_FALSE(Menu().GetBaseModeByType(Career_Basics)->IsHidden());
+}
+
 TEST_F(MenuTest, TheModeListUnlocksOnceAndMovesAFinishedModeToItsEnd) {
   StartMenu();
   Preferences::SetInt("unlockCopa", 1);
@@ -187,6 +205,11 @@ TEST_F(MenuTest, TheKitChooserStoresItsKitWhenTheBackKeyClosesIt) {
   Tap("home_kit");
   PressBack();
   EXPECT_FALSE(Menu().chooseKitWindow->IsUp());
+
+  // The next kit is still for sale.
+  Menu().ChooseKitWindowClicked(Career_Basics);
+  Tap("away_kit");
+  PressBack();
   Kill();
   StartMenu();
   EXPECT_EQ(Holder<CareerProgress>().Save()->KitType(), KitType::Away);

@@ -1,3 +1,5 @@
+#include "challenges/model/trophy_database.h"
+#include "core/database.h"
 #include "core/economy/leveling.h"
 #include "core/text/localization_manager.h"
 #include "engine/animation/animator_graph.h"
@@ -63,6 +65,30 @@ TEST_F(MenuTest, EveryPageAndPopupFitsInEveryLanguage) {
         ExpectAllTextsFit();
       }
     }
+  }
+}
+
+TEST_F(MenuTest, EveryTrophysPresentationFitsInEveryLanguage) {
+  StartAtHome();
+  for (const Localization& language : LocalizationManager::GetManager()->localizations) {
+    Loc::ChangeLanguage(language.systemLanguage, false);
+    for (const TrophyDefinition& trophy : Database::Trophies().AllTrophies()) {
+      if (trophy.Title().empty()) continue;
+      Menu().RewardScreen(trophy.ID());
+      RunFor(3);
+      EXPECT_TRUE(ScreenReader::FindText(trophy.Title())) << trophy.Title();
+      ExpectAllTextsFit();
+    }
+  }
+}
+
+TEST_F(MenuTest, TheTopBarHasTheScaleOfThePagesInEveryShape) {
+  StartAtHome();
+  Menu().SettingsClicked();
+  for (const float width : {960.0f, 1680.0f}) {
+    world->SetScreenSize({width, 720});
+    RunFor(0.5f);
+    EXPECT_NEAR(Menu().topLeftMenu->mainTr->Width(), UiRect::Of(*Menu().settingsWindow->node)->Width(), 1);
   }
 }
 

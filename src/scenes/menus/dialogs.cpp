@@ -10,6 +10,8 @@
 namespace Torvesk::Kestrova {
 namespace {
 
+constexpr Vector2 kQuestionSize{1080, 560};
+
 /// The columns of a table: the keys of what heads them, and of what that stands for.
 using Legend = std::initializer_list<std::string_view>;
 
@@ -42,6 +44,30 @@ void AddControlsChoice(ConfirmWindow* window, const Kit::DialogFrame& frame) {
       Kit::SecondaryButton(choice, At::Cell(1, 2)).OnClick(window, [window] { window->ConfirmControls(false); }).label;
 }
 
+/// The consent's second paragraph and its link, for which the panel grows while they are shown.
+class SmallPrint : public UiComponent {
+ public:
+  static constexpr float kHeight = 150;
+
+  void LateUpdate() override {
+    const float room = window->descText2->IsEnabled() ? kHeight : 0;
+    panel->SetHeight(kQuestionSize.y + room);
+    At::Fill(0, 0, 0, room).ApplyTo(*window->descText->rect);
+  }
+
+  Ref<ConfirmWindow> window;
+  Ref<UiRect> panel;
+};
+
+void AddSmallPrint(ConfirmWindow* window, const Kit::DialogFrame& frame) {
+  auto* print = Kit::Add<SmallPrint>(frame.body, At::BottomStrip(0, SmallPrint::kHeight), "small_print");
+  print->window = window;
+  print->panel = frame.panel->rect;
+  window->descText2 = Kit::Caption(print, At::Fill(0, 0, 0, Kit::kTouchSize));
+  window->buttonText = Kit::Label(print, At::Bottom(0, 0, 700, Kit::kTouchSize), {}, {.color = Kit::kCyan});
+  Kit::Tappable(window->buttonText).OnClick(window, &ConfirmWindow::OpenUrl);
+}
+
 /// Keeps the three texts of the popup's last line side by side, or gives the first the whole line.
 class ResultLine : public UiComponent {
  public:
@@ -67,7 +93,7 @@ class ResultLine : public UiComponent {
 }  // namespace
 
 ConfirmWindow* ConfirmDialog(Kit::Widget parent) {
-  const auto dialog = Kit::Dialog<ConfirmWindow>(parent, "confirm", {1080, 560}, MenuOrder::kQuestion);
+  const auto dialog = Kit::Dialog<ConfirmWindow>(parent, "confirm", kQuestionSize, MenuOrder::kQuestion);
   ConfirmWindow* window = dialog.window;
   window->title = Kit::Title(dialog.top, At::Fill());
   window->descText = Kit::Body(dialog.body, At::Fill());
@@ -82,11 +108,7 @@ ConfirmWindow* ConfirmDialog(Kit::Widget parent) {
       Answer(Kit::PrimaryButton(dialog.footer, At::Share(0.25f, 0, 0.75f, 1)).OnClick(window, &ConfirmWindow::Confirm),
              "middle", window->middleButton);
   AddControlsChoice(window, dialog);
-
-  // The small print of the consent stands below the panel.
-  window->descText2 = Kit::Caption(dialog.panel, At::BottomStrip(-100, 84));
-  window->buttonText = Kit::Label(dialog.panel, At::Bottom(0, -196, 700, Kit::kTouchSize), {}, {.color = Kit::kCyan});
-  Kit::Tappable(window->buttonText).OnClick(window, &ConfirmWindow::OpenUrl);
+  AddSmallPrint(window, dialog);
 
   window->animator = Kit::Animate(window, {dialog.Show().Then("ShowFinished", window, &ConfirmWindow::ShowFinished),
                                            dialog.Hide().Then("HideFinished", window, &ConfirmWindow::HideFinished)});

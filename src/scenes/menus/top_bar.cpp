@@ -10,6 +10,17 @@ namespace {
 
 constexpr float kButton = TopLeftMenu::kHeight;
 
+/// Keeps the bar at the scale of the pages under it, whichever side its scaler matches. Their margin for it would
+/// otherwise be too small on a wide screen.
+void ScaleLikeThePages(CanvasScaler* scaler) {
+  const auto fit = [scaler, page = scaler->ReferenceResolution()] {
+    scaler->SetReferenceResolution(
+        {std::max(page.x, page.y * Screen::Aspect()), std::max(page.y, page.x / Screen::Aspect())});
+  };
+  fit();
+  World::Current().screenResized.Subscribe(scaler, fit);
+}
+
 Kit::ButtonParts BarButton(Kit::Widget row, const char* name, std::string_view icon) {
   return Kit::BareButton(row, At::Left(0, 0, kButton, kButton).Named(name), icon);
 }
@@ -38,6 +49,7 @@ void AddTopBar(Kit::Widget parent, MainMenu& menu) {
   bar->mainMenu = menu;
   bar->mainCanvas = layer.canvas;
   bar->canvasScaler = layer.scaler;
+  ScaleLikeThePages(layer.scaler);
 
   UiImage* panel = Kit::Solid(layer, At::TopStrip(0, TopLeftMenu::kHeight).Named("bar"), Kit::kBar);
   panel->catchesPointers = true;
