@@ -10,7 +10,7 @@ endfunction()
 set(standard_headers
     <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <functional> <map> <memory> <optional>
     <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
-kestrova_flavour(engine HEADERS ${standard_headers} OPTIONS $<$<CONFIG:Dev>:-O1>)
+kestrova_flavour(engine HEADERS ${standard_headers} OPTIONS $<$<CONFIG:Dev,Sanitize>:-O1>)
 kestrova_flavour(game HEADERS ${standard_headers} <core/prelude.h>)
 kestrova_flavour(test HEADERS ${standard_headers} <gmock/gmock.h> <gtest/gtest.h> OPTIONS -O0)
 

@@ -81,6 +81,7 @@ class Driver {
   /// What the game has logged as errors since the last call.
   std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
   const DriverOptions& Options() const { return _options; }
+  bool Draws() const { return _display != nullptr; }
 
   Event<> beforeFrame;
   Event<> afterFrame;

@@ -11,6 +11,12 @@ namespace {
 constexpr float kBackShare = 0.07f, kDragShare = 0.18f, kBlindTapShare = 0.15f;
 constexpr float kLongestDrag = 0.6f, kLongestPause = 0.5f;  // seconds
 
+constexpr float kLongestCalm = 1.5f;  // seconds between a storm's gusts
+constexpr int kMostDisturbances = 4, kMostFramesBetween = 12;
+constexpr std::array<Vector2, 9> kOddSizes{
+    {{0, 0}, {1, 1}, {2, 900}, {900, 2}, {64, 36}, {720, 1280}, {1024, 768}, {2560, 720}, {7680, 4320}}};
+
+constexpr std::string_view kResume = "pause_resume";
 constexpr std::string_view kQuitQuestion = "quit_confirm", kRefusal = "label_no";
 
 bool IsAskedToQuit() { return Loc::KeyFound(kQuitQuestion) && ScreenReader::FindKey(kQuitQuestion); }
@@ -30,6 +36,33 @@ void Monkey::Play(float seconds) {
     _driver.Step();
     _driver.RunFor(_dice.Range(0.0f, kLongestPause));
   }
+}
+
+void Monkey::Storm(float seconds) {
+  const Vector2 size = _driver.Options().screenSize;
+  const double end = Time::PreciseUnscaledNow() + seconds;
+  while (Time::PreciseUnscaledNow() < end) {
+    for (int left = _dice.Range(1, kMostDisturbances + 1); left > 0; --left) {
+      Disturb();
+      _driver.Step(_dice.Range(0, kMostFramesBetween));
+    }
+    _driver.Resize(size);
+    _driver.RunFor(_dice.Range(0.0f, kLongestCalm));
+    if (const std::optional<Vector2> resume = ScreenReader::FindKey(kResume)) _driver.Tap(*resume);
+    _driver.RunFor(_dice.Range(0.0f, kLongestCalm));
+  }
+}
+
+void Monkey::Disturb() {
+  if (_dice.Range(0, 2) == 0) return _driver.Resize(kOddSizes[_dice.Range(0, static_cast<int>(kOddSizes.size()))]);
+  // Behind another window the game runs on; minimised, it gets no frames.
+  const bool minimised = _dice.Range(0, 2) == 0;
+  World& world = World::Current();
+  InputFeed::ReleaseAll();
+  world.NotifyFocus(false);
+  minimised ? world.NotifyPause(true) : _driver.RunFor(_dice.Range(0.0f, kLongestPause));
+  if (minimised) world.NotifyPause(false);
+  world.NotifyFocus(true);
 }
 
 void Monkey::Act() {

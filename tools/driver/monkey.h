@@ -11,9 +11,13 @@ class Monkey {
   explicit Monkey(Driver& driver) : _driver(driver), _dice(driver.Options().seed) {}
 
   void Play(float seconds);
+  /// Lets time pass while, at random moments, the focus goes, the window is minimised or takes an odd size. It
+  /// resumes a game that this has paused, and leaves the window as it was.
+  void Storm(float seconds);
 
  private:
   void Act();
+  void Disturb();
   Vector2 Anywhere();
 
   Driver& _driver;

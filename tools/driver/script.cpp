@@ -36,20 +36,25 @@ Script::Script(Driver& driver, std::ostream& output) : _driver(driver), _output(
   AddKeys();
   AddOutsideWorld();
   AddReports();
+  AddMemoryChecks();
   driver.afterFrame.Subscribe(this, &Script::WatchFrame);
 }
 
+void Script::EnterLoop(bool goesOn) {
+  if (_loop) throw DriverError("loops do not nest");
+  const auto end = std::find_if(_lines.begin() + _next, _lines.end(), IsLoopEnd);
+  if (end == _lines.end()) throw DriverError("the loop has no end");
+  _rounds = goesOn ? _rounds + 1 : 0;
+  if (goesOn) {
+    _loop = _next - 1;
+  } else {
+    _next = end - _lines.begin() + 1;
+  }
+}
+
 void Script::AddLoops() {
-  AddCommand("while", [this](Arguments& a) {
-    if (_loop) throw DriverError("loops do not nest");
-    const auto end = std::find_if(_lines.begin() + _next, _lines.end(), IsLoopEnd);
-    if (end == _lines.end()) throw DriverError("the loop has no end");
-    if (ReadTarget(a)()) {
-      _loop = _next - 1;
-    } else {
-      _next = end - _lines.begin() + 1;
-    }
-  });
+  AddCommand("while", [this](Arguments& a) { EnterLoop(ReadTarget(a)().has_value()); });
+  AddCommand("repeat", [this](Arguments& a) { EnterLoop(_rounds < a.Integer()); });
   AddCommand("end", [this](Arguments&) {
     if (!_loop) throw DriverError("there is no loop to end");
     _next = *std::exchange(_loop, std::nullopt);
@@ -97,6 +102,7 @@ void Script::AddOutsideWorld() {
   AddCommand("clock", [this](Arguments& a) { _driver.ShiftClock(std::chrono::seconds(a.Integer())); });
   AddCommand("focus", [this](Arguments& a) { _driver.SetFocus(a.OneOf({"lost", "gained"})); });
   AddCommand("resize", [this](Arguments& a) { _driver.Resize(a.Size()); });
+  AddCommand("storm", [this](Arguments& a) { _monkey.Storm(a.Number()); });
   AddCommand("restart", [this](Arguments&) { _driver.Restart(); });
   AddCommand("kill", [this](Arguments&) { _driver.Kill(); });
 }
@@ -109,9 +115,29 @@ void Script::AddReports() {
     }
   });
   AddCommand("state", [this](Arguments&) { _output << StateReport::Read().ToJson() << std::endl; });
+  AddCommand("draw", [this](Arguments&) {
+    if (_driver.Draws()) _driver.Screenshot();
+  });
   AddCommand("shot", [this](Arguments& a) {
     const std::string path = a.Word();
     if (!_driver.Screenshot().SavePng(path)) throw DriverError("cannot write " + path);
+  });
+}
+
+void Script::AddMemoryChecks() {
+  const auto read = [this] {
+    const MemoryUse use = MemoryUse::Read(_driver.Draws());
+    _output << use.ToJson() << std::endl;
+    return use;
+  };
+  AddCommand("memory", [=, this](Arguments&) { _memoryMark = read(); });
+  AddCommand("flat", [=, this](Arguments& a) {
+    if (!_memoryMark) throw DriverError("no `memory` line has come before");
+    const MemoryUse now = read();
+    if (now.heapKiB > _memoryMark->heapKiB + a.Integer() || now.textures > _memoryMark->textures ||
+        now.buffers > _memoryMark->buffers) {
+      throw DriverError("memory has grown from " + _memoryMark->ToJson());
+    }
   });
 }
 
@@ -138,6 +164,7 @@ void Script::Await(const std::function<bool()>& condition, Arguments& arguments)
 std::optional<std::string> Script::Run(std::istream& lines) {
   _lines.clear();
   _loop.reset();
+  _rounds = 0;
   for (std::string line; std::getline(lines, line);) _lines.push_back(line);
   for (_next = 0; _next < _lines.size();) {
     const std::string& line = _lines[_next];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/driver/arguments.h"
+#include "tools/driver/memory_use.h"
 #include "tools/driver/monkey.h"
 
 namespace Torvesk::Kestrova {
@@ -31,11 +32,13 @@ class Script : public Object {
   using Target = std::function<std::optional<Vector2>()>;
 
   void AddLoops();
+  void EnterLoop(bool goesOn);
   void AddWaits();
   void AddTouches();
   void AddKeys();
   void AddOutsideWorld();
   void AddReports();
+  void AddMemoryChecks();
 
   static Target ReadTarget(Arguments& arguments);
   static Vector2 Locate(Arguments& arguments);
@@ -53,8 +56,10 @@ class Script : public Object {
   std::vector<std::string> _lines;
   /// The index of the line that runs next.
   std::size_t _next = 0;
-  /// The index of the `while` whose lines are running.
+  /// The index of the `while` or `repeat` whose lines are running.
   std::optional<std::size_t> _loop;
+  int _rounds = 0;
+  std::optional<MemoryUse> _memoryMark;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -41,6 +41,7 @@ struct Library {
   std::map<std::pair<std::string, std::type_index>, Entry> entries;
   std::deque<Job> jobs;
   bool stopsAtDamage = false;
+  bool (*isVital)(std::string_view) = [](std::string_view) { return false; };
 };
 
 std::string PackPath(std::string_view path) {
@@ -57,7 +58,7 @@ std::string FullPath(std::string_view packPath) { return JoinPath(World::Current
 [[noreturn]] void StopAtDamage(std::string_view packPath, std::string_view problem) {
   Preferences::Save();
   std::fflush(stdout);
-  fmt::print(stderr, "damaged file {}: {}\n", FullPath(packPath), problem);
+  fmt::print(stderr, "missing or damaged file {}: {}\n", FullPath(packPath), problem);
   std::_Exit(EXIT_FAILURE);
 }
 
@@ -65,12 +66,16 @@ std::string FullPath(std::string_view packPath) { return JoinPath(World::Current
 
 void StopAtDamagedAssets() { PerWorld<Library>().stopsAtDamage = true; }
 
+void SetVitalAssets(bool (*isVital)(std::string_view)) { PerWorld<Library>().isVital = isVital; }
+
 std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string_view path, Decoder decode) {
-  auto& entries = PerWorld<Library>().entries;
+  Library& library = PerWorld<Library>();
+  auto& entries = library.entries;
   AssetFile file{PackPath(path)};
   if (const auto found = entries.find({file.path, type}); found != entries.end()) return found->second.asset;
 
   if (const FileError error = Files().Read(FullPath(file.path), file.bytes); error != FileError::None) {
+    if (library.stopsAtDamage && library.isVital(file.path)) StopAtDamage(file.path, Explain(error));
     Log::Error("{}: {}", file.path, Explain(error));
     return nullptr;
   }
@@ -79,7 +84,7 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string_view 
     entries[{file.path, type}] = {asset};
     return asset;
   } catch (const AssetError& error) {
-    if (PerWorld<Library>().stopsAtDamage) StopAtDamage(file.path, error.what());
+    if (library.stopsAtDamage) StopAtDamage(file.path, error.what());
     Log::Error("{}: {}", file.path, error.what());
     return nullptr;
   }

@@ -12,7 +12,9 @@ constexpr Vector2 kFingertip{0.43f, 0.92f};
 
 /// The pictures have two pixels to a canvas unit. An arrow lies within the border, in a band 60 units deep.
 std::shared_ptr<Sprite> BubbleSprite(std::string_view path, SpriteBorder border) {
-  auto sprite = std::make_shared<Sprite>(Kit::Art(path)->texture, border);
+  const std::shared_ptr<Sprite> art = Kit::Art(path);
+  if (!art) return nullptr;
+  auto sprite = std::make_shared<Sprite>(art->texture, border);
   sprite->pixelsPerUnit = 200;
   return sprite;
 }

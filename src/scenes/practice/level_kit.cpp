@@ -22,7 +22,9 @@ constexpr int kPaintOrder = -2, kLetteringOrder = -1;
 
 std::shared_ptr<Sprite> ZoneSprite(std::string_view path) {
   constexpr float kBorder = 48;  // pixels
-  auto sprite = std::make_shared<Sprite>(Kit::Art(path)->texture, SpriteBorder{kBorder, kBorder, kBorder, kBorder});
+  const std::shared_ptr<Sprite> art = Kit::Art(path);
+  if (!art) return nullptr;
+  auto sprite = std::make_shared<Sprite>(art->texture, SpriteBorder{kBorder, kBorder, kBorder, kBorder});
   sprite->pixelsPerUnit = 48;
   return sprite;
 }

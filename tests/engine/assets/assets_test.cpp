@@ -35,8 +35,10 @@ TEST_F(AssetsTest, AFailureNamesTheFileAndThePlace) {
               ElementsAre(AllOf(HasSubstr("lists/bad.json"), HasSubstr("line 2")), HasSubstr("lists/none.json")));
 }
 
-TEST_F(AssetsTest, AProgramEndsCleanlyAtDamageButNotAtAMissingFile) {
+TEST_F(AssetsTest, AProgramEndsCleanlyAtDamageAndAtAMissingFileOnlyIfItIsVital) {
   StopAtDamagedAssets();
+  SetVitalAssets([](std::string_view path) { return path == "lists/vital.json"; });
+  EXPECT_EXIT(Assets::Load<Numbers>("lists/vital.json"), testing::ExitedWithCode(EXIT_FAILURE), "lists/vital.json");
   EXPECT_FALSE(Assets::Load<Numbers>("lists/none.json"));
   EXPECT_EQ(TakeErrors().size(), 1u);
   EXPECT_EXIT(Assets::Load<Numbers>("lists/bad.json"), testing::ExitedWithCode(EXIT_FAILURE), "lists/bad.json.*line 2");

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Resizes, minimises and unfocuses the real window at random while clicking about in it, on a display of its own.
+# Usage: scripts/window_storm.sh [PRESET [ROUNDS [SEED]]]. Needs, besides packages.txt: xvfb, xdotool and openbox.
+source "$(dirname "$0")/common.sh"
+
+program=build/${1:-release}/bin/kestrova
+rounds=${2:-60}
+RANDOM=${3:-1}
+sizes=("1 1" "2 900" "900 2" "64 36" "720 1280" "1024 768" "2560 720" "3840 2160")
+
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1920x1440x24 3>"$scratch/display" 2>/dev/null &
+export DISPLAY=:$(head -1 "$scratch/display")
+openbox >/dev/null 2>&1 &
+sleep 1
+XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy "$program" 2>"$scratch/log" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "Kestrova Football")
+
+for ((round = 0; round < rounds; ++round)); do
+  case $((RANDOM % 3)) in
+    0) xdotool windowsize "$window" ${sizes[RANDOM % ${#sizes[@]}]} ;;
+    1) xdotool windowminimize "$window" ;;
+    2) xdotool key super+d ;; # Shows the desktop, which takes the focus.
+  esac
+  sleep 0.$((RANDOM % 4))
+  xdotool windowactivate "$window" windowsize "$window" 1280 720 sleep 0.2 \
+    mousemove --window "$window" $((RANDOM % 1280)) $((RANDOM % 720)) click 1 sleep 0.2 || break
+done
+
+# Asked to close, a game that still handles its events ends well.
+kill "$game" || true
+status=0
+wait "$game" || status=$?
+cat "$scratch/log"
+((status == 0 && round == rounds)) && [[ ! -s $scratch/log ]] || exit 1
+echo "The window came through $rounds rounds."
