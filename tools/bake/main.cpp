@@ -32,3 +32,8 @@ int main(int argc, char** argv) try {
   fmt::print(stderr, "bake: error: {}\n", error.what());
   return 1;
 }
+
+#ifdef __SANITIZE_ADDRESS__
+/// The font library under the SVG renderer keeps its settings behind offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+#endif

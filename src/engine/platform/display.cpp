@@ -1,6 +1,10 @@
 #include "engine/platform/display.h"
 
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "engine/platform/disk_file_system.h"
 #include "engine/platform/platform_error.h"
@@ -16,6 +20,17 @@ constexpr int kDepthBits = 24;
 constexpr float kUsualDotsPerInch = 96;
 
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+/// Were the graphics driver unloaded, the leak checker would report whatever its globals held.
+void KeepLibrariesForLeakChecker() {
+#ifdef __SANITIZE_ADDRESS__
+  const auto keep = [](dl_phdr_info* library, std::size_t, void*) {
+    dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+  };
+  dl_iterate_phdr(keep, nullptr);
+#endif
+}
 
 }  // namespace
 
@@ -70,6 +85,7 @@ void Display::Open(const std::string& title, const std::string& assetFolder, boo
 }
 
 Display::~Display() {
+  KeepLibrariesForLeakChecker();
   _device.reset();
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
