@@ -61,6 +61,8 @@ Routine PratciseGame::Start() {
   const StadiumField& field = *Stadium::Instance()->Field();
   pratciseCamera->SetupClampByField(field.cameraClampMin, field.cameraClampMax);
   MakeControls();
+  // The controls take their camera in their first frame, and a level cannot point at them before that.
+  co_await SpinOneFrame();
 
   if (_def && _def->Data()) {
     SetupCounters();

@@ -75,6 +75,15 @@ TEST_F(Host, QuittingFromThePauseAndFromTheResultLeadsToTheMenu) {
   }
 }
 
+TEST_F(Host, ContinuingLoadsTheNextNodesLevel) {
+  OpenCareerLevel(kPass, false);
+  Attempt("+++");
+  AwaitResult();
+  host->ContinueClicked();
+  Await("the next level", [this] { return !host && Shows("pratcise_taptostart"); });
+  EXPECT_EQ(PratciseGame::Instance()->CareerDef()->Id(), kPass + 1);
+}
+
 TEST_F(Host, EveryFreezeThaws) {
   OpenCareerLevel(kTackle, false);
   const auto expectThaw = [this](std::string_view after) {

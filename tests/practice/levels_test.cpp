@@ -1,8 +1,10 @@
 // Every level of the basics career that the practice scene plays. A new one needs only a row in the table.
 
+#include "core/core.h"
 #include "practice/pratcise_data.h"
 #include "tests/support/level_test.h"
 #include "tools/bot/bot.h"
+#include "tools/driver/screen_reader.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -123,6 +125,33 @@ TEST_P(EveryLevel, IsStillWonAfterAHintAPauseAndARetry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(kLevels), [](const auto& row) { return row.param.name; });
+
+using LevelIntro = LevelTest;
+
+// The second time nothing has to be waited for, so the level is made sooner.
+TEST_F(LevelIntro, ABubbleAtAButtonIsOnScreenWhenTheKitsAreAlreadyLoaded) {
+  for (const int node : {3, 2, 26}) {
+    OpenCareerLevel(node, false);
+    Scenes::Load(Core::ScenePratcise);
+    Await("the level again", [this] { return !host && Shows("pratcise_taptostart"); });
+    driver->RunFor(1);
+    EXPECT_TRUE(ScreenReader::FindText(PratciseGame::Instance()->bubble->GetCurrentText())) << "node " << node;
+  }
+}
+
+using AttackingDrill = LevelTest;
+
+TEST_F(AttackingDrill, LeavesAttemptsToSpare) {
+  for (const bool swipe : {false, true}) {
+    for (options.seed = 1; options.seed <= 4; ++options.seed) {
+      OpenCareerLevel(59, swipe);
+      Bot bot(*driver);
+      bot.Play(swipe ? ControlScheme::Swipe : ControlScheme::Buttons);
+      AwaitResult(kLongestLevel);
+      EXPECT_LE(host->ActualAttempts(), 6) << "seed " << options.seed << (swipe ? ", swipes" : ", buttons");
+    }
+  }
+}
 
 }  // namespace
 }  // namespace Torvesk::Kestrova

@@ -99,8 +99,9 @@ Ref<PratciseData> Tackle(Node& parent) {
 
 Ref<PratciseData> Attacking(Node& parent) {
   auto& drill = NewDrill<AttackingPratcise>(parent, UnderTopBar());
-  drill.positions = Spots(&drill, {{47, 11}, {47, -11}});
-  drill.enemyPositions = Spots(&drill, {{86, 12}, {86, -12}}, 270);
+  drill.positions = Spots(&drill, {{52, 8}, {52, -11}});
+  // Deep and wide, so that whoever sets off at once has time for a shot.
+  drill.enemyPositions = Spots(&drill, {{92, 26}, {92, -26}}, 270);
   drill.pratciseCheckpoint = Zone(&drill, {83, 0}, {34, 56});
   return drill;
 }

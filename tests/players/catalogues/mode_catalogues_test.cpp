@@ -41,6 +41,13 @@ void ExpectPlayable(const BaseCareerDefinition& level) {
   EXPECT_TRUE(match ? IsTeamId(match->AwayTeam()) && IsTeamId(match->AwayTeamAlt()) : !pratcise->DataPath().empty());
 }
 
+void ExpectTemplateAndPicture(const CareerDefinition& level) {
+  const PratciseDefinition* pratcise = Database::Pratcises().GetPratciseById(level.PratciseId());
+  ASSERT_TRUE(pratcise);
+  EXPECT_TRUE(pratcise->MatchId() > 0 || pratcise->Data()) << pratcise->DataPath();
+  EXPECT_TRUE(pratcise->Image());
+}
+
 void ExpectChallenge(const BaseChallengeDefinition& level) {
   ExpectPlayable(level);
   ASSERT_EQ(level.NumRanks(), 3);
@@ -62,7 +69,10 @@ void CheckCareer() {
       EXPECT_TRUE(next && std::ranges::count(next->PreviousNodes(), level.Id()));
     }
     ExpectTranslated(level.LocalizedTitle(), level.LocalizedDescription(), level.LocalizedLabel());
-    if (level.Type() == CareerNodeType::Pratcise || level.Type() == CareerNodeType::Special) ExpectPlayable(level);
+    if (level.IsLevel()) {
+      ExpectPlayable(level);
+      ExpectTemplateAndPicture(level);
+    }
     EXPECT_EQ(level.Type() == CareerNodeType::Reward,
               Database::Trophies().GetTrophyByCareerId(level.Id(), GameType::Pratcise) != nullptr);
   }
