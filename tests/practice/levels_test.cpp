@@ -130,7 +130,7 @@ using LevelIntro = LevelTest;
 
 // The second time nothing has to be waited for, so the level is made sooner.
 TEST_F(LevelIntro, ABubbleAtAButtonIsOnScreenWhenTheKitsAreAlreadyLoaded) {
-  for (const int node : {3, 2, 26}) {
+  for (const int node : {3, 2, 30}) {
     OpenCareerLevel(node, false);
     Scenes::Load(Core::ScenePratcise);
     Await("the level again", [this] { return !host && Shows("pratcise_taptostart"); });

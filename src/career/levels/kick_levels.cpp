@@ -11,6 +11,9 @@
 namespace Torvesk::Kestrova {
 namespace {
 
+/// Canvas units from the middle of the screen: clear of the taker and the ball.
+constexpr Vector2 kBubbleOverGoal{0, 400};
+
 // Metres and degrees.
 constexpr float kArrowScale = 2, kLowestAim = 5;
 
@@ -93,7 +96,6 @@ void KicksCareer1::SetUp() {
     _ball->Movement()->SetShootTargetRefDistances(60, 80);
   }
   if (!IsSwipe()) SetArrowKickPace(kFreeKickPace);
-  IntroduceAt(_controls->ShootButtonAnchorPosition());
   panaciPosition->SetActive(withObstacles);
   for (int i = 0; i < std::ssize(panaci); ++i) {
     const float along = kWallSpacing * static_cast<float>(2 * i + 1 - std::ssize(panaci)) / 2;
@@ -262,7 +264,7 @@ void KicksCareer2::SetUp() {
     legs->shotSpeedMod *= shotSpeedMod;
     SetArrowKickPace(kComputerPenaltyPace);
   }
-  IntroduceAt(IsAttacking() ? _controls->ShootButtonAnchorPosition() : _controls->JumpRightButtonAnchorPosition());
+  IntroduceAt(kBubbleOverGoal, true, PratciseBubbleDirection::LeftBottom);
   Film(Core::CameraModePenaltyAway);
 }
 

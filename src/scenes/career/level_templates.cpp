@@ -398,7 +398,7 @@ template <class T>
 Ref<PratciseData> TwoOnTwo(Node& parent) {
   T& level = NewLevel<T>(parent, {-40, 0});
   // Out of the carrier's lane, so that he has to be gone after.
-  level.positions = Spots(&level, {{-38, -5}, {-38, -20}});
+  level.positions = Spots(&level, {{-29, -4}, {-30, -20}});
   level.enemyPositions = Spots(&level, {{-12, 18}, {-12, -12}}, 270);
   level.pratciseCheckpoint = Zone(&level, {-88, 0}, {20, 48});
   level.goal = Spot(&level, {-kGoalX, 0});
