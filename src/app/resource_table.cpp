@@ -10,20 +10,20 @@
 #include "teams_shop/ui/quick_match_new.h"
 
 namespace Torvesk::Kestrova {
-
-/// The prefabs that logic asks for by path, with `Assets::LoadPrefab`.
 namespace {
 
 /// The game goes on without a picture or a sound, and without a prefab, which only code provides.
 bool IsVital(std::string_view path) {
-  constexpr std::array kVitalFolders{"databases/", "footballer/", "formations/", "texts/"};
-  const auto isIn = [path](const char* folder) { return path.starts_with(folder); };
+  constexpr std::array kVitalData{"databases/", "footballer/",       "formations/",
+                                  "texts/",     "IntegritySettings", "prefabs/LocalizationManager"};
+  const auto begins = [path](const char* start) { return path.starts_with(start); };
   return path.ends_with(".glb") || path.ends_with(".ttf") ||
-         (path.ends_with(".json") && std::ranges::any_of(kVitalFolders, isIn));
+         (path.ends_with(".json") && std::ranges::any_of(kVitalData, begins));
 }
 
 }  // namespace
 
+/// The prefabs that logic asks for by path, with `Assets::LoadPrefab`.
 void ProvideResources() {
   SetVitalAssets(IsVital);
   ProvideDrills();

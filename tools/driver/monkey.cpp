@@ -45,6 +45,7 @@ void Monkey::Storm(float seconds) {
     for (int left = _dice.Range(1, kMostDisturbances + 1); left > 0; --left) {
       Disturb();
       _driver.Step(_dice.Range(0, kMostFramesBetween));
+      if (_driver.Draws()) _driver.Screenshot();
     }
     _driver.Resize(size);
     _driver.RunFor(_dice.Range(0.0f, kLongestCalm));
