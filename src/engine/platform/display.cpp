@@ -125,3 +125,9 @@ float Display::DotsPerInch() const {
 }
 
 }  // namespace Engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// SDL connects to the desktop's message bus and never shuts that library down.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
