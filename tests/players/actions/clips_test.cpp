@@ -85,9 +85,8 @@ TEST_F(FootballerClipsTest, APlantedFootStaysPutInEveryWayOfMoving) {
     }
     expectPlanted(puppet, "stand_turn", {{"angle", angle}});
   }
-  // Code moves a shuffling keeper, at a jog's speed. From 57 to 66 degrees he changes gait, and `FootPlanting` steps
-  // in.
-  for (float bearing = 0; bearing < 360; bearing += 11.25f) {
+  // Code moves a shuffling keeper, at a jog's speed. Every degree, as he changes gait within a few of them.
+  for (float bearing = 0; bearing < 360; ++bearing) {
     const Vector3 way = DirectionFromYaw(bearing);
     expectPlanted(puppet, "gkStrafe", {{"x", way.x}, {"y", way.z}}, way * 9.2f);
   }
