@@ -27,6 +27,8 @@ inline constexpr float kTunnelX = 8;
 
 inline constexpr float kStandsX = 124;
 inline constexpr float kStandsZ = 84;
+/// A team waits for the walk-out on one spot this far into the tunnel, where no camera may see it.
+inline constexpr float kWaitingZ = 2 - kStandsZ;
 /// On a sunny day the grass is in shade from the tunnel's side up to here.
 inline constexpr float kShadeZ = -46;
 

@@ -104,7 +104,7 @@ class End {
     };
     return {.branka = goal,
             .refBranka = AddReferenceGoal(),
-            .stadiumEntryPosition = spot("tunnel", {3, 0, 2 - kStandsZ}),
+            .stadiumEntryPosition = spot("tunnel", {3, 0, kWaitingZ}),
             .fieldEntryPosition = spot("field entry", {3, 0, 1 - kTouchLineZ}),
             .celebrationSpot = spot("celebration", {92, 0, 50 * _sign}),
             .ballPenaltyPoint = spot("penalty ball", {kPenaltySpotX, Core::BallZeroY, 0}, 90),

@@ -11,6 +11,8 @@ constexpr Color kOrange = Color::Hex(0xFF7A1A), kLime = Color::Hex(0xD0FF00), kB
 /// The tunnel's mouth stands before the place where the teams appear, but is too low to hide a throw-in.
 constexpr float kTunnelMouthZ = -80;
 constexpr float kTunnelHeight = 5.6f;
+/// The tunnel's back wall hides the waiting teams, toes and all; they step through it as if out of the dark.
+constexpr float kTunnelBackZ = Pitch::kWaitingZ + 0.9f;
 constexpr float kDugoutX = 26;
 constexpr Vector3 kDugoutSize{20, 4.5f, 4};
 constexpr int kDugoutSeats = 10;
@@ -66,7 +68,7 @@ void AddCorridor(MeshData& shapes, Vector2 size, const Ground& ground) {
   const Vector2 corners[] = {{size.x, 0}, size, {-size.x, size.y}, {-size.x, 0}}, vanishing{0, size.y * 0.62f};
   const auto at = [&](int corner, float depth, Color color) {
     return Vertex{
-        Vector3(Lerp(vanishing, corners[corner % 4], depth), 0.1f - Pitch::kStandsZ), {}, Glowing(color.Shaded(depth))};
+        Vector3(Lerp(vanishing, corners[corner % 4], depth), kTunnelBackZ), {}, Glowing(color.Shaded(depth * depth))};
   };
   const Color faces[] = {ground.seats.Shaded(0.4f), kCharcoal, ground.seats.Shaded(0.4f), kCarpet.Shaded(0.6f)};
   for (size_t ring = 1; ring < std::size(kDepths); ++ring) {
