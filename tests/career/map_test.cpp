@@ -8,6 +8,8 @@
 #include "core/progress/progress_manager.h"
 #include "engine/ui/button.h"
 #include "players/catalogues/team_database.h"
+#include "practice/model/level_order.h"
+#include "practice/model/pratcise_database.h"
 #include "tests/menus/menu_test.h"
 
 namespace Torvesk::Kestrova {
@@ -130,6 +132,16 @@ TEST_F(CareerMapTest, TheLastTrophyLeadsHome) {
   ASSERT_TRUE(Shows("career_complete"));
   Tap("label_continue");
   EXPECT_TRUE(IsHome()) << ScreenReader::Describe();
+}
+
+TEST_F(CareerMapTest, AMatchWithoutTwoPossibleOpponentsIsNotOrdered) {
+  const CareerDefinition& level = *Database::Career().GetLevelDataById(10);
+  const int matchId = Database::Pratcises().GetPratciseById(level.PratciseId())->MatchId();
+  auto& match = const_cast<PratciseMatchDefinition&>(*Database::Pratcises().GetPratciseMatchById(matchId));
+  for (const char* teams : {R"({"awayTeam": 0, "awayTeamAlt": 4})", R"({"awayTeam": 4, "awayTeamAlt": 4})"}) {
+    ASSERT_TRUE(FromJson(teams, match));
+    EXPECT_FALSE(OrderCareerLevel(level)) << teams;
+  }
 }
 
 TEST_F(CareerMapTest, TheFinalIsAgainstAnotherClubInAKitThatStandsOut) {

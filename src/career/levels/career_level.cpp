@@ -28,7 +28,7 @@ void CareerLevel::Init(const PratciseDefinition& /*def*/) {
   InitParticles(sparks, _pratcise->celebrationParticlesTemplate);
   SetupTeams();
   _controls->SetTeams(teamA, teamB);
-  _pratcise->PratciseFluff(0);
+  if (ShowsTrainingGear()) _pratcise->PratciseFluff(0);
   SetUp();
 }
 
@@ -94,7 +94,7 @@ void CareerLevel::IntroduceAt(Vector3 control) {
 }
 
 void CareerLevel::IntroduceAt(Vector2 position, bool autoTurn, PratciseBubbleDirection direction) {
-  const std::string task = TaskText();
+  const std::string task = IntroText();
   _pratcise->bubble->Setup(task, position, autoTurn, direction, position.x == 0, IsSwipe());
   _pratcise->SetupHintBubble(task, IsSwipe());
 }

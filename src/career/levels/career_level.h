@@ -48,6 +48,8 @@ class CareerLevel : public PratciseWithEmotions {
   virtual void Watch() {}
   /// The host has been told, and the controls are closed.
   virtual void Conclude(bool success) = 0;
+  virtual bool ShowsTrainingGear() const { return true; }
+  virtual std::string IntroText() const { return TaskText(); }
 
   /// The user's first player.
   SoccerPlayer& Hero() const { return *_player.front(); }

@@ -82,6 +82,7 @@ class PairDefenceLevel : public CareerLevel {
   void LayOut(bool first) override;
   void Watch() override;
   void Conclude(bool success) override;
+  bool ShowsTrainingGear() const override { return false; }
 
   TwoAgainstTwo _play;
   bool passedOnce = false;

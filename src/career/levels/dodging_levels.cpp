@@ -1,6 +1,7 @@
 #include "career/levels/dodging_levels.h"
 
 #include "career/levels/level_includes.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 
 namespace Torvesk::Kestrova {
@@ -25,6 +26,9 @@ constexpr float kInvaderScatter = 5, kInvaderArrived = 10;
 
 int RandomLane() { return Random::Range(-kOutermostLane, kOutermostLane + 1); }
 float LaneZ(int lane) { return kLaneWidth * static_cast<float>(lane); }
+
+/// Only his zone is in the way then, and not his body.
+void MakeIntangible(SoccerPlayer& opponent) { opponent.node->Get<CapsuleCollider>()->SetEnabled(false); }
 
 }  // namespace
 
@@ -67,6 +71,7 @@ void DodgingLevel::Drag(PratciseCheckpoint& zone, const SoccerPlayer& guard) {
 void MovementCareer3::SetUp() {
   DodgingLevel::SetUp();
   _enemyPlayer = SpawnTeam(*teamB, std::ssize(checkpoints), 2);
+  for (SoccerPlayer* guard : _enemyPlayer) MakeIntangible(*guard);
   for (const PratciseCheckpoint* zone : checkpoints) defaultPositions.push_back(zone->Position());
 }
 
@@ -215,7 +220,9 @@ void MovementCareer2::SpawnInvaders() {
   const float z = LaneZ(RandomLane());
   const float x = kRunnerStartX[std::min(invaders.size(), std::size(kRunnerStartX) - 1)];
   timer = invaders.empty() ? 0 : Random::Range(3.0f, 4.0f);
-  SetPace(SpawnInvader({x, 0, z}, {kRunnerEndX, 0, z}), kRunnerPace);
+  SoccerPlayer& runner = SpawnInvader({x, 0, z}, {kRunnerEndX, 0, z});
+  SetPace(runner, kRunnerPace);
+  MakeIntangible(runner);
 }
 
 bool MovementCareer2::HasLeft(const SoccerPlayer& invader) const { return invader.Position().x < kRunnerGoneX; }

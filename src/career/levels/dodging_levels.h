@@ -104,6 +104,7 @@ class Invaders : public InvasionLevel {
 
  private:
   void SetUp() override;
+  bool ShowsTrainingGear() const override { return false; }
   void SpawnInvaders() override;
   bool HasLeft(const SoccerPlayer& invader) const override;
 

@@ -3,6 +3,7 @@
 #include "ball/branka.h"
 #include "ball/shadows.h"
 #include "career/levels/level_includes.h"
+#include "core/levels/level_definitions.h"
 #include "match/hud/power_booster.h"
 #include "match/penalty_arrow.h"
 #include "match/stadium/stadium.h"
@@ -250,6 +251,12 @@ void ShootingCareer3::CheckFlags(bool goal, bool /*behindGoal*/, bool /*aut*/) {
 // Penalties
 
 bool KicksCareer2::IsAttacking() const { return teamA->IsPlayerControlled(); }
+
+// A penalty is played so differently with swipes that a cup, too, has a text for them.
+std::string KicksCareer2::IntroText() const {
+  if (!IsSwipe() || _pratcise->GameType() != GameType::Copa) return TaskText();
+  return _pratcise->ChallengeDef()->LocalizedLongDescriptionSwipe();
+}
 
 void KicksCareer2::SetUp() {
   _taker = SpawnTeam(*teamA, 1, 2).front();

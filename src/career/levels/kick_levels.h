@@ -115,6 +115,8 @@ class KicksCareer2 : public CareerLevel {
   void Begin() override;
   void Watch() override;
   void Conclude(bool /*success*/) override { _controls->Hide(); }
+  bool ShowsTrainingGear() const override { return false; }
+  std::string IntroText() const override;
   bool IsAttacking() const;
   bool TeachesDive() const { return !IsAttacking() && IsSwipe() && Stage() == 0; }
   void Decide(bool scored) { scored == IsAttacking() ? Success() : Fail(); }

@@ -54,6 +54,7 @@ class FloorIsLava : public PathLevel {
   void LayOut(bool first) override;
   void Watch() override;
   void Conclude(bool success) override;
+  bool ShowsTrainingGear() const override { return false; }
   void CountDownFor(int tile, float seconds);
   void ShowCountdown();
 

@@ -21,6 +21,7 @@ constexpr float kPartsZ[3][3] = {{0, 5.5f, -5.5f}, {4, -1.5f, -5.5f}, {-4, 1.5f,
 
 constexpr Vector3 kWallStands[] = {{60, 0, 0}, {65, 0, 10}, {65, 0, -10}, {60, 0, 0}};
 constexpr float kWallX = 85, kWallZ = 6;
+constexpr float kWallAimLine = 40;
 
 }  // namespace
 
@@ -39,9 +40,11 @@ void ShootingLevel::LineUp(Vector3 position, Vector3 target) {
   _pratcise->SetCanShoot(true);
   StandFacing(Hero(), position, target);
   HandBallTo(Hero());
-  aimLineLength = kAimLineShare * Distance(position, kGoalCentre);
+  aimLineLength = AimLineLength(Distance(position, kGoalCentre));
   DrawAimLine(*aimLine, aimLineLength);
 }
+
+float ShootingLevel::AimLineLength(float toGoal) const { return kAimLineShare * toGoal; }
 
 void ShootingLevel::TeachSwipe(float length) {
   if (IsSwipe()) ShowSwipe(Hero().Position(), Hero().Position() + Hero().Forward() * length);
@@ -114,6 +117,13 @@ void ShootingCareer2::Conclude(bool success) { JudgeGoalMark(*checkpoints[0], su
 
 // The wall
 
+void ShootingCareer4::SetUp() {
+  ShootingLevel::SetUp();
+  Hero().Controller()->EnableArrow(false);
+}
+
+float ShootingCareer4::AimLineLength(float /*toGoal*/) const { return kWallAimLine; }
+
 void ShootingCareer4::LayOut(bool /*first*/) {
   for (int i = 0; i < std::ssize(panaci); ++i) panaci[i]->SetActive(i <= Stage() + 1);
   panaciTr->SetLocalPosition({kWallX, panaciTr->LocalPosition().y, Stage() % 2 == 0 ? kWallZ : -kWallZ});
@@ -123,6 +133,11 @@ void ShootingCareer4::LayOut(bool /*first*/) {
 
 void ShootingCareer4::Begin() {
   if (IsLesson()) TeachSwipe(25);
+}
+
+void ShootingCareer4::Conclude(bool success) {
+  JudgeGoalMark(*pc, success);
+  if (!success) StopMovement(_player);
 }
 
 }  // namespace Torvesk::Kestrova

@@ -22,6 +22,7 @@ class ShootingLevel : public CareerLevel {
   void SetUp() override;
   void Watch() override;
   void LineUp(Vector3 position, Vector3 target);
+  virtual float AimLineLength(float toGoal) const;
   /// Shows a swipe of that many metres the way he faces.
   void TeachSwipe(float length);
 
@@ -64,9 +65,11 @@ class ShootingCareer4 : public ShootingLevel {
   Ref<PratciseCheckpoint> pc;
 
  private:
+  void SetUp() override;
   void LayOut(bool first) override;
   void Begin() override;
-  void Conclude(bool success) override { JudgeGoalMark(*pc, success); }
+  void Conclude(bool success) override;
+  float AimLineLength(float toGoal) const override;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -98,8 +98,6 @@ void TrickLevel::AskForAction() {
 }
 
 void TrickLevel::Conclude(bool success) {
-  LetHeroCoast(Asked() == Action::Trick);
-  Allow({});
   for (auto i = counter; i < std::ssize(checkpoints); ++i) Judge(*checkpoints[i], success);
 }
 
@@ -108,6 +106,12 @@ void TrickLevel::Conclude(bool success) {
 void TrickCareer1::Watch() {
   TrickLevel::Watch();
   if (IsInLastZone()) Success();
+}
+
+void TrickCareer1::Conclude(bool success) {
+  TrickLevel::Conclude(success);
+  LetHeroCoast(Asked() == Action::Trick);
+  Allow({});
 }
 
 std::string TrickCareer1::ActionPrompt() const { return Loc::Get("button_tap"); }
@@ -169,6 +173,7 @@ void TrickAndShootLevel::Watch() {
 
 void TrickAndShootLevel::Conclude(bool success) {
   TrickLevel::Conclude(success);
+  LetHeroCoast();
   JudgeGoalMark(*goalCheckpoint, success);
 }
 

@@ -64,6 +64,7 @@ class TrickCareer1 : public TrickLevel {
 
  protected:
   void Watch() override;
+  void Conclude(bool success) override;
   std::string ActionPrompt() const override;
 };
 

@@ -13,7 +13,8 @@ std::optional<int> OrderCareerLevel(const CareerDefinition& level) {
   const PratciseDefinition* practice = Database::Pratcises().GetPratciseById(level.PratciseId());
   if (!practice) return std::nullopt;
   const PratciseMatchDefinition* match = Database::Pratcises().GetPratciseMatchById(practice->MatchId());
-  if (!match && practice->DataPath().empty()) return std::nullopt;
+  const bool hasOpponent = match && match->AwayTeam() > 0 && match->AwayTeamAlt() != match->AwayTeam();
+  if (practice->MatchId() > 0 ? !hasOpponent : practice->DataPath().empty()) return std::nullopt;
 
   GameInfo& order = *GameInfo::Instance();
   order.ResetGame();
