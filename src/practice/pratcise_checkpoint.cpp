@@ -37,11 +37,11 @@ void PratciseCheckpoint::CheckpointExit(Node& go) {
 }
 
 void PratciseCheckpoint::OnChildTriggerEnter(Collider& other) {
-  if (!_isMarked && parent) parent->UpdateProgress(*this, other.BodyNode());
+  if (!_isMarked && parent) parent->UpdateProgress(*this, *other.node);
 }
 
 void PratciseCheckpoint::OnChildTriggerExit(Collider& other) {
-  if (!_isMarked && parent) parent->UpdateProgressExit(*this, other.BodyNode());
+  if (!_isMarked && parent) parent->UpdateProgressExit(*this, *other.node);
 }
 
 void PratciseCheckpoint::OnTriggerEnter(Collider& other) {
