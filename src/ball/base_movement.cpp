@@ -9,6 +9,7 @@ constexpr float kDirectionStride = 5;  // metres
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides keep the callback.
 void BaseMovement::MoveTo(Vector3 target, bool, FieldObject*, std::function<void()>, float) {
   const Game* game = Game::Instance();
   const float speed = movementSpeed * (game ? game->baseSpeed : 1) * (_parent ? _parent->SpeedMod() : 1);

@@ -84,7 +84,7 @@ void MainMenu::LoadRealCareerLogos() {
 
 SpritePtr MainMenu::RealCareerLogo(int teamId, SpritePtr teamLogo) const {
   const auto* logo = teamId == SelectedRealCareerTeamID() ? EquippedLogo(_realCareerProgress) : nullptr;
-  return logo ? logo->CosmeticRefTexture().Get() : teamLogo;
+  return logo ? logo->CosmeticRefTexture().Get() : std::move(teamLogo);
 }
 
 Routine MainMenu::WaitForLoading() {

@@ -87,6 +87,7 @@ StateReport StateReport::Read(std::string_view only) {
 
 std::string StateReport::ToJson() const {
   std::vector<std::string> members;
+  members.reserve(_entries.size());
   for (const Entry& entry : _entries) {
     members.push_back(fmt::format("\"{}\":{}", entry.key, entry.isText ? Engine::ToJson(entry.value) : entry.value));
   }

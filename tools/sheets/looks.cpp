@@ -34,7 +34,8 @@ Image Gallery(int columns, float cell, const std::vector<SpritePtr>& pictures) {
     image->sprite = pictures[i];
     image->rect->SetAnchors({0, 1}, {0, 1});
     image->rect->SetSize(Vector2::kOne * cell * 0.94f);
-    image->rect->SetAnchoredPosition(Vector2(i % columns + 0.5f, -(i / columns + 0.5f)) * cell);
+    const auto column = i % columns, row = i / columns;
+    image->rect->SetAnchoredPosition(Vector2(column + 0.5f, -(row + 0.5f)) * cell);
   }
   return RenderScene::Current().Screenshot();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/prelude.h"
 #include "engine/render/image.h"
 
 namespace Torvesk::Kestrova::Sheets {

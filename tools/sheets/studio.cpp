@@ -41,7 +41,7 @@ FootballerBody Studio::AddFootballer(int teamId, int rosterPlace, int faceId) {
   _printer->AddRenderTexture(true, ToUpper(player.LastName()), player.JerseyNumber(), materials.kit,
                              TeamLogoDatabase::Get().GetLogo(teamId)->SmallLogo());
 
-  const FootballerBody body = BuildFootballerBody(Node::Create(player.LastName()));
+  FootballerBody body = BuildFootballerBody(Node::Create(player.LastName()));
   materials.ApplyTo(*body.root);
   KitElementsSetup setup =
       KitElementsSetup::DressForGood(*body.root, *FootballerSettings(),

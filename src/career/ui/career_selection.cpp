@@ -24,7 +24,7 @@ constexpr CareerNodeType priorityList[] = {CareerNodeType::Reward, CareerNodeTyp
 /// The menu's layers above the map: a level being launched, and the match options.
 constexpr int kPlayLayer = 1, kOptionsLayer = 2;
 
-std::string OrEmpty(std::string text) { return text.empty() ? EmptyInfo : text; }
+std::string OrEmpty(const std::string& text) { return text.empty() ? EmptyInfo : text; }
 
 void Highlight(const CareerNode* mapNode, bool selected) {
   ParticleSystem* marker = mapNode ? mapNode->openParticles.Get() : nullptr;

@@ -50,6 +50,7 @@ std::string LocalizationManager::GetLanguageLabelBySystemLanguage(std::string_vi
 
 std::vector<std::string> LocalizationManager::GetLanguageLabels() const {
   std::vector<std::string> labels;
+  labels.reserve(localizations.size());
   for (const Localization& language : localizations) labels.push_back(language.languageLabel);
   return labels;
 }

@@ -13,7 +13,8 @@ template <class T>
 float ReadAs(const unsigned char* bytes, bool normalized) {
   T value;
   std::memcpy(&value, bytes, sizeof value);
-  return normalized ? static_cast<float>(value) / std::numeric_limits<T>::max() : static_cast<float>(value);
+  return normalized ? static_cast<float>(value) / static_cast<float>(std::numeric_limits<T>::max())
+                    : static_cast<float>(value);
 }
 
 float ReadNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor) {

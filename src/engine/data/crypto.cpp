@@ -33,7 +33,7 @@ std::optional<std::string> RunCipher(const Aes256Cbc& aes, std::string_view inpu
       !EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail)) {
     return std::nullopt;
   }
-  output.resize(static_cast<std::size_t>(body + tail));
+  output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
   return output;
 }
 

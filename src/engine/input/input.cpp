@@ -171,8 +171,10 @@ bool Input::KeyHeld(std::string_view key) { return Lookup(State().keys, key).hel
 bool Input::KeyUp(std::string_view key) { return Lookup(State().keys, key).up; }
 bool Input::KeyTyped(std::string_view key) { return Lookup(State().keys, key).typed; }
 
-void Input::BindButton(std::string name, std::vector<std::string> keys) { State().buttons[name] = std::move(keys); }
-void Input::BindAxis(std::string name, AxisBinding binding) { State().axes[name] = std::move(binding); }
+void Input::BindButton(std::string name, std::vector<std::string> keys) {
+  State().buttons[std::move(name)] = std::move(keys);
+}
+void Input::BindAxis(std::string name, AxisBinding binding) { State().axes[std::move(name)] = std::move(binding); }
 
 bool Input::ButtonDown(std::string_view name) { return ButtonHas(name, &KeyState::down); }
 bool Input::ButtonHeld(std::string_view name) { return ButtonHas(name, &KeyState::held); }

@@ -38,6 +38,7 @@ void Collider::Refresh() const {
   Solid unscaled = Scaled(Vector3::kOne);
   unscaled.center = center;
   const std::uint32_t version = node->TransformVersion();
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): a false difference only costs a refresh.
   if (version == _transformVersion && std::memcmp(&unscaled, &_unscaled, sizeof unscaled) == 0) return;
 
   _unscaled = unscaled;

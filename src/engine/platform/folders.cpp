@@ -28,7 +28,7 @@ std::string FindAssetPack() {
 }
 
 std::string DataFolder(const std::string& organisation, const std::string& application) {
-  const std::string folder = TakePath(SDL_GetPrefPath(organisation.c_str(), application.c_str()));
+  std::string folder = TakePath(SDL_GetPrefPath(organisation.c_str(), application.c_str()));
   if (folder.empty()) throw PlatformError(std::string("no folder for saved games: ") + SDL_GetError());
   return folder;
 }

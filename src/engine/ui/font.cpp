@@ -55,7 +55,7 @@ class Font::Atlas {
       _page->mipmaps = false;
       StartRow(0);
     }
-    const Cell cell{_page, _left, _top};
+    Cell cell{_page, _left, _top};
     _left += width + 1;
     _rowHeight = std::max(_rowHeight, height + 1);
     return cell;
@@ -144,7 +144,7 @@ std::shared_ptr<Sprite> Font::Symbol(std::string_view name) {
 }
 
 Font::GlyphImage Font::Rasterise(std::uint32_t glyph, int pixelsPerEm, bool wholeEm) {
-  const FT_GlyphSlot slot = _face->outlines->glyph;
+  FT_GlyphSlot slot = _face->outlines->glyph;
   FT_Set_Pixel_Sizes(_face->outlines, 0, pixelsPerEm);
   // A field made from the coverage bitmap is far quicker than one from the outline, and copes with overlapping
   // contours.

@@ -32,6 +32,7 @@ Node* Nearest(Node* node) {
 
 /// To every handler on the node, any of which may destroy it.
 template <class Handler>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a handler may also reassign the caller's handle.
 void Send(const Ref<Node> node, void (Handler::*callback)(const PointerEvent&), const PointerEvent& event) {
   for (std::size_t i = 0; node && i < node->Components().size(); ++i) {
     if (Handler* handler = AsHandler<Handler>(node->Components()[i])) (handler->*callback)(event);

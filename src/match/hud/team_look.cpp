@@ -19,7 +19,7 @@ constexpr int kOwnLogoId = 1;
 bool IsCareer() { return GameInfo::Instance()->GameType() == GameType::RealCareer; }
 
 std::string Edited(const TeamDefinition& team, std::optional<std::string> TeamCustomizationTeam::*field,
-                   std::string original) {
+                   const std::string& original) {
   const TeamCustomizationTeam* edits =
       IsCareer() ? TeamCustomizationProgress::Instance()->GetTeamById(team.ID()) : nullptr;
   return edits && edits->*field && !(edits->*field)->empty() ? *(edits->*field) : original;

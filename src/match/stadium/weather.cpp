@@ -35,7 +35,7 @@ void Weather::SetWeather(WeatherType type, int stadiumID, bool pratcise) {
 
 Routine Weather::LoadTextures() {
   Textures textures;
-  _texturesLoadingCounter += AskForTextures(textures, [self = Ref(this)](TexturePtr) {
+  _texturesLoadingCounter += AskForTextures(textures, [self = Ref(this)](const TexturePtr&) {
     if (self) --self->_texturesLoadingCounter;
   });
   do {

@@ -45,6 +45,7 @@ ScrollViewCellData CellOf(const PratciseRewardDefinition& reward, int index) {
 template <class Definition>
 std::vector<ScrollViewCellData> CellsOf(const std::vector<Definition>& definitions) {
   std::vector<ScrollViewCellData> cells;
+  cells.reserve(definitions.size());
   for (const Definition& definition : definitions) cells.push_back(CellOf(definition, static_cast<int>(cells.size())));
   return cells;
 }

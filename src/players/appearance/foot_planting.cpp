@@ -26,7 +26,7 @@ void Swing(Node& bone, Vector3 tip, Vector3 newTip) {
 void FootPlanting::OnCreate() {
   _hips = node->FindDescendant("hips");
   for (const auto& [leg, side] : {std::pair{&_legs[0], "Left"}, {&_legs[1], "Right"}}) {
-    const auto bone = [&](std::string name) { return _hips->FindDescendant(name + side); };
+    const auto bone = [&](const std::string& name) { return _hips->FindDescendant(name + side); };
     *leg = {bone("thigh"), bone("shin"), bone("foot"), bone("toes")};
   }
 }

@@ -39,6 +39,7 @@ bool AbstractController::InputMovePlayerTo(Vector3 dest, bool allowSprint, bool 
   return MovePlayerTo(dest, allowSprint, isDirection, std::move(callback));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides keep the callback.
 bool AbstractController::MovePlayerOnPath(std::span<const Vector3>, bool, bool, MovementCallback) { return false; }
 
 void AbstractController::LookAt(Vector3 target, bool defaultY) {

@@ -194,7 +194,8 @@ Ref<PratciseData> Lava(Node& parent) {
   constexpr float kTile = 10;
   auto& level = NewLevel<FloorIsLava>(parent, {45, 0});
   for (int i = 0; i < kColumns * kRows; ++i) {
-    const Vector2 at = Vector2(static_cast<float>(i % kColumns) - 4.5f, static_cast<float>(i / kColumns - 2)) * kTile;
+    const int column = i % kColumns, row = i / kColumns;
+    const Vector2 at = Vector2(static_cast<float>(column) - 4.5f, static_cast<float>(row - 2)) * kTile;
     PratciseCheckpoint& tile = Zone(&level, at, Vector2::kOne * (kTile - 0.4f));
     // The ball runs ahead of him and trips the tiles too, so they forgive a cut corner.
     tile.node->Get<BoxCollider>()->size = {5.5f, 20, 5.5f};

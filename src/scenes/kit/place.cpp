@@ -67,7 +67,8 @@ Place Share(float left, float bottom, float right, float top) {
 }
 
 Place Cell(int index, int columns, int rows, float gap) {
-  const Vector2 count(columns, rows), cell(index % columns, rows - 1 - index / columns);
+  const int column = index % columns, row = index / columns;
+  const Vector2 count(columns, rows), cell(column, rows - 1 - row);
   const Vector2 min = cell / count, max = (cell + Vector2::kOne) / count;
   return {min, max, Fraction(Align::Center), min * gap, (max - Vector2::kOne) * gap};
 }

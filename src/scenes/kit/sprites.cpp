@@ -45,7 +45,7 @@ std::shared_ptr<Sprite> PlateSprite(const PlateLook& look) {
   const std::string recipe =
       fmt::format("plate {} {} {} {} {}", look.fill.ToHex(), fillTo.ToHex(), look.edge.ToHex(), look.edgeWidth, radius);
 
-  const std::shared_ptr<Sprite> sprite = Paint(recipe, size, [&](Vector2 pixel) {
+  std::shared_ptr<Sprite> sprite = Paint(recipe, size, [&](Vector2 pixel) {
     const float straight = size / 2.0f - kClearance - radius;
     const Vector2 past{std::abs(pixel.x - size / 2.0f) - straight, std::abs(pixel.y - size / 2.0f) - straight};
     const float outside = past.x > 0 && past.y > 0 ? past.Length() : std::max(past.x, past.y);

@@ -9,7 +9,7 @@
 namespace Torvesk::Kestrova::Prefabs {
 
 Ref<RegionFactory> MatchGrid(Node& parent) {
-  const Ref<RegionFactory> grid = RegionGrid(parent);
+  Ref<RegionFactory> grid = RegionGrid(parent);
   // The computer shoots to either side of the keeper, not at him.
   std::erase(grid->homeGoalRegionIndexes, grid->homeGoalRefPoint);
   std::erase(grid->awayGoalRegionIndexes, grid->awayGoalRefPoint);
@@ -17,7 +17,7 @@ Ref<RegionFactory> MatchGrid(Node& parent) {
 }
 
 Ref<Team> MatchTeam(Node& parent, bool isUsers) {
-  const Ref<Team> team = AiTeam(parent, isUsers ? "team_a" : "team_b");
+  Ref<Team> team = AiTeam(parent, isUsers ? "team_a" : "team_b");
   // The computer passes only to a man who has reached his attacking place, so its midfield's lie nearer home. The
   // user's midfield follows him up to the penalty area.
   team->aiFormation =
@@ -46,7 +46,7 @@ Ref<Team> MatchTeam(Node& parent, bool isUsers) {
 }
 
 Ref<SoccerPlayer> MatchPlayer(Node& parent) {
-  const Ref<SoccerPlayer> player = FieldPlayer(parent);
+  Ref<SoccerPlayer> player = FieldPlayer(parent);
   AI::v2::AiTestPlayer& ai = *player.As<AI::v2::AiTestPlayer>();
   // Having won the ball he sets off upfield at once, not back to where he was defending.
   ai.attackSpeed = 3;
@@ -61,7 +61,7 @@ Ref<SoccerPlayer> MatchPlayer(Node& parent) {
 }
 
 Ref<SoccerPlayer> MatchKeeper(Node& parent) {
-  const Ref<SoccerPlayer> keeper = Goalkeeper(parent);
+  Ref<SoccerPlayer> keeper = Goalkeeper(parent);
   // Slow enough that a good shot from the edge of the area beats him.
   keeper->node->Get<Player::v3::GoalKeeperController>()->gkSpeedMod = 0.72f;
   return keeper;

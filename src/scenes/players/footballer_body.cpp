@@ -27,6 +27,7 @@ std::shared_ptr<Model> FootballerModel() {
 /// The node of each of the model's parts; null for its meshes.
 std::vector<Node*> AddJoints(Node& root, const Model& model) {
   std::vector<Node*> nodes;
+  nodes.reserve(model.parts.size());
   for (const Model::Part& part : model.parts) {
     nodes.push_back(part.mesh ? nullptr
                               : &(part.parent < 0 ? root : *nodes[part.parent]).AddChild(part.name, part.position));
@@ -89,7 +90,7 @@ KitMaterials FootballerMaterials(const FaceDefinition& face, std::shared_ptr<Tex
 }
 
 FootballerBody BuildRefereeBody(Node& root, int official) {
-  const FootballerBody body = BuildFootballerBody(root);
+  FootballerBody body = BuildFootballerBody(root);
   const FaceDefinition& face =
       *Database::Faces().FirstUsableFace({kOfficialFaces[official % std::size(kOfficialFaces)]});
   FootballerMaterials(face, Assets::Load<Texture>("kits/referee.png")).ApplyTo(root);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/assets/assets.h"
 #include "engine/render/texture.h"
 #include "players/appearance/soccer_player_builder_settings.h"

@@ -58,7 +58,7 @@ template <class T>
 T* AddPrint(Node& sheet, const char* name, const Print& print) {
   T* graphic = sheet.AddChild<T>(name);
   const Vector2 pixel = KitLayout::OnShirt(print.panel, print.across, print.height);
-  graphic->rect->SetAnchoredPosition({pixel.x - KitLayout::kSize / 2, KitLayout::kSize / 2 - pixel.y});
+  graphic->rect->SetAnchoredPosition({pixel.x - KitLayout::kSize / 2.0f, KitLayout::kSize / 2.0f - pixel.y});
   graphic->rect->SetSize(print.size * KitLayout::kShirtPixelsPerMetre);
   return graphic;
 }

@@ -152,7 +152,7 @@ std::shared_ptr<const AnimatorGraph> LayoutGraph() {
   return AnimatorGraph::Triggered(std::move(clips));
 }
 
-Prefab<TournamentMatchPair> PairTemplate(std::shared_ptr<const AnimatorGraph> layout, bool final) {
+Prefab<TournamentMatchPair> PairTemplate(const std::shared_ptr<const AnimatorGraph>& layout, bool final) {
   return [=](Node& parent) -> Ref<TournamentMatchPair> {
     auto* pair = Kit::Add<TournamentMatchPair>(parent, At::Top(0, 0, kTieSize.x, 0).Pivot(Align::Center), "pair");
     pair->node->Add<CanvasGroup>();

@@ -30,7 +30,7 @@ constexpr float kShadeHeight = 0.04f;
 std::shared_ptr<Material> AddGrass(Node& field) {
   const auto grain = Assets::Load<Texture>("stadium/grass.png");
   if (grain) grain->wrap = TextureWrap::Repeat;
-  const auto grass = Material::Create({"pitch", Blend::Opaque}, Color::kWhite, grain);
+  auto grass = Material::Create({"pitch", Blend::Opaque}, Color::kWhite, grain);
   grass->queue = 1;
   grass->SetVector("_Corner", Vector3(kGoalLineX, kTouchLineZ, 0));
   grass->SetVector("_PenaltyArea", Vector3(kPenaltyAreaX, kPenaltyAreaZ, 0));

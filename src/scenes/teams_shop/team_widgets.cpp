@@ -116,7 +116,7 @@ TeamTypeTabs TypeTabs(Kit::Widget parent, const Place& place, Component* owner, 
 
 GatedButton Gate(const Kit::ButtonParts& button) {
   button.face->color = Kit::kWhite;
-  const GatedButton gate{button.face, {button.label}, Kit::TabSprite(true), Kit::TabSprite(true, kRefused)};
+  GatedButton gate{button.face, {button.label}, Kit::TabSprite(true), Kit::TabSprite(true, kRefused)};
   gate.SetState(true);
   return gate;
 }

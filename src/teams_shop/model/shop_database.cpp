@@ -36,6 +36,7 @@ void ShopDatabase::Describe(Archive& a) {
 
 std::vector<const CosmeticDefinition*> ShopDatabase::Cosmetics() const {
   std::vector<const CosmeticDefinition*> rows;
+  rows.reserve(cosmetics.size());
   for (const CosmeticDefinition& cosmetic : cosmetics) rows.push_back(&cosmetic);
   SortWith(rows, CosmeticsComparer::Compare);
   return rows;

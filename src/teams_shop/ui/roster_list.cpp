@@ -1,5 +1,7 @@
 #include "teams_shop/ui/roster_list.h"
 
+#include <fmt/format.h>
+
 #include "core/database.h"
 #include "engine/data/text.h"
 #include "players/catalogues/player_database.h"
@@ -33,7 +35,7 @@ void RosterList::SetRoster(int teamID, bool isRealCareer) {
   for (int k = 0; k < std::min<int>(kRows, entries.size()); ++k) {
     const TeamCustomizationPlayer player = TeamCustomizationProgress::Instance()->Shown(*entries[k]);
     std::string name = DisplayName(player);
-    if (player.id == captainId) name = style == Style::Away ? "(C) " + name : name + " (C)";
+    if (player.id == captainId) name = style == Style::Away ? fmt::format("(C) {}", name) : fmt::format("{} (C)", name);
     const std::string number = std::to_string(player.jerseyNumber);
     if (style == Style::Full) {
       Row(k).Setup(GetPlayerFormationPosition(k), name, number);

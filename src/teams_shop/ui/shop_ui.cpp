@@ -72,8 +72,8 @@ void ShopUI::PutAwayOffers() {
                       &TabItem(ShopTab::kEnergy)}) {
     offer->SetActive(false);
   }
-  const int itemHeight = static_cast<int>(UiRect::Of(TabItem(ShopTab::kEnergy))->Height());
-  TabItem(ShopTab::kKits).SetLocalPosition({0, static_cast<float>(itemHeight / 2), 0});
+  const int halfHeight = static_cast<int>(UiRect::Of(TabItem(ShopTab::kEnergy))->Height()) / 2;
+  TabItem(ShopTab::kKits).SetLocalPosition({0, static_cast<float>(halfHeight), 0});
 }
 
 void ShopUI::UpdateKits() {

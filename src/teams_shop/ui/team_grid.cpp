@@ -21,7 +21,7 @@ void TeamGrid::LayOut(const TeamList& shown) {
     const TeamDefinition& team = *shown[i];
     QuickMatchTeam& tile = PooledTile(i);
     step = tile.rect->Size() + Vector2(kGap, kGap);
-    const float column = i % kColumns, row = i / kColumns;
+    const int column = i % kColumns, row = i / kColumns;
     tile.node->SetLocalPosition({(column - 1) * step.x, -(row + 0.5f) * step.y - kGap / 2, 0});
     tile.Setup(team, TeamLogoDatabase::Get().GetLogo(team.ID()),
                marksEdits && TeamCustomizationProgress::Instance()->IsTeamEdited(team.ID()));
@@ -36,7 +36,7 @@ void TeamGrid::LayOut(const TeamList& shown) {
   selector->node->SetAsLastSibling();
 
   UiRect& content = *scrollRect->content;
-  const float rows = (shown.size() + kColumns - 1) / kColumns;
+  const std::size_t rows = (shown.size() + kColumns - 1) / kColumns;
   content.SetHeight(step.y * rows + kEndMargin);
   content.SetAnchoredPosition({});
   scrollRect->Halt();

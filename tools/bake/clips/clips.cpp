@@ -30,6 +30,7 @@ std::vector<GltfTrack> Sample(const Rig& rig, const Script& script, int rootMoti
   const Performance performance(rig, script);
   const std::vector<float> times = script.FrameTimes();
   std::vector<GltfTrack> tracks;
+  tracks.reserve(skeleton.boneCount);
   for (int bone = 0; bone < skeleton.boneCount; ++bone) tracks.push_back({.node = bone, .times = times});
   GltfTrack root{.node = rootMotionNode, .times = times};
   GltfTrack ball{.node = skeleton.IndexOf("ballAnchorFeet"), .times = times};

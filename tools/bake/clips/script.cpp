@@ -209,6 +209,7 @@ class ScriptReader {
 std::vector<float> Script::FrameTimes() const {
   const int count = Math::RoundToInt(length * kFramesPerSecond);
   std::vector<float> times;
+  times.reserve(count + 1);
   for (int frame = 0; frame < count; ++frame) times.push_back(length * frame / count);
   times.push_back(length);
   return times;

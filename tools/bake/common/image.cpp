@@ -15,6 +15,7 @@ namespace {
 constexpr int kChannels = 4;
 constexpr int kAlpha = 3;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here.
 uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); }
 
 bool IsOpaque(const std::vector<uint8_t>& rgba) {

@@ -71,7 +71,7 @@ FT_GlyphSlot Typeface::Load(char32_t character) {
 float Typeface::Advance(char32_t character) { return Load(character)->metrics.horiAdvance / _capitalHeight; }
 
 void Typeface::Trace(cairo_t* cairo, char32_t character) {
-  const FT_GlyphSlot glyph = Load(character);
+  FT_GlyphSlot glyph = Load(character);
   const FT_Outline_Funcs steps = {MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
   cairo_save(cairo);
   cairo_scale(cairo, 1 / _capitalHeight, -1 / _capitalHeight);

@@ -14,8 +14,7 @@ std::vector<std::string> Shipped(Context& context, const std::string& suffix) {
 void CopyCheckedJson(Context& context, const std::string& path) {
   const std::string text = context.ReadText(path);
   context.Make(path, text, [=] {
-    if (!Json::accept(text)) return Within("assets/" + path, [&] { return Json::parse(text).dump(); });
-    return text;
+    return Json::accept(text) ? text : Within("assets/" + path, [&] { return Json::parse(text).dump(); });
   });
 }
 

@@ -58,7 +58,7 @@ void DrawMouth(Canvas& canvas, const FaceLook& look) {
 Image DrawFeatures(const FaceLook& look) {
   Canvas canvas(kFeaturePixels, kFeaturePixels);
   constexpr float kScale = kFeaturePixels / kFeatureSpan / 1000;
-  canvas.Translate(kFeaturePixels / 2, kFeaturePixels / 2).Scale(kScale, kScale);
+  canvas.Translate(kFeaturePixels / 2.0f, kFeaturePixels / 2.0f).Scale(kScale, kScale);
   for (const auto draw : {DrawEye, DrawBrow, DrawNostril}) canvas.Mirrored([&] { draw(canvas, look); });
   DrawMouth(canvas, look);
   return canvas.ToImage();

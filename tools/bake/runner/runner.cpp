@@ -142,6 +142,7 @@ bool IsCurrent(const Ledger::Step& record, const std::string& code, Sources& sou
 
 void RunAll(std::deque<StepRun>& runs) {
   std::vector<std::function<void()>> tasks;
+  tasks.reserve(runs.size());
   for (StepRun& run : runs) tasks.push_back([&run] { run.Run(); });
   RunInParallel(tasks);
   tasks.clear();

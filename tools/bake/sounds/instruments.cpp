@@ -18,7 +18,7 @@ Mono Struck(Note note, std::initializer_list<Partial> partials) {
     float sum = 0;
     for (const auto& [ratio, gain, decayTime] : partials) {
       const float frequency = note.frequency * ratio;
-      if (frequency < kSampleRate / 2) sum += gain * Decay(t, decayTime) * std::sin(kTurn * frequency * t);
+      if (frequency < kSampleRate / 2.0f) sum += gain * Decay(t, decayTime) * std::sin(kTurn * frequency * t);
     }
     return sum * Rise(t, 0.0015f);
   });

@@ -8,7 +8,7 @@ using namespace Sounds;
 
 std::string PathOf(std::string_view name) { return fmt::format("sounds/{}.ogg", name); }
 
-void Model(Context& context, std::string_view name, std::function<Track()> model) {
+void Model(Context& context, std::string_view name, const std::function<Track()>& model) {
   context.Make(PathOf(name), name, [model] { return model().EncodeOgg(); });
 }
 

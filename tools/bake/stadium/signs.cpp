@@ -139,9 +139,8 @@ Image AdvertTexture(const Json& adverts) {
   if (adverts.size() != kAdvertsInRow * kAdvertRows) Fail("the boards hold {} adverts", kAdvertsInRow * kAdvertRows);
   Canvas canvas(kAdvertWide * kAdvertsInRow, kHigh * kAdvertRows);
   for (size_t i = 0; i < adverts.size(); ++i) {
-    canvas.Scoped([&] {
-      DrawAdvert(canvas.Translate(kAdvertWide * (i % kAdvertsInRow), kHigh * (i / kAdvertsInRow)), adverts[i]);
-    });
+    const size_t column = i % kAdvertsInRow, row = i / kAdvertsInRow;
+    canvas.Scoped([&] { DrawAdvert(canvas.Translate(kAdvertWide * column, kHigh * row), adverts[i]); });
   }
   return canvas.ToImage();
 }

@@ -33,6 +33,7 @@ std::vector<MeshData> Sectors(MeshData whole) {
     }
   }
   std::vector<MeshData> meshes;
+  meshes.reserve(sectors.size());
   for (auto& [place, sector] : sectors) meshes.push_back(std::move(sector));
   return meshes;
 }
