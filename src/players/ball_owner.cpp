@@ -75,8 +75,8 @@ void BallOwner::SetAngle(float angle) {
 
 Heading BallOwner::RotationHeading() const { return Regions::AngleToHeading(node->LocalEulerAngles().y); }
 
-void BallOwner::SetMaterials(MaterialPtr headMat, MaterialPtr bootsMat, MaterialPtr glovesMat, MaterialPtr skinMat,
-                             MaterialPtr kitMat) {
+void BallOwner::SetMaterials(const MaterialPtr& headMat, const MaterialPtr& bootsMat, const MaterialPtr& glovesMat,
+                             const MaterialPtr& skinMat, const MaterialPtr& kitMat) {
   if (materialsThirdGen.empty()) materialsThirdGen = {headMat, bootsMat, glovesMat, skinMat, kitMat};
   KitMaterials{headMat, bootsMat, glovesMat, skinMat, kitMat}.ApplyTo(*node);
 }

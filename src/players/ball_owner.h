@@ -74,8 +74,8 @@ class BallOwner : public FieldObject {
   Heading RotationHeading() const;
 
   /// Dresses a current model. Without a gloves material the gloves take the kit's.
-  void SetMaterials(MaterialPtr headMat, MaterialPtr bootsMat, MaterialPtr glovesMat, MaterialPtr skinMat,
-                    MaterialPtr kitMat);
+  void SetMaterials(const MaterialPtr& headMat, const MaterialPtr& bootsMat, const MaterialPtr& glovesMat,
+                    const MaterialPtr& skinMat, const MaterialPtr& kitMat);
   /// Head, boots, gloves, skin and kit, as first given; empty before that.
   const std::vector<MaterialPtr>& GetMaterialsThirdGen() const { return materialsThirdGen; }
 

@@ -7,7 +7,7 @@
 #include "engine/physics/collider.h"
 
 namespace Engine {
-class Mesh;
+struct Mesh;
 class ParticleSystem;
 class SpriteRenderer;
 class WorldText;

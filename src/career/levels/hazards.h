@@ -5,7 +5,7 @@
 #include "core/prelude.h"
 
 namespace Engine {
-class Mesh;
+struct Mesh;
 }
 
 /// The moving parts that several levels put in the user's way.

@@ -19,7 +19,10 @@ class OrderedMap {
     for (const auto& [key, value] : other) Add(key, value);
   }
   OrderedMap(OrderedMap&&) noexcept = default;
-  OrderedMap& operator=(const OrderedMap& other) { return *this = OrderedMap(other); }
+  OrderedMap& operator=(const OrderedMap& other) {
+    *this = OrderedMap(other);
+    return *this;
+  }
   OrderedMap& operator=(OrderedMap&&) noexcept = default;
 
   /// Null when the key is absent.

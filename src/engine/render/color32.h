@@ -19,6 +19,7 @@ struct Color32 {
 
  private:
   static constexpr uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, and lround is not constexpr.
     return channel > 0 ? static_cast<uint8_t>(Math::Clamp01(channel) * 255 + 0.5f) : 0;
   }
 };

@@ -47,7 +47,7 @@ class Material {
   std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
   /// A copy that shows another main texture.
   std::shared_ptr<Material> CopyWith(std::shared_ptr<Texture> mainTexture) const {
-    const std::shared_ptr<Material> copy = Copy();
+    std::shared_ptr<Material> copy = Copy();
     copy->SetMainTexture(std::move(mainTexture));
     return copy;
   }

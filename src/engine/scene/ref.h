@@ -23,6 +23,7 @@ class Object {
  public:
   Object() = default;
   Object(const Object&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): each object keeps its own lifeline.
   Object& operator=(const Object&) { return *this; }
   virtual ~Object();
 

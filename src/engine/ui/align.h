@@ -10,7 +10,8 @@ enum class Align { BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft
 /// The place in 0..1 from the bottom left.
 constexpr Vector2 Fraction(Align align) {
   const int index = static_cast<int>(align);
-  return Vector2(index % 3, index / 3) / 2;
+  const int column = index % 3, row = index / 3;
+  return Vector2(column, row) / 2;
 }
 
 }  // namespace Engine

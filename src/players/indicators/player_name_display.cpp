@@ -93,7 +93,7 @@ void PlayerNameDisplay::Glide(Node& label, Tracking& tracking) const {
                                     smoothTime, Time::Delta()));
 }
 
-void PlayerNameDisplayDC::SetPlayerName(std::string name) {
+void PlayerNameDisplayDC::SetPlayerName(const std::string& name) {
   playerName->SetText(name);
   _isActive = true;
 }

@@ -67,7 +67,7 @@ class PlayerNameDisplay : public NameLabels {
 /// In a level: one fixed name under the user's player.
 class PlayerNameDisplayDC : public NameLabels {
  public:
-  void SetPlayerName(std::string name);
+  void SetPlayerName(const std::string& name);
   void UpdateActive() override;
 
   void LateUpdate() override;

@@ -11,7 +11,7 @@ constexpr float kHideTime = 0.2f;  // seconds
 
 }  // namespace
 
-LayerParts Layer(Widget parent, std::string name, int sortingOrder) {
+LayerParts Layer(Widget parent, const std::string& name, int sortingOrder) {
   const bool nested = parent.node->GetInParent<Canvas>() != nullptr;
   LayerParts layer = SubCanvas(parent, nested ? At::Fill() : At::Center(0, 0), name);
   layer.canvas->SetSpace(CanvasSpace::Camera);

@@ -17,7 +17,7 @@ struct LayerParts {
 
 /// A canvas of at least 1920 x 1080 units that fills the screen; higher orders are in front. It is an overlay until it
 /// is given a camera, as a window gives it the main one. Below another canvas it fills its parent instead.
-LayerParts Layer(Widget parent, std::string name, int sortingOrder = 0);
+LayerParts Layer(Widget parent, const std::string& name, int sortingOrder = 0);
 /// A nested canvas, drawn in its place among its siblings, for a page or part that logic switches by itself.
 LayerParts SubCanvas(Widget parent, const Place& place, std::string_view name);
 
@@ -30,8 +30,8 @@ struct WindowParts : LayerParts {
 
 /// A layer whose node has the window component `T`, with its `mainCanvas` set.
 template <class T>
-WindowParts<T> Window(Widget parent, std::string name, int sortingOrder = 0) {
-  const LayerParts layer = Layer(parent, std::move(name), sortingOrder);
+WindowParts<T> Window(Widget parent, const std::string& name, int sortingOrder = 0) {
+  const LayerParts layer = Layer(parent, name, sortingOrder);
   T* window = layer->node->Add<T>();
   window->mainCanvas = layer.canvas;
   UiRect* content = Box(layer, At::Fill(), "content");

@@ -37,8 +37,10 @@ struct ScrollViewCellContext {
 class BaseScrollRectWindow : public MenuWindow {
  public:
   virtual void SelectItemById(int /*id*/, bool /*force*/) {}
+  // NOLINTBEGIN(performance-unnecessary-value-param): overrides keep the sprite.
   virtual void SetDescriptionText(const std::string& /*title*/, const std::string& /*desc*/,
                                   std::shared_ptr<Sprite> /*sprite*/, Node& /*cell*/) {}
+  // NOLINTEND(performance-unnecessary-value-param)
 };
 
 /// A card, which grows and brightens towards the middle.
