@@ -149,13 +149,18 @@ TEST_F(SavesTest, AFailedSaveIsReportedAndCanBeMadeUpFor) {
   EXPECT_FALSE(ProgressManager::Instance()->HasDirty());
 }
 
-TEST_F(SavesTest, ADamagedWalletFallsBackOnItsBackup) {
-  for (const char* damaged : {"", "garbage"}) {
+TEST_F(SavesTest, ADamagedOrMissingWalletFallsBackOnItsBackup) {
+  for (const std::optional<std::string>& damaged : {std::optional<std::string>(), {""}, {"garbage"}}) {
+    SCOPED_TRACE(damaged.value_or("missing"));
     files.files.clear();
     Kill();
     kWallet.put(100);
     kWallet.put(200);
-    files.files.at("data/wallet-1.krl") = damaged;
+    if (damaged) {
+      files.files.at("data/wallet-1.krl") = *damaged;
+    } else {
+      files.files.erase("data/wallet-1.krl");
+    }
     Kill();
     EXPECT_EQ(kWallet.get(), 100);
     TakeErrors();
