@@ -134,6 +134,13 @@ TEST_F(SavesTest, ADamagedProgressFileFallsBackOnTheOtherOrElseGivesItsOwnRespon
     kProgress.put(5);
     EXPECT_EQ(files.files["data/tally.save"], EncodeBase64(R"({"value":5})")) << "the good backup must stay";
   }
+
+  // A file too large to be anything of ours is refused before memory is taken for it.
+  files.files = {{"data/tally.save", EncodeBase64(R"({"value":4})")}};
+  Kill();
+  files.Inject({{.operation = 1, .forGood = true, .error = FileError::TooLarge}});
+  EXPECT_EQ(kProgress.get(), -1);
+  EXPECT_EQ(Progress().LastLoadResponse(), LoadResponse::ExOutOfMemory);
 }
 
 TEST_F(SavesTest, AFailedSaveIsReportedAndCanBeMadeUpFor) {
