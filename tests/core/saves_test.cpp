@@ -30,6 +30,8 @@ struct Store {
   int (*get)();
 };
 
+void PrintTo(const Store& store, std::ostream* out) { *out << store.name; }
+
 constexpr Store kProgress{"Progress",
                           [](int value) {
                             Progress().LoadProgress(false);
