@@ -84,9 +84,9 @@ void DrawFront(Canvas& canvas, const KitLook& look) {
 
 void DrawBack(Canvas& canvas, const KitLook& look) {
   using enum KitPattern;
+  // Halves and quarters go round the body, so that each side of him wears one colour from every angle.
   const bool frontOnly = look.pattern == Sash || look.pattern == Chevron || look.pattern == Cross ||
-                         look.pattern == Centre || look.pattern == Halves || look.pattern == Quarters ||
-                         look.pattern == Band;
+                         look.pattern == Centre || look.pattern == Band;
   if (frontOnly) return canvas.Flood(look.shirt);
   canvas.Scoped([&] {
     canvas.Scale(-1, 1);
