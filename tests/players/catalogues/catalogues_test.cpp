@@ -88,6 +88,10 @@ TEST_F(Catalogues, HoldEveryCountAndIdThatTheModesDemand) {
   EXPECT_THAT(Ids(TeamType::Club, Europe), testing::IsSupersetOf({3, 4, 9, 11, 17}));
   EXPECT_NE(teams.GetTeamById(4)->HomeJersey().Type(), teams.GetTeamById(9)->HomeJersey().Type());
   EXPECT_GE(teams.NumNations(), Core::TournamentMaxTeams);
+  int index = 0;
+  EXPECT_TRUE(teams.GetRandomGoalieJersey(index, -1, PlayerGeneration::First));
+  EXPECT_TRUE(teams.GetRandomGoalieJersey(index, -1, PlayerGeneration::Second));
+  EXPECT_TRUE(teams.GetRandomGoalieGloves(index, -1));
   for (const TeamTypeFlag region : {Europe, America, Other}) {
     EXPECT_GE(Ids(TeamType::Nation, region).size(), 3u);
     EXPECT_GE(Ids(TeamType::Club, region).size(), region == Other ? 3u : 10u);
@@ -101,6 +105,7 @@ TEST_F(Catalogues, HoldEveryCountAndIdThatTheModesDemand) {
   for (const LoCTeamMatch& match : Database::LoCMatches().Matches())
     ++fixtures[match.firstTeamId], ++fixtures[match.secondTeamId];
   EXPECT_THAT(fixtures, SizeIs(36));
+  EXPECT_THAT(Ids(TeamType::Club, LoC), SizeIs(36));
   for (const int id : Ids(TeamType::Club, LoC)) EXPECT_EQ(fixtures[id], 8) << id;
 
   const std::vector<int> pyramid = Members(Database::RealCareerGroups(), 10, 10);
