@@ -3,6 +3,7 @@
 #include "ball/ball_controller.h"
 #include "career/levels/pass_levels.h"
 #include "career/levels/path_levels.h"
+#include "challenge_levels/props/coin.h"
 #include "challenge_levels/props/target.h"
 #include "core/core.h"
 #include "players/team.h"
@@ -132,6 +133,34 @@ TEST_F(CareerLevelTest, AMannequinCountsAsHitOnlyPastItsLimits) {
   }
   EXPECT_FALSE(mannequin.IsMarked());
   EXPECT_EQ(level.hits, 3);
+}
+
+TEST_F(CareerLevelTest, ACoinBobsBetweenItsHeightsOnlyOnceFreed) {
+  OpenCareerLevel(9, false);
+  Coin& coin = *Node::Create("coin").Add<Coin>();
+  coin.coinTr = &coin.node->AddChild("body");
+  coin.shadowTr = &coin.node->AddChild("shadow");
+  const auto height = [&coin] { return coin.coinTr->LocalPosition().y; };
+  const auto shadowLength = [&coin] { return coin.shadowTr->LocalScale().y; };
+  coin.InitCoin();
+  const float placed = height();
+  ASSERT_GE(placed, 0.25f);
+  ASSERT_LE(placed, 1.25f);
+  // While it is placed the shadow narrows only above a metre; in flight, from the lowest point up.
+  EXPECT_NEAR(shadowLength(), 0.6f - 0.35f * Math::Clamp01(placed - 1), 1e-4f);
+  driver->RunFor(1);
+  EXPECT_EQ(height(), placed) << "a blocked coin stands still";
+
+  coin.SetBlockCoin(false);
+  float lowest = placed, highest = placed;
+  for (int frame = 0; frame < 300; ++frame) {
+    driver->Step();
+    lowest = std::min(lowest, height());
+    highest = std::max(highest, height());
+    ASSERT_NEAR(shadowLength(), 0.6f - 0.35f * Math::Clamp01(height() - 0.25f), 1e-4f);
+  }
+  EXPECT_NEAR(lowest, 0.25f, 1e-4f);
+  EXPECT_NEAR(highest, 1.25f, 1e-4f);
 }
 
 }  // namespace
