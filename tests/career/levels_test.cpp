@@ -38,6 +38,18 @@ TEST_F(CareerLevelTest, ThePasserGetsTheBallBackFromHisPartner) {
   EXPECT_EQ(host->ActualObjectives(), 1);
 }
 
+TEST_F(CareerLevelTest, AWallOfMannequinsThatReachesTheBallEndsTheAttempt) {
+  OpenCareerLevel(13, false);
+  StartPlay();
+  const PratciseCheckpoint& wall = *dynamic_cast<PassCareer3&>(*host->data).walls.front();
+  host->ControlledPlayer()->GiveBall(nullptr);
+  // In the way of the wall, which slides along x; a loose ball alone would time out only after three seconds.
+  host->ball->SetPosition(wall.Position() + Vector3{5, 0.2f, 0}, true);
+  Await(
+      "the wall", [this] { return host->WaitForTap(); }, 1.5f);
+  EXPECT_EQ(host->ActualObjectives(), 0);
+}
+
 TEST_F(CareerLevelTest, ALessonStaysFrozenThroughAPauseAndThawsWhenTheAttemptEnds) {
   for (const auto& [node, swipe] :
        {std::pair{31, false}, {26, true}, {38, false}, {39, true}, {40, true}, {41, false}}) {
