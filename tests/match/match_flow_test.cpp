@@ -173,6 +173,7 @@ TEST_F(MatchFlow, ReplayShowsThePastAndHandsTheMatchBackAsItWas) {
   Await("the prompt", [&] { return Shows("game_tap_to_kick_off"); });
   ReplayManager& replay = *game->replayManager;
   replay.ToggleReplay();
+  EXPECT_TRUE(replay.IsReplaying());
   replay.ToggleReplay();
   EXPECT_FALSE(Clock().IsRunning());
 

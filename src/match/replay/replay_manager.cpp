@@ -41,8 +41,10 @@ void ReplayManager::LateUpdate() {
 }
 
 void ReplayManager::ReplayMode(bool active) {
+  // There is nothing to show before the first frame. Frozen in the middle of a wipe, the restart being set up under
+  // it would be undone by the poses handed back afterwards.
   if (active == _replayActive || _replayableFrames == 0) return;
-  if (active && (_game->HasTransition() || _game->IsPaused() || _game->State() == GameState::Kickoff)) return;
+  if (active && (_game->HasTransition() || _game->IsPaused())) return;
   _replayActive = active;
 
   // Both ways it shows the newest frame, which is the live one.
