@@ -148,6 +148,8 @@ class BallController : public FieldObject,
  protected:
   /// As if it had neither been kicked nor touched the pitch.
   void ForgetFlight() { _hriskoHit = _ballPassedOrShot = false; }
+  /// Its first bounce since the kick, while contacts count.
+  bool IsFirstBounce(const Node& other) const;
 
  private:
   /// Frames after a kick in which the ball cannot be caught.

@@ -145,10 +145,14 @@ void BallController::CollisionEnter(Node& other, Vector3 point, Vector3 impulse)
     for (std::size_t i = 0; i < other.Components().size(); ++i) {
       if (auto* target = dynamic_cast<BallTarget*>(other.Components()[i])) target->ApplyCollision(point, impulse);
     }
-  } else if (!_hriskoHit && other.tag == Core::HriskoTag) {
+  } else if (IsFirstBounce(other)) {
     HriskoHit(false);
     if (_isPassed) _oneTouchPassTime = Time::Now();
   }
+}
+
+bool BallController::IsFirstBounce(const Node& other) const {
+  return _checkCollisions && !_hriskoHit && _movement->CanEnterCollision() && other.tag == Core::HriskoTag;
 }
 
 void BallController::LateUpdate() {

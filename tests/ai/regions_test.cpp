@@ -70,6 +70,14 @@ TEST_F(RegionsTest, TheBestCellIsHeaviestThenNearestThenFurthestForward) {
   EXPECT_EQ(Listed(best), "[30,20][12,5][10,5][11,8]-");
   grid.GetBestRegions({11, 5}, true, true, FieldSide::Right, best);
   EXPECT_EQ(Listed(best), "[11,5][30,20][10,5][12,5][11,8]");
+
+  // Across the whole pitch weight stops counting: 64 steps away, 30 loses to a near 1.
+  grid.ClearAll();
+  grid.Mark(*grid.At({42, 22}), MOVERANGE_FLAG, 30);
+  grid.Mark(*grid.At({41, 22}), MOVERANGE_FLAG, 30);
+  grid.Mark(*grid.At({5, 5}), MOVERANGE_FLAG, 1);
+  grid.GetBestRegions({0, 0}, false, true, FieldSide::Left, best);
+  EXPECT_EQ(Listed(best), "[41,22][5,5][42,22]--");
 }
 
 TEST_F(RegionsTest, ACarrierSeesFurtherAndWiderTheLongerHeHasTheBall) {

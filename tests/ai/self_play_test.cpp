@@ -1,5 +1,7 @@
 #include "ai/regions/regions_ui.h"
 #include "ai/v1/team_ai.h"
+#include "ai/v1/weight_pass.h"
+#include "core/constants/pitch.h"
 #include "core/constants/scenes.h"
 #include "devtools/ai_test/ai_test.h"
 #include "devtools/ai_test/replay_manager_ai_test.h"
@@ -26,6 +28,24 @@ struct Tally : Object {
 
   int passes = 0, turnovers = 0, shots = 0;
 };
+
+/// The match scene with both teams on the earlier AI.
+void RegisterEarlierMatch() {
+  Scenes::Register({Core::SceneMain, "EarlierMatch", [](Node& root) {
+                      BuildMatchScene(root);
+                      Game& match = *root.GetInChildren<Game>();
+                      for (Ref<Team>* team : {&match.teamA, &match.teamB}) {
+                        Team& earlier = *Prefabs::EarlierAiTeam(root, "team");
+                        earlier.game = match;
+                        earlier.teamSide = (*team)->teamSide;
+                        earlier.fieldSide = (*team)->fieldSide;
+                        std::exchange(*team, &earlier)->node->DestroyNow();
+                      }
+                      match.ai = Prefabs::EarlierAiSettings(root);
+                      match.playerTemplate = Prefabs::EarlierAiFieldPlayer;
+                      match.brankarTemplate = Prefabs::EarlierAiGoalkeeper;
+                    }});
+}
 
 class SelfPlayTest : public MatchTest {
  protected:
@@ -71,20 +91,7 @@ TEST_F(SelfPlayTest, TheTestScenesReplayGoesBackAndPlayGoesOn) {
 }
 
 TEST_F(SelfPlayTest, TheEarlierAiPlaysAMatch) {
-  Scenes::Register({Core::SceneMain, "EarlierMatch", [](Node& root) {
-                      BuildMatchScene(root);
-                      Game& match = *root.GetInChildren<Game>();
-                      for (Ref<Team>* team : {&match.teamA, &match.teamB}) {
-                        Team& earlier = *Prefabs::EarlierAiTeam(root, "team");
-                        earlier.game = match;
-                        earlier.teamSide = (*team)->teamSide;
-                        earlier.fieldSide = (*team)->fieldSide;
-                        std::exchange(*team, &earlier)->node->DestroyNow();
-                      }
-                      match.ai = Prefabs::EarlierAiSettings(root);
-                      match.playerTemplate = Prefabs::EarlierAiFieldPlayer;
-                      match.brankarTemplate = Prefabs::EarlierAiGoalkeeper;
-                    }});
+  RegisterEarlierMatch();
   OrderQuickMatch();
   OpenMatch();
   KickOff();
@@ -98,6 +105,31 @@ TEST_F(SelfPlayTest, TheEarlierAiPlaysAMatch) {
   EXPECT_GE(tally.turnovers, 2);
   EXPECT_GE(tally.passes, 2);
   EXPECT_GE(tally.shots, 1);
+}
+
+TEST_F(SelfPlayTest, APassOffThePitchDrawsTheEarlierAiToTheBallNotAlongALineToACorner) {
+  RegisterEarlierMatch();
+  OrderQuickMatch();
+  OpenMatch();
+  KickOff();
+  SoccerPlayer& player = *game->teamA->GetPlayer(6);
+  player.GiveBall(ball);
+  player.GiveBall(nullptr);
+  ball->SetPosition({0, Core::BallZeroY, 0}, true);
+  ball->PassTo({0, Core::BallZeroY, 90}, 1);
+  ASSERT_TRUE(ball->IsMovingAI());
+  ASSERT_FALSE(ball->CanBeFocused());
+
+  Regions& grid = *player.GetRegions();
+  const Region& ballCell = *grid.WorldPosToRegion(ball->Position());
+  ASSERT_FALSE(grid.WorldPosToRegion(ball->Target())->IsValid());
+  grid.ClearAll();
+  AI::v1::WeightPass(player, AI::v1::AISettings{}, nullptr).Run();
+  EXPECT_TRUE(grid.CheckFlag(ballCell, RegionFlags::BALL_CURRENT));
+  const Regions::Cells everywhere = grid.GetRegionArea({0, 0}, {grid.Columns() - 1, grid.Rows() - 1});
+  EXPECT_EQ(std::ranges::count_if(
+                everywhere, [&](const Region* cell) { return grid.CheckFlag(*cell, RegionFlags::BALL_TRAJECTORY); }),
+            0);
 }
 
 }  // namespace

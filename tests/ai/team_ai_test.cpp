@@ -1,4 +1,5 @@
 #include "ai/v2/ai_test_team.h"
+#include "core/constants/pitch.h"
 #include "core/constants/scenes.h"
 #include "devtools/ai_test/ai_test.h"
 #include "tests/support/match_test.h"
@@ -102,6 +103,21 @@ TEST_F(TeamAiTest, OneManMarksTheCarrierFromTheGoalSideAndKeepsTacklingALittleBe
   EXPECT_FALSE(goalSide.MarkedPlayer);
 }
 
+TEST_F(TeamAiTest, AMarkerOnHisSpotIsNotDisplacedByAManWhoIsMerelyNearerTheCarrier) {
+  AiTestPlayer& carrier = Place(right, kStriker, {-40, 0, 0});
+  carrier.GiveBall(ball);
+  AiTestPlayer& marker = *left->Players()[kCentreBack];
+  Place(left, kCentreBack, marker.MarkingSpotFor(carrier));
+  for (int frame = 0; frame < 10; ++frame) left->DoWeights();
+  ASSERT_EQ(marker.MarkedPlayer, &carrier);
+
+  // Halfway between them, so first in line for the carrier, yet three metres off the spot.
+  const AiTestPlayer& nearer = Place(left, kOtherCentreBack, Lerp(carrier.Position(), marker.Position(), 0.5f));
+  for (int frame = 0; frame < 10; ++frame) left->DoWeights();
+  EXPECT_EQ(marker.MarkedPlayer, &carrier);
+  EXPECT_NE(nearer.MarkedPlayer, &carrier);
+}
+
 TEST_F(TeamAiTest, ALooseBallIsContestedOnlyByAManWhoIsClearlyNearerOrInHisOwnArea) {
   AiTestPlayer& collector = Place(right, kMidfielder, {10, 0, 0});
   const auto isChased = [&](Vector3 place, float gap) {
@@ -116,6 +132,19 @@ TEST_F(TeamAiTest, ALooseBallIsContestedOnlyByAManWhoIsClearlyNearerOrInHisOwnAr
   EXPECT_TRUE(isChased({0, 0, 0}, 8));
   EXPECT_FALSE(isChased({0, 0, 0}, 9.5f));
   EXPECT_TRUE(isChased({-85, 0, 0}, 20));
+}
+
+TEST_F(TeamAiTest, OnlyThePitchCountsWhenTheBallRunsIntoSomething) {
+  AiTestPlayer& passer = Place(left, kMidfielder, {0, 0, 0});
+  AiTestPlayer& inTheWay = Place(right, kCentreBack, {8, 0, 0});
+  LetGoAt(passer, {1, Core::BallZeroY, 0});
+  ball->PassTo({20, 0, 0}, 0.5f);
+  Step();
+  ASSERT_TRUE(ball->IsMoving());
+  ASSERT_EQ(ball->PreviousOwner(), &passer);
+
+  ball->OnCollisionEnter({*inTheWay.node, ball->Position(), {}});
+  EXPECT_EQ(ball->PreviousOwner(), &passer) << "a deflection made him the last to touch it";
 }
 
 }  // namespace

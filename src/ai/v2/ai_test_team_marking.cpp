@@ -171,15 +171,17 @@ std::optional<bool> AiTestTeam::Keeps(const AiTestPlayer& marker, const AiTestPl
 }
 
 void AiTestTeam::ForceMarkerOn(AiTestPlayer& carrier) {
-  const auto pressed = std::ranges::find_if(_markingTeammatesList, [](const AiTestPlayer* mate) {
-    return mate->useForcedMarking && !mate->IsPlayerControlled();
-  });
-  if (pressed == _markingTeammatesList.end()) return;
+  // The user's own man counts towards pressing as a team, though only the computer's are sent.
+  if (std::ranges::none_of(_markingTeammatesList, &AiTestPlayer::useForcedMarking)) return;
   _teamForceMarkingTimer += Time::Delta() * kFramesPerMarkingRound;
   if (_teamForceMarkingTimer <= TeamForceMarkingTimeout) return;
 
   _teamForceMarking = true;
   _teamForceMarkingTimer = 0;
+  const auto pressed = std::ranges::find_if(_markingTeammatesList, [](const AiTestPlayer* mate) {
+    return mate->useForcedMarking && !mate->IsPlayerControlled();
+  });
+  if (pressed == _markingTeammatesList.end()) return;
   AiTestPlayer& marker = **pressed;
   if (marker.MarkedPlayer && !marker.MarkingReset) std::erase(marker.MarkedPlayer->MarkedByPlayers, &marker);
   Assign(marker, carrier, false);

@@ -50,6 +50,10 @@ void AiTestBall::ResetFlags(bool) {
   SetIsPassed(false);
 }
 
+void AiTestBall::CollisionEnter(Node& other, Vector3, Vector3) {
+  if (IsFirstBounce(other)) HriskoHit(false);
+}
+
 Event<BallOwner*>& AiTest::PlayerSwitched() { return PerWorld<SwitchEvent>().raised; }
 
 void AiTest::OnCreate() {

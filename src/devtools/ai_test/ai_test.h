@@ -17,11 +17,13 @@ namespace Torvesk::Kestrova::AI::v2 {
 
 class AiTestTeam;
 
-/// The ball of the AI test scene. Nobody referees there, so every hand-over wipes all that it has met.
+/// The ball of the AI test scene. Nobody referees there, so every hand-over wipes all that it has met, and of what
+/// it runs into only the pitch counts: a deflection off a player is no touch.
 class AiTestBall : public BallController {
  public:
   void SetParent(Node* parent) override;
   void ResetFlags(bool all) override;
+  void CollisionEnter(Node& other, Vector3 point, Vector3 impulse) override;
 };
 
 /// A developer's scene in which two teams of the current AI play without rules, under the overlay of their weights.
