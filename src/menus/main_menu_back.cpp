@@ -150,7 +150,10 @@ void MainMenu::BackFromMode(bool deviceKey) {
     return table->ExpandTableCloseClicked();
   const bool keyIsDead = deviceKey && _currentGameMode == GameModeType::RealCareer;
   if (IsVisible(selectTeamWindow) && !keyIsDead) return selectTeamWindow->BackClicked();
-  if (screen) screen->BackClicked();
+  if (screen) return screen->BackClicked();
+  // Between the team choice and the table nothing may show: the key still leaves for the modes list.
+  const bool competition = _currentGameMode == GameModeType::Season || _currentGameMode == GameModeType::Tournament;
+  if (deviceKey && competition && selectTeamWindow) selectTeamWindow->BackClicked();
 }
 
 void MainMenu::ShopBackClicked() {

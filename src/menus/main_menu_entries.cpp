@@ -209,7 +209,8 @@ void MainMenu::ShowMatchPreview(GameType type, int homeID, int awayID, const std
   const GameModeType mode = _currentContext == MenuContext::GameMode ? _currentGameMode : GameModeType::Unknown;
   if (const IGameModeProgress* progress = mode == GameModeType::Career_Basics ? nullptr : HeldProgress(mode)) {
     if (GameMode* screen = GetBaseModeByType(mode)) screen->HideWithoutReset();
-    progress->GetCurrentKit(kitType, kitId);
+    // A challenge is played in the home kit.
+    if (mode != GameModeType::DailyChallenges) progress->GetCurrentKit(kitType, kitId);
   }
   if (mode == GameModeType::RealCareer && _realCareerSchedule && _realCareerSchedule->Save()) {
     if (const SeasonScheduleGame* next = _realCareerSchedule->Save()->NextGame())

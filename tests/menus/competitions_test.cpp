@@ -71,6 +71,17 @@ TEST_F(CompetitionTest, NewCompetitionsSurviveAKill) {
   EXPECT_EQ(Holder<RealCareerSchedule>().Save()->NumGames(), 18);
 }
 
+TEST_F(CompetitionTest, TheBackKeyLeavesACompetitionWithNothingShown) {
+  StartSeason();
+  Menu().GetBaseModeByType(Season)->Hide();
+  RunFor(0.5f);
+  Menu().BackClicked(true);
+  RunFor(0.5f);
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::GameMode) << "the arrow has nothing to close";
+  PressBack();
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::Events);
+}
+
 TEST_F(CompetitionTest, ASeasonWhoseFixturesAreGoneIsDropped) {
   StartSeason();
   Restart();
