@@ -10,6 +10,7 @@
 #include "core/widgets/loading_anim.h"
 #include "engine/data/preferences.h"
 #include "engine/input/input.h"
+#include "engine/platform/screen_mode.h"
 #include "engine/scene/scenes.h"
 #include "practice/model/pratcise_database.h"
 
@@ -89,6 +90,8 @@ Routine Splash::StartUp() {
   _isLoading = true;
   if (tapCanvas) tapCanvas->SetEnabled(false);
   if (loadingAnim) loadingAnim->Hide();
+  // The frame rate and the physics step are the engine's own, 60 and 0.0133 s.
+  PerWorld<ScreenMode>().verticalSyncRequest = false;
   // The title is on the screen before any file is read.
   co_await NextFrame();
   ChooseButtonsAtFirstStart();

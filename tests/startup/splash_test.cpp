@@ -7,6 +7,7 @@
 #include "core/saves/game_data.h"
 #include "engine/data/preferences.h"
 #include "engine/input/input.h"
+#include "engine/platform/screen_mode.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "tests/support/game_test.h"
@@ -45,6 +46,8 @@ class SplashTest : public GameTest {
 
 TEST_F(SplashTest, AFirstStartWritesItsFilesAndLeadsToTheFirstLevel) {
   Boot();
+  // Nothing here grants the wish, so it is still there to be read.
+  EXPECT_EQ(PerWorld<ScreenMode>().verticalSyncRequest, false);
   EXPECT_EQ(TapOn(), Core::ScenePratcise);
   EXPECT_EQ(GameInfo::Instance()->PratciseId(), 1);
 

@@ -106,6 +106,8 @@ void Display::SetFullScreen(Vector2 size) {
   SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN);
 }
 
+void Display::SetVerticalSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
 Vector2 Display::PixelSize() const {
   SDL_Point size{};
   SDL_GL_GetDrawableSize(_window, &size.x, &size.y);

@@ -25,6 +25,7 @@ class Display {
   void SetIcon(Image icon);
   /// Takes the screen's mode that is nearest to that many pixels.
   void SetFullScreen(Vector2 size);
+  void SetVerticalSync(bool on);
 
   Vector2 PixelSize() const;
   /// The size in the units of mouse positions, which on a dense screen are larger than pixels.

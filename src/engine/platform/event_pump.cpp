@@ -43,7 +43,9 @@ void EventPump::Pump() {
   if (Input::WantsText() != (SDL_IsTextInputActive() == SDL_TRUE)) {
     Input::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
   }
-  if (const auto size = std::exchange(PerWorld<ScreenMode>().fullScreenRequest, {})) _display.SetFullScreen(*size);
+  ScreenMode& mode = PerWorld<ScreenMode>();
+  if (const auto size = std::exchange(mode.fullScreenRequest, {})) _display.SetFullScreen(*size);
+  if (const auto sync = std::exchange(mode.verticalSyncRequest, {})) _display.SetVerticalSync(*sync);
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   if (const Vector2 size = _display.PixelSize(); size != Screen::Size()) World::Current().SetScreenSize(size);
 }

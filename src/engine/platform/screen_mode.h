@@ -11,6 +11,8 @@ namespace Engine {
 struct ScreenMode {
   /// In pixels.
   std::optional<Vector2> fullScreenRequest;
+  /// Whether buffers swap with the screen's refresh. Either way no more than 60 frames a second are run.
+  std::optional<bool> verticalSyncRequest;
 };
 
 }  // namespace Engine
