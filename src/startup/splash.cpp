@@ -79,17 +79,20 @@ void Splash::OnCreate() { Core::ResetConstants(); }
 
 void Splash::Update() {
   if (_isLoading) {
-    loadingAnim->UpdateLoading(Time::UnscaledDelta());
+    if (loadingAnim) loadingAnim->UpdateLoading(Time::UnscaledDelta());
   } else if (Input::AnyDown()) {
     StartRoutine(LoadScene(OrderFirstLevel() ? Core::ScenePratcise : Core::SceneMainMenu));
   }
 }
 
 Routine Splash::StartUp() {
-  SetLoading(true);
+  _isLoading = true;
+  if (tapCanvas) tapCanvas->SetEnabled(false);
+  if (loadingAnim) loadingAnim->Hide();
   // The title is on the screen before any file is read.
   co_await NextFrame();
   ChooseButtonsAtFirstStart();
+  SetLoading(true);
   CountSession();
   LoadCareer(Career());
   co_await NextFrame();
@@ -105,7 +108,9 @@ Routine Splash::LoadScene(int scene) {
 
 void Splash::SetLoading(bool loading) {
   _isLoading = loading;
-  tapCanvas->SetEnabled(!loading);
+  // Either may be missing from the scene; the start-up goes on without it.
+  if (tapCanvas) tapCanvas->SetEnabled(!loading);
+  if (!loadingAnim) return;
   if (!loading) return loadingAnim->Hide();
   loadingAnim->Show();
   loadingAnim->ResetLoading();

@@ -3,7 +3,9 @@
 #include "ball/ball_controller.h"
 #include "career/levels/pass_levels.h"
 #include "career/levels/path_levels.h"
+#include "challenge_levels/props/coin.h"
 #include "challenge_levels/props/target.h"
+#include "core/core.h"
 #include "players/team.h"
 #include "scenes/challenge_levels/props.h"
 #include "tests/support/level_test.h"
@@ -13,6 +15,12 @@ namespace Torvesk::Kestrova {
 namespace {
 
 using CareerLevelTest = LevelTest;
+
+/// Counts the props that report themselves hit.
+struct Listener : PratciseData {
+  void UpdateObject(Node&) override { ++hits; }
+  int hits = 0;
+};
 
 TEST_F(CareerLevelTest, ThePasserGetsTheBallBackFromHisPartner) {
   OpenCareerLevel(2, false);
@@ -28,6 +36,18 @@ TEST_F(CareerLevelTest, ThePasserGetsTheBallBackFromHisPartner) {
   bot.Play(ControlScheme::Buttons);
   Await("the pass", [this] { return host->WaitForTap(); });
   EXPECT_EQ(host->ActualObjectives(), 1);
+}
+
+TEST_F(CareerLevelTest, AWallOfMannequinsThatReachesTheBallEndsTheAttempt) {
+  OpenCareerLevel(13, false);
+  StartPlay();
+  const PratciseCheckpoint& wall = *dynamic_cast<PassCareer3&>(*host->data).walls.front();
+  host->ControlledPlayer()->GiveBall(nullptr);
+  // In the way of the wall, which slides along x; a loose ball alone would time out only after three seconds.
+  host->ball->SetPosition(wall.Position() + Vector3{5, 0.2f, 0}, true);
+  Await(
+      "the wall", [this] { return host->WaitForTap(); }, 1.5f);
+  EXPECT_EQ(host->ActualObjectives(), 0);
 }
 
 TEST_F(CareerLevelTest, ALessonStaysFrozenThroughAPauseAndThawsWhenTheAttemptEnds) {
@@ -49,6 +69,19 @@ TEST_F(CareerLevelTest, ALessonStaysFrozenThroughAPauseAndThawsWhenTheAttemptEnd
   }
 }
 
+TEST_F(CareerLevelTest, ALessonLeftFromThePauseLeavesTheMenuRunning) {
+  for (const auto& [node, swipe] : {std::pair{31, false}, {39, true}}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, swipe);
+    StartPlay();
+    Await("the lesson", [] { return Time::Scale() == 0; });
+    Press("/top_bar/pause");
+    Press("pratcise_quit");
+    Await("the menu", [] { return Scenes::Active().index == Core::SceneMainMenu; });
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+}
+
 TEST_F(CareerLevelTest, TheFirstTileSinksAfterFiveSeconds) {
   OpenCareerLevel(17, false);
   StartPlay();
@@ -60,10 +93,6 @@ TEST_F(CareerLevelTest, TheFirstTileSinksAfterFiveSeconds) {
 }
 
 TEST_F(CareerLevelTest, AMannequinStandsUntilItIsKnockedOverAndIsReportedOnce) {
-  struct Listener : PratciseData {
-    void UpdateObject(Node&) override { ++hits; }
-    int hits = 0;
-  };
   OpenCareerLevel(9, false);
   Listener& level = *Node::Create("level").Add<Listener>();
   Target& mannequin = *Prefabs::LooseMannequin(*level.node, {0, 30}, 1);
@@ -82,6 +111,68 @@ TEST_F(CareerLevelTest, AMannequinStandsUntilItIsKnockedOverAndIsReportedOnce) {
   driver->RunFor(1);
   EXPECT_FALSE(mannequin.IsMarked());
   EXPECT_LT(FlatDistance(mannequin.Position(), stand), 0.1f);
+}
+
+TEST_F(CareerLevelTest, AMannequinCountsAsHitOnlyPastItsLimits) {
+  struct Pose {
+    float pushed, tilt;
+    bool hit;
+  };
+  // Metres along x, and degrees about z; 300 is a tilt of 60 the other way.
+  constexpr Pose kPoses[] = {{0.9f, 0, false}, {1.1f, 0, true}, {0, 45, false}, {0, 60, true}, {0, 300, true}};
+  OpenCareerLevel(9, false);
+  Listener& level = *Node::Create("level").Add<Listener>();
+  Target& mannequin = *Prefabs::LooseMannequin(*level.node, {0, 30}, 1);
+  const Vector3 stand = mannequin.Position();
+  for (const Pose& pose : kPoses) {
+    SCOPED_TRACE(testing::Message() << pose.pushed << " m, " << pose.tilt << " degrees");
+    mannequin.SetDefaultPos(stand, {}, false);
+    level.hits = 0;
+    driver->Step();
+    mannequin.node->SetPosition(stand + Vector3{pose.pushed, 0, 0});
+    mannequin.node->SetLocalEulerAngles({0, 0, pose.tilt});
+    driver->Step();
+    EXPECT_EQ(mannequin.IsMarked(), pose.hit);
+    EXPECT_EQ(level.hits, pose.hit ? 1 : 0);
+  }
+
+  // One that may not be marked is reported in every frame in which it moves while out of place.
+  mannequin.SetDefaultPos(stand, {}, true);
+  level.hits = 0;
+  for (int frame = 1; frame <= 3; ++frame) {
+    mannequin.node->SetPosition(stand + Vector3{1.5f + 0.1f * static_cast<float>(frame), 0, 0});
+    driver->Step();
+  }
+  EXPECT_FALSE(mannequin.IsMarked());
+  EXPECT_EQ(level.hits, 3);
+}
+
+TEST_F(CareerLevelTest, ACoinBobsBetweenItsHeightsOnlyOnceFreed) {
+  OpenCareerLevel(9, false);
+  Coin& coin = *Node::Create("coin").Add<Coin>();
+  coin.coinTr = &coin.node->AddChild("body");
+  coin.shadowTr = &coin.node->AddChild("shadow");
+  const auto height = [&coin] { return coin.coinTr->LocalPosition().y; };
+  const auto shadowLength = [&coin] { return coin.shadowTr->LocalScale().y; };
+  coin.InitCoin();
+  const float placed = height();
+  ASSERT_GE(placed, 0.25f);
+  ASSERT_LE(placed, 1.25f);
+  // While it is placed the shadow narrows only above a metre; in flight, from the lowest point up.
+  EXPECT_NEAR(shadowLength(), 0.6f - 0.35f * Math::Clamp01(placed - 1), 1e-4f);
+  driver->RunFor(1);
+  EXPECT_EQ(height(), placed) << "a blocked coin stands still";
+
+  coin.SetBlockCoin(false);
+  float lowest = placed, highest = placed;
+  for (int frame = 0; frame < 300; ++frame) {
+    driver->Step();
+    lowest = std::min(lowest, height());
+    highest = std::max(highest, height());
+    ASSERT_NEAR(shadowLength(), 0.6f - 0.35f * Math::Clamp01(height() - 0.25f), 1e-4f);
+  }
+  EXPECT_NEAR(lowest, 0.25f, 1e-4f);
+  EXPECT_NEAR(highest, 1.25f, 1e-4f);
 }
 
 }  // namespace

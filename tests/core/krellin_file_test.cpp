@@ -92,6 +92,10 @@ TEST_F(KrellinFileTest, DamagedFilesFailInTheirOwnWay) {
     EXPECT_EQ(KrellinFile("store", "secret").Load(), response) << EncodeHex(bytes);
     EXPECT_EQ(TakeErrors().size(), response == Response::UnknownException ? 1u : 0u);
   }
+
+  files.Inject({{.operation = 1, .forGood = true, .error = FileError::TooLarge}});
+  EXPECT_EQ(KrellinFile("store", "secret").Load(), Response::UnknownException);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("too large")));
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ struct Store {
   int (*get)();
 };
 
+void PrintTo(const Store& store, std::ostream* out) { *out << store.name; }
+
 constexpr Store kProgress{"Progress",
                           [](int value) {
                             Progress().LoadProgress(false);
@@ -134,6 +136,13 @@ TEST_F(SavesTest, ADamagedProgressFileFallsBackOnTheOtherOrElseGivesItsOwnRespon
     kProgress.put(5);
     EXPECT_EQ(files.files["data/tally.save"], EncodeBase64(R"({"value":5})")) << "the good backup must stay";
   }
+
+  // A file too large to be anything of ours is refused before memory is taken for it.
+  files.files = {{"data/tally.save", EncodeBase64(R"({"value":4})")}};
+  Kill();
+  files.Inject({{.operation = 1, .forGood = true, .error = FileError::TooLarge}});
+  EXPECT_EQ(kProgress.get(), -1);
+  EXPECT_EQ(Progress().LastLoadResponse(), LoadResponse::ExOutOfMemory);
 }
 
 TEST_F(SavesTest, AFailedSaveIsReportedAndCanBeMadeUpFor) {
@@ -149,13 +158,18 @@ TEST_F(SavesTest, AFailedSaveIsReportedAndCanBeMadeUpFor) {
   EXPECT_FALSE(ProgressManager::Instance()->HasDirty());
 }
 
-TEST_F(SavesTest, ADamagedWalletFallsBackOnItsBackup) {
-  for (const char* damaged : {"", "garbage"}) {
+TEST_F(SavesTest, ADamagedOrMissingWalletFallsBackOnItsBackup) {
+  for (const std::optional<std::string>& damaged : {std::optional<std::string>(), {""}, {"garbage"}}) {
+    SCOPED_TRACE(damaged.value_or("missing"));
     files.files.clear();
     Kill();
     kWallet.put(100);
     kWallet.put(200);
-    files.files.at("data/wallet-1.krl") = damaged;
+    if (damaged) {
+      files.files.at("data/wallet-1.krl") = *damaged;
+    } else {
+      files.files.erase("data/wallet-1.krl");
+    }
     Kill();
     EXPECT_EQ(kWallet.get(), 100);
     TakeErrors();

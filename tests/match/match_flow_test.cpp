@@ -96,6 +96,38 @@ TEST_F(MatchFlow, ClockShowsAddedTimeAndTheWhistleWaitsForAnAttack) {
   EXPECT_FALSE(game->GameIsRunning());
 }
 
+TEST_F(MatchFlow, ClockKeepsThePaceOfTheLengthAndStandsAtTheAddedMinutes) {
+  OrderQuickMatch();
+  OpenMatch();
+  GameTime& clock = Clock();
+  // Real seconds of play, counted in frames without the rest of the match.
+  const auto play = [&](float seconds) {
+    for (int frame = Math::RoundToInt(seconds / Time::UnscaledDelta()); frame > 0; --frame) clock.Update();
+  };
+  for (const auto& [multiplier, realMinutes] : {std::pair{0, 2}, {4, 10}}) {
+    SCOPED_TRACE(realMinutes);
+    clock.Setup(multiplier);
+    clock.ResetGameTime();
+    clock.StartPlaying();
+    play(30.0f * realMinutes - 0.5f);
+    EXPECT_EQ(clock.GameMinutes(), 44) << "half of the real length is the first 45 minutes";
+    EXPECT_FALSE(clock.ShouldFinish());
+    play(1 + 2.0f * realMinutes / 90 * 60);
+    EXPECT_EQ(clock.GameMinutes(), 47);
+    EXPECT_TRUE(clock.IsHalfTime());
+    play(60);
+    EXPECT_EQ(clock.GameMinutes(), 47) << "the clock stands at the end of the added time";
+    EXPECT_EQ(clock.minutes->Text() + ":" + clock.seconds->Text(), "45:00");
+    clock.PausePlaying();
+  }
+  clock.ResetGameTime();
+  clock.SetGameTime(120, 0);
+  clock.StartPlaying();
+  play(60);
+  EXPECT_FALSE(clock.ShouldFinish()) << "a match that starts after extra time has no period to end";
+  EXPECT_FALSE(clock.extraTimeField->IsEnabled());
+}
+
 TEST_F(MatchFlow, PauseStopsEverythingAndOutlastsARegainedFocus) {
   StartQuickMatch();
   world->NotifyFocus(false);

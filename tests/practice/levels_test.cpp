@@ -62,6 +62,7 @@ constexpr Level kLevels[] = {
     {35, "Relay"},
 };
 
+constexpr int kFirstLevel = 1;
 // Seconds.
 constexpr float kLongestLevel = 240, kIdleTime = 90;
 
@@ -88,7 +89,7 @@ TEST_P(EveryLevel, IsWonWithSwipes) {
   ExpectBotToWin(ControlScheme::Swipe);
 }
 
-TEST_P(EveryLevel, IsNotWonByDoingNothing) {
+TEST_P(EveryLevel, IsNotWonByDoingNothingAndIsLeftForTheMenu) {
   OpenCareerLevel(GetParam().node, false);
   StartPlay();
   for (int second = 0; second < kIdleTime && !host->IsOver(); ++second) {
@@ -97,6 +98,16 @@ TEST_P(EveryLevel, IsNotWonByDoingNothing) {
   }
   EXPECT_FALSE(host->IsWon());
   EXPECT_FALSE(host->IsLevelCompleted());
+
+  // Whatever is open at the time, a banner, a hint or the result: the very first level alone may not be left.
+  if (!host->IsOver()) Press("/top_bar/pause");
+  if (GetParam().node == kFirstLevel) {
+    EXPECT_FALSE(Shows("pratcise_quit"));
+    return;
+  }
+  Press("pratcise_quit");
+  Await("the menu", [] { return Scenes::Active().index == Core::SceneMainMenu; });
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_P(EveryLevel, IsStillWonAfterAHintAPauseAndARetry) {

@@ -19,10 +19,15 @@ using testing::Key;
 
 class SplashTest : public GameTest {
  protected:
-  /// Up to the prompt. Where the tap leads is all that matters here, so those scenes are empty.
-  void Boot() {
+  /// Where the tap leads is all that matters here, so those scenes are empty.
+  static void RegisterTargets() {
     Scenes::Register({Core::SceneMainMenu, "EmptyMenu", [](Node&) {}});
     Scenes::Register({Core::ScenePratcise, "EmptyPractice", [](Node&) {}});
+  }
+
+  /// Up to the prompt.
+  void Boot() {
+    RegisterTargets();
     Scenes::Load(Core::SceneBoot);
     const auto prompts = [] { return Scenes::Find<Splash>() && Scenes::Find<Splash>()->tapCanvas->IsEnabled(); };
     ASSERT_TRUE(RunUntil(prompts, 1));
@@ -69,6 +74,13 @@ TEST_F(SplashTest, AReturningPlayerKeepsHisChoicesAndGoesToTheMenu) {
   EXPECT_THAT((std::array{GameData::GetIntOr("sessionsStarted"), Preferences::GetInt("swipe"),
                           GameData::GetIntOr("selectedCareerTeamID")}),
               ElementsAre(2, 1, 9));
+}
+
+TEST_F(SplashTest, ASplashWithoutPromptOrSpinnerStillLeadsOn) {
+  RegisterTargets();
+  Node::Create("splash").Add<Splash>();
+  RunFor(0.5f);
+  EXPECT_EQ(TapOn(), Core::ScenePratcise);
 }
 
 TEST_F(SplashTest, AnUnreadableCareerIsLeftAsItIs) {

@@ -37,6 +37,8 @@ class MatchWatch : public Object {
 
   const DriverOptions& _options;
   Side _user, _computer;
+  /// 1 when the user won a shoot-out, 2 when the computer did.
+  int _shootoutWinner = 0;
   int _goalKicks = 0;
   bool _wasGoalKick = false, _shootout = false;
 

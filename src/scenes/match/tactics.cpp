@@ -18,10 +18,8 @@ Ref<RegionFactory> MatchGrid(Node& parent) {
 
 Ref<Team> MatchTeam(Node& parent, bool isUsers) {
   Ref<Team> team = AiTeam(parent, isUsers ? "team_a" : "team_b");
-  // The computer passes only to a man who has reached his attacking place, so its midfield's lie nearer home. The
-  // user's midfield follows him up to the penalty area.
-  team->aiFormation =
-      &Database::Catalogue<AITeamFormation>(isUsers ? "Formations/442_forward" : "Formations/442_counter");
+  // The AI passes only to a man who has reached his attacking place, so the midfields' lie nearer home.
+  team->aiFormation = &Database::Catalogue<AITeamFormation>("Formations/442_counter");
 
   // Passes are played forwards, and into the space ahead of a runner.
   Regions& grid = *team->node->Get<Regions>();
@@ -63,7 +61,7 @@ Ref<SoccerPlayer> MatchPlayer(Node& parent) {
 Ref<SoccerPlayer> MatchKeeper(Node& parent) {
   Ref<SoccerPlayer> keeper = Goalkeeper(parent);
   // Slow enough that a good shot from the edge of the area beats him.
-  keeper->node->Get<Player::v3::GoalKeeperController>()->gkSpeedMod = 0.72f;
+  keeper->node->Get<Player::v3::GoalKeeperController>()->gkSpeedMod = 0.64f;
   return keeper;
 }
 

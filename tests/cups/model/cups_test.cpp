@@ -5,6 +5,7 @@
 #include "core/progress/competition_end.h"
 #include "cups/loc/model/loc_progress.h"
 #include "cups/model/default_team_groups.h"
+#include "players/catalogues/records.h"
 #include "tests/support/progress_test.h"
 
 namespace Torvesk::Kestrova {
@@ -146,6 +147,44 @@ INSTANTIATE_TEST_SUITE_P(All, Cups,
                                          CupCase{GameType::LoC, "locProgress", 7, 4, 39, {}, 0, 4},
                                          CupCase{GameType::Qatar, "qatarProgress", 3, 3, 127, {104, 143, 148}, 1, 4}),
                          [](const auto& test) { return test.param.file; });
+
+using GroupCups = ProgressTest;
+
+TEST_F(GroupCups, EveryGroupTableAddsUpAndTheUnbeatenPlayerHeadsHis) {
+  struct Case {
+    GameType type;
+    std::size_t groups;
+    int team;
+  };
+  for (const Case cup : {Case{GameType::Copa, 4, 134}, Case{GameType::Euro, 6, 112}, Case{GameType::Qatar, 8, 127}}) {
+    CupProgress& progress = *CupProgress::Of(cup.type);
+    progress.Create();
+    progress.CreateGroupStage(cup.team, true);
+    for (CupMatchProgressNode* match : progress.save->Matches()) {
+      match->SetScore(1, 0, false);
+      match->completed = match->stage == CupMatchStage::Group;
+    }
+    std::size_t groups = 0;
+    for (Standings table = progress.CreateGroup(1); !table.empty(); table = progress.CreateGroup(++groups + 1)) {
+      ASSERT_TRUE(progress.GroupStage(cup.team, table));
+      int goalDifference = 0;
+      int winsOverLosses = 0;
+      for (const SeasonProgressTeam& row : table) {
+        EXPECT_EQ(row.NumMatches(), std::ssize(table) - 1);
+        goalDifference += row.GoalDiff();
+        winsOverLosses += row.numWins - row.numLoses;
+      }
+      EXPECT_EQ(goalDifference, 0);
+      EXPECT_EQ(winsOverLosses, 0);
+      EXPECT_TRUE(std::ranges::is_sorted(table, std::greater(), &SeasonProgressTeam::NumPoints));
+      if (FindBy(table, &SeasonProgressTeam::clubId, cup.team)) {
+        EXPECT_EQ(table[0].clubId, cup.team);
+        EXPECT_EQ(table[0].NumPoints(), 9);
+      }
+    }
+    EXPECT_EQ(groups, cup.groups);
+  }
+}
 
 using ClubCup = ProgressTest;
 

@@ -64,15 +64,19 @@ TEST_F(FootballerClipsTest, RunnersGoAtTheControllersSpeeds) {
     puppet.Begin(state, {{"dribble", 1}, {flag, 1}});
     const float cycle = puppet.animator->CurrentState().length;
     puppet.Run(cycle);
+    RecordProperty(std::string(state) + " m/s", testing::PrintToString(puppet.Position().z / cycle));
     EXPECT_NEAR(puppet.Position().z / cycle, speed, 0.01f) << state;
   }
 }
 
 TEST_F(FootballerClipsTest, APlantedFootStaysPutInEveryWayOfMoving) {
-  const auto expectPlanted = [](Puppet& mover, const std::string& state, const Puppet::Parameters& parameters,
-                                Vector3 velocity = {}) {
-    EXPECT_LT(SlideOverStride(mover, state, parameters, velocity), 0.1f)
-        << state << " with " << testing::PrintToString(parameters);
+  float worst = 0;
+  std::string worstState;
+  const auto expectPlanted = [&](Puppet& mover, const std::string& state, const Puppet::Parameters& parameters,
+                                 Vector3 velocity = {}) {
+    const float slide = SlideOverStride(mover, state, parameters, velocity);
+    if (slide > worst) worst = slide, worstState = state + " " + testing::PrintToString(parameters);
+    EXPECT_LT(slide, 0.1f) << state << " with " << testing::PrintToString(parameters);
   };
   for (const char* state :
        {"jogging", "sprint", "strafing", "jog start", "jogging stop", "jogging_stop_noball", "sprint_stop"})
@@ -94,6 +98,7 @@ TEST_F(FootballerClipsTest, APlantedFootStaysPutInEveryWayOfMoving) {
   for (const AnimatorGraph::State& state : referee.animator->Graph()->Layers()[0].states) {
     if (state.name != "Stand") expectPlanted(referee, state.name, {{"angle", state.name.ends_with('L') ? -70 : 70}});
   }
+  RecordProperty("worst slide over stride", testing::PrintToString(worst) + " in " + worstState);
 }
 
 TEST_F(FootballerClipsTest, TurnsEndAtTheAngleAskedFor) {
@@ -128,11 +133,13 @@ TEST_F(FootballerClipsTest, AKickMeetsALowBallOnTheTargetsSideAndLetsItGo) {
       {"Shoot_0_0", 0},          {"Shoot_0_1", 0},          {"Shoot_-90", -90},          {"Shoot_90", 90},
       {"Shoot_180", -180},       {"Shoot_-180", 180},       {"Shoot_InPlace_0_R", 0},    {"Shoot_InPlace_90", -90},
       {"Shoot_InPlace_-90", 90}};
+  float farthest = 0;
   for (const auto& [state, turn] : turns) {
     SCOPED_TRACE(state);
     puppet.Begin(state);
     for (int step = 0; step < 200 && puppet.heard.empty(); ++step) puppet.Run(0.005f);
     const Vector3 ball = puppet.At("ballAnchorFeet"), kicker = puppet.Position();
+    farthest = std::max(farthest, BootTo(ball));
     EXPECT_LT(BootTo(ball), kTouch);
     EXPECT_LE(ball.y, 0.24f);
     EXPECT_LT(Angle((ball - kicker).Flat(), DirectionFromYaw(turn)), 45);
@@ -141,6 +148,7 @@ TEST_F(FootballerClipsTest, AKickMeetsALowBallOnTheTargetsSideAndLetsItGo) {
     EXPECT_TRUE(puppet.RunTo("Stand"));
     EXPECT_NEAR(Math::DeltaAngle(Heading(), turn), 0, 0.5f);
   }
+  RecordProperty("farthest boot from the ball", testing::PrintToString(farthest));
 }
 
 TEST_F(FootballerClipsTest, RestartsMeetTheBallWhereItIs) {
@@ -174,6 +182,7 @@ TEST_F(FootballerClipsTest, ChallengesGoAsFarAsTheirRecordsSay) {
 
 TEST_F(FootballerClipsTest, EverySaveIsWhereItsRecordSays) {
   ASSERT_EQ(actions->gkProcedurals->All().size(), 36u);
+  float farthest = 0;
   for (const ProceduralAnimation& save : actions->gkProcedurals->All()) {
     SCOPED_TRACE(save.stateName);
     puppet.Begin("Stand", {{"gkJump", 1}, {"gkJumpNum", save.typeParam}});
@@ -181,15 +190,19 @@ TEST_F(FootballerClipsTest, EverySaveIsWhereItsRecordSays) {
     ASSERT_TRUE(puppet.IsIn(save.StateHash()));
     EXPECT_LT(Distance(puppet.Position(), {save.DeltaX(), 0, save.DeltaZ()}), 0.05f);
     if (save.HasColliderType(JumpColliderType::Leg)) {
+      farthest = std::max(farthest, BootTo(save.eventPos));
       EXPECT_LT(BootTo(save.eventPos), kTouch);
     } else {
-      for (const char* glove : {"ballAnchorLeftHand", "ballAnchorRightHand"})
+      for (const char* glove : {"ballAnchorLeftHand", "ballAnchorRightHand"}) {
+        farthest = std::max(farthest, Distance(puppet.At(glove), save.eventPos));
         EXPECT_LT(Distance(puppet.At(glove), save.eventPos), kTouch);
+      }
     }
     using enum ProceduralEventType;
     EXPECT_EQ(save.jumpEventType, save.eventPos.x < 0 ? Left : save.eventPos.x > 0 ? Right : Center);
     EXPECT_EQ(save.DeltaZ() > 0, save.jumpEventType != Center) << "a stretch divides by the travel";
   }
+  RecordProperty("farthest glove or boot from the ball", testing::PrintToString(farthest));
 }
 
 TEST_F(FootballerClipsTest, NoJointSinksIntoTheGround) {

@@ -6,6 +6,7 @@
 #include "cups/loc/model/loc_team_matches.h"
 #include "cups/model/default_team_groups.h"
 #include "players/catalogues/face_database.h"
+#include "players/catalogues/formation_so.h"
 #include "players/catalogues/nationality_database.h"
 #include "players/catalogues/player_database.h"
 #include "players/catalogues/team_draw_basket.h"
@@ -88,6 +89,10 @@ TEST_F(Catalogues, HoldEveryCountAndIdThatTheModesDemand) {
   EXPECT_THAT(Ids(TeamType::Club, Europe), testing::IsSupersetOf({3, 4, 9, 11, 17}));
   EXPECT_NE(teams.GetTeamById(4)->HomeJersey().Type(), teams.GetTeamById(9)->HomeJersey().Type());
   EXPECT_GE(teams.NumNations(), Core::TournamentMaxTeams);
+  int index = 0;
+  EXPECT_TRUE(teams.GetRandomGoalieJersey(index, -1, PlayerGeneration::First));
+  EXPECT_TRUE(teams.GetRandomGoalieJersey(index, -1, PlayerGeneration::Second));
+  EXPECT_TRUE(teams.GetRandomGoalieGloves(index, -1));
   for (const TeamTypeFlag region : {Europe, America, Other}) {
     EXPECT_GE(Ids(TeamType::Nation, region).size(), 3u);
     EXPECT_GE(Ids(TeamType::Club, region).size(), region == Other ? 3u : 10u);
@@ -101,6 +106,7 @@ TEST_F(Catalogues, HoldEveryCountAndIdThatTheModesDemand) {
   for (const LoCTeamMatch& match : Database::LoCMatches().Matches())
     ++fixtures[match.firstTeamId], ++fixtures[match.secondTeamId];
   EXPECT_THAT(fixtures, SizeIs(36));
+  EXPECT_THAT(Ids(TeamType::Club, LoC), SizeIs(36));
   for (const int id : Ids(TeamType::Club, LoC)) EXPECT_EQ(fixtures[id], 8) << id;
 
   const std::vector<int> pyramid = Members(Database::RealCareerGroups(), 10, 10);
@@ -164,6 +170,24 @@ TEST_F(Catalogues, ADrawKeepsCompatriotsApart) {
     EXPECT_THAT(draw, UnorderedElementsAreArray(ids));
     EXPECT_FALSE(draw[0] == ids[0] && draw[2] == ids[2]);
   }
+  ASSERT_TRUE(FromJson(R"({"defaultDraw": [3, 0, 7, -1, 2]})", basket));
+  EXPECT_THAT(basket.DefaultDraw(), ElementsAre(3, 7, 2));
+}
+
+TEST(PlayerRoles, PrintAsTheirCodesAndTheFirstOfARoleIsFound) {
+  using enum PlayerRolePosition;
+  using Side = PlayerRoleSide;
+  const std::tuple<PlayerRolePosition, Side, std::string> codes[] = {
+      {Midfielder, Side::Right, "MR"}, {Goalkeeper, Side::Center, "GK"}, {Attacker, Side::None, "F"},
+      {None, Side::Left, "L"},         {Defender, Side::Center, "DC"},   {None, Side::None, ""}};
+  for (const auto& [position, side, code] : codes) EXPECT_EQ(PlayerRole(position, side).ToString(), code);
+
+  FormationSO formation;
+  ASSERT_TRUE(FromJson(R"({"positions": [{"role": {"position": 1, "side": 1}, "attackRegionIndex": 5},
+      {"role": {"position": 2, "side": 3}, "attackRegionIndex": 6}, {"role": {"position": 2, "side": 3}, "attackRegionIndex": 7}]})",
+                       formation));
+  EXPECT_EQ(formation.GetPositionByRole(Midfielder, Side::Right)->AttackRegionIndex(), 6);
+  EXPECT_FALSE(formation.GetPositionByRole(Attacker, Side::Center));
 }
 
 TEST(PlayerRatings, FollowTheRoleAndStayBetweenOneAndTen) {

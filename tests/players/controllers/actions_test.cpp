@@ -1,5 +1,6 @@
 #include <set>
 
+#include "players/kick_planning.h"
 #include "tests/support/pitch_test.h"
 
 namespace Torvesk::Kestrova {
@@ -67,6 +68,32 @@ TEST_F(ActionsTest, PassesLeaveTheBootOnTimeAndReachTheirReceiverAtAnyAngleAndRa
         EXPECT_TRUE(RunUntil([&] { return ball->HasOwner(); }, 6));
         EXPECT_TRUE(receiver.HasBall());
       }
+    }
+  }
+}
+
+TEST_F(ActionsTest, ALoftedPassComesDownToItsReceiver) {
+  SoccerPlayer& receiver = AddPlayer(home, {0, 0, 40});
+  for (const float distance : {35, 60}) {
+    for (const float angle : {0, 60, -120}) {
+      SCOPED_TRACE(fmt::format("{} m at {}", distance, angle));
+      SoccerPlayer& passer = Dribbler(false);
+      receiver.StopAll(true);
+      receiver.SetPosition(passer.Position() + DirectionFromYaw(90 + angle) * distance, true);
+      BodyOf(receiver).LookAt(passer.Position(), true);
+      ASSERT_TRUE(KickPlanning::Covering(*ball->Movement(), KickPlanning::Kind::Pass, 25, distance));
+
+      passer.PassBall(&receiver);
+      ASSERT_TRUE(RunUntil([&] { return !passer.HasBall(); }, 1));
+      float highest = 0;
+      EXPECT_TRUE(RunUntil(
+          [&] {
+            highest = std::max(highest, ball->Position().y);
+            return ball->HasOwner();
+          },
+          8));
+      EXPECT_TRUE(receiver.HasBall());
+      EXPECT_GT(highest, Core::LongPassYThreshold);
     }
   }
 }

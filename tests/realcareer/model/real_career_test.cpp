@@ -132,12 +132,28 @@ TEST_F(RealCareer, APlayersTargetReachedInTheLastRoundCounts) {
     Judge().CheckCurrentSeasonObjectives();
     Play(1, 1, false);
   }
-  const int striker = Database::Players().GetPlayerByTeamId(kMyClub, 11)->PlayerId();
-  Career().GetStatsForTeam(kMyClub)->GetStatsForPlayer(striker)->AddMatchStats(12, 0, 0, true);
+  const int strikerId = Database::Players().GetPlayerByTeamId(kMyClub, 11)->PlayerId();
+  Career().GetStatsForTeam(kMyClub)->GetStatsForPlayer(strikerId)->AddMatchStats(12, 0, 0, true);
   Judge().CheckCurrentSeasonObjectives();
   RestartAndReload<RealCareerProgress, RealCareerSchedule>();
   EXPECT_TRUE(Career().GetSeasonObjectiveByIndex(1)->completed);
-  EXPECT_EQ(Judge().CheckSeasonObjectiveState({Core::SeasonObjectiveAssistXTimes, Kind::PlayerStats}), Failed);
+
+  // Targets of 12 goals, 6 assists and 2 hat-tricks.
+  struct Case {
+    int id, goals, assists;
+    SeasonObjectiveState state;
+  };
+  for (const Case test :
+       {Case{Core::SeasonObjectiveScoreXTimes, 12, 0, Completed}, Case{Core::SeasonObjectiveScoreXTimes, 11, 0, Failed},
+        Case{Core::SeasonObjectiveAssistXTimes, 0, 6, Completed}, Case{Core::SeasonObjectiveAssistXTimes, 0, 5, Failed},
+        Case{Core::SeasonObjectiveScoreXHattricks, 6, 0, Completed},
+        Case{Core::SeasonObjectiveScoreXHattricks, 5, 0, Failed}}) {
+    PlayerStats& striker = *Career().GetStatsForTeam(kMyClub)->GetStatsForPlayer(strikerId);
+    striker.ResetStats();
+    striker.AddMatchStats(test.goals, test.assists, 0, false);
+    EXPECT_EQ(Judge().CheckSeasonObjectiveState({test.id, Kind::PlayerStats}), test.state)
+        << test.id << ": " << test.goals << " goals, " << test.assists << " assists";
+  }
 }
 
 TEST_F(RealCareer, KitsFromTheShopComeAlongAndEveryTileGetsItsPicture) {

@@ -1,5 +1,7 @@
 #include "bake/kits/kit_painter.h"
 
+#include <cmath>
+
 #include "bake/common/canvas.h"
 #include "players/appearance/kit_layout.h"
 
@@ -20,6 +22,25 @@ Color AccentOn(Color ground, const KitLook& look) {
     if (Differ(color, ground)) return color;
   }
   return ground.Luminance() > 0.5f ? kInk : kChalk;
+}
+
+/// How far apart two colours stand for the eye, from 1 (alike) to 21 (black on white).
+float ContrastRatio(Color a, Color b) {
+  const auto light = [](Color c) {
+    const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b) + 0.05f;
+  };
+  return std::max(light(a), light(b)) / std::min(light(a), light(b));
+}
+
+/// The first of the kit's colours in which lettering can be read on `ground`; else black or white.
+Color PrintOn(Color ground, const KitLook& look) {
+  // Below this, white on sky blue or gold on white: the word is lost at any distance.
+  constexpr float kLegible = 2.4f;
+  for (const Color color : {look.trim, look.second, look.shirt}) {
+    if (ContrastRatio(color, ground) >= kLegible) return color;
+  }
+  return ContrastRatio(kInk, ground) > ContrastRatio(kChalk, ground) ? kInk : kChalk;
 }
 
 /// Whether the pattern runs through the place of sponsor, name and number.
@@ -70,11 +91,11 @@ void DrawShirt(Canvas& canvas, const KitLook& look) {
 
 void DrawFront(Canvas& canvas, const KitLook& look) {
   DrawShirt(canvas, look);
-  const Color print = AccentOn(look.shirt, look);
+  const Color print = PrintOn(look.shirt, look);
   DrawMakersMark(canvas, {-16.5f, 37}, print, look.shirt);
   if (look.sponsor.empty()) return;
   if (look.pattern == KitPattern::Band || look.pattern == KitPattern::Cross) {
-    canvas.Text(look.sponsor, {0, 61.5f}, {9, Font::BoldItalic, 46}).Fill(AccentOn(look.second, look));
+    canvas.Text(look.sponsor, {0, 61.5f}, {9, Font::BoldItalic, 46}).Fill(PrintOn(look.second, look));
     return;
   }
   const float y = look.pattern == KitPattern::Chevron ? 67 : 61;
@@ -84,9 +105,9 @@ void DrawFront(Canvas& canvas, const KitLook& look) {
 
 void DrawBack(Canvas& canvas, const KitLook& look) {
   using enum KitPattern;
+  // Halves and quarters go round the body, so that each side of him wears one colour from every angle.
   const bool frontOnly = look.pattern == Sash || look.pattern == Chevron || look.pattern == Cross ||
-                         look.pattern == Centre || look.pattern == Halves || look.pattern == Quarters ||
-                         look.pattern == Band;
+                         look.pattern == Centre || look.pattern == Band;
   if (frontOnly) return canvas.Flood(look.shirt);
   canvas.Scoped([&] {
     canvas.Scale(-1, 1);

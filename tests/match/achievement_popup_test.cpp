@@ -1,0 +1,80 @@
+#include "match/hud/achievement_popup.h"
+
+#include "challenges/model/achievement_database.h"
+#include "challenges/model/achievement_progress.h"
+#include "core/constants/goals.h"
+#include "core/database.h"
+#include "core/text/loc.h"
+#include "scenes/challenges/achievement_banner.h"
+#include "tests/support/game_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+class AchievementPopupTest : public GameTest {
+ protected:
+  void SetUp() override {
+    const CreationScope scope;
+    popup = Prefabs::AchievementBanner(Node::Create("banner"));
+    AchievementPopup::PopupHidden().Subscribe([this] { ++hidden; });
+  }
+
+  static const AchievementDefinition& Def(int id) { return *Database::Achievements().GetAchievementDefinition(id); }
+  /// Queues the banner for `def` with its counter at `progress`.
+  void Add(const AchievementDefinition& def, int progress) {
+    items.emplace_back(def.Id()).currentProgress = progress;
+    popup->AddAchievement(&def, &items.back());
+  }
+  std::string Shown() const { return popup->description->Text(); }
+  static std::string Describing(const AchievementDefinition& def, int value) {
+    return Format(Loc::Get(def.LocKey()), value);
+  }
+
+  Ref<AchievementPopup> popup;
+  std::deque<AchievementProgressItem> items;
+  int hidden = 0;
+};
+
+TEST_F(AchievementPopupTest, ShowsTheStageThatTheCounterHasReached) {
+  const AchievementDefinition& goals = Def(Core::AchievementGeneralGoalsId);
+  ASSERT_GE(goals.TotalStages(), 3);
+  const int first = goals.GetValue(0, true), second = goals.GetValue(1, true);
+  const struct {
+    int progress, stage;
+  } cases[] = {{0, 0}, {first, 0}, {first + 1, 1}, {second, 1}, {goals.GetValue(goals.MaxStage(), true) + 1, 0}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.progress);
+    Add(goals, test.progress);
+    Step();
+    EXPECT_EQ(Shown(), Describing(goals, goals.GetValue(test.stage, false)));
+    EXPECT_EQ(popup->reward->Text(), std::to_string(goals.GetRewardValue(test.stage)));
+    popup->OnPointerClick({});
+  }
+  EXPECT_EQ(hidden, std::size(cases)) << "each tap on the last banner hides it once";
+  EXPECT_FALSE(popup->IsShowing());
+}
+
+TEST_F(AchievementPopupTest, CountsTheDistanceInKilometres) {
+  const AchievementDefinition& distance = Def(Core::AchievementGeneralDistanceId);
+  Add(distance, 1);
+  EXPECT_EQ(Shown(), Describing(distance, distance.GetValue(0, false) / 1000));
+}
+
+TEST_F(AchievementPopupTest, QueuedBannersFollowEachOtherAndHideOnceAtTheEnd) {
+  const AchievementDefinition& goals = Def(Core::AchievementGeneralGoalsId);
+  const AchievementDefinition& distance = Def(Core::AchievementGeneralDistanceId);
+  Add(goals, 0);
+  Add(distance, 1);
+  const std::string first = Shown();
+  RunFor(2.4f);
+  EXPECT_EQ(hidden, 0);
+  EXPECT_NE(Shown(), first);
+  RunFor(2);
+  EXPECT_EQ(hidden, 1) << "when the last starts to leave";
+  RunFor(0.4f);
+  EXPECT_EQ(hidden, 2) << "and when it has gone";
+  EXPECT_FALSE(popup->IsShowing());
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
