@@ -246,10 +246,13 @@ void Game::SetupGoalKick(SoccerPlayer& keeper) {
 void Game::SetupUsersGoalKick(SoccerPlayer& keeper) {
   const FieldSide side = keeper.ParentTeam()->fieldSide;
   const float upPitch = side == FieldSide::Left ? 1 : -1;
+  // Those close in front of the kick watch the keeper they play against; for the kicker's opponents that is the
+  // kicker himself.
   for (SoccerPlayer* player : _allPlayers) {
-    if (player->IsGoalkeeper()) continue;
+    if (player->IsGoalkeeper() || player->IsDummy()) continue;
     const bool isNear = (player->Position().x - keeper.Position().x) * upPitch <= kWatchOwnKeeperBeyond;
-    player->Controller()->LookAt(isNear ? teamB->Brankar()->Position() : keeper.Position(), true);
+    const SoccerPlayer* opposingKeeper = OtherTeam(player->ParentTeam())->Brankar();
+    player->Controller()->LookAt(isNear && opposingKeeper ? opposingKeeper->Position() : keeper.Position(), true);
   }
 
   SwitchControlledPlayer(&keeper, true);

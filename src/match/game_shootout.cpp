@@ -195,7 +195,9 @@ void Game::PenaltyShotStart(bool attacking) {
 // How a kick ends
 
 bool Game::BallMovementCheck() const {
-  const Branka* goal = _stadium->Branka(_standardSide);
+  // Without a goal to measure against, the kick is not called off.
+  const Branka* goal = _stadium ? _stadium->Branka(_standardSide) : nullptr;
+  if (!goal || !_ball->Movement()) return true;
   const BallMovement& flight = *_ball->Movement();
   const Vector3 toGoal = goal->Position() - _ball->Position();
   const bool isLeaving = Dot(flight.Forward(), toGoal.Normalized()) < 0;

@@ -1,11 +1,14 @@
 // The rules of single levels. That each can be won is tested with the drills, in tests/practice.
 
 #include "ball/ball_controller.h"
+#include "career/levels/dodging_levels.h"
 #include "career/levels/pass_levels.h"
 #include "career/levels/path_levels.h"
 #include "challenge_levels/props/coin.h"
 #include "challenge_levels/props/target.h"
 #include "core/core.h"
+#include "engine/render/sprite_renderer.h"
+#include "players/soccer_player.h"
 #include "players/team.h"
 #include "scenes/challenge_levels/props.h"
 #include "tests/support/level_test.h"
@@ -48,6 +51,41 @@ TEST_F(CareerLevelTest, AWallOfMannequinsThatReachesTheBallEndsTheAttempt) {
   Await(
       "the wall", [this] { return host->WaitForTap(); }, 1.5f);
   EXPECT_EQ(host->ActualObjectives(), 0);
+}
+
+TEST_F(CareerLevelTest, ALostBallLyingStillEndsOnlyTheSprintRun) {
+  for (const auto& [node, ends] : {std::pair{38, false}, {39, true}}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    StartPlay();
+    SoccerPlayer& runner = *host->data->teamA->GetPlayer(0);
+    runner.GiveBall(nullptr);
+    host->ball->SetPosition(runner.Position() + Vector3{0, 0, 12}, true);
+    driver->RunFor(1);
+    EXPECT_EQ(host->WaitForTap(), ends);
+  }
+}
+
+TEST_F(CareerLevelTest, AFailureReddensOnlyTheZonesThatShowWhatWentWrong) {
+  const auto isRed = [](const PratciseCheckpoint& zone) {
+    return zone.outline->color.WithAlpha(1) == PratciseCheckpoint::red;
+  };
+  OpenCareerLevel(2, false);
+  StartPlay();
+  const Zones& spots = dynamic_cast<PassCareer1&>(*host->data).playersPos;
+  host->data->Fail();
+  EXPECT_FALSE(isRed(*spots[0]) || isRed(*spots[1])) << "a missed pass";
+  TapPitch();
+  host->data->UpdateProgressExit(*spots[1], *host->data->teamA->GetPlayer(1)->node);
+  EXPECT_TRUE(isRed(*spots[1]) && !isRed(*spots[0])) << "the receiver left his zone";
+
+  for (const auto& [node, marked] : {std::pair{4, false}, {6, true}}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    StartPlay();
+    host->data->Fail();
+    EXPECT_EQ(isRed(*dynamic_cast<DodgingLevel&>(*host->data).finishCheckpoint), marked);
+  }
 }
 
 TEST_F(CareerLevelTest, ALessonStaysFrozenThroughAPauseAndThawsWhenTheAttemptEnds) {

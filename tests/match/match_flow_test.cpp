@@ -7,17 +7,23 @@
 #include "cups/model/default_team_groups.h"
 #include "engine/platform/screen_mode.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "match/game_setup.h"
 #include "match/hud/achievement_popup.h"
+#include "match/hud/field_canvas.h"
 #include "match/hud/game_result_window.h"
 #include "match/hud/game_time.h"
 #include "match/hud/goal_scorer_copa.h"
+#include "match/hud/horne_ui.h"
 #include "match/referees/referee_controller.h"
 #include "match/replay/replay_manager.h"
 #include "match/stats/game_stats.h"
+#include "players/catalogues/face_database.h"
 #include "players/catalogues/team_database.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
+#include "scenes/players/footballer_body.h"
 #include "tests/support/match_test.h"
 
 namespace Torvesk::Kestrova {
@@ -167,6 +173,7 @@ TEST_F(MatchFlow, ReplayShowsThePastAndHandsTheMatchBackAsItWas) {
   Await("the prompt", [&] { return Shows("game_tap_to_kick_off"); });
   ReplayManager& replay = *game->replayManager;
   replay.ToggleReplay();
+  EXPECT_TRUE(replay.IsReplaying());
   replay.ToggleReplay();
   EXPECT_FALSE(Clock().IsRunning());
 
@@ -184,6 +191,56 @@ TEST_F(MatchFlow, ReplayShowsThePastAndHandsTheMatchBackAsItWas) {
   EXPECT_LT(Distance(ball->Position(), ballThen), 0.01f);
   EXPECT_TRUE(Clock().IsRunning());
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MatchFlow, ReplayTakenDuringTheScoreFadeLetsTheFadeFinishAfterwards) {
+  StartQuickMatch();
+  FieldCanvas& board = *game->fieldOverlay;
+  board.ShowDefault();
+  board.HideAlphaOut();
+  RunFor(0.2f);
+  ReplayManager& replay = *game->replayManager;
+  replay.ToggleReplay();
+  ASSERT_TRUE(replay.IsReplaying());
+  EXPECT_FALSE(board.mainCanvas->IsShown());
+  EXPECT_FALSE(game->horneUi->canvas->IsShown());
+  RunFor(1);
+  replay.ToggleReplay();
+  EXPECT_TRUE(game->horneUi->canvas->IsShown());
+  RunFor(0.6f);
+  EXPECT_TRUE(board.IsHidden());
+}
+
+TEST_F(MatchFlow, AtAThrowInTheAssistantStepsAsideFromTheThrowerButKeepsToHisLane) {
+  StartQuickMatch();
+  Team& defenders = *(game->teamA->fieldSide == FieldSide::Right ? game->teamA : game->teamB);
+  SoccerPlayer& thrower = *game->OtherTeam(&defenders)->GetPlayer(5);
+  const Referee& assistant = *game->refereeController->GetRefereeByType(RefereeType::Assistant, FieldSide::Right);
+  struct Case {
+    float throwerX, throwerZ, lastX, expected;
+  };
+  for (const Case& c : {Case{11, -69, 3, 10}, Case{86, -69, 89, 85}, Case{40, -69, 42, 52}, Case{40, -69, 38, 28},
+                        Case{40, -69, 30, 30}, Case{40, 69, 42, 42}}) {
+    SCOPED_TRACE(fmt::format("thrower at ({}, {}), last defender at {}", c.throwerX, c.throwerZ, c.lastX));
+    for (SoccerPlayer* player : defenders.FieldPlayers()) player->SetPosition({c.lastX - 20, 0, 0}, true);
+    defenders.GetPlayer(2)->SetPosition({c.lastX, 0, 10}, true);
+    thrower.SetPosition({c.throwerX, 0, c.throwerZ}, true);
+    thrower.GiveBall(ball);
+    game->refereeController->ForceUpdatePositions(GameState::ThrowIn);
+    EXPECT_NEAR(assistant.Position().x, c.expected, 0.01f);
+    EXPECT_NEAR(assistant.Position().z, -67, 0.01f);
+  }
+}
+
+TEST_F(MatchFlow, AnOfficialWhoseFaceIsMissingWearsTheStockOne) {
+  const FootballerBody body = BuildRefereeBody(Node::Create("official"), 100000);
+  const TexturePtr stock = Database::Faces().DefaultHomeFace();
+  ASSERT_TRUE(stock);
+  const auto renderers = body.root->GetAllInChildren<Renderer>(Inactive::Include);
+  EXPECT_TRUE(std::ranges::any_of(renderers, [&](const Renderer* renderer) {
+    return std::ranges::any_of(renderer->materials,
+                               [&](const auto& material) { return material->MainTexture() == stock; });
+  }));
 }
 
 TEST_F(MatchFlow, FastPlayersRunTwiceAsFast) {

@@ -199,5 +199,19 @@ TEST_F(RestartFaults, ComputerThrowsAsSoonAsHeCan) {
       "the throw", [&] { return !game->IsThrowIn(); }, 3);
 }
 
+TEST_F(RestartFaults, AGoalLeavesTheChosenCameraAloneAndTheKickOffViewComesBack) {
+  VirtualCameraManager& cameras = *game->virtualCameraManager;
+  ASSERT_EQ(cameras.CurrentCamId(), Core::VirtualCameraMatch);
+  ScoreGoal(*game->teamA->GetPlayer(4), game->teamB->fieldSide);
+  Await(
+      "the banner", [&] { return game->goalScorerUi->IsShowing(); }, 3);
+  EXPECT_EQ(cameras.CurrentCamId(), Core::VirtualCameraMatch);
+  Await("the celebration's end", [&] { return Shows("game_tap_to_kick_off"); });
+  EXPECT_EQ(cameras.CurrentCamId(), Core::VirtualCameraKickOff);
+  for (int id = 0; id < std::ssize(cameras.vCams); ++id) {
+    EXPECT_EQ(cameras.vCams[id].virtualCamera->node->IsActive(), id == Core::VirtualCameraKickOff) << id;
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

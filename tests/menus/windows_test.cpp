@@ -1,4 +1,5 @@
 #include "challenges/model/trophy_database.h"
+#include "core/audio/audio_music.h"
 #include "core/database.h"
 #include "core/economy/leveling.h"
 #include "core/text/localization_manager.h"
@@ -15,6 +16,7 @@
 #include "menus/windows/settings.h"
 #include "scenes/menus/dialogs.h"
 #include "scenes/menus/menu_kit.h"
+#include "tests/engine/support/recording_output.h"
 #include "tests/menus/menu_test.h"
 
 namespace Torvesk::Kestrova {
@@ -90,6 +92,63 @@ TEST_F(MenuTest, TheTopBarHasTheScaleOfThePagesInEveryShape) {
     RunFor(0.5f);
     EXPECT_NEAR(Menu().topLeftMenu->mainTr->Width(), UiRect::Of(*Menu().settingsWindow->node)->Width(), 1);
   }
+}
+
+/// The menu on a sound device that notes what it is told.
+class MenuSoundTest : public MenuTest {
+ protected:
+  MenuSoundTest() {
+    host.audio = &output;
+    NewWorld();
+  }
+  ~MenuSoundTest() override { world.reset(); }
+
+  /// How many voices a tap on the back arrow starts; the settings are opened again after it.
+  std::size_t ClickVoices() {
+    const std::size_t before = output.voices.size();
+    Menu().topLeftMenu->node->FindDescendant("back")->Get<Button>()->Click();
+    Step();
+    const std::size_t after = output.voices.size();
+    Menu().SettingsClicked();
+    RunFor(0.5f);
+    return after - before;
+  }
+  bool MusicIsHeard() const {
+    const std::string& tune = Menu().bgMusic->node->Get<AudioSource>()->clip->name;
+    return std::ranges::any_of(output.voices, [&](const Engine::RecordingOutput::Played& voice) {
+      return voice.name == tune && !voice.stopped && !voice.paused && voice.volume > 0;
+    });
+  }
+
+  Engine::RecordingOutput output;
+};
+
+TEST_F(MenuSoundTest, SoundsAndMusicGoOffAtOnceAndStayOffAfterAKill) {
+  StartAtHome();
+  Menu().SettingsClicked();
+  RunFor(2);
+  ASSERT_TRUE(MusicIsHeard());
+  ASSERT_GT(ClickVoices(), 0u);
+
+  Settings& settings = *Menu().settingsWindow.As<Settings>();
+  settings.ToggleMusic();
+  settings.ToggleSound();
+  RunFor(1.5f);
+  EXPECT_FALSE(MusicIsHeard());
+  EXPECT_EQ(ClickVoices(), 0u);
+
+  Kill();
+  StartAtHome();
+  Menu().SettingsClicked();
+  RunFor(2);
+  EXPECT_FALSE(MusicIsHeard());
+  EXPECT_EQ(ClickVoices(), 0u);
+
+  Menu().settingsWindow.As<Settings>()->ToggleMusic();
+  Menu().settingsWindow.As<Settings>()->ToggleSound();
+  RunFor(1.5f);
+  EXPECT_TRUE(MusicIsHeard());
+  EXPECT_GT(ClickVoices(), 0u);
 }
 
 TEST_F(MenuTest, TheLevelUpWindowClaimsTheLevelAndGoes) {

@@ -1,4 +1,5 @@
 #include "ball/ball_controller.h"
+#include "ball/branka.h"
 #include "career/model/career_progress.h"
 #include "challenges/model/daily_challenge_database.h"
 #include "challenges/model/daily_challenge_progress.h"
@@ -10,6 +11,7 @@
 #include "core/progress/progress_manager.h"
 #include "cups/model/cup_progress.h"
 #include "engine/input/input.h"
+#include "match/stadium/stadium.h"
 #include "players/soccer_player.h"
 #include "practice/model/pratcise_database.h"
 #include "practice/pratcise_with_emotions.h"
@@ -18,7 +20,7 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr int kMovement = 1, kPass = 52, kTackle = 55;
+constexpr int kMovement = 1, kPass = 52, kTackle = 55, kCorner = 58;
 
 class Host : public LevelTest {
  protected:
@@ -128,6 +130,25 @@ TEST_F(Host, TheMovementDrillHandsBackALostBall) {
   driver->RunFor(1);
   EXPECT_TRUE(host->ControlledPlayer()->HasBall());
   EXPECT_FALSE(host->WaitForTap());
+}
+
+TEST_F(Host, ACrossIsJudgedByItsDistanceOnlyOnceItHasComeIn) {
+  OpenCareerLevel(kCorner, false);
+  StartPlay();
+  const Vector3 keeperSpot = Stadium::Instance()->Branka(FieldSide::Right)->BrankarSpot();
+  // Struck, but still on the corner spot: further from the keeper than the attack may stray.
+  host->ControlledPlayer()->GiveBall(nullptr);
+  host->data->Next();
+  driver->RunFor(1);
+  EXPECT_FALSE(host->WaitForTap()) << "the kick itself lost the attempt";
+
+  host->ball->SetPosition(keeperSpot + Vector3{-30, 0, 10}, true);
+  driver->RunFor(0.1f);
+  EXPECT_FALSE(host->WaitForTap());
+  host->ball->SetPosition(keeperSpot + Vector3{-55, 0, 0}, true);
+  Await(
+      "the cleared ball", [this] { return host->WaitForTap(); }, 0.5f);
+  EXPECT_EQ(host->ActualObjectives(), 0);
 }
 
 // Challenge levels

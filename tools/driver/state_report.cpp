@@ -17,6 +17,7 @@
 #include "menus/main_menu.h"
 #include "practice/pratcise_game.h"
 #include "season/model/season_progress.h"
+#include "season/model/tournament_progress.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -37,6 +38,35 @@ std::string Describe(const Standings& table) {
   }
   const bool balanced = appearances % 2 == 0 && winsOverLosses == 0 && goalDiff == 0;
   return balanced ? fmt::format("{} matches", appearances / 2) : "unbalanced";
+}
+
+/// "9 legs, 4 ties settled", or "wrong winner in stage N" when a settled tie was not won on aggregate or by its
+/// shoot-out, or its winner is not the one who went on to the next stage.
+std::string Describe(const TournamentProgress& tournament) {
+  int legs = 0, settled = 0;
+  for (int stage = 0; stage <= TournamentProgressMatch::kFinalStage; ++stage) {
+    const Ties ties = tournament.MatchesPerStage(stage), next = tournament.MatchesPerStage(stage + 1);
+    for (std::size_t i = 0; i < ties.size(); ++i) {
+      const TournamentProgressMatch& tie = *ties[i];
+      // The first team's goals stand first in both legs; a final's shoot-out adds a goal to its winner.
+      int lead = 0;
+      for (const TournamentProgressMatchResult* leg : {tie.FirstGame(), tie.SecondGame()}) {
+        if (!leg) continue;
+        ++legs;
+        lead += leg->homeGoals - leg->awayGoals;
+      }
+      const int shootOut = tie.SecondGame() ? tie.SecondGame()->winner : 0;
+      if (!tie.WasPlayed()) continue;
+      ++settled;
+      const bool firstWon = shootOut != 0 ? shootOut == 1 : lead > 0;
+      const int winner = firstWon ? tie.firstTeamID : tie.secondTeamID;
+      const bool level = shootOut == 0 && lead == 0;
+      const TournamentProgressMatch* later = i / 2 < next.size() ? next[i / 2] : nullptr;
+      const bool wentOn = !later || (i % 2 == 0 ? later->firstTeamID : later->secondTeamID) == winner;
+      if (level || tie.WinnerID() != winner || !wentOn) return fmt::format("wrong winner in stage {}", stage);
+    }
+  }
+  return fmt::format("{} legs, {} ties settled", legs, settled);
 }
 
 /// Loading a count writes files, so one that the game has not loaded yet is read in a world that saves to memory.
@@ -69,6 +99,11 @@ StateReport StateReport::Read(std::string_view only) {
   if (const SeasonProgress* season = MainMenu::Instance() ? MainMenu::Instance()->GetSeasonProgress() : nullptr;
       season && season->Save()) {
     report.AddText("table", Describe(season->Save()->Teams()));
+  }
+  if (const TournamentProgress* tournament =
+          MainMenu::Instance() ? MainMenu::Instance()->GetTournamentProgress() : nullptr;
+      tournament && tournament->GetStage(MainMenu::Instance()->SelectedTournamentTeamID(), false) >= 0) {
+    report.AddText("bracket", Describe(*tournament));
   }
   if (const Game* game = Game::Instance()) {
     report.AddText("gameState", kGameStateNames[static_cast<int>(game->State())]);

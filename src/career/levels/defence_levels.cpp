@@ -136,7 +136,13 @@ void DefenceCareer3::Watch() {
   DuelLevel::Watch();
   if (_blocked) return;
   if (Hero().Controller()->IsSlideFull()) {
-    if (IsFrozen()) Thaw();
+    if (IsFrozen()) {
+      Thaw();
+    } else if (_lessonDue && SlideWouldLand()) {
+      // He slid before the lesson could stop the game, so it has nothing left to show in this attempt.
+      _lessonDue = false;
+      AllowSlide();
+    }
     return;
   }
   if (IsFrozen()) return;

@@ -54,7 +54,7 @@ void DodgingLevel::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
 
 void DodgingLevel::Conclude(bool success) {
   LetHeroCoast();
-  Judge(*finishCheckpoint, success);
+  if (success || MarksFinishOnFailure()) Judge(*finishCheckpoint, success);
 }
 
 void DodgingLevel::Patrol(SoccerPlayer& guard, Vector3 destination) {

@@ -21,6 +21,8 @@ class DodgingLevel : public CareerLevel {
   void LayOut(bool first) override;
   void Conclude(bool success) override;
   virtual bool MaySprint() const { return true; }
+  /// Whether a failure also turns the finish red.
+  virtual bool MarksFinishOnFailure() const { return false; }
   /// Sends an opponent on his way at the stroll of a patrol.
   static void Patrol(SoccerPlayer& guard, Vector3 destination);
   static void Drag(PratciseCheckpoint& zone, const SoccerPlayer& guard);
@@ -105,6 +107,7 @@ class Invaders : public InvasionLevel {
  private:
   void SetUp() override;
   bool ShowsTrainingGear() const override { return false; }
+  bool MarksFinishOnFailure() const override { return true; }
   void SpawnInvaders() override;
   bool HasLeft(const SoccerPlayer& invader) const override;
 

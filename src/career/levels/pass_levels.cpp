@@ -62,14 +62,19 @@ void PairPassLevel::Watch() {
 }
 
 void PairPassLevel::UpdateProgressExit(PratciseCheckpoint& zone, Node& body) {
+  if (_blocked) return;
   for (int i = 0; i < 2; ++i) {
-    if (&zone == playersPos[i] && &body == _player[i]->node) Fail();
+    if (&zone != playersPos[i] || &body != _player[i]->node) continue;
+    zone.RedColors();
+    Fail();
   }
 }
 
 void PairPassLevel::Conclude(bool success) {
   StopAll(_player, false);
-  for (PratciseCheckpoint* zone : playersPos) Judge(*zone, success);
+  if (success || MarksEveryZoneOnFailure()) {
+    for (PratciseCheckpoint* zone : playersPos) Judge(*zone, success);
+  }
   if (success) firstPlayerBall = !firstPlayerBall;
 }
 

@@ -51,6 +51,8 @@ class PairPassLevel : public PassingLevel {
   virtual bool MayMove() const { return false; }
   /// Whether a ball that has come to rest may still be fetched.
   virtual bool MayFetchBall() const { return false; }
+  /// Whether a failure turns both zones red, or only the one that a player left.
+  virtual bool MarksEveryZoneOnFailure() const { return true; }
   SoccerPlayer& Passer() const { return *_player[firstPlayerBall ? 0 : 1]; }
   bool IsPlayer(const Node& body) const;
   /// A new row of a random length; its mannequins turn round for the second stage.
@@ -77,6 +79,8 @@ class PassCareer1 : public PairPassLevel {
   void Watch() override;
   bool MayMove() const override { return true; }
   bool MayFetchBall() const override { return ballInside; }
+  /// The gate and the lines show what went wrong.
+  bool MarksEveryZoneOnFailure() const override { return false; }
   void FitLines();
 
   bool ballInside = true;

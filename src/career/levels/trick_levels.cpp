@@ -65,7 +65,7 @@ void TrickLevel::UpdateProgressExit(PratciseCheckpoint& zone, Node& body) {
 }
 
 void TrickLevel::Watch() {
-  if (BallIsDead()) return Fail();
+  if (LosesADeadBall() && BallIsDead()) return Fail();
   const Player::AbstractController& legs = *Hero().Controller();
   const bool isActing = Asked() == Action::Trick ? legs.IsSpecialMove() : legs.IsSprinting();
   if (isActing && !ActionDone() && (IsInActionZone() || IsFrozen())) {

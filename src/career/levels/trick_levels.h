@@ -37,6 +37,8 @@ class TrickLevel : public CareerLevel {
   void Conclude(bool success) override;
 
   virtual bool Teaches() const { return IsLesson(); }
+  /// Whether a ball that he has lost and that has come to rest ends the attempt.
+  virtual bool LosesADeadBall() const { return true; }
   virtual ControlSet FreeControls() const { return {.special = true, .move = true}; }
   virtual Vector3 LessonDestination() const { return checkpoints.back()->Position(); }
   /// Asked every frame of the run-up.
@@ -66,6 +68,8 @@ class TrickCareer1 : public TrickLevel {
   void Watch() override;
   void Conclude(bool success) override;
   std::string ActionPrompt() const override;
+  /// Nobody is there to take it from him, so he may fetch it.
+  bool LosesADeadBall() const override { return false; }
 };
 
 /// The same with a sprint. With buttons the user runs himself, and is prompted once.
@@ -77,6 +81,7 @@ class TrickCareer2 : public TrickCareer1 {
  private:
   void LayOut(bool first) override;
   bool Teaches() const override { return IsSwipe() && IsLesson(); }
+  bool LosesADeadBall() const override { return true; }
   std::string ActionPrompt() const override;
   Routine HintBubbleOnboarding();
 

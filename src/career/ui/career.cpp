@@ -35,6 +35,8 @@ int FocusRank(const CareerNode& mapNode) {
   const CareerNodeType type = mapNode.Definition()->Type();
   return type == CareerNodeType::Reward ? 2 : type != CareerNodeType::Special;
 }
+/// The rank of a focus that no node has given a type: only a trophy takes it.
+constexpr int kUnrankedFocus = 1;
 
 }  // namespace
 
@@ -124,8 +126,9 @@ void Career::SetAllCells() {
 
   const GameInfo& order = *GameInfo::Instance();
   const CareerNode* played = order.GameType() == GameType::Pratcise ? GetNodeById(order.PratciseId()) : nullptr;
+  // The played node takes the focus without a rank of its own: what held it before decides what may take it next.
   const CareerNode* focus = nullptr;
-  int focusRank = -1;
+  int focusRank = kUnrankedFocus;
   bool isAnimating = false;
   for (CareerNode* mapNode : _allNodes) {
     AddLines(*mapNode);
@@ -134,13 +137,13 @@ void Career::SetAllCells() {
       if (played && order.CareerAnim() &&
           std::ranges::count(mapNode->Definition()->PreviousNodes(), played->careerId)) {
         OpenWithLines(*mapNode, !isAnimating);
-        if (!std::exchange(isAnimating, true)) focus = played, focusRank = FocusRank(*played);
+        if (!std::exchange(isAnimating, true)) focus = played;
       } else {
         AddMarker(*mapNode);
       }
-      if (FocusRank(*mapNode) > focusRank) focus = mapNode, focusRank = FocusRank(*mapNode);
+      if (!focus || FocusRank(*mapNode) > focusRank) focus = mapNode, focusRank = FocusRank(*mapNode);
     }
-    if (mapNode == played && !order.CareerAnim()) focus = played, focusRank = std::max(focusRank, 1);
+    if (mapNode == played && !order.CareerAnim()) focus = played;
   }
   scrollMain->JumpTo(*(focus ? focus : _allNodes.back().Get())->node);
 }

@@ -65,6 +65,9 @@ void CareerDetailWindow::SetType(CareerNodeType type) {
 void CareerDetailWindow::SetMatch(int time, int homeScore, int awayScore) {
   SetType(CareerNodeType::Pratcise);
   matchObj->SetActive(true);
+  // The match's own picture, if it has one, comes with the texts; a level's must not linger.
+  pratciseImg->node->SetActive(false);
+  specialImg->node->SetActive(false);
   timeTxt->node->SetActive(time < kFullTime);
   timeTxt->SetText(fmt::format("{}'", time));
   scoreTxt->SetText(fmt::format("{} : {}", homeScore, awayScore));

@@ -74,6 +74,7 @@ void CareerNode::DrawLevel(State state) {
   rim->SetAlpha(state == kLocked ? kLockedLabelAlpha : 1);
   bg->sprite = parent->GetBgSprite(state);
   icon->sprite = parent->GetNodeSprite(state);
+  icon->SetEnabled(state != kOpen || icon->sprite);
   icon->color = look.tint;
   icon->rect->SetSize({look.iconSize, look.iconSize});
   specialIcon->SetEnabled(state == kCompleted);

@@ -116,8 +116,6 @@ void VirtualCameraManager::GoalOwn(FieldSide side, Node* lookAt, Node* follow) {
 
 void VirtualCameraManager::BeginGoal(bool ownGoal) {
   _isOwnGoal = ownGoal;
-  // No camera is current now, or a goal straight from a kick-off would never get its kick-off camera back.
-  _currentCamId = -1;
   ToggleVirtualCamera(Core::VirtualCameraMatch, false);
   vCamsUsed.clear();
   SwitchToVirtualCameras(true);

@@ -71,7 +71,7 @@ void GoalScorerCopa::Pose(float phase) {
   flavourText->color = Color::kBlack.WithAlpha(progress(2));
   logoTr->SetLocalScale({progress(2), 1, 1});
   teamLogo->SetAlpha(progress(3));
-  const float sweep = bgCanvas->rect->Width() + glowImg->rect->Width();
+  const float sweep = bgCanvas->rect->Width() + scorerName->PreferredWidth() + glowImg->rect->Width();
   glowImg->rect->SetAnchoredX(Math::InverseLerp(kGlowPhase, kEndPhase, phase) * sweep);
   glowImg->SetAlpha(progress(kGlowPhase) - progress(kGlowPhase + 1));
 }

@@ -5,21 +5,34 @@
 
 namespace Torvesk::Kestrova {
 
+namespace {
+
+// A level's bar may leave out any of its parts.
+template <class Part>
+void Enable(Part* part, bool on) {
+  if (part) part->SetEnabled(on);
+}
+void Activate(Node* part, bool on) {
+  if (part) part->SetActive(on);
+}
+
+}  // namespace
+
 void HorneUIPratcise::SetUICanvas(bool active) {
-  canvas->SetEnabled(active);
-  raycaster->SetEnabled(active);
+  Enable(canvas.Get(), active);
+  Enable(raycaster.Get(), active);
 }
 
 void HorneUIPratcise::SetCanvases(bool objectives, bool goals, bool attempts, bool time, bool score, bool stars) {
-  objectivesObj->SetActive(objectives);
-  goalsObj->SetActive(goals);
-  attemptsObj->SetActive(attempts);
-  timeObj->SetActive(time);
-  scoreObj->SetActive(score);
-  challengeStars->canvas->SetEnabled(stars);
+  Activate(objectivesObj, objectives);
+  Activate(goalsObj, goals);
+  Activate(attemptsObj, attempts);
+  Activate(timeObj, time);
+  Activate(scoreObj, score);
+  if (challengeStars) Enable(challengeStars->canvas.Get(), stars);
 }
 
-void HorneUIPratcise::SetTimerBg(bool active) { timerBg->SetEnabled(active); }
+void HorneUIPratcise::SetTimerBg(bool active) { Enable(timerBg.Get(), active); }
 
 void HorneUIPratcise::HintClicked() {
   if (pratcise) pratcise->HintClicked();

@@ -147,6 +147,9 @@ void Referee::ResetValues() {
   _isMoving = _movingAway = false;
   _speed = _speedVelocity = _angle = _angleCheck = 0;
   _customPath.clear();
+  // When play stops, an assistant turns back to the pitch.
+  if (Type() == RefereeType::Assistant)
+    _targetRot = Quaternion::Euler({0, _fieldSide == FieldSide::Right ? 0.0f : 180.0f, 0});
 }
 
 void Referee::Face(Vector3 point) {

@@ -51,9 +51,13 @@ Vector3 RefereeAssistant::MovementLogic() {
 Vector3 RefereeAssistant::RestartSpot(GameState state) {
   if (state == GameState::Kickoff) return _defaultKickoffPos;
   if (state != GameState::ThrowIn || !_ball->HasOwner()) return _targetPos;
-  const Vector3 offset = _targetPos - _ball->Owner()->Position();
-  const bool isInTheWay = std::abs(offset.x) < kThrowersRoom && std::abs(offset.z) < kLaneZ;
-  return isInTheWay ? _targetPos + Vector3{Math::Sign(offset.x) * kStepAside, 0, 0} : _targetPos;
+  // Only a throw-in in his own quarter concerns him. He keeps out of the thrower's way, and still to his lane.
+  const Vector3 thrower = _ball->Owner()->Position();
+  if (thrower.x * HalfSign() <= 0 || thrower.z * LanePoint(0).z <= 0) return _targetPos;
+  float x = _target.x;
+  const float offset = x - thrower.x;
+  if (std::abs(offset) < kThrowersRoom) x += offset < 0 ? -kStepAside : kStepAside;
+  return LanePoint(x);
 }
 
 }  // namespace Torvesk::Kestrova

@@ -5,6 +5,7 @@
 #include "engine/cameras/camera_brain.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/cameras/virtual_camera_manager.h"
@@ -40,8 +41,10 @@ void ReplayManager::LateUpdate() {
 }
 
 void ReplayManager::ReplayMode(bool active) {
+  // There is nothing to show before the first frame. Frozen in the middle of a wipe, the restart being set up under
+  // it would be undone by the poses handed back afterwards.
   if (active == _replayActive || _replayableFrames == 0) return;
-  if (active && (_game->HasTransition() || _game->IsPaused() || _game->State() == GameState::Kickoff)) return;
+  if (active && (_game->HasTransition() || _game->IsPaused())) return;
   _replayActive = active;
 
   // Both ways it shows the newest frame, which is the live one.
@@ -53,7 +56,7 @@ void ReplayManager::ReplayMode(bool active) {
   for (ReplayObject* object : _replayObjects) object->ToggleReplayMode(active);
 
   active ? Enter() : Leave();
-  for (Node* part : liveOnly) part->SetActive(!active);
+  HideLiveParts(active);
   replayCanvas->SetEnabled(active);
   ToggleCanvas(!active);
 }
@@ -91,6 +94,21 @@ void ReplayManager::Leave() {
   follow.target = _live.cameraTarget;
   follow.node->SetPositionAndRotation(_live.cameraPosition, _live.cameraRotation);
   _game->Camera()->fieldOfView = _live.fieldOfView;
+}
+
+void ReplayManager::HideLiveParts(bool hidden) {
+  if (!hidden) {
+    for (Canvas* canvas : _hiddenCanvases) canvas->SetEnabled(true);
+    _hiddenCanvases.clear();
+    return;
+  }
+  for (const Node* part : liveOnly) {
+    for (Canvas* canvas : part->GetAllInChildren<Canvas>(Inactive::Include)) {
+      if (!canvas->IsEnabled()) continue;
+      canvas->SetEnabled(false);
+      _hiddenCanvases.push_back(canvas);
+    }
+  }
 }
 
 void ReplayManager::ShowFrame() {

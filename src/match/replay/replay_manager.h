@@ -39,7 +39,8 @@ class ReplayManager : public Component, public Singleton<ReplayManager> {
   Ref<Slider> replayKeySlider, replaySpeedSlider;
   Ref<UiImage> autoPlayImg;
   std::shared_ptr<Sprite> playSprite, pauseSprite;
-  /// Switched off during a replay.
+  /// Out of sight during a replay. They are hidden by their canvases, not switched off, so that whatever they were
+  /// doing (a fade, say) carries on afterwards.
   std::vector<Ref<Node>> liveOnly;
 
  private:
@@ -58,6 +59,7 @@ class ReplayManager : public Component, public Singleton<ReplayManager> {
   void Leave();
   void SetAutoPlay(bool on);
   void ShowFrame();
+  void HideLiveParts(bool hidden);
 
   Ref<Game> _game;
   std::vector<Ref<ReplayObject>> _replayObjects;
@@ -68,6 +70,8 @@ class ReplayManager : public Component, public Singleton<ReplayManager> {
   bool _autoPlay = false;
   float _autoPlaySpeed = 1;
   LiveState _live;
+  /// The canvases of `liveOnly` that were showing when the replay began.
+  std::vector<Ref<Canvas>> _hiddenCanvases;
 };
 
 }  // namespace Torvesk::Kestrova

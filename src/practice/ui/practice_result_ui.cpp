@@ -1,5 +1,7 @@
 #include "practice/ui/practice_result_ui.h"
 
+#include <utility>
+
 #include "career/model/career_database.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "core/audio/sound_type.h"
@@ -147,7 +149,8 @@ void PracticeResultUI::FillChallengeRows(const BaseChallengeDefinition& level, c
 }
 
 void PracticeResultUI::AddResultText(const char* labelKey, const std::string& value) {
-  const PracticeResultText& row = resultTexts.at(_usedResultTexts++);
+  if (std::cmp_greater_equal(_usedResultTexts, resultTexts.size())) return;
+  const PracticeResultText& row = resultTexts[_usedResultTexts++];
   row.label->SetText(Loc::Get(labelKey));
   row.value->SetText(value);
   row.canvas->SetEnabled(true);

@@ -1,6 +1,7 @@
 #include "scenes/match/pitch_props.h"
 
 #include "core/core.h"
+#include "core/database.h"
 #include "core/layers.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
@@ -10,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "players/actions/footballer_actions.h"
 #include "players/appearance/foot_planting.h"
+#include "players/catalogues/face_database.h"
 #include "players/indicators/tackle_line.h"
 #include "scenes/kit/kit.h"
 #include "scenes/players/footballer_body.h"
@@ -75,10 +77,11 @@ Node& AddGrip(Node& hand, float outwards) {
   return grip;
 }
 
-Ref<RefereeModelReferences> Official(Node& parent, int number) {
+Ref<RefereeModelReferences> Official(Node& parent) {
   const CreationScope scope;
   Node& root = parent.AddChild("official");
-  const FootballerBody body = BuildRefereeBody(root, number);
+  // Any face but the first, which is nobody's.
+  const FootballerBody body = BuildRefereeBody(root, Random::Range(1, Database::Faces().Size()));
   root.Add<Animator>(Assets::Load<AnimatorGraph>(kRefereeGraph));
   root.Add<FootPlanting>();
 
@@ -118,7 +121,7 @@ Ref<PenaltyArrow> AimArrow(Node& parent) {
 
 Ref<RefereeController> Officials(Node& parent) {
   RefereeController* officials = parent.AddChild<RefereeController>("officials");
-  officials->refereeTemplate = Official;
+  officials->refereeTemplate = [](Node& stand, int) { return Official(stand); };
   officials->refereeFlagTemplate = AssistantsFlag;
   return officials;
 }

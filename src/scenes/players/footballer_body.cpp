@@ -10,11 +10,11 @@
 #include "players/appearance/kit_elements_setup.h"
 #include "players/appearance/soccer_player_builder_settings.h"
 #include "players/catalogues/face_database.h"
+#include "players/catalogues/team_database.h"
 
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr int kOfficialFaces[] = {8, 19, 12};
 /// These seeds draw short sleeves, a tucked shirt and black boots.
 constexpr KitWearer kOfficial{.teamId = 1, .playerId = 9};
 
@@ -51,6 +51,17 @@ void AddElement(Node& root, const KitElement& definition, const Model& model, co
   element->lowPoly = definition.isLowPoly;
 }
 
+KitMaterials Materials(TexturePtr face, TexturePtr skin, std::shared_ptr<Texture> kit) {
+  const auto settings = FootballerSettings();
+  KitMaterials materials{settings->headMaterial->Copy(), settings->bootsMaterial->Copy(),
+                         settings->glovesMaterial->Copy(), settings->skinMaterial->Copy(),
+                         settings->kitMaterial->Copy()};
+  materials.head->SetMainTexture(std::move(face));
+  materials.skin->SetMainTexture(std::move(skin));
+  materials.kit->SetMainTexture(std::move(kit));
+  return materials;
+}
+
 }  // namespace
 
 Node& FootballerBody::Joint(std::string_view name) const {
@@ -79,24 +90,23 @@ FootballerBody BuildFootballerBody(Node& root, BodyDetail detail) {
 }
 
 KitMaterials FootballerMaterials(const FaceDefinition& face, std::shared_ptr<Texture> kit) {
-  const auto settings = FootballerSettings();
-  KitMaterials materials{settings->headMaterial->Copy(), settings->bootsMaterial->Copy(),
-                         settings->glovesMaterial->Copy(), settings->skinMaterial->Copy(),
-                         settings->kitMaterial->Copy()};
-  materials.head->SetMainTexture(face.FaceTexture());
-  materials.skin->SetMainTexture(face.SkinTexture());
-  materials.kit->SetMainTexture(std::move(kit));
-  return materials;
+  return Materials(face.FaceTexture(), face.SkinTexture(), std::move(kit));
 }
 
-FootballerBody BuildRefereeBody(Node& root, int official) {
+FootballerBody BuildRefereeBody(Node& root, int faceId) {
   FootballerBody body = BuildFootballerBody(root);
-  const FaceDefinition& face =
-      *Database::Faces().FirstUsableFace({kOfficialFaces[official % std::size(kOfficialFaces)]});
-  FootballerMaterials(face, Assets::Load<Texture>("kits/referee.png")).ApplyTo(root);
+  const FaceDatabase& faces = Database::Faces();
+  const FaceDefinition* face = faces.FirstUsableFace({faceId});
+  // Without that face he takes the game's stock one rather than none.
+  const TexturePtr head = face ? face->FaceTexture() : faces.DefaultHomeFace();
+  const TexturePtr skin = face ? face->SkinTexture() : faces.DefaultHomeSkin();
+  KitMaterials materials = Materials(head, skin ? skin : head, Assets::Load<Texture>("kits/referee.png"));
+  int glovesIndex = 0;
+  materials.gloves->SetMainTexture(Database::Teams().GetRandomGoalieGloves(glovesIndex, -1));
+  materials.ApplyTo(root);
 
   KitWearer wearer = kOfficial;
-  wearer.headElementId = face.HeadElementId();
+  wearer.headElementId = face ? face->HeadElementId() : faces.DefaultHomeHeadElementId();
   KitElementsSetup setup = KitElementsSetup::DressForGood(root, *FootballerSettings(), wearer);
   setup.Merge(root, *body.rootBone);
   setup.ShowBy(body.detailLevels);

@@ -44,7 +44,7 @@ FootballerBody BuildFootballerSkeleton(Node& root);
 /// `KitElementsSetup` has chosen among them. Models that are only seen close up take `HighOnly`.
 FootballerBody BuildFootballerBody(Node& root, BodyDetail detail = BodyDetail::Both);
 
-/// A match official, dressed and merged. `official` counts from 0 and picks his face.
-FootballerBody BuildRefereeBody(Node& root, int official);
+/// A match official, dressed and merged, with that face, or the stock one when the face does not exist.
+FootballerBody BuildRefereeBody(Node& root, int faceId);
 
 }  // namespace Torvesk::Kestrova

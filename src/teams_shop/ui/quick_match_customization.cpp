@@ -28,11 +28,12 @@ std::array<const char*, Core::CustomizationLocations> LocationNames(GameType typ
 
 int Wrapped(int index, int count) { return (index % count + count) % count; }
 
-/// The picture of a ball of the club career, if it has been loaded.
-SpritePtr BallSprite(int id) {
+/// The picture of a ball of the club career, if it has been loaded. Outside the club career only a ball that every
+/// club starts with stands for the classic game.
+SpritePtr BallSprite(int id, bool onlyDefault) {
   const auto* ball = Database::RealCareerCosmetics().GetCosmeticById(RealCareerCosmeticDefinitionType::Balls, id);
   SpritePtr sprite;
-  if (ball) ball->GetOrLoadCosmeticSprite(sprite);
+  if (ball && (!onlyDefault || ball->UseDefault())) ball->GetOrLoadCosmeticSprite(sprite);
   return sprite;
 }
 
@@ -170,13 +171,15 @@ void QuickMatchCustomization::UpdateGameMode() {
 
 void QuickMatchCustomization::ShowClassicMode() {
   int ballId = kDefaultBallId;
+  bool clubsBall = false;
   if (GameInfo::Instance()->GameType() == GameType::RealCareer) {
     auto* career = _mainMenu->GetGameModeProgress<RealCareerProgress>(GameModeType::RealCareer);
     if (career && career->LoadProgress(false) && career->save) {
       ballId = career->save->GetUsedCosmeticIdByType(RealCareerCosmeticDefinitionType::Balls, true);
+      clubsBall = true;
     }
   }
-  const SpritePtr ball = BallSprite(ballId);
+  const SpritePtr ball = BallSprite(ballId, !clubsBall);
   gameModeImg->sprite = ball ? ball : classicGameModeSprite;
   gameModeText->SetText(Loc::Get("gamemode_classic"));
   gameModeDescText->SetText(Loc::Get("gamemode_classic_desc"));

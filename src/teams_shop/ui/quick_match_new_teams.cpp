@@ -39,8 +39,10 @@ void QuickMatchNew::SetTeamsByID(TeamChoice homeChoice, TeamChoice awayChoice, T
 
 void QuickMatchNew::DressSides(TeamChoice player, bool isPlayerHome, const TeamDefinition& own,
                                const TeamDefinition& opponent) {
-  QuickMatchPlayerModel& model = (isPlayerHome ? home : away).Model();
-  model.SetCurrentKitById(player.kitType, player.kitId);
+  Side& players = isPlayerHome ? home : away;
+  QuickMatchPlayerModel& model = players.Model();
+  // A kit that the list no longer holds gives way to the side's own.
+  model.SetCurrentKitById(player.kitType, player.kitId, OwnKitOf(players));
   const bool awayKitClashes =
       GetTeamJerseyType(own, model.CurrentKitType(), player.kitId) == opponent.AwayJersey().Type();
   (isPlayerHome ? away : home).Model().SetCurrentKit(awayKitClashes ? KitType::Home : KitType::Away, 0);

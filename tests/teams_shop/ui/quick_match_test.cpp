@@ -65,14 +65,19 @@ TEST_F(QuickMatchScreenTest, TheLockedKitComesLastAndBlocksPlay) {
 
 TEST_F(QuickMatchScreenTest, APreviewDressesTheOpponentAgainstThePlayer) {
   QuickMatchNew& screen = OpenQuickMatch();
+  constexpr int kUnknownKit = 999;
   for (const bool playerAtHome : {true, false}) {
-    for (const KitType kit : {KitType::Home, KitType::Away}) {
+    const KitType ownKit = playerAtHome ? KitType::Home : KitType::Away;
+    // A kit that is not in the list falls back to the side's own.
+    for (const auto& [kit, kitId, worn] :
+         {std::tuple(KitType::Home, 0, KitType::Home), std::tuple(KitType::Away, 0, KitType::Away),
+          std::tuple(KitType::Alternative, kUnknownKit, ownKit)}) {
       GameInfo::Instance()->SetHomeTeamId(5, playerAtHome, KitType::Home, 0);
       GameInfo::Instance()->SetAwayTeamId(6, !playerAtHome, KitType::Away, 0);
       Menu().PreviousSelectedContext.Default();
-      screen.SetupMatchPreview(GameType::Season, 5, kit, 0, 6, "Match 3", 1, 0);
+      screen.SetupMatchPreview(GameType::Season, 5, kit, kitId, 6, "Match 3", 1, 0);
       screen.Show();
-      EXPECT_EQ((playerAtHome ? screen.home : screen.away).Model().CurrentKitType(), kit);
+      EXPECT_EQ((playerAtHome ? screen.home : screen.away).Model().CurrentKitType(), worn);
       EXPECT_NE(screen.home.Model().GetCurrentKit()->Type(), screen.away.Model().GetCurrentKit()->Type());
     }
   }
