@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "benchmarks/allocation_count.h"
+#include "benchmarks/counting/allocation_count.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/physics/physics.h"

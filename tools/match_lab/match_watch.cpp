@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "ball/ball_controller.h"
+#include "benchmarks/counting/allocation_count.h"
 #include "engine/render/render_scene.h"
 #include "match/game.h"
 #include "match/hud/game_score.h"
@@ -13,7 +14,6 @@
 #include "match/stadium/pitch_dimensions.h"
 #include "players/team.h"
 #include "tools/bot/bot.h"
-#include "tools/match_lab/allocation_counter.h"
 
 namespace Torvesk::Kestrova {
 namespace {

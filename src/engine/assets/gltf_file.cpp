@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -29,9 +30,19 @@ float ReadNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor)
   }
 }
 
+/// The library's own complaints about the binary frame do not say what is wrong with it.
+void CheckFrame(std::string_view bytes) {
+  constexpr std::size_t kHeaderSize = 12;
+  std::uint32_t length = 0;
+  if (bytes.size() < kHeaderSize || !bytes.starts_with("glTF")) throw AssetError("not a binary glTF file");
+  std::memcpy(&length, bytes.data() + 8, sizeof length);
+  if (length > bytes.size()) throw AssetError(fmt::format("cut short: {} of its {} bytes", bytes.size(), length));
+}
+
 }  // namespace
 
 GltfFile::GltfFile(const AssetFile& file) {
+  CheckFrame(file.bytes);
   tinygltf::TinyGLTF loader;
   // Files that a model names are assets of their own: the library must not go looking for them on the disk.
   loader.SetFsCallbacks({});

@@ -24,6 +24,11 @@ constexpr int kGlyphEm = 64;
 constexpr int kSymbolEm = 120;  // a multiple of the icons' 24-unit grid
 constexpr int kSpread = 6;      // how far from the outline the field reaches
 
+// Shaping builds a plan for each script the first time it meets one, and grows its buffer to the longest text so far.
+// Doing both when the font loads keeps them out of play, where a new score or name must not allocate.
+constexpr std::u32string_view kScriptSamples[] = {U"0", U"a", U"\u044f"};  // none, Latin, Cyrillic
+constexpr unsigned kLongestText = 512;                                     // characters
+
 }  // namespace
 
 /// The libraries' objects for one font.
@@ -90,6 +95,9 @@ Font::Font(std::string bytes)
   const float em = _face->outlines->units_per_EM;
   _ascent = _face->outlines->ascender / em;
   _descent = -_face->outlines->descender / em;
+
+  hb_buffer_pre_allocate(_face->buffer, kLongestText);
+  for (const std::u32string_view sample : kScriptSamples) Shape(sample);
 }
 
 Font::~Font() = default;

@@ -69,7 +69,8 @@ TEST_F(ModelTest, DamageIsNamedWithTheFileAndThePlace) {
       {Glb(R"("VEC3", "count": 3)", R"("VEC3", "count": 2)"), "triangle 0"},
       {Glb(R"("VEC3", "count": 3)", R"("VEC3", "count": 900)"), "accessor 0"},
       {Glb(R"("_Gloss": 0.5)", R"("_Gloss": "high")"), "material \"red\""},
-      {Glb().substr(0, 200), ""},
+      {Glb().substr(0, 200), "cut short: 200 of its"},
+      {"{}", "not a binary glTF"},
   };
   for (const auto& [bytes, place] : cases) {
     EXPECT_FALSE(Load<Model>("corner.glb", bytes)) << place;

@@ -133,6 +133,24 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
   EXPECT_EQ(child.Parent(), nullptr);
 }
 
+struct Listener {
+  virtual ~Listener() = default;
+};
+struct Ear : Component, Listener {};
+
+TEST_F(SceneTest, SearchesReachInactiveChildrenParentsAndInterfaces) {
+  Node& top = Node::Create("top");
+  Node& hidden = top.AddChild("hidden");
+  hidden.SetActive(false);
+  Ear* ear = hidden.AddChild<Ear>("ear");
+  EXPECT_EQ(top.GetInChildren<Listener>(), nullptr);
+  EXPECT_EQ(top.GetInChildren<Listener>(Inactive::Include), ear);
+  EXPECT_THAT(top.GetAllInChildren<Ear>(Inactive::Include), testing::ElementsAre(ear));
+  Idle* idle = top.Add<Idle>();
+  EXPECT_EQ(ear->node->GetInParent<Idle>(), idle);
+  EXPECT_EQ(ear->node->GetInParent<Listener>(), ear);
+}
+
 Routine Inner(std::string word) {
   Note(word);
   co_await Seconds(1);
