@@ -40,8 +40,15 @@ class Regions : public Component {
 
   /// Both corners included.
   Cells GetRegionArea(Cell start, Cell end);
+  /// The same cells in the same order, handed to `visit` one by one instead of gathered in the buffer.
+  template <class Visit>
+  void ForEachInArea(Cell start, Cell end, Visit&& visit);
   /// The centre included.
   Cells GetNeighbouringRegions(Cell center, int distance = 1);
+  template <class Visit>
+  void ForEachNeighbour(Cell center, int distance, Visit&& visit) {
+    ForEachInArea({center.x - distance, center.y - distance}, {center.x + distance, center.y + distance}, visit);
+  }
   Cells GetNeighbouringRegionsRing(Cell center, int distance);
   /// A cone that opens at a right angle, cut off after that many columns and rows.
   Cells GetRegionsInDirection(Cell apex, Heading heading, Cell distance);
@@ -94,7 +101,21 @@ class Regions : public Component {
   Region _invalidRegion;
   RegionPriorityQueue _prioQueue;
   std::vector<Region*> _found;
+  /// Of each column, in the last `DistRegionWeights`.
+  std::vector<int> _columnRaise;
   int _numRegionsX = 0, _numRegionsY = 0;
 };
+
+template <class Visit>
+void Regions::ForEachInArea(Cell start, Cell end, Visit&& visit) {
+  // Cut down to the pitch first, so that every cell left is on it.
+  const int firstColumn = std::max(std::min(start.x, end.x), 0);
+  const int lastColumn = std::min(std::max(start.x, end.x), _numRegionsX - 1);
+  const int firstRow = std::max(std::min(start.y, end.y), 0);
+  const int lastRow = std::min(std::max(start.y, end.y), _numRegionsY - 1);
+  for (int x = firstColumn; x <= lastColumn; ++x) {
+    for (int y = firstRow; y <= lastRow; ++y) visit(_regions[x + y * _numRegionsX]);
+  }
+}
 
 }  // namespace Torvesk::Kestrova

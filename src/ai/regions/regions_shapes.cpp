@@ -22,9 +22,7 @@ void Regions::Collect(Cell cell) {
 
 Regions::Cells Regions::GetRegionArea(Cell start, Cell end) {
   _found.clear();
-  for (int x = std::min(start.x, end.x); x <= std::max(start.x, end.x); ++x) {
-    for (int y = std::min(start.y, end.y); y <= std::max(start.y, end.y); ++y) Collect({x, y});
-  }
+  ForEachInArea(start, end, [&](Region& region) { _found.push_back(&region); });
   return _found;
 }
 

@@ -147,7 +147,7 @@ class AiTestTeam : public TeamAIBase {
   void WeighEnemyKeeper(const AiTestPlayer& keeper);
   void WeighEnemy(AiTestPlayer& enemy);
   void WeighTeammate(const AiTestPlayer& mate, const Region* carrier);
-  void WeighSupport(Region& neighbour, const Support& support);
+  Support SupportFrom(const Region& cell, int weight, const Region* carrier) const;
   void WeighBlockedShots(const Region& carrier);
   void WeighLooseBall();
 
