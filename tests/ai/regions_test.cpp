@@ -43,6 +43,20 @@ TEST_F(RegionsTest, LinesConesAndRings) {
   EXPECT_EQ(Listed(grid.GetNeighbouringRegionsRing({0, 0}, 1)), "[0,1][1,0][1,1]");
 }
 
+TEST_F(RegionsTest, AnAreaIsCutToThePitchAndWalkedAsItIsGathered) {
+  const auto walked = [&](Cell start, Cell end) {
+    std::vector<Region*> cells;
+    grid.ForEachInArea(start, end, [&](Region& region) { cells.push_back(&region); });
+    return cells;
+  };
+  EXPECT_EQ(Listed(grid.GetNeighbouringRegions({0, 0}, 1)), "[0,0][0,1][1,0][1,1]");
+  EXPECT_EQ(Listed(walked({-1, -1}, {1, 1})), "[0,0][1,0][0,1][1,1]");
+  EXPECT_EQ(Listed(grid.GetRegionArea({43, 23}, {41, 26})), "[41,23][41,24][42,23][42,24]");
+  EXPECT_EQ(Listed(walked({43, 23}, {41, 26})), "[41,23][42,23][41,24][42,24]");
+  EXPECT_TRUE(grid.GetRegionArea({43, 0}, {50, 3}).empty());
+  EXPECT_TRUE(walked({0, -5}, {3, -1}).empty());
+}
+
 TEST_F(RegionsTest, HeadingsAndSides) {
   using enum PositionRelationship;
   EXPECT_EQ(Regions::AngleToHeading(22.5f), Heading::Bottom);

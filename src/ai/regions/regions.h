@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "ai/regions/region_factory.h"
@@ -40,7 +41,8 @@ class Regions : public Component {
 
   /// Both corners included.
   Cells GetRegionArea(Cell start, Cell end);
-  /// The same cells in the same order, handed to `visit` one by one instead of gathered in the buffer.
+  /// The same cells handed to `visit` one by one instead of gathered in the buffer, and row by row, as they lie in
+  /// memory: for a weighing in which no cell depends on another.
   template <class Visit>
   void ForEachInArea(Cell start, Cell end, Visit&& visit);
   /// The centre included.
@@ -94,6 +96,13 @@ class Regions : public Component {
 
  private:
   void Collect(Cell cell);
+  /// The corners of the part of that rectangle that lies on the grid: the least column and row, then the greatest.
+  /// When none of it does, some of the first exceed the second.
+  std::pair<Cell, Cell> OnThePitch(Cell start, Cell end) const {
+    return {
+        {std::max(std::min(start.x, end.x), 0), std::max(std::min(start.y, end.y), 0)},
+        {std::min(std::max(start.x, end.x), _numRegionsX - 1), std::min(std::max(start.y, end.y), _numRegionsY - 1)}};
+  }
   bool TakeBest(std::span<Region*> best);
 
   std::vector<Region> _regions;
@@ -108,13 +117,12 @@ class Regions : public Component {
 
 template <class Visit>
 void Regions::ForEachInArea(Cell start, Cell end, Visit&& visit) {
-  // Cut down to the pitch first, so that every cell left is on it.
-  const int firstColumn = std::max(std::min(start.x, end.x), 0);
-  const int lastColumn = std::min(std::max(start.x, end.x), _numRegionsX - 1);
-  const int firstRow = std::max(std::min(start.y, end.y), 0);
-  const int lastRow = std::min(std::max(start.y, end.y), _numRegionsY - 1);
-  for (int x = firstColumn; x <= lastColumn; ++x) {
-    for (int y = firstRow; y <= lastRow; ++y) visit(_regions[x + y * _numRegionsX]);
+  const auto [first, last] = OnThePitch(start, end);
+  // Held apart, so that what `visit` writes cannot make them be read again.
+  Region* const cells = _regions.data();
+  const int columns = _numRegionsX;
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) visit(cells[x + y * columns]);
   }
 }
 

@@ -22,7 +22,10 @@ void Regions::Collect(Cell cell) {
 
 Regions::Cells Regions::GetRegionArea(Cell start, Cell end) {
   _found.clear();
-  ForEachInArea(start, end, [&](Region& region) { _found.push_back(&region); });
+  const auto [first, last] = OnThePitch(start, end);
+  for (int x = first.x; x <= last.x; ++x) {
+    for (int y = first.y; y <= last.y; ++y) _found.push_back(At({x, y}));
+  }
   return _found;
 }
 

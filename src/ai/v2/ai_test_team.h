@@ -128,9 +128,6 @@ class AiTestTeam : public TeamAIBase {
   bool useRegionsUI = false;
 
  private:
-  /// What a team mate's ring of cells depends on.
-  struct Support;
-
   FieldSide Side() const;
   void BallOwnerChanged(BallOwner* owner);
   bool FindBestRegions(Cell currentRegion, const AiTestPlayer& player, PooledVector<Region*>& best);
@@ -147,7 +144,6 @@ class AiTestTeam : public TeamAIBase {
   void WeighEnemyKeeper(const AiTestPlayer& keeper);
   void WeighEnemy(AiTestPlayer& enemy);
   void WeighTeammate(const AiTestPlayer& mate, const Region* carrier);
-  Support SupportFrom(const Region& cell, int weight, const Region* carrier) const;
   void WeighBlockedShots(const Region& carrier);
   void WeighLooseBall();
 

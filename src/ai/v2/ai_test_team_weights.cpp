@@ -26,10 +26,8 @@ struct Falloff {
   int weight, perRing;
 };
 
-}  // namespace
-
 /// Everything about a team mate that the cells around him are weighed by; it is the same for each of them.
-struct AiTestTeam::Support {
+struct Support {
   /// Raises a cell near him, unless another man has already raised it more.
   void Weigh(Regions& grid, Region& neighbour) const;
 
@@ -51,8 +49,7 @@ struct AiTestTeam::Support {
   bool leadAhead;
 };
 
-// Inline: it runs for every cell around every team mate.
-inline void AiTestTeam::Support::Weigh(Regions& grid, Region& neighbour) const {
+void Support::Weigh(Regions& grid, Region& neighbour) const {
   const int ring = RingDistance(cell, neighbour);
   const int faded = falloff.At(ring);
 
@@ -71,6 +68,8 @@ inline void AiTestTeam::Support::Weigh(Regions& grid, Region& neighbour) const {
     neighbour.Weight = ring == 2 && inBox && passLength < kCloseInBox ? faded / 2 : faded;
   }
 }
+
+}  // namespace
 
 int AiTestTeam::RoleWeights::For(TeamPositionType role) const {
   using enum TeamPositionType;
@@ -175,7 +174,21 @@ void AiTestTeam::WeighTeammate(const AiTestPlayer& mate, const Region* carrier) 
   const Region* attackingPlace = defender ? nullptr : mate.AttackRegion();
   const int attackingDepth = attackingPlace ? GoalDistance(attackingPlace->x) : 0;
   const FieldSide opponents = Opposite(Side());
-  const Support support = SupportFrom(cell, weight, carrier);
+
+  const bool inBox = carrier && Regions::IsInPenaltyArea(cell, opponents);
+  const int passLength = carrier ? Manhattan(cell, *carrier) : 0;
+  const Cell goal = GoalCell(opponents);
+  const Support support{.cell = cell,
+                        .weight = weight,
+                        .falloff = Falloff(weight, neighbouringRegionsTeam),
+                        .carrier = carrier,
+                        .inBox = inBox,
+                        .passLength = passLength,
+                        .goal = goal,
+                        .toGoal = Manhattan(cell, goal),
+                        .depth = GoalDistance(cell.x),
+                        .opponents = opponents,
+                        .leadAhead = carrier && !inBox && passLength >= distanceFromBallOwner};
 
   grid.ForEachNeighbour(cell, radius, [&](Region& near) {
     if (grid.CheckFlag(near, GOAL_FLAG)) return;
@@ -188,24 +201,6 @@ void AiTestTeam::WeighTeammate(const AiTestPlayer& mate, const Region* carrier) 
       support.Weigh(grid, near);
     }
   });
-}
-
-AiTestTeam::Support AiTestTeam::SupportFrom(const Region& cell, int weight, const Region* carrier) const {
-  const FieldSide opponents = Opposite(Side());
-  const bool inBox = carrier && Regions::IsInPenaltyArea(cell, opponents);
-  const int passLength = carrier ? Manhattan(cell, *carrier) : 0;
-  const Cell goal = GoalCell(opponents);
-  return {.cell = cell,
-          .weight = weight,
-          .falloff = Falloff(weight, neighbouringRegionsTeam),
-          .carrier = carrier,
-          .inBox = inBox,
-          .passLength = passLength,
-          .goal = goal,
-          .toGoal = Manhattan(cell, goal),
-          .depth = GoalDistance(cell.x),
-          .opponents = opponents,
-          .leadAhead = carrier && !inBox && passLength >= distanceFromBallOwner};
 }
 
 void AiTestTeam::WeighBlockedShots(const Region& carrier) {
