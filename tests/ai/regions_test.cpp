@@ -1,5 +1,7 @@
 #include "ai/regions/regions.h"
 
+#include <random>
+
 #include "ai/roulette_random.h"
 #include "ai/v1/region_marks.h"
 #include "scenes/ai/ai_prefabs.h"
@@ -92,6 +94,41 @@ TEST_F(RegionsTest, TheBestCellIsHeaviestThenNearestThenFurthestForward) {
   grid.Mark(*grid.At({5, 5}), MOVERANGE_FLAG, 1);
   grid.GetBestRegions({0, 0}, false, true, FieldSide::Left, best);
   EXPECT_EQ(Listed(best), "[41,22][5,5][42,22]--");
+}
+
+TEST_F(RegionsTest, TheQueueGivesUpItsCellsInThePairwiseOrderAndTiesAsTheyCame) {
+  // Few weights and places, so that there are many ties, and some cells 64 or more steps from the reference.
+  std::mt19937 random(11);
+  std::vector<Region> cells;
+  for (int i = 0; i < 200; ++i) {
+    Region& cell = cells.emplace_back(static_cast<int>(random() % 50), static_cast<int>(random() % 30), i);
+    cell.Weight = static_cast<int>(random() % 5) - 1;
+  }
+  for (const bool attacking : {false, true}) {
+    for (const FieldSide side : {FieldSide::Left, FieldSide::Right}) {
+      for (const std::size_t wanted : {0u, 7u, 200u, 210u}) {
+        RegionPriorityQueue queue(cells.size());
+        queue.SetParams({{3, 2}, attacking, side});
+        std::vector<Region*> expected;
+        for (Region& cell : cells) {
+          queue.Enqueue(cell);
+          expected.push_back(&cell);
+        }
+        // Each in turn the first of those that nothing left goes before.
+        std::vector<Region*> ordered;
+        while (!expected.empty() && ordered.size() < wanted) {
+          const auto next = std::ranges::min_element(
+              expected, [&](const Region* a, const Region* b) { return queue.HasHigherPriority(*a, *b); });
+          ordered.push_back(*next);
+          expected.erase(next);
+        }
+        ordered.resize(wanted, nullptr);
+        std::vector<Region*> best(wanted);
+        queue.TakeBest(best);
+        EXPECT_EQ(best, ordered) << attacking << static_cast<int>(side) << ' ' << wanted;
+      }
+    }
+  }
 }
 
 TEST_F(RegionsTest, ACarrierSeesFurtherAndWiderTheLongerHeHasTheBall) {

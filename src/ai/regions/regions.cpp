@@ -114,7 +114,7 @@ bool Regions::GetBestRegions(Cell reference, FieldSide side, Cell currentRegion,
 }
 
 bool Regions::TakeBest(std::span<Region*> best) {
-  for (Region*& entry : best) entry = _prioQueue.Dequeue();
+  _prioQueue.TakeBest(best);
   return !best.empty() && best.front();
 }
 
