@@ -64,19 +64,6 @@ int CountClips(const AnimatorGraph::Motion& motion) {
 
 }  // namespace
 
-bool AnimatorGraph::Condition::Holds(std::span<const float> parameters) const {
-  const float current = parameters[parameter];
-  switch (test) {
-    case Test::Less: return current < value;
-    case Test::LessOrEqual: return current <= value;
-    case Test::Greater: return current > value;
-    case Test::GreaterOrEqual: return current >= value;
-    case Test::Equal: return current == value;
-    case Test::NotEqual: break;
-  }
-  return current != value;
-}
-
 bool AnimatorGraph::State::HasTag(std::string_view tag) const { return IndexOf(tags, tag) != kNone; }
 
 int AnimatorGraph::Layer::FindState(NameId state) const { return IndexOf(states, state.hash, &State::hash); }
@@ -138,8 +125,8 @@ const AnimationClip* AnimatorGraph::FindClip(std::string_view name) const {
 }
 
 int AnimatorGraph::FindParameter(NameId name) const {
-  const auto found = _parameterByHash.find(name.hash);
-  return found != _parameterByHash.end() ? found->second : kNone;
+  const auto found = std::ranges::lower_bound(_parameterByHash, name.hash, {}, &std::pair<int, int>::first);
+  return found != _parameterByHash.end() && found->first == name.hash ? found->second : kNone;
 }
 
 int AnimatorGraph::RequireParameter(const std::string& name) const {
@@ -149,9 +136,9 @@ int AnimatorGraph::RequireParameter(const std::string& name) const {
 void AnimatorGraph::AddParameters(const GraphDefinition& definition) {
   for (const auto* names : {&definition.floats, &definition.ints, &definition.bools, &definition.triggers}) {
     for (const std::string& name : *names) {
-      if (!_parameterByHash.emplace(NameHash(name), _parameters.size()).second) {
-        throw AssetError(fmt::format("two parameters \"{}\"", name));
-      }
+      if (FindParameter(name) != kNone) throw AssetError(fmt::format("two parameters \"{}\"", name));
+      const std::pair entry{NameHash(name), static_cast<int>(_parameters.size())};
+      _parameterByHash.insert(std::ranges::upper_bound(_parameterByHash, entry), entry);
       _parameters.push_back({.name = name, .isTrigger = names == &definition.triggers});
     }
   }
@@ -254,7 +241,9 @@ void AnimatorGraph::AddTransition(Layer& layer, const TransitionDefinition& defi
                         .offset = definition.offset,
                         .interrupts = definition.interrupts || fromAny,
                         .inStep = definition.inStep};
-  for (const std::string& text : definition.when) transition.conditions.push_back(CompileCondition(text));
+  transition.firstCondition = static_cast<int>(layer.conditions.size());
+  transition.conditionCount = static_cast<int>(definition.when.size());
+  for (const std::string& text : definition.when) layer.conditions.push_back(CompileCondition(text));
 
   const auto addTo = [&](State& source) {
     transition.name = definition.name.empty() ? source.name + " -> " + definition.to : definition.name;
