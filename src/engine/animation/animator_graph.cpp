@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <sstream>
 
 #include "engine/assets/assets.h"
@@ -125,8 +127,13 @@ const AnimationClip* AnimatorGraph::FindClip(std::string_view name) const {
 }
 
 int AnimatorGraph::FindParameter(NameId name) const {
-  const auto found = std::ranges::lower_bound(_parameterByHash, name.hash, {}, &std::pair<int, int>::first);
-  return found != _parameterByHash.end() && found->first == name.hash ? found->second : kNone;
+  if (_parameterSlots.empty()) return kNone;
+  const std::size_t mask = _parameterSlots.size() - 1;
+  for (std::size_t slot = static_cast<std::uint32_t>(name.hash) & mask;; slot = (slot + 1) & mask) {
+    const auto [hash, parameter] = _parameterSlots[slot];
+    if (hash == name.hash) return parameter;
+    if (hash == 0) return kNone;
+  }
 }
 
 int AnimatorGraph::RequireParameter(const std::string& name) const {
@@ -134,11 +141,20 @@ int AnimatorGraph::RequireParameter(const std::string& name) const {
 }
 
 void AnimatorGraph::AddParameters(const GraphDefinition& definition) {
+  std::size_t count = 0;
+  for (const auto* names : {&definition.floats, &definition.ints, &definition.bools, &definition.triggers}) {
+    count += names->size();
+  }
+  // At most half full, so that a search seldom looks past its first slot.
+  _parameterSlots.assign(std::bit_ceil(2 * count + 1), {0, kNone});
+  const std::size_t mask = _parameterSlots.size() - 1;
   for (const auto* names : {&definition.floats, &definition.ints, &definition.bools, &definition.triggers}) {
     for (const std::string& name : *names) {
       if (FindParameter(name) != kNone) throw AssetError(fmt::format("two parameters \"{}\"", name));
-      const std::pair entry{NameHash(name), static_cast<int>(_parameters.size())};
-      _parameterByHash.insert(std::ranges::upper_bound(_parameterByHash, entry), entry);
+      const int hash = NameHash(name);
+      std::size_t slot = static_cast<std::uint32_t>(hash) & mask;
+      while (_parameterSlots[slot].first != 0) slot = (slot + 1) & mask;
+      _parameterSlots[slot] = {hash, static_cast<int>(_parameters.size())};
       _parameters.push_back({.name = name, .isTrigger = names == &definition.triggers});
     }
   }
@@ -246,8 +262,7 @@ void AnimatorGraph::AddTransition(Layer& layer, const TransitionDefinition& defi
   for (const std::string& text : definition.when) layer.conditions.push_back(CompileCondition(text));
 
   const auto addTo = [&](State& source) {
-    transition.name = definition.name.empty() ? source.name + " -> " + definition.to : definition.name;
-    transition.hash = NameHash(transition.name);
+    transition.hash = NameHash(definition.name.empty() ? source.name + " -> " + definition.to : definition.name);
     source.transitions.push_back(transition);
   };
   if (!fromAny) {

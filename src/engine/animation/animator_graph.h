@@ -68,8 +68,9 @@ class AnimatorGraph {
     float value = 0;
   };
 
+  /// Kept small, since every frame tests dozens of them.
   struct Transition {
-    std::string name;
+    /// Of its name, by default "source -> target".
     int hash = 0;
     /// The number of a state of the same layer.
     int target = 0;
@@ -148,8 +149,9 @@ class AnimatorGraph {
   std::vector<AnimationClip> _sourceClips;
   std::vector<Clip> _clips;
   std::vector<Parameter> _parameters;
-  /// Hashes and numbers of the parameters, by rising hash.
-  std::vector<std::pair<int, int>> _parameterByHash;
+  /// The numbers of the parameters by hash, open addressed: a hash starts looking at the slot of its low bits, and an
+  /// empty slot has the hash 0, which none has.
+  std::vector<std::pair<int, int>> _parameterSlots;
   std::vector<std::string> _bones;
   std::vector<int> _mirrorOfBone;
   std::vector<PropertySlot> _properties;
