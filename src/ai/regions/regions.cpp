@@ -95,20 +95,10 @@ bool Regions::GetBestRegions(Cell reference, FieldSide side, Cell currentRegion,
     const float turn = Math::InverseLerp(static_cast<float>(regionMinAngle), static_cast<float>(regionMaxAngle), angle);
     return angle <= maxAngle && distance <= Math::Lerp(maxDist, static_cast<float>(regionMinDist), turn);
   };
-  // Nothing more steps away than the longer reach is in reach, so only the square within it is searched, row by row
-  // as the grid lies: the cells queue up in the same order as they would from the whole grid.
-  const float reachLimit = std::max(maxDist, behindDist);
-  const int wholeGrid = _numRegionsX + _numRegionsY;
-  const int reach = reachLimit < static_cast<float>(wholeGrid) ? static_cast<int>(reachLimit) : wholeGrid;
-  const auto [first, last] = OnThePitch({currentRegion.x - reach, currentRegion.y - reach},
-                                        {currentRegion.x + reach, currentRegion.y + reach});
-  for (int y = first.y; y <= last.y; ++y) {
-    for (int x = first.x; x <= last.x; ++x) {
-      Region& region = _regions[x + y * _numRegionsX];
-      const bool wanted =
-          region.Weight > 0 && HasAny(region, GOAL_FLAG | TEAMON_FLAG | TEAMNEIGHBOUR_FLAG | TEAMONOFFENSEPOSITION);
-      if (wanted && isInReach(region)) _prioQueue.Enqueue(region);
-    }
+  for (Region& region : _regions) {
+    const bool wanted =
+        region.Weight > 0 && HasAny(region, GOAL_FLAG | TEAMON_FLAG | TEAMNEIGHBOUR_FLAG | TEAMONOFFENSEPOSITION);
+    if (wanted && isInReach(region)) _prioQueue.Enqueue(region);
   }
   return TakeBest(best);
 }
