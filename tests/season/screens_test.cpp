@@ -88,6 +88,40 @@ TEST_F(SeasonScreensTest, TheSecondLegChangesEndsAndAShootOutDecidesALevelTie) {
   EXPECT_EQ(Headers(), HeadersOf(2));
 }
 
+// Whatever the shape of the screen, the two columns of every view fill its width and a short view sits in the middle of
+// the room below the headers.
+TEST_F(SeasonScreensTest, TheBracketFillsScreensOfEveryShape) {
+  StartTournament();
+  constexpr Vector2 kSizes[] = {{1024, 768}, {1280, 720}, {1680, 720}, {2560, 1080}};
+  for (const Vector2 size : kSizes) {
+    world->SetScreenSize(size);
+    for (int view = 0; view <= PlayoffTree::kLastView; ++view) {
+      view == 0 ? Bracket().LeftClicked(false) : Bracket().RightClicked(false);
+      RunFor(1);
+      std::optional<Rect> ties;
+      for (const TournamentMatch* tie : Bracket().node->GetAllInChildren<TournamentMatch>()) {
+        const std::optional<Rect> seen = Canvas::VisibleRect(*tie->rect);
+        if (!seen) continue;
+        const Vector3 low = Min(Vector3(seen->Min()), Vector3(ties.value_or(*seen).Min()));
+        const Vector3 high = Max(Vector3(seen->Max()), Vector3(ties.value_or(*seen).Max()));
+        ties = Rect::FromCorners(low.XY(), high.XY());
+      }
+      ASSERT_TRUE(ties);
+      const Rect room = Bracket().matchParentScroll->rect->ScreenRect();
+      const std::string where = fmt::format("view {} at {}x{}", view, size.x, size.y);
+      EXPECT_GT(ties->width, 0.75f * size.x) << where;
+      EXPECT_NEAR(ties->Center().x, size.x / 2, 0.01f * size.x) << where;
+      if (view > 0) {
+        EXPECT_NEAR(room.Max().y - ties->Max().y, ties->y - room.y, 0.1f * room.height) << where;
+      }
+    }
+    Bracket().LeftClicked(false);
+    RunFor(1);
+    Bracket().LeftClicked(false);
+    RunFor(1);
+  }
+}
+
 TEST_F(SeasonScreensTest, SwipesChangeTheViewAndShowingReturnsToThePlayersStage) {
   StartTournament();
   Drag({{0.3f, 0.4f}, {0.6f, 0.4f}});
