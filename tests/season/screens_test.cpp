@@ -215,6 +215,56 @@ TEST_F(SeasonScreensTest, TheProfileCardCountsLegsAndContinuesOrStartsAnew) {
   EXPECT_EQ(card->tournamentButton->Text(), Loc::Get("label_startnew"));
 }
 
+// The player's own row of the table, or the button between the bracket's columns, opens his team's card; the card
+// opens the squad, and back retraces the way.
+TEST_F(SeasonScreensTest, ThePlayersTeamOpensItsCardAndSquadAndBackRetracesTheWay) {
+  const auto tap = [this](std::optional<Vector2> point) {
+    ASSERT_TRUE(point) << ScreenReader::Describe();
+    InputFeed::TouchDown(0, *point);
+    Step();
+    InputFeed::TouchUp(0, *point);
+    RunFor(1);
+  };
+  const auto shows = [](const GameWindow* window) { return window && !window->IsHidden(); };
+  for (const bool season : {true, false}) {
+    SCOPED_TRACE(season ? "season" : "tournament");
+    season ? StartSeason() : StartTournament();
+    const GameMode& screen = season ? static_cast<const GameMode&>(Table()) : Bracket();
+    if (season) {
+      const auto nameOf = [](int club) { return ToUpper(Database::Teams().GetTeamById(club)->Name()); };
+      const Standings& clubs = Menu().GetSeasonProgress()->save->Teams();
+      const auto other =
+          std::ranges::find_if(clubs, [](const SeasonProgressTeam& club) { return club.ClubId() != kClub; });
+      tap(ScreenReader::FindText(nameOf(other->ClubId())));
+      EXPECT_FALSE(shows(Menu().profileCard)) << "another club's row leads nowhere";
+      tap(ScreenReader::FindText(nameOf(kClub)));
+    } else {
+      tap(ScreenReader::FindNode("/my_team"));
+    }
+    ASSERT_TRUE(shows(Menu().profileCard));
+    EXPECT_TRUE(screen.IsHidden());
+    EXPECT_EQ(Menu().profileCard->title->Text(), Loc::Get(season ? "menu_season" : "menu_tournament"));
+
+    tap(ScreenReader::FindNode("/squad"));
+    ASSERT_TRUE(shows(Menu().squadView));
+    EXPECT_EQ(Menu().squadView->GetMatchType(), season ? UserProfileDetail::kSeason : UserProfileDetail::kTournament);
+    EXPECT_NE(Menu().squadView->homeTeam->logo->sprite, nullptr) << "it shows the next match";
+    Menu().squadView->OpenDetailedWindow();
+    Menu().DeviceBackClicked();
+    RunFor(0.5f);
+    EXPECT_TRUE(shows(Menu().squadView) && !Menu().squadView->IsDetailed());
+    Menu().DeviceBackClicked();
+    RunFor(0.5f);
+    EXPECT_TRUE(shows(Menu().profileCard) && !shows(Menu().squadView));
+    Menu().BackClicked(true);
+    RunFor(0.5f);
+    EXPECT_FALSE(Menu().ShowsTeamProfile());
+    EXPECT_FALSE(screen.IsHidden()) << "back leads to where the card was opened";
+    Menu().ResetWindows(false);
+    RunFor(0.5f);
+  }
+}
+
 TEST_F(SeasonScreensTest, TheSquadSortsAndNamesTheStageOfItsDefeat) {
   ASSERT_EQ(assetFiles.Write(JoinPath(host.assetFolder, "databases/nationalities.json"), R"({"nationalities":[]})"),
             FileError::None);

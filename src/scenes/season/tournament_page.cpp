@@ -207,6 +207,9 @@ Ref<GameMode> TournamentPage(Node& parent) {
   screen->rightHead = UiRect::Of(*screen->pravyStlpec->node->Parent());
   screen->leftArrow = Arrow(screen, heads, true);
   screen->rightArrow = Arrow(screen, heads, false);
+  // Between the two columns, whatever their width.
+  Kit::IconButton(heads, At::Center(0, 0, Kit::kTouchSize, Kit::kTouchSize).Named("my_team"), "groups")
+      .OnClick(screen, &PlayoffTree::TeamClicked);
 
   screen->lastViewOverlay = Kit::Box(page.content, At::Fill(), "last_view");
   screen->startNewButton =

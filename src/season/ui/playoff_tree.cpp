@@ -53,6 +53,8 @@ void PlayoffTree::Hide() {
 
 void PlayoffTree::BackClicked() { mainMenu->TournamentClicked(true); }
 
+void PlayoffTree::TeamClicked() { mainMenu->ShowTeamProfile(GameModeType::Tournament); }
+
 void PlayoffTree::EnableStartNewButtons(bool enabled) {
   for (TournamentMatchPair* pair : slots) {
     if (pair->startNewButton) pair->startNewButton->SetEnabled(enabled);

@@ -69,6 +69,8 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   void LeftClicked(bool audio) { StepView(-1, audio); }
   void RightClicked(bool audio) { StepView(1, audio); }
   void StartNewClicked() { AskToStartNew(this, GameModeType::Tournament); }
+  /// Opens the card of the player's nation.
+  void TeamClicked();
 
   Prefab<TournamentMatchPair> matchPairTemplate, finaleMatchTemplate;
   Ref<UiRect> matchParent;
