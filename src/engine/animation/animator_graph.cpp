@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <sstream>
 
 #include "engine/assets/assets.h"
@@ -63,19 +65,6 @@ int CountClips(const AnimatorGraph::Motion& motion) {
 }
 
 }  // namespace
-
-bool AnimatorGraph::Condition::Holds(std::span<const float> parameters) const {
-  const float current = parameters[parameter];
-  switch (test) {
-    case Test::Less: return current < value;
-    case Test::LessOrEqual: return current <= value;
-    case Test::Greater: return current > value;
-    case Test::GreaterOrEqual: return current >= value;
-    case Test::Equal: return current == value;
-    case Test::NotEqual: break;
-  }
-  return current != value;
-}
 
 bool AnimatorGraph::State::HasTag(std::string_view tag) const { return IndexOf(tags, tag) != kNone; }
 
@@ -138,8 +127,13 @@ const AnimationClip* AnimatorGraph::FindClip(std::string_view name) const {
 }
 
 int AnimatorGraph::FindParameter(NameId name) const {
-  const auto found = _parameterByHash.find(name.hash);
-  return found != _parameterByHash.end() ? found->second : kNone;
+  if (_parameterSlots.empty()) return kNone;
+  const std::size_t mask = _parameterSlots.size() - 1;
+  for (std::size_t slot = static_cast<std::uint32_t>(name.hash) & mask;; slot = (slot + 1) & mask) {
+    const auto [hash, parameter] = _parameterSlots[slot];
+    if (hash == name.hash) return parameter;
+    if (hash == 0) return kNone;
+  }
 }
 
 int AnimatorGraph::RequireParameter(const std::string& name) const {
@@ -147,11 +141,20 @@ int AnimatorGraph::RequireParameter(const std::string& name) const {
 }
 
 void AnimatorGraph::AddParameters(const GraphDefinition& definition) {
+  std::size_t count = 0;
+  for (const auto* names : {&definition.floats, &definition.ints, &definition.bools, &definition.triggers}) {
+    count += names->size();
+  }
+  // At most half full, so that a search seldom looks past its first slot.
+  _parameterSlots.assign(std::bit_ceil(2 * count + 1), {0, kNone});
+  const std::size_t mask = _parameterSlots.size() - 1;
   for (const auto* names : {&definition.floats, &definition.ints, &definition.bools, &definition.triggers}) {
     for (const std::string& name : *names) {
-      if (!_parameterByHash.emplace(NameHash(name), _parameters.size()).second) {
-        throw AssetError(fmt::format("two parameters \"{}\"", name));
-      }
+      if (FindParameter(name) != kNone) throw AssetError(fmt::format("two parameters \"{}\"", name));
+      const int hash = NameHash(name);
+      std::size_t slot = static_cast<std::uint32_t>(hash) & mask;
+      while (_parameterSlots[slot].first != 0) slot = (slot + 1) & mask;
+      _parameterSlots[slot] = {hash, static_cast<int>(_parameters.size())};
       _parameters.push_back({.name = name, .isTrigger = names == &definition.triggers});
     }
   }
@@ -254,11 +257,12 @@ void AnimatorGraph::AddTransition(Layer& layer, const TransitionDefinition& defi
                         .offset = definition.offset,
                         .interrupts = definition.interrupts || fromAny,
                         .inStep = definition.inStep};
-  for (const std::string& text : definition.when) transition.conditions.push_back(CompileCondition(text));
+  transition.firstCondition = static_cast<int>(layer.conditions.size());
+  transition.conditionCount = static_cast<int>(definition.when.size());
+  for (const std::string& text : definition.when) layer.conditions.push_back(CompileCondition(text));
 
   const auto addTo = [&](State& source) {
-    transition.name = definition.name.empty() ? source.name + " -> " + definition.to : definition.name;
-    transition.hash = NameHash(transition.name);
+    transition.hash = NameHash(definition.name.empty() ? source.name + " -> " + definition.to : definition.name);
     source.transitions.push_back(transition);
   };
   if (!fromAny) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/graph_definition.h"
@@ -50,19 +50,32 @@ class AnimatorGraph {
   struct Condition {
     enum class Test { Less, LessOrEqual, Greater, GreaterOrEqual, Equal, NotEqual };
 
-    bool Holds(std::span<const float> parameters) const;
+    bool Holds(std::span<const float> parameters) const {
+      const float current = parameters[parameter];
+      switch (test) {
+        case Test::Less: return current < value;
+        case Test::LessOrEqual: return current <= value;
+        case Test::Greater: return current > value;
+        case Test::GreaterOrEqual: return current >= value;
+        case Test::Equal: return current == value;
+        case Test::NotEqual: break;
+      }
+      return current != value;
+    }
 
     int parameter = kNone;
     Test test = Test::NotEqual;
     float value = 0;
   };
 
+  /// Kept small, since every frame tests dozens of them.
   struct Transition {
-    std::string name;
+    /// Of its name, by default "source -> target".
     int hash = 0;
     /// The number of a state of the same layer.
     int target = 0;
-    std::vector<Condition> conditions;
+    /// Where its conditions lie among the layer's.
+    int firstCondition = 0, conditionCount = 0;
     std::optional<float> exitTime;
     float duration = 0, offset = 0;
     bool interrupts = false, inStep = false;
@@ -85,10 +98,15 @@ class AnimatorGraph {
   struct Layer {
     /// The state's number, or `kNone`.
     int FindState(NameId state) const;
+    std::span<const Condition> ConditionsOf(const Transition& transition) const {
+      return std::span(conditions).subspan(transition.firstCondition, transition.conditionCount);
+    }
 
     std::string name;
     std::vector<std::string> mask;
     std::vector<State> states;
+    /// Those of all its transitions, side by side, since every frame tests many of them.
+    std::vector<Condition> conditions;
     /// The most clips that one of its states plays at once.
     int widestBlend = 1;
   };
@@ -131,7 +149,9 @@ class AnimatorGraph {
   std::vector<AnimationClip> _sourceClips;
   std::vector<Clip> _clips;
   std::vector<Parameter> _parameters;
-  std::unordered_map<int, int> _parameterByHash;
+  /// The numbers of the parameters by hash, open addressed: a hash starts looking at the slot of its low bits, and an
+  /// empty slot has the hash 0, which none has.
+  std::vector<std::pair<int, int>> _parameterSlots;
   std::vector<std::string> _bones;
   std::vector<int> _mirrorOfBone;
   std::vector<PropertySlot> _properties;

@@ -40,13 +40,11 @@ void LayerPlayback::ChooseTransition(std::vector<int>& met) {
   const StatePlayback& source = IsBlending() ? _next : _current;
   for (const AnimatorGraph::Transition& transition : source.State().transitions) {
     if (IsBlending() && !transition.interrupts) return;
-    if (!std::ranges::all_of(transition.conditions,
-                             [&](const auto& condition) { return condition.Holds(_parameters); })) {
-      continue;
-    }
+    const std::span<const AnimatorGraph::Condition> conditions = _layer->ConditionsOf(transition);
+    if (!std::ranges::all_of(conditions, [&](const auto& condition) { return condition.Holds(_parameters); })) continue;
     if (transition.exitTime && !source.HasReached(*transition.exitTime)) continue;
 
-    for (const AnimatorGraph::Condition& condition : transition.conditions) met.push_back(condition.parameter);
+    for (const AnimatorGraph::Condition& condition : conditions) met.push_back(condition.parameter);
     const float startTime = transition.offset + (transition.inStep ? source.Phase() : 0);
     return Begin(_layer->states[transition.target], startTime, {transition.hash, 0, transition.duration});
   }

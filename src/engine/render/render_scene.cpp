@@ -1,7 +1,11 @@
 #include "engine/render/render_scene.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/math/sort.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 
 namespace Engine {
 
@@ -38,6 +42,19 @@ Image RenderScene::Screenshot() {
   if (!_device) return {};
   DrawScreen();
   return _device->ReadScreen();
+}
+
+bool RenderScene::MaySee(const Bounds& bounds, int layer) {
+  if (std::exchange(_sightsFrame, Time::FrameCount()) != Time::FrameCount()) {
+    _sights.clear();
+    for (const Camera* camera : _cameras) {
+      if (camera->targetTexture || camera->drawsToScreen) {
+        _sights.push_back({camera->cullingMask, View(camera->CameraToWorld(), camera->Projection())});
+      }
+    }
+  }
+  return std::ranges::any_of(
+      _sights, [&](const Sight& sight) { return (sight.layers >> layer & 1) && sight.view.MaySee(bounds); });
 }
 
 std::optional<Image> RenderScene::ReadBack(const Texture& texture, int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -8,6 +9,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/pass_builder.h"
 #include "engine/render/render_device.h"
+#include "engine/render/view.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -37,6 +39,9 @@ class RenderScene {
   std::optional<Image> ReadBack(const Texture& texture, int width, int height);
   /// Of the last screen drawn.
   DrawStatistics Statistics() const { return _statistics; }
+  /// False only when no camera that draws can show any of the box on that layer. The cameras are taken where they
+  /// stood at the first question of the frame, so a box that has to be seen at once wants a margin.
+  bool MaySee(const Bounds& bounds, int layer);
 
   /// The scene that changes it puts the default back when it ends.
   Environment environment;
@@ -48,12 +53,19 @@ class RenderScene {
   void DrawScreen();
   const std::vector<Camera*>& CamerasByDepth();
 
+  struct Sight {
+    std::uint32_t layers;
+    View view;
+  };
+
   RenderDevice* _device = World::Current().host.renderDevice;
   std::vector<Camera*> _cameras;
   std::vector<Camera*> _sortedCameras;
   SceneContents _contents;
   PassBuilder _builder{_contents, environment};
   DrawStatistics _statistics;
+  std::vector<Sight> _sights;
+  int _sightsFrame = -1;
 };
 
 }  // namespace Engine

@@ -66,7 +66,7 @@ void Canvas::Fit() {
 
 void Canvas::FitTo(Vector2 viewSize, float worldHeight, Vector3 position, Quaternion rotation) {
   _fitted = true;
-  const CanvasScaler* scaler = node->Get<CanvasScaler>();
+  const CanvasScaler* scaler = rect->_scaler.Get();
   _scaleFactor = scaler && scaler->IsEnabled() ? scaler->ScaleFor(viewSize) : 1;
   const Vector2 size = viewSize / _scaleFactor;
   const float scale = worldHeight / size.y / (node->Parent() ? node->Parent()->WorldScale().y : 1);

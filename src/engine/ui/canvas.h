@@ -67,6 +67,8 @@ class Canvas : public UiComponent, private CanvasSource {
 /// Scales the outermost canvas with its view, so that a layout made for one resolution suits all.
 class CanvasScaler : public UiComponent {
  public:
+  CanvasScaler() { rect->_scaler = this; }
+
   Vector2 ReferenceResolution() const { return _reference; }
   void SetReferenceResolution(Vector2 resolution);
   /// 0 keeps the reference width, 1 the reference height.
@@ -88,7 +90,10 @@ class CanvasScaler : public UiComponent {
 };
 
 /// While enabled, lets the graphics of its canvas catch pointers. A nested canvas without one follows its parent's.
-class Raycaster : public UiComponent {};
+class Raycaster : public UiComponent {
+ public:
+  Raycaster() { rect->_raycaster = this; }
+};
 
 /// Fades or mutes everything below it.
 class CanvasGroup : public UiComponent {

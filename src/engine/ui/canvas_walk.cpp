@@ -88,7 +88,8 @@ Node* CanvasWalk::HitTest(Node& node, Vector2 screenPoint, const Camera* camera,
   if (rect) {
     if (const CanvasGroup* group = IfEnabled(rect->_group); group && !group->catchesPointers) return nullptr;
     if (IfEnabled(rect->_mask) && !rect->ContainsScreenPoint(screenPoint, camera)) return nullptr;
-    if (const Raycaster* raycaster = rect->_canvas ? node.Get<Raycaster>() : nullptr) raycasts = raycaster->IsEnabled();
+    if (const Raycaster* raycaster = rect->_canvas ? rect->_raycaster.Get() : nullptr)
+      raycasts = raycaster->IsEnabled();
   }
   for (Node* child : node.Children() | std::views::reverse) {
     if (Node* hit = HitTest(*child, screenPoint, camera, raycasts)) return hit;

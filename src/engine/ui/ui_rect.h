@@ -12,8 +12,10 @@ namespace Engine {
 class Camera;
 class Canvas;
 class CanvasGroup;
+class CanvasScaler;
 class Graphic;
 class RectMask;
+class Raycaster;
 
 /// A node's rectangle, y up. The anchors are two corners in 0..1 of the parent's rectangle; the pivot, in 0..1 of its
 /// own, is where the node stands. Positions and sizes agree at once after any write, to it, its node or its parent.
@@ -86,9 +88,11 @@ class UiRect final : public Component, private PoseDriver {
  private:
   friend class Canvas;
   friend class CanvasGroup;
+  friend class CanvasScaler;
   friend class CanvasWalk;
   friend class Graphic;
   friend class RectMask;
+  friend class Raycaster;
 
   void ResolvePose(Node&) override { Place(); }
   void OnPositionSet(Node&) override;
@@ -109,6 +113,8 @@ class UiRect final : public Component, private PoseDriver {
   Ref<CanvasGroup> _group;
   Ref<Graphic> _graphic;
   Ref<RectMask> _mask;
+  Ref<CanvasScaler> _scaler;
+  Ref<Raycaster> _raycaster;
 };
 
 /// A component whose node has a rectangle.

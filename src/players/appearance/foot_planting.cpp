@@ -1,5 +1,8 @@
 #include "players/appearance/foot_planting.h"
 
+#include "core/layers.h"
+#include "engine/render/render_scene.h"
+
 namespace Torvesk::Kestrova {
 namespace {
 
@@ -16,6 +19,8 @@ constexpr float kStepHeight = 0.14f;
 constexpr float kStepSpeed = 1.5f, kStepUrgency = 12;
 /// The most that a leg stretches, as a fraction of its length.
 constexpr float kLongestReach = 0.998f;
+/// Around his feet, a box that holds all of him in any pose, with room for the cameras to move in a frame.
+constexpr Vector3 kSightCentre{0, 1, 0}, kSightExtents{3, 2, 3};
 
 void Swing(Node& bone, Vector3 tip, Vector3 newTip) {
   bone.SetRotation(Quaternion::FromTo(tip - bone.Position(), newTip - bone.Position()) * bone.Rotation());
@@ -33,6 +38,7 @@ void FootPlanting::OnCreate() {
 
 void FootPlanting::OnDisable() {
   for (Leg& leg : _legs) {
+    leg.Relax();
     leg.planted = false;
     leg.lag = {};
   }
@@ -43,6 +49,11 @@ void FootPlanting::FixedStep() {
 }
 
 void FootPlanting::LateUpdate() {
+  // Out of sight he steps as the animator has him, which asks for no pose of his legs; back in sight his feet plant
+  // at their next touch of the grass.
+  if (!RenderScene::Current().MaySee({Position() + kSightCentre, kSightExtents}, Layers::kVertexLitMesh)) {
+    return OnDisable();
+  }
   const bool upright = _hips->LocalPosition().y > kUprightHips;
   for (Leg& leg : _legs) Place(leg, upright, _legs[0].planted && _legs[1].planted ? kStandingSlack : kCarryingSlack);
 }

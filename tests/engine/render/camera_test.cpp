@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include "engine/render/render_scene.h"
+
 #include "tests/engine/support/world_test.h"
 
 namespace Engine {
@@ -29,6 +31,26 @@ TEST_F(CameraTest, TheScreenStartsAtTheBottomLeftAndDepthIsSigned) {
   EXPECT_EQ(camera->WorldToViewportPoint({Screen::Aspect(), -1, 1}), Vector3(1, 0, 1));
   EXPECT_EQ(camera->WorldToViewportPoint({0, 0, -4}).z, -4);
   EXPECT_TRUE(camera->WorldToViewportPoint({1, 1, 0}).IsFinite());
+}
+
+TEST_F(CameraTest, SightAsksEveryCameraThatDrawsAndSeesTheLayer) {
+  Camera* front = Node::Create("front").Add<Camera>();
+  Camera* back = Node::Create("back").Add<Camera>();
+  back->node->SetEulerAngles({0, 180, 0});
+  back->cullingMask = 1u << 3;
+  const Bounds ahead{{0, 0, 10}, Vector3::kOne}, behind{{0, 0, -10}, Vector3::kOne};
+
+  RenderScene& scene = RenderScene::Current();
+  EXPECT_TRUE(scene.MaySee(ahead, 0));
+  EXPECT_FALSE(scene.MaySee(behind, 0));
+  EXPECT_TRUE(scene.MaySee(behind, 3));
+
+  // A camera that draws nowhere shows nothing, and one switched off is forgotten by the next frame.
+  back->drawsToScreen = false;
+  front->SetEnabled(false);
+  Step();
+  EXPECT_FALSE(scene.MaySee(ahead, 0));
+  EXPECT_FALSE(scene.MaySee(behind, 3));
 }
 
 }  // namespace
