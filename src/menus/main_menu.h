@@ -189,7 +189,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   void CancelUserProfileDetail();
 
   // The player's team in the season or the tournament: its card, opened from the competition's screen, and from the
-  // card its squad. Back leads from the squad to the card and from the card to the screen.
+  // card its squad. Back leads from the squad to the card and from the card home.
   void ShowTeamProfile(GameModeType mode);
   void ShowSquad();
   bool ShowsTeamProfile() const;

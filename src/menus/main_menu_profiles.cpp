@@ -30,7 +30,8 @@ void MainMenu::ShowSquad() {
   auto* bracket = GetModeByType<PlayoffTree>(GameModeType::Tournament);
   squadView->seasonMainTable = table;
   squadView->playoffTree = bracket;
-  const IScheduledGame* next = season ? (table ? table->NextMatch() : nullptr) : (bracket ? bracket->NextMatch() : nullptr);
+  const IScheduledGame* next =
+      season ? (table ? table->NextMatch() : nullptr) : (bracket ? bracket->NextMatch() : nullptr);
   profileCard->Hide();
   squadView->Show();
   squadView->SetTeams(next ? next->HomeTeamId() : 0, next ? next->AwayTeamId() : 0,
@@ -54,9 +55,8 @@ void MainMenu::BackFromTeamProfile() {
     profileCard->Show();
     return;
   }
-  profileCard->Hide();
-  if (GameMode* screen = GetBaseModeByType(_currentGameMode)) screen->ShowWithoutReset();
-  PlaySound(SoundType::ButtonClick);
+  // The card's own back, which leads home.
+  profileCard->BackClicked();
 }
 
 }  // namespace Torvesk::Kestrova

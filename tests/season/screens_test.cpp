@@ -4,6 +4,7 @@
 #include "core/widgets/pratcise_bubble.h"
 #include "cups/loc/ui/loc_table.h"
 #include "engine/data/preferences.h"
+#include "menus/windows/main_menu_buttons_window.h"
 #include "menus/windows/modes_ui.h"
 #include "players/catalogues/player_database.h"
 #include "scenes/menus/mode_list.h"
@@ -217,7 +218,7 @@ TEST_F(SeasonScreensTest, TheProfileCardCountsLegsAndContinuesOrStartsAnew) {
 
 // The player's own row of the table, or the button between the bracket's columns, opens his team's card; the card
 // opens the squad, and back retraces the way.
-TEST_F(SeasonScreensTest, ThePlayersTeamOpensItsCardAndSquadAndBackRetracesTheWay) {
+TEST_F(SeasonScreensTest, ThePlayersTeamOpensItsCardAndSquadAndBackLeadsThroughThemHome) {
   const auto tap = [this](std::optional<Vector2> point) {
     ASSERT_TRUE(point) << ScreenReader::Describe();
     InputFeed::TouchDown(0, *point);
@@ -259,7 +260,8 @@ TEST_F(SeasonScreensTest, ThePlayersTeamOpensItsCardAndSquadAndBackRetracesTheWa
     Menu().BackClicked(true);
     RunFor(0.5f);
     EXPECT_FALSE(Menu().ShowsTeamProfile());
-    EXPECT_FALSE(screen.IsHidden()) << "back leads to where the card was opened";
+    EXPECT_TRUE(screen.IsHidden());
+    EXPECT_FALSE(Menu().mainButtonsWindow->IsHidden()) << "back from the card leads home";
     Menu().ResetWindows(false);
     RunFor(0.5f);
   }
