@@ -27,7 +27,7 @@ class ControlButton : public UiComponent, public PressHandler, public HoverHandl
 
   /// Swaps the captions, if it has both.
   void SetHasBall(bool hasBall);
-  Vector3 BubbleAnchorPosition() const { return bubbleAnchorPoint ? bubbleAnchorPoint->Position() : Position(); }
+  UiRect* BubbleAnchor() const { return bubbleAnchorPoint ? bubbleAnchorPoint->Get<UiRect>() : rect; }
   bool IsPressed() const { return _pointerDown; }
   bool IsHeld() const { return _pointerIn && _pointerDown; }
 

@@ -21,7 +21,7 @@ class JoystickEventHandler : public OnScreenStick {
   void SetInputManager(IPlayerInputManager* manager) { inputManager = manager; }
   bool IsJoystickEvent() const { return joystickEvent; }
   bool DelayedPointerUp() const { return _delayedPointerUp; }
-  Vector3 BubbleAnchorPosition() const { return bubbleAnchorPoint ? bubbleAnchorPoint->Position() : Position(); }
+  UiRect* BubbleAnchor() const { return bubbleAnchorPoint ? bubbleAnchorPoint->Get<UiRect>() : rect; }
 
   /// A locked stick stays in its place instead of jumping under the finger.
   void Lock(bool locked);

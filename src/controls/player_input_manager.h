@@ -79,14 +79,14 @@ class PlayerInputManager : public GameWindow,
   bool IsSwipe() const { return _isSwipe; }
   bool HasSlideButton() const { return slideButton; }
 
-  /// Where hint bubbles point, in the world of the controls' canvas.
-  Vector3 JoystickAnchorPosition() const { return joystick->BubbleAnchorPosition(); }
-  Vector3 PassButtonAnchorPosition() const { return AnchorOf(passButton); }
-  Vector3 ShootButtonAnchorPosition() const { return AnchorOf(shootButton); }
-  Vector3 SpecialButtonAnchorPosition() const { return AnchorOf(specialButton); }
-  Vector3 SwipeSpecialButtonAnchorPosition() const { return AnchorOf(swipeSpecialButton); }
-  Vector3 JumpRightButtonAnchorPosition() const { return AnchorOf(jumpRightButton); }
-  Vector3 SlideButtonAnchorPosition() const { return AnchorOf(slideButton); }
+  /// Where hint bubbles point, which follow them on the controls' canvas; null for a button that is absent.
+  UiRect* JoystickAnchor() const { return joystick ? joystick->BubbleAnchor() : nullptr; }
+  UiRect* PassButtonAnchor() const { return AnchorOf(passButton); }
+  UiRect* ShootButtonAnchor() const { return AnchorOf(shootButton); }
+  UiRect* SpecialButtonAnchor() const { return AnchorOf(specialButton); }
+  UiRect* SwipeSpecialButtonAnchor() const { return AnchorOf(swipeSpecialButton); }
+  UiRect* JumpRightButtonAnchor() const { return AnchorOf(jumpRightButton); }
+  UiRect* SlideButtonAnchor() const { return AnchorOf(slideButton); }
   /// The buttons' own places; zero for one that is absent.
   Vector3 GetPassButtonPosition() const { return PositionOf(passButton); }
   Vector3 GetShootButtonPosition() const { return PositionOf(shootButton); }
@@ -221,9 +221,7 @@ class PlayerInputManager : public GameWindow,
   static constexpr int kNoFinger = -1;
 
   // player_input_manager.cpp
-  static Vector3 AnchorOf(const UI::ControlButton* button) {
-    return button ? button->BubbleAnchorPosition() : Vector3();
-  }
+  static UiRect* AnchorOf(const UI::ControlButton* button) { return button ? button->BubbleAnchor() : nullptr; }
   static Vector3 PositionOf(const UI::ControlButton* button) { return button ? button->Position() : Vector3(); }
   void BindScene();
   void PlayerSwitched(BallOwner* player);

@@ -38,6 +38,8 @@ class ModesUI;
 class NotEnoughMoney;
 class PlayerNameRender;
 class RealCareerProgress;
+class UserProfile;
+class UserProfileDetail;
 class RealCareerSchedule;
 class RewardScreen;
 class TeamDefinition;
@@ -186,6 +188,12 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   void CancelMatchPreview();
   void CancelUserProfileDetail();
 
+  // The player's team in the season or the tournament: its card, opened from the competition's screen, and from the
+  // card its squad. Back leads from the squad to the card and from the card home.
+  void ShowTeamProfile(GameModeType mode);
+  void ShowSquad();
+  bool ShowsTeamProfile() const;
+
   // Teams: an id of 0 means none.
   int SelectedTeamID(GameModeType mode) const;
   int SelectedSeasonTeamID() const { return SelectedTeamID(GameModeType::Season); }
@@ -296,6 +304,8 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   Ref<MainMenuButtonsWindow> mainButtonsWindow;
   Ref<TeamSelectionScreen> selectTeamWindow;
   Ref<Kestrova::CupFinished> cupFinishedWindow;
+  Ref<UserProfile> profileCard;
+  Ref<UserProfileDetail> squadView;
   Ref<MenuWindow> settingsWindow, helpWindow;
   Ref<ShopScreen> shopWindow;
   Ref<TeamCustomizationScreen> teamCustomizationWindow;
@@ -363,6 +373,9 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   void Enter(MenuContext context);
   void EnterMode(GameModeType mode);
   void EnterCompetition(GameModeType mode, int level, bool audio);
+  void HideTeamProfile();
+  /// The back key and arrow on the card or the squad.
+  void BackFromTeamProfile();
   void ShowHeader(const char* key, bool shop = false);
   void ShowFirstVisitHint(const char* flagKey, const char* textKey);
   void FinishEntry(bool audio);

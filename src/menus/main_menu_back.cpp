@@ -53,6 +53,7 @@ void MainMenu::ResetContext() {
   if (_currentContext == MenuContext::GameMode) {
     HideIfPresent(VisibleModeScreen());
     HideIfPresent(selectTeamWindow);
+    HideTeamProfile();
   }
   if (chooseKitWindow && chooseKitWindow->IsUp()) chooseKitWindow->ForceHide();
   _currentContext = MenuContext::None;
@@ -91,6 +92,7 @@ void MainMenu::ResetWindows(bool sound) {
       selectTeamWindow, teamCustomizationWindow, cupFinishedWindow, settingsWindow, shopWindow,
       helpWindow,       gamemodesWindow};
   for (GameWindow* window : windows) HideIfPresent(window);
+  HideTeamProfile();
   for (const GameModeWrapper& wrapper : gameModes) HideIfPresent(wrapper.Mode());
   HomeButtonMark();
   if (sound) PlaySound(SoundType::ButtonClick);
@@ -145,6 +147,7 @@ void MainMenu::BackFromMode(bool deviceKey) {
   GameMode* quickMatch = GetBaseModeByType(GameModeType::QuickMatch);
   if (IsVisible(quickMatch)) return quickMatch->BackClicked();
 
+  if (ShowsTeamProfile()) return BackFromTeamProfile();
   GameMode* screen = VisibleModeScreen();
   if (auto* table = dynamic_cast<SeasonScreen*>(screen); table && table->IsDetailView())
     return table->ExpandTableCloseClicked();

@@ -97,6 +97,7 @@ void MainMenu::TournamentClicked(int level, bool audio) { EnterCompetition(GameM
 
 void MainMenu::EnterCompetition(GameModeType mode, int level, bool audio) {
   if (blockButtons) return;
+  HideTeamProfile();
   EnterMode(mode);
   PreviousSelectedContext.isTeamSelection = level == 0;
   const bool isSeason = mode == GameModeType::Season;
@@ -217,6 +218,7 @@ void MainMenu::ShowMatchPreview(GameType type, int homeID, int awayID, const std
       kitType = next->HomeTeamId() == SelectedRealCareerTeamID() ? KitType::Home : KitType::Away;
   }
 
+  HideTeamProfile();
   ChangeHeader(Loc::Get("match_preview"), true);
   preview->SetupMatchPreview(type, homeID, kitType, kitId, awayID, titleText, stadiumID, playCost);
   preview->Show();

@@ -176,7 +176,6 @@ class PratciseGame : public GameBase, public Singleton<PratciseGame>, public IPr
   void SetupHintBubble(std::string_view text, bool isSwipe);
   void SetupHintBubbleFull(std::string_view text, Vector2 position, PratciseBubbleDirection bubbleDir, bool isSwipe);
   void HintBubbleDefaultText() override;
-  Camera* HintCamera() const override { return uiCamera; }
 
   void CreateScoreText(Vector3 position, Vector3 offset, int score, Color color, bool isMinus, int size);
   void CreateScoreText(Vector3 position, Vector3 offset, std::string_view score, Color color, bool isMinus, int size);

@@ -40,6 +40,20 @@ TEST_F(WidgetsTest, TheBubblesCornerIsAtThePointForEveryArrow) {
   }
 }
 
+TEST_F(WidgetsTest, ABubblePointedPastTheScreensEdgeStaysOnIt) {
+  using enum PratciseBubbleDirection;
+  PratciseBubble* bubble = HintBubble(Scenes::ActiveRoot());
+  bubble->mainCanvas->Fit();
+  const Rect screen = bubble->mainCanvas->rect->BoundsIn(*bubble->node);
+  for (const PratciseBubbleDirection direction : {LeftBottom, RightTop, BottomLeft, TopRight, Center}) {
+    for (const Vector2 corner : {screen.Min(), screen.Max(), Vector2(screen.x, screen.Max().y) * 1.2f}) {
+      bubble->Setup("Hold the sprint button to beat your rival", corner, false, direction);
+      const Rect body = bubble->bublinqaBg->BoundsIn(*bubble->node);
+      EXPECT_TRUE(screen.Contains(body.Min()) && screen.Contains(body.Max())) << static_cast<int>(direction);
+    }
+  }
+}
+
 TEST_F(WidgetsTest, AnOpenBubbleFreezesTheGameAndGivesItsSpeedBack) {
   PratciseBubble* bubble = HintBubble(Scenes::ActiveRoot());
   Time::SetScale(0.5f);

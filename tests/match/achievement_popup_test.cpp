@@ -5,7 +5,9 @@
 #include "core/constants/goals.h"
 #include "core/database.h"
 #include "core/text/loc.h"
+#include "core/widgets/game_window.h"
 #include "scenes/challenges/achievement_banner.h"
+#include "scenes/kit/kit.h"
 #include "tests/support/game_test.h"
 
 namespace Torvesk::Kestrova {
@@ -74,6 +76,48 @@ TEST_F(AchievementPopupTest, QueuedBannersFollowEachOtherAndHideOnceAtTheEnd) {
   RunFor(0.4f);
   EXPECT_EQ(hidden, 2) << "and when it has gone";
   EXPECT_FALSE(popup->IsShowing());
+}
+
+// The pop-ups that close a tournament or a season are tall enough to reach the banner's place.
+TEST_F(AchievementPopupTest, ABannerKeepsOutOfAPopUpsWayUntilItHasGone) {
+  const Kit::DialogParts<GameWindow> dialog =
+      Kit::Dialog<GameWindow>(Node::Create("menu"), "cup_finished", {1240, 900});
+  const auto overlaps = [&] {
+    const std::optional<Rect> banner = Canvas::VisibleRect(*popup->popupTr);
+    const std::optional<Rect> panel = Canvas::VisibleRect(*dialog.panel->rect);
+    return banner && panel && !banner->Intersection(*panel).IsEmpty();
+  };
+  const auto runWatching = [&](float seconds) {
+    bool overlapped = false;
+    for (int frame = 0; frame < Math::RoundToInt(seconds * 60); ++frame) {
+      Step();
+      overlapped |= overlaps();
+    }
+    return overlapped;
+  };
+
+  // Opened under a banner that is out.
+  Add(Def(Core::AchievementGeneralGoalsId), 0);
+  RunFor(1);
+  ASSERT_TRUE(Canvas::VisibleRect(*popup->popupTr));
+  dialog.window->Show();
+  RunFor(0.25f);
+  EXPECT_FALSE(runWatching(6));
+  EXPECT_TRUE(popup->IsShowing()) << "it waits for the pop-up";
+
+  dialog.window->Hide();
+  RunFor(1);
+  EXPECT_TRUE(Canvas::VisibleRect(*popup->popupTr));
+  RunFor(3);
+  EXPECT_FALSE(popup->IsShowing());
+  EXPECT_EQ(hidden, 2);
+
+  // A small pop-up in the middle leaves it alone.
+  dialog.panel->rect->SetSize({900, 400});
+  dialog.window->Show();
+  Add(Def(Core::AchievementGeneralGoalsId), 0);
+  RunFor(1);
+  EXPECT_TRUE(Canvas::VisibleRect(*popup->popupTr));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Every level of the basics career that the practice scene plays. A new one needs only a row in the table.
 
+#include "controls/player_input_manager.h"
 #include "core/core.h"
 #include "practice/pratcise_data.h"
 #include "tests/support/level_test.h"
@@ -147,6 +148,29 @@ TEST_F(LevelIntro, ABubbleAtAButtonIsOnScreenWhenTheKitsAreAlreadyLoaded) {
     Await("the level again", [this] { return !host && Shows("pratcise_taptostart"); });
     driver->RunFor(1);
     EXPECT_TRUE(ScreenReader::FindText(PratciseGame::Instance()->bubble->GetCurrentText())) << "node " << node;
+  }
+}
+
+// Wherever the window is dragged to, the bubble stays beside its button and on the screen.
+TEST_F(LevelIntro, ABubbleAtAButtonFollowsItWhenTheWindowChangesSize) {
+  constexpr Vector2 kSizes[] = {{1024, 768}, {1680, 720}, {600, 900}, {2560, 1080}, {1280, 720}};
+  for (const int node : {3, 2}) {
+    OpenCareerLevel(node, false);
+    Await("the intro", [this] { return Shows("pratcise_taptostart"); });
+    PlayerInputManager& controls = *Scenes::Find<PlayerInputManager>();
+    const UiRect& button = node == 3 ? *controls.SpecialButtonAnchor() : *controls.PassButtonAnchor();
+    const PratciseBubble& bubble = *host->bubble;
+    for (const Vector2 size : kSizes) {
+      driver->Resize(size);
+      driver->RunFor(0.2f);
+      const Rect body = bubble.bublinqaBg->ScreenRect(), screen = Rect::FromCorners({}, size);
+      const Vector2 tip = button.ScreenRect().Center();
+      EXPECT_TRUE(screen.Contains(body.Min()) && screen.Contains(body.Max()))
+          << "node " << node << " at " << size.x << "x" << size.y;
+      // The arrow's tip lies on the body's edge, next to the button.
+      const Vector2 nearest{std::clamp(tip.x, body.x, body.Max().x), std::clamp(tip.y, body.y, body.Max().y)};
+      EXPECT_LT(Distance(nearest, tip), 0.02f * size.y) << "node " << node << " at " << size.x << "x" << size.y;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/widgets/pratcise_bubble.h"
 #include "cups/loc/ui/loc_table.h"
 #include "engine/data/preferences.h"
+#include "menus/windows/main_menu_buttons_window.h"
 #include "menus/windows/modes_ui.h"
 #include "players/catalogues/player_database.h"
 #include "scenes/menus/mode_list.h"
@@ -86,6 +87,40 @@ TEST_F(SeasonScreensTest, TheSecondLegChangesEndsAndAShootOutDecidesALevelTie) {
   EXPECT_TRUE(Bracket().bubble->IsHidden());
   EXPECT_TRUE(Bracket().startNewButton->IsActive());
   EXPECT_EQ(Headers(), HeadersOf(2));
+}
+
+// Whatever the shape of the screen, the two columns of every view fill its width and a short view sits in the middle of
+// the room below the headers.
+TEST_F(SeasonScreensTest, TheBracketFillsScreensOfEveryShape) {
+  StartTournament();
+  constexpr Vector2 kSizes[] = {{1024, 768}, {1280, 720}, {1680, 720}, {2560, 1080}};
+  for (const Vector2 size : kSizes) {
+    world->SetScreenSize(size);
+    for (int view = 0; view <= PlayoffTree::kLastView; ++view) {
+      view == 0 ? Bracket().LeftClicked(false) : Bracket().RightClicked(false);
+      RunFor(1);
+      std::optional<Rect> ties;
+      for (const TournamentMatch* tie : Bracket().node->GetAllInChildren<TournamentMatch>()) {
+        const std::optional<Rect> seen = Canvas::VisibleRect(*tie->rect);
+        if (!seen) continue;
+        const Vector3 low = Min(Vector3(seen->Min()), Vector3(ties.value_or(*seen).Min()));
+        const Vector3 high = Max(Vector3(seen->Max()), Vector3(ties.value_or(*seen).Max()));
+        ties = Rect::FromCorners(low.XY(), high.XY());
+      }
+      ASSERT_TRUE(ties);
+      const Rect room = Bracket().matchParentScroll->rect->ScreenRect();
+      const std::string where = fmt::format("view {} at {}x{}", view, size.x, size.y);
+      EXPECT_GT(ties->width, 0.75f * size.x) << where;
+      EXPECT_NEAR(ties->Center().x, size.x / 2, 0.01f * size.x) << where;
+      if (view > 0) {
+        EXPECT_NEAR(room.Max().y - ties->Max().y, ties->y - room.y, 0.1f * room.height) << where;
+      }
+    }
+    Bracket().LeftClicked(false);
+    RunFor(1);
+    Bracket().LeftClicked(false);
+    RunFor(1);
+  }
 }
 
 TEST_F(SeasonScreensTest, SwipesChangeTheViewAndShowingReturnsToThePlayersStage) {
@@ -179,6 +214,57 @@ TEST_F(SeasonScreensTest, TheProfileCardCountsLegsAndContinuesOrStartsAnew) {
   EXPECT_EQ(Menu().SelectedTournamentTeamID(), 0);
   card->Setup(Core::TypeTournament);
   EXPECT_EQ(card->tournamentButton->Text(), Loc::Get("label_startnew"));
+}
+
+// The player's own row of the table, or the button between the bracket's columns, opens his team's card; the card
+// opens the squad, and back retraces the way.
+TEST_F(SeasonScreensTest, ThePlayersTeamOpensItsCardAndSquadAndBackLeadsThroughThemHome) {
+  const auto tap = [this](std::optional<Vector2> point) {
+    ASSERT_TRUE(point) << ScreenReader::Describe();
+    InputFeed::TouchDown(0, *point);
+    Step();
+    InputFeed::TouchUp(0, *point);
+    RunFor(1);
+  };
+  const auto shows = [](const GameWindow* window) { return window && !window->IsHidden(); };
+  for (const bool season : {true, false}) {
+    SCOPED_TRACE(season ? "season" : "tournament");
+    season ? StartSeason() : StartTournament();
+    const GameMode& screen = season ? static_cast<const GameMode&>(Table()) : Bracket();
+    if (season) {
+      const auto nameOf = [](int club) { return ToUpper(Database::Teams().GetTeamById(club)->Name()); };
+      const Standings& clubs = Menu().GetSeasonProgress()->save->Teams();
+      const auto other =
+          std::ranges::find_if(clubs, [](const SeasonProgressTeam& club) { return club.ClubId() != kClub; });
+      tap(ScreenReader::FindText(nameOf(other->ClubId())));
+      EXPECT_FALSE(shows(Menu().profileCard)) << "another club's row leads nowhere";
+      tap(ScreenReader::FindText(nameOf(kClub)));
+    } else {
+      tap(ScreenReader::FindNode("/my_team"));
+    }
+    ASSERT_TRUE(shows(Menu().profileCard));
+    EXPECT_TRUE(screen.IsHidden());
+    EXPECT_EQ(Menu().profileCard->title->Text(), Loc::Get(season ? "menu_season" : "menu_tournament"));
+
+    tap(ScreenReader::FindNode("/squad"));
+    ASSERT_TRUE(shows(Menu().squadView));
+    EXPECT_EQ(Menu().squadView->GetMatchType(), season ? UserProfileDetail::kSeason : UserProfileDetail::kTournament);
+    EXPECT_NE(Menu().squadView->homeTeam->logo->sprite, nullptr) << "it shows the next match";
+    Menu().squadView->OpenDetailedWindow();
+    Menu().DeviceBackClicked();
+    RunFor(0.5f);
+    EXPECT_TRUE(shows(Menu().squadView) && !Menu().squadView->IsDetailed());
+    Menu().DeviceBackClicked();
+    RunFor(0.5f);
+    EXPECT_TRUE(shows(Menu().profileCard) && !shows(Menu().squadView));
+    Menu().BackClicked(true);
+    RunFor(0.5f);
+    EXPECT_FALSE(Menu().ShowsTeamProfile());
+    EXPECT_TRUE(screen.IsHidden());
+    EXPECT_FALSE(Menu().mainButtonsWindow->IsHidden()) << "back from the card leads home";
+    Menu().ResetWindows(false);
+    RunFor(0.5f);
+  }
 }
 
 TEST_F(SeasonScreensTest, TheSquadSortsAndNamesTheStageOfItsDefeat) {

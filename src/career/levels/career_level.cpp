@@ -88,14 +88,14 @@ void CareerLevel::Allow(ControlSet controls) {
 
 void CareerLevel::Introduce() { IntroduceAt(kLowBubble, true, PratciseBubbleDirection::LeftBottom); }
 
-void CareerLevel::IntroduceAt(Vector3 control) {
-  if (IsSwipe()) return Introduce();
-  IntroduceAt(_pratcise->bubble->TransformPoint(control), true, PratciseBubbleDirection::LeftBottom);
+void CareerLevel::IntroduceAt(UiRect* control) {
+  if (IsSwipe() || !control) return Introduce();
+  IntroduceAt(BubbleTip(control), true, PratciseBubbleDirection::LeftBottom);
 }
 
-void CareerLevel::IntroduceAt(Vector2 position, bool autoTurn, PratciseBubbleDirection direction) {
+void CareerLevel::IntroduceAt(BubbleTip tip, bool autoTurn, PratciseBubbleDirection direction) {
   const std::string task = IntroText();
-  _pratcise->bubble->Setup(task, position, autoTurn, direction, position.x == 0, IsSwipe());
+  _pratcise->bubble->Setup(task, tip, autoTurn, direction, !tip.target && tip.place.x == 0, IsSwipe());
   _pratcise->SetupHintBubble(task, IsSwipe());
 }
 
@@ -198,9 +198,8 @@ void CareerLevel::ShowOnSpecialButton(HandState gesture) {
 
 void CareerLevel::SayAtSpecialButton(std::string_view text) {
   PratciseBubble& bubble = *_pratcise->bubble;
-  const Vector3 anchor =
-      IsSwipe() ? _controls->SwipeSpecialButtonAnchorPosition() : _controls->SpecialButtonAnchorPosition();
-  bubble.Setup(text, bubble.TransformPoint(anchor), false, PratciseBubbleDirection::RightBottom, true, IsSwipe());
+  UiRect* anchor = IsSwipe() ? _controls->SwipeSpecialButtonAnchor() : _controls->SpecialButtonAnchor();
+  bubble.Setup(text, BubbleTip(anchor), false, PratciseBubbleDirection::RightBottom, true, IsSwipe());
   bubble.Show();
 }
 

@@ -77,8 +77,8 @@ class CareerLevel : public PratciseWithEmotions {
   /// Puts the task into the intro bubble, low on the screen, and into the hint.
   void Introduce();
   /// With buttons the bubble points at a control instead.
-  void IntroduceAt(Vector3 control);
-  void IntroduceAt(Vector2 position, bool autoTurn, PratciseBubbleDirection direction);
+  void IntroduceAt(UiRect* control);
+  void IntroduceAt(BubbleTip tip, bool autoTurn, PratciseBubbleDirection direction);
   void Film(int cameraMode, Node* target = nullptr);
   /// A camera that stays where it sees the target.
   void FilmStill(Node& target);

@@ -67,7 +67,7 @@ void DuelLevel::Conclude(bool success) {
 void DefenceCareer1::SetUp() {
   DuelLevel::SetUp();
   Allow({.shoot = true, .forceSwipeFocus = IsSwipe()});
-  IntroduceAt(_controls->ShootButtonAnchorPosition());
+  IntroduceAt(_controls->ShootButtonAnchor());
 }
 
 Vector3 DefenceCareer1::DribblerStart() const {
@@ -108,7 +108,7 @@ void DefenceCareer3::SetUp() {
   SetPace(Hero(), kSlideLessonPace);
   SetPace(Dribbler(), kSlideLessonPace);
   AllowSlide();
-  IsLesson() ? Introduce() : IntroduceAt(_controls->SlideButtonAnchorPosition());
+  IsLesson() ? Introduce() : IntroduceAt(_controls->SlideButtonAnchor());
 }
 
 void DefenceCareer3::AllowSlide() { Allow({.forceSwipeSlide = true, .slide = !IsSwipe()}); }

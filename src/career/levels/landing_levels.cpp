@@ -27,7 +27,7 @@ void PassCareer2::SetUp() {
   HideMarker();
   GrowGrass(*_ball);
   Allow({.pass = true});
-  IntroduceAt(_controls->PassButtonAnchorPosition());
+  IntroduceAt(_controls->PassButtonAnchor());
   FilmStill(*cameraPoint);
 }
 

@@ -21,7 +21,7 @@ void PassAndShoot::SetUp() {
   SpawnHeroes(2);
   for (SoccerPlayer* player : _player) player->Controller()->LockMovement(!IsSwipe());
   _controls->SetShootMaxPower(IsSwipe() ? kSwipeShotPower : kButtonShotPower);
-  IntroduceAt(_controls->PassButtonAnchorPosition());
+  IntroduceAt(_controls->PassButtonAnchor());
   Film(Core::CameraModeDefaultNoTilt, helpCameraTr);
   _camera->SetCanChangeTarget(false);
 }

@@ -40,7 +40,7 @@ void PassingLevel::PointArrow(Vector3 from, Vector3 to) {
 void PairPassLevel::SetUp() {
   SpawnHeroes(2);
   Allow({.pass = true, .move = MayMove()});
-  IntroduceAt(_controls->PassButtonAnchorPosition());
+  IntroduceAt(_controls->PassButtonAnchor());
   FilmStill(*cameraPoint);
 }
 

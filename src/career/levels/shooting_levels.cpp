@@ -71,7 +71,7 @@ void ShootingLevel::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
 void ShootingCareer1::SetUp() {
   ShootingLevel::SetUp();
   if (IsSwipe()) return;
-  IntroduceAt(_controls->ShootButtonAnchorPosition());
+  IntroduceAt(_controls->ShootButtonAnchor());
   _ball->Movement()->SetMinShotAngles(5, 6);
   Hero().SetShotPowerLerp(0.5f, 1);
 }

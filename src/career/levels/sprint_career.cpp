@@ -25,7 +25,7 @@ void SprintCareer::LayOut(bool first) {
   Stand(Hero(), *playerStartPosition);
   Stand(Rival(), *enemyStartPosition);
   _controls->SetupControls({.special = true});
-  if (first) IntroduceAt(_controls->SpecialButtonAnchorPosition());
+  if (first) IntroduceAt(_controls->SpecialButtonAnchor());
   UpdateCameraTarget();
   _camera->ForceUpdate();
 }

@@ -23,9 +23,10 @@ std::string Bublinka::GetLostMessage(GameType gameType) {
 void Bublinka::ShowBublinka(bool anchoredPos, float timer, bool noads, bool error, PratciseBubbleDirection direction,
                             bool firstPratcise) {
   if (bublinkaActive) return;
-  const UiRect& anchor = firstPratcise && bublinkaFailAnchor ? *bublinkaFailAnchor : *bublinkaAnchor;
+  UiRect* anchor = firstPratcise && bublinkaFailAnchor ? bublinkaFailAnchor : bublinkaAnchor;
   const char* key = error ? "label_error" : (noads ? "pratcise_skip_noad" : "label_nointernet");
-  ShowBublinkaCustomText(Loc::Get(key), anchoredPos ? anchor.AnchoredPosition() : PlaceOf(anchor), direction, timer);
+  ShowBublinkaCustomText(Loc::Get(key), anchoredPos ? BubbleTip(anchor->AnchoredPosition()) : BubbleTip(anchor),
+                         direction, timer);
 }
 
 void Bublinka::ShowBublinkaEvent(GameType gameType, Node* parentTo, bool isFail, float timer) {
@@ -33,17 +34,17 @@ void Bublinka::ShowBublinkaEvent(GameType gameType, Node* parentTo, bool isFail,
   node->SetParent(parentTo);
   bublinkaCanvas->sortingOrder = isFail ? kLostMatchOrder : kNoConnectionOrder;
   if (isFail) {
-    ShowBublinkaCustomText(GetLostMessage(gameType), PlaceOf(*bublinkaFailAnchor), PratciseBubbleDirection::TopLeft,
+    ShowBublinkaCustomText(GetLostMessage(gameType), BubbleTip(bublinkaFailAnchor), PratciseBubbleDirection::TopLeft,
                            timer);
   } else {
-    ShowBublinkaCustomText(Loc::Get("label_nointernet"), PlaceOf(*bublinkaAnchor), PratciseBubbleDirection::RightTop,
+    ShowBublinkaCustomText(Loc::Get("label_nointernet"), BubbleTip(bublinkaAnchor), PratciseBubbleDirection::RightTop,
                            timer);
   }
 }
 
-void Bublinka::ShowBublinkaCustomText(const std::string& text, Vector2 anchoredPos, PratciseBubbleDirection direction,
+void Bublinka::ShowBublinkaCustomText(const std::string& text, BubbleTip tip, PratciseBubbleDirection direction,
                                       float timer) {
-  bublinka->Setup(text, anchoredPos, false, direction);
+  bublinka->Setup(text, tip, false, direction);
   bublinkaActive = true;
   bublinkaCanvasGroup->alpha = bublinkaTimer = 0;
   bublinkaShowTimer = timer;

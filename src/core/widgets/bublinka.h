@@ -16,8 +16,7 @@ class Bublinka : public Component {
   /// Why an advert cannot be shown. This and `ShowBublinkaEvent` do nothing while a notice is up.
   void ShowBublinka(bool anchoredPos, float timer, bool noads, bool error, PratciseBubbleDirection direction,
                     bool firstPratcise = false);
-  void ShowBublinkaCustomText(const std::string& text, Vector2 anchoredPos, PratciseBubbleDirection direction,
-                              float timer);
+  void ShowBublinkaCustomText(const std::string& text, BubbleTip tip, PratciseBubbleDirection direction, float timer);
   /// On a cup's map, with whose content `parentTo` it then scrolls.
   void ShowBublinkaEvent(GameType gameType, Node* parentTo, bool isFail, float timer);
   /// With `disable` at once.
@@ -33,8 +32,6 @@ class Bublinka : public Component {
   Ref<UiRect> bublinkaAnchor, bublinkaFailAnchor;
 
  private:
-  Vector2 PlaceOf(const UiRect& anchor) const { return bublinka->TransformPos(anchor.Position().XY()); }
-
   bool bublinkaActive = false;
   /// Seconds since it was shown.
   float bublinkaTimer = 0;

@@ -12,7 +12,22 @@ void SetAllEnabled(const std::vector<Ref<T>>& components, bool enabled) {
   }
 }
 
+struct PopupPanels {
+  std::vector<PopupPanel*> all;
+};
+
 }  // namespace
+
+bool PopupPanel::AnyCovers(const Rect& screenRect) {
+  return std::ranges::any_of(PerWorld<PopupPanels>().all, [&](const PopupPanel* panel) {
+    const std::optional<Rect> seen = Canvas::VisibleRect(*panel->rect);
+    return seen && !seen->Intersection(screenRect).IsEmpty();
+  });
+}
+
+void PopupPanel::OnCreate() { PerWorld<PopupPanels>().all.push_back(this); }
+
+void PopupPanel::OnDestroy() { std::erase(PerWorld<PopupPanels>().all, this); }
 
 void GameWindow::OnFirstFrame() {
   if (!_presetupDone) PreSetup();

@@ -13,6 +13,16 @@ namespace Torvesk::Kestrova {
 class GameWindowChild : public UiComponent {};
 class GameWindowChildButton : public GameWindowChild {};
 
+/// The panel of a pop-up. A banner that would cover it waits until it has gone.
+class PopupPanel : public UiComponent {
+ public:
+  /// Whether the panel of a pop-up that is up lies over any of that part of the screen, in pixels.
+  static bool AnyCovers(const Rect& screenRect);
+
+  void OnCreate() override;
+  void OnDestroy() override;
+};
+
 /// A screen, dialog or part of the match display. It hides by disabling its canvases, so it keeps its state and
 /// goes on running.
 class GameWindow : public UiComponent {

@@ -1,10 +1,9 @@
 #include "core/widgets/pratcise_bubble.h"
 
-#include "core/widgets/world_to_canvas.h"
 #include "engine/animation/animator.h"
 #include "engine/data/text.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -17,11 +16,22 @@ constexpr const char* EmptyCaps = "EMPTY";
 constexpr float kCentredTextSlack = 10;
 constexpr Vector2 kHotfixRoomCentred{20, 40};
 constexpr Vector2 kHotfixRoomPlain{-30, 40};
+constexpr float kScreenMargin = 12;
 
 PratciseBubbleDirection DirectionAt(Vector2 point) {
   if (point.x == 0) return point.y == 0 ? Center : (point.y < 0 ? CenterTop : CenterBottom);
   if (point.x < 0) return point.y <= 0 ? LeftBottom : LeftTop;
   return point.y <= 0 ? RightBottom : RightTop;
+}
+
+/// How far a span from `low` of `length` must move to lie between `min` and `max`, short of a margin; a span too long
+/// for them is centred.
+float KeepInside(float low, float length, float min, float max) {
+  min += kScreenMargin;
+  max -= kScreenMargin;
+  if (length > max - min) return (min + max - length) / 2 - low;
+  if (low < min) return min - low;
+  return low + length > max ? max - (low + length) : 0;
 }
 
 }  // namespace
@@ -44,14 +54,16 @@ void PratciseBubble::Show() {
   GameWindow::Show();
 }
 
-void PratciseBubble::Setup(std::string_view text, Vector2 anchoredPos, bool autoTurn, PratciseBubbleDirection dir,
+void PratciseBubble::Setup(std::string_view text, BubbleTip tip, bool autoTurn, PratciseBubbleDirection dir,
                            bool centerText, bool swipeMode, bool upperCase, bool hotfix) {
   PreSetup();
   _showCounter = 0;
   _isSwipeMode = swipeMode;
-  _anchoredPos = anchoredPos;
+  _target = tip.target;
+  _targetAt = tip.at;
+  _anchoredPos = TargetPlace().value_or(tip.place);
   _autoTurn = autoTurn;
-  _dir = autoTurn ? DirectionAt(anchoredPos) : dir;
+  _dir = autoTurn ? DirectionAt(_anchoredPos) : dir;
 
   contents->SetText(text.empty() ? EmptyCaps : (upperCase ? ToUpper(text) : std::string(text)));
   contents->SetAlignment(centerText ? Align::Center : _baseTextAnchor);
@@ -71,7 +83,42 @@ void PratciseBubble::Setup(std::string_view text, Vector2 anchoredPos, bool auto
   bublinqaBg->node->SetLocalScale(Vector3(layout.mirror, 1));
   bublinqaBg->SetOffsets(layout.insetMin, layout.insetMax);
   bgRect->SetSize(layout.size);
-  bgRect->SetAnchoredPosition(anchoredPos - layout.size * layout.pivot + layout.gap);
+  _bodyOffset = layout.gap - layout.size * layout.pivot;
+  Place();
+}
+
+void PratciseBubble::LateUpdate() {
+  if (IsHidden()) return;
+  if (const std::optional<Vector2> place = TargetPlace()) _anchoredPos = *place;
+  Place();
+}
+
+std::optional<Vector2> PratciseBubble::TargetPlace() const {
+  if (!_target || !_target->IsActiveAndEnabled()) return std::nullopt;
+  const Rect seen = _target->ScreenRect();
+  const UiRect& space = *UiRect::Of(*bgRect->node->Parent());
+  const std::optional<Vector2> local =
+      space.ScreenToLocal(seen.Min() + seen.Size() * _targetAt, mainCanvas->EventCamera());
+  if (!local) return std::nullopt;
+  const Rect room = space.LocalRect();
+  return *local - (room.Min() + room.Size() * bgRect->AnchorMin());
+}
+
+void PratciseBubble::Place() {
+  Vector2 position = _anchoredPos + _bodyOffset;
+  if (mainCanvas->Space() != CanvasSpace::World) {
+    // In the space of the body's parent, unscaled, as the opening animation scales the body itself.
+    const UiRect& space = *UiRect::Of(*bgRect->node->Parent());
+    const Rect room = space.LocalRect();
+    const Vector2 anchor = room.Min() + room.Size() * bgRect->AnchorMin();
+    const Rect screen = mainCanvas->Root().rect->BoundsIn(*space.node);
+    // The background may reach past the body, where its arrow is.
+    const Vector2 low = anchor + position - bgRect->Size() * bgRect->Pivot() + bublinqaBg->OffsetMin();
+    const Vector2 size = bgRect->Size() + bublinqaBg->OffsetMax() - bublinqaBg->OffsetMin();
+    position += Vector2(KeepInside(low.x, size.x, screen.Min().x, screen.Max().x),
+                        KeepInside(low.y, size.y, screen.Min().y, screen.Max().y));
+  }
+  if (position != bgRect->AnchoredPosition()) bgRect->SetAnchoredPosition(position);
 }
 
 PratciseBubble::Layout PratciseBubble::LayoutFor(Vector2 textSize, bool hotfix) const {
@@ -151,19 +198,6 @@ void PratciseBubble::DefaultState() {
 void PratciseBubble::ForceHide() {
   AnimationEventHide();
   node->Get<Animator>()->SetTrigger("default");
-}
-
-Vector2 PratciseBubble::TransformPoint(Vector3 worldPosition) const {
-  const auto* host = Scenes::Find<IHintHost>();
-  return WorldToCanvas(worldPosition, host ? *host->HintCamera() : *Camera::Main(), *mainCanvas->rect);
-}
-
-Vector2 PratciseBubble::TransformPos(Vector2 point) {
-  const Vector2 position = bgRect->AnchoredPosition();
-  bgRect->SetAnchoredPosition({});
-  const Vector2 local = bgRect->node->InverseTransformPoint(Vector3(point)).XY();
-  bgRect->SetAnchoredPosition(position);
-  return local;
 }
 
 void PratciseBubble::SetFontSize(int size) { contents->SetFontSize(static_cast<float>(size)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,12 +27,24 @@ enum class PratciseBubbleDirection {
 /// What a bubble needs of the practice scene's controller, when there is one.
 class IHintHost {
  public:
-  virtual Camera* HintCamera() const = 0;
   /// The player has closed the bubble: put the level's own hint back.
   virtual void HintBubbleDefaultText() = 0;
 
  protected:
   ~IHintHost() = default;
+};
+
+/// Where a bubble points: a fixed place among its anchors, or a point of a node on any canvas. It follows a node while
+/// it shows, so the arrow stays at its button when the screen changes size.
+struct BubbleTip {
+  BubbleTip() = default;
+  BubbleTip(Vector2 place) : place(place) {}  // NOLINT(google-explicit-constructor): a place is the usual tip
+  /// `at` is in 0..1 of the node's rectangle.
+  explicit BubbleTip(UiRect* target, Vector2 at = {0.5f, 0.5f}) : target(target), at(at) {}
+
+  Vector2 place;
+  UiRect* target = nullptr;
+  Vector2 at{0.5f, 0.5f};
 };
 
 /// The speech bubble of hints and tutorials. The animator on its node has the triggers "show", "hide" and "default".
@@ -41,11 +54,13 @@ class PratciseBubble : public GameWindow {
   void Show() override;
 
   /// Sizes it to the text and points it at a place, without showing it. `autoTurn` picks the direction from the place's
-  /// quadrant. `hotfix` leaves the text more room.
-  void Setup(std::string_view text, Vector2 anchoredPos, bool autoTurn, PratciseBubbleDirection dir,
-             bool centerText = false, bool swipeMode = false, bool upperCase = true, bool hotfix = false);
-  void UpdateText(std::string_view newText) { Setup(newText, _anchoredPos, _autoTurn, _dir); }
+  /// quadrant. `hotfix` leaves the text more room. Wherever it points, its body stays on the screen.
+  void Setup(std::string_view text, BubbleTip tip, bool autoTurn, PratciseBubbleDirection dir, bool centerText = false,
+             bool swipeMode = false, bool upperCase = true, bool hotfix = false);
+  void UpdateText(std::string_view newText) { Setup(newText, Tip(), _autoTurn, _dir); }
   void ForceUpdate() { UpdateText(GetCurrentText()); }
+  /// Follows its node and keeps clear of the screen's edges.
+  void LateUpdate() override;
 
   /// Opens it, freezing the game, or closes it.
   void Clicked();
@@ -55,10 +70,6 @@ class PratciseBubble : public GameWindow {
   void DefaultState();
   void ForceHide();
 
-  /// From the world to the canvas, measured from its centre.
-  Vector2 TransformPoint(Vector3 worldPosition) const;
-  /// From the world to an anchored position of the bubble.
-  Vector2 TransformPos(Vector2 point);
   void SetFontSize(int size);
   void SetupCanvas(CanvasSpace space, Camera* camera, int sortingOrder, int planeDistance);
   void ChangeColor(Color color);
@@ -94,9 +105,18 @@ class PratciseBubble : public GameWindow {
   Layout LayoutFor(Vector2 textSize, bool hotfix) const;
   Layout SideLayout(Layout plain, bool atLeft, bool atTop) const;
   Layout VerticalLayout(Layout plain, bool atLeft, bool atTop, bool hotfix) const;
+  BubbleTip Tip() const { return _target ? BubbleTip(_target, _targetAt) : BubbleTip(_anchoredPos); }
+  /// Where the node pointed at now is, as an anchored position; none when it cannot be seen from here.
+  std::optional<Vector2> TargetPlace() const;
+  /// Moves the body to the tip, then as little as it takes to lie inside the screen.
+  void Place();
 
   int _showCounter = 0;
   Vector2 _anchoredPos;
+  Ref<UiRect> _target;
+  Vector2 _targetAt;
+  /// From the tip to the body's anchored position.
+  Vector2 _bodyOffset;
   bool _autoTurn = true;
   PratciseBubbleDirection _dir = PratciseBubbleDirection::LeftBottom;
   Align _baseTextAnchor = Align::TopLeft;

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "core/text/loc.h"
 #include "core/util/ease_out.h"
+#include "core/widgets/game_window.h"
 #include "engine/scene/scenes.h"
 
 namespace Torvesk::Kestrova {
@@ -12,6 +13,8 @@ namespace {
 // Canvas units.
 constexpr float kRestingY = -10;
 constexpr float kHeaderOffset = -100;
+/// How fast it draws back from a pop-up, and comes out again: a share of the way a second.
+constexpr float kTuckRate = 6;
 
 constexpr int kMetresPerKilometre = 1000;
 
@@ -62,11 +65,23 @@ void AchievementPopup::Describe() {
       Format(def->IsLocalized() ? Loc::Get(def->LocKey()) : def->Name() + " (nt)", def->GetValue(stage, false) / unit));
 }
 
+bool AchievementPopup::PopupInTheWay() {
+  const float y = popupTr->AnchoredPosition().y;
+  popupTr->SetAnchoredY(_popupFinalY);
+  const Rect resting = popupTr->ScreenRect();
+  popupTr->SetAnchoredY(y);
+  return PopupPanel::AnyCovers(resting);
+}
+
 void AchievementPopup::Update() {
   if (_queue.empty()) return;
+  const float delta = std::min(Time::UnscaledDelta(), Time::kMaxDelta);
+  // It draws back while a pop-up stands where it would rest, and its time runs only while it is out.
+  _tuck = Math::MoveTowards(_tuck, PopupInTheWay() ? 1.0f : 0.0f, delta * kTuckRate);
   const bool wasStaying = _timer < timerMax;
-  _timer += std::min(Time::UnscaledDelta(), Time::kMaxDelta) * timerSpeed;
-  popupTr->SetAnchoredY(Math::Lerp(popupTr->Height(), _popupFinalY, Slide(_timer) - Slide(_timer - timerMax)));
+  if (_tuck == 0) _timer += delta * timerSpeed;
+  const float out = (Slide(_timer) - Slide(_timer - timerMax)) * (1 - _tuck);
+  popupTr->SetAnchoredY(Math::Lerp(popupTr->Height(), _popupFinalY, out));
   if (wasStaying && _timer >= timerMax && _queue.size() == 1) PopupHidden().Raise();
   if (_timer >= timerMax + timerCheck) RemoveAndCheckNext();
 }

@@ -14,7 +14,7 @@ class AchievementDefinition;
 struct AchievementProgressItem;
 
 /// The banner that slides down when an achievement reaches a stage. One serves the whole run, in real time; further
-/// stages queue behind it, and a tap dismisses it.
+/// stages queue behind it, and a tap dismisses it. It waits while a pop-up's panel stands where it would rest.
 class AchievementPopup : public UiComponent, public ClickHandler, public Singleton<AchievementPopup> {
  public:
   /// When the last banner starts to leave, and again when it has gone.
@@ -49,11 +49,15 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   void ShowHead();
   void Describe();
   void RemoveAndCheckNext();
+  /// Whether the panel of a pop-up lies where it rests.
+  bool PopupInTheWay();
 
   Ref<Canvas> _canvas;
   std::deque<Entry> _queue;
   float _timer = 0;
   float _popupFinalY = 0;
+  /// 1 when it has drawn back out of a pop-up's way.
+  float _tuck = 0;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -25,7 +25,7 @@ void SimpleHand::SetupHand(bool active, Vector3 position, Vector2 offset, bool d
 
   _scaleDown = true;
   SetScale(kScaleFrom);
-  if (!dontMove) handTr->SetAnchoredPosition(TransformPos(*handTr, position) + offset);
+  if (!dontMove) MoveTo(position, offset);
   AlphaLerp(0, 1);
 }
 

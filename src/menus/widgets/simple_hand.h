@@ -14,6 +14,10 @@ class SimpleHand : public Component {
   /// `position` is in the world.
   void SetupHand(bool active, Vector3 position = {}, Vector2 offset = {}, bool dontMove = false);
   void SetupHandWithDelay(float delay, UiRect* rectTr, Vector2 offset, bool dontMove);
+  /// Moves it without starting it over, as when what it points at has moved.
+  void MoveTo(Vector3 position, Vector2 offset) {
+    handTr->SetAnchoredPosition(TransformPos(*handTr, position) + offset);
+  }
   void ScalePingPong();
   void AlphaLerp(float from, float to);
   /// An instant change cancels a fade.

@@ -18,6 +18,10 @@ void MoveUnder(UiRect& rect, Node* parent) {
   rect.node->SetPosition(position);
 }
 
+Vector3 MiddleOf(const Button& button) {
+  return button.node->TransformPoint(Vector3(button.rect->LocalRect().Center()));
+}
+
 }  // namespace
 
 void MainMenuTutorial::Setup() {
@@ -66,10 +70,9 @@ void MainMenuTutorial::SetButton(Button* button) {
   MoveUnder(*button->rect, buttonCopyParent->node);
   button->clicked.Subscribe(this, &MainMenuTutorial::Hide);
 
-  const Vector3 middle = button->node->TransformPoint(Vector3(button->rect->LocalRect().Center()));
-  buttonGlow->node->SetPosition(middle);
+  buttonGlow->node->SetPosition(MiddleOf(*button));
   buttonGlow->SetEnabled(true);
-  hand->SetupHand(true, middle, kHandOffset);
+  hand->SetupHand(true, MiddleOf(*button), kHandOffset);
 }
 
 void MainMenuTutorial::BubbleOnClick() {
@@ -77,7 +80,13 @@ void MainMenuTutorial::BubbleOnClick() {
 }
 
 void MainMenuTutorial::Update() {
-  if (_buttonReal) hand->ScalePingPong();
+  if (!_buttonReal) return;
+  hand->ScalePingPong();
+  // The button moves when the screen changes size, and the glow and the hand go with it.
+  const Vector3 middle = MiddleOf(*_buttonReal);
+  if (buttonGlow->node->Position() == middle) return;
+  buttonGlow->node->SetPosition(middle);
+  hand->MoveTo(middle, kHandOffset);
 }
 
 }  // namespace Torvesk::Kestrova

@@ -22,8 +22,7 @@ void Drill::Allow(ControlSet actions) {
 
 void Drill::SetupBubbles(std::optional<PratciseBubbleDirection> arrow) {
   PratciseBubble& bubble = *_pratcise->bubble;
-  bubble.Setup(TaskText(), bubble.TransformPos(bubbleFocusPoint->Position().XY()), !arrow,
-               arrow.value_or(PratciseBubbleDirection::LeftBottom));
+  bubble.Setup(TaskText(), BubbleTip(bubbleFocusPoint), !arrow, arrow.value_or(PratciseBubbleDirection::LeftBottom));
   _pratcise->SetupHintBubble(TaskText(), _controls->IsSwipe());
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/kit/windows.h"
 
+#include "core/widgets/game_window.h"
 #include "scenes/kit/pictures.h"
 
 namespace Torvesk::Kestrova::Kit {
@@ -49,6 +50,7 @@ DialogFrame Frame(Widget parent, Vector2 size, Color accent) {
   UiImage* panel =
       Panel(parent, At::Center(size.x, size.y), {.fill = kDusk, .fillTo = kPanel, .edge = kHairline, .radius = 28});
   panel->catchesPointers = true;
+  panel->node->Add<PopupPanel>();
   Slab(panel, At::Top(0, -5, 200, 14), accent);
 
   const float footerY = kDialogMargin - 8;

@@ -25,6 +25,8 @@
 #include "scenes/players/name_render_prefab.h"
 #include "scenes/season/screens.h"
 #include "scenes/teams_shop/screens.h"
+#include "season/ui/user_profile.h"
+#include "season/ui/user_profile_detail.h"
 #include "teams_shop/ui/shop_ui.h"
 #include "teams_shop/ui/team_customization.h"
 #include "teams_shop/ui/team_selection.h"
@@ -81,6 +83,8 @@ void AddPlaces(Node& root, MainMenu& menu) {
   menu.helpWindow = HelpPage(root);
 
   menu.selectTeamWindow = TeamSelectionPage(root);
+  menu.profileCard = ProfileCard(root);
+  menu.squadView = SquadPage(root);
   menu.teamCustomizationWindow = TeamCustomizationPage(root);
   menu.shopWindow = ShopPage(root);
   menu.chooseKitWindow = KitChooser(root, menu);

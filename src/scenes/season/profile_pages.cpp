@@ -139,10 +139,14 @@ UserProfile* ProfileCard(Kit::Widget parent) {
 
   const auto startNew = Kit::SecondaryButton(card, At::BottomRight(530, 52, 420, Kit::kButtonHeight), "label_startnew")
                             .OnClick(window, &UserProfile::ShowConfirmWindow);
+  const auto squad =
+      Kit::SecondaryButton(card, At::BottomLeft(Kit::kMargin, 52, 420, Kit::kButtonHeight).Named("squad"),
+                           "profile_squad")
+          .OnClick(window, &UserProfile::SquadClicked);
   window->tournamentButton =
       Kit::PrimaryButton(card, At::Primary().Named("continue")).OnClick(window, &UserProfile::ContinueClicked).label;
   window->noTournamentObjects = {unknown->node};
-  window->tournamentObjects = {details->node, startNew->node};
+  window->tournamentObjects = {details->node, startNew->node, squad->node};
   return window;
 }
 

@@ -18,6 +18,10 @@ template <bool kDetailed>
 Ref<SeasonTableRow> LeagueRow(Node& parent) {
   auto* row = Tables::AddRow<SeasonTableRow>(parent, kClubs, kLeastRowHeight);
   Tables::DressLeagueRow(*row, kDetailed);
+  // The player's own club leads to its card.
+  Kit::TapArea(row, At::Fill().Named("card")).OnClick(row, [row = Ref(row)] {
+    if (row->IsMine()) MainMenu::Instance()->ShowTeamProfile(GameModeType::Season);
+  });
   return row;
 }
 

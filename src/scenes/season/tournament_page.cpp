@@ -11,20 +11,16 @@ namespace {
 
 constexpr int kFinalStage = TournamentProgressMatch::kFinalStage;
 
-// Canvas units. Pairs hang from the top of the bracket.
-constexpr float kBracketWidth = 1920;
-constexpr float kColumnStep = 900;
-constexpr Vector2 kTieSize{700, 140}, kFinalSize{700, 200};
+// Canvas units, as on the narrowest screen (see `BracketLayout`). Pairs hang from the top of the bracket.
+constexpr float kTieHeight = 140, kFinalHeight = 200;
 /// Between the middles of a pair's ties, and of neighbouring pairs, in the left column.
 constexpr float kTieStep = 152.5f, kPairStep = 385;
 constexpr float kScoreWidth = 80;
-constexpr float kLineWidth = 4, kForkDepth = (kColumnStep - kTieSize.x) / 2;
+constexpr float kLineWidth = 4, kForkDepth = BracketLayout::kColumnGap / 2;
 constexpr float kHeadsTop = Kit::kHeaderHeight + 20;
 constexpr float kTrophySize = 290;
 
 constexpr Color kRowColor = Color::Hex(0x27448F), kScoreColor = Color::Hex(0x0E1B42), kLineColor = Color::Hex(0x5C80D8);
-
-float ColumnX(int column) { return (static_cast<float>(column) - 0.5f) * kColumnStep; }
 
 void AddLeg(MatchResult& leg, Kit::Widget row, bool first, int fromRight, float textSize) {
   const Place place = At::RightStrip(4 + kScoreWidth * static_cast<float>(fromRight), kScoreWidth - 4, 4);
@@ -80,10 +76,12 @@ void AddTrophy(TournamentMatch& tie) {
   Kit::Picture(&tie, place.Named("trophy"), Database::Trophies().GetTrophyByType(GameType::Tournament)->Render2D());
 }
 
+/// As wide as its pair.
 TournamentMatch* Tie(Kit::Widget pair, float anchorY, bool final) {
-  const Vector2 size = final ? kFinalSize : kTieSize;
-  auto* tie = Kit::Add<TournamentMatch>(pair, At::Center(size.x, size.y), "tie");
-  tie->rect->SetAnchors({0.5f, anchorY}, {0.5f, anchorY});
+  const float height = final ? kFinalHeight : kTieHeight;
+  auto* tie = Kit::Add<TournamentMatch>(pair, At::Center(0, height), "tie");
+  tie->rect->SetAnchors({0, anchorY}, {1, anchorY});
+  tie->rect->SetSizeDelta({0, height});
   if (final) AddTrophy(*tie);
   tie->glow = Kit::Panel(tie, At::Fill(-7), {.fill = Kit::kMint, .radius = 15});
   tie->glow->SetEnabled(false);
@@ -107,7 +105,7 @@ void AddFork(Kit::Widget pair) {
   Kit::Solid(fork, At::Right(-kForkDepth / 2, 0, kForkDepth / 2, kLineWidth), kLineColor);
 }
 
-/// Where a pair stands in a view, and how far apart its ties are.
+/// Where a pair stands in a view, with x in columns, and how far apart its ties are.
 struct PairPose {
   Vector2 position;
   float spread;
@@ -116,7 +114,7 @@ struct PairPose {
 
 PairPose PoseOf(int stage, int index, int view) {
   const int column = stage - view;
-  const float x = ColumnX(column), place = static_cast<float>(index) + 0.5f;
+  const float x = static_cast<float>(column) - 0.5f, place = static_cast<float>(index) + 0.5f;
   const float middle = -PlayoffTree::kCollapsedSize / 2;
   const bool shown = column == 0 || column == 1;
   if (stage == kFinalStage) return {{x, middle}, 0, shown};
@@ -138,8 +136,8 @@ AnimationClip LayoutClip(int stage, int index) {
     if (stage < kFinalStage) forks.push_back({time, view == stage ? 1.0f : 0.0f});
   }
   return AnimationClip(TournamentMatchPair::ClipName(stage, index), 1)
-      .Animate<&UiRect::SetAnchoredPosition>("", positions)
-      .Animate<&UiRect::SetHeight>("", spreads)
+      .Animate<&TournamentMatchPair::SetSlot>("", positions)
+      .Animate<&TournamentMatchPair::SetSpread>("", spreads)
       .Animate<&CanvasGroup::SetAlpha>("", alphas)
       .Animate<&CanvasGroup::SetAlpha>("fork", forks);
 }
@@ -154,7 +152,8 @@ std::shared_ptr<const AnimatorGraph> LayoutGraph() {
 
 Prefab<TournamentMatchPair> PairTemplate(const std::shared_ptr<const AnimatorGraph>& layout, bool final) {
   return [=](Node& parent) -> Ref<TournamentMatchPair> {
-    auto* pair = Kit::Add<TournamentMatchPair>(parent, At::Top(0, 0, kTieSize.x, 0).Pivot(Align::Center), "pair");
+    auto* pair =
+        Kit::Add<TournamentMatchPair>(parent, At::Top(0, 0, BracketLayout::kTieWidth, 0).Pivot(Align::Center), "pair");
     pair->node->Add<CanvasGroup>();
     pair->node->Add<Animator>(layout);
     if (!final) AddFork(pair);
@@ -164,8 +163,9 @@ Prefab<TournamentMatchPair> PairTemplate(const std::shared_ptr<const AnimatorGra
   };
 }
 
+/// The screen places it over its column.
 UiText* ColumnHead(Kit::Widget heads, int column) {
-  UiImage* plate = Kit::Slab(heads, At::Center(ColumnX(column), 0, kTieSize.x - 16, 76), Kit::kBar);
+  UiImage* plate = Kit::Slab(heads, At::Center(0, 0, BracketLayout::kTieWidth, 76), Kit::kBar);
   Kit::Slab(plate, At::Bottom(-8, 0, 140, 6), Kit::kMint);
   return Kit::Heading(plate, At::Fill(24, 2, 24, 6).Named(column == 0 ? "left_stage" : "right_stage"));
 }
@@ -188,8 +188,7 @@ Ref<GameMode> TournamentPage(Node& parent) {
   screen->finaleMatchTemplate = PairTemplate(layout, true);
   screen->progressCurve = {{0, 0}, {1, 1}};
 
-  UiRect* board =
-      Kit::Box(page.content, At::Share(0.5f, 0, 0.5f, 1).Inset(-kBracketWidth / 2, 0, -kBracketWidth / 2, 0), "board");
+  UiRect* board = Kit::Box(page.content, At::Fill(), "board");
   const Place belowHeads = At::Fill(0, kHeadsTop + Kit::kTouchSize + 4, 0, 0);
   ScrollView* list = Kit::List(board, belowHeads.Named("bracket"));
   list->elastic = false;
@@ -204,8 +203,13 @@ Ref<GameMode> TournamentPage(Node& parent) {
   UiRect* heads = Kit::Box(board, At::TopStrip(kHeadsTop, Kit::kTouchSize), "heads");
   screen->lavyStlpec = ColumnHead(heads, 0);
   screen->pravyStlpec = ColumnHead(heads, 1);
+  screen->leftHead = UiRect::Of(*screen->lavyStlpec->node->Parent());
+  screen->rightHead = UiRect::Of(*screen->pravyStlpec->node->Parent());
   screen->leftArrow = Arrow(screen, heads, true);
   screen->rightArrow = Arrow(screen, heads, false);
+  // Between the two columns, whatever their width.
+  Kit::IconButton(heads, At::Center(0, 0, Kit::kTouchSize, Kit::kTouchSize).Named("my_team"), "groups")
+      .OnClick(screen, &PlayoffTree::TeamClicked);
 
   screen->lastViewOverlay = Kit::Box(page.content, At::Fill(), "last_view");
   screen->startNewButton =

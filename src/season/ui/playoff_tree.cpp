@@ -53,6 +53,8 @@ void PlayoffTree::Hide() {
 
 void PlayoffTree::BackClicked() { mainMenu->TournamentClicked(true); }
 
+void PlayoffTree::TeamClicked() { mainMenu->ShowTeamProfile(GameModeType::Tournament); }
+
 void PlayoffTree::EnableStartNewButtons(bool enabled) {
   for (TournamentMatchPair* pair : slots) {
     if (pair->startNewButton) pair->startNewButton->SetEnabled(enabled);
@@ -137,12 +139,11 @@ Routine PlayoffTree::SetBubbleTest(Ref<TournamentMatch> tie, bool firstLeg, bool
   co_await EndOfFrame();
   if (!tie) co_return;
   const MatchResult& leg = firstLeg ? tie->prvyVysledok : tie->druhyVysledok;
-  const Rect cell = (below ? leg.hostiaBg : leg.domaciBg)->rect->BoundsIn(*matchParent->node);
-  const Vector2 tip{cell.Min().x, below ? cell.Min().y : cell.Max().y};
+  UiRect* cell = (below ? leg.hostiaBg : leg.domaciBg)->rect;
 
   _bubbleInfoId = firstLeg ? 1 : 2;
   bubble->Show();
-  bubble->Setup(BubbleText(), tip, false,
+  bubble->Setup(BubbleText(), BubbleTip(cell, {0, below ? 0.0f : 1.0f}), false,
                 below ? PratciseBubbleDirection::TopLeft : PratciseBubbleDirection::BottomLeft);
   bubble->node->SetAsLastSibling();
 }

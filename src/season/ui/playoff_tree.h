@@ -14,6 +14,24 @@ namespace Torvesk::Kestrova {
 
 class PratciseBubble;
 
+/// How the bracket stretches to the screen. Its clips are made for the narrowest screen; a wider one gets wider ties, a
+/// taller one more room between the rows, and a view shorter than the screen is centred in it. Canvas units.
+struct BracketLayout {
+  static constexpr float kTieWidth = 700, kColumnGap = 200, kSideRoom = 160, kWidestTie = 1100;
+  /// The height of the bracket's view on the narrowest screen, and the most its rows spread apart on a taller one.
+  static constexpr float kViewHeight = 840, kMostRowScale = 1.3f;
+
+  static BracketLayout For(Vector2 viewSize);
+  float ColumnStep() const { return tieWidth + kColumnGap; }
+  /// The middle of a column's ties, from the middle of the bracket: column 0 is the left one.
+  float ColumnX(int column) const { return (static_cast<float>(column) - 0.5f) * ColumnStep(); }
+
+  float tieWidth = kTieWidth;
+  float rowScale = 1;
+  /// Added above the bracket to centre it in its view.
+  float topRoom = 0;
+};
+
 /// The tournament's screen: the bracket, of which a view shows two neighbouring stages. A view is named by its left
 /// stage, 0 to 2. It only reads the progress.
 class PlayoffTree : public TournamentScreen, public StartNewClient {
@@ -29,6 +47,8 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   static constexpr int PairsOf(int stage) { return std::max(4 >> stage, 1); }
 
   void Update() override;
+  /// Fits the bracket to its view when the screen has changed size.
+  void LateUpdate() override;
   void SetupMode() override;
   void UpdateTexts() override;
   void Show() override;
@@ -49,6 +69,8 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   void LeftClicked(bool audio) { StepView(-1, audio); }
   void RightClicked(bool audio) { StepView(1, audio); }
   void StartNewClicked() { AskToStartNew(this, GameModeType::Tournament); }
+  /// Opens the card of the player's nation.
+  void TeamClicked();
 
   Prefab<TournamentMatchPair> matchPairTemplate, finaleMatchTemplate;
   Ref<UiRect> matchParent;
@@ -66,6 +88,10 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   Ref<UiRect> lastViewOverlay;
   /// In `matchParent`, with its positions measured from that one's pivot.
   Ref<PratciseBubble> bubble;
+  /// They stand over the two columns and are as wide as the ties.
+  Ref<UiRect> leftHead, rightHead;
+
+  const BracketLayout& Layout() const { return _layout; }
 
  private:
   void SetupStage(int stage, const std::vector<TournamentProgressMatch*>& ties);
@@ -100,6 +126,11 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   RoutineHandle _change;
   /// The leg that the bubble explains; 0 for none.
   int _bubbleInfoId = 0;
+
+  BracketLayout _layout;
+  /// What was last laid out: the size of the view, the time in the clips and the bracket's height in them.
+  Vector2 _laidOutFor;
+  float _shownTime = 0, _height = kCollapsedSize;
 
   /// In the world.
   Vector2 startPosition;

@@ -14,6 +14,8 @@ constexpr float kDragDecided = 1, kSwipeLength = 2;
 /// Canvas units that the bracket may stick out of its view without a fade.
 constexpr float kUnfadedOverhang = 15;
 constexpr float kMutedArrowAlpha = 0.25f;
+/// How much narrower a column's header is than its ties.
+constexpr float kHeadInset = 16;
 
 float HeightOf(int view) { return view == 0 ? PlayoffTree::kExpandedSize : PlayoffTree::kCollapsedSize; }
 
@@ -54,13 +56,49 @@ Routine PlayoffTree::ChangeStageProgress(int view) {
 }
 
 void PlayoffTree::UpdateStageProgress(float time) {
+  _shownTime = time;
   for (TournamentMatchPair* pair : slots) pair->SetProgress(time);
   lastViewOverlay->SetAnchoredX((1 - time) * lastViewOverlay->Width());
 }
 
 void PlayoffTree::ChangeContainerSize(float height) {
-  matchParent->SetHeight(height);
-  if (topGradient) topGradient->SetEnabled(matchParentScroll->rect->Height() < height - kUnfadedOverhang);
+  _height = height;
+  const float view = matchParentScroll->rect->Height(), shown = height * _layout.rowScale;
+  // A bracket shorter than its view is centred in it; the pairs hang from the top of the container.
+  const float topRoom = std::max(0.0f, (view - shown) / 2);
+  if (topRoom != _layout.topRoom) {
+    _layout.topRoom = topRoom;
+    for (TournamentMatchPair* pair : slots) pair->SetProgress(_shownTime);
+  }
+  matchParent->SetHeight(shown + 2 * topRoom);
+  if (topGradient) topGradient->SetEnabled(view < shown - kUnfadedOverhang);
+}
+
+BracketLayout BracketLayout::For(Vector2 viewSize) {
+  BracketLayout layout;
+  const float room = (viewSize.x - 2 * kSideRoom - kColumnGap) / 2;
+  layout.tieWidth = std::clamp(room, kTieWidth, kWidestTie);
+  layout.rowScale = std::clamp(viewSize.y / kViewHeight, 1.0f, kMostRowScale);
+  return layout;
+}
+
+void PlayoffTree::LateUpdate() {
+  const Vector2 view = matchParentScroll->rect->Size();
+  if (view == _laidOutFor) return;
+  _laidOutFor = view;
+  _layout = BracketLayout::For(view);
+  for (int column = 0; column < 2; ++column) {
+    UiRect* head = column == 0 ? leftHead : rightHead;
+    if (!head) continue;
+    head->SetAnchoredX(_layout.ColumnX(column));
+    head->SetWidth(_layout.tieWidth - kHeadInset);
+  }
+  UpdateStageProgress(_shownTime);
+  ChangeContainerSize(_height);
+  // The rows have moved, and the player's tie must not slip out of sight.
+  if (myPair && !_change.IsRunning() && stageProgress == myTeamStagePosition) {
+    UIExtensions::ScrollToCenter(*matchParentScroll, *myPair->rect);
+  }
 }
 
 void PlayoffTree::UpdateStageTexts(int view) {

@@ -33,6 +33,8 @@ class SeasonMainTable : public SeasonScreen, public StartNewClient, public Colum
   /// Both order the next match; the first opens its preview, the second starts it.
   void PlayClicked();
   void PlayMatch() override;
+  /// Null once the season is over.
+  const IScheduledGame* NextMatch() const { return _nextMatch ? &*_nextMatch : nullptr; }
   void StartNew() { AskToStartNew(this, GameModeType::Season); }
   void ShowHelpWindow() { ExplainColumns(this, HelpWindowContext::Season); }
 

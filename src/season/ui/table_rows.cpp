@@ -19,6 +19,7 @@ void RemoveRows(UiRect& container) {
 
 void SeasonTableRow::Setup(int iNum, const SeasonProgressTeam& team, const TeamDefinition& teamData, SpritePtr teamLogo,
                            bool myTeam, bool shortName) {
+  _mine = myTeam;
   const Color ink = myTeam ? Core::SeasonColor : clubName->color;
   const auto write = [&](UiText* text, const auto& value) {
     if (!text) return;

@@ -43,6 +43,8 @@ class SeasonTableRow : public StripedRow {
  public:
   void Setup(int iNum, const SeasonProgressTeam& team, const TeamDefinition& teamData, SpritePtr teamLogo, bool myTeam,
              bool shortName);
+  /// The player's club.
+  bool IsMine() const { return _mine; }
 
   Ref<UiImage> logo;
   Ref<UiText> num, clubName, matchesPlayed, points;
@@ -50,6 +52,9 @@ class SeasonTableRow : public StripedRow {
   Ref<UiText> wins, draws, loses, goalsForward, goalsAgainst, goalDiff;
   /// Optional: on the places that qualify, and around the player's club.
   Ref<UiImage> qualifierIcon, outline;
+
+ private:
+  bool _mine = false;
 };
 
 /// What a fixture's row shows of its two sides.

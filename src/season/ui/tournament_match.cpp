@@ -127,6 +127,7 @@ void TournamentMatch::UpdateNames() {
 }
 
 void TournamentMatchPair::Setup(PlayoffTree* screen, int stage, int index, float progress) {
+  _screen = screen;
   _a = node->Get<Animator>();
   _a->SetEnabled(true);
   _a->SetSpeed(0);
@@ -141,6 +142,16 @@ void TournamentMatchPair::Setup(PlayoffTree* screen, int stage, int index, float
 void TournamentMatchPair::SetProgress(float progress) {
   _a->Play(_clip, Animator::kAnyLayer, progress);
   _a->Evaluate(0);
+}
+
+void TournamentMatchPair::SetSlot(Vector2 slot) {
+  const BracketLayout layout = _screen ? _screen->Layout() : BracketLayout();
+  rect->SetWidth(layout.tieWidth);
+  rect->SetAnchoredPosition({slot.x * layout.ColumnStep(), slot.y * layout.rowScale - layout.topRoom});
+}
+
+void TournamentMatchPair::SetSpread(float spread) {
+  rect->SetHeight(spread * (_screen ? _screen->Layout() : BracketLayout()).rowScale);
 }
 
 }  // namespace Torvesk::Kestrova

@@ -97,6 +97,10 @@ class TournamentMatchPair : public UiComponent {
   void Setup(PlayoffTree* screen, int stage, int index, float progress);
   /// Lays it out at once.
   void SetProgress(float progress);
+  /// What its clip moves, in the bracket's own measures (see `BracketLayout`): the place of its middle, with x counted
+  /// in columns from the middle of the bracket, and the distance between the middles of its two ties.
+  void SetSlot(Vector2 slot);
+  void SetSpread(float spread);
   TournamentMatch* PrvyZapas() const { return prvyZapas; }
   TournamentMatch* DruhyZapas() const { return druhyZapas; }
   std::vector<TournamentMatch*> Ties() const { return node->GetAllInChildren<TournamentMatch>(); }
@@ -112,6 +116,7 @@ class TournamentMatchPair : public UiComponent {
  private:
   Ref<Animator> _a;
   std::string _clip;
+  Ref<PlayoffTree> _screen;
 };
 
 }  // namespace Torvesk::Kestrova

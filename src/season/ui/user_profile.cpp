@@ -66,4 +66,6 @@ void UserProfile::ContinueClicked() {
 
 void UserProfile::BackClicked() { mainMenu->BackClicked(false); }
 
+void UserProfile::SquadClicked() { mainMenu->ShowSquad(); }
+
 }  // namespace Torvesk::Kestrova

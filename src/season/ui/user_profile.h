@@ -17,6 +17,7 @@ class UserProfile : public MenuWindow, public StartNewClient {
   /// Opens the competition or, without a team, the choice of one.
   void ContinueClicked();
   void ShowConfirmWindow() { AskToStartNew(this, Mode()); }
+  void SquadClicked();
   void BackClicked() override;
 
   Ref<UI::Team> tournamentTeam;

@@ -35,6 +35,7 @@ class UserProfileDetail : public MenuWindow, public StartNewClient, public Colum
   void SortAssists() { SortBy(SquadOrder::Assists); }
   void SortDefault();
 
+  bool IsDetailed() const { return detailedWindowOpen; }
   void OpenDetailedWindow() { SwitchView(true); }
   void CloseDetailedWindow() { SwitchView(false); }
   void PlayClicked();
