@@ -1,5 +1,7 @@
 #include "ai/regions/regions.h"
 
+#include <random>
+
 #include "ai/roulette_random.h"
 #include "ai/v1/region_marks.h"
 #include "scenes/ai/ai_prefabs.h"
@@ -43,6 +45,20 @@ TEST_F(RegionsTest, LinesConesAndRings) {
   EXPECT_EQ(Listed(grid.GetNeighbouringRegionsRing({0, 0}, 1)), "[0,1][1,0][1,1]");
 }
 
+TEST_F(RegionsTest, AnAreaIsCutToThePitchAndWalkedAsItIsGathered) {
+  const auto walked = [&](Cell start, Cell end) {
+    std::vector<Region*> cells;
+    grid.ForEachInArea(start, end, [&](Region& region) { cells.push_back(&region); });
+    return cells;
+  };
+  EXPECT_EQ(Listed(grid.GetNeighbouringRegions({0, 0}, 1)), "[0,0][0,1][1,0][1,1]");
+  EXPECT_EQ(Listed(walked({-1, -1}, {1, 1})), "[0,0][1,0][0,1][1,1]");
+  EXPECT_EQ(Listed(grid.GetRegionArea({43, 23}, {41, 26})), "[41,23][41,24][42,23][42,24]");
+  EXPECT_EQ(Listed(walked({43, 23}, {41, 26})), "[41,23][42,23][41,24][42,24]");
+  EXPECT_TRUE(grid.GetRegionArea({43, 0}, {50, 3}).empty());
+  EXPECT_TRUE(walked({0, -5}, {3, -1}).empty());
+}
+
 TEST_F(RegionsTest, HeadingsAndSides) {
   using enum PositionRelationship;
   EXPECT_EQ(Regions::AngleToHeading(22.5f), Heading::Bottom);
@@ -78,6 +94,41 @@ TEST_F(RegionsTest, TheBestCellIsHeaviestThenNearestThenFurthestForward) {
   grid.Mark(*grid.At({5, 5}), MOVERANGE_FLAG, 1);
   grid.GetBestRegions({0, 0}, false, true, FieldSide::Left, best);
   EXPECT_EQ(Listed(best), "[41,22][5,5][42,22]--");
+}
+
+TEST_F(RegionsTest, TheQueueGivesUpItsCellsInThePairwiseOrderAndTiesAsTheyCame) {
+  // Few weights and places, so that there are many ties, and some cells 64 or more steps from the reference.
+  std::mt19937 random(11);
+  std::vector<Region> cells;
+  for (int i = 0; i < 200; ++i) {
+    Region& cell = cells.emplace_back(static_cast<int>(random() % 50), static_cast<int>(random() % 30), i);
+    cell.Weight = static_cast<int>(random() % 5) - 1;
+  }
+  for (const bool attacking : {false, true}) {
+    for (const FieldSide side : {FieldSide::Left, FieldSide::Right}) {
+      for (const std::size_t wanted : {0u, 7u, 200u, 210u}) {
+        RegionPriorityQueue queue(cells.size());
+        queue.SetParams({{3, 2}, attacking, side});
+        std::vector<Region*> expected;
+        for (Region& cell : cells) {
+          queue.Enqueue(cell);
+          expected.push_back(&cell);
+        }
+        // Each in turn the first of those that nothing left goes before.
+        std::vector<Region*> ordered;
+        while (!expected.empty() && ordered.size() < wanted) {
+          const auto next = std::ranges::min_element(
+              expected, [&](const Region* a, const Region* b) { return queue.HasHigherPriority(*a, *b); });
+          ordered.push_back(*next);
+          expected.erase(next);
+        }
+        ordered.resize(wanted, nullptr);
+        std::vector<Region*> best(wanted);
+        queue.TakeBest(best);
+        EXPECT_EQ(best, ordered) << attacking << static_cast<int>(side) << ' ' << wanted;
+      }
+    }
+  }
 }
 
 TEST_F(RegionsTest, ACarrierSeesFurtherAndWiderTheLongerHeHasTheBall) {

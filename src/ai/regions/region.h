@@ -33,8 +33,13 @@ class Region : public Cell {
     _offsetTimer = timer;
   }
   void ClearWeight() {
-    Weight = _offsetTimer > 0 ? _offset : 0;
-    _offsetTimer -= _offsetTimer > 0;
+    // Few cells ever have an offset, so most are left with one store.
+    if (_offsetTimer > 0) {
+      Weight = _offset;
+      --_offsetTimer;
+    } else {
+      Weight = 0;
+    }
   }
 
   int Index = -1;

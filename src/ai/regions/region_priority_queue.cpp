@@ -1,5 +1,7 @@
 #include "ai/regions/region_priority_queue.h"
 
+#include <algorithm>
+
 #include "engine/math/sort.h"
 
 namespace Torvesk::Kestrova {
@@ -9,11 +11,6 @@ int RegionWeightSorter::Compare(const Region& first, const Region& second) const
   if (const int order = CompareValues(Manhattan(first, refRegion), Manhattan(second, refRegion))) return order;
   if (first.x == second.x) return 0;
   return PrefersColumnOf(first, second) ? -1 : 1;
-}
-
-bool RegionWeightSorter::PrefersColumnOf(const Region& first, const Region& second) const {
-  const bool preferLow = isAttacking == (side == FieldSide::Right);
-  return preferLow ? first.x < second.x : first.x > second.x;
 }
 
 void RegionPriorityQueue::SetParams(const RegionWeightSorter& order) {
@@ -33,13 +30,22 @@ bool RegionPriorityQueue::HasHigherPriority(const Region& first, const Region& s
   return Key(first, firstPreferred) > Key(second, !firstPreferred);
 }
 
-Region* RegionPriorityQueue::Dequeue() {
-  if (_cells.empty()) return nullptr;
-  const auto best =
-      std::ranges::min_element(_cells, [&](const Region* a, const Region* b) { return HasHigherPriority(*a, *b); });
-  Region* region = *best;
-  _cells.erase(best);
-  return region;
+void RegionPriorityQueue::TakeBest(std::span<Region*> best) {
+  // The packed key without the column's bit is even, so the bit only ever settles a tie: the order that
+  // `HasHigherPriority` gives is that of the key, then of the column.
+  for (int order = 0; Queued & cell : _cells) {
+    cell.key = Key(*cell.region, false);
+    cell.column = _order.ColumnRank(cell.region->x);
+    cell.order = order++;
+  }
+  const auto before = [](const Queued& a, const Queued& b) {
+    if (a.key != b.key) return a.key > b.key;
+    return a.column != b.column ? a.column < b.column : a.order < b.order;
+  };
+  const auto taken = std::min(best.size(), _cells.size());
+  std::ranges::partial_sort(_cells, _cells.begin() + static_cast<std::ptrdiff_t>(taken), before);
+  for (std::size_t i = 0; i < best.size(); ++i) best[i] = i < taken ? _cells[i].region : nullptr;
+  _cells.clear();
 }
 
 }  // namespace Torvesk::Kestrova

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "ai/regions/region.h"
@@ -13,7 +14,11 @@ struct RegionWeightSorter {
   /// Negative when `first` goes first.
   int Compare(const Region& first, const Region& second) const;
   /// Whether the column order puts `first` before `second` when all else is equal.
-  bool PrefersColumnOf(const Region& first, const Region& second) const;
+  bool PrefersColumnOf(const Region& first, const Region& second) const {
+    return ColumnRank(first.x) < ColumnRank(second.x);
+  }
+  /// The lower, the earlier that column goes.
+  int ColumnRank(int column) const { return isAttacking == (side == FieldSide::Right) ? column : -column; }
 
   Cell refRegion;
   bool isAttacking = false;
@@ -22,24 +27,31 @@ struct RegionWeightSorter {
 
 /// Gives up its cells in that order, packed into one number per cell: weight, then nearness, then the column. A cell
 /// 64 or more steps from the reference cell loses its weight in the packing and comes after every nearer cell that
-/// weighs anything, so a choice never sends a man right across the pitch. Only the best few are ever taken, so it
-/// searches instead of keeping a heap.
+/// weighs anything, so a choice never sends a man right across the pitch. Cells that neither goes before come out in
+/// the order in which they were queued.
 class RegionPriorityQueue {
  public:
   explicit RegionPriorityQueue(std::size_t maxNodes = 0) { _cells.reserve(maxNodes); }
 
   /// Also empties it.
   void SetParams(const RegionWeightSorter& order);
-  void Enqueue(Region& region) { _cells.push_back(&region); }
-  /// Null when it is empty.
-  Region* Dequeue();
+  void Enqueue(Region& region) { _cells.push_back({&region}); }
+  /// Fills `best` with the best cells, best first and with nulls after the last, and empties the queue.
+  void TakeBest(std::span<Region*> best);
   bool HasHigherPriority(const Region& first, const Region& second) const;
 
  private:
+  /// A queued cell and, once it is to be sorted, what it is sorted by: the packed weight and nearness, the higher the
+  /// better; the place of its column, the lower the better; and when it was queued.
+  struct Queued {
+    Region* region;
+    int key = 0, column = 0, order = 0;
+  };
+
   int Key(const Region& region, bool columnPreferred) const;
 
   RegionWeightSorter _order;
-  std::vector<Region*> _cells;
+  std::vector<Queued> _cells;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -20,6 +20,7 @@ void Regions::Setup(RegionFactory* factory) {
   _regionFlags.assign(_regions.size(), None);
   _prioQueue = RegionPriorityQueue(_regions.size());
   _found.reserve(_regions.size());
+  _columnRaise.assign(_numRegionsX, 0);
 }
 
 Region* Regions::IndexToRegion(int index, FieldSide side) {
@@ -50,14 +51,20 @@ void Regions::ClearAll() {
 }
 
 void Regions::DistRegionWeights(int refX, float distRegionMult, FieldSide side, int neighbourFree) {
+  // The raise for closeness depends on the column alone.
   const float columns = static_cast<float>(_numRegionsX);
-  for (Region& region : _regions) {
-    if (!HasAny(region, TEAMON_FLAG | TEAMNEIGHBOUR_FLAG)) continue;
-    const float distance = static_cast<float>(std::abs(refX - region.x));
+  for (int x = 0; x < _numRegionsX; ++x) {
+    const float distance = static_cast<float>(std::abs(refX - x));
     const int closeness = Math::RoundToInt(Math::Lerp(columns * distRegionMult, 0, distance / columns));
-    const Region& ahead = *At({region.x + (side == FieldSide::Left ? 1 : -1), region.y});
-    region.Weight +=
-        closeness * (distance <= columns / 4 ? 2 : 1) + (ahead.IsValid() && ahead.Weight == 0 ? neighbourFree : 0);
+    _columnRaise[x] = closeness * (distance <= columns / 4 ? 2 : 1);
+  }
+  // Cell by cell in order: towards -x a cell ahead has had its raise already.
+  const int forward = side == FieldSide::Left ? 1 : -1;
+  for (std::size_t index = 0; index < _regions.size(); ++index) {
+    if ((_regionFlags[index] & (TEAMON_FLAG | TEAMNEIGHBOUR_FLAG)) == None) continue;
+    Region& region = _regions[index];
+    const Region& ahead = *At({region.x + forward, region.y});
+    region.Weight += _columnRaise[region.x] + (ahead.IsValid() && ahead.Weight == 0 ? neighbourFree : 0);
   }
 }
 
@@ -97,7 +104,7 @@ bool Regions::GetBestRegions(Cell reference, FieldSide side, Cell currentRegion,
 }
 
 bool Regions::TakeBest(std::span<Region*> best) {
-  for (Region*& entry : best) entry = _prioQueue.Dequeue();
+  _prioQueue.TakeBest(best);
   return !best.empty() && best.front();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "ai/regions/region_factory.h"
@@ -40,8 +41,16 @@ class Regions : public Component {
 
   /// Both corners included.
   Cells GetRegionArea(Cell start, Cell end);
+  /// The same cells handed to `visit` one by one instead of gathered in the buffer, and row by row, as they lie in
+  /// memory: for a weighing in which no cell depends on another.
+  template <class Visit>
+  void ForEachInArea(Cell start, Cell end, Visit&& visit);
   /// The centre included.
   Cells GetNeighbouringRegions(Cell center, int distance = 1);
+  template <class Visit>
+  void ForEachNeighbour(Cell center, int distance, Visit&& visit) {
+    ForEachInArea({center.x - distance, center.y - distance}, {center.x + distance, center.y + distance}, visit);
+  }
   Cells GetNeighbouringRegionsRing(Cell center, int distance);
   /// A cone that opens at a right angle, cut off after that many columns and rows.
   Cells GetRegionsInDirection(Cell apex, Heading heading, Cell distance);
@@ -87,6 +96,13 @@ class Regions : public Component {
 
  private:
   void Collect(Cell cell);
+  /// The corners of the part of that rectangle that lies on the grid: the least column and row, then the greatest.
+  /// When none of it does, some of the first exceed the second.
+  std::pair<Cell, Cell> OnThePitch(Cell start, Cell end) const {
+    return {
+        {std::max(std::min(start.x, end.x), 0), std::max(std::min(start.y, end.y), 0)},
+        {std::min(std::max(start.x, end.x), _numRegionsX - 1), std::min(std::max(start.y, end.y), _numRegionsY - 1)}};
+  }
   bool TakeBest(std::span<Region*> best);
 
   std::vector<Region> _regions;
@@ -94,7 +110,20 @@ class Regions : public Component {
   Region _invalidRegion;
   RegionPriorityQueue _prioQueue;
   std::vector<Region*> _found;
+  /// Of each column, in the last `DistRegionWeights`.
+  std::vector<int> _columnRaise;
   int _numRegionsX = 0, _numRegionsY = 0;
 };
+
+template <class Visit>
+void Regions::ForEachInArea(Cell start, Cell end, Visit&& visit) {
+  const auto [first, last] = OnThePitch(start, end);
+  // Held apart, so that what `visit` writes cannot make them be read again.
+  Region* const cells = _regions.data();
+  const int columns = _numRegionsX;
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) visit(cells[x + y * columns]);
+  }
+}
 
 }  // namespace Torvesk::Kestrova

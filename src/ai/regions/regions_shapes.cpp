@@ -22,8 +22,9 @@ void Regions::Collect(Cell cell) {
 
 Regions::Cells Regions::GetRegionArea(Cell start, Cell end) {
   _found.clear();
-  for (int x = std::min(start.x, end.x); x <= std::max(start.x, end.x); ++x) {
-    for (int y = std::min(start.y, end.y); y <= std::max(start.y, end.y); ++y) Collect({x, y});
+  const auto [first, last] = OnThePitch(start, end);
+  for (int x = first.x; x <= last.x; ++x) {
+    for (int y = first.y; y <= last.y; ++y) _found.push_back(At({x, y}));
   }
   return _found;
 }

@@ -83,10 +83,11 @@ bool AiTestPlayer::AvoidOpponents() {
 
   bool avoiding = false;
   float sum = 0;
+  const int myId = ID();
   for (std::size_t i = 0; i < _enemyAvoidMap.size(); ++i) {
     const AiTestPlayer& enemy = *opponents->Players()[i];
     PlayerInfo info;
-    if (!_scene->GetPlayerInfo(ID(), enemy.ID(), info)) continue;
+    if (!_scene->GetPlayerInfo(myId, enemy.ID(), info)) continue;
     float& push = _enemyAvoidMap[i];
     if (info.distance > (push == 0 ? avoidMinDistance : avoidMaxDistance)) {
       push = 0;

@@ -128,9 +128,6 @@ class AiTestTeam : public TeamAIBase {
   bool useRegionsUI = false;
 
  private:
-  /// What a team mate's ring of cells depends on.
-  struct Support;
-
   FieldSide Side() const;
   void BallOwnerChanged(BallOwner* owner);
   bool FindBestRegions(Cell currentRegion, const AiTestPlayer& player, PooledVector<Region*>& best);
@@ -147,7 +144,6 @@ class AiTestTeam : public TeamAIBase {
   void WeighEnemyKeeper(const AiTestPlayer& keeper);
   void WeighEnemy(AiTestPlayer& enemy);
   void WeighTeammate(const AiTestPlayer& mate, const Region* carrier);
-  void WeighSupport(Region& neighbour, const Support& support);
   void WeighBlockedShots(const Region& carrier);
   void WeighLooseBall();
 

@@ -18,17 +18,58 @@ constexpr int kEdgeRows = 3, kEdgeColumns = 1;
 /// A team mate in the box and fewer cells than this from the carrier gets the ball nearer his feet.
 constexpr int kCloseInBox = 7;
 
-int Falloff(int weight, int ring, int radius) { return weight - weight / (radius + 1) * ring; }
+/// What a weight keeps at each ring out to `radius`: it loses an equal share at every step, the last share beyond.
+struct Falloff {
+  Falloff(int weight, int radius) : weight(weight), perRing(weight / (radius + 1)) {}
+  int At(int ring) const { return weight - perRing * ring; }
 
-}  // namespace
+  int weight, perRing;
+};
 
-struct AiTestTeam::Support {
+/// Everything about a team mate that the cells around him are weighed by; it is the same for each of them.
+struct Support {
+  /// Raises a cell near him, unless another man has already raised it more.
+  void Weigh(Regions& grid, Region& neighbour) const;
+
   Cell cell;
   int weight;
+  Falloff falloff;
   /// Null without a team mate on the ball.
   const Region* carrier;
   bool inBox;
+  /// Steps from him to the carrier, and to the cell in front of the goal that the team attacks.
+  int passLength;
+  Cell goal;
+  int toGoal;
+  /// Columns from his cell to that goal line, which is on the side of the opponents.
+  int depth;
+  FieldSide opponents;
+  /// He is outside the box and so far from the carrier that a ball played ahead of him is worth as much as one
+  /// towards the passer.
+  bool leadAhead;
 };
+
+void Support::Weigh(Regions& grid, Region& neighbour) const {
+  const int ring = RingDistance(cell, neighbour);
+  const int faded = falloff.At(ring);
+
+  // In the box he wants the ball towards the goal; elsewhere towards the passer or, from far off, ahead of him.
+  const bool closer =
+      carrier && (inBox ? Manhattan(neighbour, goal) < toGoal - 1 : Manhattan(neighbour, *carrier) < passLength);
+  if (grid.HasAny(neighbour, TEAMON_FLAG | TEAMNEIGHBOUR_FLAG) && neighbour.Weight >= (closer ? weight : faded)) return;
+
+  const bool ahead = leadAhead && grid.XBySide(neighbour.x, opponents) < depth;
+  const bool inside = neighbour.y >= kEdgeRows && neighbour.y < grid.Rows() - kEdgeRows &&
+                      neighbour.x >= kEdgeColumns && neighbour.x < grid.Columns() - kEdgeColumns;
+  grid.SetFlag(neighbour, TEAMNEIGHBOUR_FLAG);
+  if (inside && (closer || ahead)) {
+    neighbour.Weight = weight;
+  } else {
+    neighbour.Weight = ring == 2 && inBox && passLength < kCloseInBox ? faded / 2 : faded;
+  }
+}
+
+}  // namespace
 
 int AiTestTeam::RoleWeights::For(TeamPositionType role) const {
   using enum TeamPositionType;
@@ -81,13 +122,14 @@ bool AiTestTeam::WeighGoal(const Region& carrier) {
 }
 
 void AiTestTeam::WeighEnemyKeeper(const AiTestPlayer& keeper) {
-  const Region& cell = *_regions->WorldPosToRegion(keeper.Position());
+  Regions& grid = *_regions;
+  const Region& cell = *grid.WorldPosToRegion(keeper.Position());
   if (!cell.IsValid()) return;
-  _regions->SetFlag(cell, ENEMYON_FLAG);
-  for (Region* near : _regions->GetNeighbouringRegions(cell, neighbouringRegionsEnemy)) {
-    _regions->Mark(*near, ENEMYGOALKEEPER_FLAG,
-                   Falloff(goalkeeperWeight, RingDistance(cell, *near), neighbouringRegionsEnemy));
-  }
+  grid.SetFlag(cell, ENEMYON_FLAG);
+  const Falloff faded(goalkeeperWeight, neighbouringRegionsEnemy);
+  grid.ForEachNeighbour(cell, neighbouringRegionsEnemy, [&](Region& near) {
+    grid.Mark(near, ENEMYGOALKEEPER_FLAG, faded.At(RingDistance(cell, near)));
+  });
 }
 
 void AiTestTeam::WeighEnemy(AiTestPlayer& enemy) {
@@ -102,67 +144,63 @@ void AiTestTeam::WeighEnemy(AiTestPlayer& enemy) {
   if (enemy.HasBall()) return _regions->Mark(cell, ENEMYWITHBALL_FLAG, ballWeight);
 
   const int weight = GetPlayerWeight(false, enemy.PositionType());
-  _regions->Mark(cell, ENEMYON_FLAG, weight);
-  for (Region* near : _regions->GetNeighbouringRegions(cell, neighbouringRegionsEnemy)) {
-    if (_regions->HasAny(*near, ENEMYGOALKEEPER_FLAG | ENEMYON_FLAG | ENEMYNEIGHBOUR_FLAG)) continue;
-    _regions->Mark(*near, ENEMYNEIGHBOUR_FLAG, Falloff(weight, RingDistance(cell, *near), neighbouringRegionsEnemy));
-  }
+  Regions& grid = *_regions;
+  grid.Mark(cell, ENEMYON_FLAG, weight);
+  const Falloff faded(weight, neighbouringRegionsEnemy);
+  grid.ForEachNeighbour(cell, neighbouringRegionsEnemy, [&](Region& near) {
+    if (!grid.HasAny(near, ENEMYGOALKEEPER_FLAG | ENEMYON_FLAG | ENEMYNEIGHBOUR_FLAG))
+      grid.Mark(near, ENEMYNEIGHBOUR_FLAG, faded.At(RingDistance(cell, near)));
+  });
 }
 
 void AiTestTeam::WeighTeammate(const AiTestPlayer& mate, const Region* carrier) {
-  Region& cell = *_regions->WorldPosToRegion(mate.Position());
+  Regions& grid = *_regions;
+  const Vector3 position = mate.Position();
+  Region& cell = *grid.WorldPosToRegion(position);
   if (mate.IsGoalkeeper() || !cell.IsValid()) return;
   const bool defender = mate.PositionType() == TeamPositionType::Defender;
+  const bool onBall = mate.HasBall();
 
-  int weight = mate.HasBall() ? kCarrierWeight : GetPlayerWeight(true, mate.PositionType());
-  _regions->SetFlag(cell, mate.HasBall() ? TEAMWITHBALLON_FLAG : TEAMON_FLAG);
-  if (!_regions->CheckFlag(cell, GOAL_FLAG)) {
-    if (_regions->CheckFlag(cell, ENEMYON_FLAG)) weight += enemyOnTeammateWeight * (defender ? 2 : 1);
+  int weight = onBall ? kCarrierWeight : GetPlayerWeight(true, mate.PositionType());
+  grid.SetFlag(cell, onBall ? TEAMWITHBALLON_FLAG : TEAMON_FLAG);
+  if (!grid.CheckFlag(cell, GOAL_FLAG)) {
+    if (grid.CheckFlag(cell, ENEMYON_FLAG)) weight += enemyOnTeammateWeight * (defender ? 2 : 1);
     cell.Weight += weight;
   }
 
-  const bool tooClose = carrier && Distance(mate.Position(), _ball->Owner()->Position()) <= teammateTooCloseDistance;
-  const int radius = mate.HasBall() ? 1 : neighbouringRegionsTeam - tooClose;
-  const Support support{cell, weight, carrier, carrier && Regions::IsInPenaltyArea(cell, Opposite(Side()))};
+  const bool tooClose = carrier && Distance(position, _ball->Owner()->Position()) <= teammateTooCloseDistance;
+  const int radius = onBall ? 1 : neighbouringRegionsTeam - tooClose;
+  // Cells no further from the goal than his attacking place count as his attacking ground.
   const Region* attackingPlace = defender ? nullptr : mate.AttackRegion();
+  const int attackingDepth = attackingPlace ? GoalDistance(attackingPlace->x) : 0;
+  const FieldSide opponents = Opposite(Side());
 
-  for (Region* near : _regions->GetNeighbouringRegions(cell, radius)) {
-    if (_regions->CheckFlag(*near, GOAL_FLAG)) continue;
-    if (attackingPlace && GoalDistance(near->x) <= GoalDistance(attackingPlace->x))
-      _regions->SetFlag(*near, TEAMONOFFENSEPOSITION);
-    if (near == &cell) continue;
-    if (mate.HasBall()) {
-      _regions->SetFlag(*near, TEAMNEIGHBOURWITHBALL_FLAG);
-      near->Weight = weight - weight / neighbouringRegionsTeam;
-    } else {
-      WeighSupport(*near, support);
-    }
-  }
-}
-
-void AiTestTeam::WeighSupport(Region& neighbour, const Support& support) {
-  const auto& [cell, weight, carrier, inBox] = support;
-  const int ring = RingDistance(cell, neighbour);
-  const int faded = Falloff(weight, ring, neighbouringRegionsTeam);
+  const bool inBox = carrier && Regions::IsInPenaltyArea(cell, opponents);
   const int passLength = carrier ? Manhattan(cell, *carrier) : 0;
+  const Cell goal = GoalCell(opponents);
+  const Support support{.cell = cell,
+                        .weight = weight,
+                        .falloff = Falloff(weight, neighbouringRegionsTeam),
+                        .carrier = carrier,
+                        .inBox = inBox,
+                        .passLength = passLength,
+                        .goal = goal,
+                        .toGoal = Manhattan(cell, goal),
+                        .depth = GoalDistance(cell.x),
+                        .opponents = opponents,
+                        .leadAhead = carrier && !inBox && passLength >= distanceFromBallOwner};
 
-  // In the box he wants the ball towards the goal; elsewhere towards the passer or, from far off, ahead of him.
-  const Cell goal = GoalCell(Opposite(Side()));
-  const bool closer = carrier && (inBox ? Manhattan(neighbour, goal) < Manhattan(cell, goal) - 1
-                                        : Manhattan(neighbour, *carrier) < passLength);
-  if (_regions->HasAny(neighbour, TEAMON_FLAG | TEAMNEIGHBOUR_FLAG) && neighbour.Weight >= (closer ? weight : faded))
-    return;
-
-  const bool ahead =
-      carrier && !inBox && passLength >= distanceFromBallOwner && GoalDistance(neighbour.x) < GoalDistance(cell.x);
-  const bool inside = neighbour.y >= kEdgeRows && neighbour.y < _regions->Rows() - kEdgeRows &&
-                      neighbour.x >= kEdgeColumns && neighbour.x < _regions->Columns() - kEdgeColumns;
-  _regions->SetFlag(neighbour, TEAMNEIGHBOUR_FLAG);
-  if (inside && (closer || ahead)) {
-    neighbour.Weight = weight;
-  } else {
-    neighbour.Weight = ring == 2 && inBox && passLength < kCloseInBox ? faded / 2 : faded;
-  }
+  grid.ForEachNeighbour(cell, radius, [&](Region& near) {
+    if (grid.CheckFlag(near, GOAL_FLAG)) return;
+    if (attackingPlace && grid.XBySide(near.x, opponents) <= attackingDepth) grid.SetFlag(near, TEAMONOFFENSEPOSITION);
+    if (&near == &cell) return;
+    if (onBall) {
+      grid.SetFlag(near, TEAMNEIGHBOURWITHBALL_FLAG);
+      near.Weight = weight - weight / neighbouringRegionsTeam;
+    } else {
+      support.Weigh(grid, near);
+    }
+  });
 }
 
 void AiTestTeam::WeighBlockedShots(const Region& carrier) {
