@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/math/sort.h"
+#include "core/prelude.h"
 
 namespace Torvesk::Kestrova {
 
