@@ -21,9 +21,11 @@ print('%g' % round($1, 2))"
 }
 
 match() {
-  # A program for each match, so that the memory is that of one.
+  # A program for each match, so that the memory is that of one, held to one core: moved between cores, a match has
+  # taken half as long again.
+  local core=$(($(nproc) - 1))
   for user in buttons swipe; do
-    for seed in 1 2 3; do $bin/match_lab --user $user --seed $seed; done
+    for seed in 1 2 3; do taskset -c $core $bin/match_lab --user $user --seed $seed; done
   done >"$scratch/matches"
   row "Frame without drawing, mean (ms)" 0.25 "$(figure "1000 * sum(of('cpu_s')) / sum(of('frames'))")"
   row "Frame without drawing, 99th percentile (ms)" 1 "$(figure "max(of('frame_p99_ms'))")"
