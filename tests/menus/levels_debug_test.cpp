@@ -1,8 +1,8 @@
 // The developer's select of the mini-games, in the real menu.
 
+#include "devtools/levels_debug/levels_debug.h"
 #include "core/developer_switch.h"
 #include "core/game_info.h"
-#include "devtools/levels_debug/levels_debug.h"
 #include "menus/widgets/career_mode.h"
 #include "menus/windows/modes_ui.h"
 #include "tests/menus/menu_test.h"

@@ -5,6 +5,7 @@
 #include "tools/bot/footballer.h"
 #include "tools/bot/levels/career_players.h"
 #include "tools/bot/levels/drills.h"
+#include "tools/bot/levels/mini_games.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -48,6 +49,10 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     kByReflex<DefenceCareer3>,
     kByReflex<PairDefenceLevel>,
     kByReflex<TrickLevel>,
+    Row<ConesRunCareer, GateDribbler>,
+    Row<CollectCoinsCareer, CoinRunner>,
+    Row<WreckfestCareer, Wrecker>,
+    Row<PianoTilesCareer, TileDodger>,
     Row<PratciseData, Footballer>,
 };
 

@@ -96,8 +96,7 @@ void LevelsDebugInfo::Setup(const BaseChallengeDefinition* def) {
     image->sprite = practice && Assets::Exists(practice->ImagePath()) ? practice->Image() : nullptr;
   }
   const Judging judging = JudgingOf(*def);
-  gameMode->SetText(
-      Format(GameModeFormat, Loc::Get("challenge_type_label"), Utils::WhiteBold(TextOf(judging.type))));
+  gameMode->SetText(Format(GameModeFormat, Loc::Get("challenge_type_label"), Utils::WhiteBold(TextOf(judging.type))));
   ShowRanks(*def, TextOf(judging.description));
 }
 
@@ -108,7 +107,8 @@ void LevelsDebugInfo::ShowRanks(const BaseChallengeDefinition& def, const std::s
     if (!rank) continue;
     const CareerModeInfoRank& row = ranks[i];
     if (row.reward) {
-      row.reward->SetText(std::to_string(rank->Reward() < 1 ? BaseChallengeDefinition::GetBaseReward(i) : rank->Reward()));
+      row.reward->SetText(
+          std::to_string(rank->Reward() < 1 ? BaseChallengeDefinition::GetBaseReward(i) : rank->Reward()));
     }
     if (row.label) {
       const std::string threshold = Format(Core::WhiteRichText, rank->Threshold());

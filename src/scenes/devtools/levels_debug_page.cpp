@@ -25,7 +25,8 @@ std::vector<int> LevelIds() {
 }
 
 void AddNode(Node& parent, LevelsDebugUI& screen, int id, Vector2 at) {
-  auto& levelNode = *Add<LevelsDebugNode>(parent, At::Center(at.x, at.y, kNodeSize, kNodeSize), fmt::format("node_{}", id));
+  auto& levelNode =
+      *Add<LevelsDebugNode>(parent, At::Center(at.x, at.y, kNodeSize, kNodeSize), fmt::format("node_{}", id));
   levelNode.levelId = id;
   levelNode.node->SetLocalScale(kNodeScale);
   levelNode.bg = Surface(&levelNode, At::Fill(), nullptr);
@@ -39,7 +40,8 @@ void AddNode(Node& parent, LevelsDebugUI& screen, int id, Vector2 at) {
 
 void AddRanks(LevelsDebugInfo& panel) {
   for (int i = 0; i < CareerModeInfoWindow::NumRanks; ++i) {
-    UiRect* row = Box(&panel, At::TopStrip(kRanksTop + i * kRankHeight, kRankHeight - 8, 44), fmt::format("rank_{}", i));
+    UiRect* row =
+        Box(&panel, At::TopStrip(kRanksTop + i * kRankHeight, kRankHeight - 8, 44), fmt::format("rank_{}", i));
     CareerModeInfoRank& rank = panel.ranks[i];
     rank.icon = Icon(row, At::Left(0, 0, 56, 56), "star", kGold);
     rank.label = Body(row, At::Fill(80, 0, 170, 0), {}, {.size = 36, .align = Align::Left});
@@ -70,8 +72,7 @@ Ref<GameMode> LevelsDebugPage(Node& parent) {
   LevelsDebugUI& screen = *page.window;
   const std::vector<int> ids = LevelIds();
   const float width = kSpacing * static_cast<float>(std::max<std::size_t>(ids.size(), 1) - 1);
-  const MapKit::MapParts parts =
-      MapKit::Map(page.content, {width + 2 * kRowMargin, 1200}, Scrolls::Horizontally);
+  const MapKit::MapParts parts = MapKit::Map(page.content, {width + 2 * kRowMargin, 1200}, Scrolls::Horizontally);
   screen.scrollMain = parts.view;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     const float x = kSpacing * static_cast<float>(i) - width / 2;
