@@ -1,10 +1,9 @@
 #include "challenge_levels/free_kick_shot.h"
 
 #include "ball/ball_controller.h"
-#include "core/constants/cameras.h"
-#include "match/cameras/camera_follow_target.h"
 #include "controls/player_input_manager.h"
 #include "core/audio/audio_manager.h"
+#include "core/constants/cameras.h"
 #include "core/levels/level_definitions.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/hud/power_booster.h"

@@ -1,11 +1,11 @@
 #include "challenge_levels/goal_grid.h"
 
 #include "ball/ball_controller.h"
-#include "core/constants/cameras.h"
-#include "match/cameras/camera_follow_target.h"
 #include "ball/branka.h"
 #include "controls/player_input_manager.h"
 #include "core/audio/audio_manager.h"
+#include "core/constants/cameras.h"
+#include "match/cameras/camera_follow_target.h"
 #include "match/hud/power_booster.h"
 #include "match/penalty_arrow.h"
 #include "match/stadium/stadium.h"
@@ -54,7 +54,8 @@ void GoalGridLevel::Init(const PratciseDefinition& /*def*/) {
 
 void GoalGridLevel::BuildGrid() {
   if (checkpointPrefab && checkpoints.empty()) {
-    for (int k = 0; k < _checkpointsOnZ * _checkpointsOnY; ++k) checkpoints.push_back(checkpointPrefab.Instantiate(gridParent));
+    for (int k = 0; k < _checkpointsOnZ * _checkpointsOnY; ++k)
+      checkpoints.push_back(checkpointPrefab.Instantiate(gridParent));
     const Vector3 cell = checkpoints.front()->node->Get<BoxCollider>()->size;
     for (int k = 0; k < std::ssize(checkpoints); ++k) {
       const float row = static_cast<float>(k / _checkpointsOnZ), column = static_cast<float>(k % _checkpointsOnZ);
@@ -81,7 +82,8 @@ void GoalGridLevel::Restart(bool first) {
   resetTimer = 0;
 
   if (!IsSwipe()) {
-    LayOutKick({.elevation = kElevation, .sideways = Vector2(-kSideways, kSideways), .upright = Vector2(kLowest, kHighest)});
+    LayOutKick(
+        {.elevation = kElevation, .sideways = Vector2(-kSideways, kSideways), .upright = Vector2(kLowest, kHighest)});
     return;
   }
   const Stadium& stadium = *Stadium::Instance();

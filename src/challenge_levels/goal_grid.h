@@ -5,8 +5,8 @@
 
 namespace Torvesk::Kestrova {
 
-/// Kicks at a grid of cells that fills the mouth of the right goal, rows from the bottom, each row along +z. With swipes
-/// the kick is a penalty from the spot, with buttons a free kick from the level's own spot, aimed by the arrow.
+/// Kicks at a grid of cells that fills the mouth of the right goal, rows from the bottom, each row along +z. With
+/// swipes the kick is a penalty from the spot, with buttons a free kick from the level's own spot, aimed by the arrow.
 class GoalGridLevel : public FreeKickShotLevel {
  public:
   /// What a cell's `intData` says.

@@ -1,10 +1,9 @@
 #include "challenge_levels/knock_out_shooting.h"
 
 #include "ball/ball_controller.h"
-#include "core/constants/cameras.h"
-#include "match/cameras/camera_follow_target.h"
 #include "challenge_levels/props/target.h"
 #include "controls/player_input_manager.h"
+#include "core/constants/cameras.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/cameras/camera_follow_target.h"
 #include "players/soccer_player.h"
@@ -31,6 +30,11 @@ constexpr float kSwipeForceDecrease = 0.8f;
 }  // namespace
 
 // What both games share
+
+Target& KnockOutShooting::TargetOf(const PratciseCheckpoint& zone) {
+  Target* target = zone.node->Get<Target>();
+  return target ? *target : *zone.node->Parent()->Get<Target>();
+}
 
 void KnockOutShooting::Restart(bool first) {
   if (first) {
@@ -172,10 +176,10 @@ bool PanakShootingCareer::ShotIsAlive() const {
 }
 
 void PanakShootingCareer::KnockOut(PratciseCheckpoint& zone) {
-  Node& body = zone.node->Get<Target>() ? *zone.node : *zone.node->Parent();
-  if (auto* target = body.Get<Target>()) target->SetIsMarked(true);
+  Target& target = TargetOf(zone);
+  target.SetIsMarked(true);
   zone.TargetImageActive(false);
-  if (auto* look = body.Get<MeshRenderer>(); look && redPanakMesh) look->mesh = redPanakMesh;
+  if (auto* look = target.node->Get<MeshRenderer>(); look && redPanakMesh) look->mesh = redPanakMesh;
 }
 
 // The swipe shot takes the furthest mannequin as the length of a full swipe.
@@ -183,8 +187,8 @@ bool PanakShootingCareer::HasLocalRefDistance(Vector3 ballPos, float& refDistanc
   refDistance = 0;
   for (const Target* mannequin : panaci) {
     const Vector3 at = mannequin->node->Position();
-    refDistance = std::max(refDistance, Math::Square(ballPos.x - at.x) + Math::Square(ballPos.y) +
-                                            Math::Square(ballPos.z - at.z));
+    refDistance = std::max(refDistance,
+                           Math::Square(ballPos.x - at.x) + Math::Square(ballPos.y) + Math::Square(ballPos.z - at.z));
   }
   if (refDistance > 0) return true;
   refDistance = kNoRefDistance;
@@ -213,15 +217,11 @@ void ShootingRangeCareer::SetTargets(bool first) {
   }
 }
 
-void ShootingRangeCareer::LayOut() {
-  LayOutKick({.elevation = kRangeElevation, .moveWithSwipe = true});
-}
+void ShootingRangeCareer::LayOut() { LayOutKick({.elevation = kRangeElevation, .moveWithSwipe = true}); }
 
 bool ShootingRangeCareer::ShotIsAlive() const { return _ball->IsMoving(); }
 
-void ShootingRangeCareer::KnockOut(PratciseCheckpoint& zone) {
-  if (auto* target = zone.node->Parent()->Get<Target>()) target->SetIsMarked(true);
-}
+void ShootingRangeCareer::KnockOut(PratciseCheckpoint& zone) { TargetOf(zone).SetIsMarked(true); }
 
 // The kick turns into open play, so that the taker may run after it.
 void ShootingRangeCareer::Next() {

@@ -34,6 +34,8 @@ class KnockOutShooting : public FreeKickShotLevel {
   virtual bool ShotIsAlive() const = 0;
   /// Takes the target of that zone out of play.
   virtual void KnockOut(PratciseCheckpoint& zone) = 0;
+  /// On the zone's node, or on the one above it.
+  static Target& TargetOf(const PratciseCheckpoint& zone);
 
  private:
   void Missed();

@@ -1,9 +1,9 @@
 #include "challenge_levels/moving_target_shot.h"
 
 #include "ball/ball_controller.h"
+#include "controls/player_input_manager.h"
 #include "core/constants/cameras.h"
 #include "match/cameras/camera_follow_target.h"
-#include "controls/player_input_manager.h"
 #include "practice/pratcise_checkpoint.h"
 #include "practice/pratcise_game.h"
 

@@ -49,8 +49,8 @@ Ref<Target> RangeTarget(Node& parent) { return Prefabs::RangeTin(parent, 1); }
 Ref<PratciseData> ShootingRange(Node& parent) {
   constexpr float kTinHalfHeight = 0.72f;
   // x z and the height of the post.
-  constexpr Vector3 kPosts[] = {{45, -9, 1.5f}, {48, 5, 2.5f}, {51, -2, 3},
-                                {53, 11, 2}, {55, -13, 2.5f}, {50, 15, 1.5f}};
+  constexpr Vector3 kPosts[] = {{45, -9, 1.5f}, {48, 5, 2.5f},   {51, -2, 3},
+                                {53, 11, 2},    {55, -13, 2.5f}, {50, 15, 1.5f}};
   auto& level = NewLevel<ShootingRangeCareer>(parent, {50, 0});
   AddKick(level, {20, 0});
   level.bubbleFocusPoint = FocusPoint(&level, AboveButtons());

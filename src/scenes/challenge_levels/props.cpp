@@ -93,8 +93,8 @@ Target* LooseMannequin(Node& parent, Vector2 at, int intData) {
 }
 
 Target* RangeTin(Node& parent, int intData) {
-  constexpr Vector3 kTinSize{1.1f, 1.4f, 1.1f}, kTinReach{1.7f, 2, 1.7f};
-  constexpr float kTinMass = 1;
+  constexpr Vector3 kTinSize{1.1f, 1.4f, 1.1f}, kTinReach{2.6f, 2.6f, 2.6f};
+  constexpr float kTinMass = 1, kTinPush = 0.3f;
   Target* tin = parent.AddChild<Target>("tin");
   tin->node->layer = Layers::kPratciseFluff;
   tin->node->Add<BoxCollider>()->size = kTinSize;
@@ -104,13 +104,16 @@ Target* RangeTin(Node& parent, int intData) {
   body->SetKinematic(true);
   tin->shadowTr = PropShadow(*tin->node, {1.5f, 1.5f});
   tin->parent = parent.GetInParent<PratciseData>();
+  // Knocked off its post, not across the pitch.
+  tin->impulseMult = kTinPush;
   if (intData == 0) return tin;
 
   Node& reach = tin->node->AddChild("reach");
   reach.layer = Layers::kPratciseCheckpoint;
   reach.Add<BoxCollider>()->size = kTinReach;
   reach.Get<BoxCollider>()->isTrigger = true;
-  auto* zone = reach.Add<PratciseCheckpoint>();
+  // The body's node hears its trigger, as a loose mannequin's does.
+  auto* zone = tin->node->Add<PratciseCheckpoint>();
   zone->parent = tin->parent;
   zone->intData = intData;
   return tin;

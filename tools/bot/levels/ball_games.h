@@ -1,0 +1,23 @@
+#pragma once
+
+#include "challenge_levels/goal_grid.h"
+#include "challenge_levels/knock_out_shooting.h"
+#include "challenge_levels/moving_target_shot.h"
+#include "tools/bot/levels/aim_solver.h"
+
+// What the bot aims at in the target games of the daily challenges.
+namespace Torvesk::Kestrova {
+
+TargetPicker PickMannequin(const PanakShootingCareer& level);
+TargetPicker PickTin(const ShootingRangeCareer& level);
+TargetPicker PickCell(const GoalGridLevel& level);
+TargetPicker PickMovingTarget(const TargetShootCareer2& level);
+
+/// Kicks at what `Pick` chooses in a level of class `Level`.
+template <class Level, TargetPicker (*Pick)(const Level&)>
+class TargetKicker : public SetPieceShooter {
+ public:
+  explicit TargetKicker(const Level& level) : SetPieceShooter(Pick(level)) {}
+};
+
+}  // namespace Torvesk::Kestrova
