@@ -13,7 +13,8 @@ struct BallGame {
 };
 
 constexpr BallGame kGames[] = {
-    {12, "Mannequins"}, {18, "ShootingRange"}, {11, "FourTargets"}, {8, "ClearTheGoal"}, {21, "MovingTarget"},
+    {10, "Rondo"},       {12, "Mannequins"},  {18, "ShootingRange"},
+    {11, "FourTargets"}, {8, "ClearTheGoal"}, {21, "MovingTarget"},
 };
 
 // Seconds.

@@ -1,11 +1,13 @@
 #include "scenes/challenge_levels/ball_game_templates.h"
 
+#include "challenge_levels/bago_career.h"
 #include "challenge_levels/goal_grid.h"
 #include "challenge_levels/knock_out_shooting.h"
 #include "challenge_levels/moving_target_shot.h"
 #include "challenge_levels/props/target.h"
 #include "match/stadium/pitch_dimensions.h"
 #include "scenes/challenge_levels/props.h"
+#include "scenes/players/indicator_prefabs.h"
 #include "scenes/practice/level_kit.h"
 
 namespace Torvesk::Kestrova {
@@ -29,6 +31,36 @@ void AddKick(FreeKickShotLevel& level, Vector2 ball) {
   level.ballPosition = rig.ball;
   level.playerPosition = rig.player;
   level.cameraPosition = rig.camera;
+}
+
+// Passing
+
+Ref<PratciseData> Rondo(Node& parent) {
+  constexpr int kStands = 8;
+  constexpr float kRadius = 24, kGateWidth = 7, kFlank = 3.5f, kArea = 64;
+  auto& level = NewLevel<BagoCareer>(parent, {});
+  level.zoneCheckpoint = Zone(&level, {}, {kArea, kArea}, MiniGameLevel::kBounds);
+  level.zoneCheckpoint->SetAlpha(1, 0.12f, 0);
+  for (int i = 0; i < kStands; ++i) {
+    const float bearing = BagoCareer::StandYaw(i);
+    const Vector3 at = DirectionFromYaw(bearing) * kRadius;
+    level.positions.push_back(Spot(&level, {at.x, at.z}, bearing + 180));
+  }
+  level.gateTr = Spot(&level, {}, 0);
+  level.cameraTarget = Spot(&level, {}, 0);
+  level.gate = Zone(level.gateTr, {}, {kGateWidth, 1}, BagoCareer::kGate);
+  for (const float side : {-1.0f, 1.0f}) {
+    Prefabs::Cone(*level.gateTr, {side * kGateWidth / 2, 0});
+    PratciseCheckpoint& cone = Unseen(Zone(level.gateTr, {side * kGateWidth / 2, 0}, {1, 1}, BagoCareer::kFault));
+    (side < 0 ? level.kuzelLeft : level.kuzelRight) = cone;
+  }
+  for (const Vector2 at :
+       {Vector2(-(kGateWidth + kFlank) / 2, 0), Vector2((kGateWidth + kFlank) / 2, 0), Vector2(0, -2)}) {
+    level.badCheckpoints.push_back(Zone(level.gateTr, at, {at.y == 0 ? kFlank : kGateWidth, 1}, BagoCareer::kFault));
+  }
+  level.arrow = Prefabs::GroundArrow(*level.gateTr, {0, 5}, 90, 6);
+  level.aimLine = Prefabs::GroundLine(*level.node);
+  return level;
 }
 
 // Knocking things over
@@ -106,6 +138,7 @@ Ref<PratciseData> MovingTarget(Node& parent) {
 }  // namespace
 
 void ProvideBallGameLevels() {
+  ProvideLevel("BagoCareer", Rondo);
   ProvideLevel("PanakShootingCareer", Mannequins);
   ProvideLevel("ShootingRangeCareer", ShootingRange);
   ProvideLevel("TargetShootCareer", GoalGrid<TargetShootCareer>);

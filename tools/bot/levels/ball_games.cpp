@@ -2,6 +2,7 @@
 
 #include "ball/ball_controller.h"
 #include "challenge_levels/props/target.h"
+#include "players/soccer_player.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -11,9 +12,55 @@ constexpr float kMannequinChest = 1.8f;
 /// Metres a second that a kick at the moving target makes on its way, by the look of it.
 constexpr float kKickSpeed = 24;
 
+/// Seconds to settle the ball, and metres that a pass round the gate keeps from it.
+constexpr float kTimeToSettle = 0.6f, kGateClearance = 9;
+
+float DistanceToSegment(Vector3 point, Vector3 from, Vector3 to) {
+  const Vector3 way = (to - from).Flat();
+  const float along = Math::Clamp01(Dot((point - from).Flat(), way) / std::max(way.LengthSquared(), 1e-4f));
+  return FlatDistance(point, from + way * along);
+}
+
 bool IsUp(const Target& target) { return target.node->IsActive() && !target.IsMarked(); }
 
 }  // namespace
+
+// Passing
+
+void RondoPasser::Play(Moves& moves) {
+  _held = moves.Me().HasBall() ? _held + Time::Delta() : 0;
+  if (_held < kTimeToSettle) return;
+  if (const SoccerPlayer* receiver = Receiver(moves.Me())) {
+    moves.PassTo(receiver->Position());
+    moves.Fingers().LiftStick();
+  }
+}
+
+const SoccerPlayer* RondoPasser::Receiver(const SoccerPlayer& me) const {
+  const Squad& players = _level.Players();
+  const int facing = _level.GateStand();
+  if (facing < 0 || facing >= std::ssize(players)) return nullptr;
+  const Vector3 gate = _level.gateTr->Position();
+  // From the stand that the gate faces, straight through it to the far side.
+  if (players[facing] == &me) {
+    const Vector3 across = gate - (me.Position() - gate);
+    const SoccerPlayer* best = nullptr;
+    for (const SoccerPlayer* player : players) {
+      if (player != &me && (!best || Distance(player->Position(), across) < Distance(best->Position(), across))) {
+        best = player;
+      }
+    }
+    return best;
+  }
+  // Else towards that stand, by a way that keeps clear of the gate.
+  const SoccerPlayer* best = nullptr;
+  for (const SoccerPlayer* player : players) {
+    if (player == &me || DistanceToSegment(gate, me.Position(), player->Position()) < kGateClearance) continue;
+    const Vector3 stand = players[facing]->Position();
+    if (!best || Distance(player->Position(), stand) < Distance(best->Position(), stand)) best = player;
+  }
+  return best;
+}
 
 // The nearest that still stands: the row spreads out further on.
 TargetPicker PickMannequin(const PanakShootingCareer& level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "challenge_levels/bago_career.h"
 #include "challenge_levels/goal_grid.h"
 #include "challenge_levels/knock_out_shooting.h"
 #include "challenge_levels/moving_target_shot.h"
@@ -12,6 +13,20 @@ TargetPicker PickMannequin(const PanakShootingCareer& level);
 TargetPicker PickTin(const ShootingRangeCareer& level);
 TargetPicker PickCell(const GoalGridLevel& level);
 TargetPicker PickMovingTarget(const TargetShootCareer2& level);
+
+/// Passes through the gate from the stand that it faces, and otherwise round it to that stand.
+class RondoPasser : public Strategy {
+ public:
+  explicit RondoPasser(const BagoCareer& level) : _level(level) {}
+  void Play(Moves& moves) override;
+
+ private:
+  const SoccerPlayer* Receiver(const SoccerPlayer& me) const;
+
+  const BagoCareer& _level;
+  /// Seconds for which he has had the ball.
+  float _held = 0;
+};
 
 /// Kicks at what `Pick` chooses in a level of class `Level`.
 template <class Level, TargetPicker (*Pick)(const Level&)>
