@@ -180,7 +180,8 @@ int BagoCareer::BallOwnerIndex() const {
 
 float BagoCareer::AimLineLength() const {
   if (ballOwnerIndex < 0) return kFullAimLine;
-  const float turn = Math::DeltaAngle(_player[ballOwnerIndex]->node->EulerAngles().y, positions[ballOwnerIndex]->EulerAngles().y);
+  const float turn =
+      Math::DeltaAngle(_player[ballOwnerIndex]->node->EulerAngles().y, positions[ballOwnerIndex]->EulerAngles().y);
   const float share = aimLineCurve.Evaluate(std::min(std::abs(turn) / 90, 1.0f));
   return share < 0 ? kFullAimLine : kFullAimLine * (1 - Math::Clamp01(share));
 }

@@ -50,6 +50,7 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     kByReflex<PairDefenceLevel>,
     kByReflex<TrickLevel>,
     Row<BagoCareer, RondoPasser>,
+    kByReflex<OneOnOneCareer>,
     Row<PanakShootingCareer, TargetKicker<PanakShootingCareer, PickMannequin>>,
     Row<ShootingRangeCareer, TargetKicker<ShootingRangeCareer, PickTin>>,
     Row<GoalGridLevel, TargetKicker<GoalGridLevel, PickCell>>,

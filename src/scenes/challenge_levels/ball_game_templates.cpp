@@ -4,6 +4,7 @@
 #include "challenge_levels/goal_grid.h"
 #include "challenge_levels/knock_out_shooting.h"
 #include "challenge_levels/moving_target_shot.h"
+#include "challenge_levels/one_on_one_career.h"
 #include "challenge_levels/props/target.h"
 #include "match/stadium/pitch_dimensions.h"
 #include "scenes/challenge_levels/props.h"
@@ -60,6 +61,30 @@ Ref<PratciseData> Rondo(Node& parent) {
   }
   level.arrow = Prefabs::GroundArrow(*level.gateTr, {0, 5}, 90, 6);
   level.aimLine = Prefabs::GroundLine(*level.node);
+  return level;
+}
+
+// The duel
+
+/// Two cones for posts, and the zone between them.
+PratciseCheckpoint& MiniGoal(Kit::Widget level, Vector2 at, int intData) {
+  constexpr Vector2 kMouth{3, 6};
+  PratciseCheckpoint& zone = Zone(level, at, kMouth, intData);
+  for (const float side : {-1.0f, 1.0f}) Prefabs::Cone(*zone.node, {0, side * kMouth.y / 2});
+  return zone;
+}
+
+Ref<PratciseData> OneOnOne(Node& parent) {
+  constexpr float kGoalsAt = 28;
+  auto& level = NewLevel<OneOnOneCareer>(parent, {kGoalsAt, 0});
+  level.zoneCheckpoint = Zone(&level, {}, {66, 44}, OneOnOneCareer::kDuelZone);
+  level.zoneCheckpoint->SetAlpha(1, 0.12f, 0);
+  level.playerPos = Spot(&level, {-14, 0});
+  level.enemyPos = Spot(&level, {9, 0}, 270);
+  level.playerGoal = Spot(&level, {-kGoalsAt, 0});
+  level.enemyGoal = Spot(&level, {kGoalsAt, 0});
+  MiniGoal(&level, {kGoalsAt, 0}, OneOnOneCareer::kScoring).GreenColors();
+  MiniGoal(&level, {-kGoalsAt, 0}, OneOnOneCareer::kLosing).RedColors();
   return level;
 }
 
@@ -139,6 +164,7 @@ Ref<PratciseData> MovingTarget(Node& parent) {
 
 void ProvideBallGameLevels() {
   ProvideLevel("BagoCareer", Rondo);
+  ProvideLevel("OneOnOneCareer", OneOnOne);
   ProvideLevel("PanakShootingCareer", Mannequins);
   ProvideLevel("ShootingRangeCareer", ShootingRange);
   ProvideLevel("TargetShootCareer", GoalGrid<TargetShootCareer>);

@@ -62,6 +62,22 @@ const SoccerPlayer* RondoPasser::Receiver(const SoccerPlayer& me) const {
   return best;
 }
 
+// The duel
+
+void PlayLevel(Moves& moves, const OneOnOneCareer& level) {
+  constexpr float kSwerve = 10, kWidest = 13, kShootingRange = 11;
+  const SoccerPlayer& me = moves.Me();
+  if (!me.HasBall()) return moves.Chase();
+  const Vector3 goal = level.enemyGoal->Position(), here = me.Position(), defender = level.Defender().Position();
+  if (Distance(here, goal) < kShootingRange || defender.x < here.x - 1) {
+    moves.RunTo(goal);
+    if (Distance(here, goal) < kShootingRange) moves.ShootAt(goal + Vector3::kUp * 0.3f, 0.3f);
+    return;
+  }
+  const float side = defender.z > here.z ? -1 : 1;
+  moves.RunTo(Vector3(defender.x + 4, 0, std::clamp(defender.z + side * kSwerve, -kWidest, kWidest)));
+}
+
 // The nearest that still stands: the row spreads out further on.
 TargetPicker PickMannequin(const PanakShootingCareer& level) {
   return [&level](const Moves& /*moves*/) -> std::optional<Vector3> {

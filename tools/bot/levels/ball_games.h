@@ -4,6 +4,7 @@
 #include "challenge_levels/goal_grid.h"
 #include "challenge_levels/knock_out_shooting.h"
 #include "challenge_levels/moving_target_shot.h"
+#include "challenge_levels/one_on_one_career.h"
 #include "tools/bot/levels/aim_solver.h"
 
 // What the bot aims at in the target games of the daily challenges.
@@ -27,6 +28,9 @@ class RondoPasser : public Strategy {
   /// Seconds for which he has had the ball.
   float _held = 0;
 };
+
+/// Takes the free ball and goes round the defender on the side that he leaves open, then shoots into the zone.
+void PlayLevel(Moves& moves, const OneOnOneCareer& level);
 
 /// Kicks at what `Pick` chooses in a level of class `Level`.
 template <class Level, TargetPicker (*Pick)(const Level&)>
