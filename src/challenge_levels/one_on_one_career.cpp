@@ -113,7 +113,8 @@ void OneOnOneCareer::Fail(bool /*checkpoint*/) { End(false); }
 void OneOnOneCareer::End(bool success) {
   if (IsBlocked()) return;
   _controls->inputEnabled = false;
-  success ? _pratcise->PratciseSuccess(GetReward(), false, false) : _pratcise->PratciseFailed(GetReward(), false, false);
+  success ? _pratcise->PratciseSuccess(GetReward(), false, false)
+          : _pratcise->PratciseFailed(GetReward(), false, false);
   _blocked = true;
   for (SoccerPlayer* player : {&Hero(), &Defender()}) player->Controller()->StopCharacterAfter(kCoastTime, false);
   if (!success && zoneCheckpoint) zoneCheckpoint->RedColors();

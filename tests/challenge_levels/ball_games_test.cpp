@@ -1,6 +1,10 @@
 // The passing, duel and target games of the daily challenges, opened as the debug level select opens them.
 
+#include "ball/ball_controller.h"
+#include "challenge_levels/bago_career.h"
 #include "core/game_info.h"
+#include "engine/render/sprite_renderer.h"
+#include "players/soccer_player.h"
 #include "tests/support/level_test.h"
 #include "tools/bot/bot.h"
 
@@ -61,6 +65,43 @@ TEST_P(BallGames, IsNotWonByDoingNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BallGames, testing::ValuesIn(kGames), [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using Rondo = LevelTest;
+
+// A pass is settled by the first zone it meets: a fault spends no gate and earns nothing when it is received, and
+// the gate still turns to another stand.
+TEST_F(Rondo, APassIntoAFaultIsSettledOnceAndItsReceptionEarnsNothing) {
+  Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(10); });
+  auto& level = dynamic_cast<BagoCareer&>(*host->data);
+  StartPlay();
+  Node& ball = *host->ball->node;
+  const auto receive = [&] {
+    host->ball->Owner()->GiveBall(nullptr);
+    driver->RunFor(0.1f);
+    level.Players()[1]->GiveBall(host->ball);
+    driver->RunFor(0.1f);
+  };
+
+  const int stand = level.GateStand();
+  level.UpdateProgress(*level.badCheckpoints.front(), ball);
+  level.UpdateProgress(*level.kuzelLeft, ball);
+  level.UpdateProgress(*level.gate, ball);
+  EXPECT_EQ(level.gate->fill->color.WithAlpha(1), PratciseCheckpoint::red);
+  receive();
+  EXPECT_EQ(host->ActualObjectives(), 0);
+  EXPECT_NE(level.GateStand(), stand);
+
+  level.UpdateProgress(*level.gate, ball);
+  level.UpdateProgress(*level.badCheckpoints.front(), ball);
+  receive();
+  EXPECT_EQ(host->ActualObjectives(), 1) << "a clean pass counts once";
+}
 
 }  // namespace
 }  // namespace Torvesk::Kestrova
