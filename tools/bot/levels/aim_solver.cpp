@@ -97,8 +97,7 @@ PlannedKick AimSolver::ForArrowAt(const Moves& moves, Vector3 point, int elevati
 PlannedKick AimSolver::ForArrow(const Moves& moves, Vector3 point, bool straight) {
   const PenaltyArrow& arrow = Arrow();
   PlannedKick best;
-  for (int elevation = Math::CeilToInt(arrow.MinConstraints().y); elevation <= arrow.MaxConstraints().y;
-       ++elevation) {
+  for (int elevation = Math::CeilToInt(arrow.MinConstraints().y); elevation <= arrow.MaxConstraints().y; ++elevation) {
     const PlannedKick kick = ForArrowAt(moves, point, elevation, straight);
     // Of two that hit alike, the flatter is the surer.
     if (kick.miss < best.miss - 0.05f) best = kick;
@@ -137,8 +136,9 @@ void AimSolver::Take(Moves& moves, Vector3 point) {
     if (!_elevation) _elevation = Math::ToInt(ForArrow(moves, point, true).elevation);
     // The power suits the arrow as it stands, which is how it stands when the button goes down.
     const PenaltyArrow& arrow = Arrow();
-    kick = ForArrowAt(moves, point, KickPlanning::WholeAngle(ArrowAim().y, arrow.MinConstraints().y,
-                                                             arrow.MaxConstraints().y), false);
+    kick =
+        ForArrowAt(moves, point,
+                   KickPlanning::WholeAngle(ArrowAim().y, arrow.MinConstraints().y, arrow.MaxConstraints().y), false);
     kick.elevation = static_cast<float>(*_elevation);
   }
   moves.TakeSetPiece(aim, kick.elevation, moves.IsSwipe() ? moves.SwipeLengthFor(kick.power) : kick.power);
