@@ -1,10 +1,10 @@
 #include "ball/ball_controller.h"
 #include "ball/branka.h"
-#include "engine/ui/world_text.h"
 #include "challenge_levels/shot_levels.h"
 #include "controls/player_input_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/core.h"
+#include "engine/ui/world_text.h"
 #include "match/stadium/stadium.h"
 #include "players/soccer_player.h"
 #include "practice/pratcise_checkpoint.h"
@@ -207,8 +207,8 @@ bool MiniGoalsCareer::HasLocalRefDistance(Vector3 ballPos, float& refDistance) c
   for (const Node* goal : brankaTr) {
     if (!goal || !goal->IsActive()) continue;
     const Vector3 to = goal->Position();
-    refDistance =
-        std::max(refDistance, Math::Square(ballPos.x - to.x) + Math::Square(ballPos.y) + Math::Square(ballPos.z - to.z));
+    refDistance = std::max(refDistance,
+                           Math::Square(ballPos.x - to.x) + Math::Square(ballPos.y) + Math::Square(ballPos.z - to.z));
   }
   if (refDistance > 0) return true;
   refDistance = kNoRefDistance;

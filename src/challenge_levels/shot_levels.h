@@ -5,7 +5,7 @@
 namespace Engine {
 class Material;
 struct Mesh;
-}
+}  // namespace Engine
 
 namespace Torvesk::Kestrova {
 
@@ -111,7 +111,6 @@ class FreeKickRealGK : public FreeKickChallenge {
   void ResetKeeper() override;
   bool KeeperHolds() const override;
 };
-
 
 /// Football bowling: a pattern of pins at the end of a lane, which moves to a new place with every series.
 class BowlingCareer : public KnockDownSeries {
