@@ -4,6 +4,7 @@
 #include "menus/game_mode_wrapper.h"
 #include "scenes/career/career_map.h"
 #include "scenes/career/level_templates.h"
+#include "scenes/challenge_levels/ball_game_templates.h"
 #include "scenes/challenge_levels/mini_game_templates.h"
 #include "scenes/devtools/levels_debug_page.h"
 #include "scenes/practice/practice_scene.h"
@@ -31,6 +32,7 @@ void ProvideResources() {
   ProvideDrills();
   ProvideCareerLevels();
   ProvideMiniGames();
+  ProvideBallGameLevels();
   ProvideCompetitionScreens();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);

@@ -172,8 +172,8 @@ void CollectCoinsCareer::TakeCoin(PratciseCheckpoint& coin) {
 // A coin of the rival's counts for him alone: it neither scores for the user nor reports his success.
 void CollectCoinsCareer::RivalTakes(PratciseCheckpoint& coin) {
   ++_enemyCoinsCounter;
-  _pratcise->CreateScoreText(coin.node->Position(), kScoreTextOffset, std::to_string(_enemyCoinsCounter),
-                             kPenaltyColor, false, IsScore() ? kScoreTextSize : kRivalTextSize);
+  _pratcise->CreateScoreText(coin.node->Position(), kScoreTextOffset, std::to_string(_enemyCoinsCounter), kPenaltyColor,
+                             false, IsScore() ? kScoreTextSize : kRivalTextSize);
   PlayHitSound();
   RespawnCoin(coin);
   if (!IsScore() && _enemyCoinsCounter >= kRivalCoins) Fail();

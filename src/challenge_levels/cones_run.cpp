@@ -18,9 +18,7 @@ constexpr float kFillDepth = 0.5f, kGateHeight = 10;
 
 Vector3 DrawSpot(float y) { return {Random::Range(-kField, kField), y, Random::Range(-kField, kField)}; }
 
-void Face(Node& node, Vector3 target) {
-  node.SetLocalEulerAngles({0, Yaw((target - node.Position()).Flat()), 0});
-}
+void Face(Node& node, Vector3 target) { node.SetLocalEulerAngles({0, Yaw((target - node.Position()).Flat()), 0}); }
 
 }  // namespace
 

@@ -19,6 +19,11 @@ struct MiniGame {
   /// Of the daily challenge; its practice is 200 more.
   int level;
   const char* name;
+  /// The bot does not yet win it by swiping.
+  bool botSwipes = true;
+  /// Its props are laid out afresh at every restart. A game that keeps its hits from one attempt to the next, or
+  /// whose targets move from the start, says false.
+  bool isLaidOutAfresh = true;
 };
 
 constexpr MiniGame kMiniGames[] = {
@@ -26,6 +31,12 @@ constexpr MiniGame kMiniGames[] = {
     {13, "CollectCoins"},
     {1, "KnockDownRun"},
     {4, "PianoTiles"},
+    {19, "OneOnOne", false},
+    {12, "Mannequins", true, false},
+    {18, "ShootingRange", true, false},
+    {11, "FourTargets"},
+    {8, "ClearTheGoal", true, false},
+    {21, "MovingTarget", true, false},
 };
 
 // Seconds.
@@ -77,7 +88,9 @@ class EveryMiniGame : public LevelTest, public testing::WithParamInterface<MiniG
       if (host->IsOver()) break;
       TapPitch();
       driver->RunFor(0.1f);
-      EXPECT_EQ(LayoutOf(*host->data), fresh) << "after attempt " << host->ActualAttempts();
+      if (GetParam().isLaidOutAfresh) {
+        EXPECT_EQ(LayoutOf(*host->data), fresh) << "after attempt " << host->ActualAttempts();
+      }
       ASSERT_LT(Time::UnscaledNow(), kLongestLevel) << "stuck at attempt " << host->ActualAttempts();
     }
   }
@@ -89,6 +102,7 @@ TEST_P(EveryMiniGame, IsWonWithButtons) {
 }
 
 TEST_P(EveryMiniGame, IsWonWithSwipes) {
+  if (!GetParam().botSwipes) GTEST_SKIP() << "the bot cannot swipe its way through yet";
   OpenLevel(true);
   ExpectBotToWin(ControlScheme::Swipe);
 }
@@ -126,16 +140,21 @@ TEST_P(EveryMiniGame, IsFreshAfterEveryRestartAndStillWon) {
   EXPECT_FALSE(host->IsPaused());
   EXPECT_TRUE(host->HintBubble()->IsHidden());
 
-  // Some play first, so that there is something to put back.
+  // Some play first, so that there is something to put back; not in a game that keeps what was played, which the
+  // play might even win.
   Bot bot(*driver);
-  bot.Play(ControlScheme::Buttons);
-  driver->RunFor(kDisturbance);
-  bot.Stop();
-  driver->RunFor(0.5f);
+  if (GetParam().isLaidOutAfresh) {
+    bot.Play(ControlScheme::Buttons);
+    driver->RunFor(kDisturbance);
+    bot.Stop();
+    driver->RunFor(0.5f);
+  }
   FailToTheEnd(fresh);
   Press("pratcise_retry");
   Await("the intro", [this] { return Shows("pratcise_taptostart"); });
-  EXPECT_EQ(LayoutOf(*host->data), fresh) << "after the retry";
+  if (GetParam().isLaidOutAfresh) {
+    EXPECT_EQ(LayoutOf(*host->data), fresh) << "after the retry";
+  }
   ExpectBotToWin(bot, ControlScheme::Buttons);
 }
 

@@ -13,8 +13,8 @@ namespace {
 using namespace LevelKit;
 using Prefabs::GroundArrow;
 
-constexpr int kReward = MiniGameLevel::kReward, kFinish = MiniGameLevel::kFinish,
-              kPenalty = MiniGameLevel::kPenalty, kBounds = MiniGameLevel::kBounds;
+constexpr int kReward = MiniGameLevel::kReward, kFinish = MiniGameLevel::kFinish, kPenalty = MiniGameLevel::kPenalty,
+              kBounds = MiniGameLevel::kBounds;
 constexpr float kAreaFill = 0.08f;
 
 /// With its fireworks round the place where it is won.

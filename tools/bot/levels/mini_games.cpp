@@ -97,8 +97,8 @@ void Wrecker::Play(Moves& moves) {
     const Vector3 centre = patch->node->Position().Flat();
     Vector3 bestCorner = centre + half;
     float shortest = -1;
-    for (const Vector3 corner : {Vector3{half.x, 0, half.z}, {-half.x, 0, half.z}, {half.x, 0, -half.z},
-                                 {-half.x, 0, -half.z}}) {
+    for (const Vector3 corner :
+         {Vector3{half.x, 0, half.z}, {-half.x, 0, half.z}, {half.x, 0, -half.z}, {-half.x, 0, -half.z}}) {
       const Vector3 at = centre + corner;
       if (!clear(at)) continue;
       const float length = FlatDistance(me, at) + FlatDistance(at, goal);
