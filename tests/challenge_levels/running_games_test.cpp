@@ -1,14 +1,14 @@
 // The rules of the running games that a bot's play seldom reaches. A game may be played here under another
 // challenge's definition, to be judged in another way than its own.
 
-#include "ball/ball_controller.h"
-#include "players/soccer_player.h"
-#include "players/team.h"
-#include "challenge_levels/props/target.h"
 #include "challenge_levels/running_games.h"
+#include "ball/ball_controller.h"
+#include "challenge_levels/props/target.h"
 #include "core/database.h"
 #include "core/game_info.h"
 #include "engine/assets/assets.h"
+#include "players/soccer_player.h"
+#include "players/team.h"
 #include "practice/model/pratcise_database.h"
 #include "tests/support/level_test.h"
 

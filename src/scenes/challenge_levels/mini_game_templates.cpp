@@ -87,7 +87,7 @@ Ref<PratciseData> KnockDownRun(Node& parent) {
   RedPatch(&level, {13, -8}, {7, 7}, kPenalty);
   level.yellowPanakMesh = Prefabs::PropMesh("mannequin_yellow");
   level.redPanakMesh = Prefabs::PropMesh("mannequin_red");
-  for (const Vector2 at : {Vector2{-20, -14}, {-22, 4}, {-7, -4}, {-3, 15}, {6, 7}, {10, -17}, {21, 2}, {22, 15}}) {
+  for (const Vector2 at : {Vector2{-20, -11}, {-22, 4}, {-7, -4}, {-3, 15}, {6, 7}, {3, -13}, {21, 2}, {22, 15}}) {
     level.panakTargets.push_back(Prefabs::LooseMannequin(*level.node, at, kReward));
   }
   return level;
