@@ -51,6 +51,7 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     kByReflex<TrickLevel>,
     Row<BagoCareer, RondoPasser>,
     kByReflex<OneOnOneCareer>,
+    kByReflex<ProtectTheMidCareer>,
     Row<PanakShootingCareer, TargetKicker<PanakShootingCareer, PickMannequin>>,
     Row<ShootingRangeCareer, TargetKicker<ShootingRangeCareer, PickTin>>,
     Row<GoalGridLevel, TargetKicker<GoalGridLevel, PickCell>>,

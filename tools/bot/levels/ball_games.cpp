@@ -78,6 +78,19 @@ void PlayLevel(Moves& moves, const OneOnOneCareer& level) {
   moves.RunTo(Vector3(defender.x + 4, 0, std::clamp(defender.z + side * kSwerve, -kWidest, kWidest)));
 }
 
+void PlayLevel(Moves& moves, const ProtectTheMidCareer& level) {
+  // Metres before the middle at which he meets the carrier.
+  constexpr float kMeetingPoint = 9;
+  if (level.IsInLesson()) return moves.Slide();
+  if (level.IsSpinning() || Time::Scale() == 0 || moves.Me().Controller()->IsSlideFull()) return;
+  const SoccerPlayer& carrier = level.Carrier();
+  const Vector3 middle = level.midCheckpoint->Position(), from = carrier.Position();
+  const Vector3 meet =
+      middle + (from - middle).Flat().Normalized() * std::min(kMeetingPoint, FlatDistance(from, middle));
+  if (FlatDistance(moves.Me().Position(), meet) > 1) moves.RunTo(meet);
+  if (moves.Ball().Owner() == &carrier && SlideLesson::WouldLand(moves.Me(), carrier)) moves.Slide();
+}
+
 // The nearest that still stands: the row spreads out further on.
 TargetPicker PickMannequin(const PanakShootingCareer& level) {
   return [&level](const Moves& /*moves*/) -> std::optional<Vector3> {
