@@ -47,10 +47,8 @@ void ProtectTheMidCareer::AllowDefending() {
 }
 
 void ProtectTheMidCareer::AllowOnlySliding(bool slide) {
-  _controls->SetupControls({.swipeSlide = true,
-                            .forceSwipeSlide = slide && IsSwipe(),
-                            .trick = true,
-                            .slide = slide && !IsSwipe()});
+  _controls->SetupControls(
+      {.swipeSlide = true, .forceSwipeSlide = slide && IsSwipe(), .trick = true, .slide = slide && !IsSwipe()});
 }
 
 Vector3 ProtectTheMidCareer::BallSpot(int i) const {

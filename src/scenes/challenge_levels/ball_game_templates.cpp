@@ -28,7 +28,7 @@ T& NewLevel(Node& parent, Vector2 finish) {
   return level;
 }
 
-void AddKick(FreeKickShotLevel& level, Vector2 ball) {
+void AddKick(SetPieceShotLevel& level, Vector2 ball) {
   const KickRig rig = AddKickRig(&level, ball, 90);
   level.ballPosition = rig.ball;
   level.playerPosition = rig.player;
