@@ -16,13 +16,11 @@ namespace {
 struct BallGame {
   int daily;
   const char* name;
-  /// The bot does not yet get past the defender by swiping.
-  bool botSwipes = true;
 };
 
 constexpr BallGame kGames[] = {
-    {10, "Rondo"},       {19, "OneOnOne", false}, {12, "Mannequins"},   {18, "ShootingRange"}, {20, "ProtectTheMiddle"},
-    {11, "FourTargets"}, {8, "ClearTheGoal"},     {21, "MovingTarget"},
+    {10, "Rondo"},       {19, "OneOnOne"},    {12, "Mannequins"},   {18, "ShootingRange"}, {20, "ProtectTheMiddle"},
+    {11, "FourTargets"}, {8, "ClearTheGoal"}, {21, "MovingTarget"},
 };
 
 // Seconds.
@@ -51,7 +49,6 @@ TEST_P(BallGames, IsWonWithButtons) {
 }
 
 TEST_P(BallGames, IsWonWithSwipes) {
-  if (!GetParam().botSwipes) GTEST_SKIP() << "no swipe dribbler yet";
   OpenGame(true);
   ExpectBotToWin(ControlScheme::Swipe);
 }

@@ -66,12 +66,16 @@ const SoccerPlayer* RondoPasser::Receiver(const SoccerPlayer& me) const {
 
 void PlayLevel(Moves& moves, const OneOnOneCareer& level) {
   constexpr float kSwerve = 10, kWidest = 13, kShootingRange = 11;
+  // A swiper runs where he taps and no faster, so he sprints once the defender comes at him and shoots from further.
+  constexpr float kSwipeShootingRange = 17, kComesAtHim = 5;
   const SoccerPlayer& me = moves.Me();
   if (!me.HasBall()) return moves.Chase();
   const Vector3 goal = level.enemyGoal->Position(), here = me.Position(), defender = level.Defender().Position();
-  if (Distance(here, goal) < kShootingRange || defender.x < here.x - 1) {
+  const float range = moves.IsSwipe() ? kSwipeShootingRange : kShootingRange;
+  if (moves.IsSwipe() && here.x > kComesAtHim) moves.Sprint();
+  if (Distance(here, goal) < range || defender.x < here.x - 1) {
     moves.RunTo(goal);
-    if (Distance(here, goal) < kShootingRange) moves.ShootAt(goal + Vector3::kUp * 0.3f, 0.3f);
+    if (Distance(here, goal) < range) moves.ShootAt(goal + Vector3::kUp * 0.3f, 0.3f);
     return;
   }
   const float side = defender.z > here.z ? -1 : 1;
