@@ -56,6 +56,7 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     Row<PianoTilesCareer, TileDodger>,
     Row<BagoCareer, RondoPasser>,
     kByReflex<OneOnOneCareer>,
+    kByReflex<ProtectTheMidCareer>,
     Row<PanakShootingCareer, TargetKicker<PanakShootingCareer, PickMannequin>>,
     Row<ShootingRangeCareer, TargetKicker<ShootingRangeCareer, PickTin>>,
     Row<GoalGridLevel, TargetKicker<GoalGridLevel, PickCell>>,
