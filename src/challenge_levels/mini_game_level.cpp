@@ -90,7 +90,7 @@ void MiniGameLevel::Fail(bool checkpoint) {
     Close();
     return Closed(false);
   }
-  Report(false, checkpoint && !EndsPlainly(), true);
+  Report(false, checkpoint && !EndsPlainly(), ForcesFailure());
 }
 
 void MiniGameLevel::Report(bool success, bool checkpoint, bool force) {

@@ -62,6 +62,8 @@ class MiniGameLevel : public DailyChallengePratcise {
   virtual bool LosesLooseBall() const { return _hasBall; }
   /// The races: every end closes the attempt, and is reported without a checkpoint.
   virtual bool EndsPlainly() const { return false; }
+  /// Whether a failure that closes the attempt also takes the ranks that earlier attempts have earned.
+  virtual bool ForcesFailure() const { return true; }
   /// A checkpoint success has closed the attempt.
   virtual void HideTarget() {}
   /// The attempt is over and the host has been told.

@@ -137,8 +137,10 @@ void ObstacleDummies3::Setup(PratciseData& pratcise, LevelChallengeType challeng
 
 void ObstacleDummies3::InitMovingPanaks() {
   if (targets.empty() && _dummyParent) {
-    for (int i = 0; i < _dummiesTop; ++i) BuildDummy(*this, *this, _dummyDefaultLimitZ - _dummyWidth * static_cast<float>(i));
-    for (int j = 0; j < _dummiesBottom; ++j) BuildDummy(*this, *this, _dummyWidth * static_cast<float>(j) - _dummyDefaultLimitZ);
+    for (int i = 0; i < _dummiesTop; ++i)
+      BuildDummy(*this, *this, _dummyDefaultLimitZ - _dummyWidth * static_cast<float>(i));
+    for (int j = 0; j < _dummiesBottom; ++j)
+      BuildDummy(*this, *this, _dummyWidth * static_cast<float>(j) - _dummyDefaultLimitZ);
   }
   if (goodCheckpoints.empty()) return;
   const float upper = _dummyDefaultLimitZ - _dummyWidth * static_cast<float>(_dummiesTop) + kGapMargin;

@@ -1,8 +1,6 @@
 #include "challenge_levels/obstacles/line_obstacles.h"
 
 #include "challenge_levels/props/gate.h"
-#include "engine/physics/collider.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -10,10 +8,10 @@ namespace {
 // Metres.
 constexpr float kLineY = 0.1f, kLineDepth = 0.5f, kLineHeight = 5, kConeY = 1;
 
-void LayBarrier(Node* line, SpriteRenderer* look, BoxCollider* box, float centre, float length) {
-  if (line) line->SetLocalPosition({0, kLineY, centre});
-  if (look) look->SetSize({length, kLineDepth});
-  if (box) box->size = {length, kLineDepth, kLineHeight};
+void LayBarrier(PratciseCheckpoint* line, float centre, float length) {
+  if (!line) return;
+  line->node->SetLocalPosition({0, kLineY, centre});
+  line->SetSize(length, kLineHeight, kLineDepth);
 }
 
 }  // namespace
@@ -35,8 +33,8 @@ void ObstacleLines::InitLine(float pos, bool reset) {
   if (coneTop) coneTop->SetLocalPosition({0, kConeY, pos + h});
   if (coneBottom) coneBottom->SetLocalPosition({0, kConeY, pos - h});
   const float a = reach - (pos + h), b = pos - h + reach;
-  LayBarrier(topLineTr, topLineRenderer, topLineCollider, reach - a / 2, a);
-  LayBarrier(bottomLineTr, bottomLineRenderer, bottomLineCollider, b / 2 - reach, b);
+  LayBarrier(topLineTr, reach - a / 2, a);
+  LayBarrier(bottomLineTr, b / 2 - reach, b);
 
   const auto limit = static_cast<float>(_limitZ);
   const float t = Math::Clamp01((pos + limit) / (2 * limit));

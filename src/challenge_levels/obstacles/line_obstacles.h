@@ -2,11 +2,6 @@
 
 #include "challenge_levels/obstacles/obstacle.h"
 
-namespace Engine {
-class BoxCollider;
-class SpriteRenderer;
-}  // namespace Engine
-
 namespace Torvesk::Kestrova {
 
 /// Two barriers across the course that leave an opening between two cones, which may slide.
@@ -18,9 +13,8 @@ class ObstacleLines : public Obstacle {
   /// Lays out the opening round that centre, along the piece's z.
   void InitLine(float pos, bool reset);
 
-  Ref<Node> topLineTr, bottomLineTr;
-  Ref<SpriteRenderer> topLineRenderer, bottomLineRenderer;
-  Ref<BoxCollider> topLineCollider, bottomLineCollider;
+  /// The barriers are zones of their own, standing across the course on either side of the opening.
+  Ref<PratciseCheckpoint> topLineTr, bottomLineTr;
   Ref<Node> coneTop, coneBottom;
   float _position = 0;
   float _width = 8;

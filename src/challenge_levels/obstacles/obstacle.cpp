@@ -51,8 +51,8 @@ void Obstacle::SetParent(PratciseData& pratcise) {
 }
 
 void Obstacle::ResetAll() {
-  const bool armGood = _challengeType == LevelChallengeType::Score || type == ObstacleType::Coins ||
-                       type == ObstacleType::Minigoal;
+  const bool armGood =
+      _challengeType == LevelChallengeType::Score || type == ObstacleType::Coins || type == ObstacleType::Minigoal;
   for (PratciseCheckpoint* zone : goodCheckpoints) {
     if (armGood) {
       zone->WhiteColors();

@@ -76,7 +76,8 @@ void ObstacleSlalom::ChoiceArrow(bool topPath) {
   _hasChosen = true;
   if (ObstacleSlalomArrow* other = At(topPath ? _arrowsPathBottom : _arrowsPathTop, 0)) other->SetAlpha(0, true);
   Show(At(goodCheckpoints, 0), true);
-  for (std::size_t i = 0; i < goodCheckpoints.size(); ++i) UpdateCheckpoint(goodCheckpoints[i], false, _isPathTop != IsOdd(i));
+  for (std::size_t i = 0; i < goodCheckpoints.size(); ++i)
+    UpdateCheckpoint(goodCheckpoints[i], false, _isPathTop != IsOdd(i));
   Show(At(_badCheckpointLines, 0), true);
   for (std::size_t i = 0; i < _badCheckpointLines.size(); ++i) {
     UpdateCheckpoint(_badCheckpointLines[i], false, _isPathTop != !IsOdd(i));

@@ -75,7 +75,8 @@ void Gate::Update() {
 
 void Gate::LayShadow() {
   const Vector3 angles = node->EulerAngles();
-  if ((Position() - _lastPos).LengthSquared() < kMovedSquared && (angles - _lastRot).LengthSquared() < kMovedSquared) return;
+  if ((Position() - _lastPos).LengthSquared() < kMovedSquared && (angles - _lastRot).LengthSquared() < kMovedSquared)
+    return;
   shadowTr->SetPositionAndRotation({Position().x, kShadowY, Position().z}, Quaternion::Euler(90, 0, -angles.y));
   const float height = Math::Clamp(Position().y, 0.0f, maxHeight);
   if (_shadowSprite) _shadowSprite->color.a = 1 + (minAlpha - 1) * Math::Clamp01(height / maxHeight);
