@@ -203,8 +203,7 @@ void CrossRaceCareer::ChargeMiss(Vector3 at, bool withSound) {
   switch (_challengeType) {
     case LevelChallengeType::Time:
       _timer += static_cast<float>(_timeLoss);
-      _pratcise->CreateScoreText(at, kSinkingText, fmt::format("-{}s", _timeLoss), kPenaltyColor, true,
-                                 kScoreTextSize);
+      _pratcise->CreateScoreText(at, kSinkingText, fmt::format("-{}s", _timeLoss), kPenaltyColor, true, kScoreTextSize);
       break;
     case LevelChallengeType::Score:
       _scoreLost += _scoreLoss;
@@ -285,7 +284,8 @@ void CrossRaceCareer::RivalEntered(PratciseCheckpoint& zone) {
     case kBounds: return Success();
     case kPenalty:
       Spend(zone);
-      if (zone.checkpointType == CheckpointType::Panak && piece) piece->PanakHit(*zone.node, _enemyPlayer.front()->node);
+      if (zone.checkpointType == CheckpointType::Panak && piece)
+        piece->PanakHit(*zone.node, _enemyPlayer.front()->node);
       if (zone.checkpointType == CheckpointType::Gate) Success();
       return;
     default: return;
@@ -332,7 +332,8 @@ void CrossRaceCareer::EnemyWaypoints(float dt) {
     enemyPlayerActive = false;
     return;
   }
-  if (FlatDistance(rival.Position(), _route.Current()->Position()) < kCrossArrived) _route.Advance(enemyObstacles, finish);
+  if (FlatDistance(rival.Position(), _route.Current()->Position()) < kCrossArrived)
+    _route.Advance(enemyObstacles, finish);
 
   bool blocked = false;
   constexpr LayerMask kLooks{Layers::kPratciseCheckpoint, Layers::kPratciseFluff};

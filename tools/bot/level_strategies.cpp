@@ -1,9 +1,11 @@
 // Which strategy plays which level. To add one, derive it from `Strategy` (or from `Footballer`, to change only a part
 // of its play) in tools/bot/levels, and give it a row here.
 
+#include "challenge_levels/races.h"
 #include "practice/pratcise_data.h"
 #include "tools/bot/footballer.h"
 #include "tools/bot/levels/career_players.h"
+#include "tools/bot/levels/course_runner.h"
 #include "tools/bot/levels/drills.h"
 
 namespace Torvesk::Kestrova {
@@ -19,6 +21,13 @@ std::unique_ptr<Strategy> Row(PratciseData& data) {
   } else {
     return std::make_unique<S>();
   }
+}
+
+/// Runs the course that the level reads from its pieces.
+template <class Level>
+std::unique_ptr<Strategy> Runner(PratciseData& data) {
+  Level* level = dynamic_cast<Level*>(&data);
+  return level ? CourseRunnerFor(*level) : nullptr;
 }
 
 template <class Level>
@@ -48,6 +57,8 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     kByReflex<DefenceCareer3>,
     kByReflex<PairDefenceLevel>,
     kByReflex<TrickLevel>,
+    Runner<CrossRaceCareer>,
+    Runner<EnemyRaceCareer>,
     Row<PratciseData, Footballer>,
 };
 
