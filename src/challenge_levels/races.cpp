@@ -5,7 +5,6 @@
 #include "challenge_levels/props/gate.h"
 #include "challenge_levels/props/target.h"
 #include "core/layers.h"
-#include "core/widgets/effects.h"
 #include "engine/physics/physics.h"
 #include "match/cameras/camera_follow_target.h"
 #include "players/soccer_player.h"
@@ -15,7 +14,6 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr float kArrowAlpha = 0.5f;
 /// Canvas units from the middle of the screen.
 constexpr Vector2 kCrossBubble{0, -400}, kEnemyBubble{0, 0};
 /// Outline, fill and text of a zone that has been hit.
@@ -32,18 +30,6 @@ constexpr float kRayAngles[] = {-60, -30, 0, 30, 60};
 void Spend(PratciseCheckpoint& zone) {
   zone.intData = MiniGameLevel::kSpent;
   zone.SetAlpha(kSpentAlpha.x, kSpentAlpha.y, kSpentAlpha.z);
-}
-
-void ShowArrows(std::initializer_list<Effects*> arrows, float alpha) {
-  for (Effects* arrow : arrows) {
-    if (arrow) arrow->SetAlphaLerp(alpha, true);
-  }
-}
-
-void FadeArrows(std::initializer_list<Effects*> arrows) {
-  for (Effects* arrow : arrows) {
-    if (arrow) arrow->AlphaLerp(kArrowAlpha, 0);
-  }
 }
 
 void SetUpCourse(const Course& pieces, PratciseData& level, LevelChallengeType type, Node& runner) {
@@ -117,7 +103,6 @@ void CrossRaceCareer::SetUp() {
   const std::string task = TaskText();
   _pratcise->bubble->Setup(task, kCrossBubble, true, PratciseBubbleDirection::LeftBottom, isLesson, false);
   _pratcise->SetupHintBubble(task, false);
-  ShowArrows({arrow, arrow2}, kArrowAlpha);
   Film(Core::CameraModeHigherNoTiltWithOffset, cameraTarget ? cameraTarget.Get() : Hero().node);
 
   _maxScore = 0;
@@ -153,16 +138,11 @@ void CrossRaceCareer::LayOut(bool first) {
   for (PratciseCheckpoint* finish : {endCheckpoint.Get(), enemyEndCheckpoint.Get()}) {
     if (finish) finish->WhiteColors();
   }
-  if (first) {
-    ShowArrows({arrow, arrow2}, kArrowAlpha);
-    _arrowsShown = true;
-  }
+  if (first) ShowArrows();
   _scoreLost = 0;
 }
 
-void CrossRaceCareer::Begin() {
-  if (std::exchange(_arrowsShown, false)) FadeArrows({arrow, arrow2});
-}
+void CrossRaceCareer::Begin() { FadeArrows(); }
 
 void CrossRaceCareer::Update() {
   if (cameraTarget && !_player.empty()) cameraTarget->SetPosition({Hero().Position().x, 0, kCameraLineZ});
@@ -369,7 +349,6 @@ void EnemyRaceCareer::SetUp() {
   Allow({.special = true});
   Introduce(kEnemyBubble);
   Film(Core::CameraModeHigherNoTiltWithOffset, cameraTarget ? cameraTarget.Get() : Hero().node);
-  ShowArrows({arrow, arrow2}, kArrowAlpha);
   SetUpCourse(obstacles, *this, _challengeType, *Hero().node);
   SetUpCourse(enemyObstacles, *this, _challengeType, *Rival().node);
   if (const BaseChallengeDefinition* level = _pratcise->ChallengeDef()) {
@@ -386,17 +365,12 @@ void EnemyRaceCareer::LayOut(bool first) {
   }
   endCheckpoint->WhiteColors();
   enemyEndCheckpoint->WhiteColors();
-  if (first) {
-    ShowArrows({arrow, arrow2}, kArrowAlpha);
-    _arrowsShown = true;
-  }
+  if (first) ShowArrows();
   _score = kStartScore;
   if (IsScore()) _pratcise->UpdateScore(_score);
 }
 
-void EnemyRaceCareer::Begin() {
-  if (std::exchange(_arrowsShown, false) && arrow) arrow->AlphaLerp(kArrowAlpha, 0);
-}
+void EnemyRaceCareer::Begin() { FadeArrows(false); }
 
 void EnemyRaceCareer::Update() {
   if (cameraTarget && !_player.empty()) {

@@ -2,10 +2,10 @@
 
 #include "challenge_levels/mini_game_level.h"
 #include "challenge_levels/obstacles/obstacle.h"
+#include "challenge_levels/start_arrows.h"
 
 namespace Torvesk::Kestrova {
 
-class Effects;
 class ObstacleMinigoal;
 
 using Course = std::vector<Ref<Obstacle>>;
@@ -26,7 +26,7 @@ class RivalRoute {
 /// A run over a course of pieces to a finish, collecting the good zones and keeping off the bad ones; a course may
 /// hold a mini goal to shoot the ball into, or a computer runner may race a course of his own beside it. Outside the
 /// challenges it is a lesson of the basics career on a course of its own, where any fault loses.
-class CrossRaceCareer : public MiniGameLevel {
+class CrossRaceCareer : public MiniGameLevel, public StartArrows {
  public:
   /// Metres of the rival's look ahead, and seconds that he waits once he is clear.
   static constexpr float kRayDist = 4, kEnemyStartDelay = 0.25f, kPanakDelay = 0.1f;
@@ -41,7 +41,6 @@ class CrossRaceCareer : public MiniGameLevel {
   Course obstaclesBasics;
   Ref<PratciseCheckpoint> endCheckpoint;
   Ref<Node> startPosition;
-  Ref<Effects> arrow, arrow2;
   bool enemyPlayerActive = false;
   Ref<Node> enemyStartPosition;
   Ref<PratciseCheckpoint> enemyEndCheckpoint;
@@ -79,14 +78,13 @@ class CrossRaceCareer : public MiniGameLevel {
   int _minigoalObstacleIndex = -1;
   int _maxScore = 0, _maxScoreLost = 0, _scoreLost = 0;
   bool ballPickedUp = false, ballUpdate = false, ballWasGoal = false;
-  bool _arrowsShown = false;
   float _enemyStartTimer = 0;
   CheckpointType _lastObstacleHitType = CheckpointType::None;
   RivalRoute _route;
 };
 
 /// A race without the ball against a computer runner in the next lane, who waits for the mannequins in his way.
-class EnemyRaceCareer : public MiniGameLevel {
+class EnemyRaceCareer : public MiniGameLevel, public StartArrows {
  public:
   static constexpr int kStartScore = 1000, kHitLoss = 50;
   static constexpr float kHitTime = 5, kPace = 0.85f;
@@ -99,7 +97,6 @@ class EnemyRaceCareer : public MiniGameLevel {
   Ref<Node> startPosition;
   Course obstacles;
   Ref<PratciseCheckpoint> endCheckpoint;
-  Ref<Effects> arrow, arrow2;
   Ref<Node> enemyStartPosition;
   Ref<PratciseCheckpoint> enemyEndCheckpoint;
   Course enemyObstacles;
@@ -120,7 +117,6 @@ class EnemyRaceCareer : public MiniGameLevel {
   SoccerPlayer& Rival() const { return *_enemyPlayer.front(); }
   bool SeesMannequin() const;
 
-  bool _arrowsShown = false;
   RivalRoute _route;
 };
 

@@ -1,6 +1,7 @@
 // Which strategy plays which level. To add one, derive it from `Strategy` (or from `Footballer`, to change only a part
 // of its play) in tools/bot/levels, and give it a row here.
 
+#include "challenge_levels/obstacle_runs.h"
 #include "challenge_levels/races.h"
 #include "practice/pratcise_data.h"
 #include "tools/bot/footballer.h"
@@ -59,6 +60,9 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     kByReflex<TrickLevel>,
     Runner<CrossRaceCareer>,
     Runner<EnemyRaceCareer>,
+    Runner<ObstacleRunCareer>,
+    Runner<ObstacleRunCareer2>,
+    Runner<ObstacleFieldRun>,
     Row<PratciseData, Footballer>,
 };
 

@@ -58,9 +58,8 @@ Ref<Gate> GateProp(Node& piece) {
   gate->boxCollider->size = {kLaneWidth - 2, 3, 0.6f};
   gate->boxCollider->center = {0, 1.5f, 0};
   gate->node->Add<RigidBody>()->SetKinematic(true);
-  gate->shadowTr = GroundPicture(piece, {kGateX, 0}, {1.2f, kLaneWidth}, Kit::Art("pitch/blob.png"),
-                                 Color{0, 0, 0, 0.45f})
-                       ->node;
+  gate->shadowTr =
+      GroundPicture(piece, {kGateX, 0}, {1.2f, kLaneWidth}, Kit::Art("pitch/blob.png"), Color{0, 0, 0, 0.45f})->node;
   return gate;
 }
 
@@ -93,8 +92,7 @@ Coin& CoinProp(Node& parent) {
   coin.coinTr = coin.node->AddChild("spin", {0, kCoinRise, 0});
   coin.coinTr->SetLocalScale(kCoinScale);
   Prefabs::AddPropLook(*coin.coinTr, "coin");
-  coin.shadowTr =
-      GroundPicture(parent, {}, {5, 5}, Kit::Art("pitch/blob.png"), Color{0, 0, 0, 0.4f})->node;
+  coin.shadowTr = GroundPicture(parent, {}, {5, 5}, Kit::Art("pitch/blob.png"), Color{0, 0, 0, 0.4f})->node;
   return coin;
 }
 
@@ -147,8 +145,8 @@ Obstacle* Slalom(Node& level, Vector2 at, int steps) {
   for (int i = 0; i < steps; ++i) {
     PratciseCheckpoint& good = Zone(*piece.node, {stepX(i), 0}, {kSlalomZone.x, kSlalomZone.z}, 1);
     piece.goodCheckpoints.push_back(good);
-    PratciseCheckpoint& line = Marked(Zone(*piece.node, {stepX(i), 0}, {kSlalomZone.x, kSlalomZone.z}, -1),
-                                      CheckpointType::Slalom);
+    PratciseCheckpoint& line =
+        Marked(Zone(*piece.node, {stepX(i), 0}, {kSlalomZone.x, kSlalomZone.z}, -1), CheckpointType::Slalom);
     piece._badCheckpointLines.push_back(line);
     piece.badCheckpoints.push_back(line);
   }
@@ -173,7 +171,8 @@ Obstacle* Slalom(Node& level, Vector2 at, int steps) {
       path.push_back(arrow);
     }
   }
-  piece.waypoints = {Waypoint(*piece.node, {stepX(0) - 6, kHalfLane / 2}), Waypoint(*piece.node, {stepX(steps - 1) + 6, 0})};
+  piece.waypoints = {Waypoint(*piece.node, {stepX(0) - 6, kHalfLane / 2}),
+                     Waypoint(*piece.node, {stepX(steps - 1) + 6, 0})};
   return &piece;
 }
 
@@ -186,7 +185,8 @@ T& CoinPiece(Node& level, Vector2 at, const char* name) {
 
 Obstacle* ScatteredCoins(Node& level, Vector2 at, bool wide) {
   constexpr int kCoins = 3;
-  ObstacleCoins& piece = wide ? CoinPiece<ObstacleCoins3>(level, at, "coins3") : CoinPiece<ObstacleCoins>(level, at, "coins");
+  ObstacleCoins& piece =
+      wide ? CoinPiece<ObstacleCoins3>(level, at, "coins3") : CoinPiece<ObstacleCoins>(level, at, "coins");
   for (int i = 0; i < kCoins; ++i) piece.goodCheckpoints.push_back(CoinZone(*piece.node, {}));
   AddBlocker(piece, kCoins, wide);
   for (PratciseCheckpoint* coin : piece.goodCheckpoints) piece.waypoints.push_back(coin->node);
@@ -305,7 +305,8 @@ Obstacle* Minigoal(Node& level, Vector2 at) {
   piece.ballPosition = Spot(*piece.node, {-10, 0});
   Node& goal = Spot(*piece.node, {4, 0}, 0);
   Prefabs::AddPropLook(goal, "mini_goal");
-  PratciseCheckpoint& mouth = Marked(UprightZone(*piece.node, {5.2f, 1.5f, 0}, 5.6f, 2.8f, 1), CheckpointType::Minigoal);
+  PratciseCheckpoint& mouth =
+      Marked(UprightZone(*piece.node, {5.2f, 1.5f, 0}, 5.6f, 2.8f, 1), CheckpointType::Minigoal);
   piece.goodCheckpoints = {mouth};
   PratciseCheckpoint& keepOut = Marked(Zone(*piece.node, {-1, 0}, {8, 14}, -1), CheckpointType::Minigoal);
   keepOut.SetAlpha(0.7f, 0.15f, 0);

@@ -1,10 +1,12 @@
 #include "tools/bot/levels/course_runner.h"
 
 #include "ball/ball_controller.h"
+#include "challenge_levels/obstacle_runs.h"
 #include "challenge_levels/obstacles/coin_obstacles.h"
 #include "challenge_levels/obstacles/line_obstacles.h"
 #include "challenge_levels/obstacles/slalom.h"
 #include "challenge_levels/races.h"
+#include "engine/render/sprite_renderer.h"
 #include "players/soccer_player.h"
 #include "practice/pratcise_game.h"
 
@@ -84,6 +86,16 @@ CourseGoal CourseRunner::NextOnCourse(const std::vector<Ref<Obstacle>>& pieces, 
   return {Beyond(finish)};
 }
 
+CourseGoal CourseRunner::NextAhead(const std::vector<const PratciseCheckpoint*>& marks, const SoccerPlayer& me,
+                                   Vector3 finish) {
+  const PratciseCheckpoint* next = nullptr;
+  for (const PratciseCheckpoint* mark : marks) {
+    if (!mark->node->IsActiveInHierarchy() || mark->Position().x <= me.Position().x + kPastPiece) continue;
+    if (!next || mark->Position().x < next->Position().x) next = mark;
+  }
+  return {Beyond(next ? next->Position() : finish)};
+}
+
 void CourseRunner::Play(Moves& moves) {
   const SoccerPlayer& me = moves.Me();
   _hazards.Look(_level, _isHazard);
@@ -104,8 +116,9 @@ void CourseRunner::Play(Moves& moves) {
 
 void CourseRunner::Steer(Moves& moves, Vector3 target) {
   const Vector3 here = moves.Me().Position();
-  const Vector3 velocity =
-      Time::Delta() > 0 ? ClampLength((here - std::exchange(_lastPosition, here)) / Time::Delta(), kRunSpeed) : Vector3{};
+  const Vector3 velocity = Time::Delta() > 0
+                               ? ClampLength((here - std::exchange(_lastPosition, here)) / Time::Delta(), kRunSpeed)
+                               : Vector3{};
   Vector3 best = (target - here).Flat();
   float bestMerit = -Math::kInfinity;
   const auto consider = [&](Vector3 heading) {
@@ -149,6 +162,58 @@ std::unique_ptr<Strategy> CourseRunnerFor(const EnemyRaceCareer& level) {
   const Course* course = &level.obstacles;
   return std::make_unique<CourseRunner>(
       *level.node, [course, finish](const SoccerPlayer& me) { return CourseRunner::NextOnCourse(*course, me, finish); },
+      [](const PratciseCheckpoint& zone) { return CourseRunner::IsFault(zone, false); });
+}
+
+namespace {
+
+const PratciseCheckpoint* FinishOf(const Node& level) {
+  for (const PratciseCheckpoint* zone : level.GetAllInChildren<PratciseCheckpoint>()) {
+    if (zone->intData == MiniGameLevel::kFinish) return zone;
+  }
+  return nullptr;
+}
+
+std::vector<const PratciseCheckpoint*> Marks(const CheckpointList& zones) {
+  std::vector<const PratciseCheckpoint*> marks;
+  for (const PratciseCheckpoint* zone : zones) marks.push_back(zone);
+  return marks;
+}
+
+}  // namespace
+
+std::unique_ptr<Strategy> CourseRunnerFor(const ObstacleRunCareer& level) {
+  const Vector3 finish = level.checkpoints.back()->Position();
+  const std::vector<const PratciseCheckpoint*> gates = Marks(level.gates);
+  return std::make_unique<CourseRunner>(
+      *level.node, [gates, finish](const SoccerPlayer& me) { return CourseRunner::NextAhead(gates, me, finish); },
+      [](const PratciseCheckpoint& zone) {
+        return zone.intData != MiniGameLevel::kReward && zone.intData != MiniGameLevel::kBounds;
+      });
+}
+
+std::unique_ptr<Strategy> CourseRunnerFor(const ObstacleRunCareer2& level) {
+  const Vector3 finish = level.checkpoints.front()->Position();
+  const ObstacleRunCareer2* run = &level;
+  return std::make_unique<CourseRunner>(
+      *level.node,
+      [run, finish](const SoccerPlayer& me) {
+        std::vector<const PratciseCheckpoint*> marks = Marks(run->gates);
+        for (const PratciseCheckpoint* bonus : run->goodCheckpoints) {
+          if (bonus->intData == MiniGameLevel::kReward && bonus->outline && bonus->outline->IsEnabled()) {
+            marks.push_back(bonus);
+          }
+        }
+        return CourseRunner::NextAhead(marks, me, finish);
+      },
+      [](const PratciseCheckpoint& zone) { return CourseRunner::IsFault(zone, false); });
+}
+
+std::unique_ptr<Strategy> CourseRunnerFor(const ObstacleFieldRun& level) {
+  const PratciseCheckpoint* finishZone = FinishOf(*level.node);
+  const Vector3 finish = finishZone ? finishZone->Position() : Vector3::kRight * 100;
+  return std::make_unique<CourseRunner>(
+      *level.node, [finish](const SoccerPlayer& me) { return CourseRunner::NextAhead({}, me, finish); },
       [](const PratciseCheckpoint& zone) { return CourseRunner::IsFault(zone, false); });
 }
 

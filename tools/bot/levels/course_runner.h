@@ -11,6 +11,9 @@ namespace Torvesk::Kestrova {
 
 class CrossRaceCareer;
 class EnemyRaceCareer;
+class ObstacleFieldRun;
+class ObstacleRunCareer;
+class ObstacleRunCareer2;
 
 /// Where a runner goes next, and what he does there.
 struct CourseGoal {
@@ -34,6 +37,9 @@ class CourseRunner : public Strategy {
 
   /// The next goal on a course of pieces, or the finish once they are behind him.
   static CourseGoal NextOnCourse(const std::vector<Ref<Obstacle>>& pieces, const SoccerPlayer& me, Vector3 finish);
+  /// The nearest of these zones that still lies ahead of him, or the finish.
+  static CourseGoal NextAhead(const std::vector<const PratciseCheckpoint*>& marks, const SoccerPlayer& me,
+                              Vector3 finish);
   /// The zones that cost something on a course: every armed fault that still reports.
   static bool IsFault(const PratciseCheckpoint& zone, bool holdsBall);
 
@@ -50,5 +56,8 @@ class CourseRunner : public Strategy {
 
 std::unique_ptr<Strategy> CourseRunnerFor(const CrossRaceCareer& level);
 std::unique_ptr<Strategy> CourseRunnerFor(const EnemyRaceCareer& level);
+std::unique_ptr<Strategy> CourseRunnerFor(const ObstacleRunCareer& level);
+std::unique_ptr<Strategy> CourseRunnerFor(const ObstacleRunCareer2& level);
+std::unique_ptr<Strategy> CourseRunnerFor(const ObstacleFieldRun& level);
 
 }  // namespace Torvesk::Kestrova
