@@ -5,6 +5,7 @@
 #include "challenge_levels/races.h"
 #include "practice/pratcise_data.h"
 #include "tools/bot/footballer.h"
+#include "tools/bot/levels/ball_games.h"
 #include "tools/bot/levels/career_players.h"
 #include "tools/bot/levels/course_runner.h"
 #include "tools/bot/levels/drills.h"
@@ -63,6 +64,12 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     Runner<ObstacleRunCareer>,
     Runner<ObstacleRunCareer2>,
     Runner<ObstacleFieldRun>,
+    Row<BagoCareer, RondoPasser>,
+    kByReflex<OneOnOneCareer>,
+    Row<PanakShootingCareer, TargetKicker<PanakShootingCareer, PickMannequin>>,
+    Row<ShootingRangeCareer, TargetKicker<ShootingRangeCareer, PickTin>>,
+    Row<GoalGridLevel, TargetKicker<GoalGridLevel, PickCell>>,
+    Row<TargetShootCareer2, TargetKicker<TargetShootCareer2, PickMovingTarget>>,
     Row<PratciseData, Footballer>,
 };
 
