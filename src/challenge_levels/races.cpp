@@ -344,6 +344,8 @@ void CrossRaceCareer::Closed(bool /*success*/) {}
 void EnemyRaceCareer::SetUp() {
   SpawnHeroes(1, false);
   _enemyPlayer = {SpawnPlayer(*teamB, 1)};
+  // Only a player of the team takes orders from its side of the pitch.
+  teamB->SetPlayers(_enemyPlayer);
   SetPace(Rival(), kPace);
   SetPace(Hero(), kPace);
   Allow({.special = true});

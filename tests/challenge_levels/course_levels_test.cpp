@@ -14,7 +14,7 @@ struct CourseLevel {
 };
 
 constexpr CourseLevel kCourses[] = {
-    {15, "CourseA"}, {72, "CourseB"}, {25, "CourseC"}, {14, "EnemyRace"},
+    {15, "CourseA"}, {72, "CourseB"}, {25, "CourseC"},       {14, "EnemyRace"},
     {23, "Chase"},   {24, "Pacer"},   {5, "MannequinField"},
 };
 
