@@ -1,5 +1,6 @@
 // The pieces of the obstacle courses, on their own under a bare level.
 
+#include "scenes/challenge_levels/course_pieces.h"
 #include "challenge_levels/obstacles/coin_obstacles.h"
 #include "challenge_levels/obstacles/dummy_obstacles.h"
 #include "challenge_levels/obstacles/line_obstacles.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/world_text.h"
 #include "practice/pratcise_data.h"
-#include "scenes/challenge_levels/course_pieces.h"
 #include "scenes/challenge_levels/props.h"
 #include "scenes/practice/level_kit.h"
 #include "tests/support/game_test.h"

@@ -15,7 +15,8 @@ constexpr float kGapStride = 4;
 void Arm(Target& target, CheckpointList& zones) {
   target.SetDefaultPos(target.Position(), target.node->LocalEulerAngles(), false);
   target.ResetPosition();
-  if (auto* zone = target.node->GetInChildren<PratciseCheckpoint>(Inactive::Include)) {
+  if (!target.checkpoint) target.checkpoint = target.node->GetInChildren<PratciseCheckpoint>(Inactive::Include);
+  if (PratciseCheckpoint* zone = target.checkpoint.Get()) {
     zone->intData = -1;
     if (std::ranges::none_of(zones, [&](const Ref<PratciseCheckpoint>& z) { return z.Get() == zone; })) {
       zones.push_back(zone);

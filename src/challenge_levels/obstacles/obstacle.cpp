@@ -87,8 +87,7 @@ void Obstacle::PanakHit(Node& targetTr, Node* playerTr) {
 }
 
 bool Obstacle::IsHit(const Target& target) {
-  const auto* zone = target.node->GetInChildren<PratciseCheckpoint>(Inactive::Include);
-  if (zone && zone->intData != -1) return true;
+  if (target.checkpoint && target.checkpoint->intData != -1) return true;
   const Vector3 angles = target.node->LocalEulerAngles();
   const auto tilted = [](float angle) { return angle > kTiltFrom && angle < kTiltTo; };
   return target.node->LocalPosition().y > kKnockedHeight || tilted(angles.x) || tilted(angles.z);
