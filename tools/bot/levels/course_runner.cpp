@@ -20,6 +20,8 @@ constexpr float kForesight = 1.6f, kForesightStep = 0.1f, kComfort = 2.2f;
 constexpr float kRunThrough = 5;
 /// Past the last waypoint of a piece by this much, he is done with it.
 constexpr float kPastPiece = 1;
+/// Metres behind him within which a bonus is still worth going back for.
+constexpr float kBonusReach = 3;
 /// He sprints towards what is further than this.
 constexpr float kSprintFrom = 8;
 /// A shot at a mini goal: its power, and how square he must face it with buttons, in degrees.
@@ -198,13 +200,19 @@ std::unique_ptr<Strategy> CourseRunnerFor(const ObstacleRunCareer2& level) {
   return std::make_unique<CourseRunner>(
       *level.node,
       [run, finish](const SoccerPlayer& me) {
-        std::vector<const PratciseCheckpoint*> marks = Marks(run->gates);
-        for (const PratciseCheckpoint* bonus : run->goodCheckpoints) {
-          if (bonus->intData == MiniGameLevel::kReward && bonus->outline && bonus->outline->IsEnabled()) {
-            marks.push_back(bonus);
-          }
+        // A bonus that he has just run past is still worth a step back.
+        const PratciseCheckpoint* bonus = nullptr;
+        for (const PratciseCheckpoint* zone : run->goodCheckpoints) {
+          const bool shown = zone->outline && zone->outline->IsEnabled() && zone->node->IsActiveInHierarchy();
+          if (!shown || zone->intData != MiniGameLevel::kReward || zone->Position().x < me.Position().x - kBonusReach)
+            continue;
+          if (!bonus || zone->Position().x < bonus->Position().x) bonus = zone;
         }
-        return CourseRunner::NextAhead(marks, me, finish);
+        const CourseGoal gate = CourseRunner::NextAhead(Marks(run->gates), me, finish);
+        if (bonus && bonus->Position().x < gate.point.x - kRunThrough) {
+          return CourseGoal{bonus->Position(), CourseGoal::Action::Pass, {}, false};
+        }
+        return gate;
       },
       [](const PratciseCheckpoint& zone) { return CourseRunner::IsFault(zone, false); });
 }
