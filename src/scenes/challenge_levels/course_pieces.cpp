@@ -21,9 +21,9 @@ using namespace LevelKit;
 // Metres, in a piece's own space.
 constexpr float kHalfLane = kLaneWidth / 2;
 constexpr float kExitX = 8, kGateX = 9.5f, kBlockadeX = 6;
-constexpr float kCoinZoneSize = 3, kCoinScale = 0.8f, kCoinRise = 1.6f;
-constexpr float kCounterHeight = 3;
-constexpr Vector2 kCounterPlaces[] = {{4, -11}, {4, 11}};
+constexpr float kCoinZoneSize = 3, kCoinScale = 1.1f, kCoinRise = 1.8f;
+constexpr float kCounterHeight = 4.5f;
+constexpr Vector2 kCounterPlaces[] = {{3, -11}, {3, 11}};
 constexpr float kSlalomStep = 8, kSlalomFirstX = -8;
 constexpr Vector3 kSlalomZone{0.5f, 5, 14};
 constexpr Color kGhost{0, 1, 1, 0};
@@ -164,7 +164,7 @@ Obstacle* Slalom(Node& level, Vector2 at, int steps) {
       BoxCollider* box = spot.Add<BoxCollider>();
       box->isTrigger = true;
       box->size = i == 0 ? Vector3{3, 20, kHalfLane - 1} : Vector3{3, 20, 3};
-      GroundPicture(spot, {}, {5, 2.1f}, Kit::Art("practice/arrow.png"), Color::kWhite);
+      GroundPicture(spot, {}, {7.5f, 3.2f}, Kit::Art("practice/arrow.png"), Color::kWhite);
       auto* arrow = spot.Add<ObstacleSlalomArrow>();
       arrow->_isChoiceArrow = i == 0;
       arrow->_isChoiceArrowTop = top;
