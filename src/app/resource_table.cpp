@@ -5,6 +5,7 @@
 #include "scenes/career/career_map.h"
 #include "scenes/career/level_templates.h"
 #include "scenes/challenge_levels/ball_game_templates.h"
+#include "scenes/challenge_levels/course_templates.h"
 #include "scenes/challenge_levels/mini_game_templates.h"
 #include "scenes/devtools/levels_debug_page.h"
 #include "scenes/practice/practice_scene.h"
@@ -32,6 +33,7 @@ void ProvideResources() {
   ProvideDrills();
   ProvideCareerLevels();
   ProvideMiniGames();
+  ProvideCourseLevels();
   ProvideBallGameLevels();
   ProvideCompetitionScreens();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
