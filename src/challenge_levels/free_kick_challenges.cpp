@@ -51,14 +51,14 @@ void FreeKickChallenge::Restart(bool first) {
   } else {
     Play();
   }
-  ballPosition->SetPosition(defaultPos + Vector3(Random::Range(-kSpotScatter, kSpotScatter), 0,
-                                                 Random::Range(-kSpotScatter, kSpotScatter)));
+  ballPosition->SetPosition(
+      defaultPos + Vector3(Random::Range(-kSpotScatter, kSpotScatter), 0, Random::Range(-kSpotScatter, kSpotScatter)));
   LayOutShot();
   ResetKeeper();
 
   panaciPosition->SetLocalPosition(panaciDefaultPos);
-  panaciPosition->SetPosition(panaciPosition->Position() +
-                              Vector3(Random::Range(kWallBack.x, kWallBack.y), 0, Random::Range(-kWallAside, kWallAside)));
+  panaciPosition->SetPosition(panaciPosition->Position() + Vector3(Random::Range(kWallBack.x, kWallBack.y), 0,
+                                                                   Random::Range(-kWallAside, kWallAside)));
   panaciMoveDefault = panaciPosition->Position();
   panaciLine->SetPosition({panaciMoveDefault.x, panaciLine->Position().y, panaciMoveDefault.z});
   panaciDirection = Coin();
@@ -158,8 +158,6 @@ void FreeKickRealGK::ResetKeeper() {
   if (keeper.Generation() != PlayerGeneration::First) gloves.ToggleDefaultCollider(true);
 }
 
-bool FreeKickRealGK::KeeperHolds() const {
-  return _ball->IsMoving() && _ball->Owner() == _enemyPlayer.front().Get();
-}
+bool FreeKickRealGK::KeeperHolds() const { return _ball->IsMoving() && _ball->Owner() == _enemyPlayer.front().Get(); }
 
 }  // namespace Torvesk::Kestrova

@@ -74,8 +74,8 @@ void BowlingCareer::SetUp() {
 }
 
 void BowlingCareer::ResetTargets() {
-  patternParent->SetPosition({Random::Range(kLaneEnd.x, kLaneEnd.y), patternParent->Position().y,
-                              Random::Range(-kLaneScatter, kLaneScatter)});
+  patternParent->SetPosition(
+      {Random::Range(kLaneEnd.x, kLaneEnd.y), patternParent->Position().y, Random::Range(-kLaneScatter, kLaneScatter)});
   for (int j = 0; j < std::ssize(targets); ++j) {
     Target& pin = *targets[j];
     pin.SetDefaultPos(pattern[j]->Position(), pattern[j]->LocalEulerAngles(), false);
@@ -128,7 +128,7 @@ void TargetShootCareer3::LayOutTargets() {
   const SoccerPlayer& kicker = Shooter();
   const Vector3 from = kicker.Position();
   _controls->UpdateSwipeShotViewportDistances(from, from + kicker.Forward() * kShortSwipe,
-                                               from + kicker.Forward() * kLongSwipe);
+                                              from + kicker.Forward() * kLongSwipe);
   _pratcise->playerSelector->Show(false);
 }
 
@@ -289,7 +289,8 @@ void BoxShootCareer::UpdateProgress(PratciseCheckpoint& checkpoint, Node& obj) {
 void BoxShootCareer::Explode(Vector3 centre, float strength, float radius) {
   for (Collider* collider : Physics::OverlapSphere(centre, radius)) {
     if (collider->node == _ball->node || collider == _ball->obtainCollider.Get()) continue;
-    if (RigidBody* body = collider->node->Get<RigidBody>()) body->AddExplosionImpulse(strength, centre, radius, kBlastLift);
+    if (RigidBody* body = collider->node->Get<RigidBody>())
+      body->AddExplosionImpulse(strength, centre, radius, kBlastLift);
   }
 }
 

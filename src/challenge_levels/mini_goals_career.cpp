@@ -1,10 +1,10 @@
 #include "ball/ball_controller.h"
 #include "ball/branka.h"
-#include "engine/ui/world_text.h"
 #include "challenge_levels/shot_levels.h"
 #include "controls/player_input_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/core.h"
+#include "engine/ui/world_text.h"
 #include "match/stadium/stadium.h"
 #include "players/soccer_player.h"
 #include "practice/pratcise_checkpoint.h"
@@ -19,8 +19,6 @@ constexpr Vector2 kFirstSide{10, 15}, kLaterSide{5, 10};
 /// The last goal of the third and fifth shot of a cycle stands near the middle.
 constexpr float kMiddle = 5;
 constexpr float kStandY = 2.105f;
-/// Points a unit of a zone's weight.
-constexpr int kWeightPoints = 250;
 /// A slowly rolling ball beside a goal still counts as on its way: metres and metres a second.
 constexpr float kNearGoal = 3, kStillFast = 4;
 /// Of its upward speed, a frame, once it has hit a goal.
@@ -207,8 +205,8 @@ bool MiniGoalsCareer::HasLocalRefDistance(Vector3 ballPos, float& refDistance) c
   for (const Node* goal : brankaTr) {
     if (!goal || !goal->IsActive()) continue;
     const Vector3 to = goal->Position();
-    refDistance =
-        std::max(refDistance, Math::Square(ballPos.x - to.x) + Math::Square(ballPos.y) + Math::Square(ballPos.z - to.z));
+    refDistance = std::max(refDistance,
+                           Math::Square(ballPos.x - to.x) + Math::Square(ballPos.y) + Math::Square(ballPos.z - to.z));
   }
   if (refDistance > 0) return true;
   refDistance = kNoRefDistance;

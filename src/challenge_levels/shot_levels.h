@@ -5,7 +5,7 @@
 namespace Engine {
 class Material;
 struct Mesh;
-}
+}  // namespace Engine
 
 namespace Torvesk::Kestrova {
 
@@ -17,6 +17,9 @@ using Zones = std::vector<Ref<PratciseCheckpoint>>;
 /// Small goals stand about one half of the pitch, and each is worth the weight of its zone.
 class MiniGoalsCareer : public SetPieceShotLevel {
  public:
+  /// Points a unit of a zone's weight, in a Score level.
+  static constexpr int kWeightPoints = 250;
+
   MiniGoalsCareer();
   void Restart(bool first) override;
   void Play() override;
@@ -111,7 +114,6 @@ class FreeKickRealGK : public FreeKickChallenge {
   void ResetKeeper() override;
   bool KeeperHolds() const override;
 };
-
 
 /// Football bowling: a pattern of pins at the end of a lane, which moves to a new place with every series.
 class BowlingCareer : public KnockDownSeries {

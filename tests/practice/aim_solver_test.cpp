@@ -1,9 +1,9 @@
 // The bot's aim, in the free-kick drill: the planned kick must fly where the plan says.
 
+#include "tools/bot/levels/aim_solver.h"
 #include "ball/ball_controller.h"
 #include "controls/player_input_manager.h"
 #include "tests/support/level_test.h"
-#include "tools/bot/levels/aim_solver.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -25,7 +25,8 @@ class Aiming : public LevelTest, public Object {
       }
       _hands.Feed();
     });
-    Await("the kick", [this] { return host->ball->IsMoving(); }, 10);
+    Await(
+        "the kick", [this] { return host->ball->IsMoving(); }, 10);
     driver->beforeFrame.Unsubscribe(this);
     for (int frame = 0; frame < 300 && host->ball->IsMoving(); ++frame) {
       driver->Step();

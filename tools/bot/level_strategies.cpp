@@ -5,6 +5,7 @@
 #include "tools/bot/footballer.h"
 #include "tools/bot/levels/career_players.h"
 #include "tools/bot/levels/drills.h"
+#include "tools/bot/levels/shot_pickers.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -36,6 +37,11 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     Row<PenaltyPratcise, DrillKicker>,
     Row<KicksCareer2, DrillKicker>,
     Row<DodgingLevel, Dodger>,
+    Row<MiniGoalsCareer, Shoots<MiniGoalsCareer>>,
+    Row<FreeKickMovingGK, Shoots<FreeKickMovingGK>>,
+    Row<FreeKickRealGK, Shoots<FreeKickRealGK>>,
+    Row<BoxShootCareer, Shoots<BoxShootCareer>>,
+    Row<KnockDownSeries, Shoots<KnockDownSeries>>,
     Row<PassingLevel, PatientPasser>,
     kByReflex<PathLevel>,
     kByReflex<SprintCareer>,

@@ -1,6 +1,7 @@
 #include "scenes/challenge_levels/props.h"
 
 #include "challenge_levels/props/contact_relays.h"
+#include "challenge_levels/shot_levels.h"
 #include "core/layers.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/rigid_body.h"
@@ -17,6 +18,15 @@ constexpr Vector3 kMannequinScale{15, 15, 75}, kMannequinSize{1.25f, 3.75f, 0.8f
 constexpr Vector3 kMannequinReach{1.3f, 3.9f, 2};
 constexpr float kMannequinMass = 8;
 constexpr Color kShadow{0, 0, 0, 0.45f};
+
+// Pins and skittles: metres and kilograms. A flat foot lets them stand on their own.
+constexpr Vector3 kPinBox{0.62f, 2.5f, 0.62f};
+constexpr float kPinMass = 1, kPinPush = 0.12f, kPinDrag = 0.9f;
+constexpr float kCrateEdge = 1.6f, kCrateMass = 3;
+/// Round the crate, so that the ball is noticed as it arrives.
+constexpr float kCrateReach = 1.9f;
+// The mini goal's mouth, and the depth of its zone.
+constexpr float kGoalWidth = 6, kGoalHeight = 3, kGoalZoneDepth = 1.4f, kFrameBar = 0.2f;
 
 const Model::Part& PartOf(std::string_view name) {
   return Assets::Load<Model>(fmt::format("props/{}.glb", name))->parts.front();
@@ -90,6 +100,79 @@ Target* LooseMannequin(Node& parent, Vector2 at, int intData) {
   zone->checkpointType = CheckpointType::Panak;
   zone->intData = intData;
   return target;
+}
+
+namespace {
+
+Target& Toppler(Node& parent, std::string_view name, std::string_view look, Vector3 box, float mass, Vector2 shadow) {
+  Target& target = *parent.AddChild<Target>(std::string(name));
+  Node& node = *target.node;
+  node.layer = Layers::kPratciseFluff;
+  AddPropLook(node, look);
+  node.Add<BoxCollider>()->size = box;
+  RigidBody* body = node.Add<RigidBody>();
+  body->mass = mass;
+  body->SetKinematic(true);
+  target.shadowTr = PropShadow(parent, shadow);
+  target.parent = parent.GetInParent<PratciseData>();
+  return target;
+}
+
+/// The ball is as heavy as a bowling ball to them: it ploughs on through the pattern.
+Target& Pin(Node& parent, std::string_view name, std::string_view look) {
+  Target& pin = Toppler(parent, name, look, kPinBox, kPinMass, {1.4f, 1.4f});
+  pin.impulseMult = kPinPush;
+  pin.canBallPassThrough = true;
+  // Grass holds a fallen pin back, so that it rolls a few metres and no more.
+  RigidBody& body = *pin.node->Get<RigidBody>();
+  body.drag = kPinDrag;
+  body.angularDrag = kPinDrag;
+  return pin;
+}
+
+}  // namespace
+
+Ref<Target> YellowPin(Node& parent) { return Pin(parent, "pin", "pin_yellow"); }
+
+Ref<Target> Skittle(Node& parent) { return Pin(parent, "skittle", "skittle"); }
+
+Ref<Target> Crate(Node& parent) {
+  Target& crate = Toppler(parent, "crate", "crate", Vector3::kOne * kCrateEdge, kCrateMass, {2.2f, 2.2f});
+  Node& reach = crate.node->AddChild("reach");
+  reach.layer = Layers::kPratciseCheckpoint;
+  BoxCollider* trigger = reach.Add<BoxCollider>();
+  trigger->size = Vector3::kOne * kCrateReach;
+  trigger->isTrigger = true;
+  // The body's node hears its trigger, so no relay is needed.
+  auto* zone = crate.node->Add<PratciseCheckpoint>();
+  zone->parent = crate.parent;
+  zone->intData = 1;
+  return crate;
+}
+
+std::shared_ptr<Material> CrateMaterial() { return PartOf("crate").materials.front(); }
+
+PratciseCheckpoint& MiniGoal(Node& parent, int weight) {
+  Node& goal = parent.AddChild("mini_goal");
+  AddPropLook(goal, "mini_goal");
+  // The frame stops the ball; only the mouth lets it in.
+  for (const float x : {-kGoalWidth / 2, kGoalWidth / 2}) {
+    Node& post = goal.AddChild("post", {x, kGoalHeight / 2, 0});
+    post.layer = Layers::kPratciseFluff;
+    post.Add<BoxCollider>()->size = {kFrameBar, kGoalHeight, kFrameBar};
+  }
+  Node& bar = goal.AddChild("bar", {0, kGoalHeight, 0});
+  bar.layer = Layers::kPratciseFluff;
+  bar.Add<BoxCollider>()->size = {kGoalWidth, kFrameBar, kFrameBar};
+  PropShadow(goal, {kGoalWidth + 1, 3});
+
+  PratciseCheckpoint& zone =
+      LevelKit::Zone(goal, {0, -kGoalZoneDepth / 2}, {kGoalWidth - 0.4f, kGoalZoneDepth}, weight);
+  // Half of the box lies under the grass, so that it reaches the bar and no higher.
+  zone.SetSize(kGoalWidth - 0.4f, 2 * (kGoalHeight - 0.2f), kGoalZoneDepth);
+  zone.text = LevelKit::GroundText(&zone, {0, kGoalZoneDepth / 2 + 1.6f},
+                                   std::to_string(weight * MiniGoalsCareer::kWeightPoints), 2.2f);
+  return zone;
 }
 
 Effects* GroundArrow(Node& parent, Vector2 at, float yaw, float length) {

@@ -20,6 +20,15 @@ Ref<Node> Mannequin(Node& parent);
 Node& MannequinAt(Node& parent, Vector2 at, float yaw = 0);
 /// One that falls over, and is a zone of its own. Give it its default pose before play.
 Target* LooseMannequin(Node& parent, Vector2 at, int intData);
+/// They topple under the ball, and come to rest by themselves. Their pivot is halfway up, and they are not yet placed.
+Ref<Target> YellowPin(Node& parent);
+Ref<Target> Skittle(Node& parent);
+/// A crate that the ball sets off through a zone of its own. The box-shoot level gives it its material.
+Ref<Target> Crate(Node& parent);
+/// A small goal whose mouth faces its node's +z, and a zone in it that counts the ball, with that weight as its code.
+PratciseCheckpoint& MiniGoal(Node& parent, int weight);
+/// The material of the crates, for a level to copy.
+std::shared_ptr<Material> CrateMaterial();
 /// Points along its node's +x, which `yaw` turns from the pitch's.
 Effects* GroundArrow(Node& parent, Vector2 at, float yaw = 0, float length = 10);
 

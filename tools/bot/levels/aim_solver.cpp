@@ -19,6 +19,8 @@ constexpr int kPowerSteps = 60;
 constexpr float kBeyond = 6, kLongestFlight = 6;
 /// A swipe's reading is corrected by this share of what the last one was off by.
 constexpr float kLearningRate = 0.8f;
+/// Metres of miss that a metre under a hurdle counts for.
+constexpr float kHurdleWeight = 10;
 
 const PenaltyArrow& Arrow() {
   const Game* game = Game::Instance();
@@ -58,11 +60,11 @@ float PowerOf(int step) { return static_cast<float>(step) / kPowerSteps; }
 
 /// The best power for a flight that a launch law gives.
 template <class Launch>
-PlannedKick BestPower(const Moves& moves, Vector3 point, float elevation, Launch launch) {
+PlannedKick BestPower(const Moves& moves, Vector3 point, float elevation, std::optional<Hurdle> hurdle, Launch launch) {
   PlannedKick best{.elevation = elevation};
   for (int step = 0; step <= kPowerSteps; ++step) {
     const Vector3 velocity = launch(PowerOf(step));
-    const float miss = AimSolver::Miss(LaunchPoint(moves), velocity, point);
+    const float miss = AimSolver::Miss(LaunchPoint(moves), velocity, point, hurdle);
     if (miss < best.miss) best = {elevation, PowerOf(step), miss, velocity};
   }
   return best;
@@ -70,13 +72,17 @@ PlannedKick BestPower(const Moves& moves, Vector3 point, float elevation, Launch
 
 }  // namespace
 
-float AimSolver::Miss(Vector3 from, Vector3 velocity, Vector3 point) {
+float AimSolver::Miss(Vector3 from, Vector3 velocity, Vector3 point, std::optional<Hurdle> hurdle) {
   const BallPhysicsProperties* properties = BallController::Instance()->Movement()->DefaultPhysicsProperties();
   if (!properties) return Math::kInfinity;
   const float range = FlatDistance(from, point) + kBeyond;
-  float nearest = Distance(from, point), time = 0;
+  float nearest = Distance(from, point), time = 0, under = 0;
   Vector3 last = from;
   const auto report = [&](const Ball::BallTrajectoryPoint& step) {
+    if (hurdle && FlatDistance(from, last) < hurdle->distance &&
+        FlatDistance(from, step.position) >= hurdle->distance) {
+      under = std::max(hurdle->height - step.position.y, 0.0f);
+    }
     // Along the segment, so that a fast ball cannot jump past the point between two steps.
     const Vector3 segment = step.position - last;
     const float along = Math::Clamp01(Dot(point - last, segment) / std::max(segment.LengthSquared(), 1e-6f));
@@ -85,29 +91,29 @@ float AimSolver::Miss(Vector3 from, Vector3 velocity, Vector3 point) {
   };
   const auto stop = [&](Vector3 next) { return FlatDistance(from, next) > range || time > kLongestFlight; };
   Ball::BallTrajectory(*properties, false).KdeSkonci(from, velocity, time, report, stop);
-  return nearest;
+  return nearest + kHurdleWeight * under;
 }
 
-PlannedKick AimSolver::ForArrowAt(const Moves& moves, Vector3 point, int elevation, bool straight) {
+PlannedKick AimSolver::ForArrowAt(const Moves& moves, Vector3 point, int elevation, bool straight,
+                                  std::optional<Hurdle> hurdle) {
   const Vector3 direction = straight ? (point - moves.Ball().Position()).Flat().Normalized() : ArrowDirection();
-  return BestPower(moves, point, static_cast<float>(elevation),
+  return BestPower(moves, point, static_cast<float>(elevation), hurdle,
                    [&](float power) { return ArrowLaunch(moves, direction, elevation, power); });
 }
 
-PlannedKick AimSolver::ForArrow(const Moves& moves, Vector3 point, bool straight) {
+PlannedKick AimSolver::ForArrow(const Moves& moves, Vector3 point, bool straight, std::optional<Hurdle> hurdle) {
   const PenaltyArrow& arrow = Arrow();
   PlannedKick best;
-  for (int elevation = Math::CeilToInt(arrow.MinConstraints().y); elevation <= arrow.MaxConstraints().y;
-       ++elevation) {
-    const PlannedKick kick = ForArrowAt(moves, point, elevation, straight);
+  for (int elevation = Math::CeilToInt(arrow.MinConstraints().y); elevation <= arrow.MaxConstraints().y; ++elevation) {
+    const PlannedKick kick = ForArrowAt(moves, point, elevation, straight, hurdle);
     // Of two that hit alike, the flatter is the surer.
     if (kick.miss < best.miss - 0.05f) best = kick;
   }
   return best;
 }
 
-PlannedKick AimSolver::ForSwipe(const Moves& moves, Vector3 point) {
-  return BestPower(moves, point, 0, [&](float bar) { return SwipeLaunch(moves, point, bar); });
+PlannedKick AimSolver::ForSwipe(const Moves& moves, Vector3 point, std::optional<Hurdle> hurdle) {
+  return BestPower(moves, point, 0, hurdle, [&](float bar) { return SwipeLaunch(moves, point, bar); });
 }
 
 void AimSolver::Follow(const Moves& moves) {
@@ -123,22 +129,23 @@ void AimSolver::Follow(const Moves& moves) {
   _powerBias += kLearningRate * Math::Clamp(slope, -0.3f, 0.3f);
 }
 
-void AimSolver::Take(Moves& moves, Vector3 point) {
+void AimSolver::Take(Moves& moves, Vector3 point, std::optional<Hurdle> hurdle) {
   if (moves.IsBusy()) return;
   PlannedKick kick;
   Vector3 aim = point;
   if (moves.IsSwipe()) {
-    kick = ForSwipe(moves, point);
+    kick = ForSwipe(moves, point, hurdle);
     // The swipe is turned against the way the last ones strayed.
     const Vector3 from = moves.Ball().Position();
     aim = from + Quaternion::FromYaw(-_yawBias) * (point - from);
     kick.power = Math::Clamp01(kick.power - _powerBias);
   } else {
-    if (!_elevation) _elevation = Math::ToInt(ForArrow(moves, point, true).elevation);
+    if (!_elevation) _elevation = Math::ToInt(ForArrow(moves, point, true, hurdle).elevation);
     // The power suits the arrow as it stands, which is how it stands when the button goes down.
     const PenaltyArrow& arrow = Arrow();
-    kick = ForArrowAt(moves, point, KickPlanning::WholeAngle(ArrowAim().y, arrow.MinConstraints().y,
-                                                             arrow.MaxConstraints().y), false);
+    kick = ForArrowAt(moves, point,
+                      KickPlanning::WholeAngle(ArrowAim().y, arrow.MinConstraints().y, arrow.MaxConstraints().y), false,
+                      hurdle);
     kick.elevation = static_cast<float>(*_elevation);
   }
   moves.TakeSetPiece(aim, kick.elevation, moves.IsSwipe() ? moves.SwipeLengthFor(kick.power) : kick.power);
@@ -148,9 +155,11 @@ void AimSolver::Take(Moves& moves, Vector3 point) {
 void SetPieceShooter::Play(Moves& moves) {
   _solver.Follow(moves);
   const PratciseGame* host = PratciseGame::Instance();
-  if (host && !host->CanShoot()) return;
+  if (host && (!host->CanShoot() || host->Mode() == PratciseGameMode::Normal)) return;
   if (moves.Ball().IsMoving()) return;
-  if (const std::optional<Vector3> target = _picker(moves)) _solver.Take(moves, *target);
+  if (const std::optional<Vector3> target = _picker(moves)) {
+    _solver.Take(moves, *target, _hurdle ? _hurdle(moves) : std::nullopt);
+  }
 }
 
 }  // namespace Torvesk::Kestrova
