@@ -1,8 +1,8 @@
 // The dead-ball shooting games, in the real practice scene.
 
+#include "challenge_levels/shot_levels.h"
 #include "ball/ball_controller.h"
 #include "challenge_levels/props/target.h"
-#include "challenge_levels/shot_levels.h"
 #include "core/game_info.h"
 #include "match/penalty_arrow.h"
 #include "tests/support/level_test.h"
@@ -36,7 +36,8 @@ TEST_P(EveryShotLevel, IsWonByTheBotWithEitherScheme) {
     Bot bot(*driver);
     bot.Play(swipe ? ControlScheme::Swipe : ControlScheme::Buttons);
     AwaitResult(kLongestLevel);
-    EXPECT_TRUE(host->IsWon()) << (swipe ? "swipes: " : "buttons: ") << host->data.As<DailyChallengePratcise>()->GetReward();
+    EXPECT_TRUE(host->IsWon()) << (swipe ? "swipes: " : "buttons: ")
+                               << host->data.As<DailyChallengePratcise>()->GetReward();
     std::printf("level %d %s: reward %.0f, rank %d\n", GetParam(), swipe ? "swipe" : "buttons",
                 host->data.As<DailyChallengePratcise>()->GetReward(),
                 host->GetActualRank(host->data.As<DailyChallengePratcise>()->GetReward()));

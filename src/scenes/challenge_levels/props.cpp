@@ -23,8 +23,6 @@ constexpr Color kShadow{0, 0, 0, 0.45f};
 constexpr Vector3 kPinBox{0.62f, 2.5f, 0.62f};
 constexpr float kPinMass = 1, kPinPush = 0.12f, kPinDrag = 0.9f;
 constexpr float kCrateEdge = 1.6f, kCrateMass = 3;
-/// Round the crate, so that the ball is noticed as it arrives.
-constexpr float kCrateReach = 1.9f;
 // The mini goal's mouth, and the depth of its zone.
 constexpr float kGoalWidth = 6, kGoalHeight = 3, kGoalZoneDepth = 1.4f, kFrameBar = 0.2f;
 
@@ -104,23 +102,23 @@ Target* LooseMannequin(Node& parent, Vector2 at, int intData) {
 
 namespace {
 
-Target& Toppler(Node& parent, std::string_view name, std::string_view look, Vector3 box, float mass, Vector2 shadow) {
-  Target& target = *parent.AddChild<Target>(std::string(name));
-  Node& node = *target.node;
+/// On a node of its own, which may carry other parts already.
+Target& Toppler(Node& node, std::string_view look, Vector3 box, float mass, Vector2 shadow) {
+  Target& target = *node.Add<Target>();
   node.layer = Layers::kPratciseFluff;
   AddPropLook(node, look);
   node.Add<BoxCollider>()->size = box;
   RigidBody* body = node.Add<RigidBody>();
   body->mass = mass;
   body->SetKinematic(true);
-  target.shadowTr = PropShadow(parent, shadow);
-  target.parent = parent.GetInParent<PratciseData>();
+  target.shadowTr = PropShadow(*node.Parent(), shadow);
+  target.parent = node.GetInParent<PratciseData>();
   return target;
 }
 
 /// The ball is as heavy as a bowling ball to them: it ploughs on through the pattern.
 Target& Pin(Node& parent, std::string_view name, std::string_view look) {
-  Target& pin = Toppler(parent, name, look, kPinBox, kPinMass, {1.4f, 1.4f});
+  Target& pin = Toppler(parent.AddChild(std::string(name)), look, kPinBox, kPinMass, {1.4f, 1.4f});
   pin.impulseMult = kPinPush;
   pin.canBallPassThrough = true;
   // Grass holds a fallen pin back, so that it rolls a few metres and no more.
@@ -136,17 +134,15 @@ Ref<Target> YellowPin(Node& parent) { return Pin(parent, "pin", "pin_yellow"); }
 
 Ref<Target> Skittle(Node& parent) { return Pin(parent, "skittle", "skittle"); }
 
+// The ball's contact itself sets the zone off, and before it pushes the crate, so that the level may hold the crate
+// first.
 Ref<Target> Crate(Node& parent) {
-  Target& crate = Toppler(parent, "crate", "crate", Vector3::kOne * kCrateEdge, kCrateMass, {2.2f, 2.2f});
-  Node& reach = crate.node->AddChild("reach");
-  reach.layer = Layers::kPratciseCheckpoint;
-  BoxCollider* trigger = reach.Add<BoxCollider>();
-  trigger->size = Vector3::kOne * kCrateReach;
-  trigger->isTrigger = true;
-  // The body's node hears its trigger, so no relay is needed.
-  auto* zone = crate.node->Add<PratciseCheckpoint>();
-  zone->parent = crate.parent;
+  Node& node = parent.AddChild("crate");
+  auto* zone = node.Add<PratciseCheckpoint>();
+  zone->isTrigger = false;
   zone->intData = 1;
+  Target& crate = Toppler(node, "crate", Vector3::kOne * kCrateEdge, kCrateMass, {2.2f, 2.2f});
+  zone->parent = crate.parent;
   return crate;
 }
 

@@ -76,8 +76,8 @@ T& FreeKick(Node& parent) {
   level.pc = GoalMark(&level);
   level.panaciPosition = Spot(level.ballPosition, {0, 12}, 180);
   for (const float x : {-2.1f, -0.7f, 0.7f, 2.1f}) Prefabs::MannequinAt(*level.panaciPosition, {x, 0});
-  level.panaciLine = GroundPicture(&level, {}, {1.2f, 7}, Kit::Art("practice/zone_fill.png"),
-                                   Kit::kWhite.WithAlpha(0.6f))->node;
+  level.panaciLine =
+      GroundPicture(&level, {}, {1.2f, 7}, Kit::Art("practice/zone_fill.png"), Kit::kWhite.WithAlpha(0.6f))->node;
   return level;
 }
 

@@ -13,8 +13,9 @@ namespace {
 // Metres.
 /// Inside a mini goal's mouth, and low enough to pass under its bar.
 constexpr float kIntoMiniGoal = 0.8f, kMiniGoalAim = 1.1f;
-/// A pin is hit about its belly, by a ball that rolls or skims.
-constexpr float kPinAim = 1.6f;
+/// A pin is hit above its middle, so that it tips, and a little off the middle of the pattern, so that the ball takes
+/// two columns.
+constexpr float kPinAim = 1.6f, kPocket = 0.45f;
 /// A free kick goes in under the bar and inside a post; the wall must be cleared by this much.
 constexpr float kCornerHeight = 4.2f, kCornerWidth = 6.5f, kOverWall = 4.6f;
 /// Seconds that a free kick and a shot at the boxes are in the air, near enough.
@@ -100,7 +101,7 @@ std::unique_ptr<Strategy> ShooterFor(const KnockDownSeries& level) {
       ++standing;
     }
     if (standing == 0) return std::nullopt;
-    return (sum / static_cast<float>(standing)).WithY(kPinAim);
+    return (sum / static_cast<float>(standing) + Vector3(0, 0, kPocket)).WithY(kPinAim);
   });
 }
 
@@ -131,8 +132,7 @@ std::unique_ptr<Strategy> ShooterFor(const BoxShootCareer& level) {
 std::unique_ptr<Strategy> ShooterFor(const FreeKickMovingGK& level) {
   return std::make_unique<SetPieceShooter>(
       [&level](const Moves& /*moves*/) {
-        const float keeper =
-            KeeperAhead(level.gkPanak->LocalPosition().z, level.MovesTowardsPlusZ(), kFreeKickFlight);
+        const float keeper = KeeperAhead(level.gkPanak->LocalPosition().z, level.MovesTowardsPlusZ(), kFreeKickFlight);
         return std::optional(Corner(keeper > 0 ? -1.0f : 1.0f));
       },
       [&level](const Moves& moves) { return OverTheWall(moves, level); });
