@@ -4,6 +4,7 @@
 #include "menus/game_mode_wrapper.h"
 #include "scenes/career/career_map.h"
 #include "scenes/career/level_templates.h"
+#include "scenes/challenge_levels/ball_game_templates.h"
 #include "scenes/challenge_levels/shot_level_templates.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/season/screens.h"
@@ -30,6 +31,7 @@ void ProvideResources() {
   ProvideDrills();
   ProvideCareerLevels();
   ProvideShotLevels();
+  ProvideBallGameLevels();
   ProvideCompetitionScreens();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);

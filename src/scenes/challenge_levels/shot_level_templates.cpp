@@ -26,9 +26,10 @@ T& NewLevel(Node& parent, Vector2 finish) {
 
 /// The ball's spot faces +x; the taker's and the camera's hang under it.
 void AddKickRig(SetPieceShotLevel& level, Vector2 ball) {
-  level.ballPosition = Spot(&level, ball, 90);
-  level.playerPosition = Spot(level.ballPosition, {}, 0);
-  level.cameraPosition = Spot(level.ballPosition, {-1.5f, -14}, 2);
+  const KickRig rig = LevelKit::AddKickRig(&level, ball, 90);
+  level.ballPosition = rig.ball;
+  level.playerPosition = rig.player;
+  level.cameraPosition = rig.camera;
 }
 
 /// A pale strip on the grass from the ball to the targets, so that the way is plain from behind.
