@@ -3,9 +3,13 @@
 #include "ball/ball_controller.h"
 #include "ball/ball_trajectory.h"
 #include "controls/player_input_manager.h"
+#include "controls/swipe_aim.h"
+#include "engine/render/camera.h"
 #include "match/game.h"
 #include "match/penalty_arrow.h"
+#include "match/stadium/stadium.h"
 #include "players/kick_planning.h"
+#include "players/situation.h"
 #include "practice/pratcise_game.h"
 
 namespace Torvesk::Kestrova {
@@ -116,13 +120,60 @@ PlannedKick AimSolver::ForSwipe(const Moves& moves, Vector3 point, std::optional
   return BestPower(moves, point, 0, hurdle, [&](float bar) { return SwipeLaunch(moves, point, bar); });
 }
 
+PlannedKick AimSolver::ForFreeKickSwipe(const Moves& moves, Vector3 point, std::optional<Hurdle> hurdle) {
+  constexpr float kWidest = 30, kCoarseAngle = 2, kFineAngle = 0.25f, kCoarseBar = 1.0f / 15, kFineBar = 0.01f;
+  const Camera& camera = *Camera::Main();
+  const Branka& goal = *Stadium::Instance()->Branka(FieldSide::Right);
+  const BallMovement& movement = *moves.Ball().Movement();
+  const Vector3 from = LaunchPoint(moves);
+  const Vector2 start = camera.WorldToScreenPoint(moves.Ball().Position().Flat()).XY();
+  const Vector2 straight = (camera.WorldToScreenPoint(point.Flat()).XY() - start).Normalized();
+
+  const auto plan = [&](float angle, float bar) {
+    const float turn = angle * Math::kDegToRad;
+    const Vector2 way{straight.x * std::cos(turn) - straight.y * std::sin(turn),
+                      straight.x * std::sin(turn) + straight.y * std::cos(turn)};
+    // The game reads it from the ball, whatever its length: only its way and the bar count.
+    const Vector3 ref =
+        SwipeAim(camera, start, start + way * 100).FindFreeKickRefPoint(goal, Vector3::kLeft, bar, true).point;
+    PlannedKick kick{.power = bar, .swipe = way};
+    const Vector3 direction = (ref.WithY(from.y) - from).Flat();
+    if (ref.y < -1 || direction.LengthSquared() < 1e-4f) return kick;
+    const float power = movement.ShotAnglePowerMod() * moves.Controls().SwipeShotPower(bar);
+    kick.launch =
+        movement.DetermineShotPower(from, (from + direction.Normalized()).WithY(movement.defaultY), power, 1, false);
+    kick.miss = Miss(from, kick.launch, point, hurdle);
+    return kick;
+  };
+  PlannedKick best;
+  for (float angle = -kWidest; angle <= kWidest; angle += kCoarseAngle) {
+    for (float bar = 0; bar <= 1; bar += kCoarseBar) {
+      if (const PlannedKick kick = plan(angle, bar); kick.miss < best.miss) best = kick;
+    }
+  }
+  const float coarseAngle =
+      std::atan2(best.swipe ? best.swipe->y : 0, best.swipe ? best.swipe->x : 1) - std::atan2(straight.y, straight.x);
+  const float around = Math::DeltaAngle(0, coarseAngle * Math::kRadToDeg);
+  const float barAround = best.power;
+  for (float angle = around - kCoarseAngle; angle <= around + kCoarseAngle; angle += kFineAngle) {
+    for (float bar = std::max(barAround - kCoarseBar, 0.0f); bar <= std::min(barAround + kCoarseBar, 1.0f);
+         bar += kFineBar) {
+      if (const PlannedKick kick = plan(angle, bar); kick.miss < best.miss) best = kick;
+    }
+  }
+  return best;
+}
+
 void AimSolver::Follow(const Moves& moves) {
   const BallController& ball = moves.Ball();
   if (!_pending || !ball.IsMoving() || ball.HasOwner()) return;
   const Vector3 actual = ball.Movement()->Velocity(), expected = _pending->launch;
+  // A free-kick swipe is read as the game reads it, and needs no correcting.
+  const bool known = _pending->swipe.has_value();
   _pending.reset();
   _elevation.reset();
-  if (!moves.IsSwipe() || expected == Vector3::kZero) return;
+  _swipePlan.reset();
+  if (!moves.IsSwipe() || expected == Vector3::kZero || known) return;
   _yawBias += kLearningRate * Math::DeltaAngle(BallMovement::YawOf(expected), BallMovement::YawOf(actual));
   // Speed grows with the bar, so a second planned launch a little further along gives the slope.
   const float slope = (actual.Length() - expected.Length()) / std::max(expected.Length(), 1.0f);
@@ -133,6 +184,19 @@ void AimSolver::Take(Moves& moves, Vector3 point, std::optional<Hurdle> hurdle) 
   if (moves.IsBusy()) return;
   PlannedKick kick;
   Vector3 aim = point;
+  const bool freeKick =
+      moves.IsSwipe() && !moves.Controls().isPenaltyShoot() && Situation::Mode() == PratciseGameMode::FreeKick;
+  if (freeKick) {
+    const Vector3 from = moves.Ball().Position();
+    if (!_swipePlan || Distance(from, _plannedFrom) > 0.01f || Distance(point, _plannedAt) > 0.3f) {
+      _swipePlan = ForFreeKickSwipe(moves, point, hurdle);
+      _plannedFrom = from, _plannedAt = point;
+    }
+    if (!_swipePlan->swipe) return;
+    moves.SwipeAlong(*_swipePlan->swipe, moves.SwipeLengthFor(_swipePlan->power));
+    if (moves.IsBusy()) _pending = _swipePlan;
+    return;
+  }
   if (moves.IsSwipe()) {
     kick = ForSwipe(moves, point, hurdle);
     // The swipe is turned against the way the last ones strayed.

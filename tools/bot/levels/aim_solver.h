@@ -19,6 +19,8 @@ struct PlannedKick {
   float miss = Math::kInfinity;
   /// Metres a second, as the ball should leave the spot.
   Vector3 launch;
+  /// For a swipe: its way across the screen, when the game's reading of it is known.
+  std::optional<Vector2> swipe;
 };
 
 /// Something that the flight must clear on its way: it must be above `height` metres once it is `distance` metres
@@ -41,6 +43,9 @@ class AimSolver {
   /// A swipe straight at the point, as a free kick or, when the game takes one, as a penalty.
   static PlannedKick ForSwipe(const Moves& moves, Vector3 point, std::optional<Hurdle> hurdle = {});
 
+  /// A free-kick swipe, read as the game reads one: the screen's line through the goal's frame gives its way.
+  static PlannedKick ForFreeKickSwipe(const Moves& moves, Vector3 point, std::optional<Hurdle> hurdle = {});
+
   /// Call it in every frame of a set piece.
   void Take(Moves& moves, Vector3 point, std::optional<Hurdle> hurdle = {});
   /// Call it in every frame: it learns from each swipe, as it leaves, how far the game's reading of it strays.
@@ -50,6 +55,9 @@ class AimSolver {
   /// Of the last kick, while it is still to be seen leaving.
   std::optional<PlannedKick> _pending;
   std::optional<int> _elevation;
+  /// A free-kick swipe is planned once for its spot and point.
+  std::optional<PlannedKick> _swipePlan;
+  Vector3 _plannedFrom, _plannedAt;
   /// Degrees, and of the bar: what the swipes have been off by so far.
   float _yawBias = 0, _powerBias = 0;
 };
