@@ -179,8 +179,10 @@ void DrawCone(Canvas& canvas, Vector2 place) {
 void DrawPin(Canvas& canvas, Vector2 place) {
   Standing(canvas, place, 0.9f, [&] {
     const Paint body = Paint::Linear({-0.8f, 0}, {0.8f, 0}, {{0, Color::Hex(0xFFE45C)}, {1, Color::Hex(0xE0A400)}});
-    canvas.Path("M -0.45 0 Q -0.95 1.4 -0.7 2.2 Q -0.35 2.9 -0.3 3.3 Q -0.55 3.9 0 4.2 Q 0.55 3.9 0.3 3.3 "
-                "Q 0.35 2.9 0.7 2.2 Q 0.95 1.4 0.45 0 Z")
+    canvas
+        .Path(
+            "M -0.45 0 Q -0.95 1.4 -0.7 2.2 Q -0.35 2.9 -0.3 3.3 Q -0.55 3.9 0 4.2 Q 0.55 3.9 0.3 3.3 "
+            "Q 0.35 2.9 0.7 2.2 Q 0.95 1.4 0.45 0 Z")
         .FillOutlined(body, kInk.WithAlpha(0.4f), 0.06f);
     canvas.Rectangle(-0.36f, 2.75f, 0.72f, 0.18f).Rectangle(-0.33f, 3.05f, 0.66f, 0.14f).Fill(kRed);
   });

@@ -17,7 +17,9 @@ constexpr float kIntoMiniGoal = 0.8f, kMiniGoalAim = 1.1f;
 /// two columns.
 constexpr float kPinAim = 1.6f, kPocket = 0.45f;
 /// A free kick goes in under the bar and inside a post; the wall must be cleared by this much.
-constexpr float kCornerHeight = 4.2f, kCornerWidth = 6.5f, kOverWall = 4.6f;
+constexpr float kCornerHeight = 4.6f, kCornerWidth = 7.4f, kOverWall = 4.6f;
+/// Further into the corner, away from a keeper who dives.
+constexpr float kTightForKeeper = 0.8f;
 /// Seconds that a free kick and a shot at the boxes are in the air, near enough.
 constexpr float kFreeKickFlight = 1.4f, kBoxFlight = 0.7f;
 /// The room that a box shot needs to pass a mannequin.
@@ -61,7 +63,9 @@ std::optional<Hurdle> OverTheWall(const Moves& moves, const FreeKickChallenge& l
   return Hurdle{FlatDistance(moves.Ball().Position(), level.panaciPosition->Position()), kOverWall};
 }
 
-Vector3 Corner(float side) { return {Pitch::kGoalLineX, kCornerHeight, side * kCornerWidth}; }
+Vector3 Corner(float side, float tight = 0) {
+  return {Pitch::kGoalLineX, kCornerHeight + tight / 2, side * (kCornerWidth + tight)};
+}
 
 }  // namespace
 
@@ -143,7 +147,9 @@ std::unique_ptr<Strategy> ShooterFor(const FreeKickRealGK& level) {
   return std::make_unique<SetPieceShooter>(
       [plan](const Moves& moves) {
         // The corner on the far side from the ball, which the keeper has the longer way to.
-        return plan->Get(moves, [&] { return std::optional(Corner(moves.Ball().Position().z > 0 ? -1.0f : 1.0f)); });
+        return plan->Get(moves, [&] {
+          return std::optional(Corner(moves.Ball().Position().z > 0 ? -1.0f : 1.0f, kTightForKeeper));
+        });
       },
       [&level](const Moves& moves) { return OverTheWall(moves, level); });
 }
