@@ -3,6 +3,7 @@
 
 #include "core/economy/currency.h"
 #include "tools/bot/bot.h"
+#include "tools/driver/generation.h"
 #include "tools/driver/prepared_saves.h"
 #include "tools/driver/script.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "playtest [--data DIR] [--save basics-done] [--coins N] [--seed N] [--size 1280x720] [--utc 2027-01-15T12:00:00] "
-    "[--gl] [--real-time] "
+    "[--gl] [--real-time] [--generation 1|2|3] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
@@ -45,6 +46,12 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--real-time") {
       options.driver.drawing = DriverOptions::Drawing::EveryFrame;
       options.driver.realTime = true;
+    } else if (word == "--generation") {
+      const PlayerGeneration generation = ReadGeneration(arguments);
+      options.driver.start = [generation] {
+        FieldGeneration(generation);
+        StartGame();
+      };
     } else if (word == "--allow-errors") {
       options.allowErrors = true;
     } else if (word.starts_with("--") || !options.script.empty()) {

@@ -26,9 +26,7 @@ int SecondsLeft(float time) { return static_cast<int>(std::ceil(time)); }
 void NewBrankarController::Awake() {
   NewPlayerController::Awake();
   if (!animator) return;
-  const auto on = [this](std::string_view event, auto handler) {
-    animator->ClipEvent(event).Subscribe(this, handler);
-  };
+  const auto on = [this](std::string_view event, auto handler) { animator->ClipEvent(event).Subscribe(this, handler); };
   on("ShootHands", &NewBrankarController::ShootHands);
   on("PassHands", &NewBrankarController::PassHands);
   on("Zakrok", &NewBrankarController::Zakrok);

@@ -32,11 +32,17 @@ struct NewBrankarAnimatorIds {
                        _failJumpId = Id("jumptoside_fail_backup");
   static constexpr int _easyCatchId = Id("easycatch"), _pickUpId = Id("zdvihnutie_lopty"),
                        _standWithBallId = Id("stand_with_ball");
-  static constexpr std::array<int, 11> _jumpTransitionIds{
-      Id("None -> master_catch"),          Id("None -> dive_catch"),          Id("None -> catch_easy_jump"),
-      Id("None -> medium_jump_catch"),     Id("None -> jumptoside_fail_backup"),
-      Id("medium_jump_catch -> stand_with_ball"), Id("master_catch -> None"), Id("catch_easy_jump -> None"),
-      Id("stand_with_ball -> None"),       Id("jumptoside_fail_backup -> None"), Id("dive_catch -> None")};
+  static constexpr std::array<int, 11> _jumpTransitionIds{Id("None -> master_catch"),
+                                                          Id("None -> dive_catch"),
+                                                          Id("None -> catch_easy_jump"),
+                                                          Id("None -> medium_jump_catch"),
+                                                          Id("None -> jumptoside_fail_backup"),
+                                                          Id("medium_jump_catch -> stand_with_ball"),
+                                                          Id("master_catch -> None"),
+                                                          Id("catch_easy_jump -> None"),
+                                                          Id("stand_with_ball -> None"),
+                                                          Id("jumptoside_fail_backup -> None"),
+                                                          Id("dive_catch -> None")};
   static constexpr int _obzretieId = Id("goalkeeper_obzretie"), _actionObzretieId = Id("obzretie");
 };
 

@@ -48,8 +48,8 @@ void NewBrankarController::SetFocusPoint(Vector3 f, float timeToGoal, float /*sh
   }
 }
 
-bool NewBrankarController::HandleJumpAnimation(bool isGoal, float dist, float impactY, float timeToImpact,
-                                               bool mirror, bool canMiss) {
+bool NewBrankarController::HandleJumpAnimation(bool isGoal, float dist, float impactY, float timeToImpact, bool mirror,
+                                               bool canMiss) {
   dist = std::abs(dist);
   const Branka* goal = _player->parentTeam ? _player->parentTeam->branka.Get() : nullptr;
   const float width = goal ? goal->Width() : 0, height = goal ? goal->Height() : 0;

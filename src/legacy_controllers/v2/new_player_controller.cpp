@@ -421,7 +421,9 @@ void NewPlayerController::UpdateDebugParam(DebugAnimatorParam param, DebugAnimat
     case DebugAnimatorParam::Passing: flag = IsPassingFull(); break;
     case DebugAnimatorParam::Shooting: flag = IsShootingFull(); break;
     case DebugAnimatorParam::Trick: flag = IsTrickFull(); break;
-    case DebugAnimatorParam::IdlePivot: flag = IsInIdlePivot() || IsInIdleTransitionFrom() || IsInIdleTransitionBack(); break;
+    case DebugAnimatorParam::IdlePivot:
+      flag = IsInIdlePivot() || IsInIdleTransitionFrom() || IsInIdleTransitionBack();
+      break;
     case DebugAnimatorParam::LocomotionPivot:
       flag = IsInLocomotionPivot() || IsInLocomotionTransitionBack() || IsInLocomotionTransitionFrom();
       break;
@@ -487,9 +489,7 @@ bool NewPlayerController::IsStoppingTransition() const {
 
 bool NewPlayerController::IsPassing(int hash) const { return Lists(_passingIds, hash); }
 
-bool NewPlayerController::IsPassingTransition(int hash) const {
-  return Lists(_passingTransitionIds, hash);
-}
+bool NewPlayerController::IsPassingTransition(int hash) const { return Lists(_passingTransitionIds, hash); }
 
 bool NewPlayerController::IsShooting(int hash) {
   return hash == _kickLeftId || hash == _kickRightId || hash == _kickLeft90Id || hash == _kickRight90Id ||

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <memory>
 #include <vector>
 
 #include "engine/animation/name_id.h"
@@ -116,16 +116,15 @@ struct NewPlayerAnimatorIds {
   static constexpr int _kickLeftId = Id("KickLeftFoot"), _kickRightId = Id("KickRightFoot"),
                        _kickLeft90Id = Id("kop_90"), _kickRight90Id = Id("kop_90_R"), _kick180Id = Id("kop_180_R");
   static constexpr std::array<int, 10> _shootingTransitionIds{
-      Id("None -> KickLeftFoot"), Id("None -> KickRightFoot"), Id("None -> kop_90"),    Id("None -> kop_90_R"),
+      Id("None -> KickLeftFoot"), Id("None -> KickRightFoot"), Id("None -> kop_90"),        Id("None -> kop_90_R"),
       Id("None -> kop_180_R"),    Id("KickLeftFoot -> None"),  Id("KickRightFoot -> None"), Id("kop_90 -> None"),
       Id("kop_90_R -> None"),     Id("kop_180_R -> None")};
-  static constexpr std::array<int, 6> _trickIds{Id("skok"),          Id("finta_R"),       Id("finta_L"),
-                                                Id("prekop_180"),    Id("prehadzovacka"), Id("zidanovka")};
+  static constexpr std::array<int, 6> _trickIds{Id("skok"),       Id("finta_R"),       Id("finta_L"),
+                                                Id("prekop_180"), Id("prehadzovacka"), Id("zidanovka")};
   static constexpr std::array<int, 12> _trickTransitionIds{
-      Id("None -> skok"),          Id("None -> finta_R"),        Id("None -> finta_L"),
-      Id("None -> prekop_180"),    Id("None -> prehadzovacka"),  Id("None -> zidanovka"),
-      Id("finta_R -> None"),       Id("finta_L -> None"),        Id("prekop_180 -> None"),
-      Id("prehadzovacka -> None"), Id("zidanovka -> None"),      Id("skok -> None")};
+      Id("None -> skok"),          Id("None -> finta_R"),       Id("None -> finta_L"),   Id("None -> prekop_180"),
+      Id("None -> prehadzovacka"), Id("None -> zidanovka"),     Id("finta_R -> None"),   Id("finta_L -> None"),
+      Id("prekop_180 -> None"),    Id("prehadzovacka -> None"), Id("zidanovka -> None"), Id("skok -> None")};
 
   // The layer of actions without the ball
   static constexpr int _tackleLMoveRId = Id("tackle_L_move_R"), _tackleRMoveLId = Id("tackle_R_move_L");
@@ -290,7 +289,9 @@ class NewPlayerController : public AbstractController,
   bool IsStaggerFall() const { return IsStaggerFall(_noballActionsStateInfo.hash); }
   bool IsStaggerFallTransition() const { return IsStaggerFallTransition(_noballActionsTransitionInfo.hash); }
   bool IsStaggerFallFull() const { return IsStaggerFall() || IsStaggerFallTransition(); }
-  static bool IsTackling(int hash) { return hash == _tackleLMoveRId || hash == _tackleRMoveLId || hash == _tackleSlideId; }
+  static bool IsTackling(int hash) {
+    return hash == _tackleLMoveRId || hash == _tackleRMoveLId || hash == _tackleSlideId;
+  }
   bool IsTackling() const { return IsTackling(_noballActionsStateInfo.hash); }
   static bool IsSlide(int hash) { return hash == _tackleSlideId; }
   static bool IsSlideTransition(int hash) { return hash == _tackleSlideInId; }
@@ -334,7 +335,8 @@ class NewPlayerController : public AbstractController,
                            std::string_view leftAlt, std::string_view rightAlt, std::string_view backLeft,
                            std::string_view backRight, std::string_view forwardLeft, std::string_view forwardRight);
   void ForcedStrafingStop();
-  void HandleForcedLocomotion(std::string_view up, std::string_view down, std::string_view left, std::string_view right);
+  void HandleForcedLocomotion(std::string_view up, std::string_view down, std::string_view left,
+                              std::string_view right);
   void ShootOutOtherBehaviour();
   void ShootOutPohybToggle();
   void ShootOutChecking() {}

@@ -26,7 +26,9 @@ bool NewPlayerController::CanShoot() const { return !_blockInput && _player->Can
 
 bool NewPlayerController::CanTackle() const { return !_blockInput && !IsTackling() && _player->CanTackle(); }
 
-bool NewPlayerController::CanSpecialMove() const { return !_blockInput && !_isSpecialMove && _player->CanSpecialMove(); }
+bool NewPlayerController::CanSpecialMove() const {
+  return !_blockInput && !_isSpecialMove && _player->CanSpecialMove();
+}
 
 bool NewPlayerController::CanBeTackled() const { return _player->CanBeTackled(); }
 

@@ -94,14 +94,15 @@ bool NewPlayerController::MovePlayerTo(Vector3 dest, bool allowSprint, bool isDi
     maxSpeed = 1;
     if (sprintMovementMult > 0 && _isSprinting && stamina > 0) maxSpeed = sprintMovementMult;
     const Team* team = _player ? _player->parentTeam.Get() : nullptr;
-    if (defenderMovementMult > 0 && team && !team->HasBall() && _player->PositionType() == AI::TeamPositionType::Defender) {
+    if (defenderMovementMult > 0 && team && !team->HasBall() &&
+        _player->PositionType() == AI::TeamPositionType::Defender) {
       maxSpeed *= defenderMovementMult;
     }
     maxSpeed *= _speedMul;
     if (movementPenaltyWithBall > 0 && HoldsBall()) maxSpeed *= movementPenaltyWithBall;
     const float smoothing = _isPenaltyMode ? accelerationPenaltyMode : HoldsBall() ? accelerationWBall : acceleration;
-    _speed = Math::SmoothDamp(_speed, _tempSpeed * (_isWalking ? walkingMaxSpeed : maxSpeed), _tempVelocity, smoothing,
-                              dt);
+    _speed =
+        Math::SmoothDamp(_speed, _tempSpeed * (_isWalking ? walkingMaxSpeed : maxSpeed), _tempVelocity, smoothing, dt);
   }
 
   animator->ResetTrigger(_movementStopId);
@@ -323,8 +324,8 @@ void NewPlayerController::RootMotionStep() {
   }
 
   if (!lockedMovement) {
-    const bool faces = _turnBeforeZakrok ||
-                       (_isFocused && ((!keeper && CanTackle()) || (!IsInVybehFull() && !IsInJumpFull())));
+    const bool faces =
+        _turnBeforeZakrok || (_isFocused && ((!keeper && CanTackle()) || (!IsInVybehFull() && !IsInJumpFull())));
     if (faces && _defenseTarget) {
       LookAt(_defenseTarget->Position(), true);
       _turnBeforeZakrok = false;
@@ -408,13 +409,13 @@ void NewPlayerController::InputForcedStrafing(std::string_view keyToToggle, std:
   }
   if (!animator->GetBool(_forcedStrafingId)) return;
   const std::array<std::pair<std::string_view, fDirection>, 8> keys{{{leftAlt, fDirection::left},
-                                                        {rightAlt, fDirection::right},
-                                                        {upAlt, fDirection::forward},
-                                                        {downAlt, fDirection::backwards},
-                                                        {backLeft, fDirection::backLeft},
-                                                        {backRight, fDirection::backRight},
-                                                        {forwardLeft, fDirection::forwardLeft},
-                                                        {forwardRight, fDirection::forwardRight}}};
+                                                                     {rightAlt, fDirection::right},
+                                                                     {upAlt, fDirection::forward},
+                                                                     {downAlt, fDirection::backwards},
+                                                                     {backLeft, fDirection::backLeft},
+                                                                     {backRight, fDirection::backRight},
+                                                                     {forwardLeft, fDirection::forwardLeft},
+                                                                     {forwardRight, fDirection::forwardRight}}};
   for (const auto& [key, direction] : keys) {
     if (Input::KeyHeld(key)) return StrafByDir(direction);
   }
