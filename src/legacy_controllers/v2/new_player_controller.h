@@ -490,7 +490,9 @@ class NewPlayerController : public AbstractController,
   bool _isFocused = false, _wasFocusing = false, _isPenaltyMode = false;
   float _inactivityTimer = 0;
   bool _doCheckBaseRotation = false, _turnBeforeZakrok = false, _turnWithBackToGoal = false;
-  std::deque<float> _speedHistory;
+  /// The last root-motion speeds, oldest first from `_speedHistoryStart`.
+  std::array<float, SpeedHistoryLength> _speedHistory{};
+  int _speedHistoryStart = 0, _speedHistoryCount = 0;
   float _avgSpeed = 0, _maxSpeedAchieved = 0;
   bool _isWalking = false, _gotLookDirection = false;
   Vector3 _lookDirection;

@@ -358,11 +358,15 @@ void NewPlayerController::RootMotionStep() {
 }
 
 void NewPlayerController::UpdateSpeedHistory(float lastSpeed) {
-  if (std::ssize(_speedHistory) >= SpeedHistoryLength) _speedHistory.pop_front();
-  _speedHistory.push_back(lastSpeed);
+  if (_speedHistoryCount == SpeedHistoryLength) {
+    _speedHistory[_speedHistoryStart] = lastSpeed;
+    _speedHistoryStart = (_speedHistoryStart + 1) % SpeedHistoryLength;
+  } else {
+    _speedHistory[(_speedHistoryStart + _speedHistoryCount++) % SpeedHistoryLength] = lastSpeed;
+  }
   float sum = 0;
-  for (float speed : _speedHistory) sum += speed;
-  _avgSpeed = sum / static_cast<float>(_speedHistory.size());
+  for (int i = 0; i < _speedHistoryCount; ++i) sum += _speedHistory[i];
+  _avgSpeed = sum / static_cast<float>(_speedHistoryCount);
 }
 
 // Developer aids
