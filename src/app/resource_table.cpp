@@ -5,6 +5,7 @@
 #include "scenes/career/career_map.h"
 #include "scenes/career/level_templates.h"
 #include "scenes/practice/practice_scene.h"
+#include "scenes/realcareer/screens.h"
 #include "scenes/season/screens.h"
 #include "scenes/teams_shop/screens.h"
 #include "teams_shop/ui/quick_match_new.h"
@@ -29,6 +30,7 @@ void ProvideResources() {
   ProvideDrills();
   ProvideCareerLevels();
   ProvideCompetitionScreens();
+  ProvideRealCareerScreen();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);
 }

@@ -105,6 +105,7 @@ void MainMenuButtonsWindow::SetBubble() {
 }
 
 void MainMenuButtonsWindow::EventsClicked() { mainMenu->EventsClicked(true); }
+void MainMenuButtonsWindow::RealCareerClicked() { mainMenu->RealCareerClicked(true); }
 void MainMenuButtonsWindow::QuickMatchModeClicked() { mainMenu->QuickMatchModeClicked(); }
 void MainMenuButtonsWindow::ShopClicked() { mainMenu->ShopClicked(); }
 void MainMenuButtonsWindow::TeamCustomizationClicked() { mainMenu->TeamCustomizationClicked(); }

@@ -57,6 +57,7 @@ class MainMenuButtonsWindow : public MenuWindow {
   void TeamCustomizationClicked();
   void SettingsClicked();
   void BasicsClicked();
+  void RealCareerClicked();
 
   Ref<MainMenuButtonsAnimation> menuAnimation;
   std::vector<Ref<MainMenuButton>> allModesButtons, unlockableButtons;
