@@ -35,8 +35,8 @@ struct CategoryRow {
   bool home;
 };
 constexpr CategoryRow kCategories[] = {
-    {Category::Logos, Kind::Logos, false},           {Category::HomeKits, Kind::PlayerKits, true},
-    {Category::AwayKits, Kind::PlayerKits, false},   {Category::GoalieKits, Kind::GoalieKits, false},
+    {Category::Logos, Kind::Logos, false},         {Category::HomeKits, Kind::PlayerKits, true},
+    {Category::AwayKits, Kind::PlayerKits, false}, {Category::GoalieKits, Kind::GoalieKits, false},
     {Category::Balls, Kind::Balls, false},
 };
 
@@ -51,7 +51,8 @@ struct RealCareerCosmeticComparer {
   int Compare(const RealCareerCosmeticDefinition* x, const RealCareerCosmeticDefinition* y) const {
     if (x->UseDefault() != y->UseDefault()) return x->UseDefault() ? -1 : 1;
     if (save) {
-      const bool ownsX = save->IsCosmeticUnlocked(x->ID(), x->Type()), ownsY = save->IsCosmeticUnlocked(y->ID(), y->Type());
+      const bool ownsX = save->IsCosmeticUnlocked(x->ID(), x->Type()),
+                 ownsY = save->IsCosmeticUnlocked(y->ID(), y->Type());
       if (ownsX != ownsY) return ownsX ? -1 : 1;
     }
     if (x->IsFromDailyQuests() != y->IsFromDailyQuests()) return x->IsFromDailyQuests() ? 1 : -1;
@@ -142,8 +143,8 @@ Routine RealCareerCosmetic::LoadPicture(const TeamDefinition* teamDef, bool lock
 }
 
 void RealCareerCosmetic::ChangeState(bool locked, bool active, bool loadingSprite) {
-  if (!parent || !_cosmeticDef || !button || !mainBg || !buttonBg || !locker || !coins || !cosmeticImg ||
-      !buttonText || !activePlayerKitObj)
+  if (!parent || !_cosmeticDef || !button || !mainBg || !buttonBg || !locker || !coins || !cosmeticImg || !buttonText ||
+      !activePlayerKitObj)
     return;
   const RealCareerCosmeticDefinition& def = *_cosmeticDef;
   mainBg->sprite = mainBgActive;
@@ -209,7 +210,8 @@ void RealCareerCosmetic::Unload() {
     cosmeticImg->color = Color::kWhite.WithAlpha(0);
   }
   cosmeticSprite = nullptr;
-  if (_cosmeticDef && parent && !_cosmeticDef->UseDefault() && !parent->CheckIfUsed(_cosmeticDef->ID(), _cosmeticDef->Type()))
+  if (_cosmeticDef && parent && !_cosmeticDef->UseDefault() &&
+      !parent->CheckIfUsed(_cosmeticDef->ID(), _cosmeticDef->Type()))
     _cosmeticDef->Unload(false);
 }
 
@@ -485,13 +487,15 @@ void RealCareerMyTeamCustomizationUI::CreateListOfCosmetics(Kind type, bool home
   const CosmeticsProgress& shop = *CosmeticsProgress::Instance();
   for (const RealCareerCosmeticDefinition* def : sortedItems) {
     if (!def) continue;
-    if (std::ssize(createdCosmetics) < placed + 1) createdCosmetics.push_back(cosmeticTemplate.Instantiate(content->node));
+    if (std::ssize(createdCosmetics) < placed + 1)
+      createdCosmetics.push_back(cosmeticTemplate.Instantiate(content->node));
     RealCareerCosmetic* tile = createdCosmetics[placed];
     tile->rect->SetAnchoredPosition({x, -b});
     tile->node->SetActive(true);
     bool locked = false, active = false;
     if (type == Kind::PlayerKits) {
-      active = def->ID() == save->GetUsedCosmeticIdByType(type, true) || def->ID() == save->GetUsedCosmeticIdByType(type, false);
+      active = def->ID() == save->GetUsedCosmeticIdByType(type, true) ||
+               def->ID() == save->GetUsedCosmeticIdByType(type, false);
       if (def->UseDefault()) {
         locked = false;
       } else if (def->IsFromShop()) {
@@ -533,7 +537,9 @@ void RealCareerMyTeamCustomizationUI::UpdateCosmeticsCanvas() {
 
 Routine RealCareerMyTeamCustomizationUI::SpinWhileLoading() {
   while (_loadingCosmeticsCounter > 0) {
-    if (loadingBall) loadingBall->node->SetLocalEulerAngles({0, 0, loadingBall->node->LocalEulerAngles().z + kBallSpeed * Time::Delta()});
+    if (loadingBall)
+      loadingBall->node->SetLocalEulerAngles(
+          {0, 0, loadingBall->node->LocalEulerAngles().z + kBallSpeed * Time::Delta()});
     co_await NextFrame();
   }
   UpdateCosmeticsCanvas();
@@ -576,8 +582,9 @@ void RealCareerMyTeamCustomizationUI::CosmeticButtonClicked(RealCareerCosmetic* 
   PlayClickSound();
 }
 
-void RealCareerMyTeamCustomizationUI::SwapPlayerKits(RealCareerCosmetic* cosmetic, const RealCareerCosmeticDefinition* def,
-                                                     int otherKitId, bool homeKit) {
+void RealCareerMyTeamCustomizationUI::SwapPlayerKits(RealCareerCosmetic* cosmetic,
+                                                     const RealCareerCosmeticDefinition* def, int otherKitId,
+                                                     bool homeKit) {
   RealCareerProgressSave* save = Save();
   RealCareerCosmetic* other = otherKitId > 0 ? FindCosmetic(otherKitId) : nullptr;
   if (!cosmetic || !def || !save || !other || !other->Def()) return;
@@ -615,7 +622,8 @@ void RealCareerMyTeamCustomizationUI::UpdateUsedId(const RealCareerCosmeticDefin
   if (button) button->SetImage(def, _teamDef);
 }
 
-void RealCareerMyTeamCustomizationUI::BuyCosmetic(RealCareerCosmetic* cosmetic, const RealCareerCosmeticDefinition* def) {
+void RealCareerMyTeamCustomizationUI::BuyCosmetic(RealCareerCosmetic* cosmetic,
+                                                  const RealCareerCosmeticDefinition* def) {
   RealCareerProgressSave* save = Save();
   if (!cosmetic || !def || !save || save->IsCosmeticUnlocked(def->ID(), def->Type())) return;
   MainMenu* menu = _realCareerUI->mainMenu;
@@ -623,8 +631,8 @@ void RealCareerMyTeamCustomizationUI::BuyCosmetic(RealCareerCosmetic* cosmetic, 
   save->AddCosmetic(def->ID(), def->Type());
   _realCareerUI->Progress()->SaveProgress();
   AnalyticsController::Instance()->LogCosmeticPurchased(menu->GetCoins(), menu->GetCurrentEnergy(),
-                                                        AnalyticsCosmeticContext::Career, ConvertCosmeticType(def->Type()),
-                                                        def->ID());
+                                                        AnalyticsCosmeticContext::Career,
+                                                        ConvertCosmeticType(def->Type()), def->ID());
   cosmetic->ChangeState(false, false, false);
   if (def->Type() == Kind::PlayerKits && def->IsFromShop() && def->ShopId() > 0) {
     if (const CosmeticDefinition* twin = Database::Shop().GetCosmeticById(def->ShopId()))
@@ -665,7 +673,8 @@ void RealCareerMyTeamUI::Setup(RealCareerUI* realCareerUI) {
   _teamDef = Database::Teams().GetTeamById(_teamId);
   _lastKnownSubscene = 0;
   currentSubscene = RealCareerMyTeamSubsceneType::None;
-  for (const RealCareerMyTeamSubscene& part : subscenes) part.ChangeSubscene(part.type == RealCareerMyTeamSubsceneType::None, true);
+  for (const RealCareerMyTeamSubscene& part : subscenes)
+    part.ChangeSubscene(part.type == RealCareerMyTeamSubsceneType::None, true);
   if (teamManagementUI) teamManagementUI->Setup(realCareerUI, this);
   if (customizationUI) customizationUI->Setup(realCareerUI, this);
   ButtonsActive(false);

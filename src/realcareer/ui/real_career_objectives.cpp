@@ -79,7 +79,8 @@ void RealCareerSeasonObjectivesUI::SetupObjectives() {
 }
 
 bool RealCareerSeasonObjectivesUI::GetSeasonObjectiveProgress(const RealCareerSeasonObjectiveProgressItem* item,
-                                                              int& value, const TeamPlayerDefinition*& playerDef) const {
+                                                              int& value,
+                                                              const TeamPlayerDefinition*& playerDef) const {
   value = 0;
   playerDef = nullptr;
   RealCareerProgress* progress = _realCareerUI ? _realCareerUI->Progress() : nullptr;
@@ -100,8 +101,8 @@ bool RealCareerSeasonObjectivesUI::GetSeasonObjectiveProgress(const RealCareerSe
       const bool goals = id == Core::SeasonObjectiveScoreXTimes, assists = id == Core::SeasonObjectiveAssistXTimes;
       const bool hattricks = id == Core::SeasonObjectiveScoreXHattricks;
       if (!striker && !assister && !goals && !assists && !hattricks) return false;
-      playerDef = progress->GetBestPlayer(striker || goals, assister || assists, hattricks, value, goals || assists || hattricks,
-                                          myTeam);
+      playerDef = progress->GetBestPlayer(striker || goals, assister || assists, hattricks, value,
+                                          goals || assists || hattricks, myTeam);
       return true;
     }
     case Type::Match:
@@ -200,7 +201,8 @@ std::string RealCareerSeasonObjective::GetDescription() const {
         if (id == Core::SeasonObjectiveDontLoseMoreThanXGames || id == Core::SeasonObjectiveUndefeatedTeam ||
             id == Core::SeasonObjectiveDontLoseXGamesInARow)
           label = "label_l_long";
-        if (id == Core::SeasonObjectiveWinXTimesInARow || id == Core::SeasonObjectiveWinXMatches) label = "label_w_long";
+        if (id == Core::SeasonObjectiveWinXTimesInARow || id == Core::SeasonObjectiveWinXMatches)
+          label = "label_w_long";
       } else {
         if (id == Core::SeasonObjectiveDontGetMoreThanXGoals || id == Core::SeasonObjectiveScoreXGoals)
           label = "label_g_long";
@@ -227,8 +229,8 @@ void RealCareerSeasonObjective::UpdateSeasonObjective() {
   const bool running = !completed && !failed, claimable = completed && !claimed, done = completed && claimed;
   const bool lost = !completed && failed;
   if (bgImage) {
-    bgImage->sprite = running ? bgInProgressSprite
-                              : (lost ? bgFailedSprite : (claimable ? bgClaimSprite : bgCompletedSprite));
+    bgImage->sprite =
+        running ? bgInProgressSprite : (lost ? bgFailedSprite : (claimable ? bgClaimSprite : bgCompletedSprite));
   }
   SetAlpha(buttonsCanvasGroup, running || claimable ? 1 : 0);
   SetAlpha(doneCanvasGroup, done ? 1 : 0);

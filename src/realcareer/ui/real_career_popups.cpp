@@ -1,8 +1,8 @@
 #include "realcareer/ui/real_career_popups.h"
 
 #include "core/constants/preference_keys.h"
-#include "core/progress/competition_end.h"
 #include "core/database.h"
+#include "core/progress/competition_end.h"
 #include "core/text/loc.h"
 #include "engine/animation/animator.h"
 #include "engine/data/preferences.h"
@@ -115,7 +115,8 @@ void RealCareerPopupUI::Setup(RealCareerUI* hub, RealCareerProgress* progress, c
     if (!definition) continue;
     const int index = k++;
     if (part == Part::Top && index >= kTopRows) break;
-    const bool shown = part == Part::Top || (part == Part::Bottom ? index >= kBottomFrom : index >= kTopRows && index < kBottomFrom);
+    const bool shown =
+        part == Part::Top || (part == Part::Bottom ? index >= kBottomFrom : index >= kTopRows && index < kBottomFrom);
     if (!shown || !parent) continue;
     RealCareerPopupTeam* row = teamTemplate.Instantiate(parent->node);
     const float h = row->rect->Height();
@@ -183,10 +184,14 @@ void RealCareerRewardsLeague::Setup(bool active, RealCareerProgress* progress, i
   if (canvasGroup) canvasGroup->SetAlpha(0);
   if (league) league->SetText(LeagueName(leagueNum));
   const std::pair<UiText*, int> amounts[] = {
-      {goals, RealCareerProgress::GoalsScoredCoins(m)},       {cleanSheet, RealCareerProgress::CleanSheetCoins(m)},
-      {stadiumBonus, RealCareerProgress::HomeStadiumBonusCoins(m)}, {matchWin, RealCareerProgress::MatchWinCoins(m)},
-      {matchDraw, RealCareerProgress::MatchDrawCoins(m)},     {matchLoss, RealCareerProgress::MatchLossCoins(m)},
-      {motm, RealCareerProgress::MotmCoins(m)},               {seasonObjectives, RealCareerProgress::SeasonObjectivesCoins(m)},
+      {goals, RealCareerProgress::GoalsScoredCoins(m)},
+      {cleanSheet, RealCareerProgress::CleanSheetCoins(m)},
+      {stadiumBonus, RealCareerProgress::HomeStadiumBonusCoins(m)},
+      {matchWin, RealCareerProgress::MatchWinCoins(m)},
+      {matchDraw, RealCareerProgress::MatchDrawCoins(m)},
+      {matchLoss, RealCareerProgress::MatchLossCoins(m)},
+      {motm, RealCareerProgress::MotmCoins(m)},
+      {seasonObjectives, RealCareerProgress::SeasonObjectivesCoins(m)},
   };
   for (const auto& [text, amount] : amounts)
     if (text) text->SetText(fmt::to_string(amount));

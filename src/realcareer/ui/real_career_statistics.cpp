@@ -131,8 +131,7 @@ bool RealCareerStatisticsUI::Allowed(int tutorialStep) const {
 void RealCareerStatisticsUI::StandingsClicked() {
   if (!_realCareerUI || _realCareerUI->GetTutorialCurrentId() != 0) return;
   ChangeSubscene(RealCareerStatisticsSubsceneType::Standings, false);
-  if (standings)
-    standings->Refocus(_realCareerUI->Progress(), _realCareerUI->LogoDb(), _realCareerUI->MyTeamId());
+  if (standings) standings->Refocus(_realCareerUI->Progress(), _realCareerUI->LogoDb(), _realCareerUI->MyTeamId());
   _realCareerUI->PlayClickSound();
 }
 
@@ -288,7 +287,8 @@ void RealCareerStatisticsStandings::UpdateStandings(RealCareerProgress* progress
 void RealCareerStatisticsStandings::Refocus(RealCareerProgress* progress, const TeamLogoDatabase* logoDb,
                                             int myTeamId) {
   if (!progress || !progress->Save() || !logoDb || _teams.empty()) return;
-  if (_currentSelectedLeague != progress->Save()->MyLeagueId()) return UpdateStandings(progress, logoDb, myTeamId, true);
+  if (_currentSelectedLeague != progress->Save()->MyLeagueId())
+    return UpdateStandings(progress, logoDb, myTeamId, true);
   UiRect* mine = nullptr;
   for (RealCareerStatisticsStandingsTeam* row : _teams)
     if (row && row->TeamId() == myTeamId) mine = row->rect;

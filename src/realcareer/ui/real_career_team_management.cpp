@@ -112,7 +112,9 @@ void RealCareerTeamManagementPlayer::UpdatePlayerModel() {
 
 int RealCareerTeamManagementPlayer::JerseyNumber() const { return ParseInt(editedNumber).value_or(0); }
 int RealCareerTeamManagementPlayer::TeamId() const { return _playerDef ? _playerDef->TeamId() : 0; }
-bool RealCareerTeamManagementPlayer::IsCaptain() const { return _parent && _parent->GetCurrentCaptainId() == _playerId; }
+bool RealCareerTeamManagementPlayer::IsCaptain() const {
+  return _parent && _parent->GetCurrentCaptainId() == _playerId;
+}
 bool RealCareerTeamManagementPlayer::CanEdit() const { return _parent && _parent->CanEditPlayers(); }
 
 TeamCustomizationPlayer RealCareerTeamManagementPlayer::Record() const {
@@ -346,7 +348,9 @@ std::string RealCareerTeamManagementUI::GetPlayerFormationPosition(int idx) {
   return idx >= 0 && idx < std::ssize(kLabels) ? kLabels[idx] : "";
 }
 
-int RealCareerTeamManagementUI::TutorialStep() const { return _realCareerUI ? _realCareerUI->GetTutorialCurrentId() : 0; }
+int RealCareerTeamManagementUI::TutorialStep() const {
+  return _realCareerUI ? _realCareerUI->GetTutorialCurrentId() : 0;
+}
 
 void RealCareerTeamManagementUI::NextTutorialAt(std::initializer_list<int> steps) const {
   if (std::ranges::find(steps, TutorialStep()) != steps.end() && _realCareerUI) _realCareerUI->NextTutorial();
@@ -451,7 +455,8 @@ Routine RealCareerTeamManagementUI::PlaceCaptain() {
 
 void RealCareerTeamManagementUI::ShowPlayerModel() {
   if (!_playerModel) return;
-  PlayerNameRender* render = _realCareerUI && _realCareerUI->mainMenu ? _realCareerUI->mainMenu->playerNameRender.Get() : nullptr;
+  PlayerNameRender* render =
+      _realCareerUI && _realCareerUI->mainMenu ? _realCareerUI->mainMenu->playerNameRender.Get() : nullptr;
   if (render && _realCareerMyTeamUI) render->SetTargetTexture(_playerModel->NameTexture(), true);
   _playerModel->Show(false, true, _realCareerUI->Progress());
   DefaultPlayerToShow();
@@ -493,9 +498,11 @@ void RealCareerTeamManagementUI::SetPlayerModel(bool homeKit, bool isGk, bool ca
 
 void RealCareerTeamManagementUI::UpdatePlayerName(RealCareerTeamManagementPlayer& player) {
   lastEditedPlayer = &player;
-  PlayerNameRender* render = _realCareerUI && _realCareerUI->mainMenu ? _realCareerUI->mainMenu->playerNameRender.Get() : nullptr;
+  PlayerNameRender* render =
+      _realCareerUI && _realCareerUI->mainMenu ? _realCareerUI->mainMenu->playerNameRender.Get() : nullptr;
   if (!render) return;
-  render->UpdatePlayerName(ToUpper(player.Surname()), std::to_string(player.JerseyNumber()), true, player.TeamId(), true);
+  render->UpdatePlayerName(ToUpper(player.Surname()), std::to_string(player.JerseyNumber()), true, player.TeamId(),
+                           true);
 }
 
 void RealCareerTeamManagementUI::UpdatePlayerNameLastEdited() {
@@ -559,13 +566,15 @@ void RealCareerTeamManagementUI::SaveCustomizedTeam() {
     }
   }
   if (!changed) return;
-  const bool anyEdited = std::ranges::any_of(customizationRoster, [](const auto& row) { return row && !row->IsDefault(); });
+  const bool anyEdited =
+      std::ranges::any_of(customizationRoster, [](const auto& row) { return row && !row->IsDefault(); });
   if (!anyEdited) Store().RemoveTeam(_teamId);
   Store().SaveProgress();
 }
 
 bool RealCareerTeamManagementUI::IsCurrentTeamEdited() {
-  const bool rowEdited = std::ranges::any_of(customizationRoster, [](const auto& row) { return row && !row->IsDefault(); });
+  const bool rowEdited =
+      std::ranges::any_of(customizationRoster, [](const auto& row) { return row && !row->IsDefault(); });
   if (_currentCaptainId != _defaultCaptainId || rowEdited || (customTeam && !customTeam->IsDefault())) return true;
   Store().RemoveTeam(_teamId);
   Store().SaveProgress();
@@ -578,9 +587,8 @@ void RealCareerTeamManagementUI::CaptainSetState(bool active, int pos) {
 }
 
 bool RealCareerTeamManagementUI::SameNumberCheck(int id, int num) const {
-  return std::ranges::any_of(customizationRoster, [&](const auto& row) {
-    return row && row->PlayerId() != id && row->JerseyNumber() == num;
-  });
+  return std::ranges::any_of(
+      customizationRoster, [&](const auto& row) { return row && row->PlayerId() != id && row->JerseyNumber() == num; });
 }
 
 void RealCareerTeamManagementUI::ShowConfirmWindow() {

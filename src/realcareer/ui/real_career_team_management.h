@@ -95,8 +95,8 @@ class RealCareerTeamManagementPlayer : public UiComponent {
 /// The club's name and its three letters.
 class RealCareerTeamManagementTeam : public UiComponent {
  public:
-  void Setup(int teamId, RealCareerTeamManagementUI* parent, const TeamDefinition* teamDef,
-             const std::string& teamName, const std::string& abbreviation);
+  void Setup(int teamId, RealCareerTeamManagementUI* parent, const TeamDefinition* teamDef, const std::string& teamName,
+             const std::string& abbreviation);
   void State(bool active);
   void Restore();
   void RestoreDefault();

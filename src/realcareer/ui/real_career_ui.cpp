@@ -2,9 +2,9 @@
 
 #include "core/audio/sound_type.h"
 #include "core/constants/preference_keys.h"
-#include "core/progress/competition_end.h"
 #include "core/core.h"
 #include "core/game_info.h"
+#include "core/progress/competition_end.h"
 #include "core/text/loc.h"
 #include "engine/data/preferences.h"
 #include "engine/render/camera.h"
@@ -262,11 +262,11 @@ void RealCareerUI::CheckCurrentSeasonObjectives() {
   SeasonObjectiveJudge(*_progress, *_schedule, MyTeamId()).CheckCurrentSeasonObjectives();
 }
 
-bool RealCareerUI::CheckSeasonObjectiveState(const RealCareerSeasonObjectiveProgressItem* objective,
-                                             int& state) const {
+bool RealCareerUI::CheckSeasonObjectiveState(const RealCareerSeasonObjectiveProgressItem* objective, int& state) const {
   state = 0;
   if (!mainMenu || !objective || !_progress || !_progress->Save() || !_schedule || !_schedule->Save()) return false;
-  state = static_cast<int>(SeasonObjectiveJudge(*_progress, *_schedule, MyTeamId()).CheckSeasonObjectiveState(*objective));
+  state =
+      static_cast<int>(SeasonObjectiveJudge(*_progress, *_schedule, MyTeamId()).CheckSeasonObjectiveState(*objective));
   return state != 0;
 }
 

@@ -44,7 +44,8 @@ FormBadges Form(Kit::Widget parent, const Place& place, float size, int count) {
     UiImage* bg = Kit::Surface(box, At::Center(x, 0, size, size), FormSprite(kDraw));
     auto* badge = bg->node->Add<RealCareerForm>();
     badge->bg = bg;
-    badge->text = Kit::Heading(Kit::Box(bg, At::Fill(), "letter"), At::Fill(), {}, {.size = size * 0.62f, .color = Kit::kWhite});
+    badge->text =
+        Kit::Heading(Kit::Box(bg, At::Fill(), "letter"), At::Fill(), {}, {.size = size * 0.62f, .color = Kit::kWhite});
     form.badges.push_back(badge);
   }
   return form;

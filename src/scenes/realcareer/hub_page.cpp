@@ -69,7 +69,8 @@ void AddObjectiveMarks(RealCareerMainUI* page, Kit::Widget parent, const Place& 
   page->circleSprite = Kit::DiscSprite();
   UiRect* marks = Kit::Box(panel, At::Fill(24, 64, 24, 20), "marks");
   for (int i = 0; i < RealCareerSeasonObjectivesDatabase::kObjectivesPerSeason; ++i) {
-    UiRect* cell = Kit::Box(marks, At::Cell(i, RealCareerSeasonObjectivesDatabase::kObjectivesPerSeason, 1, 12), "mark");
+    UiRect* cell =
+        Kit::Box(marks, At::Cell(i, RealCareerSeasonObjectivesDatabase::kObjectivesPerSeason, 1, 12), "mark");
     Kit::Disc(cell, At::Center(64, 64), kMarkTrack);
     page->objectivesImages.push_back(Kit::Picture(cell, At::Center(52, 52), page->circleSprite));
   }
@@ -95,7 +96,8 @@ void AddMainPage(RealCareerUI* hub, Kit::Widget parent) {
   UiRect* chips = Kit::Box(side, At::TopStrip(0, kChipHeight), "chips");
   page->leagueNum = Chip(chips, At::Cell(0, 2), "label_league");
   page->positionNum = Chip(chips, At::Cell(1, 2), "label_place");
-  UiImage* week = Kit::Panel(side, At::TopStrip(kChipHeight + Kit::kGap, 96), {.fill = Kit::kRow, .edge = Kit::kHairline});
+  UiImage* week =
+      Kit::Panel(side, At::TopStrip(kChipHeight + Kit::kGap, 96), {.fill = Kit::kRow, .edge = Kit::kHairline});
   week->node->name = "week";
   page->weekText = Kit::Heading(week, At::Fill(16, 0, 16, 0), {}, {.size = 44});
   AddObjectiveMarks(page, side, At::Fill(0, kChipHeight + 96 + 2 * Kit::kGap, 0, 0));
@@ -105,12 +107,14 @@ void AddMainPage(RealCareerUI* hub, Kit::Widget parent) {
   Kit::SecondaryButton(row, At::Share(0, 0, third, 1).Inset(0, 0, Kit::kGap / 2, 0).Named("my_team"), "label_myteam")
       .WithIcon("groups")
       .OnClick(page, &RealCareerMainUI::TeamManagementClicked);
-  Kit::SecondaryButton(row, At::Share(third, 0, 2 * third, 1).Inset(Kit::kGap / 2, 0, Kit::kGap / 2, 0).Named("statistics"),
+  Kit::SecondaryButton(row,
+                       At::Share(third, 0, 2 * third, 1).Inset(Kit::kGap / 2, 0, Kit::kGap / 2, 0).Named("statistics"),
                        "label_statistics")
       .WithIcon("leaderboard")
       .OnClick(page, &RealCareerMainUI::StatisticsClicked);
-  Kit::SecondaryButton(row, At::Share(2 * third, 0, 3 * third, 1).Inset(Kit::kGap / 2, 0, Kit::kGap / 2, 0).Named("season_objectives"),
-                       "label_objectives")
+  Kit::SecondaryButton(
+      row, At::Share(2 * third, 0, 3 * third, 1).Inset(Kit::kGap / 2, 0, Kit::kGap / 2, 0).Named("season_objectives"),
+      "label_objectives")
       .WithIcon("flag")
       .OnClick(page, &RealCareerMainUI::SeasonObjectivesClicked);
   const Place primary = At::Share(0.7f, 0, 1, 1).Inset(Kit::kGap / 2, 0, 0, 0);
@@ -125,8 +129,8 @@ void AddMainPage(RealCareerUI* hub, Kit::Widget parent) {
 
 // The statistics
 
-constexpr const char* kStandingHeads[] = {"table_played", "table_wins", "table_draws", "table_losses",
-                                          "table_for",    "table_against", "table_diff", "table_points"};
+constexpr const char* kStandingHeads[] = {"table_played", "table_wins",    "table_draws", "table_losses",
+                                          "table_for",    "table_against", "table_diff",  "table_points"};
 constexpr float kFigureWidth = 88, kFormWidth = 260;
 
 Place FigureCell(int index) {
@@ -145,14 +149,14 @@ Row* AddRow(Node& parent, int rowsInView, float leastHeight) {
 }
 
 Ref<RealCareerStatisticsStandingsTeam> StandingsRow(Node& parent) {
-  auto* row = AddRow<RealCareerStatisticsStandingsTeam>(parent, MainMenu::RealCareerMaxTeams, 70);
+  auto* row = AddRow<RealCareerStatisticsStandingsTeam>(parent, MainMenu::RealCareerMaxTeams, 52);
   row->gradient = Kit::Plate(row, At::Fill(0, 0, 0, 6).Named("stripe"), Kit::kWhite);
   const Kit::Widget line = row->gradient;
   row->position = Kit::Heading(line, At::LeftStrip(8, 64).Named("place"), {}, {.size = 36});
   row->logo = Kit::Picture(line, At::LeftStrip(80, 64).Inset(0, 6, 0, 6));
   row->teamName = Kit::Label(line, At::Fill(160, 0, kFormWidth + 8 * kFigureWidth, 0).Named("club"), {},
                              {.size = 34, .align = Align::Left});
-  Ref<UiText>* figures[] = {&row->matches, &row->wins,         &row->draws,          &row->losses,
+  Ref<UiText>* figures[] = {&row->matches,  &row->wins,         &row->draws,          &row->losses,
                             &row->goalsFor, &row->goalsAgainst, &row->goalDifference, &row->points};
   for (int i = 0; i < std::ssize(figures); ++i) *figures[i] = Kit::Body(line, FigureCell(i), {}, {.size = 34});
   const HubKit::FormBadges form = HubKit::Form(line, At::RightStrip(0, kFormWidth), 40);
@@ -169,12 +173,14 @@ Ref<RealCareerStatisticsFixturesTeam> FixtureRow(Node& parent) {
   row->gradient = Kit::Plate(row, At::Fill(0, 0, 0, 6).Named("stripe"), Kit::kWhite);
   const Kit::Widget line = row->gradient;
   const float logoX = (kScoreWidth + kLogoWidth) / 2 + 8, nameGap = kScoreWidth / 2 + kLogoWidth + 28;
-  row->homeTeamName = Kit::Label(line, At::Share(0, 0, 0.5f, 1).Inset(16, 0, nameGap, 0), {}, {.size = 34, .align = Align::Right});
+  row->homeTeamName =
+      Kit::Label(line, At::Share(0, 0, 0.5f, 1).Inset(16, 0, nameGap, 0), {}, {.size = 34, .align = Align::Right});
   row->homeTeamLogo = Kit::Picture(line, At::Center(-logoX, 0, kLogoWidth, kLogoWidth));
   row->score = Kit::Heading(line, At::Center(kScoreWidth, 60), Kit::Raw("-"), {.size = 44});
   row->vsText = Kit::Caption(line, At::Center(0, -30, kScoreWidth, 26), "game_versus", {.size = 26});
   row->awayTeamLogo = Kit::Picture(line, At::Center(logoX, 0, kLogoWidth, kLogoWidth));
-  row->awayTeamName = Kit::Label(line, At::Share(0.5f, 0, 1, 1).Inset(nameGap, 0, 16, 0), {}, {.size = 34, .align = Align::Left});
+  row->awayTeamName =
+      Kit::Label(line, At::Share(0.5f, 0, 1, 1).Inset(nameGap, 0, 16, 0), {}, {.size = 34, .align = Align::Left});
   return row;
 }
 
@@ -224,7 +230,8 @@ void AddStandings(RealCareerStatisticsUI* page, Kit::Widget panel) {
   league.previous.icon->color = league.next.icon->color = kAccent;
   standings->leagueText = league.value;
   UiRect* heads = Kit::Box(head, At::Fill(), "columns");
-  for (int i = 0; i < std::ssize(kStandingHeads); ++i) Kit::Caption(heads, FigureCell(i), kStandingHeads[i], {.size = 28});
+  for (int i = 0; i < std::ssize(kStandingHeads); ++i)
+    Kit::Caption(heads, FigureCell(i), kStandingHeads[i], {.size = 28});
   Kit::Caption(heads, At::RightStrip(0, kFormWidth), "label_form", {.size = 28});
   const ListParts list = TabList(panel, 108);
   standings->scrollRect = list.list;
@@ -290,11 +297,11 @@ void AddStatisticsPage(RealCareerUI* hub, Kit::Widget parent) {
   const TabRow rows[] = {
       {Type::Standings, "season_table", "standings", &RealCareerStatisticsUI::StandingsClicked, AddStandings},
       {Type::Fixtures, "season_fixtures", "fixtures", &RealCareerStatisticsUI::FixturesClicked, AddFixtures},
-      {Type::TopPlayers, "label_top_players", "top_players", &RealCareerStatisticsUI::TopPlayersClicked,
-       AddTopPlayers},
+      {Type::TopPlayers, "label_top_players", "top_players", &RealCareerStatisticsUI::TopPlayersClicked, AddTopPlayers},
       {Type::MyTeam, "label_squad", "squad", &RealCareerStatisticsUI::MyTeamClicked, AddSquad},
   };
-  UiRect* tabs = Kit::Box(content, At::TopStrip(0, kTabsHeight, Kit::kOverhang).Inset(0, 0, Kit::kTouchSize + Kit::kGap, 0), "tabs");
+  UiRect* tabs = Kit::Box(
+      content, At::TopStrip(0, kTabsHeight, Kit::kOverhang).Inset(0, 0, Kit::kTouchSize + Kit::kGap, 0), "tabs");
   UiImage* panel = Kit::Panel(content, At::Fill(0, kTabsHeight + Kit::kGap, 0, 0));
   for (int i = 0; i < std::ssize(rows); ++i) {
     const Kit::ButtonParts tab = Kit::Tab(tabs, At::Cell(i, std::ssize(rows), 1, 20).Named(rows[i].name), rows[i].key)
@@ -324,7 +331,8 @@ RealCareerSeasonObjective* ObjectiveCard(RealCareerSeasonObjectivesUI* page, Kit
   card->icon = Kit::Picture(card, At::TopLeft(48, 48, 80, 80));
   card->title = Kit::Heading(card, At::Fill(172, 24, 28, 0).Inset(0, 0, 0, 0), {}, {.size = 38, .align = Align::Left});
   At::TopStrip(24, 110).Inset(172, 0, 28, 0).ApplyTo(*card->title->rect);
-  card->description = Kit::Body(card, At::TopStrip(140, 100).Inset(172, 0, 28, 0), {}, {.size = 32, .align = Align::Left});
+  card->description =
+      Kit::Body(card, At::TopStrip(140, 100).Inset(172, 0, 28, 0), {}, {.size = 32, .align = Align::Left});
 
   UiRect* bottom = Kit::Box(card, At::BottomStrip(24, 96).Inset(28, 0, 28, 0), "bottom");
   const Kit::TagParts reward = Kit::Counter(bottom, At::Left(0, 0, 260, 84), Kit::CoinSprite());
@@ -345,17 +353,20 @@ RealCareerSeasonObjective* ObjectiveCard(RealCareerSeasonObjectivesUI* page, Kit
   card->doneGlow = Kit::Glow(done, At::Right(-20, 0, 220, 220), Color::Hex(0x39FF4A));
   card->doneWave = Kit::Surface(done, At::Right(30, 0, 120, 120), Kit::DiscSprite(Color::kClear, Kit::kWhite, 0.12f));
   card->doneCheckMark = Kit::Icon(done, At::Right(40, 0, 100, 100), "check_circle", Color::Hex(0x39FF4A));
-  Kit::Heading(done, At::Fill(0, 0, 160, 0), "label_claimed", {.size = 36, .color = Color::Hex(0x39FF4A), .align = Align::Right});
+  Kit::Heading(done, At::Fill(0, 0, 160, 0), "label_claimed",
+               {.size = 36, .color = Color::Hex(0x39FF4A), .align = Align::Right});
 
   auto* failed = Kit::Add<CanvasGroup>(bottom, At::RightStrip(0, 400), "failed");
   card->failedCanvasGroup = failed;
   Kit::Icon(failed, At::Right(40, 0, 90, 90), "cancel", Kit::kDanger);
-  Kit::Heading(failed, At::Fill(0, 0, 150, 0), "label_failed", {.size = 36, .color = Kit::kDanger, .align = Align::Right});
+  Kit::Heading(failed, At::Fill(0, 0, 150, 0), "label_failed",
+               {.size = 36, .color = Kit::kDanger, .align = Align::Right});
   return card;
 }
 
 void AddObjectivesPage(RealCareerUI* hub, Kit::Widget parent) {
-  auto* page = AddPage<RealCareerSeasonObjectivesUI>(hub, parent, "season_objectives", RealCareerSubscenes::SeasonObjectives);
+  auto* page =
+      AddPage<RealCareerSeasonObjectivesUI>(hub, parent, "season_objectives", RealCareerSubscenes::SeasonObjectives);
   UiRect* content = ContentOf(page);
   for (int i = 0; i < RealCareerSeasonObjectivesDatabase::kObjectivesPerSeason; ++i)
     page->_objectives.push_back(ObjectiveCard(page, content, At::Cell(i, 2, 2, Kit::kGap)));
@@ -368,7 +379,8 @@ void AddSeasonEnd(RealCareerUI* hub, Node& parent) {
   RealCareerPopupUI* popup = dialog.popup;
   hub->seasonEndedPopup = popup;
   popup->neutralSprite = Kit::PlateSprite({.fill = Kit::kPanel, .edge = Kit::kHairline});
-  popup->promotedSprite = Kit::PlateSprite({.fill = Color::Hex(0x123A3A), .fillTo = Kit::kPanel, .edge = Color::Hex(0x39FF4A)});
+  popup->promotedSprite =
+      Kit::PlateSprite({.fill = Color::Hex(0x123A3A), .fillTo = Kit::kPanel, .edge = Color::Hex(0x39FF4A)});
   popup->demotedSprite = Kit::PlateSprite({.fill = Color::Hex(0x3A1830), .fillTo = Kit::kPanel, .edge = Kit::kDanger});
   popup->bgImage = dialog.panel;
   Kit::Title(dialog.top, At::Fill(), "season_ended");
@@ -389,11 +401,13 @@ void AddSeasonEnd(RealCareerUI* hub, Node& parent) {
     row->teamName = Kit::Label(plate, At::Fill(190, 0, 16, 0), {}, {.size = 36, .align = Align::Left});
     return row;
   };
-  Kit::SecondaryButton(dialog.footer, At::Cell(0, 2).Named("statistics"), "label_statistics")
-      .OnClick(popup, [popup] { popup->Hide(2); });
+  Kit::SecondaryButton(dialog.footer, At::Cell(0, 2).Named("statistics"), "label_statistics").OnClick(popup, [popup] {
+    popup->Hide(2);
+  });
   Kit::PrimaryButton(dialog.footer, At::Cell(1, 2).Named("new_season"), "label_new_season", kAccent)
       .OnClick(popup, [popup] { popup->Hide(1); });
-  popup->animator = Kit::Animate(popup, {dialog.Show(), dialog.Hide().Then("HideEvent", popup, &RealCareerPopupUI::HideEvent)});
+  popup->animator =
+      Kit::Animate(popup, {dialog.Show(), dialog.Hide().Then("HideEvent", popup, &RealCareerPopupUI::HideEvent)});
 }
 
 RealCareerRewardsLeague* RewardsTable(Kit::Widget parent) {
@@ -410,7 +424,8 @@ RealCareerRewardsLeague* RewardsTable(Kit::Widget parent) {
     UiRect* line = Kit::Box(lines, At::Row(i, 58, 4), "line");
     Kit::Body(line, At::Fill(0, 0, 140, 0), labels[i], {.size = 30, .align = Align::Left});
     Kit::Picture(line, At::Right(0, 0, 36, 36), Kit::CoinSprite());
-    *amounts[i] = Kit::Label(line, At::RightStrip(44, 100), {}, {.size = 34, .color = Kit::kGold, .align = Align::Right});
+    *amounts[i] =
+        Kit::Label(line, At::RightStrip(44, 100), {}, {.size = 34, .color = Kit::kGold, .align = Align::Right});
   }
   return table;
 }
@@ -453,7 +468,8 @@ void AddAbout(RealCareerUI* hub, Node& parent) {
   Kit::PrimaryButton(dialog.footer, At::Share(0.3f, 0, 0.7f, 1).Named("ok"), "label_ok", kAccent)
       .OnClick(popup, &RealCareerAboutUI::Hide);
   dialog.shade.OnClick(popup, &RealCareerAboutUI::Hide);
-  popup->animator = Kit::Animate(popup, {dialog.Show(), dialog.Hide().Then("HideEvent", popup, &RealCareerAboutUI::HideEvent)});
+  popup->animator =
+      Kit::Animate(popup, {dialog.Show(), dialog.Hide().Then("HideEvent", popup, &RealCareerAboutUI::HideEvent)});
 }
 
 void AddTutorial(RealCareerUI* hub, Node& parent) {

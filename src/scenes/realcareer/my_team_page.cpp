@@ -1,5 +1,4 @@
 #include "menus/widgets/menu_player_model.h"
-#include "teams_shop/ui/quick_match_selected_team.h"
 #include "players/catalogues/player_database.h"
 #include "realcareer/ui/real_career_my_team.h"
 #include "realcareer/ui/real_career_team_management.h"
@@ -8,6 +7,7 @@
 #include "scenes/teams_shop/menu_player.h"
 #include "scenes/teams_shop/name_fields.h"
 #include "scenes/teams_shop/team_widgets.h"
+#include "teams_shop/ui/quick_match_selected_team.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -86,7 +86,8 @@ void AddOverview(RealCareerMyTeamCustomizationUI* page, Kit::Widget parent) {
   Ref<RealCareerMyTeamButton>* buttons[] = {&page->logoButton, &page->homeKitButton, &page->awayKitButton,
                                             &page->goalieKitButton, &page->ballButton};
   for (int i = 0; i < std::ssize(kCategories); ++i) {
-    const Place place = i < 3 ? At::Share(i / 3.0f, 0.5f, (i + 1) / 3.0f, 1) : At::Share((i - 3) / 2.0f, 0, (i - 2) / 2.0f, 0.5f);
+    const Place place =
+        i < 3 ? At::Share(i / 3.0f, 0.5f, (i + 1) / 3.0f, 1) : At::Share((i - 3) / 2.0f, 0, (i - 2) / 2.0f, 0.5f);
     UiImage* panel = Kit::Panel(overview.content, place.Inset(Kit::kGap / 2).Named(kCategories[i].name),
                                 {.fill = Color::Hex(0x1E4399), .fillTo = Kit::kPanel, .edge = Kit::kHairline});
     Kit::Tappable(panel).OnClick(page, kCategories[i].clicked);
@@ -110,20 +111,24 @@ void AddConfirmWindow(RealCareerMyTeamCustomizationUI* page, Node& screen) {
   window->title = Kit::Title(frame.top, At::Fill());
   window->energyBgSprite = Kit::GlowSprite();
   window->kitBgSprite = window->energyBgSprite;
-  window->bgTypeImage = Kit::Surface(frame.body, At::Center(0, 60, 620, 520), window->energyBgSprite, kAccent.WithAlpha(0.3f));
+  window->bgTypeImage =
+      Kit::Surface(frame.body, At::Center(0, 60, 620, 520), window->energyBgSprite, kAccent.WithAlpha(0.3f));
   UiRect* pictureBox = Kit::Box(frame.body, At::Center(0, 60, 0, 0), "picture");
   pictureBox->node->SetLocalScale(0.8f);
   window->logo = Kit::Picture(pictureBox, At::Center(400, 400));
   window->logo->mode = UiImage::Mode::Fitted;
   window->dqText = Kit::Body(frame.body, At::BottomStrip(0, 80), {}, {.size = 38, .color = kAccent});
-  const Kit::ButtonParts buy = Kit::PrimaryButton(frame.footer, At::Cell(1, 2).Named("buy"), {}, Kit::kGold)
-                                   .OnClick(window, [window] { window->ButtonClicked(true); });
+  const Kit::ButtonParts buy =
+      Kit::PrimaryButton(frame.footer, At::Cell(1, 2).Named("buy"), {}, Kit::kGold).OnClick(window, [window] {
+        window->ButtonClicked(true);
+      });
   buy.label->SetEnabled(false);
   Kit::Picture(buy, At::Left(40, 0, 52, 52), Kit::CoinSprite());
   window->price = Kit::Heading(buy, At::Fill(100, 0, 30, 0), {}, {.size = 44, .color = Kit::kNight});
   window->buttonObj = buy->node;
-  Kit::SecondaryButton(frame.footer, At::Cell(0, 2).Named("close"), "label_close")
-      .OnClick(window, [window] { window->ButtonClicked(false); });
+  Kit::SecondaryButton(frame.footer, At::Cell(0, 2).Named("close"), "label_close").OnClick(window, [window] {
+    window->ButtonClicked(false);
+  });
   window->_animator = Kit::Animate(
       window, {frame.Show().Enable(layer.canvas).Then("ShowEvent", window, &RealCareerMyTeamConfirmWindow::ShowEvent),
                frame.Hide()
@@ -199,10 +204,11 @@ void AddSquad(RealCareerTeamManagementUI* squad, Kit::Widget parent) {
   team->teamNameField->editEnded.Subscribe(team, &RealCareerTeamManagementTeam::TeamNameCheck);
   team->abbreviationField->editEnded.Subscribe(team, &RealCareerTeamManagementTeam::AbbreviationCheck);
   squad->customTeam = team;
-  squad->restoreButton = Kit::SecondaryButton(club, At::Right(Kit::kOverhang, 0, 460, Kit::kButtonHeight).Named("restore_all"),
-                                              "customization_restore")
-                             .WithIcon("restore")
-                             .OnClick(squad, &RealCareerTeamManagementUI::ShowConfirmWindow);
+  squad->restoreButton =
+      Kit::SecondaryButton(club, At::Right(Kit::kOverhang, 0, 460, Kit::kButtonHeight).Named("restore_all"),
+                           "customization_restore")
+          .WithIcon("restore")
+          .OnClick(squad, &RealCareerTeamManagementUI::ShowConfirmWindow);
 
   UiImage* panel = Kit::Panel(parent, At::Fill(0, kClubRow + 16, 0, 0));
   UiRect* heads = Kit::Box(panel, At::TopStrip(4, kHeadsHeight).Inset(12, 0, kCaptainWidth, 0), "heads");
@@ -256,18 +262,21 @@ void AddMyTeamPage(RealCareerUI* hub, Kit::Widget parent) {
   auto* squad = part.content->node->Add<RealCareerTeamManagementUI>();
   page->teamManagementUI = squad;
   squad->team = TeamCard(left, At::TopStrip(kTabsHeight + Kit::kGap, kTeamCardHeight), kAccent);
-  squad->menuPlayerModel =
-      MenuPlayer(left, At::Fill(0, kTabsHeight + kTeamCardHeight + 2 * Kit::kGap, 0, 0),
-                 {.sortingOrder = MenuOrder::kModeScreen, .offersShop = false, .accent = kAccent});
+  squad->menuPlayerModel = MenuPlayer(left, At::Fill(0, kTabsHeight + kTeamCardHeight + 2 * Kit::kGap, 0, 0),
+                                      {.sortingOrder = MenuOrder::kModeScreen, .offersShop = false, .accent = kAccent});
   squad->menuPlayerModel->parentWindow = hub;
 
   UiRect* right = Kit::Box(part.content, At::Fill(kLeftColumn + Kit::kGap, 0, 0, 0), "right");
   const HubKit::Part cosmetics = HubKit::HiddenPart(right, At::Fill(), "custom");
   const HubKit::Part squadPart = HubKit::HiddenPart(right, At::Fill(), "player_edit");
-  page->subscenes.push_back({.type = RealCareerMyTeamSubsceneType::Custom, .canvas = cosmetics.canvas,
-                             .raycaster = cosmetics.raycaster, .animator = HubKit::LitTab(custom)});
-  page->subscenes.push_back({.type = RealCareerMyTeamSubsceneType::PlayerEdit, .canvas = squadPart.canvas,
-                             .raycaster = squadPart.raycaster, .animator = HubKit::LitTab(edit)});
+  page->subscenes.push_back({.type = RealCareerMyTeamSubsceneType::Custom,
+                             .canvas = cosmetics.canvas,
+                             .raycaster = cosmetics.raycaster,
+                             .animator = HubKit::LitTab(custom)});
+  page->subscenes.push_back({.type = RealCareerMyTeamSubsceneType::PlayerEdit,
+                             .canvas = squadPart.canvas,
+                             .raycaster = squadPart.raycaster,
+                             .animator = HubKit::LitTab(edit)});
 
   auto* customization = cosmetics.content->node->Add<RealCareerMyTeamCustomizationUI>();
   page->customizationUI = customization;
