@@ -120,6 +120,14 @@ StateReport StateReport::Read(std::string_view only) {
       const std::string table = Describe(career->Save()->LeagueTeams(career->Save()->MyLeagueId()));
       report.AddText("careerTable", table);
       report.Add("tableBalanced", table != "unbalanced");
+      using enum RealCareerCosmeticDefinitionType;
+      const RealCareerProgressSave& save = *career->Save();
+      report.AddText(
+          "cosmetics",
+          fmt::format("logo {} ball {} home {} away {} keeper {}", save.GetUsedCosmeticIdByType(Logos, false),
+                      save.GetUsedCosmeticIdByType(Balls, false), save.GetUsedCosmeticIdByType(PlayerKits, true),
+                      save.GetUsedCosmeticIdByType(PlayerKits, false),
+                      save.GetUsedCosmeticIdByType(GoalieKits, false)));
     }
   }
   if (const Game* game = Game::Instance()) {

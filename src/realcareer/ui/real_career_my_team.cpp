@@ -507,6 +507,7 @@ void RealCareerMyTeamCustomizationUI::CreateListOfCosmetics(Kind type, bool home
       locked = !save->IsCosmeticUnlocked(def->ID(), type);
       active = def->ID() == GetUsedIdByType(type, homeKits);
     }
+    tile->node->name = fmt::format("cosmetic_{}", def->ID());
     tile->Setup(this, locked, active, def, _teamDef);
     ++placed;
     if (++column < _cosmeticsInRow) {
