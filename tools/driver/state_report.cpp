@@ -4,6 +4,7 @@
 #include "controls/player_input_manager.h"
 #include "core/constants/preference_keys.h"
 #include "core/constants/scenes.h"
+#include "core/database.h"
 #include "core/economy/currency.h"
 #include "core/economy/energy.h"
 #include "core/saves/game_data.h"
@@ -15,6 +16,7 @@
 #include "match/hud/game_score.h"
 #include "match/hud/game_time.h"
 #include "menus/main_menu.h"
+#include "players/catalogues/player_database.h"
 #include "practice/pratcise_game.h"
 #include "realcareer/model/real_career_progress.h"
 #include "season/model/season_progress.h"
@@ -120,6 +122,7 @@ StateReport StateReport::Read(std::string_view only) {
       const std::string table = Describe(career->Save()->LeagueTeams(career->Save()->MyLeagueId()));
       report.AddText("careerTable", table);
       report.Add("tableBalanced", table != "unbalanced");
+      report.Add("captain", Database::Players().GetTeamCaptainId(club, true));
       using enum RealCareerCosmeticDefinitionType;
       const RealCareerProgressSave& save = *career->Save();
       report.AddText(
