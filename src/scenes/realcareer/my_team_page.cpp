@@ -21,7 +21,8 @@ constexpr float kTileGap = 20;
 /// The largest tile, and its proportions.
 constexpr Vector2 kTile{190, 250};
 constexpr float kSquadRow = 62, kClubRow = 100, kHeadsHeight = 44;
-constexpr int kLongestClubName = 18, kAbbreviation = 3;
+// The catalogue's longest club name has 19 letters.
+constexpr int kLongestClubName = 22, kAbbreviation = 3;
 
 struct CategoryLook {
   Category category;
