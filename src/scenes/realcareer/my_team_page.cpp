@@ -28,14 +28,17 @@ struct CategoryLook {
   Category category;
   const char* name;
   const char* key;
+  /// Shorter, for its tab.
+  const char* tabKey;
   void (RealCareerMyTeamCustomizationUI::*clicked)();
 };
 constexpr CategoryLook kCategories[] = {
-    {Category::Logos, "logos", "label_logo", &RealCareerMyTeamCustomizationUI::LogoClicked},
-    {Category::HomeKits, "home_kits", "label_home_kit", &RealCareerMyTeamCustomizationUI::HomeKitClicked},
-    {Category::AwayKits, "away_kits", "label_away_kit", &RealCareerMyTeamCustomizationUI::AwayKitClicked},
-    {Category::GoalieKits, "goalie_kits", "goalie_kit2", &RealCareerMyTeamCustomizationUI::GoalieKitClicked},
-    {Category::Balls, "balls", "label_ball", &RealCareerMyTeamCustomizationUI::BallClicked},
+    {Category::Logos, "logos", "label_logo", "tab_logo", &RealCareerMyTeamCustomizationUI::LogoClicked},
+    {Category::HomeKits, "home_kits", "label_home_kit", "tab_home", &RealCareerMyTeamCustomizationUI::HomeKitClicked},
+    {Category::AwayKits, "away_kits", "label_away_kit", "tab_away", &RealCareerMyTeamCustomizationUI::AwayKitClicked},
+    {Category::GoalieKits, "goalie_kits", "goalie_kit2", "tab_keeper",
+     &RealCareerMyTeamCustomizationUI::GoalieKitClicked},
+    {Category::Balls, "balls", "label_ball", "tab_ball", &RealCareerMyTeamCustomizationUI::BallClicked},
 };
 
 /// As large as six fit across the list, with their gaps.
@@ -147,7 +150,7 @@ void AddCosmetics(RealCareerMyTeamCustomizationUI* page, Kit::Widget parent, Nod
   UiRect* tabs = Kit::Box(frame.content, At::TopStrip(0, kTabsHeight, Kit::kOverhang), "tabs");
   for (int i = 0; i < std::ssize(kCategories); ++i) {
     const Kit::ButtonParts tab =
-        Kit::Tab(tabs, At::Cell(i, std::ssize(kCategories), 1, 14).Named(kCategories[i].name), kCategories[i].key)
+        Kit::Tab(tabs, At::Cell(i, std::ssize(kCategories), 1, 14).Named(kCategories[i].name), kCategories[i].tabKey)
             .OnClick(page, kCategories[i].clicked);
     tab.label->SetFontSize(30);
     page->buttons.push_back({.type = kCategories[i].category, .animator = HubKit::LitTab(tab)});
