@@ -41,12 +41,13 @@ UiRect* ContentOf(RealCareerSubsceneUI* page) { return UiRect::Of(page->node->Ch
 // The main page
 
 RealCareerNextMatchTeam* CardSide(Kit::Widget card, float left, float right, Ref<UiText>& name) {
-  UiRect* side = Kit::Box(card, At::Share(left, 0, right, 1).Inset(0, kCardTitleHeight, 0, 24), "side");
+  // Centred in the card, however tall the screen makes it.
+  UiRect* side = Kit::Box(card, At::Share(left, 0.5f, right, 0.5f).Inset(0, -230, 0, -230).Moved(0, -20), "side");
   auto* team = side->node->Add<RealCareerNextMatchTeam>();
-  Kit::Glow(side, At::Top(0, 10, 360, 330), Kit::kWhite.WithAlpha(0.16f));
-  team->logo = Kit::Picture(side, At::Top(0, 40, 260, 260));
-  name = Kit::Heading(side, At::Top(0, 314, 460, 64), {}, {.size = 42});
-  const HubKit::FormBadges form = HubKit::Form(side, At::Top(0, 396, 300, kFormSize), kFormSize);
+  Kit::Glow(side, At::Top(0, -10, 360, 330), Kit::kWhite.WithAlpha(0.16f));
+  team->logo = Kit::Picture(side, At::Top(0, 20, 260, 260));
+  name = Kit::Heading(side, At::Top(0, 294, 460, 64), {}, {.size = 42});
+  const HubKit::FormBadges form = HubKit::Form(side, At::Top(0, 376, 300, kFormSize), kFormSize);
   team->_forms = form.badges;
   team->look.winSprite = HubKit::FormSprite(HubKit::kWin);
   team->look.drawSprite = HubKit::FormSprite(HubKit::kDraw);
@@ -67,12 +68,13 @@ void AddObjectiveMarks(RealCareerMainUI* page, Kit::Widget parent, const Place& 
   Kit::Caption(panel, At::TopStrip(14, 40), "label_season_objectives", {.size = 30});
   page->checkMarkSprite = Kit::IconSprite("check_circle");
   page->circleSprite = Kit::DiscSprite();
-  UiRect* marks = Kit::Box(panel, At::Fill(24, 64, 24, 20), "marks");
-  for (int i = 0; i < RealCareerSeasonObjectivesDatabase::kObjectivesPerSeason; ++i) {
-    UiRect* cell =
-        Kit::Box(marks, At::Cell(i, RealCareerSeasonObjectivesDatabase::kObjectivesPerSeason, 1, 12), "mark");
-    Kit::Disc(cell, At::Center(64, 64), kMarkTrack);
-    page->objectivesImages.push_back(Kit::Picture(cell, At::Center(52, 52), page->circleSprite));
+  constexpr int kMarks = RealCareerSeasonObjectivesDatabase::kObjectivesPerSeason;
+  UiRect* marks = Kit::Box(panel, At::Fill(20, 64, 20, 16), "marks");
+  for (int i = 0; i < kMarks; ++i) {
+    UiRect* row = Kit::Box(marks, At::Cell(i, 1, kMarks, 8), "mark");
+    Kit::Disc(row, At::Left(0, 0, 56, 56), kMarkTrack);
+    page->objectivesImages.push_back(Kit::Picture(row, At::Left(6, 0, 44, 44), page->circleSprite));
+    page->objectivesTexts.push_back(Kit::Body(row, At::Fill(72, 0, 0, 0), {}, {.size = 28, .align = Align::Left}));
   }
   page->objectivesMark = Kit::Badge(panel)->node;
 }
