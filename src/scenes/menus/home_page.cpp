@@ -84,7 +84,8 @@ void AddTiles(Home* home, Kit::Widget grid) {
   Register(home, quick, MenuContext::QuickMatch, Kit::kGreenWash.from, &Home::QuickMatchModeClicked);
 
   const auto career = PictureTile(grid, Cell("career", kColumn, kUpperRow, 1, 1),
-                                  {"label_career", "home_career", {}, Kit::kBlueWash}, CareerPicture);
+                                  {"label_career", Kit::Raw(" "), {}, Kit::kBlueWash}, CareerPicture);
+  home->careerDetail = career.detail;
   NarrowWords(career, 0.6f, 76);
   Register(home, career, MenuContext::GameMode, Kit::kBlueWash.from, &Home::RealCareerClicked);
 

@@ -33,7 +33,7 @@ void EventsPicture(Kit::Widget tile) {
 void CareerPicture(Kit::Widget tile) {
   UiRect* stage = Stage(tile, 0.4f);
   Kit::Picture(stage, At::Fill(-12), Kit::RaysSprite(), Kit::kWhite.WithAlpha(0.35f));
-  Kit::Icon(stage, At::Fill(10), "shield");
+  Kit::Picture(stage, At::Fill(), TrophyPicture(GameType::RealCareer));
 }
 
 void BasicsPicture(Kit::Widget tile) {
