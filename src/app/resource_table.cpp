@@ -4,6 +4,7 @@
 #include "menus/game_mode_wrapper.h"
 #include "scenes/career/career_map.h"
 #include "scenes/career/level_templates.h"
+#include "scenes/challenges/daily_map.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/season/screens.h"
 #include "scenes/teams_shop/screens.h"
@@ -31,6 +32,7 @@ void ProvideResources() {
   ProvideCompetitionScreens();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);
+  Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::DailyChallenges), Prefabs::DailyChallengesMap);
 }
 
 }  // namespace Torvesk::Kestrova

@@ -140,6 +140,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   void SetupSeasonMode(GameMode* screen);
   void SetupTournamentMode(GameMode* screen);
   void SetupQuickMatchMode(GameMode* screen);
+  void SetupDailyChallenges(GameMode* screen);
 
   // Entries
   /// These two open a screen that is loaded, and do nothing otherwise.
@@ -278,6 +279,12 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   void CupFinished(int type, bool eventUpdate);
   void CupFinishedEnd();
   void CupFinishedEventUpdateEnd(int type);
+
+  // The daily challenges' end of a cycle (main_menu_challenges.cpp)
+  void DivisionUp(bool promotion, int fromDivision, int toDivision, bool doubleRewards);
+  void DivisionUpEnd(bool doubleRewards);
+  void SetupDivisionUp(DivisionUpPopup* popup) { _divisionUpWindow = popup; }
+  bool DivisionUpIsShown() const;
 
   // Dialogs
   void ShowQuitConfirmWindow();
@@ -422,6 +429,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   Routine LoadLevelUp(int from, int to);
   Routine LoadRewardScreen(int type, std::function<void()> loadCallback);
   Routine UnloadPopupScene(int scene);
+  Routine LoadDivisionUp(bool promotion, int fromDivision, int toDivision, bool doubleRewards);
   void ReturnFromReward();
   void ReturnToCompetition(int reward);
 
@@ -456,6 +464,8 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   Ref<Kestrova::LevelUp> _levelUpWindow;
   Ref<Kestrova::RewardScreen> _rewardScreenWindow;
   bool _levelUpIsLoading = false, _rewardScreenIsRunning = false;
+  Ref<DivisionUpPopup> _divisionUpWindow;
+  bool _divisionUpIsLoading = false;
 
   /// In this frame a home button was released, and a place was entered.
   bool _isUp = false, _isClick = false;

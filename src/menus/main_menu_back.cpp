@@ -114,7 +114,9 @@ void MainMenu::DeviceBackClicked() {
 
 /// A popup that is still opening or closing takes the key too, and ignores it.
 bool MainMenu::ClosePopup() {
-  if (IsVisible(confirmWindow)) {
+  if (DivisionUpIsShown()) {
+    _divisionUpWindow->TriggerHide();
+  } else if (IsVisible(confirmWindow)) {
     confirmWindow->Cancel(true);
   } else if (IsVisible(helpPopupWindow)) {
     helpPopupWindow->Cancel();

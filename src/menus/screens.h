@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/widgets/game_window.h"
 #include "menus/game_mode.h"
 #include "menus/menu_context.h"
 
@@ -10,6 +11,7 @@
 namespace Torvesk::Kestrova {
 
 class CareerProgress;
+class DailyChallengeProgress;
 class SeasonProgress;
 class SeasonSchedule;
 class TournamentProgress;
@@ -27,6 +29,22 @@ class CareerScreen : public GameMode {
 
  protected:
   bool delayReward = false;
+};
+
+/// `DailyChallengesUI`, the map of the day's cycle.
+class DailyChallengesScreen : public GameMode {
+ public:
+  virtual void Setup(DailyChallengeProgress* progress) = 0;
+  /// After the division pop-up has closed.
+  virtual void EndCycleEnd(bool doubleRewards) = 0;
+};
+
+/// `DivisionUp`, the pop-up at a cycle's end, in a scene of its own.
+class DivisionUpPopup : public GameWindow {
+ public:
+  virtual void Setup(bool divisionUp, int oldDiv, int newDiv, bool doubleRewards) = 0;
+  /// Starts closing.
+  virtual void TriggerHide() = 0;
 };
 
 /// A competition with a next match to play.

@@ -1,6 +1,7 @@
 #include "scenes/menus/menu_scene.h"
 
 #include "career/ui/basics_career_mode.h"
+#include "challenges/ui/daily_challenge_career_mode.h"
 #include "core/economy/leveling.h"
 #include "core/layers.h"
 #include "engine/render/camera.h"
@@ -15,6 +16,7 @@
 #include "menus/windows/settings.h"
 #include "players/appearance/player_name_render.h"
 #include "scenes/challenges/achievement_banner.h"
+#include "scenes/challenges/daily_map.h"
 #include "scenes/core/notices.h"
 #include "scenes/core/sounds.h"
 #include "scenes/core/widgets.h"
@@ -76,6 +78,7 @@ void AddPlaces(Node& root, MainMenu& menu) {
   menu.gamemodesWindow = ModeList(root, menu);
   AddCompetitionTiles(*menu.gamemodesWindow);
   AddModeTile<BasicsCareerMode>(*menu.gamemodesWindow, Career_Basics);
+  Prefabs::DressDailyTile(*AddModeTile<DailyChallengeCareerMode>(*menu.gamemodesWindow, DailyChallenges));
 
   Settings* settings = SettingsPage(root);
   menu.settingsWindow = settings;
