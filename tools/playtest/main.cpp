@@ -10,13 +10,14 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr std::string_view kUsage =
-    "playtest [--data DIR] [--save basics-done] [--coins N] [--seed N] [--size 1280x720] [--utc 2027-01-15T12:00:00] "
+    "playtest [--data DIR] [--save basics-done|daily-complete] [--coins N] [--seed N] [--size 1280x720] [--utc "
+    "2027-01-15T12:00:00] "
     "[--gl] [--real-time] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
   DriverOptions driver;
-  bool basicsDone = false;
+  bool basicsDone = false, dailyComplete = false;
   int coins = 0;
   bool allowErrors = false;
   /// "-" is standard input.
@@ -30,8 +31,8 @@ Options ReadOptions(Arguments arguments) {
     if (word == "--data") {
       options.driver.dataFolder = arguments.Word();
     } else if (word == "--save") {
-      arguments.OneOf({"basics-done"});
-      options.basicsDone = true;
+      options.dailyComplete = arguments.OneOf({"basics-done", "daily-complete"}) == 1;
+      options.basicsDone = !options.dailyComplete;
     } else if (word == "--coins") {
       options.coins = arguments.Integer();
     } else if (word == "--seed") {
@@ -63,8 +64,8 @@ void Play(const Options& options) {
 
   Driver driver(options.driver);
   if (options.coins != 0) Currency::Instance()->UpdateByValue(options.coins);
-  if (options.basicsDone) {
-    SaveBasicsDone();
+  if (options.basicsDone || options.dailyComplete) {
+    options.dailyComplete ? SaveDailyComplete() : SaveBasicsDone();
     driver.Restart();
   }
   Script script(driver, std::cout);

@@ -81,10 +81,9 @@ void DailyChallengeCareerMode::UpdateTimerText() {
     const auto left = std::chrono::floor<std::chrono::seconds>(_ts);
     const auto hours = std::chrono::duration_cast<std::chrono::hours>(left).count() % 24;
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(left).count() % 60;
-    bottomText->SetText(
-        Loc::Fill("challenge_cycle_timeout", Utils::WhiteBold(Utils::FormatTime(static_cast<int>(hours),
-                                                                                static_cast<int>(minutes),
-                                                                                static_cast<int>(left.count() % 60)))));
+    bottomText->SetText(Loc::Fill("challenge_cycle_timeout",
+                                  Utils::WhiteBold(Utils::FormatTime(static_cast<int>(hours), static_cast<int>(minutes),
+                                                                     static_cast<int>(left.count() % 60)))));
     return;
   }
   updateTimer = 0;

@@ -86,18 +86,17 @@ void DailyChallengesUI::UpdateTimerText(bool doEndCycle) {
     const auto hours = std::chrono::duration_cast<std::chrono::hours>(left).count() % 24;
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(left).count() % 60;
     const auto seconds = left.count() % 60;
-    timerText->SetText(Loc::Fill("challenge_cycle_timeout", Utils::WhiteBold(Utils::FormatTime(
-                                                               static_cast<int>(hours), static_cast<int>(minutes),
-                                                               static_cast<int>(seconds)))));
+    timerText->SetText(Loc::Fill("challenge_cycle_timeout",
+                                 Utils::WhiteBold(Utils::FormatTime(static_cast<int>(hours), static_cast<int>(minutes),
+                                                                    static_cast<int>(seconds)))));
     return;
   }
   updateTimer = 0;
   timerText->SetText(Loc::Fill("challenge_cycle_timeout", Utils::WhiteBold(ZeroTime)));
   if (!doEndCycle || endCycle) return;
   endCycle = true;
-  const std::int64_t late =
-      std::clamp<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(_ts).count(), -kLongestAbsence,
-                               kLongestAbsence);
+  const std::int64_t late = std::clamp<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(_ts).count(),
+                                                     -kLongestAbsence, kLongestAbsence);
   const bool doubleRewardsNext = std::abs(late) < DoubleRewardsTimeLimit + 1;
   EndCycle(doubleRewardsNext);
   mainMenu->AchievementUpdate(Core::AchievementDailyChallengeProfileId);

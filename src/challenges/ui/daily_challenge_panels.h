@@ -94,8 +94,8 @@ class DailyChallengeInfo : public CareerModeInfoWindow {
 
   void Setup(const BaseCareerDefinition* baseItem, const DailyChallengeCycleItem* cycleItem, int index,
              bool doubleRewards, bool claim = false, bool isSpecialMode = false, const std::string& trophyName = {});
-  void SetupSpecial(const CareerProgressNode* progressNode, bool canClaim, bool isClaimed, const SpritePtr& trophySprite,
-                    const std::string& trophyName);
+  void SetupSpecial(const CareerProgressNode* progressNode, bool canClaim, bool isClaimed,
+                    const SpritePtr& trophySprite, const std::string& trophyName);
 
   /// The button is enabled and labelled for that.
   void SetButton(bool interactable, const char* labelKey);

@@ -112,8 +112,8 @@ void DailyChallengeSpecialNode::OnDisable() { Loc::LanguageChanged().Unsubscribe
 
 void DailyChallengeSpecialNode::UpdateUnlockInfo() {
   if (!unlockInfo) return;
-  unlockInfo->SetText(
-      Loc::Fill("challenge_unlock_firstplace", Format(FirstPlaceFormat, Loc::Get("challenge_unlock_firstplace_param"))));
+  unlockInfo->SetText(Loc::Fill("challenge_unlock_firstplace",
+                                Format(FirstPlaceFormat, Loc::Get("challenge_unlock_firstplace_param"))));
 }
 
 void DailyChallengeSpecialNode::SetupSpecial(DailyChallengesUI* screen, const CareerProgressNode* node, int careerId,

@@ -13,9 +13,9 @@ namespace Torvesk::Kestrova {
 namespace {
 
 /// The achievement of reaching each division above the first.
-constexpr std::array kDivisionAchievements{0, Core::AchievementDailyChallengeSilverId, Core::AchievementDailyChallengeGoldId,
-                                           Core::AchievementDailyChallengePlatinumId,
-                                           Core::AchievementDailyChallengeDiamondId};
+constexpr std::array kDivisionAchievements{
+    0, Core::AchievementDailyChallengeSilverId, Core::AchievementDailyChallengeGoldId,
+    Core::AchievementDailyChallengePlatinumId, Core::AchievementDailyChallengeDiamondId};
 
 }  // namespace
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "challenges/ui/daily_challenge_panels.h"
-#include "challenges/ui/daily_challenge_career_mode.h"
-#include "challenges/ui/daily_challenges_ui.h"
 #include "challenges/model/daily_challenge_cycles.h"
+#include "challenges/ui/daily_challenge_career_mode.h"
+#include "challenges/ui/daily_challenge_panels.h"
+#include "challenges/ui/daily_challenges_ui.h"
 #include "core/widgets/effects.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text_field.h"
@@ -85,8 +85,8 @@ DailyChallengeSpecialNode* TrophyNode(Node& parent) {
 Ref<LeaderboardPlayer> LadderRow(Node& parent) {
   auto& row = *Add<LeaderboardPlayer>(parent, At::TopStrip(0, kRowHeight), "ladder_row");
   Plate(&row, At::Fill(), kRow, 8);
-  row.selectionBorder = Surface(&row, At::Fill(), PlateSprite({.fill = kLime.WithAlpha(0.15f), .edge = kLime,
-                                                              .edgeWidth = 4, .radius = 8}));
+  row.selectionBorder = Surface(
+      &row, At::Fill(), PlateSprite({.fill = kLime.WithAlpha(0.15f), .edge = kLime, .edgeWidth = 4, .radius = 8}));
   row.rank = Heading(&row, At::Left(10, 0, 70, kRowHeight), {}, {.size = 34, .color = kGold});
   row.playerName = Label(&row, At::Fill(90, 0, 150, 0), {}, {.size = 32, .align = Align::Left});
   row.points = Heading(&row, At::Right(16, 0, 130, kRowHeight), {}, {.size = 32, .align = Align::Right});
@@ -94,8 +94,8 @@ Ref<LeaderboardPlayer> LadderRow(Node& parent) {
 }
 
 Ref<UiImage> DivisionSweep(UiImage& bg) {
-  UiImage* sweep = Solid(Add<RectMask>(&bg, At::Fill(), "sweep"), At::Center(-700, 0, 160, 260),
-                         kWhite.WithAlpha(0.25f));
+  UiImage* sweep =
+      Solid(Add<RectMask>(&bg, At::Fill(), "sweep"), At::Center(-700, 0, 160, 260), kWhite.WithAlpha(0.25f));
   sweep->lean = kLean;
   return sweep;
 }
@@ -104,9 +104,10 @@ void AddTabs(DailyChallengeLadder& ladder, UiRect& panel) {
   ladder.buttonSprites = {TabSprite(false), TabSprite(true), TabSprite(true, kGold)};
   const auto tab = [&](int index, const char* key, auto handler) {
     const ButtonParts button =
-        Tab(&panel, At::Top(index == 0 ? -150 : 150, 36, 290, index == 0 ? kSelectedTabHeight : kTabHeight)
-                        .Pivot(Align::Top)
-                        .Named(index == 0 ? "ladder_tab" : "rewards_tab"),
+        Tab(&panel,
+            At::Top(index == 0 ? -150 : 150, 36, 290, index == 0 ? kSelectedTabHeight : kTabHeight)
+                .Pivot(Align::Top)
+                .Named(index == 0 ? "ladder_tab" : "rewards_tab"),
             key, index == 0)
             .OnClick(&ladder, handler);
     return std::pair{button.face, button.label};
@@ -129,14 +130,15 @@ DailyChallengeLadder* LadderPanel(Widget parent) {
   ladder.divisionBg = Panel(board, At::TopStrip(0, 96), {.fill = kWhite, .radius = 14});
   ladder.divisionName = Title(ladder.divisionBg, At::Fill(20, 0, 20, 0), {}, {.size = 52, .shadow = true});
   UiImage* sweep = DivisionSweep(*ladder.divisionBg);
-  ladder.divisionBgAnimator = Animate(ladder.divisionBg, {Clip("rest").Fade(sweep, 0, 0),
-                                                          Clip("gradient", 0.9f)
-                                                              .Slide(sweep, {-700, 0}, {700, 0}, Ease::Linear)
-                                                              .During(0, 0.2f)
-                                                              .FadeIn(sweep)
-                                                              .During(0.7f, 0.9f)
-                                                              .FadeOut(sweep)},
-                                      "rest");
+  ladder.divisionBgAnimator =
+      Animate(ladder.divisionBg,
+              {Clip("rest").Fade(sweep, 0, 0), Clip("gradient", 0.9f)
+                                                   .Slide(sweep, {-700, 0}, {700, 0}, Ease::Linear)
+                                                   .During(0, 0.2f)
+                                                   .FadeIn(sweep)
+                                                   .During(0.7f, 0.9f)
+                                                   .FadeOut(sweep)},
+              "rest");
   for (int division = 0; division < DailyChallengeLadder::kDivisions; ++division) {
     const Color color = kDivisionColors[division];
     ladder.divisionBgs.push_back(GradientSprite(color.Shaded(0.45f), color, Align::Right));
@@ -198,9 +200,9 @@ DailyChallengeInfo* InfoPanel(Widget parent, DailyChallengesUI& screen) {
   panel.specialModeCanvas = special->node;
   panel.trophyObj = Box(special, At::Fill(), "trophy")->node;
   panel.specialObj = Box(special, At::Fill(), "mode")->node;
-  panel.glowik = Kit::Picture(panel.specialObj, At::Top(0, 10, 520, 520).Pivot(Align::Center), RaysSprite(),
-                              kGold.WithAlpha(0.5f))
-                     ->rect;
+  panel.glowik =
+      Kit::Picture(panel.specialObj, At::Top(0, 10, 520, 520).Pivot(Align::Center), RaysSprite(), kGold.WithAlpha(0.5f))
+          ->rect;
   panel.specialImage = Kit::Picture(panel.specialObj, At::Top(0, 60, 420, 420));
   panel.specialDesc = Body(panel.specialObj, At::Fill(0, 500, 0, 0), {}, {.size = 36});
   special->node->SetActive(false);
@@ -225,9 +227,9 @@ void AddNameWindow(DailyChallengesUI& screen, Widget parent) {
   field->characterLimit = DailyCycles::kNameLimit;
   field->changed.Subscribe(&screen, [&screen](const std::string&) { screen.EnterNameUpdate(); });
   screen.playerNameInput = field;
-  screen.playerNameSubmitButton = PrimaryButton(panel, At::Bottom(0, 44, 460, kButtonHeight).Named("submit"),
-                                                "label_continue")
-                                      .OnClick(&screen, &DailyChallengesUI::EnterNameSubmit);
+  screen.playerNameSubmitButton =
+      PrimaryButton(panel, At::Bottom(0, 44, 460, kButtonHeight).Named("submit"), "label_continue")
+          .OnClick(&screen, &DailyChallengesUI::EnterNameSubmit);
 }
 
 void AddCorner(DailyChallengesUI& screen, Widget parent) {
@@ -236,7 +238,8 @@ void AddCorner(DailyChallengesUI& screen, Widget parent) {
   screen.doubleRewardsText = Heading(box, At::TopStrip(84, 56, 20), {}, {.size = 36, .align = Align::Left});
   screen.doubleRewardsInfoText = Caption(box, At::Fill(20, 146, 20, 12), {}, {.size = 28, .align = Align::TopLeft});
 
-  UiImage* rewards = Panel(parent, At::BottomLeft(kMargin, 52 + kButtonHeight + 28, kColumnWidth, 150).Named("rewards"));
+  UiImage* rewards =
+      Panel(parent, At::BottomLeft(kMargin, 52 + kButtonHeight + 28, kColumnWidth, 150).Named("rewards"));
   screen.rewardsObj = rewards->node;
   screen.rewardsImg[0] = Kit::Picture(rewards, At::Left(16, 0, 100, 100), Art("ui/kit/coin.png"));
   screen.rewardsImg[1] = Icon(rewards, At::Left(16, 0, 100, 100), "keyboard_double_arrow_up", kGold);
@@ -244,12 +247,12 @@ void AddCorner(DailyChallengesUI& screen, Widget parent) {
   screen.rewardsText = Caption(rewards, At::Fill(136, 72, 16, 12), {}, {.size = 28, .align = Align::TopLeft});
 
   const ButtonParts finish =
-      PrimaryButton(parent, At::BottomLeft(kMargin, 52, kColumnWidth - kTouchSize - 24, kButtonHeight).Named("finish_cycle"),
+      PrimaryButton(parent, At::BottomLeft(kMargin, 52, kColumnWidth, kButtonHeight).Named("finish_cycle"),
                     "challenge_finish_cycle", kGold)
           .WithIcon("paid")
           .OnClick(&screen, &DailyChallengesUI::FinishCycle);
   screen.finishCycleButton = finish->node;
-  IconButton(parent, At::BottomLeft(kMargin + kColumnWidth - kTouchSize, 56, kTouchSize, kTouchSize).Named("kit"), "checkroom")
+  IconButton(parent, At::BottomLeft(kMargin + kColumnWidth + 40, 56, kTouchSize, kTouchSize).Named("kit"), "checkroom")
       .OnClick(&screen, &DailyChallengesUI::ChooseKitClicked);
 }
 
@@ -275,12 +278,14 @@ Ref<GameMode> DailyChallengesMap(Node& parent) {
   screen.linesParent = parts.lines;
   screen.wavesParent = parts.effects;
   screen.lineTemplate = MapKit::Line;
-  screen.lineSprites = {GradientSprite(kCyan, kLime, Align::Right), GradientSprite(kSecondary, kSecondary, Align::Right)};
+  screen.lineSprites = {GradientSprite(kCyan, kLime, Align::Right),
+                        GradientSprite(kSecondary, kSecondary, Align::Right)};
   screen.lineParticles = MapKit::LineSparks;
   screen.explosionParticles = MapKit::Explosion;
   screen.waveTemplates = {[](Node& effects) { return MapKit::Marker(effects, kNodeSize / 88, kWhite); },
                           [](Node& effects) { return MapKit::Marker(effects, kTrophySize / 70, kGold); }};
-  screen.selectors = {MapKit::Selector(parts.nodes, kNodeSize, kWhite), MapKit::Selector(parts.nodes, kTrophySize, kGold)};
+  screen.selectors = {MapKit::Selector(parts.nodes, kNodeSize, kWhite),
+                      MapKit::Selector(parts.nodes, kTrophySize, kGold)};
   for (int i = 0; i < DailyCycles::kLevelsPerCycle; ++i) screen._allNodes.push_back(LevelNode(*parts.nodes, i));
   screen._specialNode = TrophyNode(*parts.nodes);
 

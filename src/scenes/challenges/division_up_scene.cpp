@@ -28,8 +28,8 @@ void BuildDivisionUpScene(Node& root) {
   window.divisionTextsObj = names->node;
   window.divisionNameOld = Title(names, At::Left(0, 0, 620, 110), {}, {.size = 64, .align = Align::Right});
   Icon(names, At::Center(110, 110), "double_arrow", kGold);
-  window.divisionNameNew = Title(names, At::Right(0, 0, 620, 110), {}, {.size = 64, .color = kGold,
-                                                                          .align = Align::Left});
+  window.divisionNameNew =
+      Title(names, At::Right(0, 0, 620, 110), {}, {.size = 64, .color = kGold, .align = Align::Left});
   Title(page.content, At::Center(0, 420, 1500, 130), "division_up_title", {.size = 96, .shadow = true})
       ->node->SetParent(names->node, Keep::World);
 
@@ -39,26 +39,26 @@ void BuildDivisionUpScene(Node& root) {
   Title(cycle, At::Bottom(0, 0, 1400, 130), "challenge_new_cycle", {.size = 88, .shadow = true});
 
   window.doubleRewardsText = Heading(page.content, At::Center(0, -330, 1400, 80), {}, {.size = 48});
-  const ButtonParts close =
-      PrimaryButton(page.content, At::Primary().Named("close"), "label_continue").OnClick(&window, &DivisionUp::TriggerHide);
+  const ButtonParts close = PrimaryButton(page.content, At::Primary().Named("close"), "label_continue")
+                                .OnClick(&window, &DivisionUp::TriggerHide);
 
-  Animate(&window,
-          {Clip("show", 1.5f)
-               .During(0, 0.4f)
-               .PopIn(emblem)
-               .Raise(0.4f, "EventParticles", &window, &DivisionUp::EventParticles)
-               .During(0.5f, 0.8f)
-               .Scale(emblem, 1, 0.6f, Ease::In)
-               .Raise(0.8f, "EventSpriteSwap", &window, &DivisionUp::EventSpriteSwap)
-               .Raise(0.8f, "EventArrowSound", &window, &DivisionUp::EventArrowSound)
-               .During(0.8f, 1.2f)
-               .Scale(emblem, 0.6f, 1, Ease::OutBack)
-               .During(1.2f, 1.5f)
-               .FadeIn(window.doubleRewardsText)
-               .FadeIn(close),
-           Clip("showCycle", 0.6f).During(0, 0.4f).PopIn(cycle).During(0.3f, 0.6f).FadeIn(close),
-           Clip("hide").FadeOut(page.content).Then("HideEventOut", &window, &DivisionUp::HideEventOut),
-           Clip("hideCycle").FadeOut(page.content).Then("HideEventOut", &window, &DivisionUp::HideEventOut)});
+  window.animator = Animate(
+      &window, {Clip("show", 1.5f)
+                    .During(0, 0.4f)
+                    .PopIn(emblem)
+                    .Raise(0.4f, "EventParticles", &window, &DivisionUp::EventParticles)
+                    .During(0.5f, 0.8f)
+                    .Scale(emblem, 1, 0.6f, Ease::In)
+                    .Raise(0.8f, "EventSpriteSwap", &window, &DivisionUp::EventSpriteSwap)
+                    .Raise(0.8f, "EventArrowSound", &window, &DivisionUp::EventArrowSound)
+                    .During(0.8f, 1.2f)
+                    .Scale(emblem, 0.6f, 1, Ease::OutBack)
+                    .During(1.2f, 1.5f)
+                    .FadeIn(window.doubleRewardsText)
+                    .FadeIn(close),
+                Clip("showCycle", 0.6f).During(0, 0.4f).PopIn(cycle).During(0.3f, 0.6f).FadeIn(close),
+                Clip("hide").FadeOut(page.content).Then("HideEventOut", &window, &DivisionUp::HideEventOut),
+                Clip("hideCycle").FadeOut(page.content).Then("HideEventOut", &window, &DivisionUp::HideEventOut)});
 }
 
 }  // namespace Torvesk::Kestrova::Prefabs
