@@ -4,6 +4,7 @@
 #include "menus/game_mode_wrapper.h"
 #include "scenes/career/career_map.h"
 #include "scenes/career/level_templates.h"
+#include "scenes/challenge_levels/ball_game_templates.h"
 #include "scenes/challenges/daily_map.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/season/screens.h"
@@ -29,6 +30,7 @@ void ProvideResources() {
   SetVitalAssets(IsVital);
   ProvideDrills();
   ProvideCareerLevels();
+  ProvideBallGameLevels();
   ProvideCompetitionScreens();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);

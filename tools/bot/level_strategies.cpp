@@ -3,6 +3,7 @@
 
 #include "practice/pratcise_data.h"
 #include "tools/bot/footballer.h"
+#include "tools/bot/levels/ball_games.h"
 #include "tools/bot/levels/career_players.h"
 #include "tools/bot/levels/drills.h"
 
@@ -48,6 +49,12 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     kByReflex<DefenceCareer3>,
     kByReflex<PairDefenceLevel>,
     kByReflex<TrickLevel>,
+    Row<BagoCareer, RondoPasser>,
+    kByReflex<OneOnOneCareer>,
+    Row<PanakShootingCareer, TargetKicker<PanakShootingCareer, PickMannequin>>,
+    Row<ShootingRangeCareer, TargetKicker<ShootingRangeCareer, PickTin>>,
+    Row<GoalGridLevel, TargetKicker<GoalGridLevel, PickCell>>,
+    Row<TargetShootCareer2, TargetKicker<TargetShootCareer2, PickMovingTarget>>,
     Row<PratciseData, Footballer>,
 };
 
