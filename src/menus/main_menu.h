@@ -240,6 +240,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   void DailyQuestsProgressSetup();
   void DailyQuestsProgressReset();
   DailyQuestsProgress* GetDailyQuestsProgress() const { return _dailyQuestsProgress; }
+  AchievementProgress* GetAchievementProgress() const { return _achievementProgress; }
   void UpdateDailyQuest(int questId, int first = 0, int second = 0);
   void AchievementUpdate(int achievId, bool save = true);
   /// These two always save.
@@ -286,6 +287,13 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   void SetupDivisionUp(DivisionUpPopup* popup) { _divisionUpWindow = popup; }
   bool DivisionUpIsShown() const;
 
+  // The trophy room, the daily quests and the achievements (main_menu_challenges.cpp)
+  void TrophiesClicked();
+  void ShowTrophyRoom(bool async);
+  void SetupTrophyRoom(TrophyRoomScreen* room);
+  void AchievementsClicked();
+  void DailyQuestsClicked();
+
   // Dialogs
   void ShowQuitConfirmWindow();
   void DialogCancel(ConfirmWindowContext context) override;
@@ -316,6 +324,8 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   Ref<MenuWindow> settingsWindow, helpWindow;
   Ref<ShopScreen> shopWindow;
   Ref<TeamCustomizationScreen> teamCustomizationWindow;
+  Ref<DailyQuestsScreen> dailyQuestsWindow;
+  Ref<AchievementsScreen> achievementsWindow;
   Prefab<AchievementPopup> achievementsPopup;
   Ref<ModesUI> gamemodesWindow;
   /// A tile's id is its index here plus one.
@@ -430,6 +440,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   Routine LoadRewardScreen(int type, std::function<void()> loadCallback);
   Routine UnloadPopupScene(int scene);
   Routine LoadDivisionUp(bool promotion, int fromDivision, int toDivision, bool doubleRewards);
+  Routine LoadTrophyRoom();
   void ReturnFromReward();
   void ReturnToCompetition(int reward);
 
@@ -466,6 +477,8 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   bool _levelUpIsLoading = false, _rewardScreenIsRunning = false;
   Ref<DivisionUpPopup> _divisionUpWindow;
   bool _divisionUpIsLoading = false;
+  Ref<TrophyRoomScreen> _trophyRoom;
+  bool _trophyRoomIsRunning = false;
 
   /// In this frame a home button was released, and a place was entered.
   bool _isUp = false, _isClick = false;

@@ -47,6 +47,28 @@ class DivisionUpPopup : public GameWindow {
   virtual void TriggerHide() = 0;
 };
 
+/// `Trophies3`, the trophy room, in a scene of its own.
+class TrophyRoomScreen : public MenuWindow {
+ public:
+  virtual void Setup(CareerProgress* progress) = 0;
+};
+
+/// `DailyQuestsUI`.
+class DailyQuestsScreen : public MenuWindow {
+ public:
+  virtual void SetupQuests(bool questsOnly, bool force) = 0;
+  virtual void UpdateQuestProgress(int questId, int first, int second) = 0;
+};
+
+/// `AchievementUI`.
+class AchievementsScreen : public MenuWindow {
+ public:
+  virtual void SetupAchievements(bool categoryChange) = 0;
+  virtual void UpdateAchievementProgress(int achievId, bool save) = 0;
+  virtual void CompleteAchievementStage(int achievId, bool save) = 0;
+  virtual void ResetAchievementStageProgress(int achievId, bool save) = 0;
+};
+
 /// A competition with a next match to play.
 class CompetitionScreen : public GameMode {
  public:

@@ -114,4 +114,8 @@ void MainMenuButtonsWindow::BasicsClicked() {
   mainMenu->GameModeClicked(mainMenu->GetGameModeIndexByType(GameModeType::Career_Basics));
 }
 
+void MainMenuButtonsWindow::TrophiesClicked() { mainMenu->TrophiesClicked(); }
+void MainMenuButtonsWindow::AchievementsClicked() { mainMenu->AchievementsClicked(); }
+void MainMenuButtonsWindow::DailyQuestsClicked() { mainMenu->DailyQuestsClicked(); }
+
 }  // namespace Torvesk::Kestrova

@@ -57,6 +57,9 @@ class MainMenuButtonsWindow : public MenuWindow {
   void TeamCustomizationClicked();
   void SettingsClicked();
   void BasicsClicked();
+  void TrophiesClicked();
+  void AchievementsClicked();
+  void DailyQuestsClicked();
 
   Ref<MainMenuButtonsAnimation> menuAnimation;
   std::vector<Ref<MainMenuButton>> allModesButtons, unlockableButtons;
