@@ -5,6 +5,7 @@
 #include "scenes/career/career_map.h"
 #include "scenes/career/level_templates.h"
 #include "scenes/challenge_levels/ball_game_templates.h"
+#include "scenes/challenges/challenge_pages.h"
 #include "scenes/challenges/daily_map.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/season/screens.h"
@@ -35,6 +36,7 @@ void ProvideResources() {
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::DailyChallenges), Prefabs::DailyChallengesMap);
+  Prefabs::ProvideTrophyRows();
 }
 
 }  // namespace Torvesk::Kestrova

@@ -26,7 +26,7 @@ constexpr float kPressPace = 10, kPressedScale = 0.85f;
 constexpr float kPulseEvery = 4;  // seconds
 constexpr float kButtonTextScale = 0.5f;
 constexpr float kUnlockFirst = 0.5f, kUnlockStep = 0.2f;  // seconds
-constexpr float kMoveWait = 0.5f, kMoveTime = 1;           // seconds
+constexpr float kMoveWait = 0.5f, kMoveTime = 1;          // seconds
 
 float Eased(float t) {
   const float s = std::sin(t * Math::kPi / 2);
@@ -146,7 +146,10 @@ void AchievementCategory::ShowValue(float value) {
 }
 
 void AchievementCategory::SetState(bool active) {
-  bg->sprite = _locked ? lockedBgSprite : _completed ? inactiveCompletedBgSprite : active ? activeBgSprite : inactiveBgSprite;
+  bg->sprite = _locked      ? lockedBgSprite
+               : _completed ? inactiveCompletedBgSprite
+               : active     ? activeBgSprite
+                            : inactiveBgSprite;
   glowImage->SetEnabled(active);
 }
 
@@ -164,7 +167,8 @@ void AchievementCategory::Update() {
   }
   const float before = scaleProgress;
   scaleProgress = std::clamp(scaleProgress + (heldDown ? -1 : 1) * kPressPace * Time::UnscaledDelta(), 0.f, 1.f);
-  if (scaleProgress != before) node->SetLocalScale(kPressedScale + (_parent->categoryScale - kPressedScale) * scaleProgress);
+  if (scaleProgress != before)
+    node->SetLocalScale(kPressedScale + (_parent->categoryScale - kPressedScale) * scaleProgress);
 }
 
 void AchievementCategory::OnPointerClick(const PointerEvent& /*pointer*/) {
@@ -252,7 +256,7 @@ void Achievement::UpdateAchievement(bool /*isUpdate*/) {
   rewardText->SetText(Grouped(_currentReward));
   if (!doneLook) {
     button->SetInteractable(claimable);
-    buttonText->SetText(claimable ? Loc::Get("mainmenu_reward_claim")
+    buttonText->SetText(claimable  ? Loc::Get("mainmenu_reward_claim")
                         : distance ? fmt::format("{:.1f} / {}", shown, size)
                                    : fmt::format("{} / {}", p, size));
     bg->sprite = claimable ? bgSpriteClaim : bgSpriteNormal;
@@ -331,8 +335,7 @@ void Achievement::Update() {
 
 void AchievementUI::OnFirstFrame() {
   MenuWindow::OnFirstFrame();
-  if (MainMenu::Instance() && !_progress)
-    SetupProgress(MainMenu::Instance()->GetAchievementProgress());
+  if (MainMenu::Instance() && !_progress) SetupProgress(MainMenu::Instance()->GetAchievementProgress());
 }
 
 void AchievementUI::SetupProgress(AchievementProgress* progress) {
@@ -367,9 +370,8 @@ void AchievementUI::SetupAchievements(bool changeCategory) {
       row.Init(this, number++, _progress, category->CategoryType());
       _categoriesList.push_back(&row);
     }
-    SortWith(_categoriesList, [](const AchievementCategory* x, const AchievementCategory* y) {
-      return CompareCategories(x, y);
-    });
+    SortWith(_categoriesList,
+             [](const AchievementCategory* x, const AchievementCategory* y) { return CompareCategories(x, y); });
     for (std::size_t i = 0; i < _categoriesList.size(); ++i) {
       AchievementCategory& row = *_categoriesList[i];
       row.SetId(static_cast<int>(i));
@@ -471,8 +473,7 @@ void AchievementUI::AchievementsInCategoryComplete() {
   for (int i = 0; i < _shownAchievements; ++i) {
     const Achievement& row = *_achievementsList[i];
     const AchievementProgressItem* item = row.ProgressItem();
-    if (!item || !item->Completed() ||
-        row.Definition()->IsClaimable(item->ClaimedProgress(), item->CurrentProgress()))
+    if (!item || !item->Completed() || row.Definition()->IsClaimable(item->ClaimedProgress(), item->CurrentProgress()))
       return;
   }
   _blockInput = true;
@@ -497,9 +498,8 @@ void AchievementUI::CategoryCompletedAnimation() {
 }
 
 Routine AchievementUI::MoveCategories() {
-  SortWith(_categoriesList, [](const AchievementCategory* x, const AchievementCategory* y) {
-    return CompareCategories(x, y);
-  });
+  SortWith(_categoriesList,
+           [](const AchievementCategory* x, const AchievementCategory* y) { return CompareCategories(x, y); });
   co_await Seconds(kMoveWait);
   const float h = (categoryRowHeight + kRowGap) * categoryScale;
   int selected = _activeCategory;

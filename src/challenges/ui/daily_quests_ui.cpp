@@ -25,7 +25,7 @@ namespace {
 constexpr int kFirstStepCoins = 100, kStepCoinsRise = 50;
 constexpr float kClaimedRewardAlpha = 1, kOpenRewardAlpha = 0.6f;
 constexpr Vector2 kCoinSize{190, 190}, kKitSize{140, 140};
-constexpr float kOpenPace = 3;         // of the tile's width, a second
+constexpr float kOpenPace = 3;           // of the tile's width, a second
 constexpr float kSequencePause = 0.25f;  // seconds
 constexpr float kArrowDim = 0.3f, kArrowBright = 0.8f;
 constexpr Color kArrowGreen{0, 1, 0, 1}, kArrowBlue{0, 150 / 255.f, 1, 1};
@@ -137,8 +137,8 @@ void DailyQuest::UpdateQuest(bool /*isUpdate*/) {
     target = static_cast<float>(item.MaxProgress() / 1000);
     value = std::floor(item.CurrentProgressF() / 100) / 10;
     const bool whole = value == 0 || value == target;
-    progressText->SetText(fmt::format("{}km / {}km", whole ? fmt::format("{:.0f}", value) : fmt::format("{:.1f}", value),
-                                      static_cast<int>(target)));
+    progressText->SetText(fmt::format(
+        "{}km / {}km", whole ? fmt::format("{:.0f}", value) : fmt::format("{:.1f}", value), static_cast<int>(target)));
   } else {
     target = static_cast<float>(item.MaxProgress());
     value = static_cast<float>(item.CurrentProgress());
@@ -210,10 +210,12 @@ void DailyQuestReward::Init(DailyQuestsUI* screen, DailyQuestsProgress* holder, 
   _progress = holder;
   _progressItem = step;
   StopAllRoutines();
-  _isActive = step && !(step->CurrentProgress() == 0 && !step->Completed()) && !(step->Completed() && step->IsClaimed());
+  _isActive =
+      step && !(step->CurrentProgress() == 0 && !step->Completed()) && !(step->Completed() && step->IsClaimed());
   _reward = coins;
   _cosmeticDef = nullptr;
-  if (step && step->Type() == DailyQuestRewardType::Kit) _cosmeticDef = Database::Shop().GetExclusiveById(step->KitId());
+  if (step && step->Type() == DailyQuestRewardType::Kit)
+    _cosmeticDef = Database::Shop().GetExclusiveById(step->KitId());
   Look();
 }
 
@@ -459,11 +461,10 @@ void DailyQuestsUI::UpdateTimerText(bool setupQuests, bool doEndCycle) {
     updateTimer = static_cast<float>(_ts.count() % 1000) / 1000;
     endCycle = false;
     const auto left = std::chrono::floor<std::chrono::seconds>(_ts);
-    timerText->SetText(Format(RefreshInFormat,
-                              Format(Core::WhiteRichText,
-                                     Utils::FormatTime(static_cast<int>(left.count() / 3600),
-                                                       static_cast<int>(left.count() / 60 % 60),
-                                                       static_cast<int>(left.count() % 60)))));
+    timerText->SetText(
+        Format(RefreshInFormat, Format(Core::WhiteRichText, Utils::FormatTime(static_cast<int>(left.count() / 3600),
+                                                                              static_cast<int>(left.count() / 60 % 60),
+                                                                              static_cast<int>(left.count() % 60)))));
     return;
   }
   updateTimer = 0;
@@ -492,7 +493,8 @@ int DailyQuestsUI::BuildStrip() {
   std::vector<int> toFinish;
   for (std::size_t i = 0; i < steps.size() && i < dailyQuestRewards.size(); ++i) {
     DailyQuestRewardProgressItem* step = steps[i];
-    if (!dailyQuestRewards[i] && rewardTemplate) dailyQuestRewards[i] = rewardTemplate.Instantiate(rewardsLayoutGroup->node);
+    if (!dailyQuestRewards[i] && rewardTemplate)
+      dailyQuestRewards[i] = rewardTemplate.Instantiate(rewardsLayoutGroup->node);
     const bool coins = step->Type() == DailyQuestRewardType::Coins;
     if (dailyQuestRewards[i]) {
       dailyQuestRewards[i]->Init(this, _progress, step, coins ? kFirstStepCoins + kStepCoinsRise * counter : 0);
@@ -533,7 +535,8 @@ int DailyQuestsUI::RefreshStrip() {
     if (!tile) continue;
     const bool isActive = tile->Step() == active;
     tile->UpdateProgress(isActive);
-    if (isActive || (tile->Step() && tile->Step()->Completed() && focus < static_cast<int>(i))) focus = static_cast<int>(i);
+    if (isActive || (tile->Step() && tile->Step()->Completed() && focus < static_cast<int>(i)))
+      focus = static_cast<int>(i);
   }
   for (std::size_t i = 0; i < arrows.size(); ++i) {
     if (arrows[i]) arrows[i]->SetState(static_cast<int>(i) < focus);

@@ -138,7 +138,7 @@ class DailyQuestsConfirmWindow : public UiComponent {
 class DailyQuestsMenuButton : public MainMenuButton {
  public:
   static constexpr Color inProgressColor{0, 150 / 255.f, 1, 80 / 255.f}, completedColor{0, 150 / 255.f, 1, 1},
-                         claimedColor{57 / 255.f, 1, 74 / 255.f, 1};
+      claimedColor{57 / 255.f, 1, 74 / 255.f, 1};
 
   bool Init();
   void SetState(bool locked) override;

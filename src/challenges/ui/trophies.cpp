@@ -247,7 +247,8 @@ void Trophies3::Layout(int tab, bool first) {
       row->SetPositions(x, x + startPosOffset);
     }
     row->Close();
-    const CareerProgressNode* node = row->careerID >= 1 && _progress ? _progress->GetProgressById(row->careerID) : nullptr;
+    const CareerProgressNode* node =
+        row->careerID >= 1 && _progress ? _progress->GetProgressById(row->careerID) : nullptr;
     bool completed = false;
     if (node && node->Completed() && node->Seen()) {
       completed = true;
@@ -282,8 +283,8 @@ void Trophies3::SetupClaimButton(Trophy& row) {
 
 void Trophies3::TrophyShowComplete(Trophy& row) {
   const TrophyDefinition* record = row.Id() > 0 ? Database::Trophies().GetTrophyById(row.Id()) : nullptr;
-  CareerProgressNode* node = record && record->CareerId() > 0 && _progress ? _progress->GetProgressById(record->CareerId())
-                                                                           : nullptr;
+  CareerProgressNode* node =
+      record && record->CareerId() > 0 && _progress ? _progress->GetProgressById(record->CareerId()) : nullptr;
   if (node && node->Open() && node->Completed() && !node->Seen()) {
     node->SetSeen(true);
     _progress->SaveProgress();

@@ -41,6 +41,7 @@ void MainMenuButtonsWindow::Setup(MainMenu* menu) {
 void MainMenuButtonsWindow::Show() {
   MenuWindow::Show();
   UpdateMenuButtons();
+  if (questsButton) questsButton->SetState(false);
   menuAnimation->Show();
 }
 

@@ -62,6 +62,8 @@ class MainMenuButtonsWindow : public MenuWindow {
   void DailyQuestsClicked();
 
   Ref<MainMenuButtonsAnimation> menuAnimation;
+  /// Draws the day's quests on itself whenever the page is shown.
+  Ref<MainMenuButton> questsButton;
   std::vector<Ref<MainMenuButton>> allModesButtons, unlockableButtons;
   /// The badges; each is absent when its button is.
   Ref<Node> eventsMarkObj, trophyMarkObj, questsMarkObj, achievementsMarkObjectNotif;

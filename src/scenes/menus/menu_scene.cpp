@@ -1,7 +1,9 @@
 #include "scenes/menus/menu_scene.h"
 
 #include "career/ui/basics_career_mode.h"
+#include "challenges/ui/achievements_ui.h"
 #include "challenges/ui/daily_challenge_career_mode.h"
+#include "challenges/ui/daily_quests_ui.h"
 #include "core/economy/leveling.h"
 #include "core/layers.h"
 #include "engine/render/camera.h"
@@ -16,6 +18,7 @@
 #include "menus/windows/settings.h"
 #include "players/appearance/player_name_render.h"
 #include "scenes/challenges/achievement_banner.h"
+#include "scenes/challenges/challenge_pages.h"
 #include "scenes/challenges/daily_map.h"
 #include "scenes/core/notices.h"
 #include "scenes/core/sounds.h"
@@ -90,6 +93,8 @@ void AddPlaces(Node& root, MainMenu& menu) {
   menu.squadView = SquadPage(root);
   menu.teamCustomizationWindow = TeamCustomizationPage(root);
   menu.shopWindow = ShopPage(root);
+  menu.dailyQuestsWindow = Prefabs::DailyQuestsPage(root);
+  menu.achievementsWindow = Prefabs::AchievementsPage(root);
   menu.chooseKitWindow = KitChooser(root, menu);
 }
 
