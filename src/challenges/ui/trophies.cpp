@@ -203,7 +203,7 @@ void Trophies3::Setup(CareerProgress* progress) {
       container.SetAnchoredPosition({0, 0});
       trophiesParent[tab] = &container;
       Button& button = *tabButtonTemplate.Instantiate(node);
-      button.rect->SetAnchoredPosition({x, -110});
+      button.rect->SetAnchoredPosition({x, tabButtonY});
       if (auto* label = button.node->GetInChildren<UiText>()) label->SetText(Loc::Get(buttonLocKey[tab]));
       buttonMarks[tab] = button.node->GetInChildren<Effects>();
       tabButtonAnimator[tab] = button.node->Get<Animator>();

@@ -32,8 +32,8 @@ constexpr float kCategoryHeight = 150, kAchievementHeight = 170, kCategoryWidth 
 
 Ref<Trophy> TrophyRow(Node& parent, int id) {
   const TrophyDefinition* record = Database::Trophies().GetTrophyById(id);
-  auto& row = *Add<Trophy>(parent, At::Left(0, 40, kRowWidth, kShelfHeight).Pivot(Align::Center),
-                           fmt::format("trophy_{}", id));
+  auto& row =
+      *Add<Trophy>(parent, At::Left(0, 40, kRowWidth, kShelfHeight).Pivot(Align::Center), fmt::format("trophy_{}", id));
   row.id = id;
   UiRect* stand = Box(&row, At::Bottom(0, 150, 0, 0), "stand");
   row.material = stand->node->AddChild<MeshRenderer>("model");
@@ -56,28 +56,30 @@ Ref<TrophySeparator> Separator(Node& parent) {
   auto& separator = *Add<TrophySeparator>(parent, At::Left(0, 0, 4, 0).Pivot(Align::Center), "separator");
   separator.rect->SetAnchors({0, 0}, {0, 1});
   Solid(&separator, At::Fill(), kHairline);
-  separator.text = Heading(&separator, At::Top(0, 40, 600, 70).Pivot(Align::Center), {},
-                           {.size = 40, .color = kGold});
+  separator.text = Heading(&separator, At::Top(0, 40, 600, 70).Pivot(Align::Center), {}, {.size = 40, .color = kGold});
   return &separator;
 }
 
 Ref<Button> TrophyTab(Node& parent) {
   const ButtonParts tab = Tab(parent, At::Top(0, 0, kTabWidth, kTabHeight).Pivot(Align::Center).Named("tab"), {});
   UiImage* lit = Surface(tab, At::Fill(), TabSprite(true));
-  lit->node->SetAsFirstSibling();
+  lit->lean = tab.face->lean;
+  lit->node->SetSiblingIndex(0);
   Effects* badge = Badge(tab)->node->Add<Effects>();
   badge->scalePingPong = true;
   badge->node->SetActive(false);
   Animate(tab,
-          {Clip("active", 0.15f).Fade(lit, 0, 1).Scale(tab, 1, 1.06f), Clip("activeInstant").Fade(lit, 1, 1).Scale(tab, 1.06f, 1.06f),
-           Clip("inactive", 0.15f).Fade(lit, 1, 0).Scale(tab, 1.06f, 1), Clip("inactiveInstant").Fade(lit, 0, 0).Scale(tab, 1, 1)},
+          {Clip("active", 0.15f).Fade(lit, 0, 1).Scale(tab, 1, 1.06f),
+           Clip("activeInstant").Fade(lit, 1, 1).Scale(tab, 1.06f, 1.06f),
+           Clip("inactive", 0.15f).Fade(lit, 1, 0).Scale(tab, 1.06f, 1),
+           Clip("inactiveInstant").Fade(lit, 0, 0).Scale(tab, 1, 1)},
           "inactiveInstant");
   return tab;
 }
 
 Ref<Button> ClaimButton(Node& parent) {
-  const ButtonParts claim = PrimaryButton(parent, At::Center(0, 0, 320, kButtonHeight).Named("claim"),
-                                          "mainmenu_reward_claim", kGold);
+  const ButtonParts claim =
+      PrimaryButton(parent, At::Center(0, 0, 320, kButtonHeight).Named("claim"), "mainmenu_reward_claim", kGold);
   claim->node->Add<Effects>()->scalePingPong = true;
   return claim;
 }
@@ -163,12 +165,12 @@ void AddConfirm(DailyQuestsUI& screen, Widget parent) {
   window.specialText = Body(panel, At::TopStrip(470, 90, 50), {}, {.size = 32});
   PrimaryButton(panel, At::Bottom(0, 36, 380, kButtonHeight).Named("ok"), "label_ok")
       .OnClick(&window, &DailyQuestsConfirmWindow::ButtonClicked);
-  window.animator = Animate(shade, {Clip("rest").Fade(panel, 0, 0),
-                                    Clip("show", 0.3f).PopIn(panel).Then("ShowEvent", &window,
-                                                                          &DailyQuestsConfirmWindow::ShowEvent),
-                                    Clip("hide", 0.2f).FadeOut(panel).Then("HideEvent", &window,
-                                                                          &DailyQuestsConfirmWindow::HideEvent)},
-                            "rest");
+  window.animator =
+      Animate(shade,
+              {Clip("rest").Fade(panel, 0, 0),
+               Clip("show", 0.3f).PopIn(panel).Then("ShowEvent", &window, &DailyQuestsConfirmWindow::ShowEvent),
+               Clip("hide", 0.2f).FadeOut(panel).Then("HideEvent", &window, &DailyQuestsConfirmWindow::HideEvent)},
+              "rest");
   shade->node->SetActive(false);
   screen.confirmWindow = &window;
 }
@@ -206,16 +208,16 @@ Ref<Achievement> AchievementRow(Node& parent) {
   row.bgSpriteDone = PlateSprite({.fill = kPanel, .edge = kMint, .edgeWidth = 4, .radius = 16});
   row.bg = Surface(&row, At::Fill(), row.bgSpriteNormal);
   row.icon = Kit::Picture(Disc(&row, At::Left(20, 0, 120, 120), kPanel), At::Fill(20));
-  row.currentStageText = Caption(&row, At::TopLeft(160, 12, 300, 40), {}, {.size = 28, .color = kGold,
-                                                                               .align = Align::Left});
+  row.currentStageText =
+      Caption(&row, At::TopLeft(160, 12, 300, 40), {}, {.size = 28, .color = kGold, .align = Align::Left});
   row.description = Body(&row, At::Fill(160, 46, 400, 54), {}, {.size = 32, .align = Align::Left});
   UiImage* track = Plate(&row, At::BottomStrip(20, 32).Inset(160, 0, 400, 0), kNight, 16);
   row.sliderFill = Plate(track, At::Fill(), Achievement::kOrange, 16);
   row.progressFill = row.sliderFill->rect;
   row.rewardObj = Box(&row, At::Right(250, 0, 140, 80), "reward");
   Kit::Picture(row.rewardObj, At::Left(0, 0, 50, 50), Art("ui/kit/coin.png"));
-  row.rewardText = Heading(row.rewardObj, At::Fill(56, 0, 0, 0), {}, {.size = 36, .color = kGold,
-                                                                        .align = Align::Left});
+  row.rewardText =
+      Heading(row.rewardObj, At::Fill(56, 0, 0, 0), {}, {.size = 36, .color = kGold, .align = Align::Left});
   const ButtonParts claim = PrimaryButton(&row, At::Right(24, 0, 220, 100).Named("claim"), {});
   claim.OnClick(&row, &Achievement::ClaimAchievement);
   row.button = claim;
@@ -229,7 +231,8 @@ Ref<Achievement> AchievementRow(Node& parent) {
 
 void ProvideTrophyRows() {
   for (int id = 1; id <= kTrophyRecords; ++id) {
-    Assets::ProvidePrefab<Trophy>(fmt::format("Trophies/Row_{}", id), [id](Node& parent) { return TrophyRow(parent, id); });
+    Assets::ProvidePrefab<Trophy>(fmt::format("Trophies/Row_{}", id),
+                                  [id](Node& parent) { return TrophyRow(parent, id); });
   }
 }
 
@@ -255,8 +258,7 @@ void BuildTrophyRoomScene(Node& root) {
   room.claimButtonPosition = {0, -kShelfHeight / 2 + 80};
   room.separatorTemplate = Separator;
   // The tabs hang from the top, under the bar.
-  UiRect* tabs = Box(page.content, At::TopStrip(kHeaderHeight + 70, 0), "tabs");
-  (void)tabs;
+  room.tabButtonY = -(kHeaderHeight + 70);
 }
 
 DailyQuestsUI* DailyQuestsPage(Widget parent) {
