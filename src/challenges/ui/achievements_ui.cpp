@@ -361,6 +361,7 @@ void AchievementUI::FitList(ScrollView& list, ScrollWithGradients* fades, float 
 }
 
 void AchievementUI::SetupAchievements(bool changeCategory) {
+  if (!_progress && MainMenu::Instance()) SetupProgress(MainMenu::Instance()->GetAchievementProgress());
   if (!_progress) return;
   int firstClaimable = -1;
   if (_categoriesList.empty()) {

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kFirstStepCoins = 100, kStepCoinsRise = 50;
 constexpr float kClaimedRewardAlpha = 1, kOpenRewardAlpha = 0.6f;
-constexpr Vector2 kCoinSize{190, 190}, kKitSize{140, 140};
+constexpr Vector2 kCoinSize{140, 140}, kKitSize{140, 140};
 constexpr float kOpenPace = 3;           // of the tile's width, a second
 constexpr float kSequencePause = 0.25f;  // seconds
 constexpr float kArrowDim = 0.3f, kArrowBright = 0.8f;

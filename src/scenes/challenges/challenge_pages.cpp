@@ -106,7 +106,7 @@ Ref<DailyQuestReward> RewardTile(Node& parent) {
   tile.completedBgSprite = PlateSprite({.fill = kPanel, .edge = kMint, .edgeWidth = 4, .radius = 16});
   tile.coinSprite = Art("ui/kit/coin.png");
   tile.kitPlaceholderSprite = IconSprite("checkroom");
-  tile.icon = Kit::Picture(&tile, At::Center(0, 20, 190, 190));
+  tile.icon = Kit::Picture(&tile, At::Center(0, 0, 140, 140));
   tile.coinsText = Heading(&tile, At::TopStrip(8, 50), {}, {.size = 36, .color = kGold});
   tile.progressCanvas = Box(&tile, At::BottomStrip(8, 50), "progress");
   tile.progressText = Label(tile.progressCanvas, At::Fill(), {}, {.size = 32});
