@@ -10,14 +10,13 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr std::string_view kUsage =
-    "playtest [--data DIR] [--save basics-done|daily-complete] [--coins N] [--seed N] [--size 1280x720] [--utc "
-    "2027-01-15T12:00:00] "
-    "[--gl] [--real-time] "
+    "playtest [--data DIR] [--save basics-done|daily-complete|goals-ready] [--coins N] [--seed N] [--size 1280x720] "
+    "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
   DriverOptions driver;
-  bool basicsDone = false, dailyComplete = false;
+  PreparedSave save = PreparedSave::None;
   int coins = 0;
   bool allowErrors = false;
   /// "-" is standard input.
@@ -31,8 +30,7 @@ Options ReadOptions(Arguments arguments) {
     if (word == "--data") {
       options.driver.dataFolder = arguments.Word();
     } else if (word == "--save") {
-      options.dailyComplete = arguments.OneOf({"basics-done", "daily-complete"}) == 1;
-      options.basicsDone = !options.dailyComplete;
+      options.save = static_cast<PreparedSave>(arguments.OneOf({"basics-done", "daily-complete", "goals-ready"}) + 1);
     } else if (word == "--coins") {
       options.coins = arguments.Integer();
     } else if (word == "--seed") {
@@ -64,8 +62,8 @@ void Play(const Options& options) {
 
   Driver driver(options.driver);
   if (options.coins != 0) Currency::Instance()->UpdateByValue(options.coins);
-  if (options.basicsDone || options.dailyComplete) {
-    options.dailyComplete ? SaveDailyComplete() : SaveBasicsDone();
+  if (options.save != PreparedSave::None) {
+    SavePrepared(options.save);
     driver.Restart();
   }
   Script script(driver, std::cout);
