@@ -193,7 +193,7 @@ Ref<AchievementCategory> CategoryRow(Node& parent) {
   row.progressFill = row.sliderFill->rect;
   row.progressText = Label(&row, At::BottomRight(30, 14, 130, 50), {}, {.size = 32, .align = Align::Right});
   row.lockImg = Icon(&row, At::Right(30, 10, 70, 70), "lock");
-  row.doneMark = Disc(&row, At::Right(30, 10, 80, 80), kMint)->rect;
+  row.doneMark = Disc(&row, At::TopRight(24, 14, 70, 70), kMint)->rect;
   Icon(row.doneMark, At::Fill(12), "check", kNight);
   row.notificationObject = Badge(&row)->node;
   return &row;
