@@ -7,6 +7,8 @@
 #include "scenes/challenge_levels/ball_game_templates.h"
 #include "scenes/challenges/challenge_pages.h"
 #include "scenes/challenges/daily_map.h"
+#include "scenes/challenge_levels/mini_game_templates.h"
+#include "scenes/devtools/levels_debug_page.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/season/screens.h"
 #include "scenes/teams_shop/screens.h"
@@ -31,12 +33,14 @@ void ProvideResources() {
   SetVitalAssets(IsVital);
   ProvideDrills();
   ProvideCareerLevels();
+  ProvideMiniGames();
   ProvideBallGameLevels();
   ProvideCompetitionScreens();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::DailyChallenges), Prefabs::DailyChallengesMap);
   Prefabs::ProvideTrophyRows();
+  Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Debug), Prefabs::LevelsDebugPage);
 }
 
 }  // namespace Torvesk::Kestrova

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/developer_switch.h"
 #include "core/economy/currency.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/prepared_saves.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "playtest [--data DIR] [--save basics-done|daily-complete|goals-ready] [--coins N] [--seed N] [--size 1280x720] "
-    "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] "
+    "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] [--developer] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
@@ -31,6 +32,8 @@ Options ReadOptions(Arguments arguments) {
       options.driver.dataFolder = arguments.Word();
     } else if (word == "--save") {
       options.save = static_cast<PreparedSave>(arguments.OneOf({"basics-done", "daily-complete", "goals-ready"}) + 1);
+    } else if (word == "--developer") {
+      DeveloperSwitch::Set(true);
     } else if (word == "--coins") {
       options.coins = arguments.Integer();
     } else if (word == "--seed") {

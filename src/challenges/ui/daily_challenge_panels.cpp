@@ -16,6 +16,7 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr int kFullPoints = 10000, kMostPoints = 999999;
+constexpr int kButtonFontSize = 50;
 constexpr float kSelectedTabHeight = 68, kTabHeight = 60;
 constexpr float kDimTabAlpha = 0.7f;
 constexpr Color kUnclaimedGrey{0.35f, 0.35f, 0.35f, 1};
@@ -156,8 +157,7 @@ bool DailyChallengeInfo::HasParts() const {
 }
 
 void DailyChallengeInfo::SetButton(bool interactable, const char* labelKey) {
-  coinsButton->SetInteractable(interactable);
-  if (buttonLabel) buttonLabel->SetText(Loc::Get(labelKey));
+  coinsButton->SetState(interactable, false, Loc::Get(labelKey), kButtonFontSize, Core::LevelEnergyCost);
 }
 
 void DailyChallengeInfo::Setup(const BaseCareerDefinition* baseItem, const DailyChallengeCycleItem* cycleItem,

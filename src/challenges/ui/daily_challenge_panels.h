@@ -106,7 +106,6 @@ class DailyChallengeInfo : public CareerModeInfoWindow {
   Ref<Node> trophyObj, specialObj;
   Ref<Node> coinsObj;
   Ref<UiText> coinsText;
-  Ref<UiText> buttonLabel;
 
  private:
   bool HasParts() const;

@@ -207,10 +207,8 @@ DailyChallengeInfo* InfoPanel(Widget parent, DailyChallengesUI& screen) {
   panel.specialDesc = Body(panel.specialObj, At::Fill(0, 500, 0, 0), {}, {.size = 36});
   special->node->SetActive(false);
 
-  const ButtonParts play = PrimaryButton(&place, At::BottomStrip(40, kButtonHeight, 60).Named("play"), "pratcise_play")
-                               .OnClick(&screen, &DailyChallengesUI::PlayClicked);
-  panel.coinsButton = play;
-  panel.buttonLabel = play.label;
+  panel.coinsButton = CoinsPlayButton(&place, At::BottomStrip(40, kButtonHeight, 60).Named("play"));
+  panel.coinsButton->button->authoredClick.Subscribe(&screen, &DailyChallengesUI::PlayClicked);
   panel.mainCanvas->SetEnabled(false);
   return &panel;
 }

@@ -4,8 +4,10 @@
 #include "challenges/ui/achievements_ui.h"
 #include "challenges/ui/daily_challenge_career_mode.h"
 #include "challenges/ui/daily_quests_ui.h"
+#include "core/developer_switch.h"
 #include "core/economy/leveling.h"
 #include "core/layers.h"
+#include "devtools/levels_debug/levels_debug.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_scene.h"
@@ -82,6 +84,7 @@ void AddPlaces(Node& root, MainMenu& menu) {
   AddCompetitionTiles(*menu.gamemodesWindow);
   AddModeTile<BasicsCareerMode>(*menu.gamemodesWindow, Career_Basics);
   Prefabs::DressDailyTile(*AddModeTile<DailyChallengeCareerMode>(*menu.gamemodesWindow, DailyChallenges));
+  if (DeveloperSwitch::IsOn()) AddModeTile<LevelsDebugCareerMode>(*menu.gamemodesWindow, Debug);
 
   Settings* settings = SettingsPage(root);
   menu.settingsWindow = settings;

@@ -34,6 +34,7 @@ constexpr TileLook kLooks[] = {
      "mode_challenges_desc",
      {Color::Hex(0x3A1466), Color::Hex(0xFFC83D)},
      GameType::DailyChallenge},
+    {GameModeType::Debug, "mode_debug_desc", {Color::Hex(0x0E4F5C), Color::Hex(0x3FC1C9)}, GameType::Unknown},
 };
 
 void AddPicture(CareerMode& tile, const TileLook& look) {

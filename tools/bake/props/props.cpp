@@ -40,6 +40,25 @@ MeshData Mannequin(Color color) {
   return stored;
 }
 
+/// Standing on its edge, facing along z, with its middle at the pivot.
+MeshData Coin() {
+  constexpr float kRadius = 0.6f, kHalfThickness = 0.08f, kFaceRadius = 0.44f, kRelief = 0.03f;
+  constexpr Color kGold = Color::Hex(0xFFC21A);
+  MeshData coin;
+  coin.AddLathe({{0, -kHalfThickness - kRelief},
+                 {kFaceRadius, -kHalfThickness - kRelief},
+                 {kFaceRadius, -kHalfThickness},
+                 {kRadius, -kHalfThickness},
+                 {kRadius, kHalfThickness},
+                 {kFaceRadius, kHalfThickness},
+                 {kFaceRadius, kHalfThickness + kRelief},
+                 {0, kHalfThickness + kRelief}},
+                20, kGold);
+  MeshData standing;
+  standing.Append(coin, Matrix4::Compose({}, Quaternion::Euler(90, 0, 0)));
+  return standing;
+}
+
 /// A tin in red and white bands, which the shooting range sets on its posts. Its pivot is its middle.
 MeshData RangeTin() {
   constexpr float kRadius = 0.55f, kHalfHeight = 0.7f, kBands = 5;
@@ -75,6 +94,7 @@ void BakeProps(Context& context) {
   WriteProp(context, "cone", Cone());
   WriteProp(context, "mannequin_yellow", Mannequin(kYellow));
   WriteProp(context, "mannequin_red", Mannequin(kRed));
+  WriteProp(context, "coin", Coin());
   WriteProp(context, "range_tin", RangeTin());
   WriteProp(context, "range_post", RangePost());
 }
