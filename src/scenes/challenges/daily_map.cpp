@@ -19,7 +19,7 @@ namespace {
 using namespace Kit;
 
 // Canvas units.
-constexpr float kRingRadius = 270, kNodeSize = 300, kTrophySize = 300;
+constexpr float kRingRadius = 240, kNodeSize = 300, kTrophySize = 300;
 constexpr float kColumnWidth = 500;
 /// The middle of what the corner column and the side panel leave free.
 /// What the side panel and its margin take of the right edge.
@@ -168,7 +168,7 @@ DailyChallengeLadder* LadderPanel(Widget parent) {
 
 void AddRankRows(DailyChallengeInfo& panel, Widget area) {
   for (int rank = 0; rank < DailyChallengeInfo::NumRanks; ++rank) {
-    UiImage* row = Plate(area, At::TopStrip(rank * 70, 62), kRow, 8);
+    UiImage* row = Plate(area, At::TopStrip(rank * 64, 58), kRow, 8);
     for (int star = 0; star <= rank; ++star) Icon(row, At::Left(8 + star * 34, 0, 34, 34), "star", kGold);
     panel.ranks[rank].label = Label(row, At::Fill(120, 0, 130, 0), {}, {.size = 28, .align = Align::Left});
     UiImage* coin = Kit::Picture(row, At::Right(10, 0, 40, 40), Art("ui/kit/coin.png"));
@@ -186,11 +186,11 @@ DailyChallengeInfo* InfoPanel(Widget parent, DailyChallengesUI& screen) {
 
   UiRect* normal = Box(&place, At::Fill(36, 130, 36, 170), "level");
   panel.normalModeCanvas = normal->node;
-  panel.image = Kit::Picture(normal, At::TopStrip(0, 300));
+  panel.image = Kit::Picture(normal, At::TopStrip(0, 250));
   panel.image->mode = UiImage::Mode::Covering;
-  panel.gameMode = Label(normal, At::TopStrip(316, 52), {}, {.size = 32, .align = Align::Left});
-  AddRankRows(panel, Box(normal, At::Fill(0, 380, 0, 80), "ranks"));
-  UiImage* coins = Plate(normal, At::BottomStrip(0, 66), kNight, 10);
+  panel.gameMode = Label(normal, At::TopStrip(260, 50), {}, {.size = 32, .align = Align::Left});
+  AddRankRows(panel, Box(normal, At::Fill(0, 318, 0, 66), "ranks"));
+  UiImage* coins = Plate(normal, At::BottomStrip(0, 58), kNight, 10);
   panel.coinsObj = coins->node;
   Label(coins, At::Fill(16, 0, 150, 0), "challenge_first_win", {.size = 28, .align = Align::Left});
   Kit::Picture(coins, At::Right(12, 0, 44, 44), Art("ui/kit/coin.png"));
