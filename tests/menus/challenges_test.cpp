@@ -13,9 +13,7 @@ namespace {
 
 class ChallengeScreens : public MenuTest {
  protected:
-  static Trophies3* Room() {
-    return Scenes::Find<Trophies3>(Inactive::Include);
-  }
+  static Trophies3* Room() { return Scenes::Find<Trophies3>(Inactive::Include); }
 };
 
 TEST_F(ChallengeScreens, TheRoomOpensAgainAfterButtonsWereBlockedAsItLoaded) {

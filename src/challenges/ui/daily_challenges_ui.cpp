@@ -138,6 +138,11 @@ void DailyChallengeSpecialNode::SetupSpecial(DailyChallengesUI* screen, const Ca
 
 void DailyChallengesUI::OnFirstFrame() {
   GameMode::OnFirstFrame();
+  FitToScreen();
+  World::Current().screenResized.Subscribe(this, &DailyChallengesUI::FitToScreen);
+}
+
+void DailyChallengesUI::FitToScreen() {
   if (auto* scaler = mainCanvas ? mainCanvas->node->Get<CanvasScaler>() : nullptr) {
     const float aspect = Screen::Aspect();
     scaler->SetMatch(aspect < 1.6f ? 0 : aspect < 1.75f ? 0.5f : 1);

@@ -153,6 +153,8 @@ class DailyChallengesUI : public DailyChallengesScreen {
 
  private:
   // daily_challenges_ui.cpp
+  /// Squarish screens keep the width, wide ones the height.
+  void FitToScreen();
   DailyChallengeNode* NodeOf(int levelId) const;
   CareerProgress* Career() const;
   void AddLine(DailyChallengeNode& from, const DailyChallengeNode& to, bool finished);
