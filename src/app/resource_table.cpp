@@ -4,6 +4,7 @@
 #include "menus/game_mode_wrapper.h"
 #include "scenes/career/career_map.h"
 #include "scenes/career/level_templates.h"
+#include "scenes/cups/cup_maps.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/season/screens.h"
 #include "scenes/teams_shop/screens.h"
@@ -29,6 +30,7 @@ void ProvideResources() {
   ProvideDrills();
   ProvideCareerLevels();
   ProvideCompetitionScreens();
+  ProvideCupMaps();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);
 }

@@ -10,6 +10,7 @@
 namespace Torvesk::Kestrova {
 
 class CareerProgress;
+class CupProgress;
 class SeasonProgress;
 class SeasonSchedule;
 class TournamentProgress;
@@ -27,6 +28,15 @@ class CareerScreen : public GameMode {
 
  protected:
   bool delayReward = false;
+};
+
+/// `CopaUI` and its twins, the maps of the cups.
+class CupScreen : public GameMode {
+ public:
+  virtual void Setup(CupProgress* progress) = 0;
+  /// Answers whether the cup was started again.
+  virtual bool UpdateSelectedTeam() = 0;
+  virtual void UpdateNodesAfterTeam(bool isReset) = 0;
 };
 
 /// A competition with a next match to play.

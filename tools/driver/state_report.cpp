@@ -7,6 +7,8 @@
 #include "core/economy/currency.h"
 #include "core/economy/energy.h"
 #include "core/saves/game_data.h"
+#include "cups/model/cup_progress.h"
+#include "cups/ui/cup_map.h"
 #include "engine/data/archive.h"
 #include "engine/data/memory_file_system.h"
 #include "engine/data/text.h"
@@ -104,6 +106,14 @@ StateReport StateReport::Read(std::string_view only) {
           MainMenu::Instance() ? MainMenu::Instance()->GetTournamentProgress() : nullptr;
       tournament && tournament->GetStage(MainMenu::Instance()->SelectedTournamentTeamID(), false) >= 0) {
     report.AddText("bracket", Describe(*tournament));
+  }
+  if (const auto* cupMap = MainMenu::Instance() ? dynamic_cast<const CupMap*>(MainMenu::Instance()->GetBaseModeByType(
+                                                      MainMenu::Instance()->CurrentGameMode()))
+                                                : nullptr;
+      cupMap && !cupMap->IsHidden() && cupMap->Progress() && cupMap->Progress()->Save()) {
+    report.Add("stars", cupMap->Progress()->TotalStars());
+    report.Add("qualified", cupMap->Progress()->IsQualified());
+    report.Add("node", cupMap->SelectedNode());
   }
   if (const Game* game = Game::Instance()) {
     report.AddText("gameState", kGameStateNames[static_cast<int>(game->State())]);

@@ -10,13 +10,15 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr std::string_view kUsage =
-    "playtest [--data DIR] [--save basics-done] [--coins N] [--seed N] [--size 1280x720] [--utc 2027-01-15T12:00:00] "
+    "playtest [--data DIR] [--save basics-done|cup-stars] [--coins N] [--seed N] [--size 1280x720] [--utc "
+    "2027-01-15T12:00:00] "
     "[--gl] [--real-time] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
   DriverOptions driver;
   bool basicsDone = false;
+  bool cupStars = false;
   int coins = 0;
   bool allowErrors = false;
   /// "-" is standard input.
@@ -30,7 +32,7 @@ Options ReadOptions(Arguments arguments) {
     if (word == "--data") {
       options.driver.dataFolder = arguments.Word();
     } else if (word == "--save") {
-      arguments.OneOf({"basics-done"});
+      options.cupStars = arguments.OneOf({"basics-done", "cup-stars"}) == 1;
       options.basicsDone = true;
     } else if (word == "--coins") {
       options.coins = arguments.Integer();
@@ -65,6 +67,7 @@ void Play(const Options& options) {
   if (options.coins != 0) Currency::Instance()->UpdateByValue(options.coins);
   if (options.basicsDone) {
     SaveBasicsDone();
+    if (options.cupStars) SaveCupStars();
     driver.Restart();
   }
   Script script(driver, std::cout);

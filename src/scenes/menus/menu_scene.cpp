@@ -18,6 +18,7 @@
 #include "scenes/core/notices.h"
 #include "scenes/core/sounds.h"
 #include "scenes/core/widgets.h"
+#include "scenes/cups/cup_maps.h"
 #include "scenes/menus/dialogs.h"
 #include "scenes/menus/menu_kit.h"
 #include "scenes/menus/menu_windows.h"
@@ -75,6 +76,7 @@ void AddPlaces(Node& root, MainMenu& menu) {
   menu.mainButtonsWindow = HomePage(root, menu);
   menu.gamemodesWindow = ModeList(root, menu);
   AddCompetitionTiles(*menu.gamemodesWindow);
+  AddCupTiles(*menu.gamemodesWindow);
   AddModeTile<BasicsCareerMode>(*menu.gamemodesWindow, Career_Basics);
 
   Settings* settings = SettingsPage(root);
