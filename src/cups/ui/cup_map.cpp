@@ -156,8 +156,7 @@ void CupMap::SubSetupNodes(const std::vector<CupProgressNode*>& records, const s
     const bool quiet = _keepLocked || _firstMatchUnlock;
     const bool noWave = type == CupNodeType::Trophy && Rules().trophyWave < 0;
     if (type != CupNodeType::QualifyFinal && record.Open() && !noWave && !quiet) {
-      if (!record.Completed() ||
-          (cantQualify && type != CupNodeType::Interactive && record.NumStars() <= 2))
+      if (!record.Completed() || (cantQualify && type != CupNodeType::Interactive && record.NumStars() <= 2))
         AddWaveToNode(mapNode);
     }
 
@@ -318,8 +317,7 @@ void CupMap::ShowWithoutReset() {
   wavesParent->SetActive(true);
   kitButtonCanvas->SetActive(SelectedTeamId() > 0);
   CupBaseNode* selected = GetNodeById(_selectedNode);
-  if (selected && selected->openParticles && Rules().gameType != GameType::LoC &&
-      Rules().gameType != GameType::Qatar) {
+  if (selected && selected->openParticles && Rules().gameType != GameType::LoC && Rules().gameType != GameType::Qatar) {
     selected->openParticles->Stop();
     selected->openParticles->Clear();
   }

@@ -11,8 +11,8 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr float kLineGrowTime = 1;        // seconds
-constexpr float kTeamNodePause = 0.3f;    // seconds
+constexpr float kLineGrowTime = 1;      // seconds
+constexpr float kTeamNodePause = 0.3f;  // seconds
 constexpr float kBubbleSeconds = 5;
 
 bool IsMatchType(CupNodeType type) { return type == CupNodeType::GroupMatch || type == CupNodeType::PlayoffMatch; }

@@ -55,8 +55,8 @@ void CupMap::NodeClicked(CupBaseNode& clicked, bool /*byPointer*/) {
       activeSelector = selectors[ring];
       activeSelectorTrophy = type == CupNodeType::Trophy;
       auto* match = dynamic_cast<CupMatchNode*>(&clicked);
-      Node* holder = Rules().twoLegs && match && match->playButton && IsPlayable(*record) ? match->playButton.Get()
-                                                                                           : clicked.node;
+      Node* holder =
+          Rules().twoLegs && match && match->playButton && IsPlayable(*record) ? match->playButton.Get() : clicked.node;
       activeSelector->node->SetParent(holder, Keep::Local);
       activeSelector->node->SetLocalPosition({});
       activeSelector->node->SetLocalEulerAngles({});
@@ -269,7 +269,7 @@ bool CupMap::UpdateSelectedTeam() {
     case GameType::Euro:
     case GameType::Qatar:
       mainMenu->AchievementStageReset(Rules().gameType == GameType::Euro ? Core::AchievementEuroConsecutiveWinsId
-                                                                          : Core::AchievementQatarConsecutiveWinsId);
+                                                                         : Core::AchievementQatarConsecutiveWinsId);
       [[fallthrough]];
     default: _progress->CreateGroupStage(team, isReset);
   }

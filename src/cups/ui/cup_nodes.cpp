@@ -46,8 +46,7 @@ void ShowTeamFlag(UiImage& image, const TeamDefinition* team) {
 }
 
 std::string CupMatchTitle(GameType cup, CupNodeType type, int n) {
-  if (type == CupNodeType::GroupMatch && cup != GameType::LoC)
-    return Format("{0} {1}", Loc::Get("label_round"), n + 1);
+  if (type == CupNodeType::GroupMatch && cup != GameType::LoC) return Format("{0} {1}", Loc::Get("label_round"), n + 1);
   if (type != CupNodeType::PlayoffMatch) return {};
   // The play-offs' stages counted from the round of 16, by the node's number.
   int stage = -1;
@@ -318,8 +317,9 @@ void CupMatchNode::Setup(CupMap& map, const CupProgressNode* progressNode, bool 
 
   ScaleTo(*node, locked || played ? 0.7f : 0.85f);
   matchResult->node->SetActive(played);
-  if (played) matchResult->SetText(Format(kResultFormat, match->MyScore(), match->TheirScore(),
-                                          match->WasShootout() ? kShootOutMark : ""));
+  if (played)
+    matchResult->SetText(
+        Format(kResultFormat, match->MyScore(), match->TheirScore(), match->WasShootout() ? kShootOutMark : ""));
   if (icon) {
     icon->node->SetActive(!played);
     icon->sprite = locked ? inactiveIcon : activeIcon;

@@ -39,20 +39,47 @@ struct MapLook {
 
 const MapLook& LookOf(GameType cup) {
   static const std::array<MapLook, 4> kLooks{{
-      {GameType::Copa, "copa", Color::Hex(0xFF9838), Color::Hex(0xFFD36B), "ui/cups/copa_far.png",
-       "ui/cups/copa_near.png", kWhite.WithAlpha(0.55f), kWhite, {kWhite, kGold, kCyan, kGold},
+      {GameType::Copa,
+       "copa",
+       Color::Hex(0xFF9838),
+       Color::Hex(0xFFD36B),
+       "ui/cups/copa_far.png",
+       "ui/cups/copa_near.png",
+       kWhite.WithAlpha(0.55f),
+       kWhite,
+       {kWhite, kGold, kCyan, kGold},
        {{{210, {0, 20}, kWhite.WithAlpha(0.5f), 0.55f}, {270, {0, 0}, kWhite, 0.6f}, {270, {0, 0}, kWhite, 0.55f}}}},
-      {GameType::Euro, "euro", Color::Hex(0x1FD6A3), Color::Hex(0x5CA8FF), "ui/cups/euro_far.png",
-       "ui/cups/euro_near.png", kWhite.WithAlpha(0.6f), kWhite,
+      {GameType::Euro,
+       "euro",
+       Color::Hex(0x1FD6A3),
+       Color::Hex(0x5CA8FF),
+       "ui/cups/euro_far.png",
+       "ui/cups/euro_near.png",
+       kWhite.WithAlpha(0.6f),
+       kWhite,
        {kWhite, Color::Hex(0x1FD6A3), kCyan, kGold, Color::Hex(0x1FD6A3), kSecondary, kSecondary},
        {{{230, {0, 40}, kWhite.WithAlpha(0.5f), 0.5f}, {300, {0, 30}, kWhite, 0.6f}, {300, {0, 0}, kWhite, 0.5f}}}},
-      {GameType::LoC, "loc", Color::Hex(0x83FFF4), Color::Hex(0x6A5CFF), "ui/cups/loc_far.png", "ui/cups/loc_near.png",
-       kWhite.WithAlpha(0.8f), kWhite, {kWhite, kWhite, kCyan, kGold, Color::Hex(0x83FFF4)},
+      {GameType::LoC,
+       "loc",
+       Color::Hex(0x83FFF4),
+       Color::Hex(0x6A5CFF),
+       "ui/cups/loc_far.png",
+       "ui/cups/loc_near.png",
+       kWhite.WithAlpha(0.8f),
+       kWhite,
+       {kWhite, kWhite, kCyan, kGold, Color::Hex(0x83FFF4)},
        {{{180, {0, 30}, kWhite.WithAlpha(100.0f / 255), 0.55f},
          {220, {0, 20}, Core::CareerColor, 0.6f},
          {220, {0, 0}, kWhite, 0.55f}}}},
-      {GameType::Qatar, "qatar", Color::Hex(0xE8863A), Color::Hex(0xFFE2A8), "ui/cups/qatar_far.png",
-       "ui/cups/qatar_near.png", kWhite.WithAlpha(0.6f), kWhite, {kCyan, kWhite, Color::Hex(0xE8863A), kGold, kGold},
+      {GameType::Qatar,
+       "qatar",
+       Color::Hex(0xE8863A),
+       Color::Hex(0xFFE2A8),
+       "ui/cups/qatar_far.png",
+       "ui/cups/qatar_near.png",
+       kWhite.WithAlpha(0.6f),
+       kWhite,
+       {kCyan, kWhite, Color::Hex(0xE8863A), kGold, kGold},
        {{{270, {0, 0}, kWhite, 0.55f}, {270, {0, 0}, kWhite, 0.6f}, {270, {0, 0}, kWhite, 0.55f}}}},
   }};
   return *std::ranges::find(kLooks, cup, &MapLook::cup);
@@ -160,7 +187,8 @@ CupBaseNode& TrophyNode(Node& parent, Vector2 at, const MapLook& look) {
 }
 
 CupMatchNode& MatchNode(Node& parent, Vector2 at, const MapLook& look, CupNodeType type, int index, bool withButton) {
-  auto& match = *Add<CupMatchNode>(parent, At::Center(at.x, at.y, kMatchWidth, kMatchHeight), fmt::format("match_{}", index));
+  auto& match =
+      *Add<CupMatchNode>(parent, At::Center(at.x, at.y, kMatchWidth, kMatchHeight), fmt::format("match_{}", index));
   match.type = type;
   match.bgLocked = Panel(&match, At::Fill(), {.fill = Color::Hex(0x101B3D), .edge = Locked(look), .edgeWidth = 4});
   match.bg = Panel(&match, At::Fill(), {.fill = kWhite, .radius = kCorner});
@@ -183,15 +211,15 @@ CupMatchNode& MatchNode(Node& parent, Vector2 at, const MapLook& look, CupNodeTy
     match.playButton = play->node;
   }
   UiImage* swap = match.icon.Get();
-  match.animator = Animate(&match,
-                           {Clip("unlockMatch", 0.8f)
-                                .During(0, 0.4f)
-                                .Scale(swap, 1, 0.2f, Ease::In)
-                                .Raise(0.2f, "DefaultIconEvent", &match, [] {})
-                                .Raise(0.4f, "SwapIconEvent", &match, &CupMatchNode::SwapIconEvent)
-                                .During(0.4f, 0.8f)
-                                .Scale(swap, 0.2f, 1, Ease::OutBack)
-                                .Then("AnimationFinishedEvent", &match, &CupMatchNode::AnimationFinishedEvent)});
+  match.animator =
+      Animate(&match, {Clip("unlockMatch", 0.8f)
+                           .During(0, 0.4f)
+                           .Scale(swap, 1, 0.2f, Ease::In)
+                           .Raise(0.2f, "DefaultIconEvent", &match, [] {})
+                           .Raise(0.4f, "SwapIconEvent", &match, &CupMatchNode::SwapIconEvent)
+                           .During(0.4f, 0.8f)
+                           .Scale(swap, 0.2f, 1, Ease::OutBack)
+                           .Then("AnimationFinishedEvent", &match, &CupMatchNode::AnimationFinishedEvent)});
   match.animator->SetEnabled(false);
   return match;
 }
@@ -223,10 +251,9 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
   const bool dial = gate.look == GateLook::Dial || gate.look == GateLook::BackwardDial;
   if (dial) {
     Disc(&gate, At::Center(-150, -20, 240, 240), kNight);
-    gate.radialImg = Surface(&gate, At::Center(-150, -20, 240, 240), DiscSprite(kWhite.WithAlpha(0), kWhite, 0.22f),
-                             look.accent);
-    gate.radialImg->fill =
-        gate.look == GateLook::Dial ? UiImage::Fill::Clockwise : UiImage::Fill::Anticlockwise;
+    gate.radialImg =
+        Surface(&gate, At::Center(-150, -20, 240, 240), DiscSprite(kWhite.WithAlpha(0), kWhite, 0.22f), look.accent);
+    gate.radialImg->fill = gate.look == GateLook::Dial ? UiImage::Fill::Clockwise : UiImage::Fill::Anticlockwise;
     gate.radialImg->fillStartAngle = gate.look == GateLook::Dial ? 90 : 130;
     gate.indicatorTr = Box(&gate, At::Center(-150, -20, 0, 0), "needle");
     Solid(gate.indicatorTr, At::Center(0, 78, 10, 70), kWhite);
@@ -245,8 +272,8 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
         mark.left->rect->SetAnchoredX(x - 4);
         mark.right->rect->SetAnchoredX(x + 4);
         mark.star = Icon(&gate, At::Bottom(x, 58, 48, 48), "star");
-        mark.starNum = Label(&gate, At::Bottom(x + 40, 58, 60, 48), Raw(std::to_string(maxStars * (i + 1) / 3)),
-                             {.size = 30});
+        mark.starNum =
+            Label(&gate, At::Bottom(x + 40, 58, 60, 48), Raw(std::to_string(maxStars * (i + 1) / 3)), {.size = 30});
         mark.psStars = [color = look.second](Node& holder) -> Ref<ParticleSystem> {
           ParticleSystem* burst = SparkBurst(holder, Align::Center, color);
           burst->burst = 18;
@@ -340,8 +367,8 @@ CupInfo& InfoPanel(Widget parent, CupMap& map, const MapLook& look) {
   if (const TrophyDefinition* cup = Database::Trophies().GetTrophyByType(look.cup))
     panel.rewardImage->sprite = cup->Render2D();
 
-  const ButtonParts play =
-      PrimaryButton(&panel, At::BottomStrip(40, kButtonHeight, 60).Named("play"), {}, look.accent).OnClick(&map, &CupMap::PlayClicked);
+  const ButtonParts play = PrimaryButton(&panel, At::BottomStrip(40, kButtonHeight, 60).Named("play"), {}, look.accent)
+                               .OnClick(&map, &CupMap::PlayClicked);
   panel.coinsButton = play;
   panel.coinsButtonText = play.label;
   UiImage* shine = Slab(play, At::Center(70, kButtonHeight).Named("shine"), kWhite.WithAlpha(0.7f));
@@ -396,10 +423,9 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   map.lineSprites = {GradientSprite(look.second, look.accent, Align::Right),
                      GradientSprite(kSecondary, kSecondary, Align::Right)};
   if (cup == GameType::Qatar) {
-    map.lineSprites = {GradientSprite(kSecondary, kSecondary, Align::Right),
-                       GradientSprite(look.second, look.accent, Align::Right),
-                       GradientSprite(look.accent, kWhite, Align::Right),
-                       GradientSprite(kWhite, look.accent, Align::Right)};
+    map.lineSprites = {
+        GradientSprite(kSecondary, kSecondary, Align::Right), GradientSprite(look.second, look.accent, Align::Right),
+        GradientSprite(look.accent, kWhite, Align::Right), GradientSprite(kWhite, look.accent, Align::Right)};
   }
   map.lineParticles = MapKit::LineSparks;
   map.explosionParticles = MapKit::Explosion;
@@ -435,7 +461,8 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
     const CupDefinition* level = levels.GetLevelDataById(matches[i]);
     const CupNodeType type = level ? level->LevelType() : CupNodeType::PlayoffMatch;
     if (!rules.twoLegs) {
-      map._matchNodes.push_back(&MatchNode(*parts.nodes, next(), look, type, static_cast<int>(i), cup != GameType::Copa));
+      map._matchNodes.push_back(
+          &MatchNode(*parts.nodes, next(), look, type, static_cast<int>(i), cup != GameType::Copa));
       continue;
     }
     // Two legs above their tie's panel, and the final alone.
@@ -444,8 +471,8 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
     const Vector2 at{x, kTieDrop * 0.5f};
     CupMatchNode& leg = MatchNode(*parts.nodes, at, look, type, static_cast<int>(i), true);
     if (isHome) {
-      LoCMatchInfo& tie = TiePanel(*parts.nodes, {x + (isFinal ? 0 : kTieGap / 2), -kTieDrop}, look,
-                                   static_cast<int>(i / 2), isFinal);
+      LoCMatchInfo& tie =
+          TiePanel(*parts.nodes, {x + (isFinal ? 0 : kTieGap / 2), -kTieDrop}, look, static_cast<int>(i / 2), isFinal);
       tie.homeNode = leg;
       map._matchParents.push_back(&tie);
       x += kTieGap;
