@@ -358,7 +358,10 @@ void CupMatchNode::SetupLeg(const CupMatchProgressNode& match, bool locked) {
     matchResult->SetText(Format(format, first, second, match.WasShootout() ? kShootOutMark : ""));
     matchResult->color = kHighlight.WithAlpha(0.5f);
   }
-  if (icon) icon->node->SetActive(locked);
+  if (icon) {
+    icon->node->SetActive(locked);
+    icon->sprite = inactiveIcon;
+  }
   bgLocked->color = locked ? Color::kWhite.WithAlpha(kMarkUnreachedAlpha) : kHighlight;
   bg->sprite = locked ? completedBg : activeBg;
   bg->color = locked ? Color::Bytes(4, 28, 105) : Color::kWhite;

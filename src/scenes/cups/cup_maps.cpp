@@ -88,7 +88,7 @@ const MapLook& LookOf(GameType cup) {
 // Canvas units.
 constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 700;
 constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWidth = 620, kGateHeight = 430;
-constexpr float kTieGap = 330, kTieDrop = 190;
+constexpr float kTieGap = 400, kTieDrop = 190, kLegScale = 0.85f;
 
 Color Locked(const MapLook& look) { return look.accent.Shaded(0.3f); }
 
@@ -470,6 +470,7 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
     const bool isHome = i % 2 == 0;
     const Vector2 at{x, kTieDrop * 0.5f};
     CupMatchNode& leg = MatchNode(*parts.nodes, at, look, type, static_cast<int>(i), true);
+    leg.node->SetLocalScale(kLegScale);
     if (isHome) {
       LoCMatchInfo& tie =
           TiePanel(*parts.nodes, {x + (isFinal ? 0 : kTieGap / 2), -kTieDrop}, look, static_cast<int>(i / 2), isFinal);
