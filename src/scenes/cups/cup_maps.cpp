@@ -87,6 +87,8 @@ const MapLook& LookOf(GameType cup) {
 
 // Canvas units.
 constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 700;
+/// Past the trophy, so that it too can be brought to where the map puts the node in focus.
+constexpr float kTrophyEdge = 1450;
 constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWidth = 620, kGateHeight = 430;
 constexpr float kTieGap = 400, kTieDrop = 190, kLegScale = 0.85f;
 
@@ -409,7 +411,7 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
                                        progress.Rules().qualificationLevels.end());
   std::vector<int> matches(progress.Rules().groupLevels.begin(), progress.Rules().groupLevels.end());
   for (const int id : progress.Rules().playoffLevels) matches.push_back(id);
-  const float width = kSpacing * static_cast<float>(qualification.size() + matches.size() + 1) + 2 * kEdge +
+  const float width = kSpacing * static_cast<float>(qualification.size() + matches.size() + 1) + kEdge + kTrophyEdge +
                       (rules.twoLegs ? kTieGap * 2 : 0);
 
   MapKit::MapParts parts = MapKit::Map(page.content, {width, kMapHeight}, Scrolls::Horizontally);
