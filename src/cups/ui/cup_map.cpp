@@ -150,7 +150,7 @@ void CupMap::SubSetupNodes(const std::vector<CupProgressNode*>& records, const s
 
     if (IsMatchType(type) && mapNode.LevelId() != Rules().unmarkedLostLevel && mapNode.LevelId() == pass.matchLostId) {
       bublinka->FailAnchorPosition(mapNode.Position().x);
-      StartRoutine(ShowBublinkaOnShow());
+      StartRoutine(ShowBublinkaOnShow(mapNode));
     }
 
     const bool quiet = _keepLocked || _firstMatchUnlock;

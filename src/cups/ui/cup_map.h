@@ -139,7 +139,7 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   Routine ExplosionAnim(Ref<CupBaseNode> mapNode);
   Routine CountAtGate(Ref<CupBaseNode> mapNode, bool returnAfter);
   Routine OpenNode(Ref<CupBaseNode> mapNode);
-  Routine ShowBublinkaOnShow();
+  Routine ShowBublinkaOnShow(Ref<CupBaseNode> lostMatch);
   Routine DestroyParticles(Ref<ParticleSystem> effect, Ref<Node> parentToHide);
   void Burst(const CupBaseNode& at);
   void ResetupFromRecord(CupBaseNode& mapNode);

@@ -166,8 +166,10 @@ Routine CupMap::ExplosionAnim(Ref<CupBaseNode> mapNode) {
   co_await OpenNode(mapNode);
 }
 
-Routine CupMap::ShowBublinkaOnShow() {
+Routine CupMap::ShowBublinkaOnShow(Ref<CupBaseNode> lostMatch) {
   co_await Until([this] { return !IsHidden(); });
+  // The map has scrolled since it was built.
+  if (lostMatch) bublinka->FailAnchorPosition(lostMatch->Position().x);
   bublinka->ShowBublinkaEvent(Rules().gameType, scrollMain->content->node, true, kBubbleSeconds);
 }
 

@@ -1,6 +1,7 @@
 #include "cups/ui/cup_map.h"
 #include "core/game_info.h"
 #include "core/text/localization_manager.h"
+#include "core/widgets/bublinka.h"
 #include "cups/model/cup_progress.h"
 #include "cups/ui/cup_info.h"
 #include "cups/ui/cup_nodes.h"
@@ -110,6 +111,45 @@ TEST_F(CupMapTest, ANewTeamOnAQualifiedCupStartsTheMatchesAgainAndKeepsTheStars)
   EXPECT_TRUE(first.Open());
   EXPECT_GT(first.EnemyTeamId(), 0);
   EXPECT_NE(first.EnemyTeamId(), team);
+}
+
+// A tie lost on aggregate points at its second leg, which is played again; a tie won shows its aggregate.
+TEST_F(CupMapTest, ATieLostOnAggregateIsPointedOutAndAWonOneShowsItsTotal) {
+  StartAtHome();
+  EarnStars(GameType::LoC, {3, 3, 2, 3, 2, 2});
+  const int club = FirstNation(GameType::LoC);
+  ChooseTeam(GameModeType::LOC, club);
+  CupProgress& cup = Progress(GameType::LoC);
+  cup.CreateGroupStage(club, false);
+  cup.ProceedToPlayoff(club);
+  cup.PromoteToTournament(true);
+  CupMatchProgressNode& first = *cup.Save()->GetMatch(0);
+  CupMatchProgressNode& second = *cup.Save()->GetMatch(1);
+  first.SetScore(1, 0, false);
+  cup.CompleteMatch(first);
+  second.SetScore(0, 3, false);
+  cup.MarkMatchLost();
+  cup.SaveProgress();
+  GameInfo& order = *GameInfo::Instance();
+  order.ResetGame();
+  order.SetLoCGame(second.LevelId(), 1);
+  order.SetIsMatchLost(true);
+
+  Open(GameModeType::LOC);
+  CupMap& map = Map(GameModeType::LOC);
+  const Bublinka& hint = *map.bublinka;
+  RunFor(1);
+  EXPECT_TRUE(ScreenReader::FindText(Loc::Get("loc_msg_lost")).has_value()) << ScreenReader::Describe();
+  EXPECT_NEAR(hint.bublinkaFailAnchor->Position().x, map.GetNodeById(second.LevelId())->Position().x, 0.01f);
+  EXPECT_TRUE(second.Open());
+  EXPECT_FALSE(second.Completed());
+
+  second.SetScore(2, 0, false);
+  cup.CompleteMatch(second);
+  map.SetupNodes(false, false);
+  const LoCMatchInfo& tie = *map._matchParents.front();
+  EXPECT_TRUE(tie.finalScoreText->IsEnabled());
+  EXPECT_EQ(tie.finalScoreText->Text(), "<color=#83FFF4FF>3</color>-0");
 }
 
 class CupTextsTest : public CupMapTest, public testing::WithParamInterface<const char*> {
