@@ -99,6 +99,7 @@ class BallMovement : public BaseMovement {
     SetShootTargetRefDistances(shootTargetRefMinDistance, shootTargetRefMaxDistance);
   }
   void SetShotAnglePowerMod(float m) { _shotAnglePowerMod = m; }
+  float ShotAnglePowerMod() const { return _shotAnglePowerMod; }
   void ResetShotAnglePowerMod() { SetShotAnglePowerMod(1); }
   void SetForceDecBySwipeTime(float f) { _forceDecBySwipeTime = f; }
   void ResetForceDecBySwipeTime() { SetForceDecBySwipeTime(forceDecBySwipeTime); }

@@ -155,6 +155,8 @@ class PlayerInputManager : public GameWindow,
   void UpdateSwipeShotViewportDistances(float min, float max);
   float FullSwipeViewportDistance() const { return _swipeShotMaxViewportDist; }
   float ShortestSwipeViewportDistance() const { return _swipeShotMinViewportDist; }
+  /// What a swipe that fills the bar that far gives the kick, 0 to 1.
+  float SwipeShotPower(float barPower) const;
   void SwipeTrailForceHide();
 
   bool inputEnabled = true;
@@ -276,7 +278,6 @@ class PlayerInputManager : public GameWindow,
   Vector3 ShotTarget(const ShotOrder& order, Vector3 direction) const;
   void SwipeShootImpl(const RayHit* penaltyHit = nullptr);
   void SwipeShootImplRegular(Vector2 swipeStart, Vector2 swipeEnd, Vector3 shotStartPos, float power, float timeNorm);
-  float SwipeShotPower(float barPower) const;
   float SwipeTimeNormalized() const;
 
   // player_input_manager_buttons.cpp

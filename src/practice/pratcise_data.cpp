@@ -117,10 +117,10 @@ void PratciseData::OpenPlay() {
   _blocked = false;
 }
 
-bool PratciseData::EndAttempt(bool success) {
+bool PratciseData::EndAttempt(bool success, float value, bool checkpoint, bool force) {
   if (std::exchange(_blocked, true)) return false;
   _controls->inputEnabled = false;
-  success ? _pratcise->PratciseSuccess() : _pratcise->PratciseFailed();
+  success ? _pratcise->PratciseSuccess(value, checkpoint, force) : _pratcise->PratciseFailed(value, checkpoint, force);
   return true;
 }
 

@@ -101,8 +101,10 @@ class PratciseData : public Component {
   void BeginAttempt(bool first);
   /// What `Play` always does: takes the bubble away, opens the controls and clears the guard.
   void OpenPlay();
-  /// Reports to the host, closes the controls and sets the guard. False, and nothing, when it was set already.
-  bool EndAttempt(bool success);
+  /// Reports to the host, closes the controls and sets the guard. False, and nothing, when it was set already. A ranked
+  /// level hands over its `value`, whether the report is a `checkpoint`, and whether the host must `force` the
+  /// outcome: a won level for a success, a lost one for a failure.
+  bool EndAttempt(bool success, float value = 0, bool checkpoint = false, bool force = false);
   /// For `CheckFlags`: a goal wins, and a ball that is out loses.
   void JudgeByGoal(bool goal, bool behindGoal, bool aut);
 

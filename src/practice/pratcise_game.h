@@ -87,6 +87,8 @@ class PratciseGame : public GameBase, public Singleton<PratciseGame>, public IPr
   bool IsOver() const { return _pratciseIsOver; }
   bool IsWon() const;
   bool WaitForTap() const { return _waitForTap; }
+  /// The banner of an attempt is up, and the level goes on after a tap.
+  bool IsSuccessOrFail() const { return _isSuccessOrFail; }
   void SetWaitForTap(bool wait) { _waitForTap = wait; }
   bool IsResultUIHidden() const;
 

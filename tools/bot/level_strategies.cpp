@@ -3,8 +3,10 @@
 
 #include "practice/pratcise_data.h"
 #include "tools/bot/footballer.h"
+#include "tools/bot/levels/ball_games.h"
 #include "tools/bot/levels/career_players.h"
 #include "tools/bot/levels/drills.h"
+#include "tools/bot/levels/mini_games.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -48,6 +50,17 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     kByReflex<DefenceCareer3>,
     kByReflex<PairDefenceLevel>,
     kByReflex<TrickLevel>,
+    Row<ConesRunCareer, GateDribbler>,
+    Row<CollectCoinsCareer, CoinRunner>,
+    Row<WreckfestCareer, Wrecker>,
+    Row<PianoTilesCareer, TileDodger>,
+    Row<BagoCareer, RondoPasser>,
+    kByReflex<OneOnOneCareer>,
+    kByReflex<ProtectTheMidCareer>,
+    Row<PanakShootingCareer, TargetKicker<PanakShootingCareer, PickMannequin>>,
+    Row<ShootingRangeCareer, TargetKicker<ShootingRangeCareer, PickTin>>,
+    Row<GoalGridLevel, TargetKicker<GoalGridLevel, PickCell>>,
+    Row<TargetShootCareer2, TargetKicker<TargetShootCareer2, PickMovingTarget>>,
     Row<PratciseData, Footballer>,
 };
 

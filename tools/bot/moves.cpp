@@ -124,6 +124,12 @@ void Moves::TakeSetPiece(Vector3 point, float elevation, float power) {
   }
 }
 
+// The swipe's first stretch counts towards the bar too.
+float Moves::SwipeLengthFor(float bar) const {
+  const float full = _controls.FullSwipeViewportDistance();
+  return full > 0 ? Math::Clamp01(bar - kSwipeLead * _controls.ShortestSwipeViewportDistance() / full) : bar;
+}
+
 void Moves::Dive(Vector3 point) {
   if (IsSwipe()) return TapTowards(point);
   const bool toLeft = _camera.WorldToScreenPoint(point).x < _camera.WorldToScreenPoint(_me.Position()).x;

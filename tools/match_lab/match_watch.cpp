@@ -104,6 +104,10 @@ void MatchWatch::ReadStatistics(const Game& game) {
     const Score kicks = game.UIGameScore()->Current();
     _shootoutWinner = kicks.IsLevel() ? 0 : (kicks.Leader() == game.teamA->teamSide ? 1 : 2);
   }
+  if (!_shootout) {
+    _userRecorded = game.UIGameScore()->Current()[game.teamA->teamSide];
+    _computerRecorded = game.UIGameScore()->Current()[game.teamB->teamSide];
+  }
   if (_shootout || !(game.UIGameTime()->IsFirstHalf() || game.UIGameTime()->IsSecondHalf())) return;
   for (const auto& [side, team] : {std::pair(&_user, game.teamA.Get()), std::pair(&_computer, game.teamB.Get())}) {
     *side = {game.UIGameScore()->Current()[team->teamSide], GameStats::Instance()->Stats(team->teamSide)};
@@ -137,7 +141,7 @@ std::string MatchWatch::ToJson() const {
   add("throw_ins", ours.throwIns + theirs.throwIns);
   add("goal_kicks", _goalKicks);
   add("shootout", _shootout);
-  addPair("result", _user.goals + (_shootoutWinner == 1), _computer.goals + (_shootoutWinner == 2));
+  addPair("result", _userRecorded + (_shootoutWinner == 1), _computerRecorded + (_shootoutWinner == 2));
   addRounded("longest_stall_s", _longestStall);
   add("frames", _frames);
   addRounded("cpu_s", static_cast<double>(std::clock() - _cpuAtStart) / CLOCKS_PER_SEC);

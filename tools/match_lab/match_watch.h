@@ -39,6 +39,8 @@ class MatchWatch : public Object {
   Side _user, _computer;
   /// 1 when the user won a shoot-out, 2 when the computer did.
   int _shootoutWinner = 0;
+  /// The score as the game records it: extra time counts, a shoot-out does not.
+  int _userRecorded = 0, _computerRecorded = 0;
   int _goalKicks = 0;
   bool _wasGoalKick = false, _shootout = false;
 

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/developer_switch.h"
 #include "core/economy/currency.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/prepared_saves.h"
@@ -10,9 +11,8 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr std::string_view kUsage =
-    "playtest [--data DIR] [--save basics-done|cup-stars] [--coins N] [--seed N] [--size 1280x720] [--utc "
-    "2027-01-15T12:00:00] "
-    "[--gl] [--real-time] "
+    "playtest [--data DIR] [--save basics-done|cup-stars] [--coins N] [--seed N] [--size 1280x720] "
+    "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] [--developer] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
@@ -34,6 +34,8 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--save") {
       options.cupStars = arguments.OneOf({"basics-done", "cup-stars"}) == 1;
       options.basicsDone = true;
+    } else if (word == "--developer") {
+      DeveloperSwitch::Set(true);
     } else if (word == "--coins") {
       options.coins = arguments.Integer();
     } else if (word == "--seed") {

@@ -216,27 +216,13 @@ Bounds ShootingCareer3::TargetRange() const {
 
 void ShootingCareer3::TargetSetup() {
   const Bounds range = TargetRange();
-  const auto anywhere = [&] {
-    const float y = Random::Range(range.Min().y, range.Max().y);
-    return Vector3(range.center.x, y, Random::Range(range.Min().z, range.Max().z));
-  };
   targetCheckpoint->SetSize(_targetSize, 1, _targetSize);
-  targetCheckpoint->node->SetLocalPosition(anywhere());
-  targetDir = (anywhere() - targetCheckpoint->node->LocalPosition()).Normalized();
-}
-
-void ShootingCareer3::TargetMovement() {
-  const Bounds range = TargetRange();
-  const Vector3 position = targetCheckpoint->node->LocalPosition() + targetDir * (targetSpeed * Time::Delta());
-  targetCheckpoint->node->SetLocalPosition(position);
-  for (const int axis : {1, 2}) {
-    if (position[axis] <= range.Min()[axis]) targetDir[axis] = std::abs(targetDir[axis]);
-    if (position[axis] >= range.Max()[axis]) targetDir[axis] = -std::abs(targetDir[axis]);
-  }
+  _drift = {.start = range, .range = range, .speed = targetSpeed};
+  _drift.Place(*targetCheckpoint->node);
 }
 
 void ShootingCareer3::Watch() {
-  TargetMovement();
+  _drift.Move(*targetCheckpoint->node, Time::Delta());
   if (IsStruck() && !_ball->IsMoving()) Fail();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "career/levels/landing_levels.h"
+#include "challenge_levels/props/drifting_target.h"
 
 namespace Torvesk::Kestrova {
 
@@ -92,9 +93,8 @@ class ShootingCareer3 : public FreeKickLevel {
   /// Where the target's centre may be, in its parent's space.
   Bounds TargetRange() const;
   void TargetSetup();
-  void TargetMovement();
 
-  Vector3 targetDir;
+  DriftingTarget _drift;
 };
 
 /// A penalty, which the user takes when `teamA` is his and otherwise has to save.

@@ -30,6 +30,8 @@ class Target : public KnockOverProp, public BallTarget {
 
   Ref<PratciseData> parent;
   Ref<Obstacle> parentObstacle;
+  /// A zone that goes with it, for the level that wants one.
+  Ref<PratciseCheckpoint> checkpoint;
   /// Carries a sprite.
   Ref<Node> shadowTr;
   /// At this height, in metres, the shadow has faded to `minAlpha`. Below 1 the prop stays frozen for good.

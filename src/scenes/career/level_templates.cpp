@@ -105,12 +105,11 @@ PratciseCheckpoint& GoalMark(Kit::Widget level) {
   return UprightZone(level, {kGoalX + 0.5f, Pitch::kGoalHeight / 2, 0}, Pitch::kGoalWidth, Pitch::kGoalHeight);
 }
 
-/// The taker and the camera stand behind the ball, facing `yaw`. The spot itself is turned by `skew` beyond that.
 void AddKickRig(FreeKickLevel& level, Vector2 ball, float yaw, float skew = 0) {
-  level.ballPosition = Spot(&level, ball, yaw + skew);
-  Node& pivot = Spot(level.ballPosition, {}, -skew);
-  level.playerPosition = Spot(pivot, {}, 0);
-  level.cameraPosition = Spot(pivot, {-1.5f, -16}, 2);
+  const KickRig rig = LevelKit::AddKickRig(&level, ball, yaw, skew);
+  level.ballPosition = rig.ball;
+  level.playerPosition = rig.player;
+  level.cameraPosition = rig.camera;
 }
 
 void AddLandingTargets(LandingTargets& targets, CareerLevel& level, std::initializer_list<float> xs, Vector2 size) {

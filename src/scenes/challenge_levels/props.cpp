@@ -1,5 +1,6 @@
 #include "scenes/challenge_levels/props.h"
 
+#include "challenge_levels/props/coin.h"
 #include "challenge_levels/props/contact_relays.h"
 #include "core/layers.h"
 #include "engine/assets/assets.h"
@@ -90,6 +91,68 @@ Target* LooseMannequin(Node& parent, Vector2 at, int intData) {
   zone->checkpointType = CheckpointType::Panak;
   zone->intData = intData;
   return target;
+}
+
+PratciseCheckpoint& CoinZone(Node& parent, Vector2 at) {
+  constexpr Vector2 kReach{2.2f, 2.2f};
+  Node& node = parent.AddChild("coin", {at.x, 0, at.y});
+  PratciseCheckpoint& zone = LevelKit::Unseen(LevelKit::AddZone(node, kReach, 1));
+  zone.checkpointType = CheckpointType::Coin;
+  Coin& coin = *node.Add<Coin>();
+  coin.coinTr = node.AddChild("body", {0, 0.75f, 0});
+  coin.coinTr->SetLocalScale(1.5f);
+  AddPropLook(*coin.coinTr, "coin");
+  coin.shadowTr = PropShadow(node, {4, 1});
+  coin.InitCoin();
+  return zone;
+}
+
+Node& GhostCoin(Node& parent, Vector2 at, float alpha) {
+  Node& ghost = parent.AddChild("ghost_coin", {at.x, 0.75f, at.y});
+  MeshRenderer* look = AddPropLook(ghost, "coin");
+  look->OwnMaterial()->SetMainColor(Color::kWhite.WithAlpha(alpha));
+  PropShadow(ghost, {1.2f, 0.3f}).Get<SpriteRenderer>()->color.a *= alpha;
+  return ghost;
+}
+
+Target* RangeTin(Node& parent, int intData) {
+  constexpr Vector3 kTinSize{1.1f, 1.4f, 1.1f}, kTinReach{2.6f, 2.6f, 2.6f};
+  constexpr float kTinMass = 1, kTinPush = 0.3f;
+  Target* tin = parent.AddChild<Target>("tin");
+  tin->node->layer = Layers::kPratciseFluff;
+  tin->node->Add<BoxCollider>()->size = kTinSize;
+  AddPropLook(*tin->node, "range_tin");
+  RigidBody* body = tin->node->Add<RigidBody>();
+  body->mass = kTinMass;
+  body->SetKinematic(true);
+  tin->shadowTr = PropShadow(*tin->node, {1.5f, 1.5f});
+  tin->parent = parent.GetInParent<PratciseData>();
+  // Knocked off its post, not across the pitch.
+  tin->impulseMult = kTinPush;
+  if (intData == 0) return tin;
+
+  Node& reach = tin->node->AddChild("reach");
+  reach.layer = Layers::kPratciseCheckpoint;
+  reach.Add<BoxCollider>()->size = kTinReach;
+  reach.Get<BoxCollider>()->isTrigger = true;
+  // The body's node hears its trigger, as a loose mannequin's does.
+  auto* zone = tin->node->Add<PratciseCheckpoint>();
+  zone->parent = tin->parent;
+  zone->intData = intData;
+  return tin;
+}
+
+Node& RangePost(Node& parent, Vector2 at, float height) {
+  constexpr float kPostWidth = 0.7f;
+  Node& post = parent.AddChild("post", {at.x, 0, at.y});
+  post.SetLocalScale({1, height, 1});
+  post.layer = Layers::kPratciseFluff;
+  AddPropLook(post, "range_post");
+  BoxCollider* box = post.Add<BoxCollider>();
+  box->size = {kPostWidth, 1, kPostWidth};
+  box->center = {0, 0.5f, 0};
+  PropShadow(post, {1.1f, 1.1f});
+  return post;
 }
 
 Effects* GroundArrow(Node& parent, Vector2 at, float yaw, float length) {

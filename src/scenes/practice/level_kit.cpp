@@ -76,6 +76,12 @@ std::vector<Ref<Node>> Spots(Kit::Widget parent, std::initializer_list<Vector2> 
   return spots;
 }
 
+KickRig AddKickRig(Kit::Widget level, Vector2 ball, float yaw, float skew) {
+  Node& spot = Spot(level, ball, yaw + skew);
+  Node& pivot = Spot(spot, {}, -skew);
+  return {spot, Spot(pivot, {}, 0), Spot(pivot, {-1.5f, -16}, 2)};
+}
+
 PratciseCheckpoint& AddZone(Node& node, Vector2 size, int intData) {
   node.layer = Layers::kPratciseCheckpoint;
   node.Add<BoxCollider>()->isTrigger = true;

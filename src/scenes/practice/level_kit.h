@@ -32,6 +32,13 @@ void ProvideLevel(const std::string& name, Build build, Variant... variant) {
 Node& Spot(Kit::Widget parent, Vector2 at, float yaw = 90);
 std::vector<Ref<Node>> Spots(Kit::Widget parent, std::initializer_list<Vector2> places, float yaw = 90);
 
+/// The spot of a free kick, and under it the places of its taker and of the camera behind him.
+struct KickRig {
+  Ref<Node> ball, player, camera;
+};
+/// The taker and the camera stand behind the ball, facing `yaw`. The spot itself is turned by `skew` beyond that.
+KickRig AddKickRig(Kit::Widget level, Vector2 ball, float yaw, float skew = 0);
+
 /// Makes a node a white zone that reports to the level above it. Its box is centred on the node and reaches high
 /// enough for a lofted ball. `size` runs along the node's own x and z.
 PratciseCheckpoint& AddZone(Node& node, Vector2 size, int intData = 0);

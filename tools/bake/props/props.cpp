@@ -40,6 +40,47 @@ MeshData Mannequin(Color color) {
   return stored;
 }
 
+/// Standing on its edge, facing along z, with its middle at the pivot.
+MeshData Coin() {
+  constexpr float kRadius = 0.6f, kHalfThickness = 0.08f, kFaceRadius = 0.44f, kRelief = 0.03f;
+  constexpr Color kGold = Color::Hex(0xFFC21A);
+  MeshData coin;
+  coin.AddLathe({{0, -kHalfThickness - kRelief},
+                 {kFaceRadius, -kHalfThickness - kRelief},
+                 {kFaceRadius, -kHalfThickness},
+                 {kRadius, -kHalfThickness},
+                 {kRadius, kHalfThickness},
+                 {kFaceRadius, kHalfThickness},
+                 {kFaceRadius, kHalfThickness + kRelief},
+                 {0, kHalfThickness + kRelief}},
+                20, kGold);
+  MeshData standing;
+  standing.Append(coin, Matrix4::Compose({}, Quaternion::Euler(90, 0, 0)));
+  return standing;
+}
+
+/// A tin in red and white bands, which the shooting range sets on its posts. Its pivot is its middle.
+MeshData RangeTin() {
+  constexpr float kRadius = 0.55f, kHalfHeight = 0.7f, kBands = 5;
+  constexpr Color kWhite = Color::Hex(0xF4F1EA);
+  MeshData tin;
+  for (int band = 0; band < kBands; ++band) {
+    const float from = -kHalfHeight + 2 * kHalfHeight * static_cast<float>(band) / kBands;
+    const float to = from + 2 * kHalfHeight / kBands;
+    tin.AddLathe({{kRadius, from}, {kRadius, to}}, kSides, band % 2 == 0 ? kRed : kWhite);
+  }
+  tin.AddLathe({{kRadius, kHalfHeight}, {0, kHalfHeight}}, kSides, kWhite.Shaded(0.9f));
+  return tin;
+}
+
+/// A square post, 1 high, standing on its foot.
+MeshData RangePost() {
+  MeshData post;
+  post.AddBox({0, 0.5f, 0}, {0.3f, 1, 0.3f}, Color::Hex(0x8A6A45));
+  post.AddBox({0, 0.99f, 0}, {0.7f, 0.02f, 0.7f}, Color::Hex(0x5E4630));
+  return post;
+}
+
 void WriteProp(Context& context, const std::string& name, const MeshData& shape) {
   GltfWriter model;
   const int material = model.AddMaterial({.name = name, .extras = {{"properties", {{"_GlowPower", 0.12}}}}});
@@ -53,6 +94,9 @@ void BakeProps(Context& context) {
   WriteProp(context, "cone", Cone());
   WriteProp(context, "mannequin_yellow", Mannequin(kYellow));
   WriteProp(context, "mannequin_red", Mannequin(kRed));
+  WriteProp(context, "coin", Coin());
+  WriteProp(context, "range_tin", RangeTin());
+  WriteProp(context, "range_post", RangePost());
 }
 
 }  // namespace Bake

@@ -1,0 +1,156 @@
+#include "tools/bot/levels/aim_solver.h"
+
+#include "ball/ball_controller.h"
+#include "ball/ball_trajectory.h"
+#include "controls/player_input_manager.h"
+#include "match/game.h"
+#include "match/penalty_arrow.h"
+#include "players/kick_planning.h"
+#include "practice/pratcise_game.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+/// The bar's span of an arrow's kick, in percent, as the kicker reads it.
+constexpr float kArrowLeastPower = 20, kArrowMostPower = 80;
+/// Steps of the bar that are tried.
+constexpr int kPowerSteps = 60;
+/// A flight is followed this far past the point, in metres, and for at most this long, in seconds.
+constexpr float kBeyond = 6, kLongestFlight = 6;
+/// A swipe's reading is corrected by this share of what the last one was off by.
+constexpr float kLearningRate = 0.8f;
+
+const PenaltyArrow& Arrow() {
+  const Game* game = Game::Instance();
+  return game ? *game->penaltyArrow : *PratciseGame::Instance()->shootingArrow;
+}
+
+Vector2 ArrowAim() {
+  const Game* game = Game::Instance();
+  return game ? game->ShootingAngle() : PratciseGame::Instance()->ShootingAngle();
+}
+
+Vector3 LaunchPoint(const Moves& moves) { return moves.Ball().Position().WithY(Core::BallZeroY); }
+
+/// As the kicker reads the arrow when he strikes.
+Vector3 ArrowDirection() {
+  const PenaltyArrow& arrow = Arrow();
+  return KickPlanning::AimDirection(arrow, ArrowAim().x + arrow.node->EulerAngles().y);
+}
+
+Vector3 ArrowLaunch(const Moves& moves, Vector3 direction, int elevation, float power) {
+  const float share = static_cast<float>(KickPlanning::WholePower(power, kArrowLeastPower, kArrowMostPower)) / 100;
+  return moves.Ball().Movement()->GetAngleShotVelocity(static_cast<float>(elevation), share, direction, false, false);
+}
+
+Vector3 SwipeLaunch(const Moves& moves, Vector3 point, float bar) {
+  const BallMovement& movement = *moves.Ball().Movement();
+  const float power = movement.ShotAnglePowerMod() * moves.Controls().SwipeShotPower(bar);
+  const Vector3 from = LaunchPoint(moves);
+  if (moves.Controls().isPenaltyShoot()) {
+    return movement.DeterminePenaltyShotPower(from, point.WithY(std::max(point.y, movement.defaultY)), power);
+  }
+  const Vector3 ahead = from + (point - from).Flat().Normalized();
+  return movement.DetermineShotPower(from, ahead.WithY(movement.defaultY), power, 1, false);
+}
+
+float PowerOf(int step) { return static_cast<float>(step) / kPowerSteps; }
+
+/// The best power for a flight that a launch law gives.
+template <class Launch>
+PlannedKick BestPower(const Moves& moves, Vector3 point, float elevation, Launch launch) {
+  PlannedKick best{.elevation = elevation};
+  for (int step = 0; step <= kPowerSteps; ++step) {
+    const Vector3 velocity = launch(PowerOf(step));
+    const float miss = AimSolver::Miss(LaunchPoint(moves), velocity, point);
+    if (miss < best.miss) best = {elevation, PowerOf(step), miss, velocity};
+  }
+  return best;
+}
+
+}  // namespace
+
+float AimSolver::Miss(Vector3 from, Vector3 velocity, Vector3 point) {
+  const BallPhysicsProperties* properties = BallController::Instance()->Movement()->DefaultPhysicsProperties();
+  if (!properties) return Math::kInfinity;
+  const float range = FlatDistance(from, point) + kBeyond;
+  float nearest = Distance(from, point), time = 0;
+  Vector3 last = from;
+  const auto report = [&](const Ball::BallTrajectoryPoint& step) {
+    // Along the segment, so that a fast ball cannot jump past the point between two steps.
+    const Vector3 segment = step.position - last;
+    const float along = Math::Clamp01(Dot(point - last, segment) / std::max(segment.LengthSquared(), 1e-6f));
+    nearest = std::min(nearest, Distance(last + segment * along, point));
+    last = step.position;
+  };
+  const auto stop = [&](Vector3 next) { return FlatDistance(from, next) > range || time > kLongestFlight; };
+  Ball::BallTrajectory(*properties, false).KdeSkonci(from, velocity, time, report, stop);
+  return nearest;
+}
+
+PlannedKick AimSolver::ForArrowAt(const Moves& moves, Vector3 point, int elevation, bool straight) {
+  const Vector3 direction = straight ? (point - moves.Ball().Position()).Flat().Normalized() : ArrowDirection();
+  return BestPower(moves, point, static_cast<float>(elevation),
+                   [&](float power) { return ArrowLaunch(moves, direction, elevation, power); });
+}
+
+PlannedKick AimSolver::ForArrow(const Moves& moves, Vector3 point, bool straight) {
+  const PenaltyArrow& arrow = Arrow();
+  PlannedKick best;
+  for (int elevation = Math::CeilToInt(arrow.MinConstraints().y); elevation <= arrow.MaxConstraints().y; ++elevation) {
+    const PlannedKick kick = ForArrowAt(moves, point, elevation, straight);
+    // Of two that hit alike, the flatter is the surer.
+    if (kick.miss < best.miss - 0.05f) best = kick;
+  }
+  return best;
+}
+
+PlannedKick AimSolver::ForSwipe(const Moves& moves, Vector3 point) {
+  return BestPower(moves, point, 0, [&](float bar) { return SwipeLaunch(moves, point, bar); });
+}
+
+void AimSolver::Follow(const Moves& moves) {
+  const BallController& ball = moves.Ball();
+  if (!_pending || !ball.IsMoving() || ball.HasOwner()) return;
+  const Vector3 actual = ball.Movement()->Velocity(), expected = _pending->launch;
+  _pending.reset();
+  _elevation.reset();
+  if (!moves.IsSwipe() || expected == Vector3::kZero) return;
+  _yawBias += kLearningRate * Math::DeltaAngle(BallMovement::YawOf(expected), BallMovement::YawOf(actual));
+  // Speed grows with the bar, so a second planned launch a little further along gives the slope.
+  const float slope = (actual.Length() - expected.Length()) / std::max(expected.Length(), 1.0f);
+  _powerBias += kLearningRate * Math::Clamp(slope, -0.3f, 0.3f);
+}
+
+void AimSolver::Take(Moves& moves, Vector3 point) {
+  if (moves.IsBusy()) return;
+  PlannedKick kick;
+  Vector3 aim = point;
+  if (moves.IsSwipe()) {
+    kick = ForSwipe(moves, point);
+    // The swipe is turned against the way the last ones strayed.
+    const Vector3 from = moves.Ball().Position();
+    aim = from + Quaternion::FromYaw(-_yawBias) * (point - from);
+    kick.power = Math::Clamp01(kick.power - _powerBias);
+  } else {
+    if (!_elevation) _elevation = Math::ToInt(ForArrow(moves, point, true).elevation);
+    // The power suits the arrow as it stands, which is how it stands when the button goes down.
+    const PenaltyArrow& arrow = Arrow();
+    kick =
+        ForArrowAt(moves, point,
+                   KickPlanning::WholeAngle(ArrowAim().y, arrow.MinConstraints().y, arrow.MaxConstraints().y), false);
+    kick.elevation = static_cast<float>(*_elevation);
+  }
+  moves.TakeSetPiece(aim, kick.elevation, moves.IsSwipe() ? moves.SwipeLengthFor(kick.power) : kick.power);
+  if (moves.IsBusy()) _pending = kick;
+}
+
+void SetPieceShooter::Play(Moves& moves) {
+  _solver.Follow(moves);
+  const PratciseGame* host = PratciseGame::Instance();
+  if (host && !host->CanShoot()) return;
+  if (moves.Ball().IsMoving()) return;
+  if (const std::optional<Vector3> target = _picker(moves)) _solver.Take(moves, *target);
+}
+
+}  // namespace Torvesk::Kestrova
