@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/text/loc.h"
 #include "core/util/utils.h"
+#include "core/widgets/coins_button.h"
 #include "cups/model/cup_progress.h"
 #include "cups/ui/cup_map.h"
 #include "cups/ui/cup_nodes.h"
@@ -75,16 +76,11 @@ void CupInfo::Setup(const CupMap& map, const CupDefinition& level, const CupProg
   }
 
   const bool replay = type == CupNodeType::NormalMode && record.Completed() && record.NumStars() > 0;
-  SetButton(canPlay && record.Open(), Loc::Get(button), fontSize, Core::LevelEnergyCost * (replay ? 2 : 1));
+  coinsButton->SetState(canPlay && record.Open(), type == CupNodeType::NormalMode, Loc::Get(button),
+                        static_cast<int>(fontSize), Core::LevelEnergyCost * (replay ? 2 : 1));
   playButtonAnimator->SetTrigger("default");
   playButtonAnimation = canPlay && record.Open();
   if (playButtonAnimation) gradientTimer = Random::Range(3.0f, 5.0f);
-}
-
-void CupInfo::SetButton(bool interactable, const std::string& text, float fontSize, int /*playCost*/) {
-  coinsButton->SetInteractable(interactable);
-  coinsButtonText->SetText(text);
-  coinsButtonText->SetFontSize(fontSize);
 }
 
 void CupInfo::ShowContent(const Ref<Node>& content) {

@@ -7,6 +7,7 @@
 
 namespace Torvesk::Kestrova {
 
+class CoinsButton;
 class CupBaseNode;
 class CupMap;
 struct CupProgressNode;
@@ -22,8 +23,6 @@ class CupInfo : public SlidingPanel {
   /// Keeps what it showed before when the node does not suit.
   void Setup(const CupMap& map, const CupDefinition& level, const CupProgressNode& record, const CupBaseNode& mapNode);
   void Update() override;
-  /// `playCost` is shown nowhere: play costs no coins.
-  void SetButton(bool interactable, const std::string& text, float fontSize, int playCost);
 
   Ref<UiText> title, gameMode;
   Ref<UiImage> image;
@@ -38,8 +37,7 @@ class CupInfo : public SlidingPanel {
   /// LoC: where the match begins.
   Ref<UiText> matchTime, matchScore;
   SpritePtr emptyTeamIcon;
-  Ref<Button> coinsButton;
-  Ref<UiText> coinsButtonText;
+  Ref<CoinsButton> coinsButton;
   Ref<Animator> playButtonAnimator;
 
  private:

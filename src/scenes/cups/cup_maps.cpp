@@ -2,6 +2,7 @@
 
 #include "challenges/model/trophy_database.h"
 #include "core/database.h"
+#include "core/widgets/coins_button.h"
 #include "core/widgets/effects.h"
 #include "cups/model/cup_progress.h"
 #include "cups/ui/cup_info.h"
@@ -369,10 +370,9 @@ CupInfo& InfoPanel(Widget parent, CupMap& map, const MapLook& look) {
   if (const TrophyDefinition* cup = Database::Trophies().GetTrophyByType(look.cup))
     panel.rewardImage->sprite = cup->Render2D();
 
-  const ButtonParts play = PrimaryButton(&panel, At::BottomStrip(40, kButtonHeight, 60).Named("play"), {}, look.accent)
-                               .OnClick(&map, &CupMap::PlayClicked);
+  CoinsButton* play = CoinsPlayButton(&panel, At::BottomStrip(40, kButtonHeight, 60).Named("play"), look.accent);
+  play->button->authoredClick.Subscribe(&map, &CupMap::PlayClicked);
   panel.coinsButton = play;
-  panel.coinsButtonText = play.label;
   UiImage* shine = Slab(play, At::Center(70, kButtonHeight).Named("shine"), kWhite.WithAlpha(0.7f));
   panel.playButtonAnimator =
       Animate(play,
