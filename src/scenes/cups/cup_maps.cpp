@@ -265,7 +265,7 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
     const BarParts bar = Bar(&gate, At::BottomStrip(110, 30, 50), look.accent);
     gate.slider = bar.slider;
     gate.slider->SetRange(0, static_cast<float>(maxStars));
-    gate.stitokNum = Title(&gate, At::Bottom(0, 150, 200, 80), {}, {.size = 64});
+    gate.stitokNum = Title(&gate, At::Bottom(0, 142, 200, 64), {}, {.size = 58});
     if (gate.look == GateLook::MarkedBar) {
       for (int i = 0; i < 3; ++i) {
         const float x = (kGateWidth - 100) * (i + 1) / 3.0f - (kGateWidth - 100) / 2;
@@ -286,24 +286,26 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
     }
   }
 
+  // Beside the dial, or above the bar and its count.
   const float textX = dial ? 110 : 0, textWidth = dial ? 340 : kGateWidth - 60;
-  const float textY = dial ? -10 : 40;
-  UiRect* few = Box(&gate, At::Center(textX, textY, textWidth, 190), "few");
+  const float textY = dial ? -10 : 75, textHeight = dial ? 190 : 140;
+  UiRect* few = Box(&gate, At::Center(textX, textY, textWidth, textHeight), "few");
   gate.notqualified = few->node;
   gate.notQualifiedText = few;
   gate.qualifyInfoPrefix = Label(few, At::TopStrip(0, 70), {}, {.size = 38});
   gate.qualifyStar = Icon(few, At::Center(-textWidth / 2 + 40, -20, 56, 56), "star", kGold);
   gate.notQualifiedIcon = gate.qualifyStar->rect;
   gate.qualifyInfoAffix = Label(few, At::Fill(80, 75, 0, 0), {}, {.size = 36, .align = Align::Left});
-  UiRect* unfinished = Box(&gate, At::Center(textX, textY, textWidth, 190), "unfinished");
+  UiRect* unfinished = Box(&gate, At::Center(textX, textY, textWidth, textHeight), "unfinished");
   gate.notfinished = unfinished->node;
   gate.notFinishedText = unfinished;
   Body(unfinished, At::Fill(), "copa_qualify_finish", {.size = 36});
-  UiRect* qualified = Box(&gate, At::Center(textX, textY, textWidth, 190), "qualified");
+  UiRect* qualified = Box(&gate, At::Center(textX, textY, textWidth, textHeight), "qualified");
   gate.logo = qualified->node;
   gate.qualifiedText = qualified;
-  Icon(qualified, At::Top(0, 0, 90, 90), "emoji_events", kGold);
-  Body(qualified, At::Fill(0, 90, 0, 0), "copa_qualify_won", {.size = 34, .color = look.second});
+  Icon(qualified, dial ? At::Top(0, 0, 90, 90) : At::Left(0, 0, 90, 90), "emoji_events", kGold);
+  Body(qualified, dial ? At::Fill(0, 90, 0, 0) : At::Fill(100, 0, 0, 0), "copa_qualify_won",
+       {.size = 34, .color = look.second});
 
   if (dial) {
     gate.psWave = [color = look.accent](Node& holder) -> Ref<ParticleSystem> {
@@ -327,11 +329,11 @@ CupInfo& InfoPanel(Widget parent, CupMap& map, const MapLook& look) {
 
   UiRect* level = Box(&panel, At::Fill(0, 130, 0, 170), "level");
   panel.normalModeCanvas = level->node;
-  panel.image = Kit::Picture(level, At::TopStrip(0, 280, 40));
+  panel.image = Kit::Picture(level, At::TopStrip(0, 210, 40));
   panel.image->mode = UiImage::Mode::Covering;
-  panel.gameMode = Body(level, At::TopStrip(300, 60, 40), {}, {.size = 36, .align = Align::Left});
+  panel.gameMode = Body(level, At::TopStrip(222, 56, 40), {}, {.size = 36, .align = Align::Left});
   for (int i = 0; i < 3; ++i) {
-    UiImage* row = Plate(level, At::TopStrip(380 + 92.0f * i, 80, 40));
+    UiImage* row = Plate(level, At::TopStrip(290 + 88.0f * i, 76, 40));
     for (int s = 0; s <= i; ++s) Icon(row, At::Left(16 + 40.0f * s, 0, 40, 40), "star", kGold);
     panel.ranks[i].label = Body(row, At::Fill(150, 0, 150, 0), {}, {.size = 32, .align = Align::Left});
     Icon(row, At::Right(100, 0, 40, 40), "paid", kGold);
