@@ -9,6 +9,7 @@
 #include "cups/ui/cup_map.h"
 #include "cups/ui/cup_nodes.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
 #include "engine/data/format.h"
 #include "engine/data/text.h"
 #include "engine/ui/button.h"
@@ -90,8 +91,9 @@ void CupInfo::ShowContent(const Ref<Node>& content) {
 
 void CupInfo::DescribeLevel(const CupDefinition& level) {
   if (level.PratciseId() > 0) {
+    // A mini-game that is still to come has no picture yet.
     const PratciseDefinition* practice = Database::Pratcises().GetPratciseById(level.PratciseId());
-    image->sprite = practice ? practice->Image() : nullptr;
+    image->sprite = practice && Assets::Exists(practice->ImagePath()) ? practice->Image() : nullptr;
   }
   const ChallengeWords words = WordsOf(level);
   gameMode->SetText(Format("{0}: {1}", Loc::Get("challenge_type_label"),

@@ -18,6 +18,8 @@ namespace {
 constexpr float kLineHeight = 10;
 constexpr float kRepeatPauseMin = 5, kRepeatPauseMax = 8;  // seconds
 constexpr float kRingBase = 1.5f, kTrophyRingSpeed = 10;   // degrees a second
+/// World units (the screen is ten high): how far the gate's place lies beyond its point when the gradient is darkest.
+constexpr float kGradientMaxDistance = 2, kGradientMaxAlpha = 0.8f;
 
 /// Looks of a line, by index into `lineSprites`; Qatar's four stand for locked, done, into and out of the node to play.
 enum LineLook { kDone = 0, kPending = 1 };
@@ -353,6 +355,22 @@ void CupMap::Update() {
     }
   }
   bublinka->UpdateBublinka();
+}
+
+void CupMap::LateUpdate() {
+  CupFinalNode* gate = IsHidden() ? nullptr : Gate();
+  if (!gate || !qualifyFinalNodeRef) return;
+  const Vector3 ref = qualifyFinalNodeRef->Position();
+  if (Rules().pin == GatePin::UpToReference && qualifyFinalNodeAnchor) {
+    const Vector3 place = qualifyFinalNodeAnchor->Position();
+    gate->node->SetPosition(place.WithX(std::min(ref.x, place.x)));
+    if (!qualifyBgGradient) return;
+    qualifyBgGradient->SetAlpha(kGradientMaxAlpha * Math::Clamp01((place.x - ref.x) / kGradientMaxDistance));
+  } else if (Rules().pin == GatePin::BetweenAnchors && qualifyFinalNodeAnchorLeft && qualifyFinalNodeAnchorRight) {
+    const float x =
+        Math::Clamp(ref.x, qualifyFinalNodeAnchorLeft->Position().x, qualifyFinalNodeAnchorRight->Position().x);
+    gate->node->SetPosition(qualifyFinalNodeAnchorLeft->Position().WithX(x));
+  }
 }
 
 void CupMap::DeselectNodeParticles() {

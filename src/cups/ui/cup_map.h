@@ -40,6 +40,8 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   void HideWithoutReset() override;
   void UpdateTexts() override;
   void Update() override;
+  /// Keeps the gate in sight, after the map has moved.
+  void LateUpdate() override;
 
   const CupMapRules& Rules() const { return *_rules; }
   CupProgress* Progress() const { return _progress; }
@@ -96,6 +98,9 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   std::vector<Ref<CupBaseNode>> _allNodes, _matchNodes;
   /// LoC's ties.
   std::vector<Ref<LoCMatchInfo>> _matchParents;
+  /// Copa and Euro: the gate's places on the map, the point of the screen that it keeps to, and the gradient behind it.
+  Ref<Node> qualifyFinalNodeAnchor, qualifyFinalNodeAnchorLeft, qualifyFinalNodeAnchorRight, qualifyFinalNodeRef;
+  Ref<UiImage> qualifyBgGradient;
 
  protected:
   explicit CupMap(GameType cup) : _rules(&MapRulesOf(cup)) {}

@@ -18,12 +18,22 @@ enum class GateLook {
   BackwardDial,
 };
 
+/// How the gate keeps in sight while its place on the map is not.
+enum class GatePin {
+  None,
+  /// It goes no further right than a point of the screen, over a gradient that darkens the further its place is.
+  UpToReference,
+  /// It stands at a point of the screen, between two places of the map.
+  BetweenAnchors,
+};
+
 /// What the four cup maps do differently. The rules of the cups themselves are in `CupRules`.
 struct CupMapRules {
   GameType gameType;
   GameModeType mode;
   ConfirmWindowContext teamQuestion;
   GateLook gate;
+  GatePin pin = GatePin::None;
   /// A match lost on this level gets no bubble.
   int unmarkedLostLevel;
   const char* teamButtonKey;

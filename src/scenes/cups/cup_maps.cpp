@@ -319,6 +319,26 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
   return gate;
 }
 
+/// Copa's gate keeps to the right of the screen while its place lies beyond it, and Euro's while its place lies no
+/// further than a screen away.
+void PinGate(CupMap& map, Widget page, MapKit::MapParts& parts, CupFinalNode& gate, Vector2 at, GatePin pin) {
+  if (pin == GatePin::None) return;
+  map.qualifyFinalNodeRef = Box(page, At::Right(kGateWidth / 2 + 40, 0, 0, 0), "gate_reference")->node;
+  const auto place = [&](float dx, const char* name) {
+    return Box(parts.nodes, At::Center(at.x + dx, at.y, 0, 0), name)->node;
+  };
+  if (pin == GatePin::UpToReference) {
+    map.qualifyFinalNodeAnchor = place(0, "gate_place");
+    map.qualifyBgGradient = Surface(&gate, At::Center(kGateWidth * 0.9f, 0, kGateWidth * 3, 2400),
+                                    GradientSprite(kNight.WithAlpha(0), kNight, Align::Right));
+    map.qualifyBgGradient->node->SetAsFirstSibling();
+    map.qualifyBgGradient->SetAlpha(0);
+  } else {
+    map.qualifyFinalNodeAnchorLeft = place(-1400, "gate_left");
+    map.qualifyFinalNodeAnchorRight = place(0, "gate_right");
+  }
+}
+
 // The side panel
 
 CupInfo& InfoPanel(Widget parent, CupMap& map, const MapLook& look) {
@@ -458,7 +478,9 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
     map._allNodes.push_back(&LevelNode(*parts.nodes, next(), look, qualification[i]));
   }
   x += kGateWidth / 2 - kSpacing / 2;
-  map._allNodes.push_back(&Gate(*parts.nodes, {x, 0}, look, progress.MaxStars() > 0 ? progress.MaxStars() : 24));
+  CupFinalNode& gate = Gate(*parts.nodes, {x, 0}, look, progress.MaxStars() > 0 ? progress.MaxStars() : 24);
+  map._allNodes.push_back(&gate);
+  PinGate(map, page.content, parts, gate, {x, 0}, rules.pin);
   x += kGateWidth / 2 + kSpacing;
   step = 0;
   for (std::size_t i = 0; i < matches.size(); ++i) {
