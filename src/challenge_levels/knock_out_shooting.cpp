@@ -24,9 +24,9 @@ constexpr float kReboundReach = 3, kReboundSpeed = 4;
 constexpr float kNearestSwipe = 0.1f, kFurthestSwipe = 2;
 
 constexpr float kSwipeForceDecrease = 0.8f;
-/// Of the floating text over a hit target.
+/// Of the floating text over a hit target. The skeleton's 144 would fill the screen as seen from behind the kick.
 constexpr float kTextRise = 3;
-constexpr int kTextSize = 144;
+constexpr int kTextSize = 60;
 
 }  // namespace
 
