@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "controls/player_input_manager.h"
+#include "core/constants/cameras.h"
 #include "core/widgets/pratcise_bubble.h"
+#include "match/cameras/camera_follow_target.h"
 #include "practice/pratcise_checkpoint.h"
 #include "practice/pratcise_with_emotions.h"
 
