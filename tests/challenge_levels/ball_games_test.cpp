@@ -1,132 +1,13 @@
-// The passing, duel and target games of the daily challenges, opened as the debug level select opens them.
-
-#include <span>
+// The own rules of the passing and defending games of the daily challenges; the table of every mini-game plays them.
 
 #include "ball/ball_controller.h"
 #include "challenge_levels/bago_career.h"
-#include "challenge_levels/props/target.h"
 #include "challenge_levels/protect_the_mid_career.h"
-#include "core/core.h"
 #include "core/game_info.h"
 #include "engine/data/text.h"
 #include "engine/render/sprite_renderer.h"
-#include "match/penalty_arrow.h"
 #include "players/soccer_player.h"
 #include "tests/support/level_test.h"
-#include "tools/bot/bot.h"
-#include "tools/driver/screen_reader.h"
-
-namespace Torvesk::Kestrova {
-namespace {
-
-struct BallGame {
-  int daily;
-  const char* name;
-};
-
-/// Those played by kicks from a spot, aimed with the arrow, come last.
-constexpr BallGame kGames[] = {
-    {10, "Rondo"},         {19, "OneOnOne"},    {20, "ProtectTheMiddle"}, {12, "Mannequins"},
-    {18, "ShootingRange"}, {11, "FourTargets"}, {8, "ClearTheGoal"},      {21, "MovingTarget"},
-};
-constexpr std::span<const BallGame> kKickedGames = std::span(kGames).subspan(3);
-
-// Seconds.
-constexpr float kLongestLevel = 240, kIdleTime = 90;
-
-class BallGames : public LevelTest, public testing::WithParamInterface<BallGame> {
- protected:
-  void OpenGame(bool swipe) {
-    const int daily = GetParam().daily;
-    Open(swipe, [daily] { GameInfo::Instance()->SetLevelsDebugGame(daily); });
-  }
-
-  void ExpectBotToWin(ControlScheme scheme) {
-    Bot bot(*driver);
-    bot.Play(scheme);
-    AwaitResult(kLongestLevel);
-    EXPECT_TRUE(host->IsWon()) << host->ActualObjectives() << " objectives in " << host->ActualAttempts()
-                               << " attempts, value " << host->data.As<DailyChallengePratcise>()->GetReward();
-    EXPECT_EQ(Time::Scale(), 1);
-  }
-};
-
-TEST_P(BallGames, IsWonWithButtons) {
-  OpenGame(false);
-  ExpectBotToWin(ControlScheme::Buttons);
-}
-
-TEST_P(BallGames, IsWonWithSwipes) {
-  OpenGame(true);
-  ExpectBotToWin(ControlScheme::Swipe);
-}
-
-TEST_P(BallGames, IsNotWonByDoingNothingAndIsLeftForTheMenu) {
-  OpenGame(false);
-  StartPlay();
-  for (int second = 0; second < kIdleTime && !host->IsOver(); ++second) {
-    driver->RunFor(1);
-    if (host->WaitForTap() || !host->HintBubble()->IsHidden()) TapPitch();
-  }
-  EXPECT_FALSE(host->IsWon());
-  if (!host->IsOver()) Press("/top_bar/pause");
-  Press("pratcise_quit");
-  Await("the menu", [] { return Scenes::Active().index == Core::SceneMainMenu; });
-  EXPECT_EQ(Time::Scale(), 1);
-}
-
-TEST_P(BallGames, IsStillWonAfterAHintAPauseAndARetry) {
-  OpenGame(false);
-  StartPlay();
-  Press("/top_bar/hint");
-  driver->RunFor(0.5f);
-  EXPECT_EQ(Time::Scale(), 0);
-  Press("/top_bar/pause");
-  Press("button_resume");
-  EXPECT_TRUE(host->HintBubble()->IsHidden());
-
-  while (!host->IsOver()) {
-    host->data->Fail();
-    driver->RunFor(0.4f);
-    if (!host->IsOver()) TapPitch();
-    ASSERT_LT(Time::UnscaledNow(), kLongestLevel) << "stuck at attempt " << host->ActualAttempts();
-  }
-  Press("pratcise_retry");
-  Await("the intro", [this] { return Shows("pratcise_taptostart"); });
-  ExpectBotToWin(ControlScheme::Buttons);
-}
-
-// A kick at the arrow's first angle, with nothing in the way, follows the line that the arrow draws.
-class KickedGames : public BallGames {};
-
-TEST_P(KickedGames, TheArrowPointsWhereTheBallGoes) {
-  OpenGame(false);
-  StartPlay();
-  const PenaltyArrow& arrow = *host->shootingArrow;
-  const Vector3 from = host->ball->Position(), shown = arrow.node->Right().Flat().Normalized();
-  EXPECT_GT(shown.x, 0.9f) << "the arrow faces the targets";
-  for (Target* target : host->data->node->GetAllInChildren<Target>()) target->node->SetActive(false);
-  const std::optional<Vector2> button = ScreenReader::FindNode("/controls/content/shoot");
-  ASSERT_TRUE(button);
-  driver->FingerDown(7, *button);
-  driver->RunFor(0.3f);
-  driver->FingerUp(7);
-  Await(
-      "the kick", [this] { return host->ball->IsMoving(); }, 5);
-  // Until it comes down, or for as long as the slowest takes to fly past the targets.
-  float airborne = 0;
-  driver->RunUntil([&] { return (airborne += Time::Delta()) > 0.3f && host->ball->Position().y < 0.5f; }, 2);
-  const Vector3 way = (host->ball->Position() - from).Flat();
-  EXPECT_GT(Dot(way, shown), 5);
-  EXPECT_LT((way - shown * Dot(way, shown)).Length(), 3) << "metres off the arrow's line";
-}
-
-INSTANTIATE_TEST_SUITE_P(, BallGames, testing::ValuesIn(kGames), [](const auto& row) { return row.param.name; });
-INSTANTIATE_TEST_SUITE_P(, KickedGames, testing::ValuesIn(kKickedGames),
-                         [](const auto& row) { return row.param.name; });
-
-}  // namespace
-}  // namespace Torvesk::Kestrova
 
 namespace Torvesk::Kestrova {
 namespace {
