@@ -146,6 +146,7 @@ void PanakShootingCareer::SetTargets(bool first) {
       continue;
     }
     const float spread = kSpreadPerRow * static_cast<float>(i + 1);
+    // At his own middle: a higher one would leave his feet in the air, and he would drop before every kick.
     const Vector3 at{kFirstRowX + kRowStep * static_cast<float>(i), mannequin.node->Position().y,
                      Random::Range(-spread, spread)};
     mannequin.SetDefaultPos(at, {0, Yaw(ballPosition->Position() - at), 0}, true);
