@@ -6,6 +6,7 @@
 #include "tools/bot/levels/ball_games.h"
 #include "tools/bot/levels/career_players.h"
 #include "tools/bot/levels/drills.h"
+#include "tools/bot/levels/mini_games.h"
 #include "tools/bot/levels/shot_pickers.h"
 
 namespace Torvesk::Kestrova {
@@ -55,8 +56,13 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     kByReflex<DefenceCareer3>,
     kByReflex<PairDefenceLevel>,
     kByReflex<TrickLevel>,
+    Row<ConesRunCareer, GateDribbler>,
+    Row<CollectCoinsCareer, CoinRunner>,
+    Row<WreckfestCareer, Wrecker>,
+    Row<PianoTilesCareer, TileDodger>,
     Row<BagoCareer, RondoPasser>,
     kByReflex<OneOnOneCareer>,
+    kByReflex<ProtectTheMidCareer>,
     Row<PanakShootingCareer, TargetKicker<PanakShootingCareer, PickMannequin>>,
     Row<ShootingRangeCareer, TargetKicker<ShootingRangeCareer, PickTin>>,
     Row<GoalGridLevel, TargetKicker<GoalGridLevel, PickCell>>,

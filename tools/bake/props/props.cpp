@@ -121,6 +121,25 @@ MeshData MiniGoal() {
   return goal;
 }
 
+/// Standing on its edge, facing along z, with its middle at the pivot.
+MeshData Coin() {
+  constexpr float kRadius = 0.6f, kHalfThickness = 0.08f, kFaceRadius = 0.44f, kRelief = 0.03f;
+  constexpr Color kGold = Color::Hex(0xFFC21A);
+  MeshData coin;
+  coin.AddLathe({{0, -kHalfThickness - kRelief},
+                 {kFaceRadius, -kHalfThickness - kRelief},
+                 {kFaceRadius, -kHalfThickness},
+                 {kRadius, -kHalfThickness},
+                 {kRadius, kHalfThickness},
+                 {kFaceRadius, kHalfThickness},
+                 {kFaceRadius, kHalfThickness + kRelief},
+                 {0, kHalfThickness + kRelief}},
+                20, kGold);
+  MeshData standing;
+  standing.Append(coin, Matrix4::Compose({}, Quaternion::Euler(90, 0, 0)));
+  return standing;
+}
+
 /// A tin in red and white bands, which the shooting range sets on its posts. Its pivot is its middle.
 MeshData RangeTin() {
   constexpr float kRadius = 0.55f, kHalfHeight = 0.7f, kBands = 5;
@@ -161,6 +180,7 @@ void BakeProps(Context& context) {
   WriteProp(context, "skittle", Skittle());
   WriteProp(context, "crate", Crate());
   WriteProp(context, "mini_goal", MiniGoal());
+  WriteProp(context, "coin", Coin());
   WriteProp(context, "range_tin", RangeTin());
   WriteProp(context, "range_post", RangePost());
 }
