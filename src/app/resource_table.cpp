@@ -5,6 +5,7 @@
 #include "scenes/career/career_map.h"
 #include "scenes/career/level_templates.h"
 #include "scenes/challenge_levels/ball_game_templates.h"
+#include "scenes/challenge_levels/course_templates.h"
 #include "scenes/challenge_levels/mini_game_templates.h"
 #include "scenes/challenge_levels/shot_level_templates.h"
 #include "scenes/devtools/levels_debug_page.h"
@@ -32,8 +33,9 @@ void ProvideResources() {
   SetVitalAssets(IsVital);
   ProvideDrills();
   ProvideCareerLevels();
-  ProvideShotLevels();
   ProvideMiniGames();
+  ProvideCourseLevels();
+  ProvideShotLevels();
   ProvideBallGameLevels();
   ProvideCompetitionScreens();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);

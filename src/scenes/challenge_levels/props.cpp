@@ -101,6 +101,28 @@ Target* LooseMannequin(Node& parent, Vector2 at, int intData) {
   return target;
 }
 
+PratciseCheckpoint& CoinZone(Node& parent, Vector2 at) {
+  constexpr Vector2 kReach{2.2f, 2.2f};
+  Node& node = parent.AddChild("coin", {at.x, 0, at.y});
+  PratciseCheckpoint& zone = LevelKit::Unseen(LevelKit::AddZone(node, kReach, 1));
+  zone.checkpointType = CheckpointType::Coin;
+  Coin& coin = *node.Add<Coin>();
+  coin.coinTr = node.AddChild("body", {0, 0.75f, 0});
+  coin.coinTr->SetLocalScale(1.5f);
+  AddPropLook(*coin.coinTr, "coin");
+  coin.shadowTr = PropShadow(node, {4, 1});
+  coin.InitCoin();
+  return zone;
+}
+
+Node& GhostCoin(Node& parent, Vector2 at, float alpha) {
+  Node& ghost = parent.AddChild("ghost_coin", {at.x, 0.75f, at.y});
+  MeshRenderer* look = AddPropLook(ghost, "coin");
+  look->OwnMaterial()->SetMainColor(Color::kWhite.WithAlpha(alpha));
+  PropShadow(ghost, {1.2f, 0.3f}).Get<SpriteRenderer>()->color.a *= alpha;
+  return ghost;
+}
+
 namespace {
 
 /// On a node of its own, which may carry other parts already.
@@ -173,28 +195,6 @@ PratciseCheckpoint& MiniGoal(Node& parent, int weight) {
   // Turned to be read by the kicker, whom the mouth faces.
   zone.text->node->SetLocalEulerAngles({90, 180, 0});
   return zone;
-}
-
-PratciseCheckpoint& CoinZone(Node& parent, Vector2 at) {
-  constexpr Vector2 kReach{2.2f, 2.2f};
-  Node& node = parent.AddChild("coin", {at.x, 0, at.y});
-  PratciseCheckpoint& zone = LevelKit::Unseen(LevelKit::AddZone(node, kReach, 1));
-  zone.checkpointType = CheckpointType::Coin;
-  Coin& coin = *node.Add<Coin>();
-  coin.coinTr = node.AddChild("body", {0, 0.75f, 0});
-  coin.coinTr->SetLocalScale(1.5f);
-  AddPropLook(*coin.coinTr, "coin");
-  coin.shadowTr = PropShadow(node, {4, 1});
-  coin.InitCoin();
-  return zone;
-}
-
-Node& GhostCoin(Node& parent, Vector2 at, float alpha) {
-  Node& ghost = parent.AddChild("ghost_coin", {at.x, 0.75f, at.y});
-  MeshRenderer* look = AddPropLook(ghost, "coin");
-  look->OwnMaterial()->SetMainColor(Color::kWhite.WithAlpha(alpha));
-  PropShadow(ghost, {1.2f, 0.3f}).Get<SpriteRenderer>()->color.a *= alpha;
-  return ghost;
 }
 
 Target* RangeTin(Node& parent, int intData) {

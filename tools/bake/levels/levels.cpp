@@ -176,6 +176,14 @@ void DrawCone(Canvas& canvas, Vector2 place) {
   });
 }
 
+/// On its edge, a little above the grass.
+void DrawCoin(Canvas& canvas, Vector2 place) {
+  Standing(canvas, place, 0.9f, [&] {
+    canvas.Circle({0, 1.6f}, 0.95f).FillOutlined(kGold, kGold.Shaded(0.6f), 0.16f);
+    canvas.Circle({0, 1.6f}, 0.5f).Fill(kGold.Shaded(0.85f));
+  });
+}
+
 void DrawPin(Canvas& canvas, Vector2 place) {
   Standing(canvas, place, 0.9f, [&] {
     const Paint body = Paint::Linear({-0.8f, 0}, {0.8f, 0}, {{0, Color::Hex(0xFFE45C)}, {1, Color::Hex(0xE0A400)}});
@@ -224,14 +232,6 @@ void DrawMiniGoal(Canvas& canvas, const Item& item) {
   canvas.Polyline({seen(-1, 0, 0), seen(-1, 0, kHigh), seen(1, 0, kHigh), seen(1, 0, 0)}).Stroke(Color::kWhite, 4);
 }
 
-/// On its edge, a little above the grass.
-void DrawCoin(Canvas& canvas, Vector2 place) {
-  Standing(canvas, place, 0.9f, [&] {
-    canvas.Circle({0, 1.6f}, 0.95f).FillOutlined(kGold, kGold.Shaded(0.6f), 0.16f);
-    canvas.Circle({0, 1.6f}, 0.5f).Fill(kGold.Shaded(0.85f));
-  });
-}
-
 std::vector<Vector2> InGoal(float fromZ, float toZ, float low, float high) {
   return {Seen({kGoalX, fromZ}, low), Seen({kGoalX, fromZ}, high), Seen({kGoalX, toZ}, high), Seen({kGoalX, toZ}, low)};
 }
@@ -270,9 +270,9 @@ void Draw(Canvas& canvas, const Item& item) {
   if (kind == "keeper") return DrawPlayer(canvas, item, item.color == Color::kWhite ? kGold : kLime, kInk, true);
 
   // These take any number of places.
-  const std::map<std::string_view, void (*)(Canvas&, Vector2)> kinds{{"ball", DrawBall},       {"cone", DrawCone},
-                                                                     {"dummy", DrawDummy},     {"pin", DrawPin},
-                                                                     {"skittle", DrawSkittle}, {"coin", DrawCoin}};
+  const std::map<std::string_view, void (*)(Canvas&, Vector2)> kinds{{"ball", DrawBall},   {"cone", DrawCone},
+                                                                     {"dummy", DrawDummy}, {"coin", DrawCoin},
+                                                                     {"pin", DrawPin},     {"skittle", DrawSkittle}};
   const auto draw = kinds.contains(kind) ? kinds.at(kind) : nullptr;
   if (!draw) Fail("\"{}\" is nothing that can be drawn", kind);
   for (std::size_t i = 0; i < item.numbers.size() / 2; ++i) draw(canvas, item.Place(i));

@@ -40,6 +40,45 @@ MeshData Mannequin(Color color) {
   return stored;
 }
 
+/// Stands on edge and spins about the vertical; its pivot is its middle.
+MeshData CoinShape() {
+  constexpr Color kGold = Color::Hex(0xFFC83D), kRim = Color::Hex(0xE89B12);
+  MeshData disc;
+  disc.AddLathe({{0, -0.12f}, {0.9f, -0.12f}, {1, -0.05f}}, 24, kRim);
+  disc.AddLathe({{1, -0.05f}, {1, 0.05f}}, 24, kRim);
+  disc.AddLathe({{1, 0.05f}, {0.9f, 0.12f}, {0, 0.12f}}, 24, kGold);
+  MeshData coin;
+  coin.Append(disc, Matrix4::Compose({}, Quaternion::Euler(90, 0, 0), {1, 1, 1}));
+  return coin;
+}
+
+/// A fence 28 wide and 3 high along its x, standing on its pivot; it is tinted by its material.
+MeshData GateShape() {
+  constexpr float kWidth = 28, kHeight = 3;
+  MeshData gate;
+  for (const float x : {-kWidth / 2, 0.0f, kWidth / 2})
+    gate.AddBox({x, kHeight / 2, 0}, {0.5f, kHeight, 0.5f}, kRubber);
+  for (const float y : {0.9f, 2.4f}) gate.AddBox({0, y, 0}, {kWidth, 0.7f, 0.25f});
+  return gate;
+}
+
+/// A cube of 2, standing on its pivot; it is tinted by its material.
+MeshData BlockadeShape() {
+  MeshData block;
+  block.AddBox({0, 1, 0}, {2, 2, 2});
+  block.AddBox({0, 2.05f, 0}, {2.1f, 0.1f, 2.1f}, Color::Hex(0xDDDDDD));
+  return block;
+}
+
+/// A bar of 26 along x at the height of a knee, on a post in the middle.
+MeshData BarShape() {
+  MeshData bar;
+  bar.AddBox({0, 1.2f, 0}, {26, 0.6f, 0.6f}, kRed);
+  for (const float x : {-9.0f, -3.0f, 3.0f, 9.0f}) bar.AddBox({x, 1.2f, 0}, {2.6f, 0.64f, 0.64f}, Color::kWhite);
+  bar.AddLathe({{0.9f, 0}, {0.5f, 0.3f}, {0.35f, 1.5f}, {0, 1.6f}}, kSides, kRubber);
+  return bar;
+}
+
 /// A bowling pin 2.5 tall, its pivot halfway up, with two rings round its neck.
 MeshData Pin(Color body, Color rings) {
   constexpr float kMiddle = 1.25f;
@@ -121,25 +160,6 @@ MeshData MiniGoal() {
   return goal;
 }
 
-/// Standing on its edge, facing along z, with its middle at the pivot.
-MeshData Coin() {
-  constexpr float kRadius = 0.6f, kHalfThickness = 0.08f, kFaceRadius = 0.44f, kRelief = 0.03f;
-  constexpr Color kGold = Color::Hex(0xFFC21A);
-  MeshData coin;
-  coin.AddLathe({{0, -kHalfThickness - kRelief},
-                 {kFaceRadius, -kHalfThickness - kRelief},
-                 {kFaceRadius, -kHalfThickness},
-                 {kRadius, -kHalfThickness},
-                 {kRadius, kHalfThickness},
-                 {kFaceRadius, kHalfThickness},
-                 {kFaceRadius, kHalfThickness + kRelief},
-                 {0, kHalfThickness + kRelief}},
-                20, kGold);
-  MeshData standing;
-  standing.Append(coin, Matrix4::Compose({}, Quaternion::Euler(90, 0, 0)));
-  return standing;
-}
-
 /// A tin in red and white bands, which the shooting range sets on its posts. Its pivot is its middle.
 MeshData RangeTin() {
   constexpr float kRadius = 0.55f, kHalfHeight = 0.7f, kBands = 5;
@@ -175,12 +195,15 @@ void BakeProps(Context& context) {
   WriteProp(context, "cone", Cone());
   WriteProp(context, "mannequin_yellow", Mannequin(kYellow));
   WriteProp(context, "mannequin_red", Mannequin(kRed));
+  WriteProp(context, "coin", CoinShape());
+  WriteProp(context, "gate", GateShape());
+  WriteProp(context, "blockade", BlockadeShape());
+  WriteProp(context, "bar", BarShape());
   WriteProp(context, "pin_yellow", Pin(kYellow, kRed));
   WriteProp(context, "pin_red", Pin(kRed, Color::Hex(0xF4F1EA)));
   WriteProp(context, "skittle", Skittle());
   WriteProp(context, "crate", Crate());
   WriteProp(context, "mini_goal", MiniGoal());
-  WriteProp(context, "coin", Coin());
   WriteProp(context, "range_tin", RangeTin());
   WriteProp(context, "range_post", RangePost());
 }
