@@ -10,6 +10,7 @@
 #include "scenes/challenge_levels/shot_level_templates.h"
 #include "scenes/devtools/levels_debug_page.h"
 #include "scenes/practice/practice_scene.h"
+#include "scenes/realcareer/screens.h"
 #include "scenes/season/screens.h"
 #include "scenes/teams_shop/screens.h"
 #include "teams_shop/ui/quick_match_new.h"
@@ -38,6 +39,7 @@ void ProvideResources() {
   ProvideShotLevels();
   ProvideBallGameLevels();
   ProvideCompetitionScreens();
+  ProvideRealCareerScreen();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Debug), Prefabs::LevelsDebugPage);

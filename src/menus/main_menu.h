@@ -141,6 +141,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   void SetupTournamentMode(GameMode* screen);
   void SetupQuickMatchMode(GameMode* screen);
   void SetupLevelsDebugMode(GameMode* screen);
+  void SetupRealCareerMode(GameMode* screen);
 
   // Entries
   /// These two open a screen that is loaded, and do nothing otherwise.

@@ -31,6 +31,7 @@ class MainMenuButtonsWindow : public MenuWindow {
   void OnFirstFrame() override;
   void Update() override;
   void Show() override;
+  void UpdateCareerDetail();
   void Hide() override;
 
   void Setup(MainMenu* menu);
@@ -57,6 +58,7 @@ class MainMenuButtonsWindow : public MenuWindow {
   void TeamCustomizationClicked();
   void SettingsClicked();
   void BasicsClicked();
+  void RealCareerClicked();
 
   Ref<MainMenuButtonsAnimation> menuAnimation;
   std::vector<Ref<MainMenuButton>> allModesButtons, unlockableButtons;
@@ -64,6 +66,8 @@ class MainMenuButtonsWindow : public MenuWindow {
   Ref<Node> eventsMarkObj, trophyMarkObj, questsMarkObj, achievementsMarkObjectNotif;
   Ref<Node> settingsMarkObjectNotif, basicsMarkObjectNotif, shopMarkObjectNotif;
   Ref<UiText> achievementsText;
+  /// Where the club career stands, under its tile's title.
+  Ref<UiText> careerDetail;
   /// Those that pulse.
   std::vector<Ref<Node>> marksTr;
   Ref<Node> crossPromoObj, crossPromoNotif;
