@@ -42,6 +42,13 @@ constexpr MiniGame kMiniGames[] = {
     {11, "FourTargets"},
     {8, "ClearTheGoal", true, false},
     {21, "MovingTarget", true, false},
+    // Their points and goals stay with the series, and a kick in the disturbance could win it.
+    {3, "MiniGoals", true, false},
+    {16, "FreeKickPastTheSentry", true, false},
+    {17, "FreeKickAgainstAKeeper", true, false},
+    {9, "Bowling", true, false},
+    {22, "Skittles", true, false},
+    {6, "BoxShoot", true, false},
 };
 
 // Seconds.
