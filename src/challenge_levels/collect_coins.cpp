@@ -19,7 +19,7 @@ float RandomYaw() { return Random::Range(-180.0f, 180.0f); }
 }  // namespace
 
 void CollectCoinsCareer::SetUp() {
-  SpawnHeroes(1, false);
+  SpawnHeroes(1, BallStart::Hidden);
   SpawnEnemies(1);
   SetPace(*_enemyPlayer.front(), kRivalPace);
   Allow();

@@ -7,7 +7,7 @@
 namespace Torvesk::Kestrova {
 
 void WreckfestCareer::SetUp() {
-  SpawnHeroes(1, false);
+  SpawnHeroes(1, BallStart::Hidden);
   Allow();
   Introduce();
   Settle();

@@ -19,7 +19,7 @@ bool Apart(int a, int b) { return std::abs(a - b) > 1; }
 }  // namespace
 
 void PianoTilesCareer::SetUp() {
-  SpawnHeroes(1, false);
+  SpawnHeroes(1, BallStart::Hidden);
   Hero().Controller()->SetGlobalSpeedMod(kPace);
   Allow({.special = true});
   Introduce({0, -200});
