@@ -107,14 +107,6 @@ PratciseCheckpoint& CoinZone(Node& parent, Vector2 at) {
   return zone;
 }
 
-Node& GhostCoin(Node& parent, Vector2 at, float alpha) {
-  Node& ghost = parent.AddChild("ghost_coin", {at.x, 0.75f, at.y});
-  MeshRenderer* look = AddPropLook(ghost, "coin");
-  look->OwnMaterial()->SetMainColor(Color::kWhite.WithAlpha(alpha));
-  PropShadow(ghost, {1.2f, 0.3f}).Get<SpriteRenderer>()->color.a *= alpha;
-  return ghost;
-}
-
 Target* RangeTin(Node& parent, int intData) {
   constexpr Vector3 kTinSize{1.1f, 1.4f, 1.1f}, kTinReach{2.6f, 2.6f, 2.6f};
   constexpr float kTinMass = 1, kTinPush = 0.3f;
