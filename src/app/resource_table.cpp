@@ -5,7 +5,9 @@
 #include "scenes/career/career_map.h"
 #include "scenes/career/level_templates.h"
 #include "scenes/challenge_levels/ball_game_templates.h"
+#include "scenes/challenge_levels/course_templates.h"
 #include "scenes/challenge_levels/mini_game_templates.h"
+#include "scenes/challenge_levels/shot_level_templates.h"
 #include "scenes/devtools/levels_debug_page.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/season/screens.h"
@@ -32,6 +34,8 @@ void ProvideResources() {
   ProvideDrills();
   ProvideCareerLevels();
   ProvideMiniGames();
+  ProvideCourseLevels();
+  ProvideShotLevels();
   ProvideBallGameLevels();
   ProvideCompetitionScreens();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
