@@ -5,6 +5,9 @@
 #include "scenes/career/career_map.h"
 #include "scenes/career/level_templates.h"
 #include "scenes/challenge_levels/ball_game_templates.h"
+#include "scenes/challenge_levels/course_templates.h"
+#include "scenes/challenge_levels/mini_game_templates.h"
+#include "scenes/devtools/levels_debug_page.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/season/screens.h"
 #include "scenes/teams_shop/screens.h"
@@ -29,10 +32,13 @@ void ProvideResources() {
   SetVitalAssets(IsVital);
   ProvideDrills();
   ProvideCareerLevels();
+  ProvideMiniGames();
+  ProvideCourseLevels();
   ProvideBallGameLevels();
   ProvideCompetitionScreens();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);
+  Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Debug), Prefabs::LevelsDebugPage);
 }
 
 }  // namespace Torvesk::Kestrova

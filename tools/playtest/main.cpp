@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/developer_switch.h"
 #include "core/economy/currency.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/generation.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "playtest [--data DIR] [--save basics-done] [--coins N] [--seed N] [--size 1280x720] [--utc 2027-01-15T12:00:00] "
-    "[--gl] [--real-time] [--generation 1|2|3] "
+    "[--gl] [--real-time] [--developer] [--generation 1|2|3] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
@@ -33,6 +34,8 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--save") {
       arguments.OneOf({"basics-done"});
       options.basicsDone = true;
+    } else if (word == "--developer") {
+      DeveloperSwitch::Set(true);
     } else if (word == "--coins") {
       options.coins = arguments.Integer();
     } else if (word == "--seed") {

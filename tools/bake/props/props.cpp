@@ -40,6 +40,64 @@ MeshData Mannequin(Color color) {
   return stored;
 }
 
+/// Stands on edge and spins about the vertical; its pivot is its middle.
+MeshData CoinShape() {
+  constexpr Color kGold = Color::Hex(0xFFC83D), kRim = Color::Hex(0xE89B12);
+  MeshData disc;
+  disc.AddLathe({{0, -0.12f}, {0.9f, -0.12f}, {1, -0.05f}}, 24, kRim);
+  disc.AddLathe({{1, -0.05f}, {1, 0.05f}}, 24, kRim);
+  disc.AddLathe({{1, 0.05f}, {0.9f, 0.12f}, {0, 0.12f}}, 24, kGold);
+  MeshData coin;
+  coin.Append(disc, Matrix4::Compose({}, Quaternion::Euler(90, 0, 0), {1, 1, 1}));
+  return coin;
+}
+
+/// A fence 28 wide and 3 high along its x, standing on its pivot; it is tinted by its material.
+MeshData GateShape() {
+  constexpr float kWidth = 28, kHeight = 3;
+  MeshData gate;
+  for (const float x : {-kWidth / 2, 0.0f, kWidth / 2})
+    gate.AddBox({x, kHeight / 2, 0}, {0.5f, kHeight, 0.5f}, kRubber);
+  for (const float y : {0.9f, 2.4f}) gate.AddBox({0, y, 0}, {kWidth, 0.7f, 0.25f});
+  return gate;
+}
+
+/// A cube of 2, standing on its pivot; it is tinted by its material.
+MeshData BlockadeShape() {
+  MeshData block;
+  block.AddBox({0, 1, 0}, {2, 2, 2});
+  block.AddBox({0, 2.05f, 0}, {2.1f, 0.1f, 2.1f}, Color::Hex(0xDDDDDD));
+  return block;
+}
+
+/// A bar of 26 along x at the height of a knee, on a post in the middle.
+MeshData BarShape() {
+  MeshData bar;
+  bar.AddBox({0, 1.2f, 0}, {26, 0.6f, 0.6f}, kRed);
+  for (const float x : {-9.0f, -3.0f, 3.0f, 9.0f}) bar.AddBox({x, 1.2f, 0}, {2.6f, 0.64f, 0.64f}, Color::kWhite);
+  bar.AddLathe({{0.9f, 0}, {0.5f, 0.3f}, {0.35f, 1.5f}, {0, 1.6f}}, kSides, kRubber);
+  return bar;
+}
+
+/// A goal 6 wide and 3 high that opens towards -x, with its foot at the pivot.
+MeshData MiniGoalShape() {
+  constexpr float kHalfWidth = 3, kHeight = 3, kDepth = 2, kPost = 0.12f;
+  const Color white = Color::kWhite, net = Color::Hex(0xC8D2E6);
+  MeshData goal;
+  for (const float z : {-kHalfWidth, kHalfWidth}) {
+    goal.AddTube({0, 0, z}, {0, kHeight, z}, kPost, white);
+    goal.AddTube({0, kHeight, z}, {kDepth, kHeight * 0.6f, z}, kPost * 0.5f, net);
+    goal.AddTube({kDepth, 0, z}, {kDepth, kHeight * 0.6f, z}, kPost * 0.5f, net);
+  }
+  goal.AddTube({0, kHeight, -kHalfWidth}, {0, kHeight, kHalfWidth}, kPost, white);
+  goal.AddTube({kDepth, kHeight * 0.6f, -kHalfWidth}, {kDepth, kHeight * 0.6f, kHalfWidth}, kPost * 0.5f, net);
+  for (float z = -kHalfWidth + 0.75f; z < kHalfWidth; z += 0.75f) {
+    goal.AddTube({0, kHeight, z}, {kDepth, kHeight * 0.6f, z}, 0.03f, net, 4);
+    goal.AddTube({kDepth, kHeight * 0.6f, z}, {kDepth, 0, z}, 0.03f, net, 4);
+  }
+  return goal;
+}
+
 /// A tin in red and white bands, which the shooting range sets on its posts. Its pivot is its middle.
 MeshData RangeTin() {
   constexpr float kRadius = 0.55f, kHalfHeight = 0.7f, kBands = 5;
@@ -75,6 +133,11 @@ void BakeProps(Context& context) {
   WriteProp(context, "cone", Cone());
   WriteProp(context, "mannequin_yellow", Mannequin(kYellow));
   WriteProp(context, "mannequin_red", Mannequin(kRed));
+  WriteProp(context, "coin", CoinShape());
+  WriteProp(context, "gate", GateShape());
+  WriteProp(context, "blockade", BlockadeShape());
+  WriteProp(context, "bar", BarShape());
+  WriteProp(context, "mini_goal", MiniGoalShape());
   WriteProp(context, "range_tin", RangeTin());
   WriteProp(context, "range_post", RangePost());
 }
