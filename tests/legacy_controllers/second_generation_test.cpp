@@ -162,7 +162,8 @@ TEST_F(SecondGenerationTest, APredictedShotStartsTheDiveSoThatItsCatchMeetsTheBa
   RunFor(0.5f);
   const Vector3 spot = gloves.BasePosition();
   const Vector3 crossing{Pitch::kGoalLineX - 1, 1.2f, spot.z + away->branka->Width() * 0.35f};
-  PlaceBall({70, 0, 0});
+  // Outside the area, so that he keeps to his line.
+  PlaceBall({55, 0, 0});
   // The clip's catch, and where his root then is across the goal.
   std::optional<float> caught;
   float reach = 0;
@@ -181,7 +182,7 @@ TEST_F(SecondGenerationTest, APredictedShotStartsTheDiveSoThatItsCatchMeetsTheBa
     ASSERT_TRUE(gloves.IsJumping());
     if (withdrawn) {
       RunFor(0.2f);
-      SoccerPlayer& thief = AddPlayer(home, {70, 0, 0});
+      SoccerPlayer& thief = AddPlayer(home, {55, 0, 0});
       thief.GiveBall(ball);
       RunFor(1.5f);
       EXPECT_FALSE(gloves.IsInJumpFull());
@@ -190,8 +191,8 @@ TEST_F(SecondGenerationTest, APredictedShotStartsTheDiveSoThatItsCatchMeetsTheBa
     }
     ASSERT_TRUE(RunUntil([&] { return caught.has_value(); }, 3));
     EXPECT_NEAR(*caught - start, kTimeToGoal, 0.1f);
-    // Stretched to the crossing, the dive has taken him most of the way across by then.
-    EXPECT_GT(reach, 0.6f * crossing.z);
+    // Stretched to the crossing, the dive has taken him there by then.
+    EXPECT_NEAR(reach, crossing.z, 1);
     RunUntil([&] { return !gloves.IsJumping() && !gloves.IsInJumpFull(); }, 3);
   }
 }
