@@ -6,6 +6,8 @@
 #include "scenes/career/level_templates.h"
 #include "scenes/challenge_levels/ball_game_templates.h"
 #include "scenes/challenge_levels/course_templates.h"
+#include "scenes/challenge_levels/mini_game_templates.h"
+#include "scenes/devtools/levels_debug_page.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/season/screens.h"
 #include "scenes/teams_shop/screens.h"
@@ -31,10 +33,12 @@ void ProvideResources() {
   ProvideDrills();
   ProvideCareerLevels();
   ProvideCourseLevels();
+  ProvideMiniGames();
   ProvideBallGameLevels();
   ProvideCompetitionScreens();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);
+  Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Debug), Prefabs::LevelsDebugPage);
 }
 
 }  // namespace Torvesk::Kestrova

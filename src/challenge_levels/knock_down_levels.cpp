@@ -190,23 +190,7 @@ void BoxShootCareer::LayOutShot(std::optional<Vector3> stand) {
     return;
   }
   // With swipes the kick is a penalty at the right goal.
-  const Stadium& stadium = *Stadium::Instance();
-  const Vector3 spot = stadium.BallPenaltyPoint(FieldSide::Right)->Position();
-  _canSwitch = true;
-  ballShot = false;
-  ResetBall(spot, &Shooter());
-  _controls->SwitchByState(GameState::PenaltyAttacking, true);
-  _controls->SetupControls({.shoot = true, .swipeSlide = true, .trick = true});
-  _pratcise->SwitchControlledPlayer(&Shooter(), true, false);
-  UpdateShootingArrow(spot);
-  _pratcise->playerSelector->Show(false);
-  SoccerPlayer& shooter = Shooter();
-  shooter.Controller()->ForceStop();
-  shooter.StopAll(true);
-  Place(shooter, *stadium.PlayerPenaltyPoint(FieldSide::Right));
-  shooter.Controller()->Indicators()->Hide();
-  shooter.Controller()->EnableArrow(false);
-  _pratcise->ShootingArrowShow();
+  LayOutPenalty();
 }
 
 void BoxShootCareer::InitPanaks() {

@@ -126,7 +126,7 @@ void ObstacleRunCareer::Closed(bool /*success*/) {
 // Against a pacer
 
 void ObstacleRunCareer2::SetUp() {
-  SpawnHeroes(1, false);
+  SpawnHeroes(1, BallStart::Hidden);
   SetPace(Hero(), kPace);
   Allow();
   for (Node* part : {slalom.Get(), verticalPath.Get()}) {

@@ -79,13 +79,12 @@ void CrossRaceCareer::SetUp() {
   } else {
     for (Obstacle* piece : obstaclesBasics) piece->node->SetActive(false);
   }
-  SpawnHeroes(1, false);
   for (std::size_t i = 0; i < obstacles.size(); ++i) {
     if (obstacles[i]->type != ObstacleType::Minigoal) continue;
     _isMinigoalObstacle = true;
     _minigoalObstacleIndex = static_cast<int>(i);
   }
-  if (_isMinigoalObstacle) _ball->node->SetActive(true);
+  SpawnHeroes(1, _isMinigoalObstacle ? BallStart::Free : BallStart::Hidden);
 
   if (!enemyStartPosition || !enemyEndCheckpoint || enemyObstacles.empty() || _isMinigoalObstacle) {
     enemyPlayerActive = false;
@@ -342,7 +341,7 @@ void CrossRaceCareer::Closed(bool /*success*/) {}
 // The enemy race
 
 void EnemyRaceCareer::SetUp() {
-  SpawnHeroes(1, false);
+  SpawnHeroes(1, BallStart::Hidden);
   _enemyPlayer = {SpawnPlayer(*teamB, 1)};
   // Only a player of the team takes orders from its side of the pitch.
   teamB->SetPlayers(_enemyPlayer);

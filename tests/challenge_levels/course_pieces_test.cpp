@@ -79,7 +79,7 @@ TEST_F(CoursePiece, ASlalomsPathPutsItsZonesOnAlternateHalves) {
 TEST_F(CoursePiece, ScatteredCoinsThatCannotFitStillFindSpots) {
   auto& coins = *level.node->AddChild<ObstacleCoins>("crowded");
   coins.type = ObstacleType::Coins;
-  for (int i = 0; i < 40; ++i) coins.goodCheckpoints.push_back(CoursePieces::CoinZone(*coins.node, {}));
+  for (int i = 0; i < 40; ++i) coins.goodCheckpoints.push_back(Prefabs::CoinZone(*coins.node, {}));
   coins.Setup(level, LevelChallengeType::Time, runner);
   for (const PratciseCheckpoint* zone : coins.goodCheckpoints) {
     const Vector3 at = zone->node->LocalPosition();

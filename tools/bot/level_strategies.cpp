@@ -9,6 +9,7 @@
 #include "tools/bot/levels/career_players.h"
 #include "tools/bot/levels/course_runner.h"
 #include "tools/bot/levels/drills.h"
+#include "tools/bot/levels/mini_games.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -64,8 +65,13 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     Runner<ObstacleRunCareer>,
     Runner<ObstacleRunCareer2>,
     Runner<ObstacleFieldRun>,
+    Row<ConesRunCareer, GateDribbler>,
+    Row<CollectCoinsCareer, CoinRunner>,
+    Row<WreckfestCareer, Wrecker>,
+    Row<PianoTilesCareer, TileDodger>,
     Row<BagoCareer, RondoPasser>,
     kByReflex<OneOnOneCareer>,
+    kByReflex<ProtectTheMidCareer>,
     Row<PanakShootingCareer, TargetKicker<PanakShootingCareer, PickMannequin>>,
     Row<ShootingRangeCareer, TargetKicker<ShootingRangeCareer, PickTin>>,
     Row<GoalGridLevel, TargetKicker<GoalGridLevel, PickCell>>,

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/developer_switch.h"
 #include "core/economy/currency.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/prepared_saves.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "playtest [--data DIR] [--save basics-done] [--coins N] [--seed N] [--size 1280x720] [--utc 2027-01-15T12:00:00] "
-    "[--gl] [--real-time] "
+    "[--gl] [--real-time] [--developer] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
@@ -32,6 +33,8 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--save") {
       arguments.OneOf({"basics-done"});
       options.basicsDone = true;
+    } else if (word == "--developer") {
+      DeveloperSwitch::Set(true);
     } else if (word == "--coins") {
       options.coins = arguments.Integer();
     } else if (word == "--seed") {

@@ -1,5 +1,6 @@
 #include "scenes/challenge_levels/props.h"
 
+#include "challenge_levels/props/coin.h"
 #include "challenge_levels/props/contact_relays.h"
 #include "core/layers.h"
 #include "engine/assets/assets.h"
@@ -90,6 +91,28 @@ Target* LooseMannequin(Node& parent, Vector2 at, int intData) {
   zone->checkpointType = CheckpointType::Panak;
   zone->intData = intData;
   return target;
+}
+
+PratciseCheckpoint& CoinZone(Node& parent, Vector2 at) {
+  constexpr Vector2 kReach{2.2f, 2.2f};
+  Node& node = parent.AddChild("coin", {at.x, 0, at.y});
+  PratciseCheckpoint& zone = LevelKit::Unseen(LevelKit::AddZone(node, kReach, 1));
+  zone.checkpointType = CheckpointType::Coin;
+  Coin& coin = *node.Add<Coin>();
+  coin.coinTr = node.AddChild("body", {0, 0.75f, 0});
+  coin.coinTr->SetLocalScale(1.5f);
+  AddPropLook(*coin.coinTr, "coin");
+  coin.shadowTr = PropShadow(node, {4, 1});
+  coin.InitCoin();
+  return zone;
+}
+
+Node& GhostCoin(Node& parent, Vector2 at, float alpha) {
+  Node& ghost = parent.AddChild("ghost_coin", {at.x, 0.75f, at.y});
+  MeshRenderer* look = AddPropLook(ghost, "coin");
+  look->OwnMaterial()->SetMainColor(Color::kWhite.WithAlpha(alpha));
+  PropShadow(ghost, {1.2f, 0.3f}).Get<SpriteRenderer>()->color.a *= alpha;
+  return ghost;
 }
 
 Target* RangeTin(Node& parent, int intData) {

@@ -176,6 +176,14 @@ void DrawCone(Canvas& canvas, Vector2 place) {
   });
 }
 
+/// On its edge, a little above the grass.
+void DrawCoin(Canvas& canvas, Vector2 place) {
+  Standing(canvas, place, 0.9f, [&] {
+    canvas.Circle({0, 1.6f}, 0.95f).FillOutlined(kGold, kGold.Shaded(0.6f), 0.16f);
+    canvas.Circle({0, 1.6f}, 0.5f).Fill(kGold.Shaded(0.85f));
+  });
+}
+
 std::vector<Vector2> InGoal(float fromZ, float toZ, float low, float high) {
   return {Seen({kGoalX, fromZ}, low), Seen({kGoalX, fromZ}, high), Seen({kGoalX, toZ}, high), Seen({kGoalX, toZ}, low)};
 }
@@ -212,7 +220,11 @@ void Draw(Canvas& canvas, const Item& item) {
   if (kind == "keeper") return DrawPlayer(canvas, item, item.color == Color::kWhite ? kGold : kLime, kInk, true);
 
   // These take any number of places.
-  const auto draw = kind == "ball" ? DrawBall : (kind == "cone" ? DrawCone : (kind == "dummy" ? DrawDummy : nullptr));
+  const auto draw = kind == "ball"    ? DrawBall
+                    : kind == "cone"  ? DrawCone
+                    : kind == "dummy" ? DrawDummy
+                    : kind == "coin"  ? DrawCoin
+                                      : nullptr;
   if (!draw) Fail("\"{}\" is nothing that can be drawn", kind);
   for (std::size_t i = 0; i < item.numbers.size() / 2; ++i) draw(canvas, item.Place(i));
 }
