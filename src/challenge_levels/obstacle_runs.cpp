@@ -94,7 +94,10 @@ void ObstacleRunCareer::Begin() {
 }
 
 void ObstacleRunCareer::Watch(float /*dt*/) {
-  if (_ball->Owner().Get() == &Hero()) Chaser()->SetFocusTarget(&Hero(), false);
+  if (_ball->Owner().Get() == &Hero()) {
+    Chaser()->SetFocusTarget(&Hero(), false);
+    Chaser()->MoveAndChangeState(Chaser()->OnGround(Hero().Position()), false);
+  }
   if (!_ball->HasOwner()) return Fail();
   for (std::size_t i = 1; i < _enemyPlayer.size(); ++i) {
     SoccerPlayer& stroller = *_enemyPlayer[i];
