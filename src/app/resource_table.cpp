@@ -7,6 +7,7 @@
 #include "scenes/challenge_levels/ball_game_templates.h"
 #include "scenes/challenge_levels/course_templates.h"
 #include "scenes/challenge_levels/mini_game_templates.h"
+#include "scenes/challenge_levels/shot_level_templates.h"
 #include "scenes/devtools/levels_debug_page.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/season/screens.h"
@@ -32,8 +33,9 @@ void ProvideResources() {
   SetVitalAssets(IsVital);
   ProvideDrills();
   ProvideCareerLevels();
-  ProvideCourseLevels();
   ProvideMiniGames();
+  ProvideCourseLevels();
+  ProvideShotLevels();
   ProvideBallGameLevels();
   ProvideCompetitionScreens();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);

@@ -10,6 +10,7 @@
 #include "tools/bot/levels/course_runner.h"
 #include "tools/bot/levels/drills.h"
 #include "tools/bot/levels/mini_games.h"
+#include "tools/bot/levels/shot_pickers.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -48,6 +49,11 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     Row<PenaltyPratcise, DrillKicker>,
     Row<KicksCareer2, DrillKicker>,
     Row<DodgingLevel, Dodger>,
+    Row<MiniGoalsCareer, Shoots<MiniGoalsCareer>>,
+    Row<FreeKickMovingGK, Shoots<FreeKickMovingGK>>,
+    Row<FreeKickRealGK, Shoots<FreeKickRealGK>>,
+    Row<BoxShootCareer, Shoots<BoxShootCareer>>,
+    Row<KnockDownSeries, Shoots<KnockDownSeries>>,
     Row<PassingLevel, PatientPasser>,
     kByReflex<PathLevel>,
     kByReflex<SprintCareer>,
@@ -60,15 +66,15 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     kByReflex<DefenceCareer3>,
     kByReflex<PairDefenceLevel>,
     kByReflex<TrickLevel>,
+    Row<ConesRunCareer, GateDribbler>,
+    Row<CollectCoinsCareer, CoinRunner>,
+    Row<WreckfestCareer, Wrecker>,
+    Row<PianoTilesCareer, TileDodger>,
     Runner<CrossRaceCareer>,
     Runner<EnemyRaceCareer>,
     Runner<ObstacleRunCareer>,
     Runner<ObstacleRunCareer2>,
     Runner<ObstacleFieldRun>,
-    Row<ConesRunCareer, GateDribbler>,
-    Row<CollectCoinsCareer, CoinRunner>,
-    Row<WreckfestCareer, Wrecker>,
-    Row<PianoTilesCareer, TileDodger>,
     Row<BagoCareer, RondoPasser>,
     kByReflex<OneOnOneCareer>,
     kByReflex<ProtectTheMidCareer>,

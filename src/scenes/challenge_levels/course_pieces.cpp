@@ -303,7 +303,8 @@ Obstacle* Rotator(Node& level, Vector2 at) {
 Obstacle* Minigoal(Node& level, Vector2 at) {
   auto& piece = NewPiece<ObstacleMinigoal>(level, at, ObstacleType::Minigoal, "minigoal");
   piece.ballPosition = Spot(*piece.node, {-10, 0});
-  Node& goal = Spot(*piece.node, {4, 0}, 0);
+  // The goal's mouth faces its +z; turned, it faces the runner.
+  Node& goal = Spot(*piece.node, {4, 0}, -90);
   Prefabs::AddPropLook(goal, "mini_goal");
   PratciseCheckpoint& mouth =
       Marked(UprightZone(*piece.node, {5.2f, 1.5f, 0}, 5.6f, 2.8f, 1), CheckpointType::Minigoal);
