@@ -66,6 +66,11 @@ class MiniGameLevel : public DailyChallengePratcise {
   virtual bool EndsPlainly() const { return false; }
   /// Whether a failure that closes the attempt also takes the ranks that earlier attempts have earned.
   virtual bool ForcesFailure() const { return true; }
+  /// Whether the set-up puts both teams on their sides of the pitch. A set piece leaves them as the host has them.
+  virtual bool SetsUpTeams() const { return true; }
+  /// Whether this restart begins afresh, with the clock, the score and the objectives back at 0. A series of kicks
+  /// keeps them from one shot to the next.
+  virtual bool ClearsCounters(bool /*first*/) const { return true; }
   /// Whether a lost attempt turns the start zone red.
   virtual bool ZoneShowsLoss() const { return !EndsPlainly(); }
   /// A checkpoint success has closed the attempt.
