@@ -142,6 +142,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   void SetupQuickMatchMode(GameMode* screen);
   void SetupDailyChallenges(GameMode* screen);
   void SetupLevelsDebugMode(GameMode* screen);
+  void SetupRealCareerMode(GameMode* screen);
 
   // Entries
   /// These two open a screen that is loaded, and do nothing otherwise.

@@ -12,6 +12,8 @@ namespace Torvesk::Kestrova {
 
 class CareerProgress;
 class DailyChallengeProgress;
+class RealCareerProgress;
+class RealCareerSchedule;
 class SeasonProgress;
 class SeasonSchedule;
 class TournamentProgress;
@@ -88,6 +90,12 @@ class SeasonScreen : public CompetitionScreen {
 class TournamentScreen : public CompetitionScreen {
  public:
   virtual void Setup(TournamentProgress* progress, int myTeam) = 0;
+};
+
+/// `RealCareerUI`, the club career's hub.
+class RealCareerScreen : public GameMode {
+ public:
+  virtual void Setup(RealCareerProgress* progress, RealCareerSchedule* schedule) = 0;
 };
 
 /// `QuickMatchNew`, which is also every mode's match preview.

@@ -4,6 +4,7 @@
 #include "core/developer_switch.h"
 #include "core/economy/currency.h"
 #include "tools/bot/bot.h"
+#include "tools/driver/generation.h"
 #include "tools/driver/prepared_saves.h"
 #include "tools/driver/script.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "playtest [--data DIR] [--save basics-done|daily-complete|goals-ready] [--coins N] [--seed N] [--size 1280x720] "
-    "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] [--developer] "
+    "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] [--developer] [--generation 1|2|3] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
@@ -47,6 +48,12 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--real-time") {
       options.driver.drawing = DriverOptions::Drawing::EveryFrame;
       options.driver.realTime = true;
+    } else if (word == "--generation") {
+      const PlayerGeneration generation = ReadGeneration(arguments);
+      options.driver.start = [generation] {
+        FieldGeneration(generation);
+        StartGame();
+      };
     } else if (word == "--allow-errors") {
       options.allowErrors = true;
     } else if (word.starts_with("--") || !options.script.empty()) {

@@ -6,6 +6,7 @@
 #include "menus/main_menu.h"
 #include "menus/widgets/main_menu_button.h"
 #include "menus/widgets/main_menu_buttons_animation.h"
+#include "realcareer/model/real_career_progress.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -42,7 +43,19 @@ void MainMenuButtonsWindow::Show() {
   MenuWindow::Show();
   UpdateMenuButtons();
   if (questsButton) questsButton->SetState(false);
+  UpdateCareerDetail();
   menuAnimation->Show();
+}
+
+void MainMenuButtonsWindow::UpdateCareerDetail() {
+  if (!careerDetail) return;
+  const auto* career = mainMenu->GetGameModeProgress<RealCareerProgress>(GameModeType::RealCareer);
+  const int club = mainMenu->SelectedRealCareerTeamID();
+  if (!career || !career->Save() || club <= 0) return careerDetail->SetText(Loc::Get("home_career"));
+  const RealCareerProgressSave& save = *career->Save();
+  const int rounds = 2 * (save.MyLeagueSize() - 1);
+  careerDetail->SetText(
+      Loc::Fill("home_career_progress", save.MyLeagueId(), std::min(save.GetWeek(club), rounds), rounds));
 }
 
 void MainMenuButtonsWindow::Hide() {
@@ -106,6 +119,7 @@ void MainMenuButtonsWindow::SetBubble() {
 }
 
 void MainMenuButtonsWindow::EventsClicked() { mainMenu->EventsClicked(true); }
+void MainMenuButtonsWindow::RealCareerClicked() { mainMenu->RealCareerClicked(true); }
 void MainMenuButtonsWindow::QuickMatchModeClicked() { mainMenu->QuickMatchModeClicked(); }
 void MainMenuButtonsWindow::ShopClicked() { mainMenu->ShopClicked(); }
 void MainMenuButtonsWindow::TeamCustomizationClicked() { mainMenu->TeamCustomizationClicked(); }

@@ -31,6 +31,7 @@ class MainMenuButtonsWindow : public MenuWindow {
   void OnFirstFrame() override;
   void Update() override;
   void Show() override;
+  void UpdateCareerDetail();
   void Hide() override;
 
   void Setup(MainMenu* menu);
@@ -60,6 +61,7 @@ class MainMenuButtonsWindow : public MenuWindow {
   void TrophiesClicked();
   void AchievementsClicked();
   void DailyQuestsClicked();
+  void RealCareerClicked();
 
   Ref<MainMenuButtonsAnimation> menuAnimation;
   /// Draws the day's quests on itself whenever the page is shown.
@@ -69,6 +71,8 @@ class MainMenuButtonsWindow : public MenuWindow {
   Ref<Node> eventsMarkObj, trophyMarkObj, questsMarkObj, achievementsMarkObjectNotif;
   Ref<Node> settingsMarkObjectNotif, basicsMarkObjectNotif, shopMarkObjectNotif;
   Ref<UiText> achievementsText;
+  /// Where the club career stands, under its tile's title.
+  Ref<UiText> careerDetail;
   /// Those that pulse.
   std::vector<Ref<Node>> marksTr;
   Ref<Node> crossPromoObj, crossPromoNotif;

@@ -87,28 +87,34 @@ void AddTiles(Home* home, Kit::Widget grid) {
   quick.label->rect->SetHeight(116);
   Register(home, quick, MenuContext::QuickMatch, Kit::kGreenWash.from, &Home::QuickMatchModeClicked);
 
-  const auto events = PictureTile(grid, Cell("events", kColumn, kUpperRow, 1, 1),
+  const auto career = PictureTile(grid, Cell("career", kColumn, kUpperRow, 1, 1),
+                                  {"label_career", Kit::Raw(" "), {}, Kit::kBlueWash}, CareerPicture);
+  home->careerDetail = career.detail;
+  NarrowWords(career, 0.6f, 76);
+  Register(home, career, MenuContext::GameMode, Kit::kBlueWash.from, &Home::RealCareerClicked);
+
+  const auto events = PictureTile(grid, Cell("events", kColumn, kLowerRow, 1, kUpperRow),
                                   {"label_events", "home_events", {}, Kit::kPurpleWash}, EventsPicture);
   NarrowWords(events, 0.6f, 76);
   Register(home, events, MenuContext::Events, Kit::kPurpleWash.from, &Home::EventsClicked);
   home->eventsMarkObj = AddBadge(home, events);
 
-  const auto basics = PictureTile(grid, Cell("basics", kColumn, kLowerRow, 1, kUpperRow),
-                                  {"gamemode_basics", "home_basics", {}, Kit::kBlueWash}, BasicsPicture);
-  NarrowWords(basics, 0.6f, 76);
+  constexpr float kThird = (1 - kColumn) / 3;
+  const auto basics = PictureTile(grid, Cell("basics", kColumn, 0, kColumn + kThird, kLowerRow),
+                                  {"gamemode_basics", {}, {}, Kit::kGreenWash}, BasicsPicture);
+  NarrowWords(basics, 0.9f, 44);
   Register(home, basics, MenuContext::Pratcise, Kit::kCyan, &Home::BasicsClicked);
   home->basicsMarkObjectNotif = AddBadge(home, basics);
 
-  constexpr float kHalf = (kColumn + 1) / 2;
   constexpr Kit::Wash kNavyWash{Color::Hex(0x16306B), Color::Hex(0x2F5BC4)};
-  const auto teams =
-      PictureTile(grid, Cell("teams", kColumn, 0, kHalf, kLowerRow), {"home_teams", {}, {}, kNavyWash}, TeamsPicture);
-  NarrowWords(teams, 0.54f, 52);
+  const auto teams = PictureTile(grid, Cell("teams", kColumn + kThird, 0, kColumn + 2 * kThird, kLowerRow),
+                                 {"home_teams", {}, {}, kNavyWash}, TeamsPicture);
+  NarrowWords(teams, 0.62f, 44);
   Register(home, teams, MenuContext::Customization, kNavyWash.to, &Home::TeamCustomizationClicked);
 
-  const auto shop =
-      PictureTile(grid, Cell("shop", kHalf, 0, 1, kLowerRow), {"menu_shop", {}, {}, Kit::kOrangeWash}, ShopPicture);
-  NarrowWords(shop, 0.54f, 52);
+  const auto shop = PictureTile(grid, Cell("shop", kColumn + 2 * kThird, 0, 1, kLowerRow),
+                                {"menu_shop", {}, {}, Kit::kOrangeWash}, ShopPicture);
+  NarrowWords(shop, 0.62f, 44);
   Register(home, shop, MenuContext::Shop, Kit::kPurpleWash.from, &Home::ShopClicked);
   home->shopMarkObjectNotif = AddBadge(home, shop);
 }
