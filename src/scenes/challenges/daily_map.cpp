@@ -233,7 +233,8 @@ void AddNameWindow(DailyChallengesUI& screen, Widget parent) {
 void AddCorner(DailyChallengesUI& screen, Widget parent) {
   UiImage* box = Panel(parent, At::TopLeft(kMargin, kHeaderHeight + 36, kColumnWidth, 250).Named("cycle"));
   screen.timerText = Heading(box, At::TopStrip(16, 60, 20), {}, {.size = 38, .align = Align::Left});
-  screen.doubleRewardsText = Heading(box, At::TopStrip(84, 56, 20), {}, {.size = 36, .align = Align::Left});
+  Heading(box, At::TopStrip(84, 56, 20), "challenge_bonus_label", {.size = 36, .align = Align::Left});
+  screen.doubleRewardsText = Heading(box, At::TopStrip(84, 56, 20), {}, {.size = 36, .align = Align::Right});
   screen.doubleRewardsInfoText = Caption(box, At::Fill(20, 146, 20, 12), {}, {.size = 28, .align = Align::TopLeft});
 
   UiImage* rewards =
