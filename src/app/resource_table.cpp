@@ -10,6 +10,7 @@
 #include "scenes/challenge_levels/shot_level_templates.h"
 #include "scenes/challenges/challenge_pages.h"
 #include "scenes/challenges/daily_map.h"
+#include "scenes/cups/cup_maps.h"
 #include "scenes/devtools/levels_debug_page.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/realcareer/screens.h"
@@ -42,6 +43,7 @@ void ProvideResources() {
   ProvideBallGameLevels();
   ProvideCompetitionScreens();
   ProvideRealCareerScreen();
+  ProvideCupMaps();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::DailyChallenges), Prefabs::DailyChallengesMap);

@@ -137,6 +137,8 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   bool BasicsUnfinished() const;
   /// With these a screen's `SetupMode` ends.
   void SetupCareerBasics(GameMode* screen);
+  /// The map of any of the four cups: its progress, loaded or made on first use, and the map built from it.
+  void SetupCupMode(GameMode* screen);
   void SetupSeasonMode(GameMode* screen);
   void SetupTournamentMode(GameMode* screen);
   void SetupQuickMatchMode(GameMode* screen);
@@ -416,7 +418,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   /// Whether that is a change.
   bool StoreSelectedTeam(GameModeType mode, int id);
   void ShowTeamChoice(GameModeType mode, SelectTeamContext context, TeamTypeFlag flag, TeamType type);
-  Routine ReturnWithTeam(GameModeType mode);
+  Routine ReturnWithTeam(GameModeType mode, bool backClicked = false);
 
   // Competitions
   Routine SelectSeasonTeamByID(int id, KitType kitType, int alternativeKitId);

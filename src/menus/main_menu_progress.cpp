@@ -151,6 +151,15 @@ void MainMenu::SetupCareerBasics(GameMode* screen) {
   map->Hide();
 }
 
+void MainMenu::SetupCupMode(GameMode* screen) {
+  auto* map = dynamic_cast<CupScreen*>(screen);
+  const MenuCup* cup = screen ? CupOf(screen->Type()) : nullptr;
+  if (!map || !cup) return;
+  SetupWrappedModeCup(*cup);
+  map->Setup(HeldCup(cup->mode));
+  map->Hide();
+}
+
 void MainMenu::SetupLevelsDebugMode(GameMode* screen) {
   screen->SetBgImage(bgImage);
   auto* select = dynamic_cast<LevelsDebugUI*>(screen);

@@ -65,20 +65,23 @@ void MainMenu::SelectCupTeamByID(GameModeType cup, int id, KitType type, int kit
   }
   if (onlyOverride) return;
   if (!backClicked) AchievementUpdate(CupOf(cup)->enterId);
-  StartRoutine(ReturnWithTeam(cup));
+  StartRoutine(ReturnWithTeam(cup, backClicked));
 }
 
-Routine MainMenu::ReturnWithTeam(GameModeType mode) {
+Routine MainMenu::ReturnWithTeam(GameModeType mode, bool backClicked) {
   _selectClicked = true;
   PlaySound(SoundType::ButtonClick);
+  // A cup's map takes the team before its opponents' logos load, and rebuilds itself after.
+  auto* cupMap = dynamic_cast<CupScreen*>(GetBaseModeByType(mode));
+  const bool isReset = cupMap && !backClicked && cupMap->UpdateSelectedTeam();
   _waitingForLoadCount = 0;
   BeforeLoad(mode);
   co_await WaitForLogos();
-
   selectTeamWindow->Hide();
   if (GameMode* screen = GetBaseModeByType(mode)) {
     bgImage->SetEnabled(false);
     if (auto* map = dynamic_cast<CareerScreen*>(screen)) map->UpdateSelectedTeam();
+    if (cupMap) cupMap->UpdateNodesAfterTeam(isReset);
     screen->Show();
   }
   ShowHeader(ModeNameKey(mode));

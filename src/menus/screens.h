@@ -11,9 +11,10 @@
 namespace Torvesk::Kestrova {
 
 class CareerProgress;
-class DailyChallengeProgress;
 class RealCareerProgress;
 class RealCareerSchedule;
+class DailyChallengeProgress;
+class CupProgress;
 class SeasonProgress;
 class SeasonSchedule;
 class TournamentProgress;
@@ -69,6 +70,15 @@ class AchievementsScreen : public MenuWindow {
   virtual void UpdateAchievementProgress(int achievId, bool save) = 0;
   virtual void CompleteAchievementStage(int achievId, bool save) = 0;
   virtual void ResetAchievementStageProgress(int achievId, bool save) = 0;
+};
+
+/// `CopaUI` and its twins, the maps of the cups.
+class CupScreen : public GameMode {
+ public:
+  virtual void Setup(CupProgress* progress) = 0;
+  /// Answers whether the cup was started again.
+  virtual bool UpdateSelectedTeam() = 0;
+  virtual void UpdateNodesAfterTeam(bool isReset) = 0;
 };
 
 /// A competition with a next match to play.

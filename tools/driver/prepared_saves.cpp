@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/progress/progress_manager.h"
+#include "cups/model/cup_progress.h"
 
 namespace Torvesk::Kestrova {
 
@@ -75,8 +76,34 @@ void SavePrepared(PreparedSave save) {
     case PreparedSave::DailyComplete: return SaveDailyComplete();
     case PreparedSave::GoalsReady: return SaveGoalsReady();
     case PreparedSave::PassingQuest: return SavePassingQuest();
+    case PreparedSave::CupStars: return SaveCupStars();
     case PreparedSave::None: return;
   }
+}
+
+void SaveCupStars() {
+  SaveBasicsDone();
+  // Stars of the levels in map order: enough in each cup, and none with all of them.
+  constexpr int kStars[] = {3, 2, 3, 2, 2, 3, 2, 1};
+  for (const GameType type : {GameType::Copa, GameType::Euro, GameType::LoC, GameType::Qatar}) {
+    CupProgress& cup = *CupProgress::Of(type);
+    cup.Create();
+    CupProgressNode& choice = *cup.save->Items().front();
+    choice.SetSeen(true);
+    choice.SetCompleted(true);
+    cup.ContinueProgress(choice.LevelId());
+    std::size_t played = 0;
+    for (const int id : cup.Rules().qualificationLevels) {
+      const CupDefinition* level = cup.Levels().GetLevelDataById(id);
+      if (!level || level->LevelType() != CupNodeType::NormalMode) continue;
+      const int stars = type == GameType::Qatar ? std::min(kStars[played], 2) : kStars[played];
+      ++played;
+      int before = 0;
+      cup.CompleteProgress(*level, 0, true, BaseChallengeDefinition::GetBaseReward(stars - 1), before);
+    }
+    cup.SaveProgress();
+  }
+  GameData::ApplyChanges();
 }
 
 }  // namespace Torvesk::Kestrova

@@ -2,7 +2,7 @@
 
 namespace Torvesk::Kestrova {
 
-enum class PreparedSave { None, BasicsDone, DailyComplete, GoalsReady, PassingQuest };
+enum class PreparedSave { None, BasicsDone, DailyComplete, GoalsReady, CupStars, PassingQuest };
 
 /// Saves, in the current world, a player who has finished the basics career and so starts on the home page.
 void SaveBasicsDone();
@@ -12,6 +12,9 @@ void SaveDailyComplete();
 void SaveGoalsReady();
 /// Also the day's easiest quest one of passes, which a quick match can finish.
 void SavePassingQuest();
+/// Also, in each cup, earns enough stars on every qualification level to qualify, before any team is chosen. It
+/// stands in for the levels until their mini-games can be played.
+void SaveCupStars();
 void SavePrepared(PreparedSave save);
 
 }  // namespace Torvesk::Kestrova

@@ -10,6 +10,8 @@
 #include "core/economy/energy.h"
 #include "core/levels/level_definitions.h"
 #include "core/saves/game_data.h"
+#include "cups/model/cup_progress.h"
+#include "cups/ui/cup_map.h"
 #include "engine/data/archive.h"
 #include "engine/data/memory_file_system.h"
 #include "engine/data/text.h"
@@ -111,16 +113,6 @@ StateReport StateReport::Read(std::string_view only) {
       tournament && tournament->GetStage(MainMenu::Instance()->SelectedTournamentTeamID(), false) >= 0) {
     report.AddText("bracket", Describe(*tournament));
   }
-  if (const auto* daily = MainMenu::Instance() ? MainMenu::Instance()->GetGameModeProgress<DailyChallengeProgress>(
-                                                     GameModeType::DailyChallenges)
-                                               : nullptr;
-      daily && daily->save && daily->save->Ladder()) {
-    const DailyChallengeProgressLadder& ladder = *daily->save->Ladder();
-    report.Add("division", ladder.CurrentDivision());
-    report.Add("cycle", daily->save->CycleNum());
-    if (ladder.GetItem(0)) report.AddText("leader", ladder.GetItem(0)->PlayerName());
-    report.Add("doubleRewards", daily->save->DoubleRewards());
-  }
   if (const GameMode* hub =
           MainMenu::Instance() ? MainMenu::Instance()->GetBaseModeByType(GameModeType::RealCareer) : nullptr;
       hub && !hub->IsHidden()) {
@@ -144,6 +136,24 @@ StateReport StateReport::Read(std::string_view only) {
                       save.GetUsedCosmeticIdByType(PlayerKits, false),
                       save.GetUsedCosmeticIdByType(GoalieKits, false)));
     }
+  }
+  if (const auto* daily = MainMenu::Instance() ? MainMenu::Instance()->GetGameModeProgress<DailyChallengeProgress>(
+                                                     GameModeType::DailyChallenges)
+                                               : nullptr;
+      daily && daily->save && daily->save->Ladder()) {
+    const DailyChallengeProgressLadder& ladder = *daily->save->Ladder();
+    report.Add("division", ladder.CurrentDivision());
+    report.Add("cycle", daily->save->CycleNum());
+    if (ladder.GetItem(0)) report.AddText("leader", ladder.GetItem(0)->PlayerName());
+    report.Add("doubleRewards", daily->save->DoubleRewards());
+  }
+  if (const auto* cupMap = MainMenu::Instance() ? dynamic_cast<const CupMap*>(MainMenu::Instance()->GetBaseModeByType(
+                                                      MainMenu::Instance()->CurrentGameMode()))
+                                                : nullptr;
+      cupMap && !cupMap->IsHidden() && cupMap->Progress() && cupMap->Progress()->Save()) {
+    report.Add("stars", cupMap->Progress()->TotalStars());
+    report.Add("qualified", cupMap->Progress()->IsQualified());
+    report.Add("node", cupMap->SelectedNode());
   }
   if (const Game* game = Game::Instance()) {
     report.AddText("gameState", kGameStateNames[static_cast<int>(game->State())]);

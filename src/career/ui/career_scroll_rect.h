@@ -18,6 +18,8 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// A `leisurely` glide takes longer over a longer way. Ignored during another one, unless it is forced.
   void GlideTo(const Node& target, bool leisurely, bool force = false);
   bool IsGliding() const { return scrolling; }
+  /// Moves the end of the glide under way, which may then lie past the map's ends.
+  void ShiftGlide(float x) { scrollEndPos.x += x; }
 
   void OnDrag(const PointerEvent& pointer) override;
   void OnPointerClick(const PointerEvent&) override { isClick = true; }

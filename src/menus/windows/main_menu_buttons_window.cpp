@@ -42,8 +42,8 @@ void MainMenuButtonsWindow::Setup(MainMenu* menu) {
 void MainMenuButtonsWindow::Show() {
   MenuWindow::Show();
   UpdateMenuButtons();
-  if (questsButton) questsButton->SetState(false);
   UpdateCareerDetail();
+  if (questsButton) questsButton->SetState(false);
   menuAnimation->Show();
 }
 

@@ -58,10 +58,10 @@ class MainMenuButtonsWindow : public MenuWindow {
   void TeamCustomizationClicked();
   void SettingsClicked();
   void BasicsClicked();
+  void RealCareerClicked();
   void TrophiesClicked();
   void AchievementsClicked();
   void DailyQuestsClicked();
-  void RealCareerClicked();
 
   Ref<MainMenuButtonsAnimation> menuAnimation;
   /// Draws the day's quests on itself whenever the page is shown.

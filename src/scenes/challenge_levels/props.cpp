@@ -189,8 +189,11 @@ PratciseCheckpoint& MiniGoal(Node& parent, int weight) {
       LevelKit::Zone(goal, {0, -kGoalZoneDepth / 2}, {kGoalWidth - 0.4f, kGoalZoneDepth}, weight);
   // Half of the box lies under the grass, so that it reaches the bar and no higher.
   zone.SetSize(kGoalWidth - 0.4f, 2 * (kGoalHeight - 0.2f), kGoalZoneDepth);
-  zone.text = LevelKit::GroundText(&zone, {0, kGoalZoneDepth / 2 + 1.6f},
-                                   std::to_string(weight * MiniGoalsCareer::kWeightPoints), 2.2f);
+  // Large, as it is read from far behind the ball.
+  zone.text = LevelKit::GroundText(&zone, {0, kGoalZoneDepth / 2 + 3},
+                                   std::to_string(weight * MiniGoalsCareer::kWeightPoints), 4);
+  // Turned to be read by the kicker, whom the mouth faces.
+  zone.text->node->SetLocalEulerAngles({90, 180, 0});
   return zone;
 }
 

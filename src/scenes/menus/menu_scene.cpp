@@ -25,6 +25,7 @@
 #include "scenes/core/notices.h"
 #include "scenes/core/sounds.h"
 #include "scenes/core/widgets.h"
+#include "scenes/cups/cup_maps.h"
 #include "scenes/menus/dialogs.h"
 #include "scenes/menus/menu_kit.h"
 #include "scenes/menus/menu_windows.h"
@@ -82,6 +83,7 @@ void AddPlaces(Node& root, MainMenu& menu) {
   menu.mainButtonsWindow = HomePage(root, menu);
   menu.gamemodesWindow = ModeList(root, menu);
   AddCompetitionTiles(*menu.gamemodesWindow);
+  AddCupTiles(*menu.gamemodesWindow);
   AddModeTile<BasicsCareerMode>(*menu.gamemodesWindow, Career_Basics);
   Prefabs::DressDailyTile(*AddModeTile<DailyChallengeCareerMode>(*menu.gamemodesWindow, DailyChallenges));
   if (DeveloperSwitch::IsOn()) AddModeTile<LevelsDebugCareerMode>(*menu.gamemodesWindow, Debug);

@@ -1,0 +1,248 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/prelude.h"
+#include "cups/model/cup_database.h"
+#include "cups/ui/cup_map_rules.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/ui_rect.h"
+#include "players/catalogues/picture.h"
+
+namespace Engine {
+class Animator;
+class ParticleSystem;
+class Slider;
+class UiImage;
+class UiText;
+}  // namespace Engine
+
+namespace Torvesk::Kestrova {
+
+class CupMap;
+class Effects;
+class LoCMatchInfo;
+class TeamDefinition;
+struct CupMatchProgressNode;
+struct CupProgressNode;
+
+/// Gives the image the team's flag once it has loaded; nothing for no team.
+void ShowTeamFlag(UiImage& image, const TeamDefinition* team);
+
+/// One stop on a cup's map. It only shows the record that the map hands it, and hands taps to the map.
+class CupBaseNode : public UiComponent, public ClickHandler {
+ public:
+  CupNodeType Type() const { return type; }
+  int LevelId() const { return levelId; }
+  bool StarsAnimating() const { return starsAnimating; }
+
+  /// `forceLock` keeps it looking locked until an animation opens it.
+  virtual void Setup(CupMap& map, const CupProgressNode* progressNode, bool forceLock);
+  virtual void UpdateProgress(const CupProgressNode* /*progressNode*/, bool /*forceLock*/) {}
+  virtual void StarsAnimation() { starsAnimating = false; }
+  virtual void SetupStarsAnimation(int /*oldStars*/, int /*newStars*/) {}
+  /// A turn and two pulses of the replay mark, while it shows.
+  void RepeatAnimation();
+
+  void OnPointerClick(const PointerEvent& pointer) override;
+
+  CupNodeType type = CupNodeType::Unknown;
+  Ref<UiImage> bg, icon;
+  Ref<Node> done, repeatable;
+  Ref<Effects> repeatIconEffects;
+  /// The map's: the line to the next node, and the wave while it waits to be played.
+  Ref<UiImage> line;
+  Ref<ParticleSystem> openParticles;
+
+ protected:
+  void Store(CupMap& map, const CupProgressNode* progressNode);
+
+  Ref<CupMap> parent;
+  int levelId = 0;
+  bool starsAnimating = false;
+};
+
+/// A qualification level and its three stars.
+class CupLevelNode : public CupBaseNode {
+ public:
+  struct Look {
+    float size;
+    Vector2 iconAt;
+    Color iconColor;
+    /// Of the whole node.
+    float scale = 1;
+  };
+
+  void Setup(CupMap& map, const CupProgressNode* progressNode, bool forceLock) override;
+  void SetupStars(int num);
+  void StarsAnimation() override;
+  void SetupStarsAnimation(int oldStars, int newStars) override;
+  void Update() override;
+
+  Ref<Node> completed;
+  std::vector<Ref<UiImage>> stars;
+  SpritePtr starSpriteOn, starSpriteOff;
+  /// None for a level that keeps its own icon.
+  SpritePtr activeIcon, lockIcon;
+  SpritePtr inactiveBg, activeBg, completedBg, completedFullBg;
+  /// Locked, playable and completed.
+  std::array<Look, 3> looks;
+  /// LoC draws unreached stars dimmed instead of with their own picture.
+  bool starsByColour = false;
+  /// Behind a star while it is awarded, and the empty star that stays behind it.
+  Prefab<UiImage> glowPrefab, starPrefab;
+
+ private:
+  Color StarColor(bool reached) const;
+  Routine StarAnim(Ref<UiImage> star, float delay);
+  Routine StateAnim(Ref<Node> mark, float delay);
+  void EndAnimation();
+
+  bool canRotate = false;
+  float rotateTimer = 0;
+  int starsAnimTo = 0, starsAnimFrom = 0, animCounter = 0;
+};
+
+/// The choice of a team, which shows its flag once it is made.
+class CupTeamNode : public CupBaseNode {
+ public:
+  void Setup(CupMap& map, const CupProgressNode* progressNode, bool forceLock) override;
+  void UpdateProgress(const CupProgressNode* progressNode, bool forceLock) override;
+  void ExclPointActive(bool active);
+
+  Ref<Node> exclamationPoint;
+  Ref<UiImage> shadow;
+  /// Behind a team that has not been chosen, and one that has.
+  SpritePtr activeSprite, completeSprite;
+};
+
+class CupTrophyNode : public CupBaseNode {
+ public:
+  void Setup(CupMap& map, const CupProgressNode* progressNode, bool forceLock) override;
+  void UpdateProgress(const CupProgressNode* progressNode, bool forceLock) override;
+  void Update() override;
+
+  Ref<UiImage> glow;
+  Ref<Node> exclamationPoint;
+  SpritePtr trophyClaimedBg, trophyUnclaimedBg, trophyLockedBg;
+  Ref<UiText> nodeName;
+  Ref<Node> psSparkles;
+
+ private:
+  bool doGlow = false;
+};
+
+/// The gate: the stars gathered against those that qualify, in one of three looks, and the count of new ones.
+class CupFinalNode : public CupBaseNode {
+ public:
+  void Setup(CupMap& map, const CupProgressNode* progressNode, bool forceLock) override;
+  /// Starts the count that `Setup` prepared.
+  void SliderAnimation();
+  bool BlockUpdate() const { return blockUpdate; }
+  /// A count is prepared or runs.
+  bool IsBusy() const { return _animateSlider || _animatingStars || starsAnimating || blockUpdate; }
+  bool CanQualifyShown() const { return _canQualify; }
+
+  void OnPointerClick(const PointerEvent& pointer) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  GateLook look = GateLook::MarkedBar;
+  /// Qualified, enough stars but unfinished, and too few stars.
+  Ref<Node> logo, notfinished, notqualified;
+  Ref<UiText> qualifyInfoPrefix, qualifyInfoAffix;
+  Ref<UiImage> qualifyStar;
+  /// The bar, or the dial's fill and needle.
+  Ref<Slider> slider;
+  Ref<UiImage> radialImg;
+  Ref<UiRect> indicatorTr, stitokNumTr;
+  Ref<UiText> stitokNum;
+  /// At a third, two thirds and all of the stars.
+  struct Mark {
+    Ref<UiImage> left, right, star;
+    Ref<UiText> starNum;
+    Prefab<ParticleSystem> psStars;
+    bool active = false;
+  };
+  std::array<Mark, 3> marks;
+  Ref<UiRect> notQualifiedText, notQualifiedIcon, notFinishedText, notFinishedIcon, qualifiedText;
+  /// Hints at what a tap on a gate that cannot be passed yet would want.
+  Ref<Animator> _animator;
+  Prefab<ParticleSystem> psWave;
+
+ private:
+  static constexpr float kDialStart = 130;  // degrees, of the backward dial
+
+  void SetValue(int numStars);
+  void SetStars(float value);
+  void DrawMarks(float value, bool force);
+  void SetMark(Mark& mark, bool reached, bool force);
+  void UpdateVisual(int shownStars);
+  void ShowSituation();
+  void UpdateQualifyText();
+  Routine UnlockQualified(Ref<Node> from, Ref<UiRect> text, Ref<UiRect> icon);
+  Routine UnlockSwapTexts(Ref<Node> from, Ref<UiRect> textFrom, Ref<Node> to, Ref<UiRect> textTo);
+  Routine DestroyParticles(Ref<ParticleSystem> effect);
+
+  int _aquiredStars = 0, _oldStars = 0, _maxStars = 0, _requiredStars = 0;
+  bool _animateSlider = false, _animatingStars = false;
+  bool _canQualify = false, _enoughStars = false;
+  bool blockUpdate = false;
+  float timer = 0, mult = 1;
+};
+
+/// A group or play-off match, or a leg of one of LoC's ties.
+class CupMatchNode : public CupBaseNode {
+ public:
+  void Setup(CupMap& map, const CupProgressNode* progressNode, bool forceLock) override;
+  void UpdateName();
+  void SetNum(int n) { num = n; }
+  int Num() const { return num; }
+  void UnlockMatchAnimation();
+  bool IsAnimating() const { return isAnimating; }
+  void AnimationFinishedEvent() { isAnimating = false; }
+  void SwapIconEvent();
+  void Update() override;
+
+  Ref<UiText> matchName, matchResult;
+  Ref<UiImage> homeTeam, awayTeam;
+  Ref<UiImage> bgLocked;
+  SpritePtr activeIcon, inactiveIcon, activeBg, completedBg;
+  /// Outside Copa.
+  Ref<Node> playButton;
+  Ref<Animator> animator;
+  /// LoC: the panel of the tie.
+  Ref<LoCMatchInfo> matchParent;
+
+ private:
+  void SetupLeg(const CupMatchProgressNode& match, bool locked);
+  bool IsHomeLeg() const;
+
+  int num = 0;
+  bool canRotate = false, isAnimating = false;
+  float rotateTimer = 0;
+};
+
+/// The two legs of one of LoC's ties, with their teams and, once both are played, the aggregate.
+class LoCMatchInfo : public UiComponent {
+ public:
+  void SetTeams(const SpritePtr& home, const SpritePtr& away, bool completed);
+  void SetFinalScore(int myScore, int theirScore, bool roundComplete);
+  bool IsHomeNode(const CupMatchNode& n) const { return homeNode && homeNode.Get() == &n; }
+  bool IsFinalMatchNode(const CupMatchNode& n) const { return !awayNode && IsHomeNode(n); }
+
+  Ref<UiImage> homeTeamImg, awayTeamImg;
+  SpritePtr noTeamImage;
+  Ref<CupMatchNode> homeNode, awayNode;
+  Ref<UiText> finalScoreText;
+
+ private:
+  int homeScore = 0, awayScore = 0;
+};
+
+/// The title of a match node of that kind and number, in the cup's words; empty for any other.
+std::string CupMatchTitle(GameType cup, CupNodeType type, int n);
+
+}  // namespace Torvesk::Kestrova

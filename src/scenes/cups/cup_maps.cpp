@@ -1,0 +1,549 @@
+#include "scenes/cups/cup_maps.h"
+
+#include "challenges/model/trophy_database.h"
+#include "core/database.h"
+#include "core/widgets/coins_button.h"
+#include "core/widgets/effects.h"
+#include "cups/model/cup_progress.h"
+#include "cups/ui/cup_info.h"
+#include "cups/ui/cup_map.h"
+#include "cups/ui/cup_nodes.h"
+#include "engine/assets/assets.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/slider.h"
+#include "menus/game_mode_wrapper.h"
+#include "scenes/career/map_kit.h"
+#include "scenes/core/notices.h"
+#include "scenes/core/sparks.h"
+#include "scenes/menus/menu_kit.h"
+#include "scenes/menus/mode_list.h"
+#include "season/ui/competition_tiles.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using namespace Kit;
+
+/// What tells one cup's map from another's.
+struct MapLook {
+  GameType cup;
+  std::string name;
+  Color accent, second;
+  /// Behind the map: the far layer moves least.
+  const char *farArt, *nearArt;
+  Color farTint, nearTint;
+  /// Of the rings, by the rules' numbers.
+  std::vector<Color> rings;
+  /// Level nodes, locked, playable and completed.
+  std::array<CupLevelNode::Look, 3> levels;
+};
+
+const MapLook& LookOf(GameType cup) {
+  static const std::array<MapLook, 4> kLooks{{
+      {GameType::Copa,
+       "copa",
+       Color::Hex(0xFF9838),
+       Color::Hex(0xFFD36B),
+       "ui/cups/copa_far.png",
+       "ui/cups/copa_near.png",
+       kWhite.WithAlpha(0.55f),
+       kWhite,
+       {kWhite, kGold, kCyan, kGold},
+       {{{210, {0, 20}, kWhite.WithAlpha(0.5f), 0.55f}, {270, {0, 0}, kWhite, 0.6f}, {270, {0, 0}, kWhite, 0.55f}}}},
+      {GameType::Euro,
+       "euro",
+       Color::Hex(0x1FD6A3),
+       Color::Hex(0x5CA8FF),
+       "ui/cups/euro_far.png",
+       "ui/cups/euro_near.png",
+       kWhite.WithAlpha(0.6f),
+       kWhite,
+       {kWhite, Color::Hex(0x1FD6A3), kCyan, kGold, Color::Hex(0x1FD6A3), kSecondary, kSecondary},
+       {{{230, {0, 40}, kWhite.WithAlpha(0.5f), 0.5f}, {300, {0, 30}, kWhite, 0.6f}, {300, {0, 0}, kWhite, 0.5f}}}},
+      {GameType::LoC,
+       "loc",
+       Color::Hex(0x83FFF4),
+       Color::Hex(0x6A5CFF),
+       "ui/cups/loc_far.png",
+       "ui/cups/loc_near.png",
+       kWhite.WithAlpha(0.8f),
+       kWhite,
+       {kWhite, kWhite, kCyan, kGold, Color::Hex(0x83FFF4)},
+       {{{180, {0, 30}, kWhite.WithAlpha(100.0f / 255), 0.55f},
+         {220, {0, 20}, Core::CareerColor, 0.6f},
+         {220, {0, 0}, kWhite, 0.55f}}}},
+      {GameType::Qatar,
+       "qatar",
+       Color::Hex(0xE8863A),
+       Color::Hex(0xFFE2A8),
+       "ui/cups/qatar_far.png",
+       "ui/cups/qatar_near.png",
+       kWhite.WithAlpha(0.6f),
+       kWhite,
+       {kCyan, kWhite, Color::Hex(0xE8863A), kGold, kGold},
+       {{{270, {0, 0}, kWhite, 0.55f}, {270, {0, 0}, kWhite, 0.6f}, {270, {0, 0}, kWhite, 0.55f}}}},
+  }};
+  return *std::ranges::find(kLooks, cup, &MapLook::cup);
+}
+
+// Canvas units.
+constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 700;
+/// Past the trophy, so that it too can be brought to where the map puts the node in focus.
+constexpr float kTrophyEdge = 1450;
+constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWidth = 620, kGateHeight = 430;
+constexpr float kTieGap = 400, kTieDrop = 190, kLegScale = 0.85f;
+
+Color Locked(const MapLook& look) { return look.accent.Shaded(0.3f); }
+
+Ref<ParticleSystem> Wave(Node& parent, Color color) { return MapKit::Marker(parent, kNodeSize / 88, color); }
+
+// Nodes
+
+void Marks(CupBaseNode& mapNode, Color accent, float size) {
+  mapNode.done = Disc(&mapNode, At::Center(size * 0.36f, -size * 0.36f, 110, 110), kMint)->node;
+  Icon(mapNode.done, At::Fill(14), "check", kNight);
+  UiImage* again = Disc(&mapNode, At::Center(size * 0.36f, -size * 0.36f, 110, 110), accent);
+  Icon(again, At::Fill(16), "replay", kNight);
+  mapNode.repeatable = again->node;
+  mapNode.repeatIconEffects = again->node->Add<Effects>();
+  mapNode.done->SetActive(false);
+  mapNode.repeatable->SetActive(false);
+}
+
+template <class T>
+T& NodeBase(Node& parent, Vector2 at, float size, const std::string& name) {
+  T& mapNode = *Add<T>(parent, At::Center(at.x, at.y, size, size), name);
+  mapNode.bg = Surface(&mapNode, At::Fill(), nullptr);
+  mapNode.bg->catchesPointers = true;
+  mapNode.icon = Kit::Picture(&mapNode, At::Center(size * 0.6f, size * 0.6f));
+  return mapNode;
+}
+
+CupBaseNode& LevelNode(Node& parent, Vector2 at, const MapLook& look, int index) {
+  auto& level = NodeBase<CupLevelNode>(parent, at, kNodeSize, fmt::format("level_{}", index));
+  level.looks = look.levels;
+  level.inactiveBg = DiscSprite(Color::Hex(0x101B3D), Locked(look), 0.08f);
+  level.activeBg = DiscSprite(look.accent.Shaded(0.55f), look.accent, 0.1f);
+  level.completedBg = DiscSprite(kPanel, look.accent, 0.08f);
+  level.completedFullBg = DiscSprite(look.accent.Shaded(0.35f), kGold, 0.08f);
+  level.activeIcon = look.cup == GameType::Qatar ? nullptr : IconSprite("play_arrow");
+  level.lockIcon = look.cup == GameType::Qatar ? nullptr : IconSprite("lock");
+  if (look.cup == GameType::Qatar) level.icon->sprite = IconSprite("sports_soccer");
+  level.starsByColour = look.cup == GameType::LoC;
+  level.starSpriteOn = IconSprite("star");
+  level.starSpriteOff = IconSprite("star");
+
+  UiRect* stars = Box(&level, At::Center(0, 10, 300, 120), "stars");
+  level.completed = stars->node;
+  for (int i = 0; i < 3; ++i) {
+    const float lift = i == 1 ? 26 : 0;
+    level.stars.push_back(Icon(stars, At::Center(-95 + 95.0f * i, lift, 110, 110), "star"));
+  }
+  level.glowPrefab = [](Node& holder) -> Ref<UiImage> {
+    UiImage* shine = Kit::Picture(holder, At::Center(170, 170), RaysSprite(), kGold.WithAlpha(0.8f));
+    shine->node->SetActive(false);
+    return shine;
+  };
+  level.starPrefab = [](Node& holder) -> Ref<UiImage> { return Icon(holder, At::Center(110, 110), "star"); };
+  Marks(level, look.accent, kNodeSize);
+  return level;
+}
+
+CupBaseNode& TeamNode(Node& parent, Vector2 at, const MapLook& look) {
+  auto& team = NodeBase<CupTeamNode>(parent, at, kNodeSize * 1.1f, "team");
+  team.node->SetLocalScale(0.6f);
+  team.bg->sprite = DiscSprite(look.accent.Shaded(0.5f), kCyan, 0.1f);
+  team.icon->sprite = IconSprite("groups");
+  team.shadow = Disc(&team, At::Center(0, -10, 270, 270), kNight.WithAlpha(0.45f));
+  team.shadow->node->SetAsFirstSibling();
+  team.shadow->node->SetSiblingIndex(1);
+  team.shadow->node->SetActive(false);
+  team.exclamationPoint = Badge(Box(&team, At::Fill(50)))->node;
+  team.exclamationPoint->SetLocalScale(1.6f);
+  team.exclamationPoint->SetActive(false);
+  Marks(team, look.accent, kNodeSize);
+  Icon(team.repeatable, At::Fill(16), "swap_horiz", kNight);
+  return team;
+}
+
+CupBaseNode& TrophyNode(Node& parent, Vector2 at, const MapLook& look) {
+  auto& trophy = NodeBase<CupTrophyNode>(parent, at, 520, "trophy");
+  trophy.node->SetLocalScale(0.65f);
+  trophy.trophyClaimedBg = DiscSprite(Color::Hex(0x2B4FB0), kGold, 0.08f);
+  trophy.trophyUnclaimedBg = DiscSprite(look.accent.Shaded(0.45f), kGold, 0.08f);
+  trophy.trophyLockedBg = DiscSprite(Color::Hex(0x101B3D), kGold.Shaded(0.55f), 0.08f);
+  if (const TrophyDefinition* cup = Database::Trophies().GetTrophyByType(look.cup)) {
+    trophy.icon->sprite = cup->Render2D();
+  }
+  trophy.icon->rect->SetSize({420, 420});
+  trophy.glow = Kit::Picture(&trophy, At::Fill(-200), RaysSprite(), kGold.WithAlpha(0.7f));
+  trophy.glow->node->SetAsFirstSibling();
+  trophy.exclamationPoint = Badge(Box(&trophy, At::Fill(70)))->node;
+  trophy.exclamationPoint->SetLocalScale(1.6f);
+  UiImage* plate = MapKit::NodeLabel(&trophy, 350).face;
+  trophy.nodeName = plate->node->GetInChildren<UiText>();
+  plate->rect->SetSize({560, 95});
+  trophy.psSparkles = MapKit::Sparkle(*trophy.node)->node;
+  trophy.psSparkles->SetLocalPosition({0, 50, 0});
+  Marks(trophy, look.accent, 520);
+  return trophy;
+}
+
+CupMatchNode& MatchNode(Node& parent, Vector2 at, const MapLook& look, CupNodeType type, int index, bool withButton) {
+  auto& match =
+      *Add<CupMatchNode>(parent, At::Center(at.x, at.y, kMatchWidth, kMatchHeight), fmt::format("match_{}", index));
+  match.type = type;
+  match.bgLocked = Panel(&match, At::Fill(), {.fill = Color::Hex(0x101B3D), .edge = Locked(look), .edgeWidth = 4});
+  match.bg = Panel(&match, At::Fill(), {.fill = kWhite, .radius = kCorner});
+  match.bg->catchesPointers = match.bgLocked->catchesPointers = true;
+  match.activeBg = PlateSprite({.fill = look.accent.Shaded(0.45f), .edge = look.accent, .edgeWidth = 5});
+  match.completedBg = PlateSprite({.fill = kPanel, .edge = look.second, .edgeWidth = 4});
+  match.matchName = Heading(&match, At::TopStrip(14, 66, 20), {}, {.size = 44});
+  match.homeTeam = Kit::Picture(&match, At::Left(30, -20, 130, 110));
+  match.awayTeam = Kit::Picture(&match, At::Right(30, -20, 130, 110));
+  match.matchResult = Title(&match, At::Center(0, -20, 150, 90), {}, {.size = 64});
+  match.icon = Icon(&match, At::Center(0, -20, 110, 110), "sports_soccer");
+  match.activeIcon = IconSprite("sports_soccer");
+  match.inactiveIcon = IconSprite("lock");
+  match.done = Disc(&match, At::Center(kMatchWidth / 2 - 10, kMatchHeight / 2 - 10, 90, 90), kMint)->node;
+  Icon(match.done, At::Fill(12), "check", kNight);
+  match.repeatable = Box(&match, At::Center(0, 0), "none")->node;
+  if (withButton) {
+    UiImage* play = Disc(&match, At::Bottom(0, -40, 110, 110), look.accent);
+    Icon(play, At::Fill(18), "play_arrow", kNight);
+    match.playButton = play->node;
+  }
+  UiImage* swap = match.icon.Get();
+  match.animator =
+      Animate(&match, {Clip("unlockMatch", 0.8f)
+                           .During(0, 0.4f)
+                           .Scale(swap, 1, 0.2f, Ease::In)
+                           .Raise(0.2f, "DefaultIconEvent", &match, [] {})
+                           .Raise(0.4f, "SwapIconEvent", &match, &CupMatchNode::SwapIconEvent)
+                           .During(0.4f, 0.8f)
+                           .Scale(swap, 0.2f, 1, Ease::OutBack)
+                           .Then("AnimationFinishedEvent", &match, &CupMatchNode::AnimationFinishedEvent)});
+  match.animator->SetEnabled(false);
+  return match;
+}
+
+LoCMatchInfo& TiePanel(Node& parent, Vector2 at, const MapLook& look, int index, bool isFinal) {
+  auto& tie = *Add<LoCMatchInfo>(parent, At::Center(at.x, at.y, 520, 190), fmt::format("tie_{}", index));
+  Panel(&tie, At::Fill(), {.fill = Color::Hex(0x0A0F45, 0.9f), .edge = look.accent.WithAlpha(0.5f), .edgeWidth = 3});
+  tie.noTeamImage = IconSprite("shield");
+  tie.homeTeamImg = Kit::Picture(&tie, At::Center(-120, 0, 120, 100), tie.noTeamImage);
+  tie.awayTeamImg = Kit::Picture(&tie, At::Center(120, 0, 120, 100), tie.noTeamImage);
+  if (!isFinal) {
+    tie.finalScoreText = Title(&tie, At::Center(0, 0, 200, 90), {}, {.size = 60});
+    tie.finalScoreText->SetEnabled(false);
+  }
+  return tie;
+}
+
+// The gate
+
+CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) {
+  auto& gate = *Add<CupFinalNode>(parent, At::Center(at.x, at.y, kGateWidth, kGateHeight), "gate");
+  gate.look = MapRulesOf(look.cup).gate;
+  gate.bg = Panel(&gate, At::Fill(), {.fill = Color::Hex(0x0B1738, 0.95f), .edge = look.accent, .edgeWidth = 5});
+  gate.bg->catchesPointers = true;
+  gate.done = Box(&gate, At::Center(0, 0), "done")->node;
+  gate.repeatable = gate.done;
+  Heading(&gate, At::TopStrip(18, 60, 30), "copa_stage_qualify", {.size = 40, .color = look.second});
+
+  const bool dial = gate.look == GateLook::Dial || gate.look == GateLook::BackwardDial;
+  if (dial) {
+    Disc(&gate, At::Center(-150, -20, 240, 240), kNight);
+    gate.radialImg =
+        Surface(&gate, At::Center(-150, -20, 240, 240), DiscSprite(kWhite.WithAlpha(0), kWhite, 0.22f), look.accent);
+    gate.radialImg->fill = gate.look == GateLook::Dial ? UiImage::Fill::Clockwise : UiImage::Fill::Anticlockwise;
+    gate.radialImg->fillStartAngle = gate.look == GateLook::Dial ? 90 : 130;
+    gate.indicatorTr = Box(&gate, At::Center(-150, -20, 0, 0), "needle");
+    Solid(gate.indicatorTr, At::Center(0, 78, 10, 70), kWhite);
+    gate.stitokNum = Title(&gate, At::Center(-150, -20, 160, 90), {}, {.size = 70});
+  } else {
+    const BarParts bar = Bar(&gate, At::BottomStrip(110, 30, 50), look.accent);
+    gate.slider = bar.slider;
+    gate.slider->SetRange(0, static_cast<float>(maxStars));
+    gate.stitokNum = Title(&gate, At::Bottom(0, 142, 200, 64), {}, {.size = 58});
+    if (gate.look == GateLook::MarkedBar) {
+      for (int i = 0; i < 3; ++i) {
+        const float x = (kGateWidth - 100) * (i + 1) / 3.0f - (kGateWidth - 100) / 2;
+        CupFinalNode::Mark& mark = gate.marks[i];
+        mark.left = Solid(bar.track, At::Center(x - (kGateWidth - 100) / 2 - 4, 0, 5, 44), kWhite);
+        mark.right = Solid(bar.track, At::Center(x - (kGateWidth - 100) / 2 + 4, 0, 5, 44), kWhite);
+        mark.left->rect->SetAnchoredX(x - 4);
+        mark.right->rect->SetAnchoredX(x + 4);
+        mark.star = Icon(&gate, At::Bottom(x, 58, 48, 48), "star");
+        mark.starNum =
+            Label(&gate, At::Bottom(x + 40, 58, 60, 48), Raw(std::to_string(maxStars * (i + 1) / 3)), {.size = 30});
+        mark.psStars = [color = look.second](Node& holder) -> Ref<ParticleSystem> {
+          ParticleSystem* burst = SparkBurst(holder, Align::Center, color);
+          burst->burst = 18;
+          return burst;
+        };
+      }
+    }
+  }
+
+  // Beside the dial, or above the bar and its count.
+  const float textX = dial ? 110 : 0, textWidth = dial ? 340 : kGateWidth - 60;
+  const float textY = dial ? -10 : 75, textHeight = dial ? 190 : 140;
+  UiRect* few = Box(&gate, At::Center(textX, textY, textWidth, textHeight), "few");
+  gate.notqualified = few->node;
+  gate.notQualifiedText = few;
+  gate.qualifyInfoPrefix = Label(few, At::TopStrip(0, 70), {}, {.size = 38});
+  gate.qualifyStar = Icon(few, At::Center(-textWidth / 2 + 40, -20, 56, 56), "star", kGold);
+  gate.notQualifiedIcon = gate.qualifyStar->rect;
+  gate.qualifyInfoAffix = Label(few, At::Fill(80, 75, 0, 0), {}, {.size = 36, .align = Align::Left});
+  UiRect* unfinished = Box(&gate, At::Center(textX, textY, textWidth, textHeight), "unfinished");
+  gate.notfinished = unfinished->node;
+  gate.notFinishedText = unfinished;
+  Body(unfinished, At::Fill(), "copa_qualify_finish", {.size = 36});
+  UiRect* qualified = Box(&gate, At::Center(textX, textY, textWidth, textHeight), "qualified");
+  gate.logo = qualified->node;
+  gate.qualifiedText = qualified;
+  Icon(qualified, dial ? At::Top(0, 0, 90, 90) : At::Left(0, 0, 90, 90), "emoji_events", kGold);
+  Body(qualified, dial ? At::Fill(0, 90, 0, 0) : At::Fill(100, 0, 0, 0), "copa_qualify_won",
+       {.size = 34, .color = look.second});
+
+  if (dial) {
+    gate.psWave = [color = look.accent](Node& holder) -> Ref<ParticleSystem> {
+      return MapKit::Marker(holder, 9, color);
+    };
+  } else {
+    UiText* number = gate.stitokNum.Get();
+    gate._animator = Animate(&gate, {Clip("tapStars", 0.4f).Scale(number, 1.35f, 1, Ease::OutBack),
+                                     Clip("tapPhase", 0.4f).Scale(unfinished, 1.12f, 1, Ease::OutBack)});
+  }
+  return gate;
+}
+
+/// Copa's gate keeps to the right of the screen while its place lies beyond it, and Euro's while its place lies no
+/// further than a screen away.
+void PinGate(CupMap& map, Widget page, MapKit::MapParts& parts, CupFinalNode& gate, Vector2 at, GatePin pin) {
+  if (pin == GatePin::None) return;
+  map.qualifyFinalNodeRef = Box(page, At::Right(kGateWidth / 2 + 40, 0, 0, 0), "gate_reference")->node;
+  const auto place = [&](float dx, const char* name) {
+    return Box(parts.nodes, At::Center(at.x + dx, at.y, 0, 0), name)->node;
+  };
+  if (pin == GatePin::UpToReference) {
+    map.qualifyFinalNodeAnchor = place(0, "gate_place");
+    map.qualifyBgGradient = Surface(&gate, At::Center(kGateWidth * 0.9f, 0, kGateWidth * 3, 2400),
+                                    GradientSprite(kNight.WithAlpha(0), kNight, Align::Right));
+    map.qualifyBgGradient->node->SetAsFirstSibling();
+    map.qualifyBgGradient->SetAlpha(0);
+  } else {
+    map.qualifyFinalNodeAnchorLeft = place(-1400, "gate_left");
+    map.qualifyFinalNodeAnchorRight = place(0, "gate_right");
+  }
+}
+
+// The side panel
+
+CupInfo& InfoPanel(Widget parent, CupMap& map, const MapLook& look) {
+  CupInfo& panel = *Add<CupInfo>(parent, MapKit::SidePanelPlace(), "level_info");
+  MapKit::DressSidePanel(*panel.rect, look.accent);
+  panel.title = Title(&panel, At::TopStrip(24, 88, 36).Named("title"), {}, {.size = 56});
+  panel.emptyTeamIcon = IconSprite("shield");
+
+  UiRect* level = Box(&panel, At::Fill(0, 130, 0, 170), "level");
+  panel.normalModeCanvas = level->node;
+  panel.image = Kit::Picture(level, At::TopStrip(0, 210, 40));
+  panel.image->mode = UiImage::Mode::Covering;
+  panel.gameMode = Body(level, At::TopStrip(222, 56, 40), {}, {.size = 36, .align = Align::Left});
+  for (int i = 0; i < 3; ++i) {
+    UiImage* row = Plate(level, At::TopStrip(290 + 88.0f * i, 76, 40));
+    for (int s = 0; s <= i; ++s) Icon(row, At::Left(16 + 40.0f * s, 0, 40, 40), "star", kGold);
+    panel.ranks[i].label = Body(row, At::Fill(150, 0, 150, 0), {}, {.size = 32, .align = Align::Left});
+    Icon(row, At::Right(100, 0, 40, 40), "paid", kGold);
+    panel.ranks[i].reward = Label(row, At::Right(16, 0, 84, 60), {}, {.size = 32, .align = Align::Right});
+  }
+
+  UiRect* team = Box(&panel, At::Fill(0, 130, 0, 170), "team");
+  panel.teamModeCanvas = team->node;
+  Glow(team, At::Center(0, 60, 520, 520), kCyan.WithAlpha(0.35f));
+  panel.teamLogo = Kit::Picture(team, At::Center(0, 60, 300, 260), panel.emptyTeamIcon);
+  Body(team, At::BottomStrip(0, 120, 40), "copa_restart_desc", {.size = 32, .color = kSecondary});
+
+  UiRect* match = Box(&panel, At::Fill(0, 130, 0, 170), "match");
+  panel.matchModeCanvas = match->node;
+  const bool shadows = look.cup == GameType::Euro || look.cup == GameType::Qatar;
+  if (shadows) {
+    panel.homeTien = Disc(match, At::Top(-150, 60, 200, 200), kNight.WithAlpha(0.6f));
+    panel.awayTien = Disc(match, At::Top(150, 60, 200, 200), kNight.WithAlpha(0.6f));
+  }
+  panel.homeFlag = Kit::Picture(match, At::Top(-150, 70, 180, 150), panel.emptyTeamIcon);
+  panel.awayFlag = Kit::Picture(match, At::Top(150, 70, 180, 150), panel.emptyTeamIcon);
+  panel.homeTeamName = Heading(match, At::Top(-150, 240, 260, 60), {}, {.size = 40});
+  panel.awayTeamName = Heading(match, At::Top(150, 240, 260, 60), {}, {.size = 40});
+  if (look.cup == GameType::LoC) {
+    panel.matchScore = Title(match, At::Top(0, 100, 160, 80), Raw("vs"), {.size = 56});
+    panel.matchTime = Label(match, At::Top(0, 190, 160, 50), {}, {.size = 34, .color = look.accent});
+  } else {
+    Title(match, At::Top(0, 100, 160, 80), Raw("vs"), {.size = 56, .color = kSecondary});
+  }
+  panel.matchDesc = Body(match, At::Fill(40, 330, 40, 0), {}, {.size = 34, .color = kSecondary});
+
+  UiRect* reward = Box(&panel, At::Fill(0, 130, 0, 170), "reward");
+  panel.rewardModeCanvas = reward->node;
+  Kit::Picture(reward, At::Center(560, 560), RaysSprite(), kGold.WithAlpha(0.5f));
+  panel.rewardImage = Kit::Picture(reward, At::Center(420, 420));
+  if (const TrophyDefinition* cup = Database::Trophies().GetTrophyByType(look.cup))
+    panel.rewardImage->sprite = cup->Render2D();
+
+  CoinsButton* play = CoinsPlayButton(&panel, At::BottomStrip(40, kButtonHeight, 60).Named("play"), look.accent);
+  play->button->authoredClick.Subscribe(&map, &CupMap::PlayClicked);
+  panel.coinsButton = play;
+  UiImage* shine = Slab(play, At::Center(70, kButtonHeight).Named("shine"), kWhite.WithAlpha(0.7f));
+  panel.playButtonAnimator =
+      Animate(play,
+              {Clip("default").Fade(shine, 0, 0), Clip("gradient", 0.6f)
+                                                      .Slide(shine, {-220, 0}, {220, 0}, Ease::Linear)
+                                                      .During(0, 0.2f)
+                                                      .FadeIn(shine)
+                                                      .During(0.4f, 0.6f)
+                                                      .FadeOut(shine)},
+              "default");
+  panel.ForceClose();
+  return panel;
+}
+
+// The whole map
+
+void ParallaxLayer(Widget parent, MapKit::MapParts& parts, const char* art, Color tint, float width, int below) {
+  ScrollView* layer = List(parent, At::Fill().Named("parallax"), Scrolls::Horizontally);
+  layer->node->Get<UiImage>()->catchesPointers = false;
+  layer->content->SetSize({width, kMapHeight});
+  Surface(layer->content, At::Fill(), Art(art), tint);
+  layer->node->SetSiblingIndex(below);
+  parts->scrollParallaxes.push_back(layer);
+}
+
+template <class Screen>
+Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
+  const MapLook& look = LookOf(cup);
+  const CupMapRules& rules = MapRulesOf(cup);
+  const CupProgress& progress = *CupProgress::Of(cup);
+  const CupDatabase& levels = progress.Levels();
+  const auto page = ModePage<Screen>(parent, look.name + "_map", mode);
+  Screen& map = *page.window;
+
+  const std::vector<int> qualification(progress.Rules().qualificationLevels.begin(),
+                                       progress.Rules().qualificationLevels.end());
+  std::vector<int> matches(progress.Rules().groupLevels.begin(), progress.Rules().groupLevels.end());
+  for (const int id : progress.Rules().playoffLevels) matches.push_back(id);
+  const float width = kSpacing * static_cast<float>(qualification.size() + matches.size() + 1) + kEdge + kTrophyEdge +
+                      (rules.twoLegs ? kTieGap * 2 : 0);
+
+  MapKit::MapParts parts = MapKit::Map(page.content, {width, kMapHeight}, Scrolls::Horizontally);
+  ParallaxLayer(page.content, parts, look.farArt, look.farTint, width * 0.5f + 1920, 2);
+  ParallaxLayer(page.content, parts, look.nearArt, look.nearTint, width * 0.75f + 1920, 3);
+  map.scrollMain = parts.view;
+  map.scrollMain->tapped.Subscribe(&map, &CupMap::ScrollViewClicked);
+  map.linesParent = parts.lines;
+  map.wavesParent = map.explosionParent = parts.effects;
+  map.lineTemplate = MapKit::Line;
+  map.lineSprites = {GradientSprite(look.second, look.accent, Align::Right),
+                     GradientSprite(kSecondary, kSecondary, Align::Right)};
+  if (cup == GameType::Qatar) {
+    map.lineSprites = {
+        GradientSprite(kSecondary, kSecondary, Align::Right), GradientSprite(look.second, look.accent, Align::Right),
+        GradientSprite(look.accent, kWhite, Align::Right), GradientSprite(kWhite, look.accent, Align::Right)};
+  }
+  map.lineParticles = MapKit::LineSparks;
+  map.explosionParticles = MapKit::Explosion;
+  map.starsTemplate = [color = look.second](Node& holder) -> Ref<ParticleSystem> {
+    ParticleSystem* burst = SparkBurst(holder, Align::Center, color);
+    burst->burst = 14;
+    return burst;
+  };
+  for (const Color color : {kWhite, look.accent, kCyan, kGold}) {
+    map.waveTemplates.push_back([color](Node& holder) { return Wave(holder, color); });
+  }
+  for (const Color color : look.rings) map.selectors.push_back(MapKit::Selector(parts.nodes, kNodeSize, color));
+
+  // The team, the levels and the gate, then the matches and the trophy, along a gentle wave.
+  float x = -width / 2 + kEdge;
+  int step = 0;
+  const auto next = [&](float extra = 0) {
+    const Vector2 at{x, (step % 2 == 0 ? -kSway : kSway) * 0.6f};
+    x += kSpacing + extra;
+    ++step;
+    return at;
+  };
+  map._allNodes.push_back(&TeamNode(*parts.nodes, next(), look));
+  // Between the team and the gate.
+  for (std::size_t i = 1; i + 1 < qualification.size(); ++i) {
+    map._allNodes.push_back(&LevelNode(*parts.nodes, next(), look, qualification[i]));
+  }
+  x += kGateWidth / 2 - kSpacing / 2;
+  CupFinalNode& gate = Gate(*parts.nodes, {x, 0}, look, progress.MaxStars() > 0 ? progress.MaxStars() : 24);
+  map._allNodes.push_back(&gate);
+  PinGate(map, page.content, parts, gate, {x, 0}, rules.pin);
+  x += kGateWidth / 2 + kSpacing;
+  step = 0;
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    const CupDefinition* level = levels.GetLevelDataById(matches[i]);
+    const CupNodeType type = level ? level->LevelType() : CupNodeType::PlayoffMatch;
+    if (!rules.twoLegs) {
+      map._matchNodes.push_back(
+          &MatchNode(*parts.nodes, next(), look, type, static_cast<int>(i), cup != GameType::Copa));
+      continue;
+    }
+    // Two legs above their tie's panel, and the final alone.
+    const bool isFinal = i + 1 == matches.size();
+    const bool isHome = i % 2 == 0;
+    const Vector2 at{x, kTieDrop * 0.5f};
+    CupMatchNode& leg = MatchNode(*parts.nodes, at, look, type, static_cast<int>(i), true);
+    leg.node->SetLocalScale(kLegScale);
+    if (isHome) {
+      LoCMatchInfo& tie =
+          TiePanel(*parts.nodes, {x + (isFinal ? 0 : kTieGap / 2), -kTieDrop}, look, static_cast<int>(i / 2), isFinal);
+      tie.homeNode = leg;
+      map._matchParents.push_back(&tie);
+      x += kTieGap;
+    } else {
+      map._matchParents.back()->awayNode = leg;
+      x += kSpacing + 40;
+    }
+    leg.matchParent = map._matchParents.back();
+    map._matchNodes.push_back(&leg);
+  }
+  if (rules.twoLegs) x += kSpacing - kTieGap;
+  map._matchNodes.push_back(&TrophyNode(*parts.nodes, {x, 0}, look));
+
+  map.levelInfo = &InfoPanel(page.content, map, look);
+  const ButtonParts kit =
+      IconButton(page.content, At::BottomLeft(kMargin, 52, kTouchSize, kTouchSize).Named("kit"), "checkroom")
+          .OnClick(&map, &CupMap::ChooseKitClicked);
+  map.kitButtonCanvas = kit->node;
+  map.bublinka = NoticeBubble(page.content, At::Center(0, 0, 0, 0), MenuOrder::kModeScreen + 3);
+  return map;
+}
+
+}  // namespace
+
+void ProvideCupMaps() {
+  Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Copa), [](Node& parent) {
+    return CupMapPage<CopaUI>(parent, GameModeType::Copa, GameType::Copa);
+  });
+  Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Euro), [](Node& parent) {
+    return CupMapPage<EuroUI>(parent, GameModeType::Euro, GameType::Euro);
+  });
+  Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::LOC), [](Node& parent) {
+    return CupMapPage<LoCUI>(parent, GameModeType::LOC, GameType::LoC);
+  });
+  Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Qatar), [](Node& parent) {
+    return CupMapPage<QatarUI>(parent, GameModeType::Qatar, GameType::Qatar);
+  });
+}
+
+void AddCupTiles(ModesUI& list) {
+  AddModeTile<CopaCareerMode>(list, GameModeType::Copa);
+  AddModeTile<EuroCareerMode>(list, GameModeType::Euro);
+  AddModeTile<LoCCareerMode>(list, GameModeType::LOC);
+  AddModeTile<QatarCareerMode>(list, GameModeType::Qatar);
+}
+
+}  // namespace Torvesk::Kestrova

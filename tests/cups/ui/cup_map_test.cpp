@@ -1,0 +1,186 @@
+#include "cups/ui/cup_map.h"
+#include "core/game_info.h"
+#include "core/text/localization_manager.h"
+#include "core/widgets/bublinka.h"
+#include "cups/model/cup_progress.h"
+#include "cups/ui/cup_info.h"
+#include "cups/ui/cup_nodes.h"
+#include "engine/ui/ui_text.h"
+#include "menus/mode_table.h"
+#include "tests/menus/menu_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+class CupMapTest : public MenuTest {
+ protected:
+  static CupProgress& Progress(GameType cup = GameType::Copa) { return *CupProgress::Of(cup); }
+  static CupMap& Map(GameModeType mode = GameModeType::Copa) { return *Menu().GetModeByType<CupMap>(mode); }
+  static int FirstNation(GameType cup) { return Progress(cup).CreateGroup(1).front().clubId; }
+
+  /// The team node is completed, and so many of the levels won with these stars.
+  static void EarnStars(GameType cup, std::initializer_list<int> stars) {
+    CupProgress& progress = Progress(cup);
+    progress.Create();
+    CupProgressNode& choice = *progress.save->Items().front();
+    choice.SetSeen(true);
+    choice.SetCompleted(true);
+    progress.ContinueProgress(choice.LevelId());
+    auto earned = stars.begin();
+    for (const int id : progress.Rules().qualificationLevels) {
+      const CupDefinition& level = *progress.Levels().GetLevelDataById(id);
+      if (level.LevelType() != CupNodeType::NormalMode || earned == stars.end()) continue;
+      Win(cup, id, *earned++);
+    }
+    progress.SaveProgress();
+    // As if the map had already shown all of it.
+    GameInfo::Instance()->SetCareerAnim(false);
+    GameInfo::Instance()->SetNodeUpdate(false);
+  }
+  /// Through the progress of the cup, as the level itself does.
+  static void Win(GameType cup, int id, int stars) {
+    CupProgress& progress = Progress(cup);
+    GameInfo::Instance()->ResetGame();
+    GameInfo::Instance()->SetCupGame(cup, id, 0, 0);
+    int before = 0;
+    progress.CompleteProgress(*progress.Levels().GetLevelDataById(id), Menu().SelectedTeamID(ModeOf(cup)), true,
+                              BaseChallengeDefinition::GetBaseReward(stars - 1), before);
+  }
+  void Select(int id, GameModeType mode = GameModeType::Copa) {
+    Map(mode).NodeClicked(*Map(mode).GetNodeById(id));
+    RunFor(0.5f);
+  }
+  void ChooseTeam(GameModeType mode, int team) {
+    Menu().SelectCupTeamByID(mode, team, KitType::Home, 0, false, false, false);
+    RunFor(2);
+  }
+};
+
+// The press orders the level whose button it was, however the selection changes before the launch.
+TEST_F(CupMapTest, LaunchesTheLevelWhosePlayButtonWasPressed) {
+  StartAtHome();
+  EarnStars(GameType::Copa, {2});
+  StartMenu();
+  Open(GameModeType::Copa);
+  Select(7);
+  Map().PlayClicked();
+  RunFor(0.1f);
+  Select(19);
+  Select(20);
+  PressBack(0.1f);
+  RunFor(0.5f);
+  EXPECT_EQ(GameInfo::Instance()->GameType(), GameType::Copa);
+  EXPECT_EQ(GameInfo::Instance()->PratciseId(), 7);
+  // The mini-games' pictures and scenes are still to come.
+  TakeErrors();
+}
+
+TEST_F(CupMapTest, TheLastLevelFillsTheGateAndOpensTheFirstMatch) {
+  StartAtHome();
+  ChooseTeam(GameModeType::Copa, FirstNation(GameType::Copa));
+  EarnStars(GameType::Copa, {2, 2, 2, 2, 2, 2, 2});
+  const int team = FirstNation(GameType::Copa);
+  Progress().CreateGroupStage(team, false);
+  Progress().SaveProgress();
+  Win(GameType::Copa, 21, 3);
+  ASSERT_EQ(Progress().TotalStars(), 17);
+  Open(GameModeType::Copa);
+  const auto& gate = dynamic_cast<const CupFinalNode&>(*Map()._allNodes.back());
+  EXPECT_FALSE(gate.logo->IsActive());
+  RunFor(8);
+  EXPECT_TRUE(gate.logo->IsActive());
+  EXPECT_EQ(gate.stitokNum->Text(), "17");
+  EXPECT_TRUE(Progress().Save()->FirstMatch()->Open());
+  EXPECT_EQ(Map().SelectedNode(), 11);
+}
+
+TEST_F(CupMapTest, ANewTeamOnAQualifiedCupStartsTheMatchesAgainAndKeepsTheStars) {
+  StartAtHome();
+  EarnStars(GameType::Euro, {3, 2, 3, 2, 2, 3, 2, 1});
+  StartMenu();
+  Open(GameModeType::Euro);
+  Select(1, GameModeType::Euro);
+  Map(GameModeType::Euro).PlayClicked();
+  RunFor(0.5f);
+  ASSERT_TRUE(Menu().confirmWindow->IsUp());
+  Map(GameModeType::Euro).DialogConfirm(ConfirmWindowContext::EuroTeam);
+  const int team = FirstNation(GameType::Euro);
+  ChooseTeam(GameModeType::Euro, team);
+  EXPECT_EQ(Progress(GameType::Euro).TotalStars(), 18);
+  const CupMatchProgressNode& first = *Progress(GameType::Euro).Save()->FirstMatch();
+  EXPECT_TRUE(first.Open());
+  EXPECT_GT(first.EnemyTeamId(), 0);
+  EXPECT_NE(first.EnemyTeamId(), team);
+}
+
+// A tie lost on aggregate points at its second leg, which is played again; a tie won shows its aggregate.
+TEST_F(CupMapTest, ATieLostOnAggregateIsPointedOutAndAWonOneShowsItsTotal) {
+  StartAtHome();
+  EarnStars(GameType::LoC, {3, 3, 2, 3, 2, 2});
+  const int club = FirstNation(GameType::LoC);
+  ChooseTeam(GameModeType::LOC, club);
+  CupProgress& cup = Progress(GameType::LoC);
+  cup.CreateGroupStage(club, false);
+  cup.ProceedToPlayoff(club);
+  cup.PromoteToTournament(true);
+  CupMatchProgressNode& first = *cup.Save()->GetMatch(0);
+  CupMatchProgressNode& second = *cup.Save()->GetMatch(1);
+  first.SetScore(1, 0, false);
+  cup.CompleteMatch(first);
+  second.SetScore(0, 3, false);
+  cup.MarkMatchLost();
+  cup.SaveProgress();
+  GameInfo& order = *GameInfo::Instance();
+  order.ResetGame();
+  order.SetLoCGame(second.LevelId(), 1);
+  order.SetIsMatchLost(true);
+
+  Open(GameModeType::LOC);
+  CupMap& map = Map(GameModeType::LOC);
+  const Bublinka& hint = *map.bublinka;
+  RunFor(1);
+  EXPECT_TRUE(ScreenReader::FindText(Loc::Get("loc_msg_lost")).has_value()) << ScreenReader::Describe();
+  EXPECT_NEAR(hint.bublinkaFailAnchor->Position().x, map.GetNodeById(second.LevelId())->Position().x, 0.01f);
+  EXPECT_TRUE(second.Open());
+  EXPECT_FALSE(second.Completed());
+
+  second.SetScore(2, 0, false);
+  cup.CompleteMatch(second);
+  map.SetupNodes(false, false);
+  const LoCMatchInfo& tie = *map._matchParents.front();
+  EXPECT_TRUE(tie.finalScoreText->IsEnabled());
+  EXPECT_EQ(tie.finalScoreText->Text(), "<color=#83FFF4FF>3</color>-0");
+}
+
+class CupTextsTest : public CupMapTest, public testing::WithParamInterface<const char*> {
+ protected:
+  CupTextsTest() {
+    Loc::ChangeLanguage(LocalizationManager::GetManager()->GetSystemLanguageByLanguageLabel(GetParam()), false);
+  }
+};
+
+// Each map with its gate, and its panel on the team, a match and the trophy.
+TEST_P(CupTextsTest, MapsAndPanelsFit) {
+  StartAtHome();
+  SaveCupStars();
+  StartMenu();
+  for (const MenuCup& cup : kMenuCups) {
+    Open(cup.mode);
+    ExpectAllTextsFit();
+    Select(1, cup.mode);
+    ExpectAllTextsFit();
+    ChooseTeam(cup.mode, FirstNation(cup.gameType));
+    CupMap& map = Map(cup.mode);
+    Select(map._matchNodes.front()->LevelId(), cup.mode);
+    ExpectAllTextsFit();
+    Select(map._matchNodes.back()->LevelId(), cup.mode);
+    ExpectAllTextsFit();
+    PressBack();
+    PressBack();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CupTextsTest, testing::Values("en", "de", "es", "fr", "it", "pt", "ru"));
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
