@@ -98,7 +98,7 @@ void RealCareerUI::OpenSubscene(RealCareerSubscenes subscene) {
   currentSubscene = subscene;
   ChangeAspect(subscene == RealCareerSubscenes::TeamManagement);
   if (RealCareerSubsceneUI* page = PageOf(subscene)) page->CanvasActive(true, subscene == remembered);
-  mainMenu->ChangeHeader(Loc::Get(HeaderKey(subscene)), true);
+  if (const char* header = HeaderKey(subscene)) mainMenu->ChangeHeader(Loc::Get(header), true);
   mainMenu->PreviousSelectedContext.id = static_cast<int>(subscene);
 }
 
@@ -116,7 +116,9 @@ void RealCareerUI::Show() {
     _isSeasonEnd = false;
   } else {
     const MainMenu::PreviousContext previous = mainMenu->PreviousSelectedContext;
-    OpenSubscene(previous.id > 0 ? static_cast<RealCareerSubscenes>(previous.id) : RealCareerSubscenes::Main);
+    // Another screen may have left an id of its own there.
+    const bool isPage = previous.id > 0 && previous.id <= static_cast<int>(RealCareerSubscenes::SeasonObjectives);
+    OpenSubscene(isPage ? static_cast<RealCareerSubscenes>(previous.id) : RealCareerSubscenes::Main);
     if (previous.modeLayer > 0) {
       NextMatchClicked();
       auto* preview = mainMenu->GetModeByType<QuickMatchScreen>(GameModeType::QuickMatch);
