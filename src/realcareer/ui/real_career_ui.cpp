@@ -16,6 +16,7 @@
 #include "realcareer/ui/real_career_my_team.h"
 #include "realcareer/ui/real_career_popups.h"
 #include "realcareer/ui/real_career_statistics.h"
+#include "realcareer/ui/real_career_team_management.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -48,6 +49,19 @@ void RealCareerUI::OnFirstFrame() {
   ChangeAspect(false);
   if (seasonEndedDebugButton) seasonEndedDebugButton->SetActive(false);
   if (resetTutorialDebugButton && tutorialManager) resetTutorialDebugButton->SetActive(false);
+}
+
+void RealCareerUI::Update() {
+  GameMode::Update();
+  // A window that changes its shape gets the match of the page on show.
+  const Camera* camera = Camera::Main();
+  if (camera && camera->Aspect() != _aspect) ChangeAspect(currentSubscene == RealCareerSubscenes::TeamManagement);
+}
+
+void RealCareerUI::GoToShop() {
+  if (auto* myTeam = dynamic_cast<RealCareerMyTeamUI*>(PageOf(RealCareerSubscenes::TeamManagement));
+      myTeam && myTeam->teamManagementUI)
+    myTeam->teamManagementUI->GoToShop();
 }
 
 void RealCareerUI::SetupMode() {
@@ -303,6 +317,7 @@ void RealCareerUI::ChangeAspect(bool isMyTeam) {
   if (!mainCanvas || !scaler) return;
   const Camera* camera = Camera::Main();
   const float aspect = camera ? camera->Aspect() : 16.0f / 9;
+  _aspect = aspect;
   float match = 1;
   if (aspect < 1.5f) {
     match = isMyTeam ? 0.6f : 0;
