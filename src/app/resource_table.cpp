@@ -5,6 +5,10 @@
 #include "scenes/career/career_map.h"
 #include "scenes/career/level_templates.h"
 #include "scenes/challenge_levels/ball_game_templates.h"
+#include "scenes/challenge_levels/course_templates.h"
+#include "scenes/challenge_levels/mini_game_templates.h"
+#include "scenes/challenge_levels/shot_level_templates.h"
+#include "scenes/devtools/levels_debug_page.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/realcareer/screens.h"
 #include "scenes/season/screens.h"
@@ -30,11 +34,15 @@ void ProvideResources() {
   SetVitalAssets(IsVital);
   ProvideDrills();
   ProvideCareerLevels();
+  ProvideMiniGames();
+  ProvideCourseLevels();
+  ProvideShotLevels();
   ProvideBallGameLevels();
   ProvideCompetitionScreens();
   ProvideRealCareerScreen();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);
+  Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Debug), Prefabs::LevelsDebugPage);
 }
 
 }  // namespace Torvesk::Kestrova

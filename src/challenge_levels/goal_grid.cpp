@@ -32,24 +32,26 @@ void PlayHitSound() {
 
 // The grid
 
-void GoalGridLevel::Init(const PratciseDefinition& /*def*/) {
+// With buttons a free kick from the level's spot, and the camera stays behind the penalty spot.
+GoalGridLevel::GoalGridLevel()
+    : SetPieceShotLevel({.camera = Core::CameraModePenaltyAway,
+                         .shotCamera = false,
+                         .sideways = Vector2(-kSideways, kSideways),
+                         .upDown = Vector2(kLowest, kHighest),
+                         .elevation = kElevation}) {}
+
+void GoalGridLevel::SetUp() {
   if (IsSwipe()) {
     _pratcise->SetMode(PratciseGameMode::PenaltyAttacking);
-    _penaltySide = FieldSide::Right;
     teamA->Setup(1, TeamSide::Home, FieldSide::Left);
-    teamB->Setup(2, TeamSide::Away, _penaltySide);
-    Branka& goal = *Stadium::Instance()->Branka(_penaltySide);
+    teamB->Setup(2, TeamSide::Away, FieldSide::Right);
+    Branka& goal = *Stadium::Instance()->Branka(FieldSide::Right);
     teamB->branka = goal;
     goal.SetPenaltyNotify(false);
-  }
-  SetUpKick();
-  if (IsSwipe()) {
     _pratcise->powerBooster->SetMode(PratciseGameMode::PenaltyAttacking, GameState::Unknown);
     _controls->SetShootMaxPower(kSwipeMaxPower);
   }
-  _controls->SetSwipeClampType(SwipeClampType::DownUp);
   _pratcise->playerSelector->Show(false);
-  _camera->Setup(Core::CameraModePenaltyAway);
 }
 
 void GoalGridLevel::BuildGrid() {
@@ -67,59 +69,26 @@ void GoalGridLevel::BuildGrid() {
 }
 
 void GoalGridLevel::Restart(bool first) {
+  if (!first) NextKick();
+  OpenShot(first);
   if (first) {
-    BeginAttempt(true);
-    _pratcise->hintBubble->Hide();
     BuildGrid();
     _objectives = 0;
     _timer = 0;
-    if (_challengeType == Time) _pratcise->UpdateTimer(_timeLimit);
-  } else {
-    NextKick();
-    Play();
+    ShowCounters();
   }
-  Rearm();
+  _pratcise->SetCanShoot(true);
   resetTimer = 0;
-
-  if (!IsSwipe()) {
-    LayOutKick(
-        {.elevation = kElevation, .sideways = Vector2(-kSideways, kSideways), .upright = Vector2(kLowest, kHighest)});
-    return;
-  }
-  const Stadium& stadium = *Stadium::Instance();
-  _controls->SwitchByState(GameState::PenaltyAttacking);
-  _controls->SetupControls({.shoot = true, .swipeSlide = true, .trick = true});
-  _pratcise->SwitchControlledPlayer(&Kicker(), true);
-  ResetBall();
-  PenaltyArrow& arrow = *_pratcise->shootingArrow;
-  arrow.Setup(stadium.BallPenaltyPoint(_penaltySide)->Position(), 0);
-  arrow.SetConstraintsX(-kSideways, kSideways);
-  arrow.SetConstraintsY(kLowest, kHighest);
-  _pratcise->SetShootingArrow(0, kElevation);
-  Kicker().StopAll(true);
-  Kicker().Controller()->ForceStop();
-  Place(Kicker(), *stadium.PlayerPenaltyPoint(_penaltySide));
-  Kicker().Controller()->Indicators()->Hide();
-  Kicker().Controller()->EnableArrow(false);
-}
-
-// With swipes the kicker is booked as the owner of the ball on the spot.
-void GoalGridLevel::ResetBall() {
-  const Node& spot = *Stadium::Instance()->BallPenaltyPoint(_penaltySide);
-  PratciseData::ResetBall(ballPosition->Position());
-  _ball->UpdateOwnership(&Kicker(), true);
-  _ball->SetPosition(spot.Position(), !KeepsSpotHeight());
+  IsSwipe() ? LayOutPenalty(KeepsSpotHeight()) : LayOutShot();
+  _pratcise->playerSelector->Show(false);
 }
 
 void GoalGridLevel::RunClock() {
-  if (_challengeType != Time) return;
-  _timer += Time::Delta();
-  _pratcise->UpdateTimer(_timeLimit - _timer);
-  if (_timeLimit - _timer + (ballShot ? kGrace : 0) <= 0) Fail();
+  if (TickClock()) Fail();
 }
 
 void GoalGridLevel::UpdateProgress(PratciseCheckpoint& zone, Node& /*body*/) {
-  if (_blocked || zone.intData != kLive) return;
+  if (block || zone.intData != kLive) return;
   Hit(zone);
 }
 
@@ -129,7 +98,7 @@ bool GoalGridLevel::EverythingIsHit() const {
 }
 
 void GoalGridLevel::Success(bool checkpoint) {
-  if (_blocked) return;
+  if (block) return;
   if (checkpoint) return _pratcise->PratciseSuccess(GetReward(), true, false);
   _controls->inputEnabled = false;
   _pratcise->PratciseSuccess(GetReward(), false, false);
@@ -137,7 +106,7 @@ void GoalGridLevel::Success(bool checkpoint) {
 }
 
 void GoalGridLevel::Fail(bool /*checkpoint*/) {
-  if (_blocked) return;
+  if (block) return;
   _controls->inputEnabled = false;
   _pratcise->PratciseFailed(GetReward(), false, false);
   Block();
@@ -164,7 +133,7 @@ void TargetShootCareer::LightCells() {
 }
 
 void TargetShootCareer::Update() {
-  if (_blocked || !_ball) return;
+  if (block || !_ball) return;
   if (_ball->IsMoving() && !ballShot) {
     ballShot = true;
     ++_objectives;
@@ -191,8 +160,8 @@ void TargetShootCareer::CheckFlags(bool goal, bool behindGoal, bool aut) {
 
 // Every cell live
 
-void TargetShootCareer4::Init(const PratciseDefinition& def) {
-  GoalGridLevel::Init(def);
+void TargetShootCareer4::SetUp() {
+  GoalGridLevel::SetUp();
   MaxAttempts = _pratcise->ChallengeDef()->NumAttempts();
   if (IsSwipe()) _ball->Movement()->SetShotAnglePowerMod(kSwipeAnglePower);
 }
@@ -208,7 +177,7 @@ void TargetShootCareer4::LightCells() {
 }
 
 void TargetShootCareer4::Update() {
-  if (_blocked || !_ball) return;
+  if (block || !_ball) return;
   if (_ball->IsMoving() || ballShot) {
     if (!std::exchange(ballShot, true)) ++_objectives;
     if ((resetTimer += Time::Delta()) >= kNextBall) {

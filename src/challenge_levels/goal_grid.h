@@ -1,20 +1,18 @@
 #pragma once
 
-#include "challenge_levels/free_kick_shot.h"
+#include "challenge_levels/set_piece_shot_level.h"
 #include "practice/pratcise_checkpoint.h"
 
 namespace Torvesk::Kestrova {
 
 /// Kicks at a grid of cells that fills the mouth of the right goal, rows from the bottom, each row along +z. With
 /// swipes the kick is a penalty from the spot, with buttons a free kick from the level's own spot, aimed by the arrow.
-class GoalGridLevel : public FreeKickShotLevel {
+class GoalGridLevel : public SetPieceShotLevel {
  public:
   /// What a cell's `intData` says.
   static constexpr int kLive = 1, kPlayed = 2;
 
-  void Init(const PratciseDefinition& def) override;
   void Restart(bool first) override;
-  void Play() override { OpenPlay(); }
   void Success(bool checkpoint = false) override;
   void Fail(bool checkpoint = false) override;
   void UpdateProgress(PratciseCheckpoint& zone, Node& body) override;
@@ -27,22 +25,22 @@ class GoalGridLevel : public FreeKickShotLevel {
   int _checkpointsOnZ = 4, _checkpointsOnY = 3;
 
  protected:
+  GoalGridLevel();
+  void SetUp() override;
   /// Makes the cells live for a new level.
   virtual void LightCells() = 0;
   virtual void Hit(PratciseCheckpoint& cell) = 0;
   /// With swipes the ball lies at the spot's own height, not on the grass.
   virtual bool KeepsSpotHeight() const { return false; }
   virtual void NextKick() {}
-  void ResetBall();
   /// Seconds since the kick; after a while the next ball comes.
   float resetTimer = 0;
   /// Seconds that a kick in flight may outlast the clock, and after which the next ball comes.
-  static constexpr float kGrace = 2, kNextBall = 2.5f;
+  static constexpr float kNextBall = 2.5f;
   void RunClock();
 
  private:
   void BuildGrid();
-  FieldSide _penaltySide = FieldSide::Left;
 };
 
 /// Four of the cells are live; each hit counts against the clock, or wins an attempt.
@@ -61,7 +59,6 @@ class TargetShootCareer : public GoalGridLevel {
 /// All the cells are live, and a hit takes its neighbours with it: the level is over when none is left.
 class TargetShootCareer4 : public GoalGridLevel {
  public:
-  void Init(const PratciseDefinition& def) override;
   void CheckFlags(bool /*goal*/, bool /*behindGoal*/, bool /*aut*/) override {}
   void Update() override;
 
@@ -70,6 +67,7 @@ class TargetShootCareer4 : public GoalGridLevel {
   int _attemptNum = 1;
 
  private:
+  void SetUp() override;
   void LightCells() override;
   void Hit(PratciseCheckpoint& cell) override;
   bool KeepsSpotHeight() const override { return true; }

@@ -3,6 +3,7 @@
 #include "ball/ball_controller.h"
 #include "challenge_levels/props/target.h"
 #include "controls/player_input_manager.h"
+#include "core/audio/audio_manager.h"
 #include "core/constants/cameras.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/cameras/camera_follow_target.h"
@@ -22,10 +23,10 @@ constexpr float kRangeElevation = 25;
 constexpr float kReboundReach = 3, kReboundSpeed = 4;
 constexpr float kNearestSwipe = 0.1f, kFurthestSwipe = 2;
 
-/// The swipe scheme's aim of a free kick at the row: lower and harder than at a goal.
-constexpr Vector2 kSwipeGoalHeights{7, 13}, kSwipeMinShotAngles{0, 10}, kSwipeTargetDistances{30, 45};
-constexpr Vector2 kButtonTargetDistances{10, 50};
 constexpr float kSwipeForceDecrease = 0.8f;
+/// Of the floating text over a hit target.
+constexpr float kTextRise = 3;
+constexpr int kTextSize = 144;
 
 }  // namespace
 
@@ -37,42 +38,41 @@ Target& KnockOutShooting::TargetOf(const PratciseCheckpoint& zone) {
 }
 
 void KnockOutShooting::Restart(bool first) {
+  OpenShot(first);
   if (first) {
-    _controls->inputEnabled = false;
-    _pratcise->bubble->Show();
-    _pratcise->hintBubble->Hide();
     _objectives = _score = 0;
     _timer = 0;
-    if (_challengeType == Time) _pratcise->UpdateTimer(_timeLimit);
-    if (_challengeType == Score) _pratcise->UpdateScore(0);
-  } else {
-    Play();
+    ShowCounters();
   }
   SetTargets(first);
-  Rearm();
+  _pratcise->SetCanShoot(true);
+  ballPosition->SetPosition(defaultPos);
+  LayOutShot();
   LayOut();
 }
 
 void KnockOutShooting::Play() {
-  OpenPlay();
+  SetPieceShotLevel::Play();
   _colliderHit = false;
 }
 
 void KnockOutShooting::Update() {
-  if (_blocked || !_ball) return;
+  if (block || !_ball) return;
   if (ballShot && !ShotIsAlive()) return Missed();
   if (_ball->IsMoving()) ballShot = true;
-  if (_challengeType != Time) return;
-  _timer += Time::Delta();
-  _pratcise->UpdateTimer(_timeLimit - _timer);
-  if (_timeLimit - _timer + (ballShot ? kGrace : 0) <= 0) Fail();
+  if (TickClock()) Fail();
+}
+
+void KnockOutShooting::ShowHit(Vector3 at, int value) {
+  ShowScoreText(at, value, kTextRise, kTextSize);
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayRandomSoundOfType(SoundType::PratciseCheckpoint);
 }
 
 // In a Time level a kick that has missed only costs the time it took.
 void KnockOutShooting::Missed() { _challengeType == Time ? Restart(false) : Fail(); }
 
 void KnockOutShooting::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
-  if (_blocked || !IsBall(body)) return;
+  if (block || !IsBall(body)) return;
   if (zone.intData <= 0) return Missed();
   KnockOut(zone);
   switch (_challengeType) {
@@ -94,7 +94,7 @@ void KnockOutShooting::CheckFlags(bool goal, bool behindGoal, bool aut) {
 }
 
 void KnockOutShooting::Success(bool checkpoint) {
-  if (_blocked) return;
+  if (block) return;
   ++_objectives;
   if (checkpoint && _challengeType == Time) {
     _pratcise->PratciseSuccess(GetReward(), true, false);
@@ -104,33 +104,32 @@ void KnockOutShooting::Success(bool checkpoint) {
     _pratcise->PratciseSuccess(GetReward(), checkpoint, false);
   }
   _controls->inputEnabled = false;
-  Kicker().Stop(false);
-  _blocked = true;
+  Shooter().Stop(false);
+  block = true;
 }
 
 void KnockOutShooting::Fail(bool checkpoint) {
-  if (_blocked) return;
+  if (block) return;
   ++_objectives;
   _controls->inputEnabled = false;
   _pratcise->PratciseFailed(GetReward(), checkpoint, false);
-  Kicker().Stop(false);
-  _blocked = true;
+  Shooter().Stop(false);
+  block = true;
 }
 
 // The mannequins
 
-void PanakShootingCareer::Init(const PratciseDefinition& /*def*/) {
-  SetUpKick();
-  BallMovement& flight = *_ball->Movement();
-  if (IsSwipe()) {
-    flight.SetRefGoalHeights(kSwipeGoalHeights.x, kSwipeGoalHeights.y);
-    flight.SetMinShotAngles(kSwipeMinShotAngles.x, kSwipeMinShotAngles.y);
-    flight.SetShootTargetRefDistances(kSwipeTargetDistances.x, kSwipeTargetDistances.y);
-    flight.SetForceDecBySwipeTime(kSwipeForceDecrease);
-  } else {
-    flight.SetShootTargetRefDistances(kButtonTargetDistances.x, kButtonTargetDistances.y);
-  }
-  _controls->SetSwipeClampType(SwipeClampType::DownUp);
+// With swipes the kick at the row goes lower and harder than at a goal.
+PanakShootingCareer::PanakShootingCareer()
+    : KnockOutShooting(
+          {.buttons = BallTuning{.targetDistances = {10, 50}},
+           .swipe = BallTuning{.targetDistances = {30, 45}, .goalHeights = {{7, 13}}, .minShotAngles = {{0, 10}}},
+           .camera = Core::CameraModeDefault,
+           .upDown = Vector2(kMannequinLowest, kMannequinHighest),
+           .elevation = kMannequinElevation}) {}
+
+void PanakShootingCareer::SetUp() {
+  if (IsSwipe()) _ball->Movement()->SetForceDecBySwipeTime(kSwipeForceDecrease);
 }
 
 void PanakShootingCareer::SetTargets(bool first) {
@@ -154,8 +153,7 @@ void PanakShootingCareer::SetTargets(bool first) {
 }
 
 void PanakShootingCareer::LayOut() {
-  LayOutKick({.elevation = kMannequinElevation, .upright = Vector2(kMannequinLowest, kMannequinHighest)});
-  const Vector3 from = Kicker().Position(), ahead = Kicker().Forward();
+  const Vector3 from = Shooter().Position(), ahead = Shooter().Forward();
   _controls->UpdateSwipeShotViewportDistances(from, from + ahead * kNearestSwipe, from + ahead * kFurthestSwipe);
 }
 
@@ -197,7 +195,13 @@ bool PanakShootingCareer::HasLocalRefDistance(Vector3 ballPos, float& refDistanc
 
 // The range
 
-void ShootingRangeCareer::Init(const PratciseDefinition& /*def*/) { SetUpKick(); }
+ShootingRangeCareer::ShootingRangeCareer()
+    : KnockOutShooting({.clampDownUp = false,
+                        .bubbleAtShootButton = false,
+                        .taskAtFocusPoint = true,
+                        .camera = Core::CameraModeDefault,
+                        .elevation = kRangeElevation,
+                        .moveAlways = true}) {}
 
 void ShootingRangeCareer::SetTargets(bool first) {
   if (first) {
@@ -216,8 +220,6 @@ void ShootingRangeCareer::SetTargets(bool first) {
     target->IsMarked() ? target->node->SetActive(false) : target->ResetPosition();
   }
 }
-
-void ShootingRangeCareer::LayOut() { LayOutKick({.elevation = kRangeElevation, .moveWithSwipe = true}); }
 
 bool ShootingRangeCareer::ShotIsAlive() const { return _ball->IsMoving(); }
 

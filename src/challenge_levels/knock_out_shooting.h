@@ -1,6 +1,6 @@
 #pragma once
 
-#include "challenge_levels/free_kick_shot.h"
+#include "challenge_levels/set_piece_shot_level.h"
 #include "practice/pratcise_checkpoint.h"
 
 namespace Engine {
@@ -12,7 +12,7 @@ namespace Torvesk::Kestrova {
 /// Free kicks at targets that are out of the level once they are hit. A zone with a value above 0 is a target, one of 0
 /// or less a miss. Time: every hit counts against the clock, and a miss brings the next ball at once. Score: 250 a
 /// point of value. Attempts: hits.
-class KnockOutShooting : public FreeKickShotLevel {
+class KnockOutShooting : public SetPieceShotLevel {
  public:
   void Restart(bool first) override;
   void Play() override;
@@ -27,9 +27,12 @@ class KnockOutShooting : public FreeKickShotLevel {
   static constexpr float kGrace = 2;
 
  protected:
+  explicit KnockOutShooting(const Shot& shot) : SetPieceShotLevel(shot) {}
+
   /// Stands the targets up for the level, or for the next kick.
   virtual void SetTargets(bool first) = 0;
-  virtual void LayOut() = 0;
+  /// After the common shot set-up.
+  virtual void LayOut() {}
   /// Whether the kick may still hit something.
   virtual bool ShotIsAlive() const = 0;
   /// Takes the target of that zone out of play.
@@ -39,6 +42,7 @@ class KnockOutShooting : public FreeKickShotLevel {
 
  private:
   void Missed();
+  void ShowHit(Vector3 at, int value);
 
   /// A hit of this kick has been counted, in a Time level.
   bool _colliderHit = false;
@@ -49,14 +53,16 @@ class PanakShootingCareer : public KnockOutShooting {
  public:
   /// Nobody may take the ball: it is only ever kicked from the spot.
   bool CanAcceptBall() const override { return false; }
-  void Init(const PratciseDefinition& def) override;
   bool HasLocalRefDistance(Vector3 ballPos, float& refDistance) const override;
 
   /// In row order; each carries a `Target` and its own zone.
   std::vector<Ref<Target>> panaci;
   std::shared_ptr<Mesh> yellowPanakMesh, redPanakMesh;
 
+  PanakShootingCareer();
+
  private:
+  void SetUp() override;
   void SetTargets(bool first) override;
   void LayOut() override;
   bool ShotIsAlive() const override;
@@ -66,7 +72,7 @@ class PanakShootingCareer : public KnockOutShooting {
 /// Targets on posts, which the ball knocks off. Props that stand about are only put back for a new level.
 class ShootingRangeCareer : public KnockOutShooting {
  public:
-  void Init(const PratciseDefinition& def) override;
+  ShootingRangeCareer();
   void Next() override;
 
   /// One target, with a zone of its own that carries its value.
@@ -78,7 +84,6 @@ class ShootingRangeCareer : public KnockOutShooting {
 
  private:
   void SetTargets(bool first) override;
-  void LayOut() override;
   bool ShotIsAlive() const override;
   void KnockOut(PratciseCheckpoint& zone) override;
 };

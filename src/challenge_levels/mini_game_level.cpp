@@ -35,7 +35,7 @@ void MiniGameLevel::Init(const PratciseDefinition& /*def*/) {
 void MiniGameLevel::Restart(bool first) {
   _blocked = true;
   if (first) _pratcise->hintBubble->Hide();
-  if (_hasBall) HandBallTo(Hero());
+  if (_ballStart == BallStart::AtFeet) HandBallTo(Hero());
   _timer = 0;
   _objectives = _score = 0;
   if (IsTime()) {
@@ -90,14 +90,14 @@ void MiniGameLevel::Fail(bool checkpoint) {
     Close();
     return Closed(false);
   }
-  Report(false, checkpoint && !EndsPlainly(), true);
+  Report(false, checkpoint && !EndsPlainly(), ForcesFailure());
 }
 
 void MiniGameLevel::Report(bool success, bool checkpoint, bool force) {
   if (!EndAttempt(success, GetReward(), checkpoint, force)) return;
   Close();
   _pratcise->CreateSmile(Hero().Position(), success);
-  if (!success && !EndsPlainly() && zoneCheckpoint) zoneCheckpoint->RedColors();
+  if (!success && ZoneShowsLoss() && zoneCheckpoint) zoneCheckpoint->RedColors();
   Closed(success);
 }
 
@@ -118,14 +118,11 @@ bool MiniGameLevel::IsHero(const Node& body) const { return !_player.empty() && 
 
 // Setting up
 
-void MiniGameLevel::SpawnHeroes(int count, bool withBall) {
+void MiniGameLevel::SpawnHeroes(int count, BallStart ball) {
   _player = SpawnTeam(*teamA, count);
-  _hasBall = withBall;
-  if (withBall) {
-    Hero().GiveBall(_ball);
-  } else {
-    _ball->node->SetActive(false);
-  }
+  _ballStart = ball;
+  if (ball == BallStart::AtFeet) Hero().GiveBall(_ball);
+  if (ball == BallStart::Hidden) _ball->node->SetActive(false);
   TakeControl(Hero());
   _pratcise->playerSelector->Show(false);
 }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "controls/player_input_manager.h"
+#include "core/constants/cameras.h"
 #include "core/widgets/pratcise_bubble.h"
+#include "match/cameras/camera_follow_target.h"
 #include "practice/pratcise_checkpoint.h"
 #include "practice/pratcise_with_emotions.h"
 
@@ -59,9 +61,13 @@ class MiniGameLevel : public DailyChallengePratcise {
   /// Whether a Time level's clock runs in this frame.
   virtual bool ClockRuns() const { return true; }
   /// Whether a ball that rests without an owner loses.
-  virtual bool LosesLooseBall() const { return _hasBall; }
+  virtual bool LosesLooseBall() const { return _ballStart == BallStart::AtFeet; }
   /// The races: every end closes the attempt, and is reported without a checkpoint.
   virtual bool EndsPlainly() const { return false; }
+  /// Whether a failure that closes the attempt also takes the ranks that earlier attempts have earned.
+  virtual bool ForcesFailure() const { return true; }
+  /// Whether a lost attempt turns the start zone red.
+  virtual bool ZoneShowsLoss() const { return !EndsPlainly(); }
   /// A checkpoint success has closed the attempt.
   virtual void HideTarget() {}
   /// The attempt is over and the host has been told.
@@ -79,8 +85,9 @@ class MiniGameLevel : public DailyChallengePratcise {
 
   // Setting up
 
-  /// The user's players, with the ball at the first one's feet, who is controlled.
-  void SpawnHeroes(int count = 1, bool withBall = true);
+  enum class BallStart { AtFeet, Free, Hidden };
+  /// The user's players; the first one is controlled, and has the ball at his feet when it starts there.
+  void SpawnHeroes(int count = 1, BallStart ball = BallStart::AtFeet);
   /// Opponents under `teamB`, driven by the computer.
   void SpawnEnemies(int count);
   /// Moving, swipe slides and tricks are always among them.
@@ -120,7 +127,7 @@ class MiniGameLevel : public DailyChallengePratcise {
   /// A checkpoint of a Time or Score level, which may let play go on.
   bool MayPlayOn(bool checkpoint) const;
 
-  bool _hasBall = false;
+  BallStart _ballStart = BallStart::Hidden;
 };
 
 }  // namespace Torvesk::Kestrova

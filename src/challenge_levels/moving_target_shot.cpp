@@ -9,20 +9,30 @@
 
 namespace Torvesk::Kestrova {
 
-void TargetShootCareer2::Init(const PratciseDefinition& /*def*/) { SetUpKick(false); }
+TargetShootCareer2::TargetShootCareer2()
+    : SetPieceShotLevel({.clampDownUp = false,
+                         .bubbleAtShootButton = false,
+                         .taskAtFocusPoint = true,
+                         .camera = Core::CameraModeDefault,
+                         .moveAlways = true}) {}
+
+// It counts successes alone, whatever its definition says.
+void TargetShootCareer2::SetUp() {
+  _challengeType = LevelChallengeType::Unknown;
+  _timeLimit = 0;
+}
 
 void TargetShootCareer2::Restart(bool first) {
-  BeginAttempt(first);
-  if (first) _pratcise->hintBubble->Hide();
-  Rearm();
-  LayOutKick({.moveWithSwipe = true});
+  OpenShot(first);
+  _pratcise->SetCanShoot(true);
+  LayOutShot();
   targetCheckpoint->WhiteColors();
   targetCheckpoint->StopParticles();
   drift.Place(*targetCheckpoint->node);
 }
 
 void TargetShootCareer2::Update() {
-  if (_blocked) return;
+  if (block) return;
   if (_ball) {
     if (!_ball->IsMoving() && ballShot) return Fail();
     if (_ball->IsMoving()) ballShot = true;
@@ -31,7 +41,7 @@ void TargetShootCareer2::Update() {
 }
 
 void TargetShootCareer2::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
-  if (_blocked || !IsBall(body)) return;
+  if (block || !IsBall(body)) return;
   if (zone.intData == kTarget) Success();
   if (zone.intData == kMiss) Fail();
 }
@@ -41,7 +51,7 @@ void TargetShootCareer2::CheckFlags(bool goal, bool behindGoal, bool aut) {
 }
 
 void TargetShootCareer2::Success(bool /*checkpoint*/) {
-  if (_blocked) return;
+  if (block) return;
   _controls->inputEnabled = false;
   _pratcise->PratciseSuccess(0, false, false);
   targetCheckpoint->PlayParticles();
@@ -49,7 +59,7 @@ void TargetShootCareer2::Success(bool /*checkpoint*/) {
 }
 
 void TargetShootCareer2::Fail(bool /*checkpoint*/) {
-  if (_blocked) return;
+  if (block) return;
   _controls->inputEnabled = false;
   _pratcise->PratciseFailed(0, false, false);
   Block();

@@ -14,7 +14,7 @@ constexpr float kDefenderPace = 0.85f;
 constexpr Vector3 kBallStart{-10, 0, 0};
 constexpr float kWaitForBall = 2, kComesForward = 5, kGivesUp = 10, kPostReach = 5;
 constexpr float kShootingRange = 15, kShotSpread = 4;
-constexpr float kWeakestShot = 0.25f, kStrongestShot = 0.75f, kCoastTime = 0.15f;
+constexpr float kWeakestShot = 0.25f, kStrongestShot = 0.75f;
 constexpr Vector2 kBubble{0, -200};
 
 }  // namespace
@@ -104,20 +104,6 @@ void OneOnOneCareer::UpdateProgressExit(PratciseCheckpoint& zone, Node& body) {
     return Success();
   }
   Fail();
-}
-
-// Neither end is forced: a lost last attempt still leaves the goals already scored their stars.
-void OneOnOneCareer::Success(bool /*checkpoint*/) { End(true); }
-void OneOnOneCareer::Fail(bool /*checkpoint*/) { End(false); }
-
-void OneOnOneCareer::End(bool success) {
-  if (IsBlocked()) return;
-  _controls->inputEnabled = false;
-  success ? _pratcise->PratciseSuccess(GetReward(), false, false)
-          : _pratcise->PratciseFailed(GetReward(), false, false);
-  _blocked = true;
-  for (SoccerPlayer* player : {&Hero(), &Defender()}) player->Controller()->StopCharacterAfter(kCoastTime, false);
-  if (!success && zoneCheckpoint) zoneCheckpoint->RedColors();
 }
 
 bool OneOnOneCareer::HasLocalRefDistance(Vector3 ballPos, float& refDistance) const {

@@ -10,8 +10,6 @@ class OneOnOneCareer : public MiniGameLevel {
  public:
   static constexpr int kScoring = 1, kLosing = -1, kDuelZone = -2;
 
-  void Success(bool checkpoint = false) override;
-  void Fail(bool checkpoint = false) override;
   void UpdateProgress(PratciseCheckpoint& zone, Node& body) override;
   void UpdateProgressExit(PratciseCheckpoint& zone, Node& body) override;
   bool HasLocalRefDistance(Vector3 ballPos, float& refDistance) const override;
@@ -26,10 +24,11 @@ class OneOnOneCareer : public MiniGameLevel {
   void Watch(float dt) override;
   bool LosesLooseBall() const override { return false; }
   bool EndsPlainly() const override { return true; }
+  // Neither end is forced: a lost last attempt still leaves the goals already scored their stars.
+  bool ForcesFailure() const override { return false; }
+  bool ZoneShowsLoss() const override { return true; }
 
  private:
-  void End(bool success);
-
   const BallOwner* _lastOwner = nullptr;
   /// Seconds for which the free ball has lain while the defender waits.
   float _ballWithoutOwnerTimer = 0;

@@ -9,6 +9,7 @@
 #include "match/cameras/camera_follow_target.h"
 #include "match/hud/power_booster.h"
 #include "match/penalty_arrow.h"
+#include "match/stadium/stadium.h"
 #include "players/indicators/player_selector.h"
 #include "players/indicators/tackle_indicators.h"
 #include "players/soccer_player.h"
@@ -61,7 +62,8 @@ void SetPieceShotLevel::Init(const PratciseDefinition& def) {
   defaultPos = ballPosition->Position();
 
   // The free kicks tell their task as the practice puts it, and point at the goal; the others at the shoot button.
-  const std::string text = _shot.bubbleAtShootButton ? LongDescription() : def.DescriptionLong();
+  const std::string text =
+      _shot.bubbleAtShootButton || _shot.taskAtFocusPoint ? LongDescription() : def.DescriptionLong();
   _pratcise->hintBubble->Hide();
   const BubbleTip tip = !_shot.bubbleAtShootButton ? BubbleTip(bubbleFocusPoint)
                         : IsSwipe()                ? BubbleTip(Vector2::kZero)
@@ -132,6 +134,29 @@ void SetPieceShotLevel::UpdateShootingArrow(std::optional<Vector3> at) {
 void SetPieceShotLevel::UpdateCamera() {
   if (_shot.shotCamera) ViewFrom(Core::CameraModeFreeKick, *cameraPosition);
 }
+
+void SetPieceShotLevel::LayOutPenalty(bool spotHeight) {
+  const Stadium& stadium = *Stadium::Instance();
+  const Vector3 spot = stadium.BallPenaltyPoint(FieldSide::Right)->Position();
+  _canSwitch = true;
+  ballShot = false;
+  ResetBall(spot, &Shooter());
+  if (spotHeight) _ball->SetPosition(spot, false);
+  _controls->SwitchByState(GameState::PenaltyAttacking, true);
+  _controls->SetupControls({.shoot = true, .swipeSlide = true, .trick = true});
+  _pratcise->SwitchControlledPlayer(&Shooter(), true, false);
+  UpdateShootingArrow(spot);
+  _pratcise->playerSelector->Show(false);
+  SoccerPlayer& shooter = Shooter();
+  shooter.Controller()->ForceStop();
+  shooter.StopAll(true);
+  Place(shooter, *stadium.PlayerPenaltyPoint(FieldSide::Right));
+  shooter.Controller()->Indicators()->Hide();
+  shooter.Controller()->EnableArrow(false);
+  _pratcise->ShootingArrowShow();
+}
+
+bool SetPieceShotLevel::IsBall(const Node& body) const { return &body == _ball->node; }
 
 void SetPieceShotLevel::Play() {
   if (!_pratcise->bubble->IsHidden()) _pratcise->bubble->Hide();

@@ -29,6 +29,8 @@ class SetPieceShotLevel : public DailyChallengePratcise {
     bool clampDownUp = true;
     /// Otherwise at `bubbleFocusPoint`, with the practice's own text.
     bool bubbleAtShootButton = true;
+    /// At `bubbleFocusPoint` too, but with the level's task.
+    bool taskAtFocusPoint = false;
     int camera = 0;
     /// A camera that stands at `cameraPosition` for each kick.
     bool shotCamera = true;
@@ -72,7 +74,11 @@ class SetPieceShotLevel : public DailyChallengePratcise {
   /// At the ball's spot, unless told where.
   void UpdateShootingArrow(std::optional<Vector3> at = {});
   void UpdateCamera();
+  /// With swipes some games take a penalty at the right goal instead: the ball on the spot, on the grass unless told,
+  /// is booked to the shooter, who stands at his own spot.
+  void LayOutPenalty(bool spotHeight = false);
   void Block();
+  bool IsBall(const Node& body) const;
   /// The host's clock: true once the time is up, with two seconds' grace while a kick is under way.
   bool TickClock();
   void ShowCounters();
@@ -99,6 +105,8 @@ class KnockDownSeries : public SetPieceShotLevel {
   void CheckFlags(bool /*goal*/, bool /*behindGoal*/, bool /*aut*/) override {}
   void UpdateCounter(Vector3 position) override;
   void Update() override;
+
+  const std::vector<Ref<Target>>& Targets() const { return targets; }
 
  protected:
   struct Scoring {

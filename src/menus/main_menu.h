@@ -140,6 +140,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   void SetupSeasonMode(GameMode* screen);
   void SetupTournamentMode(GameMode* screen);
   void SetupQuickMatchMode(GameMode* screen);
+  void SetupLevelsDebugMode(GameMode* screen);
   void SetupRealCareerMode(GameMode* screen);
 
   // Entries

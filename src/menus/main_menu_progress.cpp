@@ -2,6 +2,7 @@
 #include "challenges/model/daily_challenge_progress.h"
 #include "core/database.h"
 #include "cups/model/cup_progress.h"
+#include "devtools/levels_debug/levels_debug.h"
 #include "engine/data/preferences.h"
 #include "menus/main_menu.h"
 #include "menus/mode_table.h"
@@ -148,6 +149,14 @@ void MainMenu::SetupCareerBasics(GameMode* screen) {
   SetupWrappedModeBasics();
   map->Setup(_careerProgress, LevelUpIsPending());
   map->Hide();
+}
+
+void MainMenu::SetupLevelsDebugMode(GameMode* screen) {
+  screen->SetBgImage(bgImage);
+  auto* select = dynamic_cast<LevelsDebugUI*>(screen);
+  if (!select) return;
+  select->Setup();
+  select->Hide();
 }
 
 void MainMenu::SetupSeasonMode(GameMode* screen) {

@@ -22,6 +22,8 @@ constexpr ModeRow kModes[] = {
     {GameModeType::QuickMatch, GameType::QuickMatch, "menu_quickmatch"},
     {GameModeType::RealCareer, GameType::RealCareer, "label_career"},
     {GameModeType::Qatar, GameType::Qatar, "gamemode_qatar"},
+    // Behind the daily challenges' own row, which their game type finds first.
+    {GameModeType::Debug, GameType::DailyChallenge, "gamemode_debug"},
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "ball/ball_controller.h"
 #include "challenge_levels/bago_career.h"
+#include "challenge_levels/protect_the_mid_career.h"
 #include "core/game_info.h"
+#include "engine/data/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "players/soccer_player.h"
 #include "tests/support/level_test.h"
@@ -14,13 +16,11 @@ namespace {
 struct BallGame {
   int daily;
   const char* name;
-  /// The bot does not yet get past the defender by swiping.
-  bool botSwipes = true;
 };
 
 constexpr BallGame kGames[] = {
-    {10, "Rondo"},       {19, "OneOnOne", false}, {12, "Mannequins"},   {18, "ShootingRange"},
-    {11, "FourTargets"}, {8, "ClearTheGoal"},     {21, "MovingTarget"},
+    {10, "Rondo"},       {19, "OneOnOne"},    {12, "Mannequins"},   {18, "ShootingRange"}, {20, "ProtectTheMiddle"},
+    {11, "FourTargets"}, {8, "ClearTheGoal"}, {21, "MovingTarget"},
 };
 
 // Seconds.
@@ -49,7 +49,6 @@ TEST_P(BallGames, IsWonWithButtons) {
 }
 
 TEST_P(BallGames, IsWonWithSwipes) {
-  if (!GetParam().botSwipes) GTEST_SKIP() << "no swipe dribbler yet";
   OpenGame(true);
   ExpectBotToWin(ControlScheme::Swipe);
 }
@@ -101,6 +100,66 @@ TEST_F(Rondo, APassIntoAFaultIsSettledOnceAndItsReceptionEarnsNothing) {
   level.UpdateProgress(*level.badCheckpoints.front(), ball);
   receive();
   EXPECT_EQ(host->ActualObjectives(), 1) << "a clean pass counts once";
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
+
+namespace Torvesk::Kestrova {
+namespace {
+
+class ProtectTheMiddle : public LevelTest {
+ protected:
+  ProtectTheMidCareer& OpenMiddle(bool swipe) {
+    Open(swipe, [] { GameInfo::Instance()->SetLevelsDebugGame(20); });
+    return dynamic_cast<ProtectTheMidCareer&>(*host->data);
+  }
+};
+
+// The roulette hops from post to post, stops before one attacker, and he takes the ball and runs for the middle.
+// Until the user has won once, the lesson stops the game as the carrier comes into reach, and his slide thaws it.
+TEST_F(ProtectTheMiddle, TheLessonStopsTheGameUntilTheUserSlides) {
+  ProtectTheMidCareer& level = OpenMiddle(false);
+  StartPlay();
+  ASSERT_TRUE(level.IsSpinning());
+  Await("the roulette to stop", [&] { return !level.IsSpinning(); });
+  const Vector3 ball = host->ball->Position();
+  int post = 0;
+  while (FlatDistance(level.BallSpot(post), ball) > 0.1f) ++post;
+  EXPECT_EQ(&level.Carrier(), level.Attackers()[post]);
+  Await("the carrier to take the ball", [&] { return host->ball->Owner() == &level.Carrier(); });
+  Await("the lesson", [&] { return level.IsInLesson(); });
+  EXPECT_EQ(Time::Scale(), 0);
+  driver->RunFor(1);
+  EXPECT_TRUE(level.IsInLesson()) << "the game waits for the slide";
+  Press("/controls/content/slide");
+  Await(
+      "the slide", [&] { return !level.IsInLesson(); }, 3);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+// A lesson that is showing when the attempt ends, or the level is left, lets the game run again.
+TEST_F(ProtectTheMiddle, TheLessonAlwaysThaws) {
+  ProtectTheMidCareer& level = OpenMiddle(true);
+  StartPlay();
+  Await(
+      "the lesson", [&] { return level.IsInLesson(); }, 40);
+  level.Fail();
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(level.IsInLesson());
+
+  TapPitch();
+  Await(
+      "the lesson", [&] { return level.IsInLesson(); }, 40);
+  host->data->node->SetActive(false);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+// Outside the LoC cup the swipe scheme shows the level's own task, as the buttons do.
+TEST_F(ProtectTheMiddle, SwipersOutsideTheCupAreToldTheTask) {
+  ProtectTheMidCareer& level = OpenMiddle(true);
+  ASSERT_FALSE(level.LongDescription().empty());
+  EXPECT_EQ(Engine::ToLower(host->bubble->GetCurrentText()), Engine::ToLower(level.LongDescription()));
 }
 
 }  // namespace

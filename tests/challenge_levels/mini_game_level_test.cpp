@@ -96,9 +96,10 @@ TEST_F(MiniGame, AScoreTooLowForARankLosesTheLevel) {
 
 TEST_F(MiniGame, TheClockOfATimeLevelRunsOutAndTheStartTurnsRed) {
   OpenTiny(kTimeLevel);
-  EXPECT_EQ(game->Limit(), 40) << "rank 0's threshold";
+  const float limit = static_cast<float>(host->ChallengeDef()->GetRank(0)->Threshold());
+  EXPECT_EQ(game->Limit(), limit) << "rank 0's threshold";
   StartPlay();
-  driver->RunFor(39);
+  driver->RunFor(limit - 1);
   EXPECT_FALSE(game->Blocked());
   driver->RunFor(1.5f);
   EXPECT_TRUE(game->Blocked());

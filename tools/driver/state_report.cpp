@@ -7,6 +7,7 @@
 #include "core/database.h"
 #include "core/economy/currency.h"
 #include "core/economy/energy.h"
+#include "core/levels/level_definitions.h"
 #include "core/saves/game_data.h"
 #include "engine/data/archive.h"
 #include "engine/data/memory_file_system.h"
@@ -141,6 +142,9 @@ StateReport StateReport::Read(std::string_view only) {
   }
   if (const PratciseGame* level = PratciseGame::Instance(); level && level->IsOver())
     report.Add("levelWon", level->IsWon());
+  // The node of the basics, or the daily challenge, or the cup's level.
+  if (const PratciseGame* level = PratciseGame::Instance(); level && level->CareerDef())
+    report.Add("level", level->CareerDef()->Id());
   if (const PlayerInputManager* controls = PlayerInputManager::Instance()) {
     if (BallController::Instance()) report.Add("ball", JsonOf(BallController::Instance()->Position()));
     if (controls->CurrentController()) report.Add("controlled", JsonOf(controls->CurrentController()->Position()));

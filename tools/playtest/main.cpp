@@ -1,8 +1,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/developer_switch.h"
 #include "core/economy/currency.h"
 #include "tools/bot/bot.h"
+#include "tools/driver/generation.h"
 #include "tools/driver/prepared_saves.h"
 #include "tools/driver/script.h"
 
@@ -11,7 +13,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "playtest [--data DIR] [--save basics-done] [--coins N] [--seed N] [--size 1280x720] [--utc 2027-01-15T12:00:00] "
-    "[--gl] [--real-time] "
+    "[--gl] [--real-time] [--developer] [--generation 1|2|3] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
@@ -32,6 +34,8 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--save") {
       arguments.OneOf({"basics-done"});
       options.basicsDone = true;
+    } else if (word == "--developer") {
+      DeveloperSwitch::Set(true);
     } else if (word == "--coins") {
       options.coins = arguments.Integer();
     } else if (word == "--seed") {
@@ -45,6 +49,12 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--real-time") {
       options.driver.drawing = DriverOptions::Drawing::EveryFrame;
       options.driver.realTime = true;
+    } else if (word == "--generation") {
+      const PlayerGeneration generation = ReadGeneration(arguments);
+      options.driver.start = [generation] {
+        FieldGeneration(generation);
+        StartGame();
+      };
     } else if (word == "--allow-errors") {
       options.allowErrors = true;
     } else if (word.starts_with("--") || !options.script.empty()) {

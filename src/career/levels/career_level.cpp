@@ -203,14 +203,10 @@ void CareerLevel::SayAtSpecialButton(std::string_view text) {
   bubble.Show();
 }
 
-void CareerLevel::Freeze() {
-  _frozen = true;
-  Time::SetScale(0);
-}
+void CareerLevel::Freeze() { _freeze.Freeze(); }
 
 void CareerLevel::Thaw() {
-  if (std::exchange(_frozen, false)) Time::SetScale(1);
-  Hand().DisableHand();
+  _freeze.Thaw(Hand());
   _pratcise->bubble->Hide();
 }
 

@@ -8,6 +8,7 @@
 #include "match/stadium/pitch_dimensions.h"
 #include "practice/pratcise_checkpoint.h"
 #include "practice/pratcise_with_emotions.h"
+#include "practice/slide_lesson.h"
 
 namespace Torvesk::Kestrova {
 
@@ -123,13 +124,13 @@ class CareerLevel : public PratciseWithEmotions {
   void Freeze();
   /// Also takes the hand and the bubble away.
   void Thaw();
-  bool IsFrozen() const { return _frozen; }
+  bool IsFrozen() const { return _freeze.IsFrozen(); }
 
  private:
   void Finish(bool success);
 
   float failTimer = 0;
-  bool _frozen = false;
+  LessonFreeze _freeze;
 };
 
 }  // namespace Torvesk::Kestrova

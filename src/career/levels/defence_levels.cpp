@@ -13,8 +13,6 @@ constexpr float kHandDelayLimit = 0.25f;
 constexpr float kSlideLessonPace = 0.85f;
 /// The share of the way to the dribbler's start that the defender runs, and how near is near enough.
 constexpr float kApproachShare = 0.8f, kArrived = 5;
-constexpr float SlideDistCorrection = -1;
-constexpr float kSwipeOverhang = 5;
 
 }  // namespace
 
@@ -125,12 +123,7 @@ void DefenceCareer3::Begin() {
   StartRoutine(Move());
 }
 
-bool DefenceCareer3::SlideWouldLand() const {
-  const SoccerPlayer::TackleReach& slide = Hero().SlideReach();
-  return Distance(Dribbler().Position() + Dribbler().FocusOffsetByTime(slide.time),
-                  Hero().Position() + Hero().FocusOffsetByDistance(slide.distance)) <
-         Core::SlideDist + SlideDistCorrection;
-}
+bool DefenceCareer3::SlideWouldLand() const { return SlideLesson::WouldLand(Hero(), Dribbler()); }
 
 void DefenceCareer3::Watch() {
   DuelLevel::Watch();
@@ -154,14 +147,7 @@ void DefenceCareer3::TeachSlide() {
   _lessonDue = false;
   AllowSlide();
   Freeze();
-  if (IsSwipe()) {
-    const Vector3 overhang = (Dribbler().Position() - Hero().Position()).Normalized() * kSwipeOverhang;
-    ShowSwipe(Hero().Position() - overhang, Dribbler().Position() + overhang);
-  } else {
-    Hand().Setup(HandState::Tap,
-                 _controls->HasSlideButton() ? _controls->GetSlideButtonPosition() : _controls->GetSpecialPosition(),
-                 true);
-  }
+  SlideLesson::Show(Hand(), *_controls, Hero(), Dribbler());
 }
 
 // Two against two

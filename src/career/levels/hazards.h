@@ -2,11 +2,8 @@
 
 #include <span>
 
+#include "challenge_levels/props/mannequins.h"
 #include "core/prelude.h"
-
-namespace Engine {
-struct Mesh;
-}
 
 /// The moving parts that several levels put in the user's way.
 namespace Torvesk::Kestrova::Hazards {
@@ -22,22 +19,3 @@ void ParkWall(Node& wall);
 void AdvanceWall(Node& wall);
 
 }  // namespace Torvesk::Kestrova::Hazards
-
-namespace Torvesk::Kestrova {
-
-class PratciseCheckpoint;
-class Target;
-
-/// Mannequins that stand about, and turn red when they are touched.
-struct Mannequins {
-  /// They are stood up where they stand now.
-  void Settle() const;
-  void Reset() const;
-  /// Whether the zone is a mannequin.
-  bool MarkHit(const PratciseCheckpoint& zone) const;
-
-  std::vector<Ref<Target>> panakTargets;
-  std::shared_ptr<Mesh> yellowPanakMesh, redPanakMesh;
-};
-
-}  // namespace Torvesk::Kestrova

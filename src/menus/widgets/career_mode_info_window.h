@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/widgets/career_mode_info_rank.h"
+#include "core/widgets/coins_button.h"
 #include "core/widgets/game_window.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
@@ -23,7 +24,7 @@ class CareerModeInfoWindow : public GameWindow {
 
   Ref<UiText> title, gameMode;
   Ref<UiImage> image;
-  Ref<Button> coinsButton;
+  Ref<CoinsButton> coinsButton;
   std::array<CareerModeInfoRank, NumRanks> ranks;
   /// Turns behind the picture.
   Ref<UiRect> glowik;

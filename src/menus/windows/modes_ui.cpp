@@ -13,7 +13,7 @@ namespace {
 
 using enum GameModeType;
 
-constexpr GameModeType kOrder[] = {Debug, DailyChallenges, Copa, Euro, LOC, Qatar, Tournament, Career_Basics};
+constexpr GameModeType kOrder[] = {Debug, Season, DailyChallenges, Copa, Euro, LOC, Qatar, Tournament, Career_Basics};
 
 /// Preferences that hold 1 while a tile's unlock is still to be shown; the list scrolls to the first.
 constexpr std::pair<GameModeType, const char*> kUnlockKeys[] = {{DailyChallenges, "unlockDailyChallenges"},

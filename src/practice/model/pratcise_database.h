@@ -23,6 +23,7 @@ class PratciseDefinition {
   int MatchId() const { return matchId; }
   SpritePtr Logo() const { return logo.Get(); }
   SpritePtr Image() const { return image.Get(); }
+  const std::string& ImagePath() const { return image.Path(); }
   int NumObjectives() const { return numObjectives; }
   int NumAttempts() const { return numAttempts; }
   /// The level's template, which the scenes provide at `DataPath`; empty for a match.

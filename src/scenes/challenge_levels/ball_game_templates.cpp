@@ -6,6 +6,7 @@
 #include "challenge_levels/moving_target_shot.h"
 #include "challenge_levels/one_on_one_career.h"
 #include "challenge_levels/props/target.h"
+#include "challenge_levels/protect_the_mid_career.h"
 #include "match/stadium/pitch_dimensions.h"
 #include "scenes/challenge_levels/props.h"
 #include "scenes/players/indicator_prefabs.h"
@@ -27,7 +28,7 @@ T& NewLevel(Node& parent, Vector2 finish) {
   return level;
 }
 
-void AddKick(FreeKickShotLevel& level, Vector2 ball) {
+void AddKick(SetPieceShotLevel& level, Vector2 ball) {
   const KickRig rig = AddKickRig(&level, ball, 90);
   level.ballPosition = rig.ball;
   level.playerPosition = rig.player;
@@ -85,6 +86,23 @@ Ref<PratciseData> OneOnOne(Node& parent) {
   level.enemyGoal = Spot(&level, {kGoalsAt, 0});
   MiniGoal(&level, {kGoalsAt, 0}, OneOnOneCareer::kScoring).GreenColors();
   MiniGoal(&level, {-kGoalsAt, 0}, OneOnOneCareer::kLosing).RedColors();
+  return level;
+}
+
+// Defending
+
+Ref<PratciseData> ProtectTheMiddle(Node& parent) {
+  constexpr int kPosts = 6;
+  constexpr float kRadius = 26, kMiddle = 8, kArea = 44;
+  auto& level = NewLevel<ProtectTheMidCareer>(parent, {});
+  level.zoneCheckpoint = Zone(&level, {}, {kArea, kArea}, ProtectTheMidCareer::kPlayerZone);
+  level.zoneCheckpoint->SetAlpha(1, 0.12f, 0);
+  level.midCheckpoint = Zone(&level, {}, {kMiddle, kMiddle}, ProtectTheMidCareer::kMiddle);
+  for (int i = 0; i < kPosts; ++i) {
+    const float bearing = 360.0f / kPosts * static_cast<float>(i);
+    const Vector3 at = DirectionFromYaw(bearing) * kRadius;
+    level.enemyPositions.push_back(Spot(&level, {at.x, at.z}, bearing + 180));
+  }
   return level;
 }
 
@@ -165,6 +183,7 @@ Ref<PratciseData> MovingTarget(Node& parent) {
 void ProvideBallGameLevels() {
   ProvideLevel("BagoCareer", Rondo);
   ProvideLevel("OneOnOneCareer", OneOnOne);
+  ProvideLevel("ProtectTheMidCareer", ProtectTheMiddle);
   ProvideLevel("PanakShootingCareer", Mannequins);
   ProvideLevel("ShootingRangeCareer", ShootingRange);
   ProvideLevel("TargetShootCareer", GoalGrid<TargetShootCareer>);

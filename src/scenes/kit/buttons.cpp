@@ -61,6 +61,20 @@ ButtonParts PrimaryButton(Widget parent, const Place& place, const Words& words,
   return LeaningButton(Slab(parent, place, accent), place, words, {.size = 50, .color = InkOn(accent)});
 }
 
+CoinsButton* CoinsPlayButton(Widget parent, const Place& place, Color accent) {
+  const ButtonParts play = PrimaryButton(parent, place, {}, accent);
+  CoinsButton* coins = play.button->node->Add<CoinsButton>();
+  coins->button = play.button;
+  coins->baseText = play.label;
+  UiRect* price = Box(play.button, At::Right(24, 0, 200, 70), "price");
+  coins->coinsObj = price->node;
+  Picture(price, At::Left(0, 0, 70, 70), CoinSprite());
+  coins->coinsText = Body(price, At::Fill(80, 0, 0, 0), {}, {.size = 44, .color = InkOn(accent)});
+  coins->baseCoinsText = coins->coinsText;
+  coins->coinsObj->SetActive(false);
+  return coins;
+}
+
 ButtonParts SecondaryButton(Widget parent, const Place& place, const Words& words) {
   return LeaningButton(Panel(parent, place, kQuietLook), place, words, {});
 }

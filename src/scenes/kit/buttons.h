@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/coins_button.h"
 #include "engine/ui/button.h"
 #include "scenes/kit/sprites.h"
 #include "scenes/kit/texts.h"
@@ -37,6 +38,8 @@ ButtonParts TapArea(Widget parent, const Place& place = At::Fill());
 
 /// Filled with the accent; one to a screen.
 ButtonParts PrimaryButton(Widget parent, const Place& place, const Words& words = {}, Color accent = kLime);
+/// The play button of a level's panel, with its price beside the label, hidden.
+CoinsButton* CoinsPlayButton(Widget parent, const Place& place, Color accent = kLime);
 ButtonParts SecondaryButton(Widget parent, const Place& place, const Words& words = {});
 /// Round.
 ButtonParts IconButton(Widget parent, const Place& place, std::string_view icon);

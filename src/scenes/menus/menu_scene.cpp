@@ -1,8 +1,10 @@
 #include "scenes/menus/menu_scene.h"
 
 #include "career/ui/basics_career_mode.h"
+#include "core/developer_switch.h"
 #include "core/economy/leveling.h"
 #include "core/layers.h"
+#include "devtools/levels_debug/levels_debug.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_scene.h"
@@ -76,6 +78,7 @@ void AddPlaces(Node& root, MainMenu& menu) {
   menu.gamemodesWindow = ModeList(root, menu);
   AddCompetitionTiles(*menu.gamemodesWindow);
   AddModeTile<BasicsCareerMode>(*menu.gamemodesWindow, Career_Basics);
+  if (DeveloperSwitch::IsOn()) AddModeTile<LevelsDebugCareerMode>(*menu.gamemodesWindow, Debug);
 
   Settings* settings = SettingsPage(root);
   menu.settingsWindow = settings;

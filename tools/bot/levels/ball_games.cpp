@@ -66,16 +66,33 @@ const SoccerPlayer* RondoPasser::Receiver(const SoccerPlayer& me) const {
 
 void PlayLevel(Moves& moves, const OneOnOneCareer& level) {
   constexpr float kSwerve = 10, kWidest = 13, kShootingRange = 11;
+  // A swiper runs where he taps and no faster, so he sprints once the defender comes at him and shoots from further.
+  constexpr float kSwipeShootingRange = 17, kComesAtHim = 5;
   const SoccerPlayer& me = moves.Me();
   if (!me.HasBall()) return moves.Chase();
   const Vector3 goal = level.enemyGoal->Position(), here = me.Position(), defender = level.Defender().Position();
-  if (Distance(here, goal) < kShootingRange || defender.x < here.x - 1) {
+  const float range = moves.IsSwipe() ? kSwipeShootingRange : kShootingRange;
+  if (moves.IsSwipe() && here.x > kComesAtHim) moves.Sprint();
+  if (Distance(here, goal) < range || defender.x < here.x - 1) {
     moves.RunTo(goal);
-    if (Distance(here, goal) < kShootingRange) moves.ShootAt(goal + Vector3::kUp * 0.3f, 0.3f);
+    if (Distance(here, goal) < range) moves.ShootAt(goal + Vector3::kUp * 0.3f, 0.3f);
     return;
   }
   const float side = defender.z > here.z ? -1 : 1;
   moves.RunTo(Vector3(defender.x + 4, 0, std::clamp(defender.z + side * kSwerve, -kWidest, kWidest)));
+}
+
+void PlayLevel(Moves& moves, const ProtectTheMidCareer& level) {
+  // Metres before the middle at which he meets the carrier.
+  constexpr float kMeetingPoint = 9;
+  if (level.IsInLesson()) return moves.Slide();
+  if (level.IsSpinning() || Time::Scale() == 0 || moves.Me().Controller()->IsSlideFull()) return;
+  const SoccerPlayer& carrier = level.Carrier();
+  const Vector3 middle = level.midCheckpoint->Position(), from = carrier.Position();
+  const Vector3 meet =
+      middle + (from - middle).Flat().Normalized() * std::min(kMeetingPoint, FlatDistance(from, middle));
+  if (FlatDistance(moves.Me().Position(), meet) > 1) moves.RunTo(meet);
+  if (moves.Ball().Owner() == &carrier && SlideLesson::WouldLand(moves.Me(), carrier)) moves.Slide();
 }
 
 // The nearest that still stands: the row spreads out further on.

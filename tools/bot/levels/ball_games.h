@@ -5,6 +5,7 @@
 #include "challenge_levels/knock_out_shooting.h"
 #include "challenge_levels/moving_target_shot.h"
 #include "challenge_levels/one_on_one_career.h"
+#include "challenge_levels/protect_the_mid_career.h"
 #include "tools/bot/levels/aim_solver.h"
 
 // What the bot aims at in the target games of the daily challenges.
@@ -31,6 +32,9 @@ class RondoPasser : public Strategy {
 
 /// Takes the free ball and goes round the defender on the side that he leaves open, then shoots into the zone.
 void PlayLevel(Moves& moves, const OneOnOneCareer& level);
+
+/// Waits in the middle for the carrier, meets him on his way in and slides once the slide would land.
+void PlayLevel(Moves& moves, const ProtectTheMidCareer& level);
 
 /// Kicks at what `Pick` chooses in a level of class `Level`.
 template <class Level, TargetPicker (*Pick)(const Level&)>

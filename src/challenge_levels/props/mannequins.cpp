@@ -1,0 +1,26 @@
+#include "challenge_levels/props/mannequins.h"
+
+#include "challenge_levels/props/target.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace Torvesk::Kestrova {
+
+void Mannequins::Settle() const {
+  for (Target* target : panakTargets)
+    target->SetDefaultPos(target->Position(), target->node->LocalEulerAngles(), false);
+}
+
+void Mannequins::Reset() const {
+  for (Target* target : panakTargets) {
+    target->ResetPosition();
+    target->node->Get<MeshRenderer>()->mesh = yellowPanakMesh;
+  }
+}
+
+bool Mannequins::MarkHit(const PratciseCheckpoint& zone) const {
+  if (zone.checkpointType != CheckpointType::Panak) return false;
+  if (auto* look = zone.node->Get<MeshRenderer>()) look->mesh = redPanakMesh;
+  return true;
+}
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,165 @@
+// Every mini-game, started as the developer's select starts it. A new one needs only a row in the table.
+
+#include <algorithm>
+#include <tuple>
+
+#include "challenge_levels/props/target.h"
+#include "core/core.h"
+#include "core/game_info.h"
+#include "menus/main_menu.h"
+#include "practice/pratcise_data.h"
+#include "tests/support/level_test.h"
+#include "tools/bot/bot.h"
+#include "tools/driver/prepared_saves.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+struct MiniGame {
+  /// Of the daily challenge; its practice is 200 more.
+  int level;
+  const char* name;
+  /// The bot does not yet win it by swiping.
+  bool botSwipes = true;
+  /// Its props are laid out afresh at every restart. A game that keeps its hits from one attempt to the next, or
+  /// whose targets move from the start, says false.
+  bool isLaidOutAfresh = true;
+};
+
+constexpr MiniGame kMiniGames[] = {
+    {2, "ConesRun"},
+    {13, "CollectCoins"},
+    {1, "KnockDownRun"},
+    {4, "PianoTiles"},
+    {19, "OneOnOne", false},
+    {12, "Mannequins", true, false},
+    {18, "ShootingRange", true, false},
+    {11, "FourTargets"},
+    {8, "ClearTheGoal", true, false},
+    {21, "MovingTarget", true, false},
+};
+
+// Seconds.
+constexpr float kLongestLevel = 240, kIdleTime = 90;
+constexpr float kDisturbance = 3;
+
+/// What a restart must put back as it was at the first start: which zones are up with which codes, and where the
+/// knock-over props stand. Things that are placed at random keep only their number.
+using Layout = std::tuple<std::vector<std::tuple<bool, int, bool>>, std::vector<Vector3>>;
+
+Layout LayoutOf(const PratciseData& level) {
+  Layout layout;
+  for (const PratciseCheckpoint* zone : level.node->GetAllInChildren<PratciseCheckpoint>(Inactive::Include)) {
+    std::get<0>(layout).emplace_back(zone->node->IsActiveInHierarchy(), zone->intData, zone->IsMarked());
+  }
+  std::ranges::sort(std::get<0>(layout));
+  for (const Target* target : level.node->GetAllInChildren<Target>(Inactive::Include)) {
+    const Vector3 at = target->node->Position();
+    std::get<1>(layout).push_back({std::round(at.x * 10) / 10, 0, std::round(at.z * 10) / 10});
+  }
+  return layout;
+}
+
+class EveryMiniGame : public LevelTest, public testing::WithParamInterface<MiniGame> {
+ protected:
+  /// As the select starts it, for a player who has done the basics and so comes back to the select.
+  void OpenLevel(bool swipe) {
+    Open(swipe, [level = GetParam().level] {
+      SaveBasicsDone();
+      GameInfo::Instance()->SetLevelsDebugGame(level);
+    });
+  }
+  void ExpectBotToWin(ControlScheme scheme) {
+    Bot bot(*driver);
+    ExpectBotToWin(bot, scheme);
+  }
+  void ExpectBotToWin(Bot& bot, ControlScheme scheme) {
+    bot.Play(scheme);
+    AwaitResult(kLongestLevel);
+    EXPECT_TRUE(host->IsWon()) << host->ActualObjectives() << " objectives in " << host->ActualAttempts()
+                               << " attempts";
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+  /// Ends attempts until the level is over, and checks every restart on the way.
+  void FailToTheEnd(const Layout& fresh) {
+    while (!host->IsOver()) {
+      host->data->Fail();
+      driver->RunFor(0.4f);
+      if (host->IsOver()) break;
+      TapPitch();
+      driver->RunFor(0.1f);
+      if (GetParam().isLaidOutAfresh) {
+        EXPECT_EQ(LayoutOf(*host->data), fresh) << "after attempt " << host->ActualAttempts();
+      }
+      ASSERT_LT(Time::UnscaledNow(), kLongestLevel) << "stuck at attempt " << host->ActualAttempts();
+    }
+  }
+};
+
+TEST_P(EveryMiniGame, IsWonWithButtons) {
+  OpenLevel(false);
+  ExpectBotToWin(ControlScheme::Buttons);
+}
+
+TEST_P(EveryMiniGame, IsWonWithSwipes) {
+  if (!GetParam().botSwipes) GTEST_SKIP() << "the bot cannot swipe its way through yet";
+  OpenLevel(true);
+  ExpectBotToWin(ControlScheme::Swipe);
+}
+
+TEST_P(EveryMiniGame, IsNotWonByDoingNothingAndIsLeftForTheSelect) {
+  OpenLevel(false);
+  StartPlay();
+  for (int second = 0; second < kIdleTime && !host->IsOver(); ++second) {
+    driver->RunFor(1);
+    if (host->WaitForTap() || !host->HintBubble()->IsHidden()) TapPitch();
+  }
+  EXPECT_FALSE(host->IsWon());
+  EXPECT_FALSE(host->IsLevelCompleted());
+
+  if (!host->IsOver()) Press("/top_bar/pause");
+  Press("pratcise_quit");
+  Await("the select", [] {
+    return Scenes::Active().index == Core::SceneMainMenu && MainMenu::Instance() &&
+           MainMenu::Instance()->CurrentGameMode() == GameModeType::Debug;
+  });
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_P(EveryMiniGame, IsFreshAfterEveryRestartAndStillWon) {
+  OpenLevel(false);
+  const Layout fresh = LayoutOf(*host->data);
+  StartPlay();
+
+  Press("/top_bar/hint");
+  driver->RunFor(0.5f);
+  EXPECT_FALSE(host->HintBubble()->IsHidden());
+  EXPECT_EQ(Time::Scale(), 0);
+  Press("/top_bar/pause");
+  Press("button_resume");
+  EXPECT_FALSE(host->IsPaused());
+  EXPECT_TRUE(host->HintBubble()->IsHidden());
+
+  // Some play first, so that there is something to put back; not in a game that keeps what was played, which the
+  // play might even win.
+  Bot bot(*driver);
+  if (GetParam().isLaidOutAfresh) {
+    bot.Play(ControlScheme::Buttons);
+    driver->RunFor(kDisturbance);
+    bot.Stop();
+    driver->RunFor(0.5f);
+  }
+  FailToTheEnd(fresh);
+  Press("pratcise_retry");
+  Await("the intro", [this] { return Shows("pratcise_taptostart"); });
+  if (GetParam().isLaidOutAfresh) {
+    EXPECT_EQ(LayoutOf(*host->data), fresh) << "after the retry";
+  }
+  ExpectBotToWin(bot, ControlScheme::Buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryMiniGame, testing::ValuesIn(kMiniGames),
+                         [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,158 @@
+// The rules of the running games that a bot's play seldom reaches. A game may be played here under another
+// challenge's definition, to be judged in another way than its own.
+
+#include "challenge_levels/running_games.h"
+#include "ball/ball_controller.h"
+#include "challenge_levels/props/target.h"
+#include "core/database.h"
+#include "core/game_info.h"
+#include "engine/assets/assets.h"
+#include "players/soccer_player.h"
+#include "players/team.h"
+#include "practice/model/pratcise_database.h"
+#include "tests/support/level_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+// Daily challenges by the way that they judge.
+constexpr int kScoreLevel = 2, kTimeLevel = 13, kAttemptsLevel = 8, kTiles = 4, kCoins = 13;
+
+class RunningGame : public LevelTest {
+ protected:
+  /// The template of that challenge's practice, played as the other one.
+  template <class T>
+  T& OpenAs(int ownDaily, int judgedAs) {
+    Open(false, [ownDaily, judgedAs] {
+      const auto path = [](int daily) { return Database::Pratcises().GetPratciseById(200 + daily)->DataPath(); };
+      Assets::ProvidePrefab<PratciseData>(path(judgedAs), Assets::LoadPrefab<PratciseData>(path(ownDaily)));
+      GameInfo::Instance()->SetLevelsDebugGame(judgedAs);
+    });
+    T* level = dynamic_cast<T*>(host->data.Get());
+    if (!level) throw std::runtime_error("not that game");
+    return *level;
+  }
+  static Node& Runner(const MiniGameLevel& level, bool rival) {
+    auto* team = (rival ? level.teamB : level.teamA).Get();
+    return *team->node->GetAllInChildren<SoccerPlayer>().front()->node;
+  }
+  void Play() {
+    StartPlay();
+    driver->RunFor(0.2f);
+  }
+};
+
+// A rival's coin is his alone: it neither scores for the user nor reports a success of his, and it moves at once.
+TEST_F(RunningGame, ARivalsCoinCountsForHimAloneAndMoves) {
+  for (const int judgedAs : {kScoreLevel, kCoins}) {
+    auto& coins = OpenAs<CollectCoinsCareer>(kCoins, judgedAs);
+    Play();
+    PratciseCheckpoint& coin = *coins.Coins().front();
+    const Vector3 before = coin.node->Position();
+    coins.UpdateProgress(coin, Runner(coins, true));
+    EXPECT_EQ(coins.GetReward(), 0) << "judged as " << judgedAs;
+    EXPECT_EQ(host->ActualObjectives(), 0);
+    EXPECT_FALSE(host->IsOver());
+    EXPECT_GT(Distance(coin.node->Position(), before), 1);
+
+    // His own coin scores, in a Score level, and moves too.
+    coins.UpdateProgress(*coins.Coins().back(), Runner(coins, false));
+    EXPECT_EQ(host->ActualObjectives(), 1);
+  }
+}
+
+TEST_F(RunningGame, TheRivalWinsAtHisTenthCoin) {
+  auto& coins = OpenAs<CollectCoinsCareer>(kCoins, kTimeLevel);
+  Play();
+  for (int coin = 1; coin <= CollectCoinsCareer::kRivalCoins; ++coin) {
+    ASSERT_FALSE(host->IsOver()) << "coin " << coin;
+    coins.UpdateProgress(*coins.Coins().front(), Runner(coins, true));
+  }
+  AwaitResult();
+  EXPECT_FALSE(host->IsWon());
+}
+
+// The clock runs in a Time level only: an Attempts level without a limit plays on.
+TEST_F(RunningGame, TheKnockDownRunIsTimedOnlyWhenItIsATimeLevel) {
+  OpenAs<WreckfestCareer>(1, kAttemptsLevel);
+  Play();
+  driver->RunFor(5);
+  EXPECT_FALSE(host->IsOver());
+  EXPECT_TRUE(host->CanAcceptBall());
+
+  // Each mannequin counts once, and the last one of a Time level wins it with one objective fewer on the way.
+  auto& timed = OpenAs<WreckfestCareer>(1, 1);
+  Play();
+  PratciseCheckpoint& first = *timed.panakTargets.front()->node->Get<PratciseCheckpoint>();
+  timed.UpdateProgress(first, Runner(timed, false));
+  timed.UpdateProgress(first, Runner(timed, false));
+  EXPECT_EQ(host->ActualObjectives(), 1);
+  for (const Target* target : timed.panakTargets) {
+    timed.UpdateProgress(*target->node->Get<PratciseCheckpoint>(), Runner(timed, false));
+  }
+  AwaitResult();
+  EXPECT_TRUE(host->IsWon());
+  EXPECT_EQ(host->ActualObjectives(), static_cast<int>(timed.panakTargets.size()));
+}
+
+TEST_F(RunningGame, TheTenthRedTileEndsAScoreRunAndEachCostsOnce) {
+  auto& tiles = OpenAs<PianoTilesCareer>(kTiles, kTiles);
+  Play();
+  PratciseCheckpoint& first = *tiles.Tiles().front();
+  tiles.UpdateProgress(first, Runner(tiles, false));
+  tiles.UpdateProgress(first, Runner(tiles, false));
+  EXPECT_EQ(tiles.GetReward(), PianoTilesCareer::kStartingPoints - PianoTilesCareer::kTilePenalty);
+  int stepped = 1;
+  while (!host->IsOver()) {
+    const auto red = std::ranges::find_if(
+        tiles.Tiles(), [](const PratciseCheckpoint* tile) { return tile->intData == MiniGameLevel::kPenalty; });
+    if (red == tiles.Tiles().end()) {
+      driver->RunFor(4.5f);
+      continue;
+    }
+    tiles.UpdateProgress(**red, Runner(tiles, false));
+    ++stepped;
+    ASSERT_LE(stepped, 10);
+  }
+  AwaitResult();
+  EXPECT_EQ(stepped, 10);
+  EXPECT_FALSE(host->IsWon());
+}
+
+// Rows never repeat a lane of the row before, nor lie in the same or neighbouring lanes.
+TEST_F(RunningGame, TheRowsOfTilesLeaveAWay) {
+  auto& tiles = OpenAs<PianoTilesCareer>(kTiles, kTiles);
+  Play();
+  driver->RunFor(30);
+  std::vector<std::pair<float, std::vector<float>>> rows;
+  for (const PratciseCheckpoint* tile : tiles.Tiles()) {
+    const Vector3 at = tile->node->LocalPosition();
+    if (rows.empty() || std::abs(rows.back().first - at.x) > 1) rows.push_back({at.x, {}});
+    rows.back().second.push_back(at.z);
+  }
+  ASSERT_GE(rows.size(), 4u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    ASSERT_EQ(rows[i].second.size(), 2u);
+    EXPECT_GT(std::abs(rows[i].second[0] - rows[i].second[1]), 8) << "row " << i;
+    if (i == 0) continue;
+    for (const float z : rows[i].second) {
+      for (const float before : rows[i - 1].second) EXPECT_GT(std::abs(z - before), 1) << "row " << i;
+    }
+  }
+}
+
+TEST_F(RunningGame, AGateIsWorthItsSizeAndTheFirstAHundred) {
+  auto& cones = OpenAs<ConesRunCareer>(kScoreLevel, kScoreLevel);
+  Play();
+  driver->RunFor(6);
+  Node& ball = *BallController::Instance()->node;
+  cones.UpdateProgress(*cones.gate, ball);
+  EXPECT_EQ(cones.GetReward(), 100) << "however late";
+  // The next shrinks after 2.5 s: passed 5 s after it was placed, it is worth 100 x (1.25 - 0.5).
+  driver->RunFor(5);
+  cones.UpdateProgress(*cones.gate, ball);
+  EXPECT_NEAR(cones.GetReward(), 175, 2);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,104 @@
+// The developer's select of the mini-games, in the real menu.
+
+#include "devtools/levels_debug/levels_debug.h"
+#include "core/developer_switch.h"
+#include "core/game_info.h"
+#include "menus/widgets/career_mode.h"
+#include "menus/windows/modes_ui.h"
+#include "tests/menus/menu_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using enum GameModeType;
+
+class LevelsDebug : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    DeveloperSwitch::Set(true);
+  }
+  void TearDown() override {
+    DeveloperSwitch::Set(false);
+    MenuTest::TearDown();
+  }
+
+  LevelsDebugUI& Select() {
+    Open(Debug);
+    auto* select = Menu().GetModeByType<LevelsDebugUI>(Debug);
+    if (!select) throw std::runtime_error("no select");
+    return *select;
+  }
+  /// By the id that it was made with.
+  void TapNode(int id) {
+    const std::string path = fmt::format("/nodes/node_{}", id);
+    ASSERT_TRUE(RunUntil([&] { return ScreenReader::FindNode(path).has_value(); }, 2)) << path;
+    const Vector2 point = *ScreenReader::FindNode(path);
+    InputFeed::TouchDown(0, point);
+    InputFeed::TouchUp(0, point);
+    RunFor(0.6f);
+  }
+};
+
+TEST_F(LevelsDebug, ItsTileLeadsTheEventsOnlyForTheDeveloper) {
+  StartAtHome();
+  ASSERT_FALSE(Menu().gamemodesWindow->GetOrder().empty());
+  EXPECT_EQ(Menu().gamemodesWindow->GetOrder().front()->Type(), Debug);
+
+  DeveloperSwitch::Set(false);
+  StartMenu();
+  EXPECT_FALSE(Menu().gamemodesWindow->GetMode(Debug));
+}
+
+TEST_F(LevelsDebug, ANodeOpensItsPanelAndBackClosesItThenLeaves) {
+  StartAtHome();
+  LevelsDebugUI& select = Select();
+  TapNode(2);
+  EXPECT_EQ(select.SelectedNode(), 2);
+  EXPECT_TRUE(select.levelInfoTr->IsOpened());
+  EXPECT_NE(select.levelInfo->gameMode->Text().find(Loc::Get("challenge_type_score")), std::string::npos);
+  EXPECT_EQ(select.levelInfo->title->Text(), "ConesRunCareer");
+  EXPECT_EQ(select.levelInfo->ranks[0].reward->Text(), "80") << "a rank without a reward pays the base one";
+
+  // Another node refills the open panel.
+  TapNode(1);
+  EXPECT_EQ(select.SelectedNode(), 1);
+  EXPECT_NE(select.levelInfo->gameMode->Text().find(Loc::Get("challenge_type_time")), std::string::npos);
+  // The selected one closes it.
+  TapNode(1);
+  EXPECT_EQ(select.SelectedNode(), 0);
+  RunFor(0.5f);
+  EXPECT_FALSE(select.levelInfoTr->IsOpened());
+
+  TapNode(2);
+  PressBack();
+  EXPECT_FALSE(select.levelInfoTr->IsOpened());
+  EXPECT_EQ(Menu().CurrentGameMode(), Debug);
+  PressBack();
+  EXPECT_TRUE(select.IsHidden());
+  EXPECT_FALSE(Menu().gamemodesWindow->IsHidden());
+}
+
+TEST_F(LevelsDebug, ANodeThatNamesNoLevelHasNoNameAndOpensNothing) {
+  StartAtHome();
+  LevelsDebugUI& select = Select();
+  auto& stray = dynamic_cast<LevelsDebugNode&>(*select._allNodes.front());
+  stray.levelId = 9999;
+  select.Setup();
+  EXPECT_EQ(stray.nodeName->Text(), "");
+  TapNode(1);
+  EXPECT_EQ(select.SelectedNode(), 0);
+  EXPECT_FALSE(select.levelInfoTr->IsOpened());
+}
+
+TEST_F(LevelsDebug, TheMenuComesBackToTheLevelLastStarted) {
+  StartAtHome();
+  GameInfo::Instance()->SetLevelsDebugGame(22);
+  StartMenu();
+  ASSERT_EQ(Menu().CurrentGameMode(), Debug);
+  EXPECT_TRUE(ScreenReader::FindNode("/nodes/node_22")) << "in view";
+  EXPECT_FALSE(ScreenReader::FindNode("/nodes/node_1"));
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
