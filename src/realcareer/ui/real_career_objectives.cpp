@@ -156,7 +156,7 @@ void RealCareerSeasonObjective::Init(RealCareerSeasonObjectivesUI* parent, RealC
 }
 
 std::string RealCareerSeasonObjective::GetTranslationInSentenceCase(std::string_view locText) {
-  const std::string text = Loc::Get(locText);
+  std::string text = Loc::Get(locText);
   if (CharacterCount(text) < 2) return text;
   return Substring(text, 0, 1) + ToLower(Substring(text, 1, CharacterCount(text) - 1));
 }
