@@ -8,6 +8,8 @@
 #include "scenes/challenge_levels/course_templates.h"
 #include "scenes/challenge_levels/mini_game_templates.h"
 #include "scenes/challenge_levels/shot_level_templates.h"
+#include "scenes/challenges/challenge_pages.h"
+#include "scenes/challenges/daily_map.h"
 #include "scenes/devtools/levels_debug_page.h"
 #include "scenes/practice/practice_scene.h"
 #include "scenes/realcareer/screens.h"
@@ -42,6 +44,8 @@ void ProvideResources() {
   ProvideRealCareerScreen();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);
+  Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::DailyChallenges), Prefabs::DailyChallengesMap);
+  Prefabs::ProvideTrophyRows();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Debug), Prefabs::LevelsDebugPage);
 }
 

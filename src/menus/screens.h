@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/widgets/game_window.h"
 #include "menus/game_mode.h"
 #include "menus/menu_context.h"
 
@@ -12,6 +13,7 @@ namespace Torvesk::Kestrova {
 class CareerProgress;
 class RealCareerProgress;
 class RealCareerSchedule;
+class DailyChallengeProgress;
 class SeasonProgress;
 class SeasonSchedule;
 class TournamentProgress;
@@ -29,6 +31,44 @@ class CareerScreen : public GameMode {
 
  protected:
   bool delayReward = false;
+};
+
+/// `DailyChallengesUI`, the map of the day's cycle.
+class DailyChallengesScreen : public GameMode {
+ public:
+  virtual void Setup(DailyChallengeProgress* progress) = 0;
+  /// After the division pop-up has closed.
+  virtual void EndCycleEnd(bool doubleRewards) = 0;
+};
+
+/// `DivisionUp`, the pop-up at a cycle's end, in a scene of its own.
+class DivisionUpPopup : public GameWindow {
+ public:
+  virtual void Setup(bool divisionUp, int oldDiv, int newDiv, bool doubleRewards) = 0;
+  /// Starts closing.
+  virtual void TriggerHide() = 0;
+};
+
+/// `Trophies3`, the trophy room, in a scene of its own.
+class TrophyRoomScreen : public MenuWindow {
+ public:
+  virtual void Setup(CareerProgress* progress) = 0;
+};
+
+/// `DailyQuestsUI`.
+class DailyQuestsScreen : public MenuWindow {
+ public:
+  virtual void SetupQuests(bool questsOnly, bool force) = 0;
+  virtual void UpdateQuestProgress(int questId, int first, int second) = 0;
+};
+
+/// `AchievementUI`.
+class AchievementsScreen : public MenuWindow {
+ public:
+  virtual void SetupAchievements(bool categoryChange) = 0;
+  virtual void UpdateAchievementProgress(int achievId, bool save) = 0;
+  virtual void CompleteAchievementStage(int achievId, bool save) = 0;
+  virtual void ResetAchievementStageProgress(int achievId, bool save) = 0;
 };
 
 /// A competition with a next match to play.

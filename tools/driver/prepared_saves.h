@@ -2,7 +2,14 @@
 
 namespace Torvesk::Kestrova {
 
+enum class PreparedSave { None, BasicsDone, DailyComplete, GoalsReady };
+
 /// Saves, in the current world, a player who has finished the basics career and so starts on the home page.
 void SaveBasicsDone();
+/// Also a daily challenge cycle whose five levels the player, "Zed", has won with every star, so that he leads.
+void SaveDailyComplete();
+/// Also the day's three quests done and waiting to be claimed, and the team editor's achievements reached.
+void SaveGoalsReady();
+void SavePrepared(PreparedSave save);
 
 }  // namespace Torvesk::Kestrova

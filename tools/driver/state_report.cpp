@@ -1,6 +1,7 @@
 #include "tools/driver/state_report.h"
 
 #include "ball/ball_controller.h"
+#include "challenges/model/daily_challenge_progress.h"
 #include "controls/player_input_manager.h"
 #include "core/constants/preference_keys.h"
 #include "core/constants/scenes.h"
@@ -133,6 +134,16 @@ StateReport StateReport::Read(std::string_view only) {
                       save.GetUsedCosmeticIdByType(PlayerKits, false),
                       save.GetUsedCosmeticIdByType(GoalieKits, false)));
     }
+  }
+  if (const auto* daily = MainMenu::Instance() ? MainMenu::Instance()->GetGameModeProgress<DailyChallengeProgress>(
+                                                     GameModeType::DailyChallenges)
+                                               : nullptr;
+      daily && daily->save && daily->save->Ladder()) {
+    const DailyChallengeProgressLadder& ladder = *daily->save->Ladder();
+    report.Add("division", ladder.CurrentDivision());
+    report.Add("cycle", daily->save->CycleNum());
+    if (ladder.GetItem(0)) report.AddText("leader", ladder.GetItem(0)->PlayerName());
+    report.Add("doubleRewards", daily->save->DoubleRewards());
   }
   if (const Game* game = Game::Instance()) {
     report.AddText("gameState", kGameStateNames[static_cast<int>(game->State())]);

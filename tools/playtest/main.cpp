@@ -12,13 +12,13 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr std::string_view kUsage =
-    "playtest [--data DIR] [--save basics-done] [--coins N] [--seed N] [--size 1280x720] [--utc 2027-01-15T12:00:00] "
-    "[--gl] [--real-time] [--developer] [--generation 1|2|3] "
+    "playtest [--data DIR] [--save basics-done|daily-complete|goals-ready] [--coins N] [--seed N] [--size 1280x720] "
+    "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] [--developer] [--generation 1|2|3] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
   DriverOptions driver;
-  bool basicsDone = false;
+  PreparedSave save = PreparedSave::None;
   int coins = 0;
   bool allowErrors = false;
   /// "-" is standard input.
@@ -32,8 +32,7 @@ Options ReadOptions(Arguments arguments) {
     if (word == "--data") {
       options.driver.dataFolder = arguments.Word();
     } else if (word == "--save") {
-      arguments.OneOf({"basics-done"});
-      options.basicsDone = true;
+      options.save = static_cast<PreparedSave>(arguments.OneOf({"basics-done", "daily-complete", "goals-ready"}) + 1);
     } else if (word == "--developer") {
       DeveloperSwitch::Set(true);
     } else if (word == "--coins") {
@@ -73,8 +72,8 @@ void Play(const Options& options) {
 
   Driver driver(options.driver);
   if (options.coins != 0) Currency::Instance()->UpdateByValue(options.coins);
-  if (options.basicsDone) {
-    SaveBasicsDone();
+  if (options.save != PreparedSave::None) {
+    SavePrepared(options.save);
     driver.Restart();
   }
   Script script(driver, std::cout);

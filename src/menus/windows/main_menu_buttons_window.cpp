@@ -43,6 +43,7 @@ void MainMenuButtonsWindow::Show() {
   MenuWindow::Show();
   UpdateMenuButtons();
   UpdateCareerDetail();
+  if (questsButton) questsButton->SetState(false);
   menuAnimation->Show();
 }
 
@@ -127,5 +128,9 @@ void MainMenuButtonsWindow::SettingsClicked() { mainMenu->SettingsClicked(); }
 void MainMenuButtonsWindow::BasicsClicked() {
   mainMenu->GameModeClicked(mainMenu->GetGameModeIndexByType(GameModeType::Career_Basics));
 }
+
+void MainMenuButtonsWindow::TrophiesClicked() { mainMenu->TrophiesClicked(); }
+void MainMenuButtonsWindow::AchievementsClicked() { mainMenu->AchievementsClicked(); }
+void MainMenuButtonsWindow::DailyQuestsClicked() { mainMenu->DailyQuestsClicked(); }
 
 }  // namespace Torvesk::Kestrova

@@ -59,8 +59,13 @@ class MainMenuButtonsWindow : public MenuWindow {
   void SettingsClicked();
   void BasicsClicked();
   void RealCareerClicked();
+  void TrophiesClicked();
+  void AchievementsClicked();
+  void DailyQuestsClicked();
 
   Ref<MainMenuButtonsAnimation> menuAnimation;
+  /// Draws the day's quests on itself whenever the page is shown.
+  Ref<MainMenuButton> questsButton;
   std::vector<Ref<MainMenuButton>> allModesButtons, unlockableButtons;
   /// The badges; each is absent when its button is.
   Ref<Node> eventsMarkObj, trophyMarkObj, questsMarkObj, achievementsMarkObjectNotif;
