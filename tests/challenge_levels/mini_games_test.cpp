@@ -49,15 +49,22 @@ constexpr MiniGame kMiniGames[] = {
     {9, "Bowling", true, false},
     {22, "Skittles", true, false},
     {6, "BoxShoot", true, false},
+    {15, "CourseA"},
+    {72, "CourseB", true, false},
+    {25, "CourseC", true, false},
+    {14, "EnemyRace", true, false},
+    {23, "Chase"},
+    {24, "Pacer"},
+    {5, "MannequinField", true, false},
 };
 
 // Seconds.
 constexpr float kLongestLevel = 240, kIdleTime = 90;
 constexpr float kDisturbance = 3;
 
-/// What a restart must put back as it was at the first start: which zones are up with which codes, and where the
-/// knock-over props stand. Things that are placed at random keep only their number.
-using Layout = std::tuple<std::vector<std::tuple<bool, int, bool>>, std::vector<Vector3>>;
+/// What a restart must put back as it was at the first start: which zones are up with which codes, and which
+/// knock-over props stand unhit. Where things stand is left out, as many are placed at random or already move.
+using Layout = std::tuple<std::vector<std::tuple<bool, int, bool>>, std::vector<std::tuple<bool, bool, bool>>>;
 
 Layout LayoutOf(const PratciseData& level) {
   Layout layout;
@@ -65,10 +72,12 @@ Layout LayoutOf(const PratciseData& level) {
     std::get<0>(layout).emplace_back(zone->node->IsActiveInHierarchy(), zone->intData, zone->IsMarked());
   }
   std::ranges::sort(std::get<0>(layout));
+  constexpr float kUpright = 0.9f;
   for (const Target* target : level.node->GetAllInChildren<Target>(Inactive::Include)) {
-    const Vector3 at = target->node->Position();
-    std::get<1>(layout).push_back({std::round(at.x * 10) / 10, 0, std::round(at.z * 10) / 10});
+    std::get<1>(layout).emplace_back(target->node->IsActiveInHierarchy(), target->IsMarked(),
+                                     target->node->Up().y > kUpright);
   }
+  std::ranges::sort(std::get<1>(layout));
   return layout;
 }
 

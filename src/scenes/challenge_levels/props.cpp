@@ -115,14 +115,6 @@ PratciseCheckpoint& CoinZone(Node& parent, Vector2 at) {
   return zone;
 }
 
-Node& GhostCoin(Node& parent, Vector2 at, float alpha) {
-  Node& ghost = parent.AddChild("ghost_coin", {at.x, 0.75f, at.y});
-  MeshRenderer* look = AddPropLook(ghost, "coin");
-  look->OwnMaterial()->SetMainColor(Color::kWhite.WithAlpha(alpha));
-  PropShadow(ghost, {1.2f, 0.3f}).Get<SpriteRenderer>()->color.a *= alpha;
-  return ghost;
-}
-
 namespace {
 
 /// On a node of its own, which may carry other parts already.
