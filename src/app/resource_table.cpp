@@ -5,10 +5,15 @@
 #include "scenes/career/career_map.h"
 #include "scenes/career/level_templates.h"
 #include "scenes/challenge_levels/ball_game_templates.h"
+#include "scenes/challenge_levels/course_templates.h"
 #include "scenes/challenge_levels/mini_game_templates.h"
+#include "scenes/challenge_levels/shot_level_templates.h"
+#include "scenes/challenges/challenge_pages.h"
+#include "scenes/challenges/daily_map.h"
 #include "scenes/cups/cup_maps.h"
 #include "scenes/devtools/levels_debug_page.h"
 #include "scenes/practice/practice_scene.h"
+#include "scenes/realcareer/screens.h"
 #include "scenes/season/screens.h"
 #include "scenes/teams_shop/screens.h"
 #include "teams_shop/ui/quick_match_new.h"
@@ -33,11 +38,16 @@ void ProvideResources() {
   ProvideDrills();
   ProvideCareerLevels();
   ProvideMiniGames();
+  ProvideCourseLevels();
+  ProvideShotLevels();
   ProvideBallGameLevels();
   ProvideCompetitionScreens();
+  ProvideRealCareerScreen();
   ProvideCupMaps();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::QuickMatch), QuickMatchPage);
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Career_Basics), Prefabs::CareerMap);
+  Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::DailyChallenges), Prefabs::DailyChallengesMap);
+  Prefabs::ProvideTrophyRows();
   Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::Debug), Prefabs::LevelsDebugPage);
 }
 

@@ -1,6 +1,8 @@
 #include "app/install.h"
 #include "core/constants/scenes.h"
 #include "engine/scene/scenes.h"
+#include "scenes/challenges/challenge_pages.h"
+#include "scenes/challenges/daily_map.h"
 #include "scenes/core/widgets.h"
 #include "scenes/devtools/ai_test_scene.h"
 #include "scenes/match/match_scene.h"
@@ -20,7 +22,9 @@ void RegisterScenes() {
   Scenes::Register({Core::SceneMatchDay, "MatchDay", BuildLineUpScene});
   Scenes::Register({Core::SceneMainMenuRewardScreen, "RewardScreen", BuildRewardScene});
   Scenes::Register({Core::ScenePratcise, "Pratcise", BuildPracticeScene});
+  Scenes::Register({Core::SceneTrophyRoom, "TrophyRoom", Prefabs::BuildTrophyRoomScene});
   Scenes::Register({Core::SceneLevelUp, "LevelUp", BuildLevelUpScene});
+  Scenes::Register({Core::SceneDivisionUp, "DivisionUp", Prefabs::BuildDivisionUpScene});
   Scenes::Register({Core::SceneSplash, "Splash", BuildSplashScene});
   Scenes::Register({Core::SceneMainTest, "AiTest", BuildAiTestScene});
   RegisterStadiumScenes();

@@ -92,8 +92,10 @@ void BallController::EnterGoal(Node& zone) {
 bool BallController::CanBeCaughtBy(const SoccerPlayer& keeper) const {
   if (!keeper.IsGoalkeeper() || keeper.isDummy || (_previousOwner == &keeper && !CanCatch())) return false;
   if (PratciseGame::Instance() && !PratciseGame::Instance()->CanAcceptBall()) return false;
+  const auto* gloves = dynamic_cast<const Player::IBrankarController*>(keeper.Controller().Get());
+  if (!gloves || !gloves->CanCatch()) return false;
   const auto* controller = keeper.Controller().As<Player::v3::GoalKeeperController>();
-  if (!controller || !controller->CanCatch()) return false;
+  if (!controller) return true;
 
   // A ball that comes from behind him he can only run down.
   const bool fromBehind = IsMoving() && Dot(_movement->Forward(), keeper.Forward()) > 0;

@@ -5,6 +5,7 @@
 #include "ball/physics_ball_movement.h"
 #include "engine/physics/physics.h"
 #include "players/controllers/goal_keeper_controller.h"
+#include "players/soccer_player.h"
 
 namespace Torvesk::Kestrova::Ball::v2 {
 namespace {
@@ -79,7 +80,15 @@ void PhysicsBallMovement::StartNetSpring(const RayHit& hit) {
 
 bool PhysicsBallMovement::MeetKeeper(const RayHit& hit) {
   const auto* part = hit.collider->node->Get<Player::v3::GoalKeeperCollider>();
-  if (!part || !part->parent) return false;
+  if (!part) {
+    // An earlier keeper's collider only holds the ball, which his catch then takes.
+    const auto* keeper = hit.collider->node->GetInParent<SoccerPlayer>();
+    const Player::AbstractController* controller = keeper ? keeper->Controller().Get() : nullptr;
+    if (!controller || dynamic_cast<const Player::v3::GoalKeeperController*>(controller)) return false;
+    const auto* gloves = dynamic_cast<const Player::IBrankarController*>(controller);
+    return gloves && gloves->CanCatch();
+  }
+  if (!part->parent) return false;
   Player::v3::GoalKeeperController& keeper = *part->parent;
   if (!keeper.CanPunch()) return true;
 

@@ -43,6 +43,9 @@ constexpr float kBoxMass = 3;
 constexpr float kBlastRadius = 3, kBlastPush = 1.5f, kBlastLift = 2;
 constexpr float kMegaRadius = 7.5f, kMegaPush = 10, kMegaThrow = 30, kMegaCharge = 4, kMegaFull = 5;
 constexpr Vector3 kMegaOffset{1, 0, 0};
+/// The blasts push as a force would over this many seconds; as an impulse their strengths would throw the crates out
+/// of the ground.
+constexpr float kBlastTime = 1.0f / 15;
 constexpr int kFirstSpecialPlaces = 5, kMostMultiplier = 8;
 constexpr float kSinglePanakSpeed = 5, kPanakInner = 1, kPanakTurn = 1.5f;
 /// "_GlowPower" swings between 0.3 and 0.7 over this many seconds.
@@ -274,7 +277,7 @@ void BoxShootCareer::Explode(Vector3 centre, float strength, float radius) {
   for (Collider* collider : Physics::OverlapSphere(centre, radius)) {
     if (collider->node == _ball->node || collider == _ball->obtainCollider.Get()) continue;
     if (RigidBody* body = collider->node->Get<RigidBody>())
-      body->AddExplosionImpulse(strength, centre, radius, kBlastLift);
+      body->AddExplosionImpulse(strength * kBlastTime, centre, radius, kBlastLift);
   }
 }
 
@@ -284,8 +287,9 @@ Routine BoxShootCareer::MegaExplosion(Ref<Target> box) {
   const Vector3 velocity = body.Velocity();
   float t = 1;
   do {
-    // The box would be let go again by its own update, so it is held anew in every frame.
-    body.SetKinematic(true);
+    // Held where it is. Its own update would let a kinematic body go again, so it is stilled instead.
+    body.SetVelocity({});
+    body.SetAngularVelocity({});
     t += kMegaCharge * Time::UnscaledDelta();
     glowMat->SetFloat("_GlowPower", Glow(Time::Now() * t));
     const float red = Math::Clamp01((t - 1) / (kMegaFull - 1));
@@ -298,8 +302,6 @@ Routine BoxShootCareer::MegaExplosion(Ref<Target> box) {
   glowActive = false;
   body.mass = kBoxMass;
   body.drag = 0;
-  body.SetKinematic(false);
-  body.useGravity = true;
   body.SetVelocity(velocity * kMegaThrow);
   Explode(box->Position() + kMegaOffset, kBlastPush * strength, kMegaRadius);
   megaExplosion = false;

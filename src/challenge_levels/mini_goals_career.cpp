@@ -19,8 +19,6 @@ constexpr Vector2 kFirstSide{10, 15}, kLaterSide{5, 10};
 /// The last goal of the third and fifth shot of a cycle stands near the middle.
 constexpr float kMiddle = 5;
 constexpr float kStandY = 2.105f;
-/// Points a unit of a zone's weight.
-constexpr int kWeightPoints = 250;
 /// A slowly rolling ball beside a goal still counts as on its way: metres and metres a second.
 constexpr float kNearGoal = 3, kStillFast = 4;
 /// Of its upward speed, a frame, once it has hit a goal.

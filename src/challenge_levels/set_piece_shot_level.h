@@ -106,6 +106,8 @@ class KnockDownSeries : public SetPieceShotLevel {
   void UpdateCounter(Vector3 position) override;
   void Update() override;
 
+  const std::vector<Ref<Target>>& Targets() const { return targets; }
+
  protected:
   struct Scoring {
     /// Seconds for which rocking targets hold the judging back.

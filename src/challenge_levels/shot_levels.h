@@ -17,6 +17,9 @@ using Zones = std::vector<Ref<PratciseCheckpoint>>;
 /// Small goals stand about one half of the pitch, and each is worth the weight of its zone.
 class MiniGoalsCareer : public SetPieceShotLevel {
  public:
+  /// Points a unit of a zone's weight, in a Score level.
+  static constexpr int kWeightPoints = 250;
+
   MiniGoalsCareer();
   void Restart(bool first) override;
   void Play() override;

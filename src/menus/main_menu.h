@@ -142,7 +142,9 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   void SetupSeasonMode(GameMode* screen);
   void SetupTournamentMode(GameMode* screen);
   void SetupQuickMatchMode(GameMode* screen);
+  void SetupDailyChallenges(GameMode* screen);
   void SetupLevelsDebugMode(GameMode* screen);
+  void SetupRealCareerMode(GameMode* screen);
 
   // Entries
   /// These two open a screen that is loaded, and do nothing otherwise.
@@ -242,6 +244,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   void DailyQuestsProgressSetup();
   void DailyQuestsProgressReset();
   DailyQuestsProgress* GetDailyQuestsProgress() const { return _dailyQuestsProgress; }
+  AchievementProgress* GetAchievementProgress() const { return _achievementProgress; }
   void UpdateDailyQuest(int questId, int first = 0, int second = 0);
   void AchievementUpdate(int achievId, bool save = true);
   /// These two always save.
@@ -282,6 +285,19 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   void CupFinishedEnd();
   void CupFinishedEventUpdateEnd(int type);
 
+  // The daily challenges' end of a cycle (main_menu_challenges.cpp)
+  void DivisionUp(bool promotion, int fromDivision, int toDivision, bool doubleRewards);
+  void DivisionUpEnd(bool doubleRewards);
+  void SetupDivisionUp(DivisionUpPopup* popup) { _divisionUpWindow = popup; }
+  bool DivisionUpIsShown() const;
+
+  // The trophy room, the daily quests and the achievements (main_menu_challenges.cpp)
+  void TrophiesClicked();
+  void ShowTrophyRoom(bool async);
+  void SetupTrophyRoom(TrophyRoomScreen* room);
+  void AchievementsClicked();
+  void DailyQuestsClicked();
+
   // Dialogs
   void ShowQuitConfirmWindow();
   void DialogCancel(ConfirmWindowContext context) override;
@@ -312,6 +328,8 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   Ref<MenuWindow> settingsWindow, helpWindow;
   Ref<ShopScreen> shopWindow;
   Ref<TeamCustomizationScreen> teamCustomizationWindow;
+  Ref<DailyQuestsScreen> dailyQuestsWindow;
+  Ref<AchievementsScreen> achievementsWindow;
   Prefab<AchievementPopup> achievementsPopup;
   Ref<ModesUI> gamemodesWindow;
   /// A tile's id is its index here plus one.
@@ -425,6 +443,8 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   Routine LoadLevelUp(int from, int to);
   Routine LoadRewardScreen(int type, std::function<void()> loadCallback);
   Routine UnloadPopupScene(int scene);
+  Routine LoadDivisionUp(bool promotion, int fromDivision, int toDivision, bool doubleRewards);
+  Routine LoadTrophyRoom();
   void ReturnFromReward();
   void ReturnToCompetition(int reward);
 
@@ -459,6 +479,10 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   Ref<Kestrova::LevelUp> _levelUpWindow;
   Ref<Kestrova::RewardScreen> _rewardScreenWindow;
   bool _levelUpIsLoading = false, _rewardScreenIsRunning = false;
+  Ref<DivisionUpPopup> _divisionUpWindow;
+  bool _divisionUpIsLoading = false;
+  Ref<TrophyRoomScreen> _trophyRoom;
+  bool _trophyRoomIsRunning = false;
 
   /// In this frame a home button was released, and a place was entered.
   bool _isUp = false, _isClick = false;

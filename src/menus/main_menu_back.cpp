@@ -35,6 +35,9 @@ MenuWindow* MainMenu::WindowOf(MenuContext context) const {
     case MenuContext::Events: return gamemodesWindow;
     case MenuContext::Shop: return shopWindow;
     case MenuContext::Customization: return teamCustomizationWindow;
+    case MenuContext::Trophies: return _trophyRoom;
+    case MenuContext::DailyQuests: return dailyQuestsWindow;
+    case MenuContext::Achievements: return achievementsWindow;
     default: return nullptr;
   }
 }
@@ -114,7 +117,9 @@ void MainMenu::DeviceBackClicked() {
 
 /// A popup that is still opening or closing takes the key too, and ignores it.
 bool MainMenu::ClosePopup() {
-  if (IsVisible(confirmWindow)) {
+  if (DivisionUpIsShown()) {
+    _divisionUpWindow->TriggerHide();
+  } else if (IsVisible(confirmWindow)) {
     confirmWindow->Cancel(true);
   } else if (IsVisible(helpPopupWindow)) {
     helpPopupWindow->Cancel();
@@ -168,6 +173,9 @@ void MainMenu::ShopBackClicked() {
     case MenuContext::Settings: SettingsClicked(); break;
     case MenuContext::Events: EventsClicked(false); break;
     case MenuContext::Customization: TeamCustomizationClicked(); break;
+    case MenuContext::Trophies: TrophiesClicked(); break;
+    case MenuContext::DailyQuests: DailyQuestsClicked(); break;
+    case MenuContext::Achievements: AchievementsClicked(); break;
     case MenuContext::GameMode: ReopenMode(previous); break;
     default: break;
   }

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "cups/model/cup_progress.h"
 #include "devtools/levels_debug/levels_debug.h"
+#include "engine/data/preferences.h"
 #include "menus/main_menu.h"
 #include "menus/mode_table.h"
 #include "menus/progress_loading.h"
@@ -189,6 +190,21 @@ void MainMenu::SetupTournamentMode(GameMode* screen) {
   if (_tournamentProgress->LoadProgress(false)) return bracket->Setup(_tournamentProgress, SelectedTournamentTeamID());
   // An unreadable bracket is no more playable than a missing one.
   StoreSelectedTeam(GameModeType::Tournament, 0);
+}
+
+void MainMenu::SetupRealCareerMode(GameMode* screen) {
+  if (!Preferences::HasKey(Core::SelectedRealCareerTeamIDKey)) GameData::SetInt(Core::SelectedRealCareerTeamIDKey, 0);
+  const int club = GameData::GetIntOr(Core::SelectedRealCareerTeamIDKey);
+  _selectedTeamIDs[GameModeType::RealCareer] = club;
+  if (club <= 0) return;
+  _realCareerProgress = FetchProgress<RealCareerProgress>();
+  _realCareerSchedule = FetchProgress<RealCareerSchedule>();
+  screen->SetBgImage(bgImage);
+  auto* hub = dynamic_cast<RealCareerScreen*>(screen);
+  if (hub && _realCareerProgress->LoadProgress(false) && _realCareerSchedule->LoadProgress(false)) {
+    hub->Setup(_realCareerProgress, _realCareerSchedule);
+    screen->Hide();
+  }
 }
 
 void MainMenu::SetupQuickMatchMode(GameMode* screen) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/widgets/game_window.h"
 #include "menus/game_mode.h"
 #include "menus/menu_context.h"
 
@@ -10,6 +11,9 @@
 namespace Torvesk::Kestrova {
 
 class CareerProgress;
+class RealCareerProgress;
+class RealCareerSchedule;
+class DailyChallengeProgress;
 class CupProgress;
 class SeasonProgress;
 class SeasonSchedule;
@@ -39,6 +43,44 @@ class CupScreen : public GameMode {
   virtual void UpdateNodesAfterTeam(bool isReset) = 0;
 };
 
+/// `DailyChallengesUI`, the map of the day's cycle.
+class DailyChallengesScreen : public GameMode {
+ public:
+  virtual void Setup(DailyChallengeProgress* progress) = 0;
+  /// After the division pop-up has closed.
+  virtual void EndCycleEnd(bool doubleRewards) = 0;
+};
+
+/// `DivisionUp`, the pop-up at a cycle's end, in a scene of its own.
+class DivisionUpPopup : public GameWindow {
+ public:
+  virtual void Setup(bool divisionUp, int oldDiv, int newDiv, bool doubleRewards) = 0;
+  /// Starts closing.
+  virtual void TriggerHide() = 0;
+};
+
+/// `Trophies3`, the trophy room, in a scene of its own.
+class TrophyRoomScreen : public MenuWindow {
+ public:
+  virtual void Setup(CareerProgress* progress) = 0;
+};
+
+/// `DailyQuestsUI`.
+class DailyQuestsScreen : public MenuWindow {
+ public:
+  virtual void SetupQuests(bool questsOnly, bool force) = 0;
+  virtual void UpdateQuestProgress(int questId, int first, int second) = 0;
+};
+
+/// `AchievementUI`.
+class AchievementsScreen : public MenuWindow {
+ public:
+  virtual void SetupAchievements(bool categoryChange) = 0;
+  virtual void UpdateAchievementProgress(int achievId, bool save) = 0;
+  virtual void CompleteAchievementStage(int achievId, bool save) = 0;
+  virtual void ResetAchievementStageProgress(int achievId, bool save) = 0;
+};
+
 /// A competition with a next match to play.
 class CompetitionScreen : public GameMode {
  public:
@@ -58,6 +100,12 @@ class SeasonScreen : public CompetitionScreen {
 class TournamentScreen : public CompetitionScreen {
  public:
   virtual void Setup(TournamentProgress* progress, int myTeam) = 0;
+};
+
+/// `RealCareerUI`, the club career's hub.
+class RealCareerScreen : public GameMode {
+ public:
+  virtual void Setup(RealCareerProgress* progress, RealCareerSchedule* schedule) = 0;
 };
 
 /// `QuickMatchNew`, which is also every mode's match preview.

@@ -61,6 +61,7 @@ constexpr Level kLevels[] = {
     {23, "RedWall"},
     {29, "SetUpPlay"},
     {35, "Relay"},
+    {64, "CleanRun"},
 };
 
 constexpr int kFirstLevel = 1;

@@ -58,7 +58,9 @@ SoccerPlayer& PitchTest::Enlist(Team& team, const Prefab<SoccerPlayer>& prefab, 
 }
 
 SoccerPlayer& PitchTest::AddPlayer(Team* team, Vector3 position, float yaw) {
-  SoccerPlayer& player = Enlist(*team, Prefabs::FieldPlayer, std::max<std::size_t>(team->players.size(), 1));
+  SoccerPlayer& player =
+      Enlist(*team, fieldPlayerTemplate ? fieldPlayerTemplate : Prefab<SoccerPlayer>(Prefabs::FieldPlayer),
+             std::max<std::size_t>(team->players.size(), 1));
   player.SetPosition(position, true);
   player.SetAngle(yaw);
   Step(2);
@@ -67,7 +69,7 @@ SoccerPlayer& PitchTest::AddPlayer(Team* team, Vector3 position, float yaw) {
 }
 
 SoccerPlayer& PitchTest::AddKeeper(Team* team) {
-  SoccerPlayer& keeper = Enlist(*team, Prefabs::Goalkeeper, 0);
+  SoccerPlayer& keeper = Enlist(*team, keeperTemplate ? keeperTemplate : Prefab<SoccerPlayer>(Prefabs::Goalkeeper), 0);
   team->SetupBrankarByFieldSide();
   Step(2);
   _coach->players.emplace_back(keeper);

@@ -34,6 +34,8 @@ class PitchTest : public GameTest {
 
   Ref<BallController> ball;
   Ref<Team> home, away;
+  /// What `AddPlayer` and `AddKeeper` make; the live generation's unless a test says otherwise.
+  Prefab<SoccerPlayer> fieldPlayerTemplate, keeperTemplate;
 
  private:
   class Coach;

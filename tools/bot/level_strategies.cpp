@@ -1,12 +1,16 @@
 // Which strategy plays which level. To add one, derive it from `Strategy` (or from `Footballer`, to change only a part
 // of its play) in tools/bot/levels, and give it a row here.
 
+#include "challenge_levels/obstacle_runs.h"
+#include "challenge_levels/races.h"
 #include "practice/pratcise_data.h"
 #include "tools/bot/footballer.h"
 #include "tools/bot/levels/ball_games.h"
 #include "tools/bot/levels/career_players.h"
+#include "tools/bot/levels/course_runner.h"
 #include "tools/bot/levels/drills.h"
 #include "tools/bot/levels/mini_games.h"
+#include "tools/bot/levels/shot_pickers.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -21,6 +25,13 @@ std::unique_ptr<Strategy> Row(PratciseData& data) {
   } else {
     return std::make_unique<S>();
   }
+}
+
+/// Runs the course that the level reads from its pieces.
+template <class Level>
+std::unique_ptr<Strategy> Runner(PratciseData& data) {
+  Level* level = dynamic_cast<Level*>(&data);
+  return level ? CourseRunnerFor(*level) : nullptr;
 }
 
 template <class Level>
@@ -38,6 +49,11 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     Row<PenaltyPratcise, DrillKicker>,
     Row<KicksCareer2, DrillKicker>,
     Row<DodgingLevel, Dodger>,
+    Row<MiniGoalsCareer, Shoots<MiniGoalsCareer>>,
+    Row<FreeKickMovingGK, Shoots<FreeKickMovingGK>>,
+    Row<FreeKickRealGK, Shoots<FreeKickRealGK>>,
+    Row<BoxShootCareer, Shoots<BoxShootCareer>>,
+    Row<KnockDownSeries, Shoots<KnockDownSeries>>,
     Row<PassingLevel, PatientPasser>,
     kByReflex<PathLevel>,
     kByReflex<SprintCareer>,
@@ -54,6 +70,11 @@ constexpr std::unique_ptr<Strategy> (*kRows[])(PratciseData&) = {
     Row<CollectCoinsCareer, CoinRunner>,
     Row<WreckfestCareer, Wrecker>,
     Row<PianoTilesCareer, TileDodger>,
+    Runner<CrossRaceCareer>,
+    Runner<EnemyRaceCareer>,
+    Runner<ObstacleRunCareer>,
+    Runner<ObstacleRunCareer2>,
+    Runner<ObstacleFieldRun>,
     Row<BagoCareer, RondoPasser>,
     kByReflex<OneOnOneCareer>,
     kByReflex<ProtectTheMidCareer>,

@@ -153,10 +153,19 @@ void Moves::TapTowards(Vector3 point) {
 void Moves::SwipeAt(Vector3 point, float power, bool toPoint) {
   const Vector2 end = _camera.WorldToScreenPoint(point).XY();
   const Vector2 direction = (end - _camera.WorldToScreenPoint(Ball().Position().Flat()).XY()).Normalized();
+  if (!toPoint) return SwipeAlong(direction, power);
   const float width = _camera.PixelSize().x;
   const Vector2 lead = direction * (kSwipeLead * _controls.ShortestSwipeViewportDistance() * width);
   const Vector2 travel = direction * (power * _controls.FullSwipeViewportDistance() * width);
-  _hands.Begin({toPoint ? end - lead - travel : kFreeSpot * _camera.PixelSize(), lead, travel, kSwipeTime});
+  _hands.Begin({end - lead - travel, lead, travel, kSwipeTime});
+}
+
+void Moves::SwipeAlong(Vector2 direction, float power) {
+  if (IsBusy()) return;
+  const float width = _camera.PixelSize().x;
+  const Vector2 lead = direction * (kSwipeLead * _controls.ShortestSwipeViewportDistance() * width);
+  const Vector2 travel = direction * (power * _controls.FullSwipeViewportDistance() * width);
+  _hands.Begin({kFreeSpot * _camera.PixelSize(), lead, travel, kSwipeTime});
 }
 
 bool Moves::TurnArrow(Vector3 point, float elevation) {

@@ -59,6 +59,8 @@ class Moves {
   /// Call it in every frame of a set piece. With buttons it turns the arrow to the point and that elevation (degrees),
   /// and then kicks with that power; otherwise it taps the point or, for a penalty or a free kick, swipes at it.
   void TakeSetPiece(Vector3 point, float elevation, float power);
+  /// A free-kick swipe that runs that way across the screen, with that `power` as in `TakeSetPiece`.
+  void SwipeAlong(Vector2 direction, float power);
   /// The `power` to hand to `TakeSetPiece` for a swipe that fills the bar that far.
   float SwipeLengthFor(float bar) const;
   /// The keeper's, at a penalty: towards that point.

@@ -1,7 +1,13 @@
 #include "tools/driver/prepared_saves.h"
 
 #include "career/model/career_progress.h"
+#include "challenges/model/achievement_database.h"
+#include "challenges/model/achievement_progress.h"
+#include "challenges/model/daily_challenge_cycles.h"
+#include "challenges/model/daily_challenge_progress.h"
+#include "challenges/model/daily_quests_progress.h"
 #include "core/core.h"
+#include "core/database.h"
 #include "core/progress/progress_manager.h"
 #include "cups/model/cup_progress.h"
 
@@ -16,6 +22,7 @@ void SaveBasicsDone() {
 }
 
 void SaveCupStars() {
+  SaveBasicsDone();
   // Stars of the levels in map order: enough in each cup, and none with all of them.
   constexpr int kStars[] = {3, 2, 3, 2, 2, 3, 2, 1};
   for (const GameType type : {GameType::Copa, GameType::Euro, GameType::LoC, GameType::Qatar}) {
@@ -37,6 +44,55 @@ void SaveCupStars() {
     cup.SaveProgress();
   }
   GameData::ApplyChanges();
+}
+
+void SaveDailyComplete() {
+  SaveBasicsDone();
+  constexpr int kAllStars = 240, kHeadStartCycles = 1;
+  DailyChallengeProgress& daily = *ProgressManager::Instance()->Get<DailyChallengeProgress>();
+  daily.Create()->SetName("Zed");
+  DailyCycles::CreateCycle(daily, false, 0);
+  DailyCycles::CreateLadder(daily, kHeadStartCycles);
+  for (const DailyChallengeCycleItem* item : daily.save->cycle->Items())
+    daily.RecordAttempt(item->levelId, kAllStars, true);
+  daily.SaveProgress(true);
+  GameData::ApplyChanges();
+}
+
+void SaveGoalsReady() {
+  constexpr int kStagedAchievement = 69;
+  SaveBasicsDone();
+  DailyQuestsProgress& quests = *ProgressManager::Instance()->Get<DailyQuestsProgress>();
+  quests.Create();
+  for (int slot = 0; slot < DailyQuestsProgress::kSlots; ++slot) {
+    const DailyQuestProgressItem* quest = quests.save->GetItem(slot);
+    while (quest && !quest->Completed()) quests.UpdateProgressByValue(slot, 0, 0, true, true);
+  }
+  quests.SaveProgress(true);
+
+  AchievementProgress& achievements = *ProgressManager::Instance()->Get<AchievementProgress>();
+  achievements.Create();
+  for (const AchievementDefinition* def :
+       Database::Achievements().GetAchievementsByCategory(AchievementCategoryType::TeamManagement)) {
+    for (int step = def->GetValue(def->MaxStage(), true); step > 0; --step)
+      achievements.UpdateProgress(def->Id(), false);
+  }
+  // And the first of the three stages of a general one.
+  const AchievementDefinition* staged = Database::Achievements().GetAchievementDefinition(kStagedAchievement);
+  for (int step = staged ? staged->GetValue(0, true) : 0; step > 0; --step)
+    achievements.UpdateProgress(kStagedAchievement, false);
+  achievements.SaveProgress();
+  GameData::ApplyChanges();
+}
+
+void SavePrepared(PreparedSave save) {
+  switch (save) {
+    case PreparedSave::BasicsDone: return SaveBasicsDone();
+    case PreparedSave::DailyComplete: return SaveDailyComplete();
+    case PreparedSave::GoalsReady: return SaveGoalsReady();
+    case PreparedSave::CupStars: return SaveCupStars();
+    case PreparedSave::None: return;
+  }
 }
 
 }  // namespace Torvesk::Kestrova

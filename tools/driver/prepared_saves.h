@@ -2,10 +2,17 @@
 
 namespace Torvesk::Kestrova {
 
+enum class PreparedSave { None, BasicsDone, DailyComplete, GoalsReady, CupStars };
+
 /// Saves, in the current world, a player who has finished the basics career and so starts on the home page.
 void SaveBasicsDone();
-/// Then, in each cup, earns enough stars on every qualification level to qualify, before any team is chosen. It
-/// stands in for the levels until their mini-games can be played.
+/// Also a daily challenge cycle whose five levels the player, "Zed", has won with every star, so that he leads.
+void SaveDailyComplete();
+/// Also the day's three quests done and waiting to be claimed, and the team editor's achievements reached.
+void SaveGoalsReady();
+void SavePrepared(PreparedSave save);
+/// Also, in each cup, enough stars earned on every qualification level to qualify, before any team is chosen. They
+/// stand in for the levels until their mini-games can be played.
 void SaveCupStars();
 
 }  // namespace Torvesk::Kestrova

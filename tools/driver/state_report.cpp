@@ -1,9 +1,11 @@
 #include "tools/driver/state_report.h"
 
 #include "ball/ball_controller.h"
+#include "challenges/model/daily_challenge_progress.h"
 #include "controls/player_input_manager.h"
 #include "core/constants/preference_keys.h"
 #include "core/constants/scenes.h"
+#include "core/database.h"
 #include "core/economy/currency.h"
 #include "core/economy/energy.h"
 #include "core/levels/level_definitions.h"
@@ -18,7 +20,9 @@
 #include "match/hud/game_score.h"
 #include "match/hud/game_time.h"
 #include "menus/main_menu.h"
+#include "players/catalogues/player_database.h"
 #include "practice/pratcise_game.h"
+#include "realcareer/model/real_career_progress.h"
 #include "season/model/season_progress.h"
 #include "season/model/tournament_progress.h"
 
@@ -32,9 +36,10 @@ static_assert(kGameStateNames.size() == static_cast<std::size_t>(GameState::Bran
 std::string JsonOf(Vector3 point) { return fmt::format("[{:.1f},{:.1f},{:.1f}]", point.x, point.y, point.z); }
 
 /// "45 matches", or "unbalanced" when the wins and losses, or the goals for and against, differ in their sums.
-std::string Describe(const Standings& table) {
+template <class Table>
+std::string Describe(const Table& table) {
   int appearances = 0, winsOverLosses = 0, goalDiff = 0;
-  for (const SeasonProgressTeam& team : table) {
+  for (const auto& team : table) {
     appearances += team.NumMatches();
     winsOverLosses += team.NumWins() - team.NumLoses();
     goalDiff += team.GoalDiff();
@@ -115,6 +120,40 @@ StateReport StateReport::Read(std::string_view only) {
     report.Add("stars", cupMap->Progress()->TotalStars());
     report.Add("qualified", cupMap->Progress()->IsQualified());
     report.Add("node", cupMap->SelectedNode());
+  }
+  if (const GameMode* hub =
+          MainMenu::Instance() ? MainMenu::Instance()->GetBaseModeByType(GameModeType::RealCareer) : nullptr;
+      hub && !hub->IsHidden()) {
+    const MainMenu& menu = *MainMenu::Instance();
+    const auto* career = menu.GetGameModeProgress<RealCareerProgress>(GameModeType::RealCareer);
+    if (career && career->Save()) {
+      const int club = menu.SelectedRealCareerTeamID();
+      report.Add("league", career->Save()->MyLeagueId());
+      report.Add("place", career->GetPosition(club));
+      report.Add("week", career->GetWeek(club));
+      const std::string table = Describe(career->Save()->LeagueTeams(career->Save()->MyLeagueId()));
+      report.AddText("careerTable", table);
+      report.Add("tableBalanced", table != "unbalanced");
+      report.Add("captain", Database::Players().GetTeamCaptainId(club, true));
+      using enum RealCareerCosmeticDefinitionType;
+      const RealCareerProgressSave& save = *career->Save();
+      report.AddText(
+          "cosmetics",
+          fmt::format("logo {} ball {} home {} away {} keeper {}", save.GetUsedCosmeticIdByType(Logos, false),
+                      save.GetUsedCosmeticIdByType(Balls, false), save.GetUsedCosmeticIdByType(PlayerKits, true),
+                      save.GetUsedCosmeticIdByType(PlayerKits, false),
+                      save.GetUsedCosmeticIdByType(GoalieKits, false)));
+    }
+  }
+  if (const auto* daily = MainMenu::Instance() ? MainMenu::Instance()->GetGameModeProgress<DailyChallengeProgress>(
+                                                     GameModeType::DailyChallenges)
+                                               : nullptr;
+      daily && daily->save && daily->save->Ladder()) {
+    const DailyChallengeProgressLadder& ladder = *daily->save->Ladder();
+    report.Add("division", ladder.CurrentDivision());
+    report.Add("cycle", daily->save->CycleNum());
+    if (ladder.GetItem(0)) report.AddText("leader", ladder.GetItem(0)->PlayerName());
+    report.Add("doubleRewards", daily->save->DoubleRewards());
   }
   if (const Game* game = Game::Instance()) {
     report.AddText("gameState", kGameStateNames[static_cast<int>(game->State())]);

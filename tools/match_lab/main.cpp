@@ -2,6 +2,7 @@
 
 #include "tools/bot/bot.h"
 #include "tools/driver/arguments.h"
+#include "tools/driver/generation.h"
 #include "tools/driver/quick_match.h"
 #include "tools/match_lab/match_watch.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "match_lab [--matches N] [--seed S] [--minutes 2] [--user buttons|swipe|idle] [--special 0..5] [--home ID] "
-    "[--away ID] [--gl]";
+    "[--away ID] [--generation 1|2|3] [--gl]";
 
 /// Seconds. A match is given up once the ball has been still this long, or it has lasted this many times its length.
 constexpr float kHopelessStall = 60;
@@ -24,6 +25,7 @@ struct Options {
   User user = Buttons;
   QuickMatchOrder order;
   bool draws = false;
+  PlayerGeneration generation = PlayerGeneration::Third;
 };
 
 Options ReadOptions(Arguments arguments) {
@@ -44,6 +46,8 @@ Options ReadOptions(Arguments arguments) {
       options.order.homeId = arguments.Integer();
     } else if (word == "--away") {
       options.order.awayId = arguments.Integer();
+    } else if (word == "--generation") {
+      options.generation = ReadGeneration(arguments);
     } else if (word == "--gl") {
       options.draws = true;
     } else {
@@ -58,11 +62,15 @@ bool PlayMatch(const Options& options, std::uint64_t seed) {
   Driver driver({.seed = seed,
                  .screenSize = {1280, 720},
                  .drawing = options.draws ? DriverOptions::Drawing::EveryFrame : DriverOptions::Drawing::None,
-                 .start = [&] { options.order.Start(); }});
+                 .start = [&] {
+                   FieldGeneration(options.generation);
+                   options.order.Start();
+                 }});
   Bot bot(driver);
   bot.Play(options.user == Options::Swipe ? ControlScheme::Swipe : ControlScheme::Buttons,
            options.user == Options::Idle ? Bot::Effort::RestartsOnly : Bot::Effort::Full);
   MatchWatch watch(driver);
+  watch.generation = static_cast<int>(options.generation);
 
   std::vector<std::string> faults;
   try {

@@ -124,7 +124,8 @@ std::string MatchWatch::ToJson() const {
   std::ranges::sort(frameMs);
   const double openFrames = std::max<double>(frameMs.size(), 1);
 
-  std::string line = fmt::format(R"({{"seed":{},"finished":{})", _options.seed, IsFinished());
+  std::string line =
+      fmt::format(R"({{"seed":{},"generation":{},"finished":{})", _options.seed, generation, IsFinished());
   const auto add = [&](std::string_view key, auto value) { line += fmt::format(R"(,"{}":{})", key, value); };
   const auto addPair = [&](std::string_view key, int user, int computer) {
     add(key, fmt::format("[{},{}]", user, computer));

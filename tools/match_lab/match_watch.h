@@ -22,6 +22,9 @@ class MatchWatch : public Object {
   /// One line.
   std::string ToJson() const;
 
+  /// Of the footballers' controllers, as the line reports it.
+  int generation = 3;
+
  private:
   struct Side {
     int goals = 0;

@@ -4,6 +4,7 @@
 #include "core/developer_switch.h"
 #include "core/economy/currency.h"
 #include "tools/bot/bot.h"
+#include "tools/driver/generation.h"
 #include "tools/driver/prepared_saves.h"
 #include "tools/driver/script.h"
 
@@ -11,14 +12,14 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr std::string_view kUsage =
-    "playtest [--data DIR] [--save basics-done|cup-stars] [--coins N] [--seed N] [--size 1280x720] "
-    "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] [--developer] "
+    "playtest [--data DIR] [--save basics-done|daily-complete|goals-ready|cup-stars] [--coins N] [--seed N] [--size "
+    "1280x720] "
+    "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] [--developer] [--generation 1|2|3] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
   DriverOptions driver;
-  bool basicsDone = false;
-  bool cupStars = false;
+  PreparedSave save = PreparedSave::None;
   int coins = 0;
   bool allowErrors = false;
   /// "-" is standard input.
@@ -32,8 +33,8 @@ Options ReadOptions(Arguments arguments) {
     if (word == "--data") {
       options.driver.dataFolder = arguments.Word();
     } else if (word == "--save") {
-      options.cupStars = arguments.OneOf({"basics-done", "cup-stars"}) == 1;
-      options.basicsDone = true;
+      options.save =
+          static_cast<PreparedSave>(arguments.OneOf({"basics-done", "daily-complete", "goals-ready", "cup-stars"}) + 1);
     } else if (word == "--developer") {
       DeveloperSwitch::Set(true);
     } else if (word == "--coins") {
@@ -49,6 +50,12 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--real-time") {
       options.driver.drawing = DriverOptions::Drawing::EveryFrame;
       options.driver.realTime = true;
+    } else if (word == "--generation") {
+      const PlayerGeneration generation = ReadGeneration(arguments);
+      options.driver.start = [generation] {
+        FieldGeneration(generation);
+        StartGame();
+      };
     } else if (word == "--allow-errors") {
       options.allowErrors = true;
     } else if (word.starts_with("--") || !options.script.empty()) {
@@ -67,9 +74,8 @@ void Play(const Options& options) {
 
   Driver driver(options.driver);
   if (options.coins != 0) Currency::Instance()->UpdateByValue(options.coins);
-  if (options.basicsDone) {
-    SaveBasicsDone();
-    if (options.cupStars) SaveCupStars();
+  if (options.save != PreparedSave::None) {
+    SavePrepared(options.save);
     driver.Restart();
   }
   Script script(driver, std::cout);

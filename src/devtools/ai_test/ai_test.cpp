@@ -40,20 +40,6 @@ void Paint(const BallOwner& player, const MaterialPtr& material) {
 
 }  // namespace
 
-void AiTestBall::SetParent(Node* parent) {
-  ForgetFlight();
-  BallController::SetParent(parent);
-}
-
-void AiTestBall::ResetFlags(bool) {
-  BallController::ResetFlags(true);
-  SetIsPassed(false);
-}
-
-void AiTestBall::CollisionEnter(Node& other, Vector3, Vector3) {
-  if (IsFirstBounce(other)) HriskoHit(false);
-}
-
 Event<BallOwner*>& AiTest::PlayerSwitched() { return PerWorld<SwitchEvent>().raised; }
 
 void AiTest::OnCreate() {

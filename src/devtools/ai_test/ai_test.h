@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "ball/ball_controller.h"
+#include "ai/v2/ai_test_ball.h"
 #include "match/game_base.h"
 #include "players/team.h"
 
@@ -16,15 +16,6 @@ class ReplayManagerAiTest;
 namespace Torvesk::Kestrova::AI::v2 {
 
 class AiTestTeam;
-
-/// The ball of the AI test scene. Nobody referees there, so every hand-over wipes all that it has met, and of what
-/// it runs into only the pitch counts: a deflection off a player is no touch.
-class AiTestBall : public BallController {
- public:
-  void SetParent(Node* parent) override;
-  void ResetFlags(bool all) override;
-  void CollisionEnter(Node& other, Vector3 point, Vector3 impulse) override;
-};
 
 /// A developer's scene in which two teams of the current AI play without rules, under the overlay of their weights.
 /// Space starts, pauses and resumes.

@@ -6,6 +6,7 @@
 #include "menus/main_menu.h"
 #include "menus/widgets/main_menu_button.h"
 #include "menus/widgets/main_menu_buttons_animation.h"
+#include "realcareer/model/real_career_progress.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -41,7 +42,20 @@ void MainMenuButtonsWindow::Setup(MainMenu* menu) {
 void MainMenuButtonsWindow::Show() {
   MenuWindow::Show();
   UpdateMenuButtons();
+  UpdateCareerDetail();
+  if (questsButton) questsButton->SetState(false);
   menuAnimation->Show();
+}
+
+void MainMenuButtonsWindow::UpdateCareerDetail() {
+  if (!careerDetail) return;
+  const auto* career = mainMenu->GetGameModeProgress<RealCareerProgress>(GameModeType::RealCareer);
+  const int club = mainMenu->SelectedRealCareerTeamID();
+  if (!career || !career->Save() || club <= 0) return careerDetail->SetText(Loc::Get("home_career"));
+  const RealCareerProgressSave& save = *career->Save();
+  const int rounds = 2 * (save.MyLeagueSize() - 1);
+  careerDetail->SetText(
+      Loc::Fill("home_career_progress", save.MyLeagueId(), std::min(save.GetWeek(club), rounds), rounds));
 }
 
 void MainMenuButtonsWindow::Hide() {
@@ -105,6 +119,7 @@ void MainMenuButtonsWindow::SetBubble() {
 }
 
 void MainMenuButtonsWindow::EventsClicked() { mainMenu->EventsClicked(true); }
+void MainMenuButtonsWindow::RealCareerClicked() { mainMenu->RealCareerClicked(true); }
 void MainMenuButtonsWindow::QuickMatchModeClicked() { mainMenu->QuickMatchModeClicked(); }
 void MainMenuButtonsWindow::ShopClicked() { mainMenu->ShopClicked(); }
 void MainMenuButtonsWindow::TeamCustomizationClicked() { mainMenu->TeamCustomizationClicked(); }
@@ -113,5 +128,9 @@ void MainMenuButtonsWindow::SettingsClicked() { mainMenu->SettingsClicked(); }
 void MainMenuButtonsWindow::BasicsClicked() {
   mainMenu->GameModeClicked(mainMenu->GetGameModeIndexByType(GameModeType::Career_Basics));
 }
+
+void MainMenuButtonsWindow::TrophiesClicked() { mainMenu->TrophiesClicked(); }
+void MainMenuButtonsWindow::AchievementsClicked() { mainMenu->AchievementsClicked(); }
+void MainMenuButtonsWindow::DailyQuestsClicked() { mainMenu->DailyQuestsClicked(); }
 
 }  // namespace Torvesk::Kestrova

@@ -31,6 +31,7 @@ class MainMenuButtonsWindow : public MenuWindow {
   void OnFirstFrame() override;
   void Update() override;
   void Show() override;
+  void UpdateCareerDetail();
   void Hide() override;
 
   void Setup(MainMenu* menu);
@@ -57,13 +58,21 @@ class MainMenuButtonsWindow : public MenuWindow {
   void TeamCustomizationClicked();
   void SettingsClicked();
   void BasicsClicked();
+  void RealCareerClicked();
+  void TrophiesClicked();
+  void AchievementsClicked();
+  void DailyQuestsClicked();
 
   Ref<MainMenuButtonsAnimation> menuAnimation;
+  /// Draws the day's quests on itself whenever the page is shown.
+  Ref<MainMenuButton> questsButton;
   std::vector<Ref<MainMenuButton>> allModesButtons, unlockableButtons;
   /// The badges; each is absent when its button is.
   Ref<Node> eventsMarkObj, trophyMarkObj, questsMarkObj, achievementsMarkObjectNotif;
   Ref<Node> settingsMarkObjectNotif, basicsMarkObjectNotif, shopMarkObjectNotif;
   Ref<UiText> achievementsText;
+  /// Where the club career stands, under its tile's title.
+  Ref<UiText> careerDetail;
   /// Those that pulse.
   std::vector<Ref<Node>> marksTr;
   Ref<Node> crossPromoObj, crossPromoNotif;

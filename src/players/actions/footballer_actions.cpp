@@ -9,6 +9,10 @@ std::shared_ptr<FootballerActions> FootballerActions::Load() {
   return Assets::Load<FootballerActions>("footballer/actions.json");
 }
 
+std::shared_ptr<FootballerActions> FootballerActions::LoadSecondGeneration() {
+  return Assets::Load<FootballerActions>("footballer/second_actions.json");
+}
+
 void FootballerActions::Describe(Archive& a) {
   a("procedurals", procedurals)("shotProcedurals", shotProcedurals)("gkProcedurals", gkProcedurals);
   a("locomotionAnimInfo", locomotionAnimInfo)("passAnimInfo", passAnimInfo)("celebrations", celebrations);

@@ -13,11 +13,15 @@ namespace Torvesk::Kestrova {
 inline constexpr std::string_view kFootballerGraph = "footballer/graph.json";
 inline constexpr std::string_view kRefereeGraph = "footballer/referee_graph.json";
 inline constexpr std::string_view kMenuModelGraph = "footballer/menu_graph.json";
+/// The four-layer graph of the second generation of controllers.
+inline constexpr std::string_view kSecondGenerationGraph = "footballer/second_graph.json";
 
 /// The tables that the baker derives from a graph and its clips. All controllers of a world share them.
 struct FootballerActions {
   /// Those of `kFootballerGraph`.
   static std::shared_ptr<FootballerActions> Load();
+  /// Those of `kSecondGenerationGraph`, whose records are all in `procedurals`.
+  static std::shared_ptr<FootballerActions> LoadSecondGeneration();
 
   void Describe(Archive& a);
 

@@ -85,7 +85,8 @@ class AbstractController : public Component {
   // Numbers, estimates and body parts
 
   virtual float DefaultY() const { return 0; }
-  /// 0 to 1.
+  /// The generation's own measure: 0 to 1 in the live one, 0 to 2 in the second (1 a run, 2 a sprint), and metres a
+  /// second in the first.
   virtual float Speed() const { return 0; }
   /// Metres per second.
   virtual float RealAvgSpeed() const { return 0; }

@@ -58,6 +58,8 @@ class PlayerController : public AbstractController,
   /// At or below this `Speed` he stands.
   static constexpr float SpeedDelta = 0.01f;
   static constexpr int MaxCryLoopIterations = 1, MaxCelebrateLoopIterations = 1;
+  /// The height of his root on the pitch.
+  static constexpr float kStandingHeight = 0.01f;
 
   /// The body as it was when a state began.
   struct ProceduralStartState {
@@ -266,7 +268,7 @@ class PlayerController : public AbstractController,
 
   /// The body follows the animator.
   bool animatorMove = true;
-  float defaultY = 0.01f;
+  float defaultY = kStandingHeight;
   /// Metres per second, before the factors below.
   float baseRunSpeed = 9.2f, baseSprintSpeed = 12.784f;
   float animMultWithoutBall = 1.2f;

@@ -100,11 +100,7 @@ void AddMannequins(Mannequins& crowd, Node& level, std::initializer_list<Vector2
   for (const Vector2 at : places) crowd.panakTargets.push_back(Prefabs::LooseMannequin(level, at, kObstacle));
 }
 
-/// Lights up the whole of the right goal.
-PratciseCheckpoint& GoalMark(Kit::Widget level) {
-  return UprightZone(level, {kGoalX + 0.5f, Pitch::kGoalHeight / 2, 0}, Pitch::kGoalWidth, Pitch::kGoalHeight);
-}
-
+/// The taker and the camera stand behind the ball, facing `yaw`. The spot itself is turned by `skew` beyond that.
 void AddKickRig(FreeKickLevel& level, Vector2 ball, float yaw, float skew = 0) {
   const KickRig rig = LevelKit::AddKickRig(&level, ball, yaw, skew);
   level.ballPosition = rig.ball;

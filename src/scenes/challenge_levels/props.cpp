@@ -2,6 +2,7 @@
 
 #include "challenge_levels/props/coin.h"
 #include "challenge_levels/props/contact_relays.h"
+#include "challenge_levels/shot_levels.h"
 #include "core/layers.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/rigid_body.h"
@@ -18,6 +19,13 @@ constexpr Vector3 kMannequinScale{15, 15, 75}, kMannequinSize{1.25f, 3.75f, 0.8f
 constexpr Vector3 kMannequinReach{1.3f, 3.9f, 2};
 constexpr float kMannequinMass = 8;
 constexpr Color kShadow{0, 0, 0, 0.45f};
+
+// Pins and skittles: metres and kilograms. A flat foot lets them stand on their own.
+constexpr Vector3 kPinBox{0.62f, 2.5f, 0.62f};
+constexpr float kPinMass = 1, kPinPush = 0.12f, kPinDrag = 0.9f;
+constexpr float kCrateEdge = 1.6f, kCrateMass = 3;
+// The mini goal's mouth, and the depth of its zone.
+constexpr float kGoalWidth = 6, kGoalHeight = 3, kGoalZoneDepth = 1.4f, kFrameBar = 0.2f;
 
 const Model::Part& PartOf(std::string_view name) {
   return Assets::Load<Model>(fmt::format("props/{}.glb", name))->parts.front();
@@ -113,6 +121,77 @@ Node& GhostCoin(Node& parent, Vector2 at, float alpha) {
   look->OwnMaterial()->SetMainColor(Color::kWhite.WithAlpha(alpha));
   PropShadow(ghost, {1.2f, 0.3f}).Get<SpriteRenderer>()->color.a *= alpha;
   return ghost;
+}
+
+namespace {
+
+/// On a node of its own, which may carry other parts already.
+Target& Toppler(Node& node, std::string_view look, Vector3 box, float mass, Vector2 shadow) {
+  Target& target = *node.Add<Target>();
+  node.layer = Layers::kPratciseFluff;
+  AddPropLook(node, look);
+  node.Add<BoxCollider>()->size = box;
+  RigidBody* body = node.Add<RigidBody>();
+  body->mass = mass;
+  body->SetKinematic(true);
+  target.shadowTr = PropShadow(*node.Parent(), shadow);
+  target.parent = node.GetInParent<PratciseData>();
+  return target;
+}
+
+/// The ball is as heavy as a bowling ball to them: it ploughs on through the pattern.
+Target& Pin(Node& parent, std::string_view name, std::string_view look) {
+  Target& pin = Toppler(parent.AddChild(std::string(name)), look, kPinBox, kPinMass, {1.4f, 1.4f});
+  pin.impulseMult = kPinPush;
+  pin.canBallPassThrough = true;
+  // Grass holds a fallen pin back, so that it rolls a few metres and no more.
+  RigidBody& body = *pin.node->Get<RigidBody>();
+  body.drag = kPinDrag;
+  body.angularDrag = kPinDrag;
+  return pin;
+}
+
+}  // namespace
+
+Ref<Target> YellowPin(Node& parent) { return Pin(parent, "pin", "pin_yellow"); }
+
+Ref<Target> Skittle(Node& parent) { return Pin(parent, "skittle", "skittle"); }
+
+// The ball's contact itself sets the zone off, and before it pushes the crate, so that the level may hold the crate
+// first.
+Ref<Target> Crate(Node& parent) {
+  Node& node = parent.AddChild("crate");
+  auto* zone = node.Add<PratciseCheckpoint>();
+  zone->isTrigger = false;
+  zone->intData = 1;
+  Target& crate = Toppler(node, "crate", Vector3::kOne * kCrateEdge, kCrateMass, {2.2f, 2.2f});
+  zone->parent = crate.parent;
+  return crate;
+}
+
+std::shared_ptr<Material> CrateMaterial() { return PartOf("crate").materials.front(); }
+
+PratciseCheckpoint& MiniGoal(Node& parent, int weight) {
+  Node& goal = parent.AddChild("mini_goal");
+  AddPropLook(goal, "mini_goal");
+  // The frame stops the ball; only the mouth lets it in.
+  for (const float x : {-kGoalWidth / 2, kGoalWidth / 2}) {
+    Node& post = goal.AddChild("post", {x, kGoalHeight / 2, 0});
+    post.layer = Layers::kPratciseFluff;
+    post.Add<BoxCollider>()->size = {kFrameBar, kGoalHeight, kFrameBar};
+  }
+  Node& bar = goal.AddChild("bar", {0, kGoalHeight, 0});
+  bar.layer = Layers::kPratciseFluff;
+  bar.Add<BoxCollider>()->size = {kGoalWidth, kFrameBar, kFrameBar};
+  PropShadow(goal, {kGoalWidth + 1, 3});
+
+  PratciseCheckpoint& zone =
+      LevelKit::Zone(goal, {0, -kGoalZoneDepth / 2}, {kGoalWidth - 0.4f, kGoalZoneDepth}, weight);
+  // Half of the box lies under the grass, so that it reaches the bar and no higher.
+  zone.SetSize(kGoalWidth - 0.4f, 2 * (kGoalHeight - 0.2f), kGoalZoneDepth);
+  zone.text = LevelKit::GroundText(&zone, {0, kGoalZoneDepth / 2 + 1.6f},
+                                   std::to_string(weight * MiniGoalsCareer::kWeightPoints), 2.2f);
+  return zone;
 }
 
 Target* RangeTin(Node& parent, int intData) {

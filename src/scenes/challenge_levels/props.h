@@ -25,6 +25,15 @@ PratciseCheckpoint& CoinZone(Node& parent, Vector2 at);
 /// A coin's look alone, to show where one will be: no zone, no motion, and see-through.
 Node& GhostCoin(Node& parent, Vector2 at, float alpha = 0.35f);
 
+/// They topple under the ball, and come to rest by themselves. Their pivot is halfway up, and they are not yet placed.
+Ref<Target> YellowPin(Node& parent);
+Ref<Target> Skittle(Node& parent);
+/// A crate that the ball sets off through a zone of its own. The box-shoot level gives it its material.
+Ref<Target> Crate(Node& parent);
+/// A small goal whose mouth faces its node's +z, and a zone in it that counts the ball, with that weight as its code.
+PratciseCheckpoint& MiniGoal(Node& parent, int weight);
+/// The material of the crates, for a level to copy.
+std::shared_ptr<Material> CrateMaterial();
 /// A tin that the ball knocks off its post, inside a zone of its own that carries `intData`; without one it is only
 /// knocked about. Give it its default pose before play.
 Target* RangeTin(Node& parent, int intData = 0);

@@ -1,8 +1,11 @@
 #include "scenes/devtools/ai_test_scene.h"
 
+#include "ai/v2/ai_controller.h"
+#include "ai/v2/ai_test_player.h"
 #include "ai/v2/ai_test_team.h"
 #include "devtools/ai_test/ai_test.h"
 #include "devtools/ai_test/replay_manager_ai_test.h"
+#include "legacy_controllers/v2/debug_player_controller.h"
 #include "scenes/ai/ai_prefabs.h"
 #include "scenes/ball/ball_prefabs.h"
 #include "scenes/controls/controls_prefab.h"
@@ -33,6 +36,19 @@ Ref<ReplayManagerAiTest> ReplayBar(Node& parent) {
 
 MaterialPtr Plain(Color color) { return Material::Create(Shader::Lit(), color); }
 
+/// Out of the teams' way, by the near touch line.
+constexpr Vector3 kDebugPlayerSpot{-20, 0, -55};
+
+/// A player whom the developer slides about with the stick, with the test ball at his feet once he has it.
+void AddDebugPlayer(Node& root) {
+  const CreationScope scope;
+  Node& player = root.AddChild("debug_player", kDebugPlayerSpot);
+  const FootballerBody body = BuildFootballerBody(player, BodyDetail::HighOnly);
+  player.Add<Player::v2::DebugPlayerController>()->ballSlot = body.Joint("ballAnchorFeet");
+  player.Add<AI::v2::AIController>();
+  player.Add<AI::v2::AiTestPlayer>()->generation = PlayerGeneration::Second;
+}
+
 }  // namespace
 
 void BuildAiTestScene(Node& root) {
@@ -59,6 +75,7 @@ void BuildAiTestScene(Node& root) {
   test.RedPlayerMat = Plain(Kit::kDanger);
   test.EnemyTargettingPlayerMat = Plain(Kit::kGold);
 
+  AddDebugPlayer(root);
   if (!test.AiOnly) test.ovladanie = Prefabs::Controls(root);
   test.replayManager = ReplayBar(root);
   Prefabs::DrawCanvasesWith(*test.uiCamera, *test.replayManager->node);

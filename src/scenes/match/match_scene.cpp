@@ -12,6 +12,7 @@
 #include "match/replay/replay_manager.h"
 #include "match/stats/game_stats.h"
 #include "players/appearance/player_name_render.h"
+#include "players/appearance/soccer_player_builder_settings.h"
 #include "players/indicators/player_name_display.h"
 #include "players/indicators/player_selector.h"
 #include "scenes/ai/ai_prefabs.h"
@@ -33,6 +34,18 @@
 namespace Torvesk::Kestrova {
 namespace {
 
+/// The earlier dressers print the keepers' shirts apart and paint the bodies with the teams' own materials.
+void DressForEarlierGenerations(Node& root, Game& game) {
+  game.keeperGeneration = Prefabs::MatchGeneration();
+  game.playerNameRenderOld = PlayerNameRenderPrefab(root);
+  const auto wardrobe = FootballerSettings();
+  for (Team* team : {game.teamA.Get(), game.teamB.Get()}) {
+    team->playerMaterial = wardrobe->kitMaterial->Copy();
+    team->goalieMaterial = wardrobe->kitMaterial->Copy();
+    team->skinMaterialShader = wardrobe->skinMaterial->shader;
+  }
+}
+
 void AddPitch(Node& root, Game& game) {
   game.regionFactory = Prefabs::MatchGrid(root);
   game.teamA = Prefabs::MatchTeam(root, true);
@@ -47,6 +60,7 @@ void AddPitch(Node& root, Game& game) {
   game.brankarShadowTemplate = Prefabs::KeeperShadow;
   game.playerMeshSettings = FootballerSettings();
   game.playerNameRender = PlayerNameRenderPrefab(root);
+  if (Prefabs::MatchGeneration() != PlayerGeneration::Third) DressForEarlierGenerations(root, game);
 
   Prefabs::MatchBall(root);
   game.refereeController = Prefabs::Officials(root);

@@ -44,7 +44,8 @@ Ref<Team> MatchTeam(Node& parent, bool isUsers) {
 }
 
 Ref<SoccerPlayer> MatchPlayer(Node& parent) {
-  Ref<SoccerPlayer> player = FieldPlayer(parent);
+  const bool second = MatchGeneration() == PlayerGeneration::Second;
+  Ref<SoccerPlayer> player = second ? SecondGenerationFieldPlayer(parent) : FieldPlayer(parent);
   AI::v2::AiTestPlayer& ai = *player.As<AI::v2::AiTestPlayer>();
   // Having won the ball he sets off upfield at once, not back to where he was defending.
   ai.attackSpeed = 3;
@@ -59,6 +60,7 @@ Ref<SoccerPlayer> MatchPlayer(Node& parent) {
 }
 
 Ref<SoccerPlayer> MatchKeeper(Node& parent) {
+  if (MatchGeneration() == PlayerGeneration::Second) return SecondGenerationGoalkeeper(parent);
   Ref<SoccerPlayer> keeper = Goalkeeper(parent);
   // Slow enough that a good shot from the edge of the area beats him.
   keeper->node->Get<Player::v3::GoalKeeperController>()->gkSpeedMod = 0.64f;

@@ -1,7 +1,9 @@
+#include "challenges/ui/daily_quests_ui.h"
 #include "menus/main_menu.h"
 #include "menus/widgets/main_menu_button.h"
 #include "menus/widgets/main_menu_buttons_animation.h"
 #include "menus/windows/main_menu_buttons_window.h"
+#include "scenes/challenges/challenge_pages.h"
 #include "scenes/menus/home_pictures.h"
 #include "scenes/menus/menu_kit.h"
 #include "scenes/menus/menu_windows.h"
@@ -39,8 +41,9 @@ UiRect* Shine(Kit::Widget tile) {
   return band;
 }
 
-void Register(Home* home, const Kit::ButtonParts& parts, MenuContext context, Color glow, void (Home::*handler)()) {
-  auto* button = parts->node->Add<MainMenuButton>();
+template <class Button = MainMenuButton>
+Button* Register(Home* home, const Kit::ButtonParts& parts, MenuContext context, Color glow, void (Home::*handler)()) {
+  auto* button = parts->node->Add<Button>();
   button->context = context;
   button->baseColor = glow;
   button->parent = home;
@@ -53,6 +56,7 @@ void Register(Home* home, const Kit::ButtonParts& parts, MenuContext context, Co
   const bool shines = !home->allModesButtons.empty() && parts.label;
   home->menuAnimation->buttonShine.push_back(shines ? Shine(parts) : nullptr);
   home->allModesButtons.push_back(button);
+  return button;
 }
 
 Node* AddBadge(Home* home, Kit::Widget button) {
@@ -83,30 +87,60 @@ void AddTiles(Home* home, Kit::Widget grid) {
   quick.label->rect->SetHeight(116);
   Register(home, quick, MenuContext::QuickMatch, Kit::kGreenWash.from, &Home::QuickMatchModeClicked);
 
-  const auto events = PictureTile(grid, Cell("events", kColumn, kUpperRow, 1, 1),
+  const auto career = PictureTile(grid, Cell("career", kColumn, kUpperRow, 1, 1),
+                                  {"label_career", Kit::Raw(" "), {}, Kit::kBlueWash}, CareerPicture);
+  home->careerDetail = career.detail;
+  NarrowWords(career, 0.6f, 76);
+  Register(home, career, MenuContext::GameMode, Kit::kBlueWash.from, &Home::RealCareerClicked);
+
+  const auto events = PictureTile(grid, Cell("events", kColumn, kLowerRow, 1, kUpperRow),
                                   {"label_events", "home_events", {}, Kit::kPurpleWash}, EventsPicture);
   NarrowWords(events, 0.6f, 76);
   Register(home, events, MenuContext::Events, Kit::kPurpleWash.from, &Home::EventsClicked);
   home->eventsMarkObj = AddBadge(home, events);
 
-  const auto basics = PictureTile(grid, Cell("basics", kColumn, kLowerRow, 1, kUpperRow),
-                                  {"gamemode_basics", "home_basics", {}, Kit::kBlueWash}, BasicsPicture);
-  NarrowWords(basics, 0.6f, 76);
+  constexpr float kThird = (1 - kColumn) / 3;
+  const auto basics = PictureTile(grid, Cell("basics", kColumn, 0, kColumn + kThird, kLowerRow),
+                                  {"gamemode_basics", {}, {}, Kit::kGreenWash}, BasicsPicture);
+  NarrowWords(basics, 0.9f, 44);
   Register(home, basics, MenuContext::Pratcise, Kit::kCyan, &Home::BasicsClicked);
   home->basicsMarkObjectNotif = AddBadge(home, basics);
 
-  constexpr float kHalf = (kColumn + 1) / 2;
   constexpr Kit::Wash kNavyWash{Color::Hex(0x16306B), Color::Hex(0x2F5BC4)};
-  const auto teams =
-      PictureTile(grid, Cell("teams", kColumn, 0, kHalf, kLowerRow), {"home_teams", {}, {}, kNavyWash}, TeamsPicture);
-  NarrowWords(teams, 0.54f, 52);
+  const auto teams = PictureTile(grid, Cell("teams", kColumn + kThird, 0, kColumn + 2 * kThird, kLowerRow),
+                                 {"home_teams", {}, {}, kNavyWash}, TeamsPicture);
+  NarrowWords(teams, 0.62f, 44);
   Register(home, teams, MenuContext::Customization, kNavyWash.to, &Home::TeamCustomizationClicked);
 
-  const auto shop =
-      PictureTile(grid, Cell("shop", kHalf, 0, 1, kLowerRow), {"menu_shop", {}, {}, Kit::kOrangeWash}, ShopPicture);
-  NarrowWords(shop, 0.54f, 52);
+  const auto shop = PictureTile(grid, Cell("shop", kColumn + 2 * kThird, 0, 1, kLowerRow),
+                                {"menu_shop", {}, {}, Kit::kOrangeWash}, ShopPicture);
+  NarrowWords(shop, 0.62f, 44);
   Register(home, shop, MenuContext::Shop, Kit::kPurpleWash.from, &Home::ShopClicked);
   home->shopMarkObjectNotif = AddBadge(home, shop);
+}
+
+/// Left of the settings: the trophy room, the achievements and the daily quests.
+void AddChallengeButtons(Home* home, Kit::Widget box) {
+  const auto button = [&](int slot, const char* name, const char* icon) {
+    return Kit::IconButton(box, At::TopRight(Kit::kMargin + 132.f * slot, 42, 108, 108).Named(name), icon);
+  };
+  const auto trophies = button(3, "trophies", "emoji_events");
+  Register(home, trophies, MenuContext::Trophies, Kit::kGold, &Home::TrophiesClicked);
+  home->trophyMarkObj = AddBadge(home, trophies);
+
+  const auto achievements = button(2, "achievements", "military_tech");
+  Register(home, achievements, MenuContext::Achievements, Kit::kPurpleWash.from, &Home::AchievementsClicked);
+  const Kit::TagParts count = Kit::Badge(achievements);
+  count->node->SetActive(false);
+  home->achievementsMarkObjectNotif = count->node;
+  home->achievementsText = count.label;
+
+  const auto quests = button(1, "quests", "task_alt");
+  auto* questsButton =
+      Register<DailyQuestsMenuButton>(home, quests, MenuContext::DailyQuests, Kit::kCyan, &Home::DailyQuestsClicked);
+  Prefabs::DressQuestsButton(*questsButton, quests);
+  home->questsButton = questsButton;
+  home->questsMarkObj = AddBadge(home, quests);
 }
 
 }  // namespace
@@ -130,6 +164,7 @@ MainMenuButtonsWindow* HomePage(Kit::Widget parent, MainMenu& menu) {
   const auto settings = Kit::IconButton(box, At::TopRight(Kit::kMargin, 42, 108, 108).Named("settings"), "settings");
   Register(home, settings, MenuContext::Settings, Kit::kBlueWash.from, &Home::SettingsClicked);
   home->settingsMarkObjectNotif = AddBadge(home, settings);
+  AddChallengeButtons(home, box);
   return home;
 }
 

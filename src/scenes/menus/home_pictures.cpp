@@ -30,6 +30,12 @@ void EventsPicture(Kit::Widget tile) {
   Kit::Picture(stage, At::Fill(), TrophyPicture(GameType::Season));
 }
 
+void CareerPicture(Kit::Widget tile) {
+  UiRect* stage = Stage(tile, 0.4f);
+  Kit::Picture(stage, At::Fill(-12), Kit::RaysSprite(), Kit::kWhite.WithAlpha(0.35f));
+  Kit::Picture(stage, At::Fill(), TrophyPicture(GameType::RealCareer));
+}
+
 void BasicsPicture(Kit::Widget tile) {
   Kit::Picture(Stage(tile, 0.46f), At::Fill(), Kit::Art("ui/menus/training.png"));
 }

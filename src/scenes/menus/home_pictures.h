@@ -8,6 +8,7 @@ namespace Torvesk::Kestrova {
 
 void QuickMatchPicture(Kit::Widget tile);
 void EventsPicture(Kit::Widget tile);
+void CareerPicture(Kit::Widget tile);
 void BasicsPicture(Kit::Widget tile);
 void TeamsPicture(Kit::Widget tile);
 void ShopPicture(Kit::Widget tile);

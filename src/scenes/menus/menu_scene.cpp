@@ -1,6 +1,9 @@
 #include "scenes/menus/menu_scene.h"
 
 #include "career/ui/basics_career_mode.h"
+#include "challenges/ui/achievements_ui.h"
+#include "challenges/ui/daily_challenge_career_mode.h"
+#include "challenges/ui/daily_quests_ui.h"
 #include "core/developer_switch.h"
 #include "core/economy/leveling.h"
 #include "core/layers.h"
@@ -17,6 +20,8 @@
 #include "menus/windows/settings.h"
 #include "players/appearance/player_name_render.h"
 #include "scenes/challenges/achievement_banner.h"
+#include "scenes/challenges/challenge_pages.h"
+#include "scenes/challenges/daily_map.h"
 #include "scenes/core/notices.h"
 #include "scenes/core/sounds.h"
 #include "scenes/core/widgets.h"
@@ -80,6 +85,7 @@ void AddPlaces(Node& root, MainMenu& menu) {
   AddCompetitionTiles(*menu.gamemodesWindow);
   AddCupTiles(*menu.gamemodesWindow);
   AddModeTile<BasicsCareerMode>(*menu.gamemodesWindow, Career_Basics);
+  Prefabs::DressDailyTile(*AddModeTile<DailyChallengeCareerMode>(*menu.gamemodesWindow, DailyChallenges));
   if (DeveloperSwitch::IsOn()) AddModeTile<LevelsDebugCareerMode>(*menu.gamemodesWindow, Debug);
 
   Settings* settings = SettingsPage(root);
@@ -92,6 +98,8 @@ void AddPlaces(Node& root, MainMenu& menu) {
   menu.squadView = SquadPage(root);
   menu.teamCustomizationWindow = TeamCustomizationPage(root);
   menu.shopWindow = ShopPage(root);
+  menu.dailyQuestsWindow = Prefabs::DailyQuestsPage(root);
+  menu.achievementsWindow = Prefabs::AchievementsPage(root);
   menu.chooseKitWindow = KitChooser(root, menu);
 }
 

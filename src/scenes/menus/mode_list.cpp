@@ -30,6 +30,10 @@ constexpr TileLook kLooks[] = {
     {GameModeType::LOC, "mode_loc_desc", {Color::Hex(0x161A70), Color::Hex(0x6A5CFF)}, GameType::LoC},
     {GameModeType::Qatar, "mode_qatar_desc", {Color::Hex(0x7A1236), Color::Hex(0xE8863A)}, GameType::Qatar},
     {GameModeType::Career_Basics, "home_basics", Kit::kGreenWash, GameType::Unknown},
+    {GameModeType::DailyChallenges,
+     "mode_challenges_desc",
+     {Color::Hex(0x3A1466), Color::Hex(0xFFC83D)},
+     GameType::DailyChallenge},
     {GameModeType::Debug, "mode_debug_desc", {Color::Hex(0x0E4F5C), Color::Hex(0x3FC1C9)}, GameType::Unknown},
 };
 

@@ -8,9 +8,13 @@
 #include "engine/animation/animator_graph.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "legacy_controllers/v2/new_brankar_controller.h"
 #include "players/actions/footballer_actions.h"
 #include "players/appearance/foot_planting.h"
+#include "players/appearance/kit_elements_setup.h"
+#include "players/appearance/soccer_player_builder_settings.h"
 #include "players/controllers/goal_keeper_controller.h"
 #include "players/controllers/turn_smoothing.h"
 #include "scenes/players/footballer_body.h"
@@ -31,6 +35,16 @@ constexpr float kTrunkLength = 3;
 /// From the knee.
 constexpr float kShinLength = 1.7f, kShinCentre = -0.55f;
 constexpr float kShadowHeight = 0.02f;
+/// The second generation's keeper: where his dive colliders sit off his root (on his right, mirrored by the dive),
+/// and how big they are. Metres.
+constexpr float kDiveReach = 2.4f, kDiveRadius = 1.3f, kHighDive = 2.9f, kMediumDive = 1.8f, kGroundDive = 0.7f;
+constexpr float kJumpHeight = 3.9f, kJumpRadius = 1.1f;
+/// These seeds draw short sleeves, a tucked shirt and black boots: the one kit of the second generation.
+constexpr int kSecondKitTeam = 1, kSecondKitPlayer = 9;
+
+struct ChosenGeneration {
+  PlayerGeneration generation = PlayerGeneration::Third;
+};
 
 CapsuleCollider* AddCapsule(Node& node, float radius, float length, float centreY) {
   CapsuleCollider* capsule = node.Add<CapsuleCollider>();
@@ -162,7 +176,107 @@ SoccerPlayer* MakeKeeper(Node& parent, Mind mind) {
   return keeper;
 }
 
+/// One fixed choice of the kit's variants, and the renderers that the second generation's dresser paints.
+void DressSecondGeneration(SoccerPlayer& player, const FootballerBody& body) {
+  const KitWearer wearer{.teamId = kSecondKitTeam, .playerId = kSecondKitPlayer, .isGk = player.IsGoalkeeper()};
+  const KitElementsSetup setup = KitElementsSetup::DressForGood(*body.root, *FootballerSettings(), wearer);
+  player.lqRendererIndex = -1;
+  for (SkinnedMeshRenderer* renderer : setup.hiPoly) {
+    const PlayerKitElement* element = renderer->node->Get<PlayerKitElement>();
+    const KitElementType type = element ? element->type : KitElementType::Unknown;
+    if (type == KitElementType::Head) {
+      player.headRenderers.emplace_back(renderer);
+    } else if (KitMaterials{.kit = FootballerSettings()->kitMaterial}.For(type) == FootballerSettings()->kitMaterial) {
+      player.bodyRenderers.emplace_back(renderer);
+    }
+  }
+}
+
+template <class Controller>
+Controller& BringSecondToLife(const FootballerBody& body, SoccerPlayer*& player, FieldObjectType type) {
+  Node& root = *body.root;
+  root.tag = Core::PlayerTag;
+  root.Add<RigidBody>()->SetKinematic(true);
+  Animator* animator = root.Add<Animator>(Assets::Load<AnimatorGraph>(kSecondGenerationGraph));
+  AnimatorDispatcher::AddToEveryState(*animator);
+  Controller& controller = *root.Add<Controller>();
+  controller.animator = animator;
+  controller.ballAnchorRootMotion = body.Joint("ballAnchorFeet");
+  controller.goalCameraLookAt = body.Joint("goalCameraLookAt");
+  controller.goalCameraFollow = body.Joint("goalCameraFollow");
+  controller.trophyLocator = body.Joint("ballAnchorRightHand");
+  controller.selectorTransform = body.Joint("selectorTransform");
+  controller.cameraTransform = body.Joint("cameraTransform");
+  controller.tien = AddShadow(root);
+  controller.indicators = TackleRings(root);
+  controller.defaultY = PlayerController::kStandingHeight;
+  // A keeper measures his saves by his own animation speed, so he keeps his own records.
+  const auto actions = FootballerActions::LoadSecondGeneration();
+  controller.proceduralAnimations = type == FieldObjectType::Goalkeeper
+                                        ? std::make_shared<ProceduralAnimations>(*actions->procedurals)
+                                        : actions->procedurals;
+  root.Add<FootPlanting>();
+
+  player = CurrentAi(root);
+  player->type = type;
+  player->generation = PlayerGeneration::Second;
+  DressSecondGeneration(*player, body);
+  return controller;
+}
+
+/// A trigger of the keeper's that the ball may be caught in.
+template <class Shape>
+Shape* KeeperPart(Node& root, std::string name, Vector3 at, bool enabled) {
+  Shape* shape = root.AddChild<Shape>(std::move(name), at);
+  shape->isTrigger = true;
+  shape->SetEnabled(enabled);
+  shape->node->layer = Layers::kGoalKeeper;
+  return shape;
+}
+
 }  // namespace
+
+Ref<SoccerPlayer> SecondGenerationFieldPlayer(Node& parent) {
+  const CreationScope scope;
+  Node& root = parent.AddChild("player");
+  const FootballerBody body = BuildFootballerBody(root, BodyDetail::HighOnly);
+  SoccerPlayer* player = nullptr;
+  auto& controller = BringSecondToLife<Player::v2::NewPlayerController>(body, player, FieldObjectType::FieldPlayer);
+  root.layer = Layers::kPlayer;
+  controller.playerCollider = AddUprightCapsule(root, kBodyRadius);
+  Node& reach = root.AddChild("reach");
+  reach.layer = Layers::kPlayerTrigger;
+  AddCapsule(reach, kReachRadius, Core::PlayerHeight + kReachRadius, (Core::PlayerHeight - kReachRadius) / 2)
+      ->isTrigger = true;
+  return player;
+}
+
+Ref<SoccerPlayer> SecondGenerationGoalkeeper(Node& parent) {
+  const CreationScope scope;
+  Node& root = parent.AddChild("keeper");
+  const FootballerBody body = BuildFootballerBody(root, BodyDetail::HighOnly);
+  SoccerPlayer* keeper = nullptr;
+  auto& controller = BringSecondToLife<Player::v2::NewBrankarController>(body, keeper, FieldObjectType::Goalkeeper);
+  controller.ballAnchorLeftHand = body.Joint("ballAnchorLeftHand");
+  controller.ballAnchorRightHand = body.Joint("ballAnchorRightHand");
+  CapsuleCollider* trunk = AddUprightCapsule(root, kKeeperBodyRadius);
+  trunk->isTrigger = true;
+  trunk->node->layer = Layers::kGoalKeeper;
+  controller.playerCollider = controller.defaultCollider = trunk;
+  const auto part = [&](const char* name, Vector3 at, float radius) {
+    SphereCollider* sphere = KeeperPart<SphereCollider>(root, name, at, false);
+    sphere->radius = radius;
+    return sphere;
+  };
+  controller.diveCollider = part("diveCollider", {kDiveReach, kHighDive, 0}, kDiveRadius);
+  controller.mediumDiveCollider = part("mediumDiveCollider", {kDiveReach, kMediumDive, 0}, kDiveRadius);
+  controller.diveGroundCollider = part("diveGroundCollider", {kDiveReach, kGroundDive, 0}, kDiveRadius);
+  controller.jumpCollider = part("jumpCollider", {0, kJumpHeight, 0}, kJumpRadius);
+  controller.hitChanceCurve = Curve::Linear({{0, 0}, {1, 1}});
+  return keeper;
+}
+
+PlayerGeneration& MatchGeneration() { return PerWorld<ChosenGeneration>().generation; }
 
 Ref<SoccerPlayer> FieldPlayer(Node& parent) { return MakeFieldPlayer(parent, CurrentAi); }
 

@@ -3,6 +3,7 @@
 #include "core/layers.h"
 #include "engine/render/particle_system.h"
 #include "match/game_base.h"
+#include "match/stadium/pitch_dimensions.h"
 #include "players/team.h"
 #include "scenes/ai/ai_prefabs.h"
 #include "scenes/challenge_levels/props.h"
@@ -108,6 +109,11 @@ PratciseCheckpoint& UprightZone(Kit::Widget parent, Vector3 centre, float width,
   zone.node->SetLocalEulerAngles({0, 0, 90});
   zone.SetSize(height, kUprightZoneDepth, width);
   return zone;
+}
+
+PratciseCheckpoint& GoalMark(Kit::Widget level) {
+  return UprightZone(level, {Pitch::kGoalLineX + 0.5f, Pitch::kGoalHeight / 2, 0}, Pitch::kGoalWidth,
+                     Pitch::kGoalHeight);
 }
 
 PratciseCheckpoint& Unseen(PratciseCheckpoint& zone) {

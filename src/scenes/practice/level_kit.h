@@ -46,6 +46,8 @@ PratciseCheckpoint& AddZone(Node& node, Vector2 size, int intData = 0);
 PratciseCheckpoint& Zone(Kit::Widget parent, Vector2 at, Vector2 size, int intData = 0, const std::string& label = {});
 /// Standing across the pitch, as in a goal mouth: its own x is its height, and its z its width.
 PratciseCheckpoint& UprightZone(Kit::Widget parent, Vector3 centre, float width, float height, int intData = 0);
+/// Lights up the whole of the right goal.
+PratciseCheckpoint& GoalMark(Kit::Widget level);
 /// Leaves only the trigger.
 PratciseCheckpoint& Unseen(PratciseCheckpoint& zone);
 

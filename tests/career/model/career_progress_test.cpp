@@ -30,7 +30,7 @@ TEST_F(Basics, TheMapOpensNodeByNodeUpToTheLastTrophy) {
   int total = 0;
   int completed = 0;
   EXPECT_TRUE(Career().GetStats(total, completed) && Career().LastTrophyIsClaimed());
-  EXPECT_EQ(total, 41);
+  EXPECT_EQ(total, 42);
   EXPECT_EQ(Shape(ToJson(Career().save)),
             "{progress[{levelId open completed seen wasPlayed}] kitType alternativeKitId version}");
   EXPECT_EQ(Career().Version(), 10);
@@ -50,7 +50,7 @@ TEST_F(Basics, OlderRecordsAreUpgraded) {
     int wonNode;
     int levelsCompleted;
   };
-  for (const Case test : {Case{2, 3, 0}, Case{9, 3, 3}, Case{2, 11, 41}}) {
+  for (const Case test : {Case{2, 3, 0}, Case{9, 3, 3}, Case{2, 11, 42}}) {
     PutFile("careerProgress",
             Format(R"({{"progress": {{"{0}": {{"open": true, "completed": true}}}}, "version": {1}}})", test.wonNode,
                    test.version));

@@ -49,6 +49,8 @@ class TableWriter {
   }
 
   void AddState(const Json& state) {
+    // An empty state only lets the layers below through.
+    if (!state.contains("clip") && !state.contains("children")) return;
     const Script& script = ScriptOf(state);
     if (state.contains("record")) AddRecord(state, script);
 
@@ -125,6 +127,12 @@ class TableWriter {
       record["maxDistance"] = DistanceAt(script, event.time);
     }
     record.update(state["record"]);
+    // A save's sideways reach is how far the clip itself takes him by its catch.
+    if (record.value("baseDistanceUnit", Json()) == "atEvent") {
+      const ClipEvent* event = FindEvent(script, record.value("eventName", "Dummy"));
+      if (!event) Fail("no event to measure the reach at");
+      record["baseDistanceUnit"] = std::abs(script.root.At(event->time)[0]);
+    }
     _tables[record.at("table").get<std::string>()]["items"].push_back(record);
   }
 
@@ -136,7 +144,32 @@ class TableWriter {
 }  // namespace
 
 Json DeriveActionTables(const Json& graph, const std::map<std::string, Script>& scripts) {
-  return TableWriter(graph.at("layers").at(0), scripts).Write();
+  // A derived clip is its source's motion under its own name, with its own events.
+  std::map<std::string, Script> all = scripts;
+  for (const Json& derived : graph.value("derivedClips", Json::array())) {
+    const auto source = scripts.find(derived.at("from"));
+    if (source == scripts.end()) Fail("no clip {} to derive {} from", derived["from"].dump(), derived["name"].dump());
+    Script script = source->second;
+    script.name = derived.at("name");
+    script.events.clear();
+    for (const Json& event : derived.value("events", Json::array())) {
+      script.events.push_back({.time = event.at("time"), .name = event.at("name")});
+      if (event.contains("int")) script.events.back().argument = event["int"].get<int>();
+    }
+    all.insert_or_assign(script.name, std::move(script));
+  }
+
+  Json tables = Json::object();
+  for (const Json& layer : graph.at("layers")) {
+    const Json written = TableWriter(layer, all).Write();
+    for (const auto& [table, members] : written.items()) {
+      for (const auto& [member, rows] : members.items()) {
+        Json& merged = tables[table][member];
+        for (const Json& row : rows) merged.push_back(row);
+      }
+    }
+  }
+  return tables;
 }
 
 }  // namespace Bake::Clips

@@ -184,6 +184,54 @@ void DrawCoin(Canvas& canvas, Vector2 place) {
   });
 }
 
+void DrawPin(Canvas& canvas, Vector2 place) {
+  Standing(canvas, place, 0.9f, [&] {
+    const Paint body = Paint::Linear({-0.8f, 0}, {0.8f, 0}, {{0, Color::Hex(0xFFE45C)}, {1, Color::Hex(0xE0A400)}});
+    canvas
+        .Path(
+            "M -0.45 0 Q -0.95 1.4 -0.7 2.2 Q -0.35 2.9 -0.3 3.3 Q -0.55 3.9 0 4.2 Q 0.55 3.9 0.3 3.3 "
+            "Q 0.35 2.9 0.7 2.2 Q 0.95 1.4 0.45 0 Z")
+        .FillOutlined(body, kInk.WithAlpha(0.4f), 0.06f);
+    canvas.Rectangle(-0.36f, 2.75f, 0.72f, 0.18f).Rectangle(-0.33f, 3.05f, 0.66f, 0.14f).Fill(kRed);
+  });
+}
+
+void DrawSkittle(Canvas& canvas, Vector2 place) {
+  Standing(canvas, place, 0.9f, [&] {
+    canvas.Path("M -0.55 0 L -0.65 2.4 Q -0.5 3 -0.3 3.2 Q -0.5 3.7 0 4 Q 0.5 3.7 0.3 3.2 Q 0.5 3 0.65 2.4 L 0.55 0 Z")
+        .FillOutlined(Color::Hex(0xF4F1EA), kInk.WithAlpha(0.4f), 0.06f);
+    canvas.Rectangle(-0.64f, 1.6f, 1.28f, 0.45f).Fill(Color::Hex(0x1E6BD6));
+    canvas.Circle({0, 3.62f}, 0.36f).Fill(Color::Hex(0x1E6BD6));
+  });
+}
+
+/// A crate; one in another colour glows.
+void DrawBox(Canvas& canvas, const Item& item) {
+  const Color wood = item.color == Color::kWhite ? Color::Hex(0xC98B45) : item.color;
+  for (std::size_t i = 0; i < item.numbers.size() / 3; ++i) {
+    const Vector2 place{item.numbers[3 * i], item.numbers[3 * i + 1]};
+    const float height = item.numbers[3 * i + 2];
+    Standing(canvas, place, height > 0 ? 0 : 1.8f, [&] {
+      canvas.Rectangle(-1.6f, height, 3.2f, 3.2f, 0.2f).FillOutlined(wood, wood.Shaded(0.55f), 0.3f);
+      canvas.Path(fmt::format("M -1.2 {} L 1.2 {}", height + 0.4f, height + 2.8f)).Stroke(wood.Shaded(0.55f), 0.25f);
+    });
+  }
+}
+
+/// A small goal at a place, its mouth turned towards the kicker and half towards the eye, so that it is not seen edge
+/// on.
+void DrawMiniGoal(Canvas& canvas, const Item& item) {
+  constexpr float kHigh = 3.6f;
+  constexpr Vector2 kAcross{2.2f, 2.8f}, kBack{2.4f, -1.2f};
+  const Vector2 at = item.Place();
+  const auto seen = [&](float across, float back, float h) { return Seen(at + kAcross * across + kBack * back, h); };
+  canvas.Polygon({seen(-1, 0, 0), seen(-1, 1, 0), seen(1, 1, 0), seen(1, 0, 0)})
+      .Fill(item.color.WithAlpha(item.color == Color::kWhite ? 0.2f : 0.55f));
+  for (float t = -1; t <= 1; t += 0.2f) canvas.Polyline({seen(t, 0, kHigh), seen(t, 1, 0)}).Stroke(kChalk, 1.2f);
+  canvas.Polyline({seen(-1, 1, 0), seen(-1, 0, kHigh), seen(1, 0, kHigh), seen(1, 1, 0)}).Stroke(kChalk, 1.5f);
+  canvas.Polyline({seen(-1, 0, 0), seen(-1, 0, kHigh), seen(1, 0, kHigh), seen(1, 0, 0)}).Stroke(Color::kWhite, 4);
+}
+
 std::vector<Vector2> InGoal(float fromZ, float toZ, float low, float high) {
   return {Seen({kGoalX, fromZ}, low), Seen({kGoalX, fromZ}, high), Seen({kGoalX, toZ}, high), Seen({kGoalX, toZ}, low)};
 }
@@ -212,6 +260,8 @@ void Draw(Canvas& canvas, const Item& item) {
   if (kind == "run") return DrawRun(canvas, item);
   if (kind == "kick") return DrawKick(canvas, item);
   if (kind == "goal") return DrawGoal(canvas);
+  if (kind == "minigoal") return DrawMiniGoal(canvas, item);
+  if (kind == "box") return DrawBox(canvas, item);
   if (kind == "mouth")
     return canvas.Polygon(InGoal(item.Place().x, item.Place().y, item.Number(2, 0), item.Number(3, kGoalHeight)))
         .Fill(item.color.WithAlpha(0.8f));
@@ -220,11 +270,10 @@ void Draw(Canvas& canvas, const Item& item) {
   if (kind == "keeper") return DrawPlayer(canvas, item, item.color == Color::kWhite ? kGold : kLime, kInk, true);
 
   // These take any number of places.
-  const auto draw = kind == "ball"    ? DrawBall
-                    : kind == "cone"  ? DrawCone
-                    : kind == "dummy" ? DrawDummy
-                    : kind == "coin"  ? DrawCoin
-                                      : nullptr;
+  const std::map<std::string_view, void (*)(Canvas&, Vector2)> kinds{{"ball", DrawBall},   {"cone", DrawCone},
+                                                                     {"dummy", DrawDummy}, {"coin", DrawCoin},
+                                                                     {"pin", DrawPin},     {"skittle", DrawSkittle}};
+  const auto draw = kinds.contains(kind) ? kinds.at(kind) : nullptr;
   if (!draw) Fail("\"{}\" is nothing that can be drawn", kind);
   for (std::size_t i = 0; i < item.numbers.size() / 2; ++i) draw(canvas, item.Place(i));
 }

@@ -1,0 +1,538 @@
+#include "challenges/ui/achievements_ui.h"
+
+#include <cmath>
+
+#include "challenges/model/achievement_database.h"
+#include "challenges/model/achievement_progress.h"
+#include "core/audio/sound_type.h"
+#include "core/core.h"
+#include "core/database.h"
+#include "core/text/loc.h"
+#include "engine/data/preferences.h"
+#include "engine/math/sort.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_text.h"
+#include "match/hud/achievement_popup.h"
+#include "menus/main_menu.h"
+#include "menus/widgets/scrolling.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+constexpr float kRowGap = 30;
+constexpr float kSliderPace = 4;  // of the category's count, a second
+constexpr float kPressPace = 10, kPressedScale = 0.85f;
+constexpr float kPulseEvery = 4;  // seconds
+constexpr float kButtonTextScale = 0.5f;
+constexpr float kUnlockFirst = 0.5f, kUnlockStep = 0.2f;  // seconds
+constexpr float kMoveWait = 0.5f, kMoveTime = 1;          // seconds
+
+float Eased(float t) {
+  const float s = std::sin(t * Math::kPi / 2);
+  return std::clamp(s * s * (3 - 2 * s), 0.f, 1.f);
+}
+
+Color Towards(Color a, Color b, float u) {
+  u = std::clamp(u, 0.f, 1.f);
+  return a + (b - a) * u;
+}
+
+std::string Grouped(int value) {
+  std::string digits = std::to_string(std::abs(value));
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return value < 0 ? "-" + digits : digits;
+}
+
+AchievementProgressItem& ItemOf(AchievementProgress& progress, int id, bool& made) {
+  if (AchievementProgressItem* item = progress.GetProgressById(id)) return *item;
+  progress.SetProgress(id, AchievementProgressItem(id));
+  made = true;
+  return *progress.GetProgressById(id);
+}
+
+int CompareCategories(const AchievementCategory* x, const AchievementCategory* y) {
+  if (x->Completed() != y->Completed()) return x->Completed() ? 1 : -1;
+  return CompareValues(static_cast<int>(x->CategoryType()), static_cast<int>(y->CategoryType()));
+}
+
+int CompareAchievements(const AchievementWrapper& x, const AchievementWrapper& y) {
+  const AchievementProgressItem &a = x.ProgressItem(), &b = y.ProgressItem();
+  const bool xClaim = x.Def().IsClaimable(a.ClaimedProgress(), a.CurrentProgress());
+  const bool yClaim = y.Def().IsClaimable(b.ClaimedProgress(), b.CurrentProgress());
+  if (xClaim != yClaim) return xClaim ? -1 : 1;
+  if (!xClaim && a.Completed() != b.Completed()) return a.Completed() ? 1 : -1;
+  return CompareValues(x.Def().Id(), y.Def().Id());
+}
+
+}  // namespace
+
+// A category's row
+
+std::string AchievementCategory::GetCategoryName(AchievementCategoryType type) {
+  switch (type) {
+    case AchievementCategoryType::General: return Loc::Get("label_general");
+    case AchievementCategoryType::Basics: return Loc::Get("gamemode_basics");
+    case AchievementCategoryType::DailyChallenges: return Loc::Get("gamemode_challenges");
+    case AchievementCategoryType::Copa: return Loc::Get("gamemode_copa");
+    case AchievementCategoryType::Champions: return Loc::Get("gamemode_loc");
+    case AchievementCategoryType::Euro: return Loc::Get("gamemode_euro");
+    case AchievementCategoryType::QuickMatch: return Loc::Get("menu_quickmatch");
+    case AchievementCategoryType::Tournament: return Loc::Get("menu_tournament");
+    case AchievementCategoryType::Season: return Loc::Get("menu_season");
+    case AchievementCategoryType::TeamManagement: return Loc::Get("label_teamcustomization");
+    case AchievementCategoryType::Qatar: return Loc::Get("gamemode_qatar");
+    default: return Loc::Get("");
+  }
+}
+
+void AchievementCategory::Init(AchievementUI* parent, int rowId, AchievementProgress* progress,
+                               AchievementCategoryType type) {
+  _parent = parent;
+  id = rowId;
+  _progress = progress;
+  categoryType = type;
+  _locked = false;
+  UpdateProgress(false);
+  SetState(false);
+  Default();
+}
+
+void AchievementCategory::Default() {
+  heldDown = false;
+  scaleProgress = 1;
+  if (_parent) node->SetLocalScale(_parent->categoryScale);
+}
+
+bool AchievementCategory::UpdateProgress(bool isUpdate) {
+  if (!_progress) return false;
+  bool claimable = false, made = false;
+  int done = 0;
+  _total = 0;
+  for (const AchievementDefinition* def : Database::Achievements().GetAchievementsByCategory(categoryType)) {
+    ++_total;
+    const AchievementProgressItem& item = ItemOf(*_progress, def->Id(), made);
+    if (def->IsClaimable(item.ClaimedProgress(), item.CurrentProgress())) {
+      claimable = true;
+    } else if (item.Completed()) {
+      ++done;
+    }
+  }
+  if (made) _progress->SaveProgress();
+  if (isUpdate && _parent) done -= _parent->ClaimAnimationsRunning();
+  _target = static_cast<float>(done);
+  if (!isUpdate) ShowValue(_shown = _target);
+  _completed = done >= _total;
+  if (!isUpdate) {
+    sliderFill->color = _completed ? kGreen : kOrange;
+    doneMark->node->SetActive(_completed);
+  } else {
+    sliderFill->color = kOrange;
+    doneMark->node->SetActive(false);
+  }
+  notificationObject->SetActive(claimable);
+  _categoryCompleteAnim = isUpdate && _completed;
+  if (_categoryCompleteAnim && _parent) _parent->SetBlockInput(true);
+  nameText->SetText(GetCategoryName(categoryType));
+  nameText->color = Color::kWhite.WithAlpha(_locked ? 0.5f : 1);
+  lockImg->SetEnabled(_locked);
+  return claimable;
+}
+
+void AchievementCategory::ShowValue(float value) {
+  const float share = _total > 0 ? std::clamp(value / static_cast<float>(_total), 0.f, 1.f) : 0;
+  progressFill->SetAnchors({0, 0}, {share, 1});
+  progressText->SetText(fmt::format("{}/{}", static_cast<int>(std::floor(value)), _total));
+}
+
+void AchievementCategory::SetState(bool active) {
+  bg->sprite = _locked      ? lockedBgSprite
+               : _completed ? inactiveCompletedBgSprite
+               : active     ? activeBgSprite
+                            : inactiveBgSprite;
+  glowImage->SetEnabled(active);
+}
+
+void AchievementCategory::Update() {
+  if (!_parent || _parent->IsHidden()) return;
+  if (_shown != _target) {
+    _shown += kSliderPace * Time::Delta();
+    if (_shown >= _target) {
+      _shown = _target;
+      if (std::exchange(_categoryCompleteAnim, false)) StartRoutine(CompleteAnimation());
+    }
+    ShowValue(_shown);
+    if (_shown >= static_cast<float>(_total) - 1)
+      sliderFill->color = Towards(kOrange, kGreen, _shown - static_cast<float>(_total - 1));
+  }
+  const float before = scaleProgress;
+  scaleProgress = std::clamp(scaleProgress + (heldDown ? -1 : 1) * kPressPace * Time::UnscaledDelta(), 0.f, 1.f);
+  if (scaleProgress != before)
+    node->SetLocalScale(kPressedScale + (_parent->categoryScale - kPressedScale) * scaleProgress);
+}
+
+void AchievementCategory::OnPointerClick(const PointerEvent& /*pointer*/) {
+  if (_parent && !_parent->BlockInput() && !_locked) _parent->CategoryClick(id);
+}
+
+void AchievementCategory::OnPointerDown(const PointerEvent& /*pointer*/) {
+  if (_parent && !_parent->BlockInput() && !_locked) heldDown = true;
+}
+
+void AchievementCategory::OnPointerUp(const PointerEvent& /*pointer*/) {
+  if (_parent && !_parent->BlockInput() && !_locked) heldDown = false;
+}
+
+Routine AchievementCategory::CompleteAnimation() {
+  node->SetAsLastSibling();
+  co_await NextFrame();
+  doneMark->node->SetActive(true);
+  for (float t = 0; t < 1; co_await NextFrame()) {
+    t = std::min(t + 3 * Time::Delta(), 1.f);
+    doneMark->node->SetLocalScale(1.5f * Eased(t));
+  }
+  for (float t = 0; t < 1; co_await NextFrame()) {
+    t = std::min(t + 9 * Time::Delta(), 1.f);
+    doneMark->node->SetLocalScale(1.5f - 0.5f * Eased(t));
+  }
+  UpdateProgress(false);
+  SetState(true);
+  _parent->CategoryCompletedAnimation();
+}
+
+// An achievement's row
+
+void Achievement::Init(AchievementUI* parent, AchievementProgress* progress, const AchievementDefinition* def,
+                       AchievementProgressItem* item) {
+  _parent = parent;
+  _progress = progress;
+  _definition = def;
+  _progressItem = item;
+  _id = def ? def->Id() : 0;
+  if (def) icon->sprite = def->Icon();
+  UpdateAchievement();
+  scaleNum = 0;
+  button->node->SetLocalScale(1);
+}
+
+void Achievement::StopAnimation() {
+  _animationRunning = false;
+  StopAllRoutines();
+}
+
+bool Achievement::IsClaimingAndCompleted() const {
+  return _animationRunning && _progressItem && _progressItem->Completed() && !_claimableState;
+}
+
+void Achievement::UpdateAchievement(bool /*isUpdate*/) {
+  if (!_progressItem || !_definition) return;
+  StopAnimation();
+  const AchievementDefinition& def = *_definition;
+  const AchievementProgressItem& item = *_progressItem;
+  const int c = item.CurrentProgress();
+  int k = def.StageByValue(c), p = def.StageProgressByValue(c), size = def.GetValue(k, false);
+  const bool claimable = def.IsClaimable(item.ClaimedProgress(), c);
+  if (claimable) {
+    k = item.ClaimedProgress() == 0 ? 0 : def.StageByValue(item.ClaimedProgress()) + 1;
+    size = p = def.GetValue(k, false);
+  } else if (p == 0 && c != 0 && k < def.MaxStage()) {
+    size = def.GetValue(++k, false);
+  }
+  const bool distance = _id == Core::AchievementGeneralDistanceId;
+  float shown = static_cast<float>(p);
+  if (distance) {
+    size /= 1000;
+    shown = std::floor(static_cast<float>(p) / 100) / 10;
+  }
+  description->color = Color::kWhite;
+  description->SetText(Format(def.LocalizedDescription(), size));
+  progressFill->SetAnchors({0, 0}, {size > 0 ? std::clamp(shown / static_cast<float>(size), 0.f, 1.f) : 0, 1});
+  sliderFill->color = claimable || item.Completed() ? kGreen : kOrange;
+  const bool doneLook = item.Completed() && !claimable;
+  doneMark->node->SetActive(doneLook);
+  button->node->SetActive(!doneLook);
+  rewardObj->node->SetActive(!doneLook);
+  _currentReward = def.GetRewardValue(k);
+  rewardText->SetText(Grouped(_currentReward));
+  if (!doneLook) {
+    button->SetInteractable(claimable);
+    buttonText->SetText(claimable  ? Loc::Get("mainmenu_reward_claim")
+                        : distance ? fmt::format("{:.1f} / {}", shown, size)
+                                   : fmt::format("{} / {}", p, size));
+    bg->sprite = claimable ? bgSpriteClaim : bgSpriteNormal;
+  } else {
+    bg->sprite = bgSpriteDone;
+  }
+  icon->rect->SetAnchoredY(def.TotalStages() < 2 ? 5 : 15);
+  currentStageText->SetText(fmt::format("{} {}", Loc::Get("label_level"), k + 1));
+  currentStageText->node->SetActive(def.TotalStages() > 1);
+  _claimableState = claimable;
+}
+
+void Achievement::ClaimAchievement() {
+  if (!_progressItem || !_definition || !_parent || _parent->BlockInput() || _animationRunning) return;
+  const AchievementDefinition& def = *_definition;
+  AchievementProgressItem& item = *_progressItem;
+  const int claimed = item.ClaimedProgress();
+  if (!def.IsClaimable(claimed, item.CurrentProgress())) return;
+  item.SetAsSeen();
+  const int stage = claimed == 0 ? 0 : def.StageByValue(claimed) + 1;
+  _claimableState = def.TotalStages() != stage + 1;
+  _parent->GiveCoins(_currentReward);
+  item.ClaimProgress(def.GetValue(stage, true));
+  _progress->SaveProgress();
+  _parent->AchievementsInCategoryComplete();
+  PlaySound(SoundType::AchievementClaim);
+  StartRoutine(ClaimAnimation(stage + 1 == def.TotalStages()));
+  scaleNum = 0;
+  button->node->SetLocalScale(1);
+}
+
+Routine Achievement::ClaimAnimation(bool last) {
+  _animationRunning = true;
+  button->SetInteractable(false);
+  for (float t = 0; t < 1; co_await NextFrame()) {
+    t = std::min(t + 4 * Time::Delta(), 1.f);
+    buttonText->color = Color::kWhite.WithAlpha(1 - t);
+    description->color = Color::kWhite.WithAlpha(last ? 1 : 1 - t);
+  }
+  if (last) {
+    doneMark->node->SetActive(true);
+    for (float t = 0; t < 1; co_await NextFrame()) {
+      t = std::min(t + 3 * Time::Delta(), 1.f);
+      rewardObj->tint = Color::kWhite.WithAlpha(1 - 2 * t);
+      doneMark->node->SetLocalScale(1.5f * Eased(t));
+    }
+    for (float t = 0; t < 1; co_await NextFrame()) {
+      t = std::min(t + 9 * Time::Delta(), 1.f);
+      doneMark->node->SetLocalScale(1.5f - 0.5f * Eased(t));
+    }
+    rewardObj->tint = Color::kWhite;
+  }
+  _animationRunning = false;
+  buttonText->color = Color::kWhite;
+  UpdateAchievement();
+  _parent->UpdateCurrentCategory();
+}
+
+void Achievement::ScaleButton() {
+  if (_claimableState && !_animationRunning) scaleNum = 2, scaleTimer = 0;
+}
+
+void Achievement::Update() {
+  if (scaleNum <= 0) return;
+  // Two pulses of the claim button, each up to 1.1 and back in 0.4 seconds.
+  scaleTimer += 5 * Time::Delta();
+  const float swing = std::sin(std::min(scaleTimer, 2.f) * Math::kPi / 2);
+  button->node->SetLocalScale(1 + 0.1f * std::abs(swing));
+  if (scaleTimer < 2) return;
+  scaleTimer = 0;
+  --scaleNum;
+  button->node->SetLocalScale(1);
+}
+
+// The screen
+
+void AchievementUI::OnFirstFrame() {
+  MenuWindow::OnFirstFrame();
+  if (MainMenu::Instance() && !_progress) SetupProgress(MainMenu::Instance()->GetAchievementProgress());
+}
+
+void AchievementUI::SetupProgress(AchievementProgress* progress) {
+  _progress = progress;
+  if (!_progress) return;
+  if (!_progress->save && !_progress->LoadProgress(false)) {
+    _progress->Create();
+    _progress->SaveProgress();
+  }
+  Deselect();
+}
+
+void AchievementUI::Place(UiRect& row, int index, float height, float scale) const {
+  const float h = (height + kRowGap) * scale;
+  row.SetAnchoredPosition({row.AnchoredPosition().x, -h / 2 - 15 - h * static_cast<float>(index)});
+}
+
+void AchievementUI::FitList(ScrollView& list, ScrollWithGradients* fades, float height, float scale, int count) const {
+  const float h = (height + kRowGap) * scale;
+  const float content = h * static_cast<float>(count) + kRowGap;
+  list.content->SetHeight(content);
+  if (fades) fades->GradientsActive(UiRect::Of(*list.node)->Size().y < content);
+}
+
+void AchievementUI::SetupAchievements(bool changeCategory) {
+  if (!_progress && MainMenu::Instance()) SetupProgress(MainMenu::Instance()->GetAchievementProgress());
+  if (!_progress) return;
+  int firstClaimable = -1;
+  if (_categoriesList.empty()) {
+    int number = 0;
+    for (const AchievementCategoryDefinition* category : Database::Achievements().AllCategories()) {
+      AchievementCategory& row = *achievementCategoryTemplate.Instantiate(achievementCategoriesScroll->content->node);
+      row.Init(this, number++, _progress, category->CategoryType());
+      _categoriesList.push_back(&row);
+    }
+    SortWith(_categoriesList,
+             [](const AchievementCategory* x, const AchievementCategory* y) { return CompareCategories(x, y); });
+    for (std::size_t i = 0; i < _categoriesList.size(); ++i) {
+      AchievementCategory& row = *_categoriesList[i];
+      row.SetId(static_cast<int>(i));
+      Place(*row.rect, static_cast<int>(i), categoryRowHeight, categoryScale);
+      row.node->SetActive(true);
+      row.node->SetAsFirstSibling();
+    }
+    FitList(*achievementCategoriesScroll, categoryFades, categoryRowHeight, categoryScale,
+            static_cast<int>(_categoriesList.size()));
+  }
+  for (std::size_t i = 0; i < _categoriesList.size(); ++i) {
+    if (_categoriesList[i]->UpdateProgress(false) && firstClaimable < 0) firstClaimable = static_cast<int>(i);
+  }
+  achievementCategoriesScroll->StopMovement();
+  if (changeCategory && !_categoriesList.empty()) {
+    const int remembered = MainMenu::Instance()->PreviousSelectedContext.id;
+    const int open = std::clamp(remembered > 0 ? remembered : std::max(firstClaimable, 0), 0,
+                                static_cast<int>(_categoriesList.size()) - 1);
+    CategoryClick(open);
+    UIExtensions::ScrollToCenter(*achievementCategoriesScroll, *_categoriesList[open]->rect, UIExtensions::kVertical);
+  }
+  if (Preferences::GetInt(kCategoriesLockedKey) == 1) Preferences::SetInt(kCategoriesLockedKey, 2);
+}
+
+void AchievementUI::CategoryClick(int id) {
+  if (!_progress || _categoriesList.empty() || id == _activeCategory || _blockInput) return;
+  if (id < 0 || id >= std::ssize(_categoriesList)) return;
+  if (_activeCategory >= 0 && _activeCategory < std::ssize(_categoriesList)) {
+    _categoriesList[_activeCategory]->SetState(false);
+    _categoriesList[_activeCategory]->UpdateProgress(false);
+  }
+  _activeCategory = id;
+  MainMenu::Instance()->PreviousSelectedContext.SetIDs(id, 0);
+  AchievementCategory& category = *_categoriesList[id];
+  category.SetState(true);
+
+  bool made = false;
+  std::vector<AchievementWrapper> wrappers;
+  for (const AchievementDefinition* def : Database::Achievements().GetAchievementsByCategory(category.CategoryType()))
+    wrappers.emplace_back(*def, ItemOf(*_progress, def->Id(), made));
+  SortWith(wrappers, CompareAchievements);
+  for (std::size_t i = 0; i < wrappers.size(); ++i) {
+    if (i >= _achievementsList.size()) {
+      _achievementsList.push_back(achievementTemplate.Instantiate(achievementsScroll->content->node));
+      Place(*_achievementsList[i]->rect, static_cast<int>(i), achievementRowHeight, 1);
+    }
+    Achievement& row = *_achievementsList[i];
+    row.node->name = fmt::format("achievement{}", i);
+    row.Init(this, _progress, &wrappers[i].Def(), &wrappers[i].ProgressItem());
+    row.node->SetActive(true);
+  }
+  if (made) _progress->SaveProgress();
+  _shownAchievements = static_cast<int>(wrappers.size());
+  FitList(*achievementsScroll, achievementFades, achievementRowHeight, 1, _shownAchievements);
+  for (std::size_t i = wrappers.size(); i < _achievementsList.size(); ++i) {
+    _achievementsList[i]->StopAnimation();
+    _achievementsList[i]->node->SetActive(false);
+    _achievementsList[i]->node->name = "disabled";
+  }
+  achievementsScroll->StopMovement();
+  achievementsScroll->SetVerticalPosition(1);
+  claimScaleTimer = 0;
+  PlaySound(SoundType::ButtonClick);
+}
+
+void AchievementUI::Deselect() {
+  if (_categoriesList.empty()) return;
+  if (_activeCategory >= 0 && _activeCategory < std::ssize(_categoriesList))
+    _categoriesList[_activeCategory]->SetState(false);
+  _activeCategory = -1;
+}
+
+void AchievementUI::Hide() {
+  MenuWindow::Hide();
+  Deselect();
+}
+
+void AchievementUI::BackClicked() {
+  if (!_blockInput) MenuWindow::BackClicked();
+}
+
+void AchievementUI::GiveCoins(int reward) { MainMenu::Instance()->GiveCoins(reward, true); }
+
+// The menu counts, so that a count is the same whether or not this screen has been made.
+void AchievementUI::UpdateAchievementProgress(int achievementId, bool save) {
+  MainMenu::Instance()->AchievementUpdate(achievementId, save);
+}
+
+void AchievementUI::CompleteAchievementStage(int achievementId, bool /*save*/) {
+  MainMenu::Instance()->AchievementCompleteStage(achievementId);
+}
+
+void AchievementUI::ResetAchievementStageProgress(int achievementId, bool /*save*/) {
+  MainMenu::Instance()->AchievementStageReset(achievementId);
+}
+
+void AchievementUI::AchievementsInCategoryComplete() {
+  if (!_progress || _categoriesList.empty() || _blockInput || _activeCategory < 0) return;
+  for (int i = 0; i < _shownAchievements; ++i) {
+    const Achievement& row = *_achievementsList[i];
+    const AchievementProgressItem* item = row.ProgressItem();
+    if (!item || !item->Completed() || row.Definition()->IsClaimable(item->ClaimedProgress(), item->CurrentProgress()))
+      return;
+  }
+  _blockInput = true;
+}
+
+void AchievementUI::UpdateCurrentCategory() {
+  if (_activeCategory >= 0 && _activeCategory < std::ssize(_categoriesList))
+    _categoriesList[_activeCategory]->UpdateProgress(true);
+  MainMenu::Instance()->SetAchievementsMark(true);
+}
+
+int AchievementUI::ClaimAnimationsRunning() const {
+  int running = 0;
+  for (int i = 0; i < _shownAchievements && i < std::ssize(_achievementsList); ++i)
+    running += _achievementsList[i]->IsClaimingAndCompleted() ? 1 : 0;
+  return running;
+}
+
+void AchievementUI::CategoryCompletedAnimation() {
+  _blockInput = true;
+  StartRoutine(MoveCategories());
+}
+
+Routine AchievementUI::MoveCategories() {
+  SortWith(_categoriesList,
+           [](const AchievementCategory* x, const AchievementCategory* y) { return CompareCategories(x, y); });
+  co_await Seconds(kMoveWait);
+  const float h = (categoryRowHeight + kRowGap) * categoryScale;
+  int selected = _activeCategory;
+  std::vector<std::pair<float, float>> moves;
+  for (std::size_t i = 0; i < _categoriesList.size(); ++i) {
+    const float from = -h / 2 - 15 - h * static_cast<float>(_categoriesList[i]->Id());
+    const float to = -h / 2 - 15 - h * static_cast<float>(i);
+    moves.emplace_back(from, to);
+    if (_categoriesList[i]->Id() == _activeCategory) selected = static_cast<int>(i);
+  }
+  for (float t = 0; t < 1; co_await NextFrame()) {
+    t = std::min(t + Time::Delta() / kMoveTime, 1.f);
+    for (std::size_t i = 0; i < _categoriesList.size(); ++i)
+      _categoriesList[i]->rect->SetAnchoredY(moves[i].first + (moves[i].second - moves[i].first) * Eased(t));
+  }
+  for (std::size_t i = 0; i < _categoriesList.size(); ++i) {
+    _categoriesList[i]->SetId(static_cast<int>(i));
+    Place(*_categoriesList[i]->rect, static_cast<int>(i), categoryRowHeight, categoryScale);
+    _categoriesList[i]->node->SetAsFirstSibling();
+  }
+  _activeCategory = selected;
+  MainMenu::Instance()->PreviousSelectedContext.SetIDs(selected, 0);
+  _blockInput = false;
+}
+
+void AchievementUI::Update() {
+  if (IsHidden()) return;
+  if (claimScaleTimer <= 0) {
+    for (int i = 0; i < _shownAchievements; ++i) _achievementsList[i]->ScaleButton();
+  }
+  claimScaleTimer += Time::Delta();
+  if (claimScaleTimer > kPulseEvery) claimScaleTimer = 0;
+}
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/pointer.h"
+#include "menus/screens.h"
+#include "players/catalogues/picture.h"
+
+namespace Engine {
+class Button;
+class ScrollView;
+class UiText;
+}  // namespace Engine
+
+namespace Torvesk::Kestrova {
+
+class AchievementDefinition;
+class AchievementProgress;
+class AchievementUI;
+class ScrollWithGradients;
+enum class AchievementCategoryType;
+struct AchievementProgressItem;
+
+/// One category of achievements: how many of them are done, and a badge while one waits to be claimed.
+class AchievementCategory : public UiComponent, public ClickHandler, public PressHandler {
+ public:
+  static constexpr Color kOrange = Color::Bytes(246, 146, 30), kGreen = Color::Bytes(0, 145, 69);
+
+  static std::string GetCategoryName(AchievementCategoryType type);
+
+  void OnPointerClick(const PointerEvent& pointer) override;
+  void OnPointerDown(const PointerEvent& pointer) override;
+  void OnPointerUp(const PointerEvent& pointer) override;
+  void Update() override;
+
+  void Init(AchievementUI* parent, int id, AchievementProgress* progress, AchievementCategoryType type);
+  void Default();
+  /// Whether any of its achievements can be claimed.
+  bool UpdateProgress(bool isUpdate);
+  void SetState(bool active);
+  int Id() const { return id; }
+  void SetId(int value) { id = value; }
+  AchievementCategoryType CategoryType() const { return categoryType; }
+  bool Completed() const { return _completed; }
+  bool IsLocked() const { return _locked; }
+
+  Ref<UiImage> bg, glowImage, sliderFill, lockImg;
+  Ref<UiText> nameText, progressText;
+  Ref<UiRect> progressFill, doneMark;
+  Ref<Node> notificationObject;
+  SpritePtr activeBgSprite, inactiveBgSprite, lockedBgSprite, inactiveCompletedBgSprite;
+
+ private:
+  Routine CompleteAnimation();
+  void ShowValue(float value);
+
+  Ref<AchievementUI> _parent;
+  int id = 0;
+  AchievementCategoryType categoryType{};
+  AchievementProgress* _progress = nullptr;
+  bool _completed = false, _locked = false, _categoryCompleteAnim = false, heldDown = false;
+  int _total = 0;
+  float _shown = 0, _target = 0, scaleProgress = 1;
+};
+
+/// One achievement of the selected category, its current stage and its claim.
+class Achievement : public UiComponent {
+ public:
+  static constexpr Color kOrange = AchievementCategory::kOrange, kGreen = AchievementCategory::kGreen;
+
+  void Update() override;
+  void Init(AchievementUI* parent, AchievementProgress* progress, const AchievementDefinition* def,
+            AchievementProgressItem* item);
+  void UpdateAchievement(bool isUpdate = false);
+  void ClaimAchievement();
+  bool IsClaimingAndCompleted() const;
+  void StopAnimation();
+  void ScaleButton();
+  const AchievementDefinition* Definition() const { return _definition; }
+  AchievementProgressItem* ProgressItem() const { return _progressItem; }
+
+  Ref<UiImage> bg, icon, sliderFill;
+  Ref<UiText> description, rewardText, currentStageText, buttonText;
+  Ref<UiRect> rewardObj, progressFill, doneMark;
+  Ref<Button> button;
+  SpritePtr bgSpriteNormal, bgSpriteClaim, bgSpriteDone;
+
+ private:
+  Routine ClaimAnimation(bool last);
+
+  Ref<AchievementUI> _parent;
+  AchievementProgress* _progress = nullptr;
+  const AchievementDefinition* _definition = nullptr;
+  AchievementProgressItem* _progressItem = nullptr;
+  int _id = 0, _currentReward = 0;
+  bool _animationRunning = false, _claimableState = false;
+  int scaleNum = 0;
+  float scaleTimer = 0;
+};
+
+/// The achievements by category, and the menu's way of counting them outside matches.
+class AchievementUI : public AchievementsScreen {
+ public:
+  static constexpr const char* kCategoriesLockedKey = "achievementCategoriesLocked";
+
+  void OnFirstFrame() override;
+  void Update() override;
+  void Hide() override;
+  void BackClicked() override;
+
+  void SetupProgress(AchievementProgress* progress);
+  void SetupAchievements(bool changeCategory) override;
+  void UpdateAchievementProgress(int achievementId, bool save) override;
+  void CompleteAchievementStage(int achievementId, bool save) override;
+  void ResetAchievementStageProgress(int achievementId, bool save) override;
+  void CategoryClick(int id);
+  void Deselect();
+  void GiveCoins(int reward);
+  void AchievementsInCategoryComplete();
+  void UpdateCurrentCategory();
+  int ClaimAnimationsRunning() const;
+  void CategoryCompletedAnimation();
+  bool BlockInput() const { return _blockInput; }
+  void SetBlockInput(bool block) { _blockInput = block; }
+  int ActiveCategory() const { return _activeCategory; }
+
+  Prefab<AchievementCategory> achievementCategoryTemplate;
+  Prefab<Achievement> achievementTemplate;
+  float categoryRowHeight = 150, achievementRowHeight = 170, categoryScale = 0.9f;
+  Ref<ScrollView> achievementCategoriesScroll, achievementsScroll;
+  Ref<ScrollWithGradients> categoryFades, achievementFades;
+
+ private:
+  void Place(UiRect& row, int index, float height, float scale) const;
+  void FitList(ScrollView& list, ScrollWithGradients* fades, float height, float scale, int count) const;
+  Routine MoveCategories();
+
+  AchievementProgress* _progress = nullptr;
+  std::vector<Ref<AchievementCategory>> _categoriesList;
+  std::vector<Ref<Achievement>> _achievementsList;
+  int _activeCategory = -1;
+  int _shownAchievements = 0;
+  bool _blockInput = false;
+  float claimScaleTimer = 0;
+};
+
+}  // namespace Torvesk::Kestrova

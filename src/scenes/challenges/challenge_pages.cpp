@@ -1,0 +1,310 @@
+#include "scenes/challenges/challenge_pages.h"
+
+#include "challenges/model/trophy_database.h"
+#include "challenges/ui/achievements_ui.h"
+#include "challenges/ui/daily_quests_ui.h"
+#include "challenges/ui/trophies.h"
+#include "core/database.h"
+#include "core/widgets/effects.h"
+#include "engine/assets/assets.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/scroll_view.h"
+#include "menus/widgets/scrolling.h"
+#include "scenes/core/sparks.h"
+#include "scenes/menus/menu_kit.h"
+
+namespace Torvesk::Kestrova::Prefabs {
+namespace {
+
+using namespace Kit;
+
+// The trophy room, in canvas units.
+constexpr float kShelfHeight = 620, kRowWidth = 420, kModelScale = 800;
+constexpr int kTrophyRecords = 19;
+constexpr float kTabWidth = 400, kTabHeight = 84;
+
+// The daily quests.
+constexpr float kQuestHeight = 170, kStripHeight = 300;
+// The achievements.
+constexpr float kCategoryHeight = 150, kAchievementHeight = 170, kCategoryWidth = 620;
+
+Ref<Trophy> TrophyRow(Node& parent, int id) {
+  const TrophyDefinition* record = Database::Trophies().GetTrophyById(id);
+  auto& row =
+      *Add<Trophy>(parent, At::Left(0, 40, kRowWidth, kShelfHeight).Pivot(Align::Center), fmt::format("trophy_{}", id));
+  row.id = id;
+  UiRect* stand = Box(&row, At::Bottom(0, 150, 0, 0), "stand");
+  row.material = stand->node->AddChild<MeshRenderer>("model");
+  row.material->sortingOrder = MenuOrder::kSection + 2;
+  if (record) {
+    row.material->mesh = record->Mesh();
+    row.material->SetMaterial(record->Material());
+  }
+  row.trophyTransform = row.material->node;
+  row.trophyTransform->SetLocalScale(kModelScale);
+  row.particles = SparkBurst(stand, Align::Center, kGold);
+  row.particles->node->SetActive(false);
+  row.nazov = Heading(&row, At::BottomStrip(20, 110), {}, {.size = 40, .shadow = true});
+  if (record) row.SetTitle(record->Title());
+  row.openCurve = Curve({{0, 0}, {0.8f, 1.05f}, {1, 1}});
+  return &row;
+}
+
+Ref<TrophySeparator> Separator(Node& parent) {
+  auto& separator = *Add<TrophySeparator>(parent, At::Left(0, 0, 4, 0).Pivot(Align::Center), "separator");
+  separator.rect->SetAnchors({0, 0}, {0, 1});
+  Solid(&separator, At::Fill(), kHairline);
+  separator.text = Heading(&separator, At::Top(0, 40, 600, 70).Pivot(Align::Center), {}, {.size = 40, .color = kGold});
+  return &separator;
+}
+
+Ref<Button> TrophyTab(Node& parent) {
+  const ButtonParts tab = Tab(parent, At::Top(0, 0, kTabWidth, kTabHeight).Pivot(Align::Center).Named("tab"), {});
+  UiImage* lit = Surface(tab, At::Fill(), TabSprite(true));
+  lit->lean = tab.face->lean;
+  lit->node->SetSiblingIndex(0);
+  Effects* badge = Badge(tab)->node->Add<Effects>();
+  badge->scalePingPong = true;
+  badge->node->SetActive(false);
+  Animate(tab,
+          {Clip("active", 0.15f).Fade(lit, 0, 1).Scale(tab, 1, 1.06f),
+           Clip("activeInstant").Fade(lit, 1, 1).Scale(tab, 1.06f, 1.06f),
+           Clip("inactive", 0.15f).Fade(lit, 1, 0).Scale(tab, 1.06f, 1),
+           Clip("inactiveInstant").Fade(lit, 0, 0).Scale(tab, 1, 1)},
+          "inactiveInstant");
+  return tab;
+}
+
+Ref<Button> ClaimButton(Node& parent) {
+  const ButtonParts claim =
+      PrimaryButton(parent, At::Center(0, 0, 320, kButtonHeight).Named("claim"), "mainmenu_reward_claim", kGold);
+  claim->node->Add<Effects>()->scalePingPong = true;
+  return claim;
+}
+
+void AddGlints(TrophyLights& lights, Widget shelf) {
+  constexpr std::array kGroups{kGold, kCyan, kLime};
+  for (std::size_t group = 0; group < kGroups.size(); ++group) {
+    for (int i = 0; i < 3; ++i) {
+      UiImage* glint = Kit::Picture(shelf, At::Top(-700 + 700 * static_cast<float>(i) + 120 * group, 60, 900, 900),
+                                    RaysSprite(), kGroups[group].WithAlpha(0.5f));
+      glint->node->SetLocalScale({0, 0, 1});
+      lights.lights[group].push_back(glint->node);
+    }
+  }
+}
+
+// Quests
+
+Ref<DailyQuestReward> RewardTile(Node& parent) {
+  auto& tile = *Add<DailyQuestReward>(parent, At::Left(0, 0, DailyQuestReward::kClosedWidth, 230), "reward_tile");
+  tile.bg = Surface(&tile, At::Fill(), nullptr);
+  tile.activeBgSprite = PlateSprite({.fill = Color::Hex(0x1F6BE0), .edge = kLime, .edgeWidth = 5, .radius = 16});
+  tile.inactiveBgSprite = PlateSprite({.fill = kRow, .edge = kHairline, .edgeWidth = 4, .radius = 16});
+  tile.completedBgSprite = PlateSprite({.fill = kPanel, .edge = kMint, .edgeWidth = 4, .radius = 16});
+  tile.coinSprite = Art("ui/kit/coin.png");
+  tile.kitPlaceholderSprite = IconSprite("checkroom");
+  tile.icon = Kit::Picture(&tile, At::Center(0, 0, 140, 140));
+  tile.coinsText = Heading(&tile, At::TopStrip(8, 50), {}, {.size = 36, .color = kGold});
+  tile.progressCanvas = Box(&tile, At::BottomStrip(8, 50), "progress");
+  tile.progressText = Label(tile.progressCanvas, At::Fill(), {}, {.size = 32});
+  tile.doneGroup = Disc(&tile, At::BottomRight(8, 8, 64, 64), kMint)->rect;
+  Icon(tile.doneGroup, At::Fill(10), "check", kNight);
+  return &tile;
+}
+
+Ref<DailyQuestArrows> ArrowGroup(Node& parent) {
+  auto& group = *Add<DailyQuestArrows>(parent, At::Left(0, 0, 120, 80), "arrows");
+  for (int i = 0; i < 3; ++i) group.arrows.push_back(Icon(&group, At::Left(i * 34.f, 0, 60, 60), "chevron_right"));
+  return &group;
+}
+
+Ref<UiRect> ComingSoon(Node& parent) {
+  UiImage* plate = Plate(parent, At::Left(0, 0, 300, 230).Named("coming_soon"), kRow, 16);
+  Body(plate, At::Fill(16), "quest_coming_soon", {.size = 34});
+  return plate->rect;
+}
+
+DailyQuest* QuestRow(DailyQuestsUI& screen, Widget list, int slot) {
+  auto& row = *Add<DailyQuest>(list, At::Row(slot, kQuestHeight, 18), fmt::format("quest_{}", slot + 1));
+  Plate(&row, At::Fill(), kRow, 14);
+  row.icon = Kit::Picture(Disc(&row, At::Left(20, 0, 120, 120), kPanel), At::Fill(18));
+  row.title = Heading(&row, At::Fill(160, 14, 420, 100), {}, {.size = 40, .align = Align::Left});
+  row.description = Body(&row, At::Fill(160, 64, 420, 50), {}, {.size = 30, .align = Align::Left});
+  row.progressGroup = Box(&row, At::BottomStrip(14, 36).Inset(160, 0, 420, 0), "progress");
+  UiImage* track = Plate(row.progressGroup, At::Fill(0, 0, 180, 0), kNight, 18);
+  row.sliderFill = Plate(track, At::Fill(), DailyQuest::kOrange, 18);
+  row.progressFill = row.sliderFill->rect;
+  row.progressText = Label(row.progressGroup, At::Right(0, 0, 170, 36), {}, {.size = 28, .align = Align::Right});
+  row.buttonsGroup = Box(&row, At::Right(20, 0, 380, 130), "buttons");
+  Kit::Picture(row.buttonsGroup, At::Left(0, 20, 50, 50), Art("ui/kit/coin.png"));
+  row.rewardText = Heading(row.buttonsGroup, At::Left(56, 20, 110, 60), {}, {.size = 38, .align = Align::Left});
+  const ButtonParts claim =
+      PrimaryButton(row.buttonsGroup, At::Right(0, 0, 210, 100).Named("claim"), "mainmenu_reward_claim");
+  claim.OnClick(&row, [&row] { row.ClaimDailyQuest(false); });
+  row.claimButton = claim;
+  row.doneGroup = Box(&row, At::Right(20, 0, 380, 130), "done");
+  row.doneCheckMark = Icon(Disc(row.doneGroup, At::Right(80, 0, 110, 110), kPanel), At::Fill(12), "check_circle");
+  row.doneGroup->tint = kWhite.WithAlpha(0);
+  (void)screen;
+  return &row;
+}
+
+void AddConfirm(DailyQuestsUI& screen, Widget parent) {
+  UiImage* shade = Solid(parent, At::Fill().Named("kit_confirm"), kNight.WithAlpha(0.85f));
+  shade->catchesPointers = true;
+  auto& window = *shade->node->Add<DailyQuestsConfirmWindow>();
+  window.panel = shade->node;
+  UiImage* panel = Panel(shade, At::Center(0, 0, 900, 720));
+  panel->catchesPointers = true;
+  window.title = Title(panel, At::TopStrip(30, 90, 40), {}, {.size = 56});
+  window.type = Label(panel, At::TopStrip(120, 50, 40), {}, {.size = 32, .color = kSecondary});
+  window.logo = Kit::Picture(panel, At::Top(0, 190, 260, 260));
+  window.specialText = Body(panel, At::TopStrip(470, 90, 50), {}, {.size = 32});
+  PrimaryButton(panel, At::Bottom(0, 36, 380, kButtonHeight).Named("ok"), "label_ok")
+      .OnClick(&window, &DailyQuestsConfirmWindow::ButtonClicked);
+  window.animator =
+      Animate(shade,
+              {Clip("rest").Fade(panel, 0, 0),
+               Clip("show", 0.3f).PopIn(panel).Then("ShowEvent", &window, &DailyQuestsConfirmWindow::ShowEvent),
+               Clip("hide", 0.2f).FadeOut(panel).Then("HideEvent", &window, &DailyQuestsConfirmWindow::HideEvent)},
+              "rest");
+  shade->node->SetActive(false);
+  screen.confirmWindow = &window;
+}
+
+// Achievements
+
+Ref<AchievementCategory> CategoryRow(Node& parent) {
+  auto& row = *Add<AchievementCategory>(parent, At::Top(0, 0, kCategoryWidth, kCategoryHeight).Pivot(Align::Center),
+                                        "category");
+  row.activeBgSprite = PlateSprite({.fill = Color::Hex(0x1F6BE0), .edge = kLime, .edgeWidth = 5, .radius = 16});
+  row.inactiveBgSprite = PlateSprite({.fill = kRow, .edge = kHairline, .edgeWidth = 4, .radius = 16});
+  row.lockedBgSprite = PlateSprite({.fill = kNight, .edge = kHairline, .edgeWidth = 4, .radius = 16});
+  row.inactiveCompletedBgSprite = PlateSprite({.fill = kPanel, .edge = kMint, .edgeWidth = 4, .radius = 16});
+  row.glowImage = Glow(&row, At::Fill(-30), kLime.WithAlpha(0.35f));
+  row.bg = Surface(&row, At::Fill(), row.inactiveBgSprite);
+  row.bg->catchesPointers = true;
+  row.nameText = Heading(&row, At::Fill(30, 14, 120, 70), {}, {.size = 44, .align = Align::Left});
+  UiImage* track = Plate(&row, At::BottomStrip(24, 34).Inset(30, 0, 170, 0), kNight, 17);
+  row.sliderFill = Plate(track, At::Fill(), AchievementCategory::kOrange, 17);
+  row.progressFill = row.sliderFill->rect;
+  row.progressText = Label(&row, At::BottomRight(30, 14, 130, 50), {}, {.size = 32, .align = Align::Right});
+  row.lockImg = Icon(&row, At::Right(30, 10, 70, 70), "lock");
+  row.doneMark = Disc(&row, At::TopRight(24, 14, 70, 70), kMint)->rect;
+  Icon(row.doneMark, At::Fill(12), "check", kNight);
+  row.notificationObject = Badge(&row)->node;
+  return &row;
+}
+
+Ref<Achievement> AchievementRow(Node& parent) {
+  auto& row = *Add<Achievement>(parent, At::Top(0, 0, 1100, kAchievementHeight).Pivot(Align::Center), "achievement");
+  row.rect->SetAnchors({0, 1}, {1, 1});
+  row.rect->SetSizeDelta({-40, kAchievementHeight});
+  row.bgSpriteNormal = PlateSprite({.fill = kRow, .radius = 16});
+  row.bgSpriteClaim = PlateSprite({.fill = Color::Hex(0x1F6BE0), .edge = kLime, .edgeWidth = 5, .radius = 16});
+  row.bgSpriteDone = PlateSprite({.fill = kPanel, .edge = kMint, .edgeWidth = 4, .radius = 16});
+  row.bg = Surface(&row, At::Fill(), row.bgSpriteNormal);
+  row.icon = Kit::Picture(Disc(&row, At::Left(20, 0, 120, 120), kPanel), At::Fill(20));
+  row.currentStageText =
+      Caption(&row, At::TopLeft(160, 12, 300, 40), {}, {.size = 28, .color = kGold, .align = Align::Left});
+  row.description = Body(&row, At::Fill(160, 46, 400, 54), {}, {.size = 32, .align = Align::Left});
+  UiImage* track = Plate(&row, At::BottomStrip(20, 32).Inset(160, 0, 400, 0), kNight, 16);
+  row.sliderFill = Plate(track, At::Fill(), Achievement::kOrange, 16);
+  row.progressFill = row.sliderFill->rect;
+  row.rewardObj = Box(&row, At::Right(250, 0, 140, 80), "reward");
+  Kit::Picture(row.rewardObj, At::Left(0, 0, 50, 50), Art("ui/kit/coin.png"));
+  row.rewardText =
+      Heading(row.rewardObj, At::Fill(56, 0, 0, 0), {}, {.size = 36, .color = kGold, .align = Align::Left});
+  const ButtonParts claim = PrimaryButton(&row, At::Right(24, 0, 220, 100).Named("claim"), {});
+  claim.OnClick(&row, &Achievement::ClaimAchievement);
+  row.button = claim;
+  row.buttonText = claim.label;
+  row.doneMark = Disc(&row, At::Right(80, 0, 100, 100), kMint)->rect;
+  Icon(row.doneMark, At::Fill(12), "check", kNight);
+  return &row;
+}
+
+}  // namespace
+
+void ProvideTrophyRows() {
+  for (int id = 1; id <= kTrophyRecords; ++id) {
+    Assets::ProvidePrefab<Trophy>(fmt::format("Trophies/Row_{}", id),
+                                  [id](Node& parent) { return TrophyRow(parent, id); });
+  }
+}
+
+void BuildTrophyRoomScene(Node& root) {
+  Light* light = root.AddChild<Light>("shelf_light");
+  light->node->SetLocalEulerAngles({20, 25, 0});
+  const WindowParts<Trophies3> page = MenuPage<Trophies3>(root, "trophy_room", MenuOrder::kSection);
+  Trophies3& room = *page.window;
+  UiImage* backdrop = Surface(page, At::Fill().Named("shelf"), Art("ui/menus/background.png"), {0.55f, 0.55f, 0.7f});
+  backdrop->mode = UiImage::Mode::Covering;
+  backdrop->catchesPointers = true;
+  backdrop->node->SetAsFirstSibling();
+  UiRect* shelf = Box(page.content, At::Fill(0, kHeaderHeight + 120, 0, 40), "shelf");
+  Slab(shelf, At::BottomStrip(150, 30), kHairline);
+  Slab(shelf, At::BottomStrip(120, 30), kNight);
+  AddGlints(*shelf->node->Add<TrophyLights>(), shelf);
+  auto* list = List(shelf, At::Fill(), Scrolls::Horizontally);
+  list->content->SetPivot({0, 0.5f});
+  room.scrollRect = list;
+  room.tabButtonTemplate = TrophyTab;
+  room.tabButtonWidth = kTabWidth;
+  room.claimButtonTemplate = ClaimButton;
+  room.claimButtonPosition = {0, -kShelfHeight / 2 + 80};
+  room.separatorTemplate = Separator;
+  // The tabs hang from the top, under the bar.
+  room.tabButtonY = -(kHeaderHeight + 70);
+}
+
+DailyQuestsUI* DailyQuestsPage(Widget parent) {
+  const WindowParts<DailyQuestsUI> page = MenuPage<DailyQuestsUI>(parent, "daily_quests");
+  DailyQuestsUI& screen = *page.window;
+  UiRect* area = Box(page.content, At::Page(), "area");
+  UiRect* rows = Box(area, At::Fill(0, 0, 0, kStripHeight + 40), "quests");
+  for (int slot = 0; slot < 3; ++slot) screen.dailyQuests.push_back(QuestRow(screen, rows, slot));
+  screen.timerText = Caption(area, At::TopRight(0, -40, 500, 40), {}, {.align = Align::Right});
+
+  UiImage* strip = Panel(area, At::BottomStrip(0, kStripHeight).Named("track"));
+  screen.rewardsCanvasGroup = strip->rect;
+  Heading(strip, At::TopStrip(10, 50, 30), "quest_track_title", {.size = 36, .align = Align::Left});
+  auto* track = List(strip, At::Fill(20, 60, 20, 10), Scrolls::Horizontally);
+  screen.rewardsScrollRect = track;
+  screen.rewardsLayoutGroup = Box(track->content, At::Fill(), "layout");
+  screen.rewardsLayoutGroup->SetPivot({0, 0.5f});
+  screen.rewardTemplate = RewardTile;
+  screen.arrowTemplate = ArrowGroup;
+  screen.comingSoonTemplate = ComingSoon;
+  AddConfirm(screen, page.content);
+  return &screen;
+}
+
+AchievementUI* AchievementsPage(Widget parent) {
+  const WindowParts<AchievementUI> page = MenuPage<AchievementUI>(parent, "achievements");
+  AchievementUI& screen = *page.window;
+  UiRect* area = Box(page.content, At::Page(), "area");
+  auto* categories = List(area, At::LeftStrip(0, kCategoryWidth + 40));
+  screen.achievementCategoriesScroll = categories;
+  screen.categoryFades = AddEdgeFades(*categories, kNight);
+  auto* achievements = List(area, At::Fill(kCategoryWidth + 80, 0, 0, 0));
+  screen.achievementsScroll = achievements;
+  screen.achievementFades = AddEdgeFades(*achievements, kNight);
+  screen.achievementCategoryTemplate = CategoryRow;
+  screen.achievementTemplate = AchievementRow;
+  screen.categoryRowHeight = kCategoryHeight;
+  screen.achievementRowHeight = kAchievementHeight;
+  return &screen;
+}
+
+void DressQuestsButton(DailyQuestsMenuButton& button, Widget face) {
+  button.checkMarkSprite = IconSprite("check_circle");
+  button.circleSprite = DiscSprite();
+  for (int i = 0; i < 3; ++i)
+    button.images.push_back(Kit::Picture(face, At::Bottom(-34 + 34.f * i, -14, 26, 26), button.circleSprite));
+}
+
+}  // namespace Torvesk::Kestrova::Prefabs

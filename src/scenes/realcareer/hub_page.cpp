@@ -1,0 +1,511 @@
+#include "engine/assets/assets.h"
+#include "menus/game_mode_wrapper.h"
+#include "menus/main_menu.h"
+#include "players/catalogues/player_database.h"
+#include "realcareer/ui/real_career_main.h"
+#include "realcareer/ui/real_career_objectives.h"
+#include "realcareer/ui/real_career_popups.h"
+#include "realcareer/ui/real_career_statistics.h"
+#include "realcareer/ui/real_career_ui.h"
+#include "scenes/realcareer/hub_kit.h"
+#include "scenes/realcareer/screens.h"
+#include "scenes/season/tables.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using HubKit::kAccent;
+
+constexpr float kTabsHeight = 96;
+constexpr float kCardTitleHeight = 80;
+constexpr float kFormSize = 46;
+constexpr float kChipHeight = 150;
+constexpr Color kMarkTrack = Color::Hex(0x0E1A3D);
+
+std::shared_ptr<Sprite> PageBackground() { return Kit::Art("ui/menus/background.png"); }
+
+template <class T>
+T* AddPage(RealCareerUI* hub, Kit::Widget parent, std::string_view name, RealCareerSubscenes type) {
+  const HubKit::Part part = HubKit::HiddenPart(parent, At::Page(), name);
+  T* page = part.canvas->node->Add<T>();
+  page->canvas = part.canvas;
+  page->raycaster = part.raycaster;
+  page->type = type;
+  page->bgSprite = PageBackground();
+  hub->subscenes.push_back(page);
+  return page;
+}
+
+UiRect* ContentOf(RealCareerSubsceneUI* page) { return UiRect::Of(page->node->Child(0)); }
+
+// The main page
+
+RealCareerNextMatchTeam* CardSide(Kit::Widget card, float left, float right, Ref<UiText>& name) {
+  // Centred in the card, however tall the screen makes it.
+  UiRect* side = Kit::Box(card, At::Share(left, 0.5f, right, 0.5f).Inset(0, -230, 0, -230).Moved(0, -20), "side");
+  auto* team = side->node->Add<RealCareerNextMatchTeam>();
+  Kit::Glow(side, At::Top(0, -10, 360, 330), Kit::kWhite.WithAlpha(0.16f));
+  team->logo = Kit::Picture(side, At::Top(0, 20, 260, 260));
+  name = Kit::Heading(side, At::Top(0, 294, 460, 64), {}, {.size = 42});
+  const HubKit::FormBadges form = HubKit::Form(side, At::Top(0, 376, 300, kFormSize), kFormSize);
+  team->_forms = form.badges;
+  team->look.winSprite = HubKit::FormSprite(HubKit::kWin);
+  team->look.drawSprite = HubKit::FormSprite(HubKit::kDraw);
+  team->look.lossSprite = HubKit::FormSprite(HubKit::kLoss);
+  return team;
+}
+
+UiText* Chip(Kit::Widget parent, const Place& place, const char* key) {
+  UiImage* chip = Kit::Panel(parent, place, {.fill = Kit::kRow, .edge = Kit::kHairline});
+  Kit::Caption(chip, At::TopStrip(14, 40), key, {.size = 30});
+  return Kit::Title(chip, At::Fill(12, 54, 12, 10), {}, {.size = 72, .color = kAccent});
+}
+
+void AddObjectiveMarks(RealCareerMainUI* page, Kit::Widget parent, const Place& place) {
+  const Kit::ButtonParts panel = Kit::Tappable(Kit::Panel(parent, place, {.fill = Kit::kRow, .edge = Kit::kHairline}));
+  panel->node->name = "objectives";
+  panel.OnClick(page, &RealCareerMainUI::SeasonObjectivesClicked);
+  Kit::Caption(panel, At::TopStrip(14, 40), "label_season_objectives", {.size = 30});
+  page->checkMarkSprite = Kit::IconSprite("check_circle");
+  page->circleSprite = Kit::DiscSprite();
+  constexpr int kMarks = RealCareerSeasonObjectivesDatabase::kObjectivesPerSeason;
+  UiRect* marks = Kit::Box(panel, At::Fill(20, 64, 20, 16), "marks");
+  for (int i = 0; i < kMarks; ++i) {
+    UiRect* row = Kit::Box(marks, At::Cell(i, 1, kMarks, 8), "mark");
+    Kit::Disc(row, At::Left(0, 0, 56, 56), kMarkTrack);
+    page->objectivesImages.push_back(Kit::Picture(row, At::Left(6, 0, 44, 44), page->circleSprite));
+    page->objectivesTexts.push_back(Kit::Body(row, At::Fill(72, 0, 0, 0), {}, {.size = 28, .align = Align::Left}));
+  }
+  page->objectivesMark = Kit::Badge(panel)->node;
+}
+
+void AddMainPage(RealCareerUI* hub, Kit::Widget parent) {
+  auto* page = AddPage<RealCareerMainUI>(hub, parent, "main", RealCareerSubscenes::Main);
+  UiRect* content = ContentOf(page);
+  constexpr float kCardShare = 0.64f;
+  const float buttons = Kit::kButtonHeight + Kit::kGap;
+
+  UiImage* card = Tables::MatchPanel(content, At::Share(0, 0, kCardShare, 1).Inset(0, 0, Kit::kGap / 2, buttons));
+  card->node->name = "next_match";
+  Kit::Heading(card, At::TopStrip(18, 56), "season_next_match", {.size = 40, .color = kAccent});
+  page->homeTeam = CardSide(card, 0, 0.42f, page->homeName);
+  page->awayTeam = CardSide(card, 0.58f, 1, page->awayName);
+  UiRect* middle = Kit::Box(card, At::Share(0.4f, 0.5f, 0.6f, 0.5f).Inset(0, -90, 0, -60), "middle");
+  Kit::Title(middle, At::TopStrip(0, 96), "game_versus", {.size = 84});
+  page->roundText = Kit::Caption(middle, At::BottomStrip(0, 48), {}, {.size = 34});
+
+  UiRect* side = Kit::Box(content, At::Share(kCardShare, 0, 1, 1).Inset(Kit::kGap / 2, 0, 0, buttons), "side");
+  UiRect* chips = Kit::Box(side, At::TopStrip(0, kChipHeight), "chips");
+  page->leagueNum = Chip(chips, At::Cell(0, 2), "label_league");
+  page->positionNum = Chip(chips, At::Cell(1, 2), "label_place");
+  UiImage* week =
+      Kit::Panel(side, At::TopStrip(kChipHeight + Kit::kGap, 96), {.fill = Kit::kRow, .edge = Kit::kHairline});
+  week->node->name = "week";
+  page->weekText = Kit::Heading(week, At::Fill(16, 0, 16, 0), {}, {.size = 44});
+  AddObjectiveMarks(page, side, At::Fill(0, kChipHeight + 96 + 2 * Kit::kGap, 0, 0));
+
+  UiRect* row = Kit::Box(content, At::BottomStrip(0, Kit::kButtonHeight, Kit::kOverhang), "buttons");
+  const float third = 1.0f / 3 * 0.68f;
+  Kit::SecondaryButton(row, At::Share(0, 0, third, 1).Inset(0, 0, Kit::kGap / 2, 0).Named("my_team"), "label_myteam")
+      .WithIcon("groups")
+      .OnClick(page, &RealCareerMainUI::TeamManagementClicked);
+  Kit::SecondaryButton(row,
+                       At::Share(third, 0, 2 * third, 1).Inset(Kit::kGap / 2, 0, Kit::kGap / 2, 0).Named("statistics"),
+                       "label_statistics")
+      .WithIcon("leaderboard")
+      .OnClick(page, &RealCareerMainUI::StatisticsClicked);
+  Kit::SecondaryButton(
+      row, At::Share(2 * third, 0, 3 * third, 1).Inset(Kit::kGap / 2, 0, Kit::kGap / 2, 0).Named("season_objectives"),
+      "label_objectives")
+      .WithIcon("flag")
+      .OnClick(page, &RealCareerMainUI::SeasonObjectivesClicked);
+  const Place primary = At::Share(0.7f, 0, 1, 1).Inset(Kit::kGap / 2, 0, 0, 0);
+  page->nextMatchButton = Kit::PrimaryButton(row, primary.Named("play"), "quickmatch_play", kAccent)
+                              .OnClick(page, &RealCareerMainUI::NextMatchClicked)
+                              ->node;
+  page->startNewButton = Kit::PrimaryButton(row, primary.Named("new_season"), "label_new_season", kAccent)
+                             .OnClick(page, &RealCareerMainUI::NewSeasonClicked)
+                             ->node;
+  page->startNewButton->SetActive(false);
+}
+
+// The statistics
+
+constexpr const char* kStandingHeads[] = {"table_played", "table_wins",    "table_draws", "table_losses",
+                                          "table_for",    "table_against", "table_diff",  "table_points"};
+constexpr float kFigureWidth = 88, kFormWidth = 260;
+
+Place FigureCell(int index) {
+  const float right = kFormWidth + kFigureWidth * static_cast<float>(std::size(kStandingHeads) - 1 - index);
+  return At::RightStrip(right, kFigureWidth);
+}
+
+float RowHeight(Node& parent, int rowsInView, float leastHeight) {
+  const float room = parent.GetInParent<ScrollView>()->rect->Height();
+  return std::max(std::floor(room / static_cast<float>(rowsInView)), leastHeight);
+}
+
+template <class Row>
+Row* AddRow(Node& parent, int rowsInView, float leastHeight) {
+  return Kit::Add<Row>(parent, At::Row(0, RowHeight(parent, rowsInView, leastHeight)), "row");
+}
+
+Ref<RealCareerStatisticsStandingsTeam> StandingsRow(Node& parent) {
+  auto* row = AddRow<RealCareerStatisticsStandingsTeam>(parent, MainMenu::RealCareerMaxTeams, 52);
+  row->gradient = Kit::Plate(row, At::Fill(0, 0, 0, 6).Named("stripe"), Kit::kWhite);
+  const Kit::Widget line = row->gradient;
+  row->position = Kit::Heading(line, At::LeftStrip(8, 64).Named("place"), {}, {.size = 36});
+  row->logo = Kit::Picture(line, At::LeftStrip(80, 64).Inset(0, 6, 0, 6));
+  row->teamName = Kit::Label(line, At::Fill(160, 0, kFormWidth + 8 * kFigureWidth, 0).Named("club"), {},
+                             {.size = 34, .align = Align::Left});
+  Ref<UiText>* figures[] = {&row->matches,  &row->wins,         &row->draws,          &row->losses,
+                            &row->goalsFor, &row->goalsAgainst, &row->goalDifference, &row->points};
+  for (int i = 0; i < std::ssize(figures); ++i) *figures[i] = Kit::Body(line, FigureCell(i), {}, {.size = 34});
+  const HubKit::FormBadges form = HubKit::Form(line, At::RightStrip(0, kFormWidth), 40);
+  row->_forms = form.badges;
+  row->look.winSprite = HubKit::FormSprite(HubKit::kWin);
+  row->look.drawSprite = HubKit::FormSprite(HubKit::kDraw);
+  row->look.lossSprite = HubKit::FormSprite(HubKit::kLoss);
+  return row;
+}
+
+Ref<RealCareerStatisticsFixturesTeam> FixtureRow(Node& parent) {
+  constexpr float kScoreWidth = 140, kLogoWidth = 60;
+  auto* row = AddRow<RealCareerStatisticsFixturesTeam>(parent, 7, 90);
+  row->gradient = Kit::Plate(row, At::Fill(0, 0, 0, 6).Named("stripe"), Kit::kWhite);
+  const Kit::Widget line = row->gradient;
+  const float logoX = (kScoreWidth + kLogoWidth) / 2 + 8, nameGap = kScoreWidth / 2 + kLogoWidth + 28;
+  row->homeTeamName =
+      Kit::Label(line, At::Share(0, 0, 0.5f, 1).Inset(16, 0, nameGap, 0), {}, {.size = 34, .align = Align::Right});
+  row->homeTeamLogo = Kit::Picture(line, At::Center(-logoX, 0, kLogoWidth, kLogoWidth));
+  row->score = Kit::Heading(line, At::Center(kScoreWidth, 60), Kit::Raw("-"), {.size = 44});
+  row->vsText = Kit::Caption(line, At::Center(0, -30, kScoreWidth, 26), "game_versus", {.size = 26});
+  row->awayTeamLogo = Kit::Picture(line, At::Center(logoX, 0, kLogoWidth, kLogoWidth));
+  row->awayTeamName =
+      Kit::Label(line, At::Share(0.5f, 0, 1, 1).Inset(nameGap, 0, 16, 0), {}, {.size = 34, .align = Align::Left});
+  return row;
+}
+
+Ref<RealCareerStatisticsTopPlayersPlayer> TopPlayerRow(Node& parent) {
+  constexpr float kHeight = 116;
+  auto* row = Kit::Add<RealCareerStatisticsTopPlayersPlayer>(parent, At::Row(0, kHeight), "row");
+  UiImage* plate = Kit::Plate(row, At::Fill(0, 0, 0, 8), Kit::kRow);
+  row->bg = Kit::Plate(plate, At::LeftStrip(0, 10), Kit::kWhite, 4);
+  row->teamLogo = Kit::Picture(plate, At::LeftStrip(22, 70).Inset(0, 18, 0, 18));
+  row->playerNameText = Kit::Label(plate, At::Fill(104, 12, 120, 52), {}, {.size = 34, .align = Align::Left});
+  row->teamNameText = Kit::Caption(plate, At::Fill(104, 58, 120, 10), {}, {.size = 28, .align = Align::Left});
+  row->scoreBg = Kit::Plate(plate, At::RightStrip(10, 96).Inset(0, 14, 0, 14), Kit::kWhite);
+  row->scoreText = Kit::Heading(row->scoreBg, At::Fill(), {}, {.size = 42});
+  return row;
+}
+
+Ref<RealCareerStatisticsMyTeamPlayer> SquadRow(Node& parent) {
+  auto* row = AddRow<RealCareerStatisticsMyTeamPlayer>(parent, PlayerDatabase::kRosterSize, 64);
+  row->gradient = Kit::Plate(row, At::Fill(0, 0, 0, 4).Named("stripe"), Kit::kWhite);
+  const Kit::Widget line = row->gradient;
+  row->pos = Kit::Heading(line, At::LeftStrip(8, 96), {}, {.size = 32, .color = Kit::kSecondary});
+  row->playerName = Kit::Label(line, At::Fill(120, 0, 3 * 200, 0), {}, {.size = 34, .align = Align::Left});
+  row->goals = Kit::Body(line, At::RightStrip(400, 200), {}, {.size = 34});
+  row->assists = Kit::Body(line, At::RightStrip(200, 200), {}, {.size = 34});
+  row->rating = Kit::Heading(line, At::RightStrip(0, 200), {}, {.size = 36, .color = kAccent});
+  return row;
+}
+
+struct ListParts {
+  ScrollView* list;
+  ScrollWithGradients* fades;
+};
+
+ListParts TabList(Kit::Widget panel, float headHeight) {
+  ScrollView* list = Kit::List(panel, At::Fill(16, headHeight, 16, 16));
+  list->elastic = false;
+  return {list, AddEdgeFades(*list)};
+}
+
+void AddStandings(RealCareerStatisticsUI* page, Kit::Widget panel) {
+  auto* standings = panel.node->Add<RealCareerStatisticsStandings>();
+  page->standings = standings;
+  UiRect* head = Kit::Box(panel, At::TopStrip(12, 84, 16), "head");
+  const Kit::StepperParts league = Kit::Stepper(head, At::Left(0, 0, 460, 80).Named("league"));
+  league.previous.OnClick(standings, [standings] { standings->ChangeLeague(false); });
+  league.next.OnClick(standings, [standings] { standings->ChangeLeague(true); });
+  league.previous.icon->color = league.next.icon->color = kAccent;
+  standings->leagueText = league.value;
+  UiRect* heads = Kit::Box(head, At::Fill(), "columns");
+  for (int i = 0; i < std::ssize(kStandingHeads); ++i)
+    Kit::Caption(heads, FigureCell(i), kStandingHeads[i], {.size = 28});
+  Kit::Caption(heads, At::RightStrip(0, kFormWidth), "label_form", {.size = 28});
+  const ListParts list = TabList(panel, 108);
+  standings->scrollRect = list.list;
+  standings->fades = list.fades;
+  standings->container = list.list->content;
+  standings->teamTemplate = StandingsRow;
+}
+
+void AddFixtures(RealCareerStatisticsUI* page, Kit::Widget panel) {
+  auto* fixtures = panel.node->Add<RealCareerStatisticsFixtures>();
+  page->fixtures = fixtures;
+  const ListParts list = TabList(panel, 16);
+  fixtures->scrollRect = list.list;
+  fixtures->fades = list.fades;
+  fixtures->container = list.list->content;
+  fixtures->teamTemplate = FixtureRow;
+}
+
+void AddTopPlayers(RealCareerStatisticsUI* page, Kit::Widget panel) {
+  auto* top = panel.node->Add<RealCareerStatisticsTopPlayers>();
+  page->topPlayers = top;
+  ScrollView* list = Kit::List(panel, At::Fill(16, 16, 16, 16));
+  list->elastic = false;
+  top->scrollRect = list;
+  top->playerTemplate = TopPlayerRow;
+  constexpr float kHeadHeight = 64, kRows = RealCareerStatisticsTopPlayers::maxPlayers * 116;
+  list->content->SetHeight(kHeadHeight + kRows);
+  const char* heads[] = {"label_top_scorers", "label_top_assists", "label_top_ratings"};
+  Ref<UiRect>* parents[] = {&top->topScoresTr, &top->topAssistsTr, &top->topRatingsTr};
+  for (int i = 0; i < 3; ++i) {
+    UiRect* column = Kit::Box(list->content, At::Cell(i, 3, 1, Kit::kGap), "ranking");
+    Kit::Heading(column, At::TopStrip(0, kHeadHeight), heads[i], {.size = 36, .color = kAccent});
+    *parents[i] = Kit::Box(column, At::Fill(0, kHeadHeight, 0, 0), "rows");
+  }
+}
+
+void AddSquad(RealCareerStatisticsUI* page, Kit::Widget panel) {
+  auto* squad = panel.node->Add<RealCareerStatisticsMyTeam>();
+  page->myTeam = squad;
+  UiRect* head = Kit::Box(panel, At::TopStrip(12, 52, 16), "head");
+  Kit::Caption(head, At::LeftStrip(8, 96), "label_pos", {.size = 28});
+  Kit::Caption(head, At::Fill(120, 0, 600, 0), "customization_surname", {.size = 28, .align = Align::Left});
+  Kit::Caption(head, At::RightStrip(400, 200), "label_goals", {.size = 28});
+  Kit::Caption(head, At::RightStrip(200, 200), "label_assists", {.size = 28});
+  Kit::Caption(head, At::RightStrip(0, 200), "label_rating", {.size = 28});
+  const ListParts list = TabList(panel, 72);
+  squad->scrollRect = list.list;
+  squad->container = list.list->content;
+  squad->playerTemplate = SquadRow;
+}
+
+void AddStatisticsPage(RealCareerUI* hub, Kit::Widget parent) {
+  auto* page = AddPage<RealCareerStatisticsUI>(hub, parent, "statistics", RealCareerSubscenes::Statistics);
+  UiRect* content = ContentOf(page);
+  using Type = RealCareerStatisticsSubsceneType;
+  struct TabRow {
+    Type type;
+    const char* key;
+    const char* name;
+    void (RealCareerStatisticsUI::*clicked)();
+    void (*fill)(RealCareerStatisticsUI*, Kit::Widget);
+  };
+  const TabRow rows[] = {
+      {Type::Standings, "season_table", "standings", &RealCareerStatisticsUI::StandingsClicked, AddStandings},
+      {Type::Fixtures, "season_fixtures", "fixtures", &RealCareerStatisticsUI::FixturesClicked, AddFixtures},
+      {Type::TopPlayers, "label_top_players", "top_players", &RealCareerStatisticsUI::TopPlayersClicked, AddTopPlayers},
+      {Type::MyTeam, "label_squad", "squad", &RealCareerStatisticsUI::MyTeamClicked, AddSquad},
+  };
+  UiRect* tabs = Kit::Box(
+      content, At::TopStrip(0, kTabsHeight, Kit::kOverhang).Inset(0, 0, Kit::kTouchSize + Kit::kGap, 0), "tabs");
+  UiImage* panel = Kit::Panel(content, At::Fill(0, kTabsHeight + Kit::kGap, 0, 0));
+  for (int i = 0; i < std::ssize(rows); ++i) {
+    const Kit::ButtonParts tab = Kit::Tab(tabs, At::Cell(i, std::ssize(rows), 1, 20).Named(rows[i].name), rows[i].key)
+                                     .OnClick(page, rows[i].clicked);
+    page->tabs.push_back({.type = rows[i].type, .animator = HubKit::LitTab(tab)});
+    const HubKit::Part part = HubKit::HiddenPart(panel, At::Fill(), rows[i].name);
+    page->subscenes.push_back({.type = rows[i].type, .canvas = part.canvas, .raycaster = part.raycaster});
+    rows[i].fill(page, part.content);
+  }
+  Kit::IconButton(content, At::TopRight(0, 0, Kit::kTouchSize, Kit::kTouchSize).Named("about"), "info")
+      .OnClick(page, &RealCareerStatisticsUI::ShowAboutPopup);
+}
+
+// The objectives
+
+RealCareerSeasonObjective* ObjectiveCard(RealCareerSeasonObjectivesUI* page, Kit::Widget parent, const Place& place) {
+  auto* card = Kit::Add<RealCareerSeasonObjective>(parent, place, "objective");
+  card->bgInProgressSprite = Kit::PlateSprite({.fill = Kit::kRow, .edge = Kit::kHairline});
+  card->bgClaimSprite = Kit::PlateSprite({.fill = Color::Hex(0x12325F), .edge = kAccent, .edgeWidth = 4});
+  card->bgCompletedSprite = Kit::PlateSprite({.fill = Color::Hex(0x143D3A), .edge = Color::Hex(0x39FF4A)});
+  card->bgFailedSprite = Kit::PlateSprite({.fill = Color::Hex(0x2A1830), .edge = Kit::kDanger});
+  card->bgImage = Kit::Surface(card, At::Fill(), card->bgInProgressSprite);
+  card->bgImageAnim = Kit::Surface(card, At::Fill(), card->bgCompletedSprite);
+  card->bgImageAnim->SetEnabled(false);
+
+  Kit::Disc(card, At::TopLeft(28, 28, 120, 120), Kit::kNight);
+  card->icon = Kit::Picture(card, At::TopLeft(48, 48, 80, 80));
+  card->title = Kit::Heading(card, At::Fill(172, 24, 28, 0).Inset(0, 0, 0, 0), {}, {.size = 38, .align = Align::Left});
+  At::TopStrip(24, 110).Inset(172, 0, 28, 0).ApplyTo(*card->title->rect);
+  card->description =
+      Kit::Body(card, At::TopStrip(140, 100).Inset(172, 0, 28, 0), {}, {.size = 32, .align = Align::Left});
+
+  UiRect* bottom = Kit::Box(card, At::BottomStrip(24, 96).Inset(28, 0, 28, 0), "bottom");
+  const Kit::TagParts reward = Kit::Counter(bottom, At::Left(0, 0, 260, 84), Kit::CoinSprite());
+  card->rewardText = reward.label;
+
+  auto* buttons = Kit::Add<CanvasGroup>(bottom, At::RightStrip(0, 400), "buttons");
+  card->buttonsCanvasGroup = buttons;
+  const Kit::ButtonParts claim = Kit::PrimaryButton(buttons, At::Fill().Named("claim"), "label_claim", kAccent);
+  claim.OnClick(card, &RealCareerSeasonObjective::ClaimSeasonObjective);
+  claim.OnClick(page, &RealCareerSeasonObjectivesUI::PlayClaimAudio);
+  card->claimButton = claim;
+  UiImage* running = Kit::Slab(buttons, At::Fill().Named("in_progress"), Kit::kNight);
+  Kit::Heading(running, At::Fill(), "label_in_progress", {.size = 34, .color = Kit::kSecondary});
+  card->inProgressButton = running->node;
+
+  auto* done = Kit::Add<CanvasGroup>(bottom, At::RightStrip(0, 400), "done");
+  card->doneCanvasGroup = done;
+  card->doneGlow = Kit::Glow(done, At::Right(-20, 0, 220, 220), Color::Hex(0x39FF4A));
+  card->doneWave = Kit::Surface(done, At::Right(30, 0, 120, 120), Kit::DiscSprite(Color::kClear, Kit::kWhite, 0.12f));
+  card->doneCheckMark = Kit::Icon(done, At::Right(40, 0, 100, 100), "check_circle", Color::Hex(0x39FF4A));
+  Kit::Heading(done, At::Fill(0, 0, 160, 0), "label_claimed",
+               {.size = 36, .color = Color::Hex(0x39FF4A), .align = Align::Right});
+
+  auto* failed = Kit::Add<CanvasGroup>(bottom, At::RightStrip(0, 400), "failed");
+  card->failedCanvasGroup = failed;
+  Kit::Icon(failed, At::Right(40, 0, 90, 90), "cancel", Kit::kDanger);
+  Kit::Heading(failed, At::Fill(0, 0, 150, 0), "label_failed",
+               {.size = 36, .color = Kit::kDanger, .align = Align::Right});
+  return card;
+}
+
+void AddObjectivesPage(RealCareerUI* hub, Kit::Widget parent) {
+  auto* page =
+      AddPage<RealCareerSeasonObjectivesUI>(hub, parent, "season_objectives", RealCareerSubscenes::SeasonObjectives);
+  UiRect* content = ContentOf(page);
+  for (int i = 0; i < RealCareerSeasonObjectivesDatabase::kObjectivesPerSeason; ++i)
+    page->_objectives.push_back(ObjectiveCard(page, content, At::Cell(i, 2, 2, Kit::kGap)));
+}
+
+// The popups
+
+void AddSeasonEnd(RealCareerUI* hub, Node& parent) {
+  const auto dialog = HubKit::Popup<RealCareerPopupUI>(parent, "season_end", {1500, 900});
+  RealCareerPopupUI* popup = dialog.popup;
+  hub->seasonEndedPopup = popup;
+  popup->neutralSprite = Kit::PlateSprite({.fill = Kit::kPanel, .edge = Kit::kHairline});
+  popup->promotedSprite =
+      Kit::PlateSprite({.fill = Color::Hex(0x123A3A), .fillTo = Kit::kPanel, .edge = Color::Hex(0x39FF4A)});
+  popup->demotedSprite = Kit::PlateSprite({.fill = Color::Hex(0x3A1830), .fillTo = Kit::kPanel, .edge = Kit::kDanger});
+  popup->bgImage = dialog.panel;
+  Kit::Title(dialog.top, At::Fill(), "season_ended");
+  popup->positionText = Kit::Heading(dialog.body, At::TopStrip(0, 70), {}, {.size = 48});
+  UiRect* line = Kit::Box(dialog.body, At::TopStrip(84, 70), "outcome");
+  popup->descriptionText = Kit::Body(line, At::Center(1400, 70), {}, {.size = 36});
+  popup->descriptionText->SetWrap(false);
+  popup->greenArrow = Kit::IconSprite("keyboard_double_arrow_up");
+  popup->redArrow = Kit::IconSprite("keyboard_double_arrow_down");
+  popup->leftArrow = Kit::Picture(line, At::Left(0, 0, 70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
+  popup->rightArrow = Kit::Picture(line, At::Right(0, 0, 70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
+  popup->teamsParent = Kit::Box(dialog.body, At::Fill(120, 170, 120, 0), "table");
+  popup->teamTemplate = [](Node& rows) -> Ref<RealCareerPopupTeam> {
+    auto* row = Kit::Add<RealCareerPopupTeam>(rows, At::Center(0, 0, 1100, 80).Pivot(Align::Center), "row");
+    UiImage* plate = Kit::Plate(row, At::Fill(0, 4, 0, 4), Kit::kRow);
+    row->position = Kit::Heading(plate, At::LeftStrip(12, 80), {}, {.size = 38, .color = kAccent});
+    row->logo = Kit::Picture(plate, At::LeftStrip(104, 64).Inset(0, 4, 0, 4));
+    row->teamName = Kit::Label(plate, At::Fill(190, 0, 16, 0), {}, {.size = 36, .align = Align::Left});
+    return row;
+  };
+  Kit::SecondaryButton(dialog.footer, At::Cell(0, 2).Named("statistics"), "label_statistics").OnClick(popup, [popup] {
+    popup->Hide(2);
+  });
+  Kit::PrimaryButton(dialog.footer, At::Cell(1, 2).Named("new_season"), "label_new_season", kAccent)
+      .OnClick(popup, [popup] { popup->Hide(1); });
+  popup->animator =
+      Kit::Animate(popup, {dialog.Show(), dialog.Hide().Then("HideEvent", popup, &RealCareerPopupUI::HideEvent)});
+}
+
+RealCareerRewardsLeague* RewardsTable(Kit::Widget parent) {
+  auto* table = Kit::Add<RealCareerRewardsLeague>(parent, At::Center(0, 0, 500, 600), "league");
+  table->canvasGroup = table->node->Add<CanvasGroup>();
+  UiImage* plate = Kit::Panel(table, At::Fill(), {.fill = Kit::kRow, .edge = Kit::kHairline});
+  table->league = Kit::Heading(plate, At::TopStrip(12, 64), {}, {.size = 40, .color = kAccent});
+  const char* labels[] = {"reward_goal", "reward_clean_sheet", "reward_stadium", "reward_win",
+                          "reward_draw", "reward_loss",        "reward_motm",    "reward_objective"};
+  Ref<UiText>* amounts[] = {&table->goals,     &table->cleanSheet, &table->stadiumBonus, &table->matchWin,
+                            &table->matchDraw, &table->matchLoss,  &table->motm,         &table->seasonObjectives};
+  UiRect* lines = Kit::Box(plate, At::Fill(24, 90, 24, 16), "lines");
+  for (int i = 0; i < 8; ++i) {
+    UiRect* line = Kit::Box(lines, At::Row(i, 58, 4), "line");
+    Kit::Body(line, At::Fill(0, 0, 140, 0), labels[i], {.size = 30, .align = Align::Left});
+    Kit::Picture(line, At::Right(0, 0, 36, 36), Kit::CoinSprite());
+    *amounts[i] =
+        Kit::Label(line, At::RightStrip(44, 100), {}, {.size = 34, .color = Kit::kGold, .align = Align::Right});
+  }
+  return table;
+}
+
+void AddRewards(RealCareerUI* hub, Node& parent) {
+  const auto dialog = HubKit::Popup<RealCareerRewardsUI>(parent, "league_rewards", {1400, 900});
+  RealCareerRewardsUI* popup = dialog.popup;
+  hub->rewardsPopup = popup;
+  Kit::Title(dialog.top, At::Fill(), "label_league_rewards");
+  popup->currentLeagueRewards = RewardsTable(dialog.body);
+  popup->newLeagueRewards = RewardsTable(dialog.body);
+  auto* arrows = Kit::Add<CanvasGroup>(dialog.body, At::Center(120, 240), "arrows");
+  popup->arrowsCanvasGroup = arrows;
+  for (int i = 0; i < 2; ++i)
+    popup->arrows.push_back(Kit::Icon(arrows, At::Center(0, (i == 0 ? 1 : -1) * 60.0f, 110, 110), "double_arrow"));
+  Kit::PrimaryButton(dialog.footer, At::Share(0.3f, 0, 0.7f, 1).Named("ok"), "label_ok", kAccent)
+      .OnClick(popup, &RealCareerRewardsUI::Hide);
+  const auto appear = [&](const char* name, bool solo) {
+    Kit::Clip clip = dialog.Show(name);
+    clip.FadeIn(popup->currentLeagueRewards);
+    if (!solo) clip.FadeIn(popup->newLeagueRewards).FadeIn(arrows);
+    return clip;
+  };
+  popup->animator = Kit::Animate(popup, {appear("show", false), appear("showSolo", true),
+                                         dialog.Hide().Then("HideEvent", popup, &RealCareerRewardsUI::HideEvent)});
+}
+
+void AddAbout(RealCareerUI* hub, Node& parent) {
+  const auto dialog = HubKit::Popup<RealCareerAboutUI>(parent, "about", {1400, 860});
+  RealCareerAboutUI* popup = dialog.popup;
+  hub->aboutPopup = popup;
+  Kit::Title(dialog.top, At::Fill(), "career_about_title");
+  const char* lines[] = {"career_about_leagues", "career_about_season", "career_about_moves", "career_about_rewards"};
+  const char* icons[] = {"stairs", "sports_soccer", "swap_vert", "paid"};
+  for (int i = 0; i < 4; ++i) {
+    UiImage* row = Kit::Plate(dialog.body, At::Cell(i, 1, 4, 14));
+    Kit::Icon(row, At::Left(20, 0, 64, 64), icons[i], kAccent);
+    Kit::Body(row, At::Fill(110, 4, 20, 4), lines[i], {.size = 34, .align = Align::Left});
+  }
+  Kit::PrimaryButton(dialog.footer, At::Share(0.3f, 0, 0.7f, 1).Named("ok"), "label_ok", kAccent)
+      .OnClick(popup, &RealCareerAboutUI::Hide);
+  dialog.shade.OnClick(popup, &RealCareerAboutUI::Hide);
+  popup->animator =
+      Kit::Animate(popup, {dialog.Show(), dialog.Hide().Then("HideEvent", popup, &RealCareerAboutUI::HideEvent)});
+}
+
+void AddTutorial(RealCareerUI* hub, Node& parent) {
+  const Kit::LayerParts layer = Kit::Layer(parent, "career_tutorial", MenuOrder::kTutorial);
+  layer.canvas->SetEnabled(false);
+  auto* guide = layer->node->Add<RealCareerTutorialManager>();
+  guide->canvas = layer.canvas;
+  guide->raycaster = layer.raycaster;
+  guide->mask = Kit::Solid(layer, At::Fill(), Kit::kShade);
+  guide->mask->catchesPointers = true;
+  guide->buttonCopyParent = Kit::Box(layer, At::Fill(), "copies")->node;
+  hub->tutorialManager = guide;
+}
+
+}  // namespace
+
+Ref<GameMode> RealCareerPage(Node& parent) {
+  const auto page = ModePage<RealCareerUI>(parent, "real_career", GameModeType::RealCareer);
+  RealCareerUI* hub = page.window;
+  hub->mainRaycaster = page.raycaster;
+  hub->scaler = page.scaler;
+  AddMainPage(hub, page.content);
+  AddMyTeamPage(hub, page.content);
+  AddStatisticsPage(hub, page.content);
+  AddObjectivesPage(hub, page.content);
+  AddSeasonEnd(hub, parent);
+  AddRewards(hub, parent);
+  AddAbout(hub, parent);
+  AddTutorial(hub, parent);
+  return hub;
+}
+
+void ProvideRealCareerScreen() {
+  Assets::ProvidePrefab<GameMode>(ModeScreenPath(GameModeType::RealCareer), RealCareerPage);
+}
+
+}  // namespace Torvesk::Kestrova

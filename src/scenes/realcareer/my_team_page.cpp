@@ -1,0 +1,293 @@
+#include "menus/widgets/menu_player_model.h"
+#include "players/catalogues/player_database.h"
+#include "realcareer/ui/real_career_my_team.h"
+#include "realcareer/ui/real_career_team_management.h"
+#include "scenes/realcareer/hub_kit.h"
+#include "scenes/realcareer/screens.h"
+#include "scenes/teams_shop/menu_player.h"
+#include "scenes/teams_shop/name_fields.h"
+#include "scenes/teams_shop/team_widgets.h"
+#include "teams_shop/ui/quick_match_selected_team.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using HubKit::kAccent;
+using Category = RealCareerMyTeamCustomizationType;
+
+constexpr float kLeftColumn = 560;
+constexpr float kTabsHeight = 96;
+constexpr float kTileGap = 20;
+/// The largest tile, and its proportions.
+constexpr Vector2 kTile{190, 250};
+constexpr float kSquadRow = 62, kClubRow = 100, kHeadsHeight = 44;
+// The catalogue's longest club name has 19 letters.
+constexpr int kLongestClubName = 22, kAbbreviation = 3;
+
+struct CategoryLook {
+  Category category;
+  const char* name;
+  const char* key;
+  /// Shorter, for its tab.
+  const char* tabKey;
+  void (RealCareerMyTeamCustomizationUI::*clicked)();
+};
+constexpr CategoryLook kCategories[] = {
+    {Category::Logos, "logos", "label_logo", "tab_logo", &RealCareerMyTeamCustomizationUI::LogoClicked},
+    {Category::HomeKits, "home_kits", "label_home_kit", "tab_home", &RealCareerMyTeamCustomizationUI::HomeKitClicked},
+    {Category::AwayKits, "away_kits", "label_away_kit", "tab_away", &RealCareerMyTeamCustomizationUI::AwayKitClicked},
+    {Category::GoalieKits, "goalie_kits", "goalie_kit2", "tab_keeper",
+     &RealCareerMyTeamCustomizationUI::GoalieKitClicked},
+    {Category::Balls, "balls", "label_ball", "tab_ball", &RealCareerMyTeamCustomizationUI::BallClicked},
+};
+
+/// As large as six fit across the list, with their gaps.
+Vector2 TileSize(Node& parent) {
+  const float room = parent.GetInParent<ScrollView>()->rect->Width();
+  const float width = std::min(kTile.x, std::floor((room - 5 * kTileGap - 2 * Kit::kGap) / 6));
+  return {width, std::floor(width * kTile.y / kTile.x)};
+}
+
+Ref<RealCareerCosmetic> CosmeticTile(Node& parent) {
+  const Vector2 size = TileSize(parent);
+  // What a tile that is locked by its league keeps.
+  const std::shared_ptr<Sprite> kLockedButton = Kit::PlateSprite({.fill = Color::Hex(0x55648A), .radius = 10});
+  auto* tile = Kit::Add<RealCareerCosmetic>(parent, At::Top(0, 0, size.x, size.y), "tile");
+  tile->mainBgActive = Kit::PlateSprite({.fill = Kit::kWhite, .radius = 14});
+  tile->mainBgInactive = tile->mainBgActive;
+  tile->buttonBgBuy = Kit::PlateSprite({.fill = Kit::kGold, .radius = 10});
+  tile->buttonBgUse = Kit::PlateSprite({.fill = kAccent, .radius = 10});
+  tile->buttonBgActive = Kit::PlateSprite({.fill = Color::Hex(0x2BC46A), .radius = 10});
+  tile->mainBg = Kit::Surface(tile, At::Fill(), tile->mainBgActive);
+  Kit::Plate(tile->mainBg, At::Fill(4), Kit::kRow, 12);
+  const float buttonHeight = std::max(56.0f, size.y * 0.24f);
+  UiRect* pictureBox = Kit::Box(tile, At::Fill(0, 0, 0, buttonHeight + 6), "picture");
+  tile->cosmeticImg = Kit::Picture(pictureBox, At::Fill());
+  tile->cosmeticImg->mode = UiImage::Mode::Fitted;
+  Kit::Tappable(tile->cosmeticImg).OnClick(tile, &RealCareerCosmetic::PreviewKitClicked);
+  tile->locker = Kit::Icon(tile, At::Center(0, buttonHeight / 2, 64, 64).Named("lock"), "lock", Kit::kWhite);
+  tile->activePlayerKitObj = Kit::Slab(tile, At::TopStrip(8, 40, 16).Named("kit_badge"), Kit::kNight)->node;
+  tile->activePlayerKitText = Kit::Caption(tile->activePlayerKitObj, At::Fill(), {}, {.size = 26, .color = kAccent});
+  const Kit::ButtonParts button =
+      Kit::Tappable(Kit::Surface(tile, At::BottomStrip(6, buttonHeight, 6).Named("button"), kLockedButton));
+  button.OnClick(tile, &RealCareerCosmetic::ButtonClicked);
+  tile->button = button;
+  tile->buttonBg = button.face;
+  tile->coins = Kit::Picture(button.face, At::Left(8, 0, 30, 30), Kit::CoinSprite());
+  tile->buttonText = Kit::Heading(button.face, At::Fill(), {}, {.size = 30, .color = Kit::kNight});
+  return tile;
+}
+
+Ref<RealCareerCosmeticSeparator> Separator(Node& parent) {
+  auto* separator = Kit::Add<RealCareerCosmeticSeparator>(parent, At::TopStrip(0, 60), "separator");
+  separator->groupName = Kit::Heading(separator, At::Fill());
+  separator->node->SetActive(false);
+  return separator;
+}
+
+void AddOverview(RealCareerMyTeamCustomizationUI* page, Kit::Widget parent) {
+  const HubKit::Part overview = HubKit::HiddenPart(parent, At::Fill(), "overview");
+  page->mainCanvas = overview.canvas;
+  page->mainRaycaster = overview.raycaster;
+  Ref<RealCareerMyTeamButton>* buttons[] = {&page->logoButton, &page->homeKitButton, &page->awayKitButton,
+                                            &page->goalieKitButton, &page->ballButton};
+  for (int i = 0; i < std::ssize(kCategories); ++i) {
+    const Place place =
+        i < 3 ? At::Share(i / 3.0f, 0.5f, (i + 1) / 3.0f, 1) : At::Share((i - 3) / 2.0f, 0, (i - 2) / 2.0f, 0.5f);
+    UiImage* panel = Kit::Panel(overview.content, place.Inset(Kit::kGap / 2).Named(kCategories[i].name),
+                                {.fill = Color::Hex(0x1E4399), .fillTo = Kit::kPanel, .edge = Kit::kHairline});
+    Kit::Tappable(panel).OnClick(page, kCategories[i].clicked);
+    auto* button = Kit::Add<RealCareerMyTeamButton>(panel, At::Fill(24, 24, 24, 80), "item");
+    button->img = Kit::Picture(button, At::Fill());
+    button->img->mode = UiImage::Mode::Fitted;
+    *buttons[i] = button;
+    Kit::Heading(panel, At::BottomStrip(12, 60, 12), kCategories[i].key, {.size = 38});
+  }
+}
+
+void AddConfirmWindow(RealCareerMyTeamCustomizationUI* page, Node& screen) {
+  const Kit::LayerParts layer = Kit::Layer(screen, "cosmetic_confirm", MenuOrder::kScreenDialog);
+  layer.canvas->SetEnabled(false);
+  auto* window = layer->node->Add<RealCareerMyTeamConfirmWindow>();
+  page->confirmWindow = window;
+  const Kit::DialogFrame frame = Kit::Frame(Kit::Box(layer, At::Fill(), "content"), {1000, 900}, kAccent);
+  frame.shade->node->SetParent(layer->node, Keep::Local);
+  frame.shade->node->SetAsFirstSibling();
+  frame.shade.OnClick(window, [window] { window->ButtonClicked(false); });
+  window->title = Kit::Title(frame.top, At::Fill());
+  window->energyBgSprite = Kit::GlowSprite();
+  window->kitBgSprite = window->energyBgSprite;
+  window->bgTypeImage =
+      Kit::Surface(frame.body, At::Center(0, 60, 620, 520), window->energyBgSprite, kAccent.WithAlpha(0.3f));
+  UiRect* pictureBox = Kit::Box(frame.body, At::Center(0, 60, 0, 0), "picture");
+  pictureBox->node->SetLocalScale(0.8f);
+  window->logo = Kit::Picture(pictureBox, At::Center(400, 400));
+  window->logo->mode = UiImage::Mode::Fitted;
+  window->dqText = Kit::Body(frame.body, At::BottomStrip(0, 80), {}, {.size = 38, .color = kAccent});
+  const Kit::ButtonParts buy =
+      Kit::PrimaryButton(frame.footer, At::Cell(1, 2).Named("buy"), {}, Kit::kGold).OnClick(window, [window] {
+        window->ButtonClicked(true);
+      });
+  buy.label->SetEnabled(false);
+  Kit::Picture(buy, At::Left(40, 0, 52, 52), Kit::CoinSprite());
+  window->price = Kit::Heading(buy, At::Fill(100, 0, 30, 0), {}, {.size = 44, .color = Kit::kNight});
+  window->buttonObj = buy->node;
+  Kit::SecondaryButton(frame.footer, At::Cell(0, 2).Named("close"), "label_close").OnClick(window, [window] {
+    window->ButtonClicked(false);
+  });
+  window->_animator = Kit::Animate(
+      window, {frame.Show().Enable(layer.canvas).Then("ShowEvent", window, &RealCareerMyTeamConfirmWindow::ShowEvent),
+               frame.Hide()
+                   .Key<&Component::SetEnabled, Canvas>(layer.canvas, true, false, Ease::Step)
+                   .Then("HideEvent", window, &RealCareerMyTeamConfirmWindow::HideEvent)});
+}
+
+void AddCosmetics(RealCareerMyTeamCustomizationUI* page, Kit::Widget parent, Node& screen) {
+  AddOverview(page, parent);
+  const HubKit::Part frame = HubKit::HiddenPart(parent, At::Fill(), "category");
+  page->customizationCanvas = frame.canvas;
+  page->customizationRaycaster = frame.raycaster;
+  UiRect* tabs = Kit::Box(frame.content, At::TopStrip(0, kTabsHeight, Kit::kOverhang), "tabs");
+  for (int i = 0; i < std::ssize(kCategories); ++i) {
+    const Kit::ButtonParts tab =
+        Kit::Tab(tabs, At::Cell(i, std::ssize(kCategories), 1, 14).Named(kCategories[i].name), kCategories[i].tabKey)
+            .OnClick(page, kCategories[i].clicked);
+    tab.label->SetFontSize(30);
+    page->buttons.push_back({.type = kCategories[i].category, .animator = HubKit::LitTab(tab)});
+  }
+  UiImage* panel = Kit::Panel(frame.content, At::Fill(0, kTabsHeight + Kit::kGap, 0, 0));
+  const HubKit::Part grid = HubKit::HiddenPart(panel, At::Fill(), "grid");
+  page->cosmeticsCanvas = grid.canvas;
+  page->cosmeticsRaycaster = grid.raycaster;
+  ScrollView* list = Kit::List(grid.content, At::Fill(0, 8, 0, 8));
+  list->elastic = false;
+  page->scroll = list;
+  page->fades = AddEdgeFades(*list);
+  page->cosmeticTemplate = CosmeticTile;
+  page->cosmeticSeparatorTemplate = Separator;
+  page->loadingBall = Kit::Icon(panel, At::Center(140, 140).Named("loading"), "sports_soccer", kAccent);
+  page->loadingBall->SetEnabled(false);
+  AddConfirmWindow(page, screen);
+}
+
+// The squad
+
+RealCareerTeamManagementInputField* AddField(Kit::Widget row, const Place& place, void (*dress)(InputFieldCustom&)) {
+  auto* field = Kit::Add<RealCareerTeamManagementInputField>(row, place, "field");
+  dress(*field);
+  return field;
+}
+
+Place FirstNameColumn() { return At::Share(0.1f, 0, 0.46f, 1).Inset(4, 0, 4, 0).Named("first_name"); }
+Place SurnameColumn() { return At::Share(0.46f, 0, 0.86f, 1).Inset(4, 0, 4, 0).Named("surname"); }
+Place NumberColumn() { return At::Share(0.86f, 0, 1, 1).Inset(4, 0, 0, 0).Named("number"); }
+
+Ref<RealCareerTeamManagementPlayer> SquadRow(Node& parent) {
+  using Row = RealCareerTeamManagementPlayer;
+  auto* row = Kit::Add<Row>(parent, At::TopStrip(0, kSquadRow).Pivot(Align::Center), "row");
+  UiRect* cells = Kit::Box(row, At::Fill(0, 3, 0, 3), "cells");
+  row->posText = Kit::Heading(cells, At::Share(0, 0, 0.1f, 1), {}, {.size = 30, .color = Kit::kSecondary});
+  row->firstNameField = AddField(cells, FirstNameColumn(), DressNameField);
+  row->surnameField = AddField(cells, SurnameColumn(), DressNameField);
+  row->numberField = AddField(cells, NumberColumn(), DressNumberField);
+  row->firstNameField->editEnded.Subscribe(row, &Row::FirstNameCheck);
+  row->surnameField->editEnded.Subscribe(row, &Row::SurnameCheck);
+  row->numberField->editEnded.Subscribe(row, &Row::NumberCheck);
+  for (InputFieldCustom* field : {row->firstNameField.Get(), row->surnameField.Get(), row->numberField.Get()})
+    field->label->SetFontSize(32);
+  return row;
+}
+
+void AddSquad(RealCareerTeamManagementUI* squad, Kit::Widget parent) {
+  constexpr float kCaptainWidth = 150;
+  UiRect* club = Kit::Box(parent, At::TopStrip(0, kClubRow), "club");
+  auto* team = Kit::Add<RealCareerTeamManagementTeam>(club, At::Fill(0, 0, 480 + Kit::kGap, 0), "club_row");
+  team->teamNameField = AddField(team, At::Share(0, 0, 0.76f, 1).Inset(0, 6, 8, 6).Named("club_name"), DressNameField);
+  team->teamNameField->characterLimit = kLongestClubName;
+  team->abbreviationField =
+      AddField(team, At::Share(0.76f, 0, 1, 1).Inset(8, 6, 0, 6).Named("abbreviation"), DressNameField);
+  team->abbreviationField->characterLimit = kAbbreviation;
+  team->teamNameField->editEnded.Subscribe(team, &RealCareerTeamManagementTeam::TeamNameCheck);
+  team->abbreviationField->editEnded.Subscribe(team, &RealCareerTeamManagementTeam::AbbreviationCheck);
+  squad->customTeam = team;
+  squad->restoreButton =
+      Kit::SecondaryButton(club, At::Right(Kit::kOverhang, 0, 460, Kit::kButtonHeight).Named("restore_all"),
+                           "customization_restore")
+          .WithIcon("restore")
+          .OnClick(squad, &RealCareerTeamManagementUI::ShowConfirmWindow);
+
+  UiImage* panel = Kit::Panel(parent, At::Fill(0, kClubRow + 16, 0, 0));
+  UiRect* heads = Kit::Box(panel, At::TopStrip(4, kHeadsHeight).Inset(12, 0, kCaptainWidth, 0), "heads");
+  const Kit::TextLook left{.size = 28, .align = Align::Left}, centred{.size = 28};
+  Kit::Caption(heads, FirstNameColumn().Moved(16, 0), "customization_first_name", left);
+  Kit::Caption(heads, SurnameColumn().Moved(16, 0), "customization_surname", left);
+  Kit::Caption(heads, NumberColumn(), "customization_number", centred);
+  Kit::Caption(heads, At::RightStrip(-kCaptainWidth, kCaptainWidth), "customization_captain", centred);
+
+  UiRect* rows = Kit::Box(panel, At::Fill(12, kHeadsHeight + 4, 0, 8), "rows");
+  UiRect* list = Kit::Box(rows, At::Fill(0, 0, kCaptainWidth, 0), "list");
+  squad->rowsParent = list;
+  squad->customPlayerTemplate = [](Node& into) -> Ref<RealCareerTeamManagementPlayer> {
+    Ref<RealCareerTeamManagementPlayer> row = SquadRow(into);
+    // All eleven share the room, so that none needs scrolling.
+    const float room = UiRect::Of(into)->Height();
+    row->rect->SetHeight(std::min(kSquadRow * 1.4f, std::floor(room / PlayerDatabase::kRosterSize)));
+    return row;
+  };
+  // The armband on its rail, beside the rows; it moves in the rows' space.
+  UiRect* rail = Kit::Box(rows, At::RightStrip(0, kCaptainWidth), "rail");
+  Kit::Plate(rail, At::Fill(kCaptainWidth / 2 - 4, 20, kCaptainWidth / 2 - 4, 20), Kit::kHairline, 4);
+  UiImage* grip = Kit::HitArea(list, At::Right(-kCaptainWidth / 2 - 56, 0, 112, 96).Named("captain"));
+  grip->rect->SetAnchors({1, 1}, {1, 1});
+  UiImage* band = Kit::Slab(grip, At::Center(104, 60), Kit::kGold);
+  Kit::Heading(band, At::Fill(10, 0, 38, 0), Kit::Raw("C"), {.size = 42, .color = Kit::kNight});
+  Kit::Icon(band, At::Right(6, 0, 36, 36), "unfold_more", Kit::kNight);
+  squad->customizationCaptain = grip->node->Add<RealCareerTeamManagementCaptain>();
+}
+
+}  // namespace
+
+void AddMyTeamPage(RealCareerUI* hub, Kit::Widget parent) {
+  const HubKit::Part part = HubKit::HiddenPart(parent, At::Page(), "my_team");
+  auto* page = part.canvas->node->Add<RealCareerMyTeamUI>();
+  page->canvas = part.canvas;
+  page->raycaster = part.raycaster;
+  page->type = RealCareerSubscenes::TeamManagement;
+  page->bgSprite = Kit::Art("ui/menus/background.png");
+  hub->subscenes.push_back(page);
+
+  UiRect* left = Kit::Box(part.content, At::LeftStrip(0, kLeftColumn), "left");
+  const HubKit::Part tabs = HubKit::HiddenPart(left, At::TopStrip(0, kTabsHeight, Kit::kOverhang), "tabs");
+  page->buttonsCanvas = tabs.canvas;
+  page->buttonsRaycaster = tabs.raycaster;
+  const Kit::ButtonParts custom = Kit::Tab(tabs.content, At::Cell(0, 2, 1, 16).Named("cosmetics"), "label_cosmetics")
+                                      .OnClick(page, &RealCareerMyTeamUI::CustomClicked);
+  const Kit::ButtonParts edit = Kit::Tab(tabs.content, At::Cell(1, 2, 1, 16).Named("squad_edit"), "label_squad")
+                                    .OnClick(page, &RealCareerMyTeamUI::PlayerEditClicked);
+
+  auto* squad = part.content->node->Add<RealCareerTeamManagementUI>();
+  page->teamManagementUI = squad;
+  squad->team = TeamCard(left, At::TopStrip(kTabsHeight + Kit::kGap, kTeamCardHeight), kAccent);
+  squad->menuPlayerModel = MenuPlayer(left, At::Fill(0, kTabsHeight + kTeamCardHeight + 2 * Kit::kGap, 0, 0),
+                                      {.sortingOrder = MenuOrder::kModeScreen, .offersShop = false, .accent = kAccent});
+  squad->menuPlayerModel->parentWindow = hub;
+
+  UiRect* right = Kit::Box(part.content, At::Fill(kLeftColumn + Kit::kGap, 0, 0, 0), "right");
+  const HubKit::Part cosmetics = HubKit::HiddenPart(right, At::Fill(), "custom");
+  const HubKit::Part squadPart = HubKit::HiddenPart(right, At::Fill(), "player_edit");
+  page->subscenes.push_back({.type = RealCareerMyTeamSubsceneType::Custom,
+                             .canvas = cosmetics.canvas,
+                             .raycaster = cosmetics.raycaster,
+                             .animator = HubKit::LitTab(custom)});
+  page->subscenes.push_back({.type = RealCareerMyTeamSubsceneType::PlayerEdit,
+                             .canvas = squadPart.canvas,
+                             .raycaster = squadPart.raycaster,
+                             .animator = HubKit::LitTab(edit)});
+
+  auto* customization = cosmetics.content->node->Add<RealCareerMyTeamCustomizationUI>();
+  page->customizationUI = customization;
+  AddCosmetics(customization, cosmetics.content, *hub->node->Parent());
+  AddSquad(squad, squadPart.content);
+}
+
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,190 @@
+// The pieces of the obstacle courses, on their own under a bare level.
+
+#include "scenes/challenge_levels/course_pieces.h"
+#include "challenge_levels/obstacles/coin_obstacles.h"
+#include "challenge_levels/obstacles/dummy_obstacles.h"
+#include "challenge_levels/obstacles/line_obstacles.h"
+#include "challenge_levels/obstacles/slalom.h"
+#include "challenge_levels/props/gate.h"
+#include "challenge_levels/props/target.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/world_text.h"
+#include "practice/pratcise_data.h"
+#include "scenes/challenge_levels/props.h"
+#include "scenes/practice/level_kit.h"
+#include "tests/support/game_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using CoursePieces::Kind;
+
+class CoursePiece : public GameTest {
+ protected:
+  CoursePiece() : level(*Node::Create("level").Add<PratciseData>()), runner(level.node->AddChild("runner")) {}
+
+  template <class T = Obstacle>
+  T& Make(Kind kind, LevelChallengeType type = LevelChallengeType::Time) {
+    auto* piece = dynamic_cast<T*>(CoursePieces::Build(*level.node, kind, {}));
+    piece->Setup(level, type, runner);
+    return *piece;
+  }
+
+  static std::vector<int> Codes(const CheckpointList& zones) {
+    std::vector<int> codes;
+    for (const PratciseCheckpoint* zone : zones) codes.push_back(zone->intData);
+    return codes;
+  }
+
+  PratciseData& level;
+  Node& runner;
+};
+
+// A slalom whose zones the level spent in one attempt must count them again in the next, whatever the challenge.
+TEST_F(CoursePiece, ASlalomsResetArmsEveryGoodZoneAgain) {
+  for (const LevelChallengeType type : {LevelChallengeType::Time, LevelChallengeType::Attempts}) {
+    auto& slalom = Make<ObstacleSlalom>(Kind::Slalom, type);
+    slalom.ChoiceArrow(true);
+    for (PratciseCheckpoint* zone : slalom.goodCheckpoints) {
+      zone->intData = 0;
+      slalom.UpdateObstacle(false);
+    }
+    EXPECT_EQ(slalom.StepsDone(), 4);
+    slalom.ResetAll();
+    EXPECT_EQ(Codes(slalom.goodCheckpoints), (std::vector{1, 1, 1, 1}));
+    EXPECT_EQ(slalom.StepsDone(), 0);
+    EXPECT_FALSE(slalom.HasChosen());
+  }
+}
+
+// Top: good zones 0 and 2 up, 1 and 3 down, the lines the other way round; the bottom path mirrors it.
+TEST_F(CoursePiece, ASlalomsPathPutsItsZonesOnAlternateHalves) {
+  auto& slalom = Make<ObstacleSlalom>(Kind::Slalom);
+  for (const bool top : {true, false}) {
+    slalom.ResetAll();
+    slalom.ChoiceArrow(top);
+    for (std::size_t i = 0; i < 4; ++i) {
+      const float up = (top == (i % 2 == 0)) ? 1.0f : -1.0f;
+      EXPECT_FLOAT_EQ(slalom.goodCheckpoints[i]->node->LocalPosition().z, up * slalom._fullSize.z / 2) << i;
+      EXPECT_FLOAT_EQ(slalom._badCheckpointLines[i]->node->LocalPosition().z, -up * slalom._fullSize.z / 2) << i;
+    }
+  }
+  slalom.UpdateObstacle(true);
+  EXPECT_FALSE(slalom.goodCheckpoints[0]->node->IsActive()) << "a hit step hides its good zone";
+  EXPECT_FLOAT_EQ(slalom._badCheckpointLines[0]->node->LocalPosition().z, 0) << "and widens its line";
+  EXPECT_TRUE(slalom.goodCheckpoints[1]->node->IsActive());
+}
+
+// More coins than fit at their distance: the search for spots gives up on the last draw instead of hanging.
+TEST_F(CoursePiece, ScatteredCoinsThatCannotFitStillFindSpots) {
+  auto& coins = *level.node->AddChild<ObstacleCoins>("crowded");
+  coins.type = ObstacleType::Coins;
+  for (int i = 0; i < 40; ++i) coins.goodCheckpoints.push_back(CoursePieces::CoinZone(*coins.node, {}));
+  coins.Setup(level, LevelChallengeType::Time, runner);
+  for (const PratciseCheckpoint* zone : coins.goodCheckpoints) {
+    const Vector3 at = zone->node->LocalPosition();
+    EXPECT_TRUE(at.x >= -10 && at.x <= 0 && at.z >= -7.5f && at.z <= 7.5f) << at.x << ", " << at.z;
+  }
+}
+
+// Each coin takes the last blockade of the row; the last coin clears the piece, sinks its gate and greens the count.
+TEST_F(CoursePiece, CoinsTakeTheBlockadesFromTheEndAndClearOnce) {
+  auto& coins = Make<ObstacleCoins>(Kind::Coins);
+  const auto shown = [&coins] {
+    std::vector<bool> active;
+    for (const Node* block : coins.blockades) active.push_back(block->IsActive());
+    return active;
+  };
+  EXPECT_EQ(Codes(coins.badCheckpoints).front(), -1);
+  coins.UpdateObstacle(false);
+  EXPECT_EQ(shown(), (std::vector{true, true, false}));
+  coins.UpdateObstacle(false);
+  EXPECT_EQ(shown(), (std::vector{true, false, false}));
+  EXPECT_EQ(coins.text->Text(), "2/3");
+  coins.UpdateObstacle(false);
+  EXPECT_TRUE(coins.IsCleared());
+  EXPECT_EQ(coins.badCheckpoints.front()->intData, 0) << "the way out is open";
+  EXPECT_EQ(coins.text->color, (Color{0, 1, 0, 1}));
+  coins.ObstacleState(true);
+  EXPECT_EQ(coins.text->color, (Color{0, 1, 0, 1})) << "a second outcome changes nothing";
+
+  coins.ResetAll();
+  EXPECT_EQ(shown(), (std::vector{true, true, true}));
+  EXPECT_EQ(coins.text->Text(), "0/3");
+}
+
+// The square's coin runs one of its four paths and its strip narrows by one a coin; the waypoints end at the way out.
+TEST_F(CoursePiece, SquareCoinsWalkAPathAndNarrowTheirStrip) {
+  auto& coins = Make<ObstacleCoins4>(Kind::Coins4);
+  ASSERT_EQ(coins.waypoints.size(), 5u);
+  EXPECT_EQ(coins.waypoints.back().Get(), coins.badCheckpoints.front()->node);
+  const PratciseCheckpoint& coin = *coins.goodCheckpoints.front();
+  for (int taken = 0; taken < 4; ++taken) {
+    EXPECT_EQ(FlatDistance(coin.Position(), coins.PathTransforms()[taken]->Position()), 0) << taken;
+    EXPECT_FLOAT_EQ(coins.badCheckpoint->node->Get<BoxCollider>()->size.x, static_cast<float>(4 - taken));
+    coins.UpdateObstacle(false);
+  }
+  EXPECT_FALSE(coins.badCheckpoint->node->IsActive());
+  EXPECT_EQ(coins.text->Text(), "4/4");
+  EXPECT_EQ(coins.MaxScore(), 400);
+}
+
+// At 60 frames a second the gate lies flat after 15 frames and is under the grass a second later; a reset stands it up.
+TEST_F(CoursePiece, AGateTipsSinksAndStandsUpAgain) {
+  auto& coins = Make<ObstacleCoins>(Kind::Coins);
+  Gate& gate = *coins.gate;
+  const float height = gate.Position().y;
+  gate.GateDown();
+  Step(15);
+  EXPECT_NEAR(gate.node->LocalEulerAngles().x, 90, 0.5f);
+  EXPECT_FALSE(gate.boxCollider->IsEnabled());
+  Step(61);
+  EXPECT_LE(gate.Position().y, -10);
+  gate.ResetPosition();
+  EXPECT_FLOAT_EQ(gate.Position().y, height);
+  EXPECT_TRUE(gate.boxCollider->IsEnabled());
+  EXPECT_FALSE(gate.IsDown());
+}
+
+// An opening 8 wide in the middle leaves barriers of 11 on either side, their middles at ±9.5 and the cones at ±4.
+TEST_F(CoursePiece, LinesLeaveAnOpeningBetweenTheirCones) {
+  auto& lines = Make<ObstacleLines>(Kind::Lines);
+  EXPECT_FLOAT_EQ(lines.topLineTr->node->LocalPosition().z, 9.5f);
+  EXPECT_FLOAT_EQ(lines.bottomLineTr->node->LocalPosition().z, -9.5f);
+  EXPECT_FLOAT_EQ(lines.topLineTr->node->Get<BoxCollider>()->size.x, 11);
+  EXPECT_FLOAT_EQ(lines.coneTop->LocalPosition().z, 4);
+  EXPECT_FLOAT_EQ(lines.coneBottom->LocalPosition().z, -4);
+
+  // A sliding opening at 7.9, going up at 15 m/s, is set back to 8 and turns.
+  lines._isMoving = true;
+  lines.InitLine(7.9f, true);
+  Step();
+  lines.UpdateAll();
+  EXPECT_FLOAT_EQ(lines.CurrentPos(), 8);
+  EXPECT_FALSE(lines._isMovingUp);
+}
+
+// Three mannequins run at 12, 15 and 18 m/s in turn; a still wall's gap fills the space that its rows leave.
+TEST_F(CoursePiece, MannequinsSlideAtTheirSpeedsAndWallsLeaveTheirGap) {
+  EXPECT_EQ(Make<ObstacleDummies>(Kind::Dummies).Speeds(), (std::vector{12.0f, 15.0f, 18.0f}));
+
+  struct Case {
+    int top, bottom;
+    float gap, centre;
+  };
+  for (const Case& wall : {Case{10, 10, 3, 0}, Case{12, 8, 3, -2.6f}}) {
+    auto& piece = *level.node->AddChild<ObstacleDummies3>("wall");
+    piece._dummyParent = piece.node->AddChild("row");
+    piece._dummyPrefab = [](Node& parent) { return Ref<Target>(Prefabs::LooseMannequin(parent, {}, -1)); };
+    piece._dummiesTop = wall.top;
+    piece._dummiesBottom = wall.bottom;
+    piece.goodCheckpoints = {LevelKit::Zone(*piece.node, {}, {1, 1}, 1)};
+    piece.Setup(level, LevelChallengeType::Time, runner);
+    EXPECT_EQ(piece.targets.size(), static_cast<std::size_t>(wall.top + wall.bottom));
+    EXPECT_NEAR(piece.goodCheckpoints.front()->node->Get<BoxCollider>()->size.x, wall.gap, 1e-4f);
+    EXPECT_NEAR(piece.goodCheckpoints.front()->node->LocalPosition().z, wall.centre, 1e-4f);
+  }
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

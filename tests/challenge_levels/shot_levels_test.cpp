@@ -1,0 +1,160 @@
+// The dead-ball shooting games, in the real practice scene.
+
+#include "challenge_levels/shot_levels.h"
+#include "ball/ball_controller.h"
+#include "challenge_levels/props/target.h"
+#include "core/core.h"
+#include "core/game_info.h"
+#include "match/penalty_arrow.h"
+#include "tests/support/level_test.h"
+#include "tools/bot/bot.h"
+#include "tools/driver/screen_reader.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+constexpr int kMiniGoals = 3, kBoxShoot = 6, kBowling = 9, kMovingKeeper = 16, kRealKeeper = 17, kSkittles = 22;
+constexpr int kLevels[] = {kMiniGoals, kBoxShoot, kBowling, kMovingKeeper, kRealKeeper, kSkittles};
+// Seconds.
+constexpr float kLongestLevel = 300, kIdleTime = 60;
+
+class ShotLevel : public LevelTest {
+ protected:
+  void OpenDaily(int id, bool swipe) {
+    Open(swipe, [id] { GameInfo::Instance()->SetLevelsDebugGame(id); });
+  }
+  template <class T>
+  T& Level() const {
+    T* level = dynamic_cast<T*>(host->data.Get());
+    EXPECT_TRUE(level);
+    return *level;
+  }
+  void ExpectBotToWin(ControlScheme scheme) {
+    Bot bot(*driver);
+    bot.Play(scheme);
+    AwaitResult(kLongestLevel);
+    EXPECT_TRUE(host->IsWon()) << "value " << host->data.As<DailyChallengePratcise>()->GetReward() << ", "
+                               << host->ActualObjectives() << " objectives";
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+  /// Holds the shoot button as long as that much of the bar takes.
+  void Shoot(float seconds) {
+    const std::optional<Vector2> button = ScreenReader::FindNode("/controls/content/shoot");
+    ASSERT_TRUE(button);
+    driver->FingerDown(7, *button);
+    driver->RunFor(seconds);
+    driver->FingerUp(7);
+  }
+};
+
+class EveryShotLevel : public ShotLevel, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryShotLevel, IsWonWithButtons) {
+  OpenDaily(GetParam(), false);
+  ExpectBotToWin(ControlScheme::Buttons);
+}
+
+TEST_P(EveryShotLevel, IsWonWithSwipes) {
+  OpenDaily(GetParam(), true);
+  ExpectBotToWin(ControlScheme::Swipe);
+}
+
+TEST_P(EveryShotLevel, IsNotWonByDoingNothingAndIsLeftForTheMenu) {
+  OpenDaily(GetParam(), false);
+  StartPlay();
+  for (int second = 0; second < kIdleTime && !host->IsOver(); ++second) {
+    driver->RunFor(1);
+    if (host->WaitForTap() || !host->HintBubble()->IsHidden()) TapPitch();
+  }
+  EXPECT_FALSE(host->IsWon());
+  if (!host->IsOver()) Press("/top_bar/pause");
+  Press("pratcise_quit");
+  Await("the menu", [] { return Scenes::Active().index == Core::SceneMainMenu; });
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_P(EveryShotLevel, IsStillWonAfterAHintAPauseAndARetry) {
+  OpenDaily(GetParam(), false);
+  StartPlay();
+  Press("/top_bar/hint");
+  driver->RunFor(0.5f);
+  EXPECT_EQ(Time::Scale(), 0);
+  Press("/top_bar/pause");
+  Press("button_resume");
+  EXPECT_TRUE(host->HintBubble()->IsHidden());
+
+  while (!host->IsOver()) {
+    host->data->Fail();
+    driver->RunFor(0.4f);
+    if (!host->IsOver()) TapPitch();
+    ASSERT_LT(Time::UnscaledNow(), kLongestLevel) << "stuck at attempt " << host->ActualAttempts();
+  }
+  Press("pratcise_retry");
+  Await("the intro", [this] { return Shows("pratcise_taptostart"); });
+  ExpectBotToWin(ControlScheme::Buttons);
+}
+
+// A kick at the arrow's first angle, with nothing in the way, follows the line that the arrow draws, towards +x.
+TEST_P(EveryShotLevel, TheArrowPointsWhereTheBallGoes) {
+  OpenDaily(GetParam(), false);
+  StartPlay();
+  const PenaltyArrow& arrow = *host->shootingArrow;
+  const Vector3 from = host->ball->Position(), shown = arrow.node->Right().Flat().Normalized();
+  EXPECT_GT(shown.x, 0.9f) << "the arrow faces the targets";
+  for (Target* target : host->data->node->GetAllInChildren<Target>()) target->node->SetActive(false);
+  Shoot(0.3f);
+  Await(
+      "the kick", [this] { return host->ball->IsMoving(); }, 5);
+  driver->RunFor(0.5f);
+  const Vector3 way = (host->ball->Position() - from).Flat();
+  EXPECT_GT(Dot(way, shown), 5);
+  EXPECT_LT((way - shown * Dot(way, shown)).Length(), 3) << "metres off the arrow's line";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryShotLevel, testing::ValuesIn(kLevels));
+
+// Series
+
+TEST_F(ShotLevel, EveryShotOfAScoredSeriesFacesTheWholeStandingPattern) {
+  for (const int id : {kBowling, kSkittles, kBoxShoot}) {
+    OpenDaily(id, false);
+    const auto& level = Level<KnockDownSeries>();
+    Bot bot(*driver);
+    bot.Play(ControlScheme::Buttons);
+    int shots = 0;
+    while (!host->IsOver()) {
+      Await(
+          "a kick", [this] { return host->ball->IsMoving() || host->IsOver(); }, 30);
+      if (host->IsOver()) break;
+      ++shots;
+      Await(
+          "the next kick", [this] { return (!host->ball->IsMoving() && host->CanShoot()) || host->IsOver(); }, 30);
+      if (host->IsOver()) break;
+      for (const Target* target : level.Targets()) {
+        EXPECT_TRUE(target->node->IsActive() && !target->IsMarked()) << "level " << id << ", shot " << shots;
+      }
+    }
+    EXPECT_EQ(shots, 5) << "level " << id;
+    AwaitResult();
+    // The stars are those that the points earn.
+    EXPECT_EQ(host->IsWon(), host->GetActualRank(level.GetReward()) > 0) << "level " << id;
+  }
+}
+
+// A restart in the middle of a mega explosion must not leave the level waiting for it for ever.
+TEST_F(ShotLevel, ARestartDuringAMegaExplosionLetsTheNextShotBeJudged) {
+  OpenDaily(kBoxShoot, false);
+  auto& level = Level<BoxShootCareer>();
+  Bot bot(*driver);
+  bot.Play(ControlScheme::Buttons);
+  Await(
+      "a mega explosion", [&] { return level.IsMegaExplosion(); }, 30);
+  level.Restart(false);
+  EXPECT_FALSE(level.IsMegaExplosion());
+  const int attempts = host->ActualAttempts();
+  Await(
+      "the next shot judged", [&] { return host->ActualAttempts() > attempts || host->IsOver(); }, 30);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

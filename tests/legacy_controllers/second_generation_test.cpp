@@ -1,0 +1,228 @@
+#include <cmath>
+#include <optional>
+
+#include "ball/branka.h"
+#include "engine/animation/animator.h"
+#include "legacy_controllers/v2/new_brankar_controller.h"
+#include "match/stadium/pitch_dimensions.h"
+#include "players/actions/procedural_animation.h"
+#include "scenes/players/player_prefabs.h"
+#include "tests/support/pitch_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using Player::v2::NewBrankarController;
+using Player::v2::NewPlayerController;
+
+/// The real pitch with footballers of the second generation. The away keeper guards the goal at +x and faces -x.
+class SecondGenerationTest : public PitchTest {
+ protected:
+  void SetUp() override {
+    PitchTest::SetUp();
+    fieldPlayerTemplate = Prefabs::SecondGenerationFieldPlayer;
+    keeperTemplate = Prefabs::SecondGenerationGoalkeeper;
+  }
+
+  static NewPlayerController& Legs(const SoccerPlayer& player) {
+    return *player.Controller().As<NewPlayerController>();
+  }
+  static NewBrankarController& Gloves(const SoccerPlayer& player) {
+    return *player.Controller().As<NewBrankarController>();
+  }
+  /// The state of that layer that he is in or blending to.
+  static bool IsIn(const SoccerPlayer& player, int layer, std::string_view state) {
+    const Animator& animator = *player.node->Get<Animator>();
+    const int hash = (animator.IsInTransition(layer) ? animator.NextState(layer) : animator.CurrentState(layer)).hash;
+    return hash == NameHash(state);
+  }
+  /// Metres per second over a quarter of a second.
+  Vector3 Velocity(const SoccerPlayer& player) {
+    const Vector3 from = player.Position();
+    RunFor(0.25f);
+    return (player.Position() - from) * 4;
+  }
+
+  /// Counts the moments at which the ball leaves its owner, and those of a clip's event.
+  struct Releases {
+    Releases(BallController& ball, Animator& animator, std::string_view event) {
+      ball.OwnerChanged.Subscribe(&ball, [this](BallOwner* owner) {
+        if (!owner) freed.push_back(Time::FrameCount());
+      });
+      animator.ClipEvent(event).Subscribe(&animator, [this](int) { events.push_back(Time::FrameCount()); });
+    }
+    std::vector<int> freed, events;
+  };
+};
+
+TEST_F(SecondGenerationTest, TheStickSteersHimTheWayItPointsOnTheScreen) {
+  for (const float heading : {90, 0, -90, 180}) {
+    SCOPED_TRACE(fmt::format("stick at {}", heading));
+    SoccerPlayer& player = AddPlayer(home, {-40, 0, -20}, 90);
+    Control(player);
+    PushStick(heading);
+    RunFor(1.5f);
+    const Vector3 velocity = Velocity(player);
+    EXPECT_GT(velocity.Length(), 5);
+    EXPECT_NEAR(Math::DeltaAngle(heading, Yaw(velocity)), 0, 12);
+    EXPECT_NEAR(Math::DeltaAngle(heading, HeadingOf(player)), 0, 12);
+    ReleaseStick();
+    RunFor(1);
+    EXPECT_LT(Velocity(player).Length(), 1);
+    player.node->SetActive(false);
+  }
+}
+
+TEST_F(SecondGenerationTest, ATurnPastThreeEighthsWithTheBallIsAPivot) {
+  SoccerPlayer& player = AddPlayer(home, {-40, 0, -20}, 90);
+  Control(player);
+  player.GiveBall(ball);
+  PushStick(90);
+  RunFor(1.5f);
+  PushStick(-90);
+  EXPECT_TRUE(RunUntil([&] { return IsIn(player, 0, "TurnLeft") || IsIn(player, 0, "TurnRight"); }, 1));
+  RunFor(1.5f);
+  EXPECT_NEAR(Math::DeltaAngle(-90, Yaw(Velocity(player))), 0, 15);
+  EXPECT_TRUE(player.HasBall());
+
+  // A turn short of it is steered through the run.
+  PushStick(-10);
+  EXPECT_FALSE(RunUntil([&] { return IsIn(player, 0, "TurnLeft") || IsIn(player, 0, "TurnRight"); }, 1.5f));
+}
+
+TEST_F(SecondGenerationTest, ASprintStartsAfterHalfASecondAndItsStaminaRunsOutAndComesBack) {
+  SoccerPlayer& player = AddPlayer(home, {-60, 0, -20}, 90);
+  Control(player);
+  NewPlayerController& legs = Legs(player);
+  PushStick(90, true);
+  RunFor(0.4f);
+  EXPECT_FALSE(legs.IsSprinting());
+  RunFor(0.2f);
+  EXPECT_TRUE(legs.IsSprinting());
+  EXPECT_GT(Velocity(player).Length(), 10);
+
+  RunFor(4.2f);
+  EXPECT_EQ(legs.Stamina(), 0);
+  PushStick(90);
+  RunFor(2);
+  EXPECT_FALSE(legs.IsSprinting());
+  EXPECT_NEAR(legs.Stamina(), 2 * NewPlayerController::StaminaRechargeSpeed, 0.1f);
+}
+
+TEST_F(SecondGenerationTest, APassAndAShotLeaveTheBootOnceAtTheirEvents) {
+  SoccerPlayer& passer = AddPlayer(home, {-40, 0, -20}, 90);
+  SoccerPlayer& receiver = AddPlayer(home, {-15, 0, -10});
+  Releases pass(*ball, *passer.node->Get<Animator>(), "PassingBall");
+  passer.GiveBall(ball);
+  RunFor(0.5f);
+  passer.PassBall(&receiver);
+  ASSERT_TRUE(RunUntil([&] { return receiver.HasBall(); }, 5));
+  EXPECT_EQ(pass.events.size(), 1);
+  EXPECT_EQ(pass.freed, pass.events);
+
+  Releases shot(*ball, *receiver.node->Get<Animator>(), "ShootingDoneEvent");
+  RunFor(0.5f);
+  receiver.ShootBall(Vector3(Pitch::kGoalLineX, 0, 3));
+  ASSERT_TRUE(RunUntil([&] { return !receiver.HasBall(); }, 2));
+  RunFor(0.5f);
+  EXPECT_EQ(shot.events.size(), 1);
+  EXPECT_EQ(shot.freed, shot.events);
+  EXPECT_GT(ball->Movement()->Velocity().x, 10);
+}
+
+TEST_F(SecondGenerationTest, AShotReleasedByItsOwnEventIsNotStoppedDead) {
+  SoccerPlayer& shooter = AddPlayer(home, {40, 0, 0}, 90);
+  shooter.GiveBall(ball);
+  RunFor(0.5f);
+  shooter.ShootBall(Vector3(Pitch::kGoalLineX, 0, 3));
+  Legs(shooter).Shoot();
+  EXPECT_FALSE(ball->HasOwner());
+  EXPECT_GT(ball->Movement()->Velocity().Length(), 10);
+}
+
+TEST_F(SecondGenerationTest, AnEmptyPathIsRefusedAndAPausedFrameLeavesTheAverageSpeedAlone) {
+  SoccerPlayer& player = AddPlayer(home, {-40, 0, -20}, 90);
+  NewPlayerController& legs = Legs(player);
+  EXPECT_FALSE(legs.MovePlayerOnPath({}, false, false));
+
+  Control(player);
+  PushStick(90);
+  RunFor(1);
+  const float running = legs.RealAvgSpeed();
+  Time::SetScale(0);
+  Step(3);
+  EXPECT_TRUE(std::isfinite(legs.RealAvgSpeed()));
+  EXPECT_FLOAT_EQ(legs.RealAvgSpeed(), running);
+  Time::SetScale(1);
+}
+
+TEST_F(SecondGenerationTest, APredictedShotStartsTheDiveSoThatItsCatchMeetsTheBall) {
+  SoccerPlayer& keeper = AddKeeper(away);
+  NewBrankarController& gloves = Gloves(keeper);
+  RunFor(0.5f);
+  const Vector3 spot = gloves.BasePosition();
+  const Vector3 crossing{Pitch::kGoalLineX - 1, 1.2f, spot.z + away->branka->Width() * 0.35f};
+  PlaceBall({70, 0, 0});
+  // The clip's catch, and where his root then is across the goal.
+  std::optional<float> caught;
+  float reach = 0;
+  keeper.node->Get<Animator>()->ClipEvent("Dummy").Subscribe(keeper.node, [&](int) {
+    caught = Time::Now();
+    reach = keeper.Position().z;
+  });
+
+  for (const bool withdrawn : {false, true}) {
+    SCOPED_TRACE(withdrawn ? "withdrawn" : "kept");
+    gloves.ResetPosition(true);
+    RunFor(0.5f);
+    constexpr float kTimeToGoal = 1.2f;
+    const float start = Time::Now();
+    gloves.SetFocusPoint(crossing, kTimeToGoal, 1, true, true, false, false);
+    ASSERT_TRUE(gloves.IsJumping());
+    if (withdrawn) {
+      RunFor(0.2f);
+      SoccerPlayer& thief = AddPlayer(home, {70, 0, 0});
+      thief.GiveBall(ball);
+      RunFor(1.5f);
+      EXPECT_FALSE(gloves.IsInJumpFull());
+      EXPECT_FALSE(gloves.IsJumping());
+      break;
+    }
+    ASSERT_TRUE(RunUntil([&] { return caught.has_value(); }, 3));
+    EXPECT_NEAR(*caught - start, kTimeToGoal, 0.1f);
+    // Stretched to the crossing, the dive has taken him most of the way across by then.
+    EXPECT_GT(reach, 0.6f * crossing.z);
+    RunUntil([&] { return !gloves.IsJumping() && !gloves.IsInJumpFull(); }, 3);
+  }
+}
+
+TEST_F(SecondGenerationTest, AKeeperRunsOutAndSmothersADribblerWhoRunsAtHim) {
+  SoccerPlayer& keeper = AddKeeper(away);
+  SoccerPlayer& striker = AddPlayer(home, {62, 0, 2}, 90);
+  RunFor(0.5f);
+  Control(striker);
+  striker.GiveBall(ball);
+  PushStick(92);
+  bool ranOut = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        ranOut |= Gloves(keeper).IsInVybehFull();
+        return !striker.HasBall();
+      },
+      5));
+  ReleaseStick();
+  EXPECT_TRUE(ranOut);
+  EXPECT_TRUE(keeper.HasBall() && keeper.BallInHands());
+}
+
+TEST_F(SecondGenerationTest, OutsideAMatchAKeeperHoldsTheBallWithoutACountdown) {
+  SoccerPlayer& keeper = AddKeeper(away);
+  Control(keeper);
+  keeper.GiveBall(ball, true);
+  RunFor(8);
+  EXPECT_TRUE(keeper.HasBall() && Gloves(keeper).BallIsInHands());
+  EXPECT_FLOAT_EQ(Gloves(keeper).InHandsTime(), Gloves(keeper).inHandsTimeout);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

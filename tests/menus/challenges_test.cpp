@@ -1,0 +1,64 @@
+#include "challenges/model/daily_challenge_progress.h"
+#include "challenges/model/trophy_database.h"
+#include "challenges/ui/daily_challenges_ui.h"
+#include "challenges/ui/trophies.h"
+#include "core/database.h"
+#include "core/economy/currency.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/menus/menu_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+class ChallengeScreens : public MenuTest {
+ protected:
+  static Trophies3* Room() { return Scenes::Find<Trophies3>(Inactive::Include); }
+};
+
+TEST_F(ChallengeScreens, TheRoomOpensAgainAfterButtonsWereBlockedAsItLoaded) {
+  StartAtHome();
+  Menu().TrophiesClicked();
+  // Whatever blocks the buttons while the scene loads, such as a reward screen.
+  Menu().SetBlockButtons(true);
+  RunFor(1);
+  ASSERT_TRUE(Room());
+  EXPECT_TRUE(Room()->IsHidden());
+
+  Menu().SetBlockButtons(false);
+  Menu().ResetWindows(false);
+  Menu().TrophiesClicked();
+  RunFor(1);
+  EXPECT_FALSE(Room()->IsHidden());
+}
+
+TEST_F(ChallengeScreens, TheRoomColoursCopiesOfTheTrophiesMaterials) {
+  StartAtHome();
+  const TrophyDefinition& trophy = *Database::Trophies().GetTrophyById(1);
+  const Color before = trophy.Material()->MainColor();
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  ASSERT_TRUE(Room() && !Room()->IsHidden());
+  // The room shows the uncollected trophies dark, and the reward screen and the pedestal draw the catalogue's own.
+  EXPECT_EQ(trophy.Material()->MainColor(), before);
+  const auto rows = Scenes::FindAll<Trophy>(Inactive::Include);
+  ASSERT_FALSE(rows.empty());
+  for (const Trophy* row : rows) EXPECT_NE(row->material->SharedMaterial(), trophy.Material()) << row->Id();
+}
+
+TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {
+  SaveDailyComplete();
+  Currency::Instance()->UpdateByValue(2 * Core::DCCycleCost);
+  StartMenu();
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  screen->FinishCycle();
+  screen->FinishCycle();
+  RunFor(0.5f);
+  EXPECT_TRUE(screen->CycleIsEnding());
+  EXPECT_EQ(Currency::Instance()->Coins(), Core::DCCycleCost);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include "core/core.h"
+#include "core/database.h"
+#include "core/economy/currency.h"
+#include "core/text/loc.h"
+#include "core/text/localization_manager.h"
+#include "engine/data/preferences.h"
+#include "engine/input/input.h"
+#include "menus/main_menu.h"
+#include "players/catalogues/player_database.h"
+#include "realcareer/model/real_career_progress.h"
+#include "realcareer/model/real_career_schedule.h"
+#include "realcareer/ui/real_career_my_team.h"
+#include "realcareer/ui/real_career_objectives.h"
+#include "realcareer/ui/real_career_popups.h"
+#include "realcareer/ui/real_career_statistics.h"
+#include "realcareer/ui/real_career_team_management.h"
+#include "teams_shop/model/team_customization_progress.h"
+#include "tests/support/game_test.h"
+#include "tools/driver/prepared_saves.h"
+#include "tools/driver/screen_reader.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using Category = RealCareerMyTeamCustomizationType;
+
+/// The menu with a club career, and its hub on show.
+class HubTest : public GameTest {
+ protected:
+  static constexpr int kClub = Core::RealCareerDefaultTeamID;
+
+  static MainMenu& Menu() { return *MainMenu::Instance(); }
+  static RealCareerUI& Hub() { return *Menu().GetModeByType<RealCareerUI>(GameModeType::RealCareer); }
+  static RealCareerProgress& Career() { return *Hub().Progress(); }
+  static int Coins() { return Currency::Instance()->Coins(); }
+
+  void OpenHub() {
+    SaveBasicsDone();
+    LoadScene(Core::SceneMainMenu);
+    ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
+    Menu().RealCareerClicked(true, kClub, false);
+    ASSERT_TRUE(RunUntil([] {
+      const auto* hub = Menu().GetModeByType<RealCareerUI>(GameModeType::RealCareer);
+      return hub && !hub->IsHidden();
+    }));
+  }
+
+  void PressBack() {
+    InputFeed::Key(Keys::kBack, true);
+    InputFeed::Key(Keys::kBack, false);
+    RunFor(0.5f);
+  }
+
+  /// At the narrowest, the usual and the widest shape of screen; `open` lays the screen out for each.
+  void ExpectAllTextsFit(const std::function<void()>& open) {
+    for (const float width : {960.0f, 1680.0f, 1280.0f}) {
+      world->SetScreenSize({width, 720});
+      Step(2);
+      open();
+      RunFor(0.4f);
+      for (const ScreenReader::Sighting& seen : ScreenReader::Texts()) {
+        EXPECT_FALSE(seen.overflows) << seen.text << " at " << width << " in " << seen.node->Path();
+        EXPECT_EQ(seen.text.find(Loc::kNotTranslated), std::string::npos) << seen.node->Path();
+      }
+    }
+  }
+
+  template <class Page>
+  Page& Open(RealCareerSubscenes type) {
+    Hub().OpenSubscene(type);
+    RunFor(0.5f);
+    return *dynamic_cast<Page*>(Hub().PageOf(type));
+  }
+};
+
+TEST_F(HubTest, ACompletedObjectivePaysOnceAtItsLeaguesRateOnItsPageOrAtTheSeasonsChange) {
+  OpenHub();
+  const int reward = RealCareerProgress::SeasonObjectivesCoins(Career().LeagueRewardsMultiplier(10));
+  ASSERT_EQ(reward, 200);
+  std::vector<RealCareerSeasonObjectiveProgressItem*> objectives = Career().Save()->AvailableSeasonObjectives();
+  ASSERT_EQ(objectives.size(), 4u);
+  objectives[0]->completed = objectives[1]->completed = true;
+
+  auto& page = Open<RealCareerSeasonObjectivesUI>(RealCareerSubscenes::SeasonObjectives);
+  RealCareerSeasonObjective& first = *page._objectives[0];
+  const int before = Coins();
+  first.ClaimSeasonObjective();
+  first.ClaimSeasonObjective();
+  RunFor(3);
+  first.ClaimSeasonObjective();
+  EXPECT_EQ(Coins(), before + reward);
+  EXPECT_TRUE(objectives[0]->claimed);
+
+  // The change of season pays the one left, and not the claimed one again.
+  Hub().StartNewSeason();
+  EXPECT_EQ(Coins(), before + 2 * reward);
+  RunFor(2);
+  ASSERT_FALSE(Hub().rewardsPopup->IsHidden());
+  EXPECT_TRUE(Hub().BlockButtons());
+}
+
+TEST_F(HubTest, TheSeasonEndsInTheLeagueThatThePlaceGives) {
+  using enum RealCareerPopupUI::Outcome;
+  struct Case {
+    int place, league;
+    RealCareerPopupUI::Outcome outcome;
+  };
+  constexpr Case kCases[] = {{3, 5, Promoted},  {3, 1, Same},  {4, 5, Same},      {7, 5, Same},
+                             {8, 5, Relegated}, {8, 10, Same}, {1, 10, Promoted}, {10, 1, Relegated}};
+  for (const Case& c : kCases)
+    EXPECT_EQ(RealCareerPopupUI::OutcomeOf(c.place, c.league, 10), c.outcome) << c.place << " in " << c.league;
+}
+
+// Switching categories faster than the pictures load: every load that a tile began for an earlier grid must neither
+// count for the new grid nor put its picture into it, so the grid shows only once it is whole.
+TEST_F(HubTest, TheGridAppearsOnlyWholeHoweverFastTheCategoriesChange) {
+  OpenHub();
+  auto& myTeam = Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement);
+  RealCareerMyTeamCustomizationUI& cosmetics = *myTeam.customizationUI;
+  const auto whole = [&] {
+    for (const RealCareerCosmetic* tile : cosmetics.createdCosmetics) {
+      if (!tile->node->IsActiveInHierarchy() || tile->Def()->UseDefault()) continue;
+      SpritePtr own;
+      if (!tile->Def()->GetOrLoadCosmeticSprite(own) || tile->cosmeticImg->sprite != own || !own) return false;
+    }
+    return true;
+  };
+  const std::array<void (RealCareerMyTeamCustomizationUI::*)(), 6> taps{
+      &RealCareerMyTeamCustomizationUI::LogoClicked,      &RealCareerMyTeamCustomizationUI::BallClicked,
+      &RealCareerMyTeamCustomizationUI::GoalieKitClicked, &RealCareerMyTeamCustomizationUI::LogoClicked,
+      &RealCareerMyTeamCustomizationUI::HomeKitClicked,   &RealCareerMyTeamCustomizationUI::BallClicked};
+  // Two taps a frame: the second grid is built while the first one's pictures are loading.
+  for (int i = 0; i < std::ssize(taps); ++i) {
+    (cosmetics.*taps[i])();
+    if (i % 2 == 1) Step();
+  }
+  bool shown = false;
+  for (int frame = 0; frame < 600 && !shown; ++frame) {
+    Step();
+    shown = cosmetics.cosmeticsCanvas->IsEnabled();
+    if (shown) {
+      EXPECT_TRUE(whole()) << "the grid showed at frame " << frame << " before its pictures";
+    }
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(cosmetics.LoadingCounter(), 0);
+  EXPECT_EQ(cosmetics.CurrentCustomizationType(), Category::Balls);
+}
+
+// An edit undone in the same visit must be stored, even though it brings the row back to what it showed at first.
+TEST_F(HubTest, AnEditUndoneIsStoredAgain) {
+  OpenHub();
+  TeamCustomizationProgress& store = *TeamCustomizationProgress::Instance();
+  const TeamPlayerDefinition* entry = Database::Players().GetPlayersByTeamId(kClub).front();
+  const int keeper = entry->PlayerId();
+  store.SetPlayer({keeper, entry->FirstName(), "Smith", entry->JerseyNumber(), kClub});
+  store.SaveProgress();
+  Restart();
+  LoadScene(Core::SceneMainMenu);
+  ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
+  Menu().RealCareerClicked(false);
+  ASSERT_TRUE(RunUntil([] {
+    const auto* hub = Menu().GetModeByType<RealCareerUI>(GameModeType::RealCareer);
+    return hub && !hub->IsHidden();
+  }));
+  TeamCustomizationProgress& stored = *TeamCustomizationProgress::Instance();
+  const std::string catalogueName = Database::Players().GetPlayersByTeamId(kClub).front()->LastName();
+
+  auto& myTeam = Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement);
+  RealCareerTeamManagementPlayer& row = *myTeam.teamManagementUI->customizationRoster[0];
+  ASSERT_EQ(row.Surname(), "Smith");
+  row.surnameField->SetText("Jones");
+  row.SurnameCheck();
+  EXPECT_EQ(stored.GetPlayerById(keeper)->LastName(), "Jones");
+  row.surnameField->SetText("Smith");
+  row.SurnameCheck();
+  EXPECT_EQ(stored.GetPlayerById(keeper)->LastName(), "Smith");
+
+  // Back to the catalogue's name, the edit goes, and with nothing else edited the club's record too.
+  row.surnameField->SetText(catalogueName);
+  row.SurnameCheck();
+  EXPECT_EQ(stored.GetPlayerById(keeper), nullptr);
+  EXPECT_TRUE(myTeam.teamManagementUI->customTeam->IsDefault()) << myTeam.teamManagementUI->customTeam->TeamName();
+  EXPECT_EQ(myTeam.teamManagementUI->GetCurrentCaptainId(),
+            Database::Players().GetDefaultTeamCaptain(kClub)->PlayerId());
+  EXPECT_EQ(stored.GetTeamById(kClub), nullptr);
+}
+
+TEST_F(HubTest, EveryPageAndPopupFitsInEveryLanguage) {
+  OpenHub();
+  Career().Save()->AvailableSeasonObjectives()[0]->completed = true;
+  using enum RealCareerSubscenes;
+  const auto page = [](RealCareerSubscenes type) {
+    return [type] {
+      Hub().OpenSubscene(Main);
+      Hub().OpenSubscene(type);
+    };
+  };
+  const auto tab = [](RealCareerStatisticsSubsceneType type) {
+    return [type] {
+      Hub().OpenSubscene(Main);
+      Hub().OpenSubscene(Statistics);
+      Hub().ChangeStatisticsSubscene(type);
+    };
+  };
+  const auto myTeam = [] { return dynamic_cast<RealCareerMyTeamUI*>(Hub().PageOf(TeamManagement)); };
+  const std::function<void()> screens[] = {
+      page(Main),
+      page(SeasonObjectives),
+      tab(RealCareerStatisticsSubsceneType::Standings),
+      tab(RealCareerStatisticsSubsceneType::Fixtures),
+      tab(RealCareerStatisticsSubsceneType::TopPlayers),
+      tab(RealCareerStatisticsSubsceneType::MyTeam),
+      page(TeamManagement),
+      [&] {
+        page(TeamManagement)();
+        myTeam()->customizationUI->HomeKitClicked();
+      },
+      [&] {
+        page(TeamManagement)();
+        myTeam()->PlayerEditClicked();
+      },
+  };
+  for (const Localization& language : LocalizationManager::GetManager()->localizations) {
+    SCOPED_TRACE(language.languageLabel);
+    Loc::ChangeLanguage(language.systemLanguage, false);
+    for (const auto& screen : screens) ExpectAllTextsFit(screen);
+    ExpectAllTextsFit([&] {
+      page(TeamManagement)();
+      RealCareerMyTeamCustomizationUI& cosmetics = *myTeam()->customizationUI;
+      cosmetics.LogoClicked();
+      RunFor(0.5f);
+      const RealCareerCosmeticDefinition* locked =
+          Database::RealCareerCosmetics().GetCosmeticById(RealCareerCosmeticDefinitionType::Logos, 12);
+      cosmetics.confirmWindow->SetupConfirm(&cosmetics, cosmetics.FindCosmetic(12), locked);
+    });
+    myTeam()->customizationUI->confirmWindow->ButtonClicked(false);
+    RunFor(0.5f);
+    ExpectAllTextsFit([] { Hub().ShowSeasonEndedPopup(0); });
+    Hub().seasonEndedPopup->Hide(0);
+    RunFor(0.5f);
+    ExpectAllTextsFit([] { Hub().ShowAboutPopup(); });
+    Hub().aboutPopup->Hide();
+    RunFor(0.5f);
+    ExpectAllTextsFit([] {
+      Hub().rewardsPopup->Setup(&Career(), 10, 9);
+      Hub().rewardsPopup->Show(0);
+    });
+    Hub().rewardsPopup->Hide();
+    RunFor(0.5f);
+  }
+}
+
+TEST_F(HubTest, TheBackKeyStepsBackOnEveryPageAndPopup) {
+  OpenHub();
+  using enum RealCareerSubscenes;
+  for (const RealCareerSubscenes type : {Statistics, SeasonObjectives, TeamManagement}) {
+    Hub().OpenSubscene(type);
+    RunFor(0.5f);
+    PressBack();
+    EXPECT_EQ(Hub().CurrentSubscene(), Main) << static_cast<int>(type);
+  }
+
+  // On the my-team page back leaves a category, then the squad, before it leaves the page.
+  auto& myTeam = Open<RealCareerMyTeamUI>(TeamManagement);
+  myTeam.customizationUI->BallClicked();
+  RunFor(0.5f);
+  PressBack();
+  EXPECT_EQ(myTeam.CurrentCustomizationType(), Category::None);
+  myTeam.PlayerEditClicked();
+  RunFor(0.5f);
+  PressBack();
+  EXPECT_EQ(myTeam.CurrentSubscene(), RealCareerMyTeamSubsceneType::Custom);
+  EXPECT_EQ(Hub().CurrentSubscene(), TeamManagement);
+  // With a purchase window open, back closes only the window, and buys nothing.
+  myTeam.customizationUI->BallClicked();
+  RunFor(0.5f);
+  const int coins = Coins();
+  Menu().GiveCoins(500, false);
+  myTeam.customizationUI->CosmeticButtonClicked(myTeam.customizationUI->FindCosmetic(2),
+                                                myTeam.customizationUI->FindCosmetic(2)->Def());
+  RunFor(0.5f);
+  ASSERT_TRUE(myTeam.customizationUI->confirmWindow->IsUp());
+  PressBack();
+  EXPECT_FALSE(myTeam.customizationUI->confirmWindow->IsUp());
+  EXPECT_EQ(myTeam.CurrentCustomizationType(), Category::Balls);
+  EXPECT_EQ(Coins(), coins + 500);
+  PressBack();
+  PressBack();
+  EXPECT_EQ(Hub().CurrentSubscene(), Main);
+
+  Hub().ShowAboutPopup();
+  RunFor(0.5f);
+  PressBack();
+  EXPECT_TRUE(Hub().aboutPopup->IsHidden());
+
+  // The season's end: back closes its popup onto the main page, and the season stays over.
+  Preferences::SetInt("finished", Core::TypeRealCareer);
+  Hub().ShowSeasonEndedPopup(0);
+  RunFor(0.5f);
+  PressBack();
+  EXPECT_TRUE(Hub().seasonEndedPopup->IsHidden());
+  EXPECT_EQ(Hub().CurrentSubscene(), Main);
+  EXPECT_EQ(Preferences::GetInt("finished"), 0);
+
+  // Nothing leaves the rewards until it is closed.
+  Hub().StartNewSeason();
+  RunFor(1);
+  PressBack();
+  EXPECT_FALSE(Hub().rewardsPopup->IsHidden());
+  Hub().rewardsPopup->Hide();
+  RunFor(0.5f);
+  EXPECT_FALSE(Hub().BlockButtons());
+  EXPECT_FALSE(Menu().BlockButtons());
+
+  // From the main page back leaves the hub.
+  PressBack();
+  EXPECT_TRUE(Hub().IsHidden());
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,228 @@
+#include "tools/bot/levels/course_runner.h"
+
+#include "ball/ball_controller.h"
+#include "challenge_levels/obstacle_runs.h"
+#include "challenge_levels/obstacles/coin_obstacles.h"
+#include "challenge_levels/obstacles/line_obstacles.h"
+#include "challenge_levels/obstacles/slalom.h"
+#include "challenge_levels/races.h"
+#include "engine/render/sprite_renderer.h"
+#include "players/soccer_player.h"
+#include "practice/pratcise_game.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+// Metres and seconds.
+constexpr float kRunSpeed = 10, kTurnTime = 0.25f;
+constexpr float kForesight = 1.6f, kForesightStep = 0.1f, kComfort = 2.2f;
+/// How far past a point he aims, so as to run through it rather than stop on it.
+constexpr float kRunThrough = 5;
+/// Past the last waypoint of a piece by this much, he is done with it.
+constexpr float kPastPiece = 1;
+/// Metres behind him within which a bonus is still worth going back for.
+constexpr float kBonusReach = 3;
+/// He sprints towards what is further than this.
+constexpr float kSprintFrom = 8;
+/// A shot at a mini goal: its power, and how square he must face it with buttons, in degrees.
+constexpr float kShotPower = 0.45f, kShotAim = 3;
+
+Vector3 Beyond(Vector3 point) { return point + Vector3::kRight * kRunThrough; }
+
+const PratciseCheckpoint* NearestCoin(const Obstacle& piece, Vector3 here) {
+  const PratciseCheckpoint* nearest = nullptr;
+  for (const PratciseCheckpoint* zone : piece.goodCheckpoints) {
+    if (!zone->node->IsActiveInHierarchy() || zone->intData != MiniGameLevel::kReward) continue;
+    if (!nearest || FlatDistance(zone->Position(), here) < FlatDistance(nearest->Position(), here)) nearest = zone;
+  }
+  return nearest;
+}
+
+std::optional<CourseGoal> SpecialGoal(const Obstacle& piece, const SoccerPlayer& me) {
+  const Vector3 here = me.Position();
+  if (const auto* coins = dynamic_cast<const CoinObstacle*>(&piece); coins && !coins->IsCleared()) {
+    if (const PratciseCheckpoint* coin = NearestCoin(piece, here)) {
+      return CourseGoal{coin->Position(), CourseGoal::Action::Pass, {}, false};
+    }
+  }
+  if (const auto* slalom = dynamic_cast<const ObstacleSlalom*>(&piece)) {
+    if (!slalom->HasChosen() && !slalom->_arrowsPathTop.empty()) {
+      return CourseGoal{Beyond(slalom->_arrowsPathTop.front()->Position()), CourseGoal::Action::Pass, {}, false};
+    }
+    const auto step = static_cast<std::size_t>(slalom->StepsDone());
+    if (step < slalom->goodCheckpoints.size()) {
+      return CourseGoal{Beyond(slalom->goodCheckpoints[step]->Position()), CourseGoal::Action::Pass, {}, false};
+    }
+  }
+  if (const auto* goal = dynamic_cast<const ObstacleMinigoal*>(&piece); goal && goal->IsOpen()) {
+    const BallController& ball = *PratciseGame::Instance()->ball;
+    const Vector3 mouth = piece.goodCheckpoints.front()->Position();
+    if (me.HasBall()) return CourseGoal{mouth, CourseGoal::Action::Shoot, mouth.WithY(1), false};
+    if (!ball.node->IsActiveInHierarchy() || (!ball.HasOwner() && ball.IsMoving())) {
+      return CourseGoal{here, CourseGoal::Action::Wait};
+    }
+    return CourseGoal{ball.Position(), CourseGoal::Action::TakeBall, {}, false};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CourseRunner::CourseRunner(const Node& level, Goals goals, IsHazard isHazard)
+    : _level(level), _goals(std::move(goals)), _isHazard(std::move(isHazard)) {}
+
+bool CourseRunner::IsFault(const PratciseCheckpoint& zone, bool holdsBall) {
+  return zone.intData < 0 && (zone.checkpointType != CheckpointType::Minigoal || holdsBall);
+}
+
+CourseGoal CourseRunner::NextOnCourse(const std::vector<Ref<Obstacle>>& pieces, const SoccerPlayer& me,
+                                      Vector3 finish) {
+  const Vector3 here = me.Position();
+  for (const Obstacle* piece : pieces) {
+    if (!piece->node->IsActiveInHierarchy()) continue;
+    if (std::optional<CourseGoal> goal = SpecialGoal(*piece, me)) return *goal;
+    for (const Node* point : piece->waypoints) {
+      if (point && point->Position().x > here.x + kPastPiece) return {Beyond(point->Position())};
+    }
+  }
+  return {Beyond(finish)};
+}
+
+CourseGoal CourseRunner::NextAhead(const std::vector<const PratciseCheckpoint*>& marks, const SoccerPlayer& me,
+                                   Vector3 finish) {
+  const PratciseCheckpoint* next = nullptr;
+  for (const PratciseCheckpoint* mark : marks) {
+    if (!mark->node->IsActiveInHierarchy() || mark->Position().x <= me.Position().x + kPastPiece) continue;
+    if (!next || mark->Position().x < next->Position().x) next = mark;
+  }
+  return {Beyond(next ? next->Position() : finish)};
+}
+
+void CourseRunner::Play(Moves& moves) {
+  const SoccerPlayer& me = moves.Me();
+  _hazards.Look(_level, _isHazard);
+  const CourseGoal goal = _goals(me);
+  switch (goal.action) {
+    case CourseGoal::Action::Wait: return;
+    case CourseGoal::Action::TakeBall: return moves.RunTo(goal.point);
+    case CourseGoal::Action::Shoot: {
+      const Vector3 way = (goal.aim - moves.Ball().Position()).Flat();
+      if (moves.IsSwipe() || Angle(me.Forward(), way) < kShotAim) return moves.ShootAt(goal.aim, kShotPower);
+      return moves.Run(way);
+    }
+    case CourseGoal::Action::Pass: break;
+  }
+  Steer(moves, goal.point);
+  if (goal.sprint && FlatDistance(me.Position(), goal.point) > kSprintFrom) moves.Sprint();
+}
+
+void CourseRunner::Steer(Moves& moves, Vector3 target) {
+  const Vector3 here = moves.Me().Position();
+  const Vector3 velocity = Time::Delta() > 0
+                               ? ClampLength((here - std::exchange(_lastPosition, here)) / Time::Delta(), kRunSpeed)
+                               : Vector3{};
+  Vector3 best = (target - here).Flat();
+  float bestMerit = -Math::kInfinity;
+  const auto consider = [&](Vector3 heading) {
+    for (const float swerveTime : {0.3f, 0.7f, 1.2f, kForesight}) {
+      const float merit = Merit(here, velocity, heading, swerveTime, target);
+      if (merit > bestMerit) best = heading, bestMerit = merit;
+    }
+  };
+  consider(best.Normalized());
+  for (float yaw = 0; yaw < 360; yaw += 20) consider(DirectionFromYaw(yaw));
+  consider({});
+  if (best != Vector3::kZero) moves.Run(best);
+}
+
+// Of keeping that heading for a while, and then making for the target.
+float CourseRunner::Merit(Vector3 from, Vector3 velocity, Vector3 heading, float swerveTime, Vector3 target) const {
+  float worry = 0, lag = 0;
+  for (float time = kForesightStep; time <= kForesight; time += kForesightStep) {
+    const Vector3 towards = time <= swerveTime ? heading : (target - from).Flat().Normalized();
+    velocity = Lerp(velocity, towards * kRunSpeed, kForesightStep / kTurnTime);
+    from += velocity * kForesightStep;
+    worry += Math::Square(std::max(kComfort - _hazards.Clearance(from, time), 0.0f)) * (1 + kForesight - time);
+    lag += FlatDistance(from, target) * kForesightStep;
+  }
+  // Sooner is better than later, and clear is better than both.
+  return -lag - 4 * worry;
+}
+
+std::unique_ptr<Strategy> CourseRunnerFor(const CrossRaceCareer& level) {
+  const Vector3 finish = level.endCheckpoint->Position();
+  const Course* course = &level.obstacles;
+  return std::make_unique<CourseRunner>(
+      *level.node, [course, finish](const SoccerPlayer& me) { return CourseRunner::NextOnCourse(*course, me, finish); },
+      [](const PratciseCheckpoint& zone) {
+        return CourseRunner::IsFault(zone, PratciseGame::Instance()->ball->HasOwner());
+      });
+}
+
+std::unique_ptr<Strategy> CourseRunnerFor(const EnemyRaceCareer& level) {
+  const Vector3 finish = level.endCheckpoint->Position();
+  const Course* course = &level.obstacles;
+  return std::make_unique<CourseRunner>(
+      *level.node, [course, finish](const SoccerPlayer& me) { return CourseRunner::NextOnCourse(*course, me, finish); },
+      [](const PratciseCheckpoint& zone) { return CourseRunner::IsFault(zone, false); });
+}
+
+namespace {
+
+const PratciseCheckpoint* FinishOf(const Node& level) {
+  for (const PratciseCheckpoint* zone : level.GetAllInChildren<PratciseCheckpoint>()) {
+    if (zone->intData == MiniGameLevel::kFinish) return zone;
+  }
+  return nullptr;
+}
+
+std::vector<const PratciseCheckpoint*> Marks(const CheckpointList& zones) {
+  std::vector<const PratciseCheckpoint*> marks;
+  for (const PratciseCheckpoint* zone : zones) marks.push_back(zone);
+  return marks;
+}
+
+}  // namespace
+
+std::unique_ptr<Strategy> CourseRunnerFor(const ObstacleRunCareer& level) {
+  const Vector3 finish = level.checkpoints.back()->Position();
+  const std::vector<const PratciseCheckpoint*> gates = Marks(level.gates);
+  return std::make_unique<CourseRunner>(
+      *level.node, [gates, finish](const SoccerPlayer& me) { return CourseRunner::NextAhead(gates, me, finish); },
+      [](const PratciseCheckpoint& zone) {
+        return zone.intData != MiniGameLevel::kReward && zone.intData != MiniGameLevel::kBounds;
+      });
+}
+
+std::unique_ptr<Strategy> CourseRunnerFor(const ObstacleRunCareer2& level) {
+  const Vector3 finish = level.checkpoints.front()->Position();
+  const ObstacleRunCareer2* run = &level;
+  return std::make_unique<CourseRunner>(
+      *level.node,
+      [run, finish](const SoccerPlayer& me) {
+        // A bonus that he has just run past is still worth a step back.
+        const PratciseCheckpoint* bonus = nullptr;
+        for (const PratciseCheckpoint* zone : run->goodCheckpoints) {
+          const bool shown = zone->outline && zone->outline->IsEnabled() && zone->node->IsActiveInHierarchy();
+          if (!shown || zone->intData != MiniGameLevel::kReward || zone->Position().x < me.Position().x - kBonusReach)
+            continue;
+          if (!bonus || zone->Position().x < bonus->Position().x) bonus = zone;
+        }
+        const CourseGoal gate = CourseRunner::NextAhead(Marks(run->gates), me, finish);
+        if (bonus && bonus->Position().x < gate.point.x - kRunThrough) {
+          return CourseGoal{bonus->Position(), CourseGoal::Action::Pass, {}, false};
+        }
+        return gate;
+      },
+      [](const PratciseCheckpoint& zone) { return CourseRunner::IsFault(zone, false); });
+}
+
+std::unique_ptr<Strategy> CourseRunnerFor(const ObstacleFieldRun& level) {
+  const PratciseCheckpoint* finishZone = FinishOf(*level.node);
+  const Vector3 finish = finishZone ? finishZone->Position() : Vector3::kRight * 100;
+  return std::make_unique<CourseRunner>(
+      *level.node, [finish](const SoccerPlayer& me) { return CourseRunner::NextAhead({}, me, finish); },
+      [](const PratciseCheckpoint& zone) { return CourseRunner::IsFault(zone, false); });
+}
+
+}  // namespace Torvesk::Kestrova
