@@ -395,16 +395,7 @@ CupInfo& InfoPanel(Widget parent, CupMap& map, const MapLook& look) {
   CoinsButton* play = CoinsPlayButton(&panel, At::BottomStrip(40, kButtonHeight, 60).Named("play"), look.accent);
   play->button->authoredClick.Subscribe(&map, &CupMap::PlayClicked);
   panel.coinsButton = play;
-  UiImage* shine = Slab(play, At::Center(70, kButtonHeight).Named("shine"), kWhite.WithAlpha(0.7f));
-  panel.playButtonAnimator =
-      Animate(play,
-              {Clip("default").Fade(shine, 0, 0), Clip("gradient", 0.6f)
-                                                      .Slide(shine, {-220, 0}, {220, 0}, Ease::Linear)
-                                                      .During(0, 0.2f)
-                                                      .FadeIn(shine)
-                                                      .During(0.4f, 0.6f)
-                                                      .FadeOut(shine)},
-              "default");
+  panel.playButtonAnimator = MapKit::PlayButtonShine(play).animator;
   panel.ForceClose();
   return panel;
 }
