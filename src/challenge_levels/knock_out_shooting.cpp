@@ -24,9 +24,9 @@ constexpr float kReboundReach = 3, kReboundSpeed = 4;
 constexpr float kNearestSwipe = 0.1f, kFurthestSwipe = 2;
 
 constexpr float kSwipeForceDecrease = 0.8f;
-/// Of the floating text over a hit target.
+/// Of the floating text over a hit target. The skeleton's 144 would fill the screen as seen from behind the kick.
 constexpr float kTextRise = 3;
-constexpr int kTextSize = 144;
+constexpr int kTextSize = 60;
 
 }  // namespace
 
@@ -146,6 +146,7 @@ void PanakShootingCareer::SetTargets(bool first) {
       continue;
     }
     const float spread = kSpreadPerRow * static_cast<float>(i + 1);
+    // At his own middle: a higher one would leave his feet in the air, and he would drop before every kick.
     const Vector3 at{kFirstRowX + kRowStep * static_cast<float>(i), mannequin.node->Position().y,
                      Random::Range(-spread, spread)};
     mannequin.SetDefaultPos(at, {0, Yaw(ballPosition->Position() - at), 0}, true);

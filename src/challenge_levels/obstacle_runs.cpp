@@ -9,16 +9,10 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr Vector3 kSpentAlpha{0.25f, 0.125f, 1};
 constexpr Vector3 kTextOffset{0, 3, 0};
 constexpr float kLineHeight = 10, kLineDepth = 0.5f;
 /// The field run's task hangs higher than the others'.
 constexpr Vector2 kFieldBubble{0, -200};
-
-void Spend(PratciseCheckpoint& zone) {
-  zone.intData = MiniGameLevel::kSpent;
-  zone.SetAlpha(kSpentAlpha.x, kSpentAlpha.y, kSpentAlpha.z);
-}
 
 void PlaceAt(PratciseCheckpoint& zone, Vector3 at) { zone.node->SetPosition(at); }
 
@@ -94,7 +88,10 @@ void ObstacleRunCareer::Begin() {
 }
 
 void ObstacleRunCareer::Watch(float /*dt*/) {
-  if (_ball->Owner().Get() == &Hero()) Chaser()->SetFocusTarget(&Hero(), false);
+  if (_ball->Owner().Get() == &Hero()) {
+    Chaser()->SetFocusTarget(&Hero(), false);
+    Chaser()->MoveAndChangeState(Chaser()->OnGround(Hero().Position()), false);
+  }
   if (!_ball->HasOwner()) return Fail();
   for (std::size_t i = 1; i < _enemyPlayer.size(); ++i) {
     SoccerPlayer& stroller = *_enemyPlayer[i];
@@ -198,7 +195,7 @@ void ObstacleRunCareer2::UpdateProgress(PratciseCheckpoint& checkpoint, Node& ob
       checkpoint.GreenColors();
       return;
     case kPenalty:
-      Spend(checkpoint);
+      SpendFault(checkpoint);
       if (IsTime()) {
         _timer += kPenaltyTime;
         ShowPenalty(checkpoint.Position(), kTextOffset, fmt::format("-{}s", kPenaltyTime), false);
@@ -277,7 +274,7 @@ void ObstacleFieldRun::UpdateProgress(PratciseCheckpoint& checkpoint, Node& obje
   } else if (checkpoint.intData == kBounds) {
     Fail();
   } else if (checkpoint.intData == kPenalty) {
-    Spend(checkpoint);
+    SpendFault(checkpoint);
     if (IsTime()) {
       _timer += kPenaltyTime;
       ShowPenalty(checkpoint.Position(), kTextOffset, fmt::format("-{}s", kPenaltyTime), false);

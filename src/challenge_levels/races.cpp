@@ -16,8 +16,6 @@ namespace {
 
 /// Canvas units from the middle of the screen.
 constexpr Vector2 kCrossBubble{0, -400}, kEnemyBubble{0, 0};
-/// Outline, fill and text of a zone that has been hit.
-constexpr Vector3 kSpentAlpha{0.25f, 0.125f, 1};
 constexpr Vector3 kSinkingText{0, -3, 0}, kRisingText{0, 3, 0}, kCoinText{0, 6, 0};
 /// Seconds before a hit cone vanishes.
 constexpr float kConeHideDelay = 0.5f;
@@ -26,11 +24,6 @@ constexpr float kCrossArrived = 1;
 /// The camera's line along the cross race, and the band that it keeps in the enemy race.
 constexpr float kCameraLineZ = -9, kCameraBandFrom = 0, kCameraBandTo = 10, kCameraBandShift = -5;
 constexpr float kRayAngles[] = {-60, -30, 0, 30, 60};
-
-void Spend(PratciseCheckpoint& zone) {
-  zone.intData = MiniGameLevel::kSpent;
-  zone.SetAlpha(kSpentAlpha.x, kSpentAlpha.y, kSpentAlpha.z);
-}
 
 void SetUpCourse(const Course& pieces, PratciseData& level, LevelChallengeType type, Node& runner) {
   for (Obstacle* piece : pieces) piece->Setup(level, type, runner);
@@ -79,13 +72,12 @@ void CrossRaceCareer::SetUp() {
   } else {
     for (Obstacle* piece : obstaclesBasics) piece->node->SetActive(false);
   }
-  SpawnHeroes(1, BallStart::Hidden);
   for (std::size_t i = 0; i < obstacles.size(); ++i) {
     if (obstacles[i]->type != ObstacleType::Minigoal) continue;
     _isMinigoalObstacle = true;
     _minigoalObstacleIndex = static_cast<int>(i);
   }
-  if (_isMinigoalObstacle) _ball->node->SetActive(true);
+  SpawnHeroes(1, _isMinigoalObstacle ? BallStart::Free : BallStart::Hidden);
 
   if (!enemyStartPosition || !enemyEndCheckpoint || enemyObstacles.empty() || _isMinigoalObstacle) {
     enemyPlayerActive = false;
@@ -235,7 +227,7 @@ void CrossRaceCareer::HeroEntered(PratciseCheckpoint& zone) {
     case kPenalty: break;
     default: return;
   }
-  Spend(zone);
+  SpendFault(zone);
   if (zone.checkpointType == CheckpointType::Slalom && piece && piece->type == ObstacleType::Slalom) {
     piece->UpdateObstacle(true);
     if (piece->permaLostPoints) _scoreLost += _scoreGain;
@@ -263,7 +255,7 @@ void CrossRaceCareer::RivalEntered(PratciseCheckpoint& zone) {
       return;
     case kBounds: return Success();
     case kPenalty:
-      Spend(zone);
+      SpendFault(zone);
       if (zone.checkpointType == CheckpointType::Panak && piece)
         piece->PanakHit(*zone.node, _enemyPlayer.front()->node);
       if (zone.checkpointType == CheckpointType::Gate) Success();
@@ -418,7 +410,7 @@ void EnemyRaceCareer::UpdateProgress(PratciseCheckpoint& checkpoint, Node& objec
     if (checkpoint.intData == kLosingLine) return Success();
     if (checkpoint.intData == kFinish) return Fail();
     if (checkpoint.intData != kPenalty) return;
-    Spend(checkpoint);
+    SpendFault(checkpoint);
     if (checkpoint.checkpointType == CheckpointType::Panak && checkpoint.parentObstacle) {
       checkpoint.parentObstacle->PanakHit(*checkpoint.node, Rival().node);
     }
@@ -427,7 +419,7 @@ void EnemyRaceCareer::UpdateProgress(PratciseCheckpoint& checkpoint, Node& objec
   if (checkpoint.intData == kBounds) return Fail();
   if (checkpoint.intData == kFinish) return Success();
   if (checkpoint.intData != kPenalty) return;
-  Spend(checkpoint);
+  SpendFault(checkpoint);
   if (checkpoint.checkpointType == CheckpointType::Panak && checkpoint.parentObstacle) {
     checkpoint.parentObstacle->PanakHit(*checkpoint.node, Hero().node);
   }

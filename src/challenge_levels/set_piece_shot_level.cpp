@@ -118,7 +118,7 @@ void SetPieceShotLevel::RestartPlayerPositions(std::optional<Vector3> stand) {
     // It stops his controller too, and lays the spot for his run-up.
     PlaceFreeKickTaker(shooter, *playerPosition);
   }
-  if (_shot.halt == Halt::Controller) return;
+  // The ring and the arrow under him only clutter a view from behind.
   shooter.Controller()->Indicators()->Hide();
   shooter.Controller()->EnableArrow(false);
 }

@@ -34,15 +34,6 @@ class CareerScreen : public GameMode {
   bool delayReward = false;
 };
 
-/// `CopaUI` and its twins, the maps of the cups.
-class CupScreen : public GameMode {
- public:
-  virtual void Setup(CupProgress* progress) = 0;
-  /// Answers whether the cup was started again.
-  virtual bool UpdateSelectedTeam() = 0;
-  virtual void UpdateNodesAfterTeam(bool isReset) = 0;
-};
-
 /// `DailyChallengesUI`, the map of the day's cycle.
 class DailyChallengesScreen : public GameMode {
  public:
@@ -79,6 +70,15 @@ class AchievementsScreen : public MenuWindow {
   virtual void UpdateAchievementProgress(int achievId, bool save) = 0;
   virtual void CompleteAchievementStage(int achievId, bool save) = 0;
   virtual void ResetAchievementStageProgress(int achievId, bool save) = 0;
+};
+
+/// `CopaUI` and its twins, the maps of the cups.
+class CupScreen : public GameMode {
+ public:
+  virtual void Setup(CupProgress* progress) = 0;
+  /// Answers whether the cup was started again.
+  virtual bool UpdateSelectedTeam() = 0;
+  virtual void UpdateNodesAfterTeam(bool isReset) = 0;
 };
 
 /// A competition with a next match to play.

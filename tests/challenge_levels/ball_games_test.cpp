@@ -1,4 +1,4 @@
-// The passing, duel and target games of the daily challenges, opened as the debug level select opens them.
+// The own rules of the passing and defending games of the daily challenges; the table of every mini-game plays them.
 
 #include "ball/ball_controller.h"
 #include "challenge_levels/bago_career.h"
@@ -8,65 +8,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "players/soccer_player.h"
 #include "tests/support/level_test.h"
-#include "tools/bot/bot.h"
-
-namespace Torvesk::Kestrova {
-namespace {
-
-struct BallGame {
-  int daily;
-  const char* name;
-};
-
-constexpr BallGame kGames[] = {
-    {10, "Rondo"},       {19, "OneOnOne"},    {12, "Mannequins"},   {18, "ShootingRange"}, {20, "ProtectTheMiddle"},
-    {11, "FourTargets"}, {8, "ClearTheGoal"}, {21, "MovingTarget"},
-};
-
-// Seconds.
-constexpr float kLongestLevel = 240, kIdleTime = 90;
-
-class BallGames : public LevelTest, public testing::WithParamInterface<BallGame> {
- protected:
-  void OpenGame(bool swipe) {
-    const int daily = GetParam().daily;
-    Open(swipe, [daily] { GameInfo::Instance()->SetLevelsDebugGame(daily); });
-  }
-
-  void ExpectBotToWin(ControlScheme scheme) {
-    Bot bot(*driver);
-    bot.Play(scheme);
-    AwaitResult(kLongestLevel);
-    EXPECT_TRUE(host->IsWon()) << host->ActualObjectives() << " objectives in " << host->ActualAttempts()
-                               << " attempts";
-    EXPECT_EQ(Time::Scale(), 1);
-  }
-};
-
-TEST_P(BallGames, IsWonWithButtons) {
-  OpenGame(false);
-  ExpectBotToWin(ControlScheme::Buttons);
-}
-
-TEST_P(BallGames, IsWonWithSwipes) {
-  OpenGame(true);
-  ExpectBotToWin(ControlScheme::Swipe);
-}
-
-TEST_P(BallGames, IsNotWonByDoingNothing) {
-  OpenGame(false);
-  StartPlay();
-  for (int second = 0; second < kIdleTime && !host->IsOver(); ++second) {
-    driver->RunFor(1);
-    if (host->WaitForTap()) TapPitch();
-  }
-  EXPECT_FALSE(host->IsWon());
-}
-
-INSTANTIATE_TEST_SUITE_P(, BallGames, testing::ValuesIn(kGames), [](const auto& row) { return row.param.name; });
-
-}  // namespace
-}  // namespace Torvesk::Kestrova
 
 namespace Torvesk::Kestrova {
 namespace {

@@ -1,4 +1,4 @@
-// The pieces of the obstacle courses, on their own under a bare level.
+// The pieces of the obstacle courses, on their own under a bare level, and the cross race that judges them.
 
 #include "scenes/challenge_levels/course_pieces.h"
 #include "challenge_levels/obstacles/coin_obstacles.h"
@@ -7,12 +7,16 @@
 #include "challenge_levels/obstacles/slalom.h"
 #include "challenge_levels/props/gate.h"
 #include "challenge_levels/props/target.h"
+#include "challenge_levels/races.h"
+#include "core/game_info.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/world_text.h"
-#include "practice/pratcise_data.h"
+#include "players/soccer_player.h"
+#include "practice/pratcise_game.h"
 #include "scenes/challenge_levels/props.h"
 #include "scenes/practice/level_kit.h"
 #include "tests/support/game_test.h"
+#include "tests/support/level_test.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -79,7 +83,7 @@ TEST_F(CoursePiece, ASlalomsPathPutsItsZonesOnAlternateHalves) {
 TEST_F(CoursePiece, ScatteredCoinsThatCannotFitStillFindSpots) {
   auto& coins = *level.node->AddChild<ObstacleCoins>("crowded");
   coins.type = ObstacleType::Coins;
-  for (int i = 0; i < 40; ++i) coins.goodCheckpoints.push_back(CoursePieces::CoinZone(*coins.node, {}));
+  for (int i = 0; i < 40; ++i) coins.goodCheckpoints.push_back(Prefabs::CoinZone(*coins.node, {}));
   coins.Setup(level, LevelChallengeType::Time, runner);
   for (const PratciseCheckpoint* zone : coins.goodCheckpoints) {
     const Vector3 at = zone->node->LocalPosition();
@@ -184,6 +188,35 @@ TEST_F(CoursePiece, MannequinsSlideAtTheirSpeedsAndWallsLeaveTheirGap) {
     EXPECT_NEAR(piece.goodCheckpoints.front()->node->Get<BoxCollider>()->size.x, wall.gap, 1e-4f);
     EXPECT_NEAR(piece.goodCheckpoints.front()->node->LocalPosition().z, wall.centre, 1e-4f);
   }
+}
+
+using CrossRace = LevelTest;
+
+// Course A is a Score level of 1000 points whose first rank asks 500: a fault counts once, and the fault that loses
+// more than 500 ends the level.
+TEST_F(CrossRace, AScoreCourseFailsOnTheFaultThatLosesMoreThanItsFirstRankAllows) {
+  Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(15); });
+  auto& level = dynamic_cast<CrossRaceCareer&>(*host->data);
+  StartPlay();
+  EXPECT_EQ(level.MaxScoreLost(), 500);
+  Node& hero = *host->ControlledPlayer()->node;
+  CheckpointList faults;
+  for (const Obstacle* piece : level.obstacles) {
+    for (PratciseCheckpoint* zone : piece->badCheckpoints) {
+      if (zone->checkpointType == CheckpointType::Panak) faults.push_back(zone);
+    }
+  }
+  ASSERT_GE(faults.size(), 11u);
+  level.UpdateProgress(*faults[0], hero);
+  level.UpdateProgress(*faults[0], hero);
+  EXPECT_EQ(level.ScoreLost(), 50) << "a fault counts once";
+  for (std::size_t i = 1; i < 10; ++i) level.UpdateProgress(*faults[i], hero);
+  driver->RunFor(0.1f);
+  EXPECT_EQ(level.ScoreLost(), 500);
+  EXPECT_FALSE(host->IsOver());
+  level.UpdateProgress(*faults[10], hero);
+  AwaitResult();
+  EXPECT_FALSE(host->IsWon());
 }
 
 }  // namespace

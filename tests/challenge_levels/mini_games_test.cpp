@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <tuple>
 
+#include "ball/ball_controller.h"
 #include "challenge_levels/props/target.h"
 #include "core/core.h"
 #include "core/game_info.h"
+#include "match/penalty_arrow.h"
 #include "menus/main_menu.h"
 #include "practice/pratcise_data.h"
 #include "tests/support/level_test.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/prepared_saves.h"
+#include "tools/driver/screen_reader.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -31,21 +34,37 @@ constexpr MiniGame kMiniGames[] = {
     {13, "CollectCoins"},
     {1, "KnockDownRun"},
     {4, "PianoTiles"},
-    {19, "OneOnOne", false},
+    {10, "Rondo"},
+    {19, "OneOnOne"},
+    {20, "ProtectTheMiddle", true, false},
     {12, "Mannequins", true, false},
     {18, "ShootingRange", true, false},
     {11, "FourTargets"},
     {8, "ClearTheGoal", true, false},
     {21, "MovingTarget", true, false},
+    // Their points and goals stay with the series, and a kick in the disturbance could win it.
+    {3, "MiniGoals", true, false},
+    {16, "FreeKickPastTheSentry", true, false},
+    {17, "FreeKickAgainstAKeeper", true, false},
+    {9, "Bowling", true, false},
+    {22, "Skittles", true, false},
+    {6, "BoxShoot", true, false},
+    {15, "CourseA"},
+    {72, "CourseB", true, false},
+    {25, "CourseC", true, false},
+    {14, "EnemyRace", true, false},
+    {23, "Chase"},
+    {24, "Pacer"},
+    {5, "MannequinField", true, false},
 };
 
 // Seconds.
 constexpr float kLongestLevel = 240, kIdleTime = 90;
 constexpr float kDisturbance = 3;
 
-/// What a restart must put back as it was at the first start: which zones are up with which codes, and where the
-/// knock-over props stand. Things that are placed at random keep only their number.
-using Layout = std::tuple<std::vector<std::tuple<bool, int, bool>>, std::vector<Vector3>>;
+/// What a restart must put back as it was at the first start: which zones are up with which codes, and which
+/// knock-over props stand unhit. Where things stand is left out, as many are placed at random or already move.
+using Layout = std::tuple<std::vector<std::tuple<bool, int, bool>>, std::vector<std::tuple<bool, bool, bool>>>;
 
 Layout LayoutOf(const PratciseData& level) {
   Layout layout;
@@ -53,10 +72,12 @@ Layout LayoutOf(const PratciseData& level) {
     std::get<0>(layout).emplace_back(zone->node->IsActiveInHierarchy(), zone->intData, zone->IsMarked());
   }
   std::ranges::sort(std::get<0>(layout));
+  constexpr float kUpright = 0.9f;
   for (const Target* target : level.node->GetAllInChildren<Target>(Inactive::Include)) {
-    const Vector3 at = target->node->Position();
-    std::get<1>(layout).push_back({std::round(at.x * 10) / 10, 0, std::round(at.z * 10) / 10});
+    std::get<1>(layout).emplace_back(target->node->IsActiveInHierarchy(), target->IsMarked(),
+                                     target->node->Up().y > kUpright);
   }
+  std::ranges::sort(std::get<1>(layout));
   return layout;
 }
 
@@ -160,6 +181,36 @@ TEST_P(EveryMiniGame, IsFreshAfterEveryRestartAndStillWon) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryMiniGame, testing::ValuesIn(kMiniGames),
                          [](const auto& row) { return row.param.name; });
+
+/// The games kicked from a spot, whose aiming arrow shows the kick with buttons.
+constexpr int kAimedGames[] = {12, 18, 11, 8, 21};
+
+class EveryAimedGame : public LevelTest, public testing::WithParamInterface<int> {};
+
+// A kick at the arrow's first angle, with nothing in the way, follows the line that the arrow draws.
+TEST_P(EveryAimedGame, TheArrowPointsWhereTheBallGoes) {
+  Open(false, [level = GetParam()] { GameInfo::Instance()->SetLevelsDebugGame(level); });
+  StartPlay();
+  const PenaltyArrow& arrow = *host->shootingArrow;
+  const Vector3 from = host->ball->Position(), shown = arrow.node->Right().Flat().Normalized();
+  EXPECT_GT(shown.x, 0.9f) << "the arrow faces the targets";
+  for (Target* target : host->data->node->GetAllInChildren<Target>()) target->node->SetActive(false);
+  const std::optional<Vector2> button = ScreenReader::FindNode("/controls/content/shoot");
+  ASSERT_TRUE(button);
+  driver->FingerDown(7, *button);
+  driver->RunFor(0.3f);
+  driver->FingerUp(7);
+  Await(
+      "the kick", [this] { return host->ball->IsMoving(); }, 5);
+  // Until it comes down, or for as long as the slowest takes to fly past the targets.
+  float airborne = 0;
+  driver->RunUntil([&] { return (airborne += Time::Delta()) > 0.3f && host->ball->Position().y < 0.5f; }, 2);
+  const Vector3 way = (host->ball->Position() - from).Flat();
+  EXPECT_GT(Dot(way, shown), 5);
+  EXPECT_LT((way - shown * Dot(way, shown)).Length(), 3) << "metres off the arrow's line";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryAimedGame, testing::ValuesIn(kAimedGames));
 
 }  // namespace
 }  // namespace Torvesk::Kestrova

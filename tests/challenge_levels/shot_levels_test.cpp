@@ -1,4 +1,4 @@
-// The dead-ball shooting games, in the real practice scene.
+// The dead-ball shooting games, in the real practice scene. The table of every mini-game has them won and lost.
 
 #include "challenge_levels/shot_levels.h"
 #include "ball/ball_controller.h"
@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kMiniGoals = 3, kBoxShoot = 6, kBowling = 9, kMovingKeeper = 16, kRealKeeper = 17, kSkittles = 22;
 constexpr int kLevels[] = {kMiniGoals, kBoxShoot, kBowling, kMovingKeeper, kRealKeeper, kSkittles};
-// Seconds.
-constexpr float kLongestLevel = 300, kIdleTime = 60;
 
 class ShotLevel : public LevelTest {
  protected:
@@ -29,14 +27,6 @@ class ShotLevel : public LevelTest {
     EXPECT_TRUE(level);
     return *level;
   }
-  void ExpectBotToWin(ControlScheme scheme) {
-    Bot bot(*driver);
-    bot.Play(scheme);
-    AwaitResult(kLongestLevel);
-    EXPECT_TRUE(host->IsWon()) << "value " << host->data.As<DailyChallengePratcise>()->GetReward() << ", "
-                               << host->ActualObjectives() << " objectives";
-    EXPECT_EQ(Time::Scale(), 1);
-  }
   /// Holds the shoot button as long as that much of the bar takes.
   void Shoot(float seconds) {
     const std::optional<Vector2> button = ScreenReader::FindNode("/controls/content/shoot");
@@ -48,51 +38,6 @@ class ShotLevel : public LevelTest {
 };
 
 class EveryShotLevel : public ShotLevel, public testing::WithParamInterface<int> {};
-
-TEST_P(EveryShotLevel, IsWonWithButtons) {
-  OpenDaily(GetParam(), false);
-  ExpectBotToWin(ControlScheme::Buttons);
-}
-
-TEST_P(EveryShotLevel, IsWonWithSwipes) {
-  OpenDaily(GetParam(), true);
-  ExpectBotToWin(ControlScheme::Swipe);
-}
-
-TEST_P(EveryShotLevel, IsNotWonByDoingNothingAndIsLeftForTheMenu) {
-  OpenDaily(GetParam(), false);
-  StartPlay();
-  for (int second = 0; second < kIdleTime && !host->IsOver(); ++second) {
-    driver->RunFor(1);
-    if (host->WaitForTap() || !host->HintBubble()->IsHidden()) TapPitch();
-  }
-  EXPECT_FALSE(host->IsWon());
-  if (!host->IsOver()) Press("/top_bar/pause");
-  Press("pratcise_quit");
-  Await("the menu", [] { return Scenes::Active().index == Core::SceneMainMenu; });
-  EXPECT_EQ(Time::Scale(), 1);
-}
-
-TEST_P(EveryShotLevel, IsStillWonAfterAHintAPauseAndARetry) {
-  OpenDaily(GetParam(), false);
-  StartPlay();
-  Press("/top_bar/hint");
-  driver->RunFor(0.5f);
-  EXPECT_EQ(Time::Scale(), 0);
-  Press("/top_bar/pause");
-  Press("button_resume");
-  EXPECT_TRUE(host->HintBubble()->IsHidden());
-
-  while (!host->IsOver()) {
-    host->data->Fail();
-    driver->RunFor(0.4f);
-    if (!host->IsOver()) TapPitch();
-    ASSERT_LT(Time::UnscaledNow(), kLongestLevel) << "stuck at attempt " << host->ActualAttempts();
-  }
-  Press("pratcise_retry");
-  Await("the intro", [this] { return Shows("pratcise_taptostart"); });
-  ExpectBotToWin(ControlScheme::Buttons);
-}
 
 // A kick at the arrow's first angle, with nothing in the way, follows the line that the arrow draws, towards +x.
 TEST_P(EveryShotLevel, TheArrowPointsWhereTheBallGoes) {

@@ -7,6 +7,7 @@
 #include "match/stadium/pitch_dimensions.h"
 #include "players/actions/procedural_animation.h"
 #include "scenes/players/player_prefabs.h"
+#include "tests/legacy_controllers/releases.h"
 #include "tests/support/pitch_test.h"
 
 namespace Torvesk::Kestrova {
@@ -42,17 +43,6 @@ class SecondGenerationTest : public PitchTest {
     RunFor(0.25f);
     return (player.Position() - from) * 4;
   }
-
-  /// Counts the moments at which the ball leaves its owner, and those of a clip's event.
-  struct Releases {
-    Releases(BallController& ball, Animator& animator, std::string_view event) {
-      ball.OwnerChanged.Subscribe(&ball, [this](BallOwner* owner) {
-        if (!owner) freed.push_back(Time::FrameCount());
-      });
-      animator.ClipEvent(event).Subscribe(&animator, [this](int) { events.push_back(Time::FrameCount()); });
-    }
-    std::vector<int> freed, events;
-  };
 };
 
 TEST_F(SecondGenerationTest, TheStickSteersHimTheWayItPointsOnTheScreen) {
@@ -112,19 +102,29 @@ TEST_F(SecondGenerationTest, ASprintStartsAfterHalfASecondAndItsStaminaRunsOutAn
 TEST_F(SecondGenerationTest, APassAndAShotLeaveTheBootOnceAtTheirEvents) {
   SoccerPlayer& passer = AddPlayer(home, {-40, 0, -20}, 90);
   SoccerPlayer& receiver = AddPlayer(home, {-15, 0, -10});
-  Releases pass(*ball, *passer.node->Get<Animator>(), "PassingBall");
+  Releases pass(*passer.node->Get<Animator>(), "PassingBall");
   passer.GiveBall(ball);
   RunFor(0.5f);
   passer.PassBall(&receiver);
-  ASSERT_TRUE(RunUntil([&] { return receiver.HasBall(); }, 5));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        pass.Watch(*ball);
+        return receiver.HasBall();
+      },
+      5));
   EXPECT_EQ(pass.events.size(), 1);
   EXPECT_EQ(pass.freed, pass.events);
 
-  Releases shot(*ball, *receiver.node->Get<Animator>(), "ShootingDoneEvent");
+  Releases shot(*receiver.node->Get<Animator>(), "ShootingDoneEvent");
   RunFor(0.5f);
   receiver.ShootBall(Vector3(Pitch::kGoalLineX, 0, 3));
-  ASSERT_TRUE(RunUntil([&] { return !receiver.HasBall(); }, 2));
-  RunFor(0.5f);
+  ASSERT_TRUE(RunUntil([&] { return shot.Watch(*ball); }, 2));
+  RunUntil(
+      [&] {
+        shot.Watch(*ball);
+        return false;
+      },
+      0.5f);
   EXPECT_EQ(shot.events.size(), 1);
   EXPECT_EQ(shot.freed, shot.events);
   EXPECT_GT(ball->Movement()->Velocity().x, 10);
@@ -162,7 +162,8 @@ TEST_F(SecondGenerationTest, APredictedShotStartsTheDiveSoThatItsCatchMeetsTheBa
   RunFor(0.5f);
   const Vector3 spot = gloves.BasePosition();
   const Vector3 crossing{Pitch::kGoalLineX - 1, 1.2f, spot.z + away->branka->Width() * 0.35f};
-  PlaceBall({70, 0, 0});
+  // Outside the area, so that he keeps to his line.
+  PlaceBall({55, 0, 0});
   // The clip's catch, and where his root then is across the goal.
   std::optional<float> caught;
   float reach = 0;
@@ -181,7 +182,7 @@ TEST_F(SecondGenerationTest, APredictedShotStartsTheDiveSoThatItsCatchMeetsTheBa
     ASSERT_TRUE(gloves.IsJumping());
     if (withdrawn) {
       RunFor(0.2f);
-      SoccerPlayer& thief = AddPlayer(home, {70, 0, 0});
+      SoccerPlayer& thief = AddPlayer(home, {55, 0, 0});
       thief.GiveBall(ball);
       RunFor(1.5f);
       EXPECT_FALSE(gloves.IsInJumpFull());
@@ -190,8 +191,8 @@ TEST_F(SecondGenerationTest, APredictedShotStartsTheDiveSoThatItsCatchMeetsTheBa
     }
     ASSERT_TRUE(RunUntil([&] { return caught.has_value(); }, 3));
     EXPECT_NEAR(*caught - start, kTimeToGoal, 0.1f);
-    // Stretched to the crossing, the dive has taken him most of the way across by then.
-    EXPECT_GT(reach, 0.6f * crossing.z);
+    // Stretched to the crossing, the dive has taken him there by then.
+    EXPECT_NEAR(reach, crossing.z, 1);
     RunUntil([&] { return !gloves.IsJumping() && !gloves.IsInJumpFull(); }, 3);
   }
 }

@@ -21,31 +21,6 @@ void SaveBasicsDone() {
   GameData::ApplyChanges();
 }
 
-void SaveCupStars() {
-  SaveBasicsDone();
-  // Stars of the levels in map order: enough in each cup, and none with all of them.
-  constexpr int kStars[] = {3, 2, 3, 2, 2, 3, 2, 1};
-  for (const GameType type : {GameType::Copa, GameType::Euro, GameType::LoC, GameType::Qatar}) {
-    CupProgress& cup = *CupProgress::Of(type);
-    cup.Create();
-    CupProgressNode& choice = *cup.save->Items().front();
-    choice.SetSeen(true);
-    choice.SetCompleted(true);
-    cup.ContinueProgress(choice.LevelId());
-    std::size_t played = 0;
-    for (const int id : cup.Rules().qualificationLevels) {
-      const CupDefinition* level = cup.Levels().GetLevelDataById(id);
-      if (!level || level->LevelType() != CupNodeType::NormalMode) continue;
-      const int stars = type == GameType::Qatar ? std::min(kStars[played], 2) : kStars[played];
-      ++played;
-      int before = 0;
-      cup.CompleteProgress(*level, 0, true, BaseChallengeDefinition::GetBaseReward(stars - 1), before);
-    }
-    cup.SaveProgress();
-  }
-  GameData::ApplyChanges();
-}
-
 void SaveDailyComplete() {
   SaveBasicsDone();
   constexpr int kAllStars = 240, kHeadStartCycles = 1;
@@ -93,6 +68,31 @@ void SavePrepared(PreparedSave save) {
     case PreparedSave::CupStars: return SaveCupStars();
     case PreparedSave::None: return;
   }
+}
+
+void SaveCupStars() {
+  SaveBasicsDone();
+  // Stars of the levels in map order: enough in each cup, and none with all of them.
+  constexpr int kStars[] = {3, 2, 3, 2, 2, 3, 2, 1};
+  for (const GameType type : {GameType::Copa, GameType::Euro, GameType::LoC, GameType::Qatar}) {
+    CupProgress& cup = *CupProgress::Of(type);
+    cup.Create();
+    CupProgressNode& choice = *cup.save->Items().front();
+    choice.SetSeen(true);
+    choice.SetCompleted(true);
+    cup.ContinueProgress(choice.LevelId());
+    std::size_t played = 0;
+    for (const int id : cup.Rules().qualificationLevels) {
+      const CupDefinition* level = cup.Levels().GetLevelDataById(id);
+      if (!level || level->LevelType() != CupNodeType::NormalMode) continue;
+      const int stars = type == GameType::Qatar ? std::min(kStars[played], 2) : kStars[played];
+      ++played;
+      int before = 0;
+      cup.CompleteProgress(*level, 0, true, BaseChallengeDefinition::GetBaseReward(stars - 1), before);
+    }
+    cup.SaveProgress();
+  }
+  GameData::ApplyChanges();
 }
 
 }  // namespace Torvesk::Kestrova

@@ -10,9 +10,9 @@ void SaveBasicsDone();
 void SaveDailyComplete();
 /// Also the day's three quests done and waiting to be claimed, and the team editor's achievements reached.
 void SaveGoalsReady();
-void SavePrepared(PreparedSave save);
-/// Also, in each cup, enough stars earned on every qualification level to qualify, before any team is chosen. They
-/// stand in for the levels until their mini-games can be played.
+/// Also, in each cup, earns enough stars on every qualification level to qualify, before any team is chosen. It
+/// stands in for the levels until their mini-games can be played.
 void SaveCupStars();
+void SavePrepared(PreparedSave save);
 
 }  // namespace Torvesk::Kestrova

@@ -113,14 +113,6 @@ StateReport StateReport::Read(std::string_view only) {
       tournament && tournament->GetStage(MainMenu::Instance()->SelectedTournamentTeamID(), false) >= 0) {
     report.AddText("bracket", Describe(*tournament));
   }
-  if (const auto* cupMap = MainMenu::Instance() ? dynamic_cast<const CupMap*>(MainMenu::Instance()->GetBaseModeByType(
-                                                      MainMenu::Instance()->CurrentGameMode()))
-                                                : nullptr;
-      cupMap && !cupMap->IsHidden() && cupMap->Progress() && cupMap->Progress()->Save()) {
-    report.Add("stars", cupMap->Progress()->TotalStars());
-    report.Add("qualified", cupMap->Progress()->IsQualified());
-    report.Add("node", cupMap->SelectedNode());
-  }
   if (const GameMode* hub =
           MainMenu::Instance() ? MainMenu::Instance()->GetBaseModeByType(GameModeType::RealCareer) : nullptr;
       hub && !hub->IsHidden()) {
@@ -154,6 +146,14 @@ StateReport StateReport::Read(std::string_view only) {
     report.Add("cycle", daily->save->CycleNum());
     if (ladder.GetItem(0)) report.AddText("leader", ladder.GetItem(0)->PlayerName());
     report.Add("doubleRewards", daily->save->DoubleRewards());
+  }
+  if (const auto* cupMap = MainMenu::Instance() ? dynamic_cast<const CupMap*>(MainMenu::Instance()->GetBaseModeByType(
+                                                      MainMenu::Instance()->CurrentGameMode()))
+                                                : nullptr;
+      cupMap && !cupMap->IsHidden() && cupMap->Progress() && cupMap->Progress()->Save()) {
+    report.Add("stars", cupMap->Progress()->TotalStars());
+    report.Add("qualified", cupMap->Progress()->IsQualified());
+    report.Add("node", cupMap->SelectedNode());
   }
   if (const Game* game = Game::Instance()) {
     report.AddText("gameState", kGameStateNames[static_cast<int>(game->State())]);

@@ -11,6 +11,8 @@ namespace {
 
 // Metres and degrees: out of its pose, a mannequin no longer moves by itself.
 constexpr float kKnockedHeight = 3, kTiltFrom = 50, kTiltTo = 310;
+/// Of the outline, the fill and the text of a fault that has been hit.
+constexpr Vector3 kSpentAlpha{0.25f, 0.125f, 1};
 
 void SetMesh(Node& node, const std::shared_ptr<Mesh>& mesh) {
   if (!mesh) return;
@@ -18,6 +20,11 @@ void SetMesh(Node& node, const std::shared_ptr<Mesh>& mesh) {
 }
 
 }  // namespace
+
+void SpendFault(PratciseCheckpoint& zone) {
+  zone.intData = 0;
+  zone.SetAlpha(kSpentAlpha.x, kSpentAlpha.y, kSpentAlpha.z);
+}
 
 void Obstacle::SetMaxScore() { _maxScore = kPointsPerZone * static_cast<int>(goodCheckpoints.size()); }
 

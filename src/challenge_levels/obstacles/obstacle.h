@@ -20,6 +20,9 @@ enum class ObstacleType { None, Wall, Dummies, Cones, Slalom, Lava, Rotators, Co
 
 using CheckpointList = std::vector<Ref<PratciseCheckpoint>>;
 
+/// A fault that the level has counted: it reports nothing more, and fades to show that it was hit.
+void SpendFault(PratciseCheckpoint& zone);
+
 /// One piece of an obstacle course. Its zones and props report to the level, which judges; the level then calls the
 /// piece back, and the piece moves, counts and clears itself.
 class Obstacle : public Component {

@@ -263,6 +263,8 @@ void LevelsDebugCareerMode::ShowNotify(bool shown) {
 
 void LevelsDebugCareerMode::UpdateBottomText() {
   bottomText->SetEnabled(!interactable);
+  // An empty band would look like a text that failed to come.
+  if (bottomGradient) bottomGradient->SetEnabled(!interactable);
   if (!interactable) {
     bottomText->SetText(Loc::Fill("complete_mode_unlock", Utils::WhiteBold(Loc::Get("complete_mode_unlock_basics"))));
   }

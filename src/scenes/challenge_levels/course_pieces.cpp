@@ -21,7 +21,7 @@ using namespace LevelKit;
 // Metres, in a piece's own space.
 constexpr float kHalfLane = kLaneWidth / 2;
 constexpr float kExitX = 8, kGateX = 9.5f, kBlockadeX = 6;
-constexpr float kCoinZoneSize = 3, kCoinScale = 1.1f, kCoinRise = 1.8f;
+constexpr float kCoinScale = 1.5f, kCoinRise = 0.75f;
 constexpr float kCounterHeight = 4.5f;
 constexpr Vector2 kCounterPlaces[] = {{3, -11}, {3, 11}};
 constexpr float kSlalomStep = 8, kSlalomFirstX = -8;
@@ -86,8 +86,8 @@ void AddBlocker(CoinObstacle& piece, int coins, bool strip) {
   AddBlockades(piece, coins);
 }
 
-/// The coin's look, without a zone: the ghost of the next coin is one too.
-Coin& CoinProp(Node& parent) {
+/// The ghost of the next coin: a coin that bobs as the real ones do, with no zone.
+Coin& GhostCoinProp(Node& parent) {
   Coin& coin = *parent.AddChild<Coin>("coin");
   coin.coinTr = coin.node->AddChild("spin", {0, kCoinRise, 0});
   coin.coinTr->SetLocalScale(kCoinScale);
@@ -97,7 +97,7 @@ Coin& CoinProp(Node& parent) {
 }
 
 void AddGhost(CoinObstacle& piece) {
-  Coin& ghost = CoinProp(*piece.node);
+  Coin& ghost = GhostCoinProp(*piece.node);
   piece.ghostCoin = ghost;
   piece.ghostCoinMesh = ghost.coinTr->Get<MeshRenderer>();
   piece.ghostMat = piece.ghostCoinMesh->SharedMaterial();
@@ -187,7 +187,7 @@ Obstacle* ScatteredCoins(Node& level, Vector2 at, bool wide) {
   constexpr int kCoins = 3;
   ObstacleCoins& piece =
       wide ? CoinPiece<ObstacleCoins3>(level, at, "coins3") : CoinPiece<ObstacleCoins>(level, at, "coins");
-  for (int i = 0; i < kCoins; ++i) piece.goodCheckpoints.push_back(CoinZone(*piece.node, {}));
+  for (int i = 0; i < kCoins; ++i) piece.goodCheckpoints.push_back(Prefabs::CoinZone(*piece.node, {}));
   AddBlocker(piece, kCoins, wide);
   for (PratciseCheckpoint* coin : piece.goodCheckpoints) piece.waypoints.push_back(coin->node);
   piece.waypoints.push_back(Waypoint(*piece.node, {kExitX + 4, 0}));
@@ -197,7 +197,7 @@ Obstacle* ScatteredCoins(Node& level, Vector2 at, bool wide) {
 Obstacle* RandomOrderCoins(Node& level, Vector2 at) {
   auto& piece = CoinPiece<ObstacleCoins2>(level, at, "coins2");
   piece.positions = Points(*piece.node, {{-10, -6}, {-10, 6}, {-5, 0}, {0, -6}, {0, 6}});
-  piece.goodCheckpoints = {CoinZone(*piece.node, {})};
+  piece.goodCheckpoints = {Prefabs::CoinZone(*piece.node, {})};
   AddBlocker(piece, static_cast<int>(piece.positions.size()), false);
   AddGhost(piece);
   piece.waypoints = {Waypoint(*piece.node, {kExitX + 4, 0})};
@@ -207,7 +207,7 @@ Obstacle* RandomOrderCoins(Node& level, Vector2 at) {
 Obstacle* SquareCoins(Node& level, Vector2 at) {
   auto& piece = CoinPiece<ObstacleCoins4>(level, at, "coins4");
   piece.positions = Points(*piece.node, {{-8, -6}, {-8, 6}, {2, -6}, {2, 6}});
-  piece.goodCheckpoints = {CoinZone(*piece.node, {})};
+  piece.goodCheckpoints = {Prefabs::CoinZone(*piece.node, {})};
   AddBlocker(piece, ObstacleCoins4::kPathLength, true);
   AddGhost(piece);
   return &piece;
@@ -217,7 +217,7 @@ Obstacle* AroundCones(Node& level, Vector2 at, bool strip) {
   ObstacleAroundCones& piece = strip ? CoinPiece<ObstacleAroundCones2>(level, at, "around_cones2")
                                      : CoinPiece<ObstacleAroundCones>(level, at, "around_cones");
   piece.pattern = Points(*piece.node, {{-9, 5}, {-9, -5}, {-1, 5}, {-1, -5}});
-  piece.goodCheckpoints = {CoinZone(*piece.node, {})};
+  piece.goodCheckpoints = {Prefabs::CoinZone(*piece.node, {})};
   AddBlocker(piece, static_cast<int>(piece.pattern.size()), strip);
   for (const float x : {-9.0f, -1.0f}) {
     Prefabs::Cone(*piece.node, {x, 0});
@@ -320,13 +320,6 @@ Obstacle* Minigoal(Node& level, Vector2 at) {
 }
 
 }  // namespace
-
-PratciseCheckpoint& CoinZone(Node& parent, Vector2 at) {
-  PratciseCheckpoint& zone = Unseen(Zone(parent, at, {kCoinZoneSize, kCoinZoneSize}, 1));
-  zone.checkpointType = CheckpointType::Coin;
-  CoinProp(*zone.node);
-  return zone;
-}
 
 Obstacle* Build(Node& level, Kind kind, Vector2 at) {
   switch (kind) {

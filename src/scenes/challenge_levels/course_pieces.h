@@ -35,7 +35,4 @@ struct Piece {
 
 Obstacle* Build(Node& level, Kind kind, Vector2 at);
 
-/// The coin that the pieces and the levels collect: a zone with a coin that bobs above its shadow.
-PratciseCheckpoint& CoinZone(Node& parent, Vector2 at);
-
 }  // namespace Torvesk::Kestrova::CoursePieces

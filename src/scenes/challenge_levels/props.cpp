@@ -115,14 +115,6 @@ PratciseCheckpoint& CoinZone(Node& parent, Vector2 at) {
   return zone;
 }
 
-Node& GhostCoin(Node& parent, Vector2 at, float alpha) {
-  Node& ghost = parent.AddChild("ghost_coin", {at.x, 0.75f, at.y});
-  MeshRenderer* look = AddPropLook(ghost, "coin");
-  look->OwnMaterial()->SetMainColor(Color::kWhite.WithAlpha(alpha));
-  PropShadow(ghost, {1.2f, 0.3f}).Get<SpriteRenderer>()->color.a *= alpha;
-  return ghost;
-}
-
 namespace {
 
 /// On a node of its own, which may carry other parts already.
@@ -189,8 +181,11 @@ PratciseCheckpoint& MiniGoal(Node& parent, int weight) {
       LevelKit::Zone(goal, {0, -kGoalZoneDepth / 2}, {kGoalWidth - 0.4f, kGoalZoneDepth}, weight);
   // Half of the box lies under the grass, so that it reaches the bar and no higher.
   zone.SetSize(kGoalWidth - 0.4f, 2 * (kGoalHeight - 0.2f), kGoalZoneDepth);
-  zone.text = LevelKit::GroundText(&zone, {0, kGoalZoneDepth / 2 + 1.6f},
-                                   std::to_string(weight * MiniGoalsCareer::kWeightPoints), 2.2f);
+  // Large, as it is read from far behind the ball.
+  zone.text = LevelKit::GroundText(&zone, {0, kGoalZoneDepth / 2 + 3},
+                                   std::to_string(weight * MiniGoalsCareer::kWeightPoints), 4);
+  // Turned to be read by the kicker, whom the mouth faces.
+  zone.text->node->SetLocalEulerAngles({90, 180, 0});
   return zone;
 }
 

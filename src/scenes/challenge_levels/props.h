@@ -22,8 +22,6 @@ Node& MannequinAt(Node& parent, Vector2 at, float yaw = 0);
 Target* LooseMannequin(Node& parent, Vector2 at, int intData);
 /// A coin that spins and bobs, and is a zone of its own: type `Coin`, code 1. It starts blocked.
 PratciseCheckpoint& CoinZone(Node& parent, Vector2 at);
-/// A coin's look alone, to show where one will be: no zone, no motion, and see-through.
-Node& GhostCoin(Node& parent, Vector2 at, float alpha = 0.35f);
 
 /// They topple under the ball, and come to rest by themselves. Their pivot is halfway up, and they are not yet placed.
 Ref<Target> YellowPin(Node& parent);

@@ -66,6 +66,17 @@ Node& AddShadow(Node& root) {
   return shadow;
 }
 
+/// What every generation's controller hangs on the body: the markers', cameras' and shadow's anchors.
+template <class Controller>
+void WireMarkers(Controller& controller, const FootballerBody& body) {
+  controller.selectorTransform = body.Joint("selectorTransform");
+  controller.cameraTransform = body.Joint("cameraTransform");
+  controller.goalCameraLookAt = body.Joint("goalCameraLookAt");
+  controller.goalCameraFollow = body.Joint("goalCameraFollow");
+  controller.tien = AddShadow(*body.root);
+  controller.indicators = TackleRings(*body.root);
+}
+
 void Wire(PlayerController& controller, const FootballerBody& body) {
   controller.rootBone = body.rootBone;
   controller.ballAnchorFeet = body.Joint("ballAnchorFeet");
@@ -73,12 +84,7 @@ void Wire(PlayerController& controller, const FootballerBody& body) {
   controller.ballAnchorRightHand = body.Joint("ballAnchorRightHand");
   controller.tackleFootLeft = body.Joint("tackleFootLeft");
   controller.tackleFootRight = body.Joint("tackleFootRight");
-  controller.selectorTransform = body.Joint("selectorTransform");
-  controller.cameraTransform = body.Joint("cameraTransform");
-  controller.goalCameraLookAt = body.Joint("goalCameraLookAt");
-  controller.goalCameraFollow = body.Joint("goalCameraFollow");
-  controller.tien = AddShadow(*body.root);
-  controller.indicators = TackleRings(*body.root);
+  WireMarkers(controller, body);
 
   const auto actions = FootballerActions::Load();
   controller.procedurals = actions->procedurals;
@@ -202,13 +208,8 @@ Controller& BringSecondToLife(const FootballerBody& body, SoccerPlayer*& player,
   Controller& controller = *root.Add<Controller>();
   controller.animator = animator;
   controller.ballAnchorRootMotion = body.Joint("ballAnchorFeet");
-  controller.goalCameraLookAt = body.Joint("goalCameraLookAt");
-  controller.goalCameraFollow = body.Joint("goalCameraFollow");
   controller.trophyLocator = body.Joint("ballAnchorRightHand");
-  controller.selectorTransform = body.Joint("selectorTransform");
-  controller.cameraTransform = body.Joint("cameraTransform");
-  controller.tien = AddShadow(root);
-  controller.indicators = TackleRings(root);
+  WireMarkers(controller, body);
   controller.defaultY = PlayerController::kStandingHeight;
   // A keeper measures his saves by his own animation speed, so he keeps his own records.
   const auto actions = FootballerActions::LoadSecondGeneration();

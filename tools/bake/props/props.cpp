@@ -40,16 +40,23 @@ MeshData Mannequin(Color color) {
   return stored;
 }
 
-/// Stands on edge and spins about the vertical; its pivot is its middle.
-MeshData CoinShape() {
-  constexpr Color kGold = Color::Hex(0xFFC83D), kRim = Color::Hex(0xE89B12);
-  MeshData disc;
-  disc.AddLathe({{0, -0.12f}, {0.9f, -0.12f}, {1, -0.05f}}, 24, kRim);
-  disc.AddLathe({{1, -0.05f}, {1, 0.05f}}, 24, kRim);
-  disc.AddLathe({{1, 0.05f}, {0.9f, 0.12f}, {0, 0.12f}}, 24, kGold);
+/// Standing on its edge, facing along z, with its middle at the pivot.
+MeshData Coin() {
+  constexpr float kRadius = 0.6f, kHalfThickness = 0.08f, kFaceRadius = 0.44f, kRelief = 0.03f;
+  constexpr Color kGold = Color::Hex(0xFFC21A);
   MeshData coin;
-  coin.Append(disc, Matrix4::Compose({}, Quaternion::Euler(90, 0, 0), {1, 1, 1}));
-  return coin;
+  coin.AddLathe({{0, -kHalfThickness - kRelief},
+                 {kFaceRadius, -kHalfThickness - kRelief},
+                 {kFaceRadius, -kHalfThickness},
+                 {kRadius, -kHalfThickness},
+                 {kRadius, kHalfThickness},
+                 {kFaceRadius, kHalfThickness},
+                 {kFaceRadius, kHalfThickness + kRelief},
+                 {0, kHalfThickness + kRelief}},
+                20, kGold);
+  MeshData standing;
+  standing.Append(coin, Matrix4::Compose({}, Quaternion::Euler(90, 0, 0)));
+  return standing;
 }
 
 /// A fence 28 wide and 3 high along its x, standing on its pivot; it is tinted by its material.
@@ -195,7 +202,7 @@ void BakeProps(Context& context) {
   WriteProp(context, "cone", Cone());
   WriteProp(context, "mannequin_yellow", Mannequin(kYellow));
   WriteProp(context, "mannequin_red", Mannequin(kRed));
-  WriteProp(context, "coin", CoinShape());
+  WriteProp(context, "coin", Coin());
   WriteProp(context, "gate", GateShape());
   WriteProp(context, "blockade", BlockadeShape());
   WriteProp(context, "bar", BarShape());

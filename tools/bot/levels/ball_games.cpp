@@ -83,16 +83,24 @@ void PlayLevel(Moves& moves, const OneOnOneCareer& level) {
 }
 
 void PlayLevel(Moves& moves, const ProtectTheMidCareer& level) {
-  // Metres before the middle at which he meets the carrier.
-  constexpr float kMeetingPoint = 9;
+  // Metres before the middle at which he meets the carrier, and from which a slide reaches him.
+  constexpr float kMeetingPoint = 9, kSwipeReach = 6, kTurnToHim = 12, kLead = 2;
   if (level.IsInLesson()) return moves.Slide();
   if (level.IsSpinning() || Time::Scale() == 0 || moves.Me().Controller()->IsSlideFull()) return;
   const SoccerPlayer& carrier = level.Carrier();
   const Vector3 middle = level.midCheckpoint->Position(), from = carrier.Position();
   const Vector3 meet =
       middle + (from - middle).Flat().Normalized() * std::min(kMeetingPoint, FlatDistance(from, middle));
-  if (FlatDistance(moves.Me().Position(), meet) > 1) moves.RunTo(meet);
-  if (moves.Ball().Owner() == &carrier && SlideLesson::WouldLand(moves.Me(), carrier)) moves.Slide();
+  const float gap = FlatDistance(moves.Me().Position(), from);
+  // A button slides the way that he faces, so once the carrier is near he turns to meet him.
+  if (!moves.IsSwipe() && gap < kTurnToHim) {
+    moves.RunTo(from + carrier.Forward() * kLead);
+  } else if (FlatDistance(moves.Me().Position(), meet) > 1) {
+    moves.RunTo(meet);
+  }
+  // A swipe slides where it points, at the ball as it is, so a swiper waits until the carrier is upon him.
+  const bool inReach = moves.IsSwipe() ? gap < kSwipeReach : SlideLesson::WouldLand(moves.Me(), carrier);
+  if (moves.Ball().Owner() == &carrier && inReach && !moves.IsBusy()) moves.Slide();
 }
 
 // The nearest that still stands: the row spreads out further on.
