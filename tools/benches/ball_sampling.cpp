@@ -97,8 +97,7 @@ void BallSampling::FixedStep() {
     _moving = true;
     return;
   }
-  // A press during a flight is not kept for later.
-  _spacePressed = false;
+  // A press during a flight leaves the flight alone and counts once it has ended.
   _time += Time::kFixedDelta;
   AddTimeSample();
   if (!ball->IsMoving()) EndFlight();

@@ -66,7 +66,8 @@ class BallSampling : public Component {
 
   bool _moving = false;
   bool _autoPlay = false;
-  /// Read in the frame's update, since a frame may hold no physics step or several.
+  /// Read in the frame's update, since a frame may hold no physics step or several, and kept through a flight: each
+  /// press starts or stops the sweep.
   bool _spacePressed = false;
   Vector3 _basePosition;
   float _time = 0;

@@ -1,6 +1,6 @@
 #include "ball/ball_controller.h"
-#include "engine/data/format.h"
 #include "core/game_info.h"
+#include "engine/data/format.h"
 #include "engine/render/camera.h"
 #include "scenes/ball/ball_prefabs.h"
 #include "scenes/kit/kit.h"

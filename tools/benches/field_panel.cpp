@@ -62,7 +62,8 @@ Vector2 PlotFrame::Place(float time, float value) const {
 }
 
 void FieldPanel::LateUpdate() {
-  for (std::size_t i = 0; i < spec.fields.size() && i < readings.size(); ++i) readings[i]->SetText(spec.fields[i].read());
+  for (std::size_t i = 0; i < spec.fields.size() && i < readings.size(); ++i)
+    readings[i]->SetText(spec.fields[i].read());
 
   const PlotFrame frame = PlotFrame::Of(spec.plots);
   if (plotRange) {
@@ -119,7 +120,9 @@ Ref<FieldPanel> BuildFieldPanel(Node& root, PanelSpec spec) {
     panel->readings.push_back(Body(box, At::Right(130, 0, 200, kRowHeight), {}, {.size = 32, .align = Align::Right}));
     if (!field.step) continue;
     const auto step = field.step;
-    IconButton(box, At::Right(64, 0, 60, 60).Named(field.name + "_down"), "remove").OnClick(panel, [step] { step(-1); });
+    IconButton(box, At::Right(64, 0, 60, 60).Named(field.name + "_down"), "remove").OnClick(panel, [step] {
+      step(-1);
+    });
     IconButton(box, At::Right(0, 0, 60, 60).Named(field.name + "_up"), "add").OnClick(panel, [step] { step(1); });
   }
   for (const PanelSpec::Text& text : spec.texts) {
@@ -158,8 +161,7 @@ Ref<FieldPanel> BuildFieldPanel(Node& root, PanelSpec spec) {
   }
   if (!spec.lines.empty()) {
     for (int i = 0; i < FieldPanel::kShownRows; ++i) {
-      panel->rows.emplace_back(
-          Caption(side, At::TopStrip(y, kLineHeight, 24), {}, {.size = 26, .align = Align::Left}));
+      panel->rows.emplace_back(Caption(side, At::TopStrip(y, kLineHeight, 24), {}, {.size = 26, .align = Align::Left}));
       y += kLineHeight;
     }
   }

@@ -3,8 +3,8 @@
 
 #include <malloc.h>
 
-#include <fstream>
 #include <unistd.h>
+#include <fstream>
 
 #include "core/util/screen_meters.h"
 #include "engine/ui/ui_text.h"
