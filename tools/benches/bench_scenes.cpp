@@ -6,9 +6,11 @@
 #include "scenes/kit/kit.h"
 #include "scenes/match/camera_rig.h"
 #include "scenes/match/match_scene.h"
+#include "scenes/players/name_render_prefab.h"
 #include "tools/benches/ball_sampling.h"
 #include "tools/benches/developer_scenes.h"
 #include "tools/benches/field_panel.h"
+#include "tools/benches/kit_snapshot.h"
 #include "tools/benches/meters.h"
 
 namespace Torvesk::Kestrova::Benches {
@@ -42,6 +44,31 @@ void BuildBallSamplerScene(Node& root) {
                        Format("y: {0} of {1}", s.lastFlight.fixedY.Keys().size(), s.lastFlight.sampledY.Keys().size())};
                  }}};
   BuildFieldPanel(root, std::move(spec));
+  Prefabs::DrawCanvasesWith(*camera, root);
+}
+
+void BuildKitSnapshotScene(Node& root) {
+  const Ref<Camera> camera = Prefabs::UiCamera(root);
+  auto* snapshot = root.AddChild<KitSnapshot>("kit_snapshot");
+  snapshot->playerNameRender = PlayerNameRenderPrefab(root);
+  snapshot->makeGoalieKitRenders = snapshot->makeShopKitRenders = snapshot->makeClubKitRenders = true;
+  // Every club already has a preview: make them anew.
+  snapshot->force = true;
+  KitSnapshot& k = *snapshot;
+  PanelSpec spec{.title = "Kit snapshot"};
+  spec.fields = {Switch("makeGoalieKitRenders", k.makeGoalieKitRenders),
+                 Switch("makeShopKitRenders", k.makeShopKitRenders),
+                 Switch("makeClubKitRenders", k.makeClubKitRenders),
+                 Switch("force", k.force),
+                 Switch("testBreak", k._testBreak),
+                 Reading("running", [&k] { return std::string(k.IsRunning() ? "yes" : "no"); }),
+                 Reading("written", [&k] { return std::to_string(k.written.size()); }),
+                 Reading("failed", [&k] { return std::to_string(k.failures.size()); })};
+  spec.texts = {{"folder", &k.exportFolderPath}, {"idList", &k.idList}};
+  spec.operations = {{"Make snapshot", [&k] { k.MakeSnapshot(); }}};
+  spec.lines = {{"failed", [&k] { return k.failures; }}, {"written", [&k] { return k.written; }}};
+  const Ref<FieldPanel> panel = BuildFieldPanel(root, std::move(spec));
+  snapshot->snapshotImg = Kit::Picture(panel->node->Parent(), At::Left(80, 0, 560, 560).Named("snapshot"));
   Prefabs::DrawCanvasesWith(*camera, root);
 }
 

@@ -27,6 +27,7 @@ const std::vector<DeveloperScene>& Table() {
       {"AiTest", "AI test", BuildAiTest, Core::SceneMainTest},
       {"DevTestMatch", "Test match", BuildTestMatchScene},
       {"DevBallSampler", "Ball sampler", BuildBallSamplerScene},
+      {"DevKitSnapshot", "Kit snapshot", BuildKitSnapshotScene},
   };
   return table;
 }

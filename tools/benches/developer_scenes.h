@@ -31,5 +31,6 @@ void StartDeveloperTools();
 // The scenes of the table.
 void BuildBallSamplerScene(Node& root);
 void BuildTestMatchScene(Node& root);
+void BuildKitSnapshotScene(Node& root);
 
 }  // namespace Torvesk::Kestrova::Benches
