@@ -71,14 +71,11 @@ void KitSnapshot::SaveTextureToFile(const std::shared_ptr<Texture>& source, cons
   }
   if (!pixels || pixels->width != width || pixels->height != height) return answer(false);
   switch (format) {
-    case SaveTextureFileFormat::EXR:
-      return answer(false);
-    case SaveTextureFileFormat::TGA:
-      return answer(WriteFile(path + ".tga", pixels->Encode(ImageFileFormat::Tga)));
+    case SaveTextureFileFormat::EXR: return answer(false);
+    case SaveTextureFileFormat::TGA: return answer(WriteFile(path + ".tga", pixels->Encode(ImageFileFormat::Tga)));
     case SaveTextureFileFormat::JPG:
       return answer(WriteFile(path + ".jpg", pixels->Encode(ImageFileFormat::Jpeg, jpegQuality)));
-    case SaveTextureFileFormat::PNG:
-      break;
+    case SaveTextureFileFormat::PNG: break;
   }
   answer(WriteFile(path + ".png", pixels->Encode(ImageFileFormat::Png)));
 }
@@ -107,7 +104,8 @@ Routine KitSnapshot::MakeSnapshots() {
     for (const RealCareerCosmeticDefinition& cosmetic :
          Database::RealCareerCosmetics().AllCosmeticsByType(RealCareerCosmeticDefinitionType::GoalieKits)) {
       if (!HasKit(cosmetic.Kit())) continue;
-      co_await Snap(&cosmetic.Kit(), true, Format("{0}goalkeeper_{1}{2}", exportFolderPath, cosmetic.ID(), "_goalie_r"));
+      co_await Snap(&cosmetic.Kit(), true,
+                    Format("{0}goalkeeper_{1}{2}", exportFolderPath, cosmetic.ID(), "_goalie_r"));
       if (StopsEarly()) {
         co_await NextFrame();
         break;

@@ -33,8 +33,8 @@ class KitSnapshot : public Component {
   static std::vector<int> ParseIdList(std::string_view list);
   /// Writes a texture as an image file: `path` gets the format's extension. Gives `done` whether the file was
   /// written. EXR is not written, and fails. The engine's read-back finishes within the call, in either form.
-  static void SaveTextureToFile(const std::shared_ptr<Texture>& source, const std::string& path, int width,
-                                int height, SaveTextureFileFormat format, int jpegQuality, bool asynchronous,
+  static void SaveTextureToFile(const std::shared_ptr<Texture>& source, const std::string& path, int width, int height,
+                                SaveTextureFileFormat format, int jpegQuality, bool asynchronous,
                                 const std::function<void(bool)>& done);
 
   /// Starts a run, unless one is going: two would share and release the same picture.
