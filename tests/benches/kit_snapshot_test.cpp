@@ -23,7 +23,8 @@ class KitSnapshotTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    folder = fs::temp_directory_path() / fmt::format("kit_snapshot_{}", ::testing::UnitTest::GetInstance()->random_seed());
+    folder =
+        fs::temp_directory_path() / fmt::format("kit_snapshot_{}", ::testing::UnitTest::GetInstance()->random_seed());
     fs::remove_all(folder);
     fs::create_directories(folder);
   }

@@ -32,5 +32,6 @@ void StartDeveloperTools();
 void BuildBallSamplerScene(Node& root);
 void BuildTestMatchScene(Node& root);
 void BuildKitSnapshotScene(Node& root);
+void BuildShotTestScene(Node& root);
 
 }  // namespace Torvesk::Kestrova::Benches
