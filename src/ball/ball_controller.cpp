@@ -22,6 +22,8 @@ constexpr float BaseRotationSpeed = 75;
 void BallController::OnCreate() {
   if (Instance()) return;
   SetInstance(this);
+  // Asked in open play, which allocates nothing: make the world's slot now.
+  ScreenDebug::Instance();
   _movement = node->Get<BallMovement>();
   _movement->Init(this);
 }
