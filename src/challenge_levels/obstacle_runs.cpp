@@ -201,9 +201,9 @@ void ObstacleRunCareer2::UpdateProgress(PratciseCheckpoint& checkpoint, Node& ob
         ShowPenalty(checkpoint.Position(), kTextOffset, fmt::format("-{}s", kPenaltyTime), false);
         return;
       }
-      AddScore(-kPenalty);
-      ShowPenalty(checkpoint.Position(), kTextOffset, fmt::format("-{}", kPenalty), false);
-      _scoreLost += kPenalty;
+      AddScore(-kFine);
+      ShowPenalty(checkpoint.Position(), kTextOffset, fmt::format("-{}", kFine), false);
+      _scoreLost += kFine;
       if (_scoreLost > _maxScoreLost) Fail();
       return;
     case kBounds: return Fail();
@@ -281,8 +281,8 @@ void ObstacleFieldRun::UpdateProgress(PratciseCheckpoint& checkpoint, Node& obje
       _pratcise->UpdateTimer(TimeLeft());
       if (TimeLeft() <= 0) Fail();
     } else {
-      AddScore(-kPenalty);
-      ShowPenalty(checkpoint.Position(), kTextOffset, fmt::format("-{}", kPenalty), false);
+      AddScore(-kFine);
+      ShowPenalty(checkpoint.Position(), kTextOffset, fmt::format("-{}", kFine), false);
     }
   }
 }

@@ -3,6 +3,7 @@
 
 #include "challenge_levels/running_games.h"
 #include "ball/ball_controller.h"
+#include "challenge_levels/obstacle_runs.h"
 #include "challenge_levels/props/target.h"
 #include "core/database.h"
 #include "core/game_info.h"
@@ -11,12 +12,13 @@
 #include "players/team.h"
 #include "practice/model/pratcise_database.h"
 #include "tests/support/level_test.h"
+#include "tools/bot/levels/course_runner.h"
 
 namespace Torvesk::Kestrova {
 namespace {
 
 // Daily challenges by the way that they judge.
-constexpr int kScoreLevel = 2, kTimeLevel = 13, kAttemptsLevel = 8, kTiles = 4, kCoins = 13;
+constexpr int kScoreLevel = 2, kTimeLevel = 13, kAttemptsLevel = 8, kTiles = 4, kCoins = 13, kPacer = 24, kField = 5;
 
 class RunningGame : public LevelTest {
  protected:
@@ -152,6 +154,42 @@ TEST_F(RunningGame, AGateIsWorthItsSizeAndTheFirstAHundred) {
   driver->RunFor(5);
   cones.UpdateProgress(*cones.gate, ball);
   EXPECT_NEAR(cones.GetReward(), 175, 2);
+}
+
+// The pacer's lines and penalty zones and the field's mannequins carry the penalty code, which the bot steers clear
+// of, and each costs 50 points once.
+TEST_F(RunningGame, ThePenaltiesOfTheRunsCostOnceAndAreSeenAsFaults) {
+  const auto expectPenalties = [this](MiniGameLevel& level, const std::vector<PratciseCheckpoint*>& zones) {
+    ASSERT_FALSE(zones.empty());
+    for (const PratciseCheckpoint* zone : zones) {
+      EXPECT_EQ(zone->intData, MiniGameLevel::kPenalty);
+      EXPECT_TRUE(CourseRunner::IsFault(*zone, true));
+    }
+    level.UpdateProgress(*zones.front(), Runner(level, false));
+    level.UpdateProgress(*zones.front(), Runner(level, false));
+    EXPECT_EQ(zones.front()->intData, MiniGameLevel::kSpent);
+    EXPECT_EQ(level.GetReward(), -ObstacleRunCareer2::kFine);
+    EXPECT_FALSE(host->IsOver());
+  };
+
+  auto& pacer = OpenAs<ObstacleRunCareer2>(kPacer, kPacer);
+  Play();
+  std::vector<PratciseCheckpoint*> faults;
+  for (const CheckpointList* list : {&pacer.badCheckpoints, &pacer.gateTopLines, &pacer.gateBottomLines}) {
+    for (PratciseCheckpoint* zone : *list) faults.push_back(zone);
+  }
+  expectPenalties(pacer, faults);
+
+  auto& field = OpenAs<ObstacleFieldRun>(kField, kScoreLevel);
+  Play();
+  faults.clear();
+  for (const Target* panak : field.panaks) faults.push_back(panak->checkpoint.Get());
+  expectPenalties(field, faults);
+  // The touched mannequin stays where it is; the others slide on.
+  const Vector3 touched = field.panaks.front()->Position(), other = field.panaks.back()->Position();
+  driver->RunFor(0.3f);
+  EXPECT_EQ(field.panaks.front()->Position(), touched);
+  EXPECT_NE(field.panaks.back()->Position(), other);
 }
 
 }  // namespace
