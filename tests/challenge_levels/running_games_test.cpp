@@ -63,6 +63,20 @@ TEST_F(RunningGame, ARivalsCoinCountsForHimAloneAndMoves) {
   }
 }
 
+// A red zone counts as a missed coin and moves away as a taken one does, in a Time level and in a Score level.
+TEST_F(RunningGame, ARedZoneStepsAsideLikeATakenCoin) {
+  for (const int judgedAs : {kCoins, kScoreLevel}) {
+    auto& coins = OpenAs<CollectCoinsCareer>(kCoins, judgedAs);
+    PratciseCheckpoint& patch = *coins.node->AddChild<PratciseCheckpoint>("red zone");
+    patch.intData = MiniGameLevel::kPenalty;
+    Play();
+    const Vector3 before = patch.node->Position();
+    coins.UpdateProgress(patch, Runner(coins, false));
+    EXPECT_GT(FlatDistance(patch.node->Position(), before), 1) << "judged as " << judgedAs;
+    EXPECT_FALSE(host->IsOver());
+  }
+}
+
 TEST_F(RunningGame, TheRivalWinsAtHisTenthCoin) {
   auto& coins = OpenAs<CollectCoinsCareer>(kCoins, kTimeLevel);
   Play();
