@@ -4,6 +4,10 @@
 #include "challenge_levels/obstacles/obstacle.h"
 #include "challenge_levels/start_arrows.h"
 
+namespace Engine {
+class UiRect;
+}
+
 namespace Torvesk::Kestrova {
 
 class Target;
@@ -26,6 +30,8 @@ class ObstacleRunCareer : public MiniGameLevel, public StartArrows {
   CheckpointList borders;
   CheckpointList gates, gateTopLines, gateBottomLines;
   Ref<Node> startPosition;
+  /// Where the task's bubble points.
+  Ref<UiRect> bubbleFocusPoint;
 
   SoccerPlayer* Chaser() const { return _enemyPlayer.empty() ? nullptr : _enemyPlayer.front().Get(); }
 

@@ -5,8 +5,10 @@
 #include "ball/ball_controller.h"
 #include "challenge_levels/obstacle_runs.h"
 #include "challenge_levels/props/target.h"
+#include "controls/player_input_manager.h"
 #include "core/database.h"
 #include "core/game_info.h"
+#include "core/widgets/pratcise_bubble.h"
 #include "engine/assets/assets.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
@@ -18,7 +20,8 @@ namespace Torvesk::Kestrova {
 namespace {
 
 // Daily challenges by the way that they judge.
-constexpr int kScoreLevel = 2, kTimeLevel = 13, kAttemptsLevel = 8, kTiles = 4, kCoins = 13, kPacer = 24, kField = 5;
+constexpr int kScoreLevel = 2, kTimeLevel = 13, kAttemptsLevel = 8, kTiles = 4, kCoins = 13, kPacer = 24, kField = 5,
+              kChase = 23;
 
 class RunningGame : public LevelTest {
  protected:
@@ -204,6 +207,24 @@ TEST_F(RunningGame, ThePenaltiesOfTheRunsCostOnceAndAreSeenAsFaults) {
   driver->RunFor(0.3f);
   EXPECT_EQ(field.panaks.front()->Position(), touched);
   EXPECT_NE(field.panaks.back()->Position(), other);
+}
+
+// The chaser's task points at its own spot on the screen, and follows it; his stick stays where it is drawn.
+TEST_F(RunningGame, TheChaseHangsItsBubbleAtItsPointAndKeepsTheStickInPlace) {
+  auto& run = OpenAs<ObstacleRunCareer>(kChase, kChase);
+  EXPECT_FALSE(host->GameControls()->Joystick()->snapsToFinger);
+  ASSERT_TRUE(run.bubbleFocusPoint);
+  const auto gap = [&] {
+    const Vector2 point = run.bubbleFocusPoint->ScreenRect().Center();
+    const Rect bubble = host->bubble->bgRect->ScreenRect();
+    return Distance(point, Vector2{Math::Clamp(point.x, bubble.Min().x, bubble.Max().x),
+                                   Math::Clamp(point.y, bubble.Min().y, bubble.Max().y)});
+  };
+  constexpr float kNear = 60;
+  EXPECT_LT(gap(), kNear);
+  run.bubbleFocusPoint->SetAnchoredPosition(run.bubbleFocusPoint->AnchoredPosition() + Vector2{300, 250});
+  driver->RunFor(0.1f);
+  EXPECT_LT(gap(), kNear);
 }
 
 }  // namespace
