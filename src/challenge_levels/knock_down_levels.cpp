@@ -3,6 +3,7 @@
 #include "challenge_levels/props/target.h"
 #include "challenge_levels/shot_levels.h"
 #include "controls/player_input_manager.h"
+#include "core/audio/audio_manager.h"
 #include "core/core.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -259,6 +260,12 @@ void BoxShootCareer::SetMaterials() {
 void BoxShootCareer::Animate() {
   if (glowActive && !megaExplosion) glowMat->SetFloat("_GlowPower", Glow(Time::Now()));
   if (!block && _ball) UpdatePanaks();
+}
+
+// An Attempts series counts no box, so it shows no number either; a box still sounds as it goes.
+void BoxShootCareer::UpdateCounter(Vector3 position) {
+  if (!Is(LevelChallengeType::Attempts)) return KnockDownSeries::UpdateCounter(position);
+  AudioManager::Instance()->PlayRandomSoundOfType(SoundType::PratciseCheckpoint, true);
 }
 
 void BoxShootCareer::UpdateProgress(PratciseCheckpoint& checkpoint, Node& obj) {

@@ -5,14 +5,11 @@
 #include "ball/ball_controller.h"
 #include "challenge_levels/bago_career.h"
 #include "challenge_levels/protect_the_mid_career.h"
-#include "core/database.h"
 #include "core/game_info.h"
-#include "engine/assets/assets.h"
 #include "engine/data/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "players/soccer_player.h"
 #include "practice/hud/pratcise_feedback.h"
-#include "practice/model/pratcise_database.h"
 #include "tests/support/level_test.h"
 
 namespace Torvesk::Kestrova {
@@ -22,16 +19,9 @@ class Rondo : public LevelTest {
  protected:
   /// The rondo judged as that daily challenge judges, with only its first `stands` stands when there are more.
   BagoCareer& OpenRondo(int judgedAs = kOwn, std::size_t stands = 0) {
-    Open(false, [judgedAs, stands] {
-      const auto path = [](int daily) { return Database::Pratcises().GetPratciseById(200 + daily)->DataPath(); };
-      const Prefab<PratciseData> own = Assets::LoadPrefab<PratciseData>(path(kOwn));
-      Assets::ProvidePrefab<PratciseData>(path(judgedAs), [own, stands](Node& parent) {
-        Ref<PratciseData> made = own.Instantiate(&parent);
-        auto& rondo = dynamic_cast<BagoCareer&>(*made);
-        if (stands > 0 && rondo.positions.size() > stands) rondo.positions.resize(stands);
-        return made;
-      });
-      GameInfo::Instance()->SetLevelsDebugGame(judgedAs);
+    OpenDailyAs(kOwn, judgedAs, [stands](PratciseData& made) {
+      auto& rondo = dynamic_cast<BagoCareer&>(made);
+      if (stands > 0 && rondo.positions.size() > stands) rondo.positions.resize(stands);
     });
     return dynamic_cast<BagoCareer&>(*host->data);
   }

@@ -6,13 +6,9 @@
 #include "challenge_levels/obstacle_runs.h"
 #include "challenge_levels/props/target.h"
 #include "controls/player_input_manager.h"
-#include "core/database.h"
-#include "core/game_info.h"
 #include "core/widgets/pratcise_bubble.h"
-#include "engine/assets/assets.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
-#include "practice/model/pratcise_database.h"
 #include "tests/support/level_test.h"
 #include "tools/bot/levels/course_runner.h"
 
@@ -28,11 +24,7 @@ class RunningGame : public LevelTest {
   /// The template of that challenge's practice, played as the other one.
   template <class T>
   T& OpenAs(int ownDaily, int judgedAs) {
-    Open(false, [ownDaily, judgedAs] {
-      const auto path = [](int daily) { return Database::Pratcises().GetPratciseById(200 + daily)->DataPath(); };
-      Assets::ProvidePrefab<PratciseData>(path(judgedAs), Assets::LoadPrefab<PratciseData>(path(ownDaily)));
-      GameInfo::Instance()->SetLevelsDebugGame(judgedAs);
-    });
+    OpenDailyAs(ownDaily, judgedAs);
     T* level = dynamic_cast<T*>(host->data.Get());
     if (!level) throw std::runtime_error("not that game");
     return *level;
