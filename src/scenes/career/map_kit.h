@@ -5,6 +5,10 @@
 #include "scenes/kit/kit.h"
 
 /// What the maps of the basics and of the cups are built from.
+namespace Torvesk::Kestrova {
+class Effects;
+}
+
 namespace Torvesk::Kestrova::MapKit {
 
 struct MapParts {
@@ -26,6 +30,13 @@ Place SidePanelPlace();
 Ref<UiImage> Line(Node& parent);
 /// A plate under a node, as wide as logic makes it. Its text is large enough for a node at a scale of 0.4.
 Kit::TagParts NodeLabel(Kit::Widget node, float drop);
+struct NodeMarks {
+  Node *done, *repeatable;
+  Effects* repeatEffects;
+};
+/// The check of a node that has earned all it can and the replay mark of one that can earn more, both hidden, at the
+/// lower right of a node of that size.
+NodeMarks Marks(Kit::Widget node, Color accent, float size);
 /// The hidden ring round a selected node, for a node of that size and a pulse from 1.6 to 1.8.
 UiRect* Selector(Kit::Widget parent, float nodeSize, Color color);
 
