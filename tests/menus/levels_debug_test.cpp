@@ -3,6 +3,7 @@
 #include "devtools/levels_debug/levels_debug.h"
 #include "core/developer_switch.h"
 #include "core/game_info.h"
+#include "core/widgets/coins_button.h"
 #include "core/widgets/icon_sprite.h"
 #include "engine/ui/canvas.h"
 #include "menus/widgets/career_mode.h"
@@ -142,6 +143,23 @@ TEST_F(LevelsDebug, ANodeHidesItsMarksAndLightsTheStarsItIsGiven) {
   levelNode.RepeatAnimation();
   RunFor(0.2f);
   EXPECT_NE(turn(), 0);
+}
+
+// The panel's play button says play and shows no price; no level has one, whatever cost a caller passes.
+TEST_F(LevelsDebug, ThePlayButtonNeverShowsAPrice) {
+  StartAtHome();
+  LevelsDebugUI& select = Select();
+  TapNode(2);
+  CoinsButton& play = *select.levelInfo->coinsButton;
+  EXPECT_EQ(play.baseText->Text(), Loc::Get("pratcise_play"));
+  EXPECT_TRUE(play.button->IsInteractable());
+  EXPECT_FALSE(play.coinsObj->IsActive());
+
+  play.SetState(false, false, "later", 40, 500);
+  EXPECT_EQ(play.baseText->Text(), "later");
+  EXPECT_EQ(play.baseText->FontSize(), 40);
+  EXPECT_FALSE(play.button->IsInteractable());
+  EXPECT_FALSE(play.coinsObj->IsActive());
 }
 
 }  // namespace
