@@ -3,7 +3,6 @@
 #include "challenge_levels/props/target.h"
 #include "challenge_levels/shot_levels.h"
 #include "controls/player_input_manager.h"
-#include "core/audio/audio_manager.h"
 #include "core/core.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -66,9 +65,9 @@ BowlingCareer::BowlingCareer()
                        .upDown = Vector2(2, 15),
                        .elevation = 7,
                        .halt = Halt::Soft},
-                      {.longestSettle = 5, .points = 10, .textSize = 80}) {}
+                      {.longestSettle = 5, .points = 10}) {}
 
-void BowlingCareer::SetUp() {
+void BowlingCareer::SetUpShot() {
   if (!panakTemplate) return;
   for (const Node* spot : pattern) {
     Target& pin = *panakTemplate.Instantiate(patternParent);
@@ -108,9 +107,9 @@ TargetShootCareer3::TargetShootCareer3()
                        .upDown = Vector2(2, 15),
                        .elevation = 5,
                        .halt = Halt::Soft},
-                      {.longestSettle = 3, .points = 15, .textSize = 40}) {}
+                      {.longestSettle = 3, .points = 15}) {}
 
-void TargetShootCareer3::SetUp() {
+void TargetShootCareer3::SetUpShot() {
   _ball->SetRadius(kGoalRadius, true);
   patternParent = patternParents.front();
   if (!kuzelPrefab) return;
@@ -145,9 +144,9 @@ BoxShootCareer::BoxShootCareer()
                        .upDown = Vector2(2, 18),
                        .elevation = 0,
                        .halt = Halt::ControllerThenForced},
-                      {.longestSettle = 3, .points = 10, .textSize = 40, .alwaysFull = true, .attemptsFail = true}) {}
+                      {.longestSettle = 3, .points = 10, .alwaysFull = true, .attemptsFail = true}) {}
 
-void BoxShootCareer::SetUp() {
+void BoxShootCareer::SetUpShot() {
   if (IsSwipe()) {
     _ball->Movement()->SetShotAnglePowerMod(0.5f);
     _pratcise->SetMode(PratciseGameMode::PenaltyAttacking);
@@ -259,17 +258,17 @@ void BoxShootCareer::SetMaterials() {
 
 void BoxShootCareer::Animate() {
   if (glowActive && !megaExplosion) glowMat->SetFloat("_GlowPower", Glow(Time::Now()));
-  if (!block && _ball) UpdatePanaks();
+  if (!_blocked && _ball) UpdatePanaks();
 }
 
 // An Attempts series counts no box, so it shows no number either; a box still sounds as it goes.
 void BoxShootCareer::UpdateCounter(Vector3 position) {
   if (!Is(LevelChallengeType::Attempts)) return KnockDownSeries::UpdateCounter(position);
-  AudioManager::Instance()->PlayRandomSoundOfType(SoundType::PratciseCheckpoint, true);
+  PlayHitSound();
 }
 
 void BoxShootCareer::UpdateProgress(PratciseCheckpoint& checkpoint, Node& obj) {
-  if (block || !ballShot || firstExplosion || &obj != _ball->node) return;
+  if (_blocked || !ballShot || firstExplosion || &obj != _ball->node) return;
   firstExplosion = true;
   Target* box = checkpoint.node->GetInParent<Target>();
   if (box && box == specialTarget.Get()) {

@@ -27,9 +27,6 @@ struct MiniGame {
   /// Its props are laid out afresh at every restart. A game that keeps its hits from one attempt to the next, or
   /// whose targets move from the start, says false.
   bool isLaidOutAfresh = true;
-  /// Its wall of mannequins is set down at a random place, which they take for a push off their own: their marks
-  /// are left out of the layout, but not whether they stand nor the codes of their zones.
-  bool movesItsWallAtRandom = false;
 };
 
 constexpr MiniGame kMiniGames[] = {
@@ -54,7 +51,7 @@ constexpr MiniGame kMiniGames[] = {
     {6, "BoxShoot", true, false},
     {15, "CourseA"},
     {72, "CourseB"},
-    {25, "CourseC", true, true, true},
+    {25, "CourseC"},
     {14, "EnemyRace"},
     {23, "Chase"},
     {24, "Pacer"},
@@ -69,7 +66,7 @@ constexpr float kDisturbance = 3;
 /// knock-over props stand unhit. Where things stand is left out, as many are placed at random or already move.
 using Layout = std::tuple<std::vector<std::tuple<bool, int, bool>>, std::vector<std::tuple<bool, bool, bool>>>;
 
-Layout LayoutOf(const PratciseData& level, bool withMarks) {
+Layout LayoutOf(const PratciseData& level) {
   Layout layout;
   for (const PratciseCheckpoint* zone : level.node->GetAllInChildren<PratciseCheckpoint>(Inactive::Include)) {
     std::get<0>(layout).emplace_back(zone->node->IsActiveInHierarchy(), zone->intData, zone->IsMarked());
@@ -77,7 +74,7 @@ Layout LayoutOf(const PratciseData& level, bool withMarks) {
   std::ranges::sort(std::get<0>(layout));
   constexpr float kUpright = 0.9f;
   for (const Target* target : level.node->GetAllInChildren<Target>(Inactive::Include)) {
-    std::get<1>(layout).emplace_back(target->node->IsActiveInHierarchy(), withMarks && target->IsMarked(),
+    std::get<1>(layout).emplace_back(target->node->IsActiveInHierarchy(), target->IsMarked(),
                                      target->node->Up().y > kUpright);
   }
   std::ranges::sort(std::get<1>(layout));
@@ -86,9 +83,6 @@ Layout LayoutOf(const PratciseData& level, bool withMarks) {
 
 class EveryMiniGame : public LevelTest, public testing::WithParamInterface<MiniGame> {
  protected:
-  static Layout LayoutOf(const PratciseData& level) {
-    return Torvesk::Kestrova::LayoutOf(level, !GetParam().movesItsWallAtRandom);
-  }
   /// As the select starts it, for a player who has done the basics and so comes back to the select.
   void OpenLevel(bool swipe) {
     Open(swipe, [level = GetParam().level] {

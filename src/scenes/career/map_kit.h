@@ -37,6 +37,12 @@ struct NodeMarks {
 /// The check of a node that has earned all it can and the replay mark of one that can earn more, both hidden, at the
 /// lower right of a node of that size.
 NodeMarks Marks(Kit::Widget node, Color accent, float size);
+/// A shine over a panel's play button, swept by the trigger "gradient" and taken away by "default".
+struct Shine {
+  UiImage* image;
+  Animator* animator;
+};
+Shine PlayButtonShine(Kit::Widget button);
 /// The hidden ring round a selected node, for a node of that size and a pulse from 1.6 to 1.8.
 UiRect* Selector(Kit::Widget parent, float nodeSize, Color color);
 
