@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "core/saves/game_data.h"
 #include "core/text/loc.h"
 #include "core/text/localization_manager.h"
 #include "engine/data/preferences.h"
@@ -74,6 +75,33 @@ class HubTest : public GameTest {
     return *dynamic_cast<Page*>(Hub().PageOf(type));
   }
 };
+
+// Both files of the progress, or of the schedule, damaged: the tile leads to the choice of a club again, and the club
+// chosen plays a career of its own.
+TEST_F(HubTest, ACareerThatCannotBeReadLeadsToTheChoiceOfANewClub) {
+  for (const char* record : {"realCareerProgress", "realCareerSchedule"}) {
+    SCOPED_TRACE(record);
+    OpenHub();
+    files.files[fmt::format("data/{}.save", record)] = "garbage";
+    files.files[fmt::format("data/{}-1.save", record)] = "garbage";
+    Restart();
+    LoadScene(Core::SceneMainMenu);
+    ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
+    Menu().RealCareerClicked(false);
+    ASSERT_TRUE(RunUntil([] { return !Menu().selectTeamWindow->IsHidden(); }));
+    RunFor(0.5f);
+    EXPECT_TRUE(Hub().IsHidden());
+    EXPECT_EQ(Menu().SelectedRealCareerTeamID(), 0);
+    EXPECT_EQ(GameData::GetIntOr(Core::SelectedRealCareerTeamIDKey), 0);
+
+    Menu().RealCareerClicked(true, kClub, false);
+    ASSERT_TRUE(RunUntil([] { return !Hub().IsHidden(); }));
+    EXPECT_EQ(Menu().SelectedRealCareerTeamID(), kClub);
+    ASSERT_NE(Hub().NextMatch(), nullptr);
+    EXPECT_EQ(Hub().NextMatch()->Round(), 1);
+    Restart();
+  }
+}
 
 TEST_F(HubTest, ACompletedObjectivePaysOnceAtItsLeaguesRateOnItsPageOrAtTheSeasonsChange) {
   OpenHub();
