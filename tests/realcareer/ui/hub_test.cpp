@@ -177,6 +177,30 @@ TEST_F(HubTest, TheGridAppearsOnlyWholeHoweverFastTheCategoriesChange) {
   EXPECT_EQ(cosmetics.CurrentCustomizationType(), Category::Balls);
 }
 
+// Tiles are reused across grids: one that showed a kit in use, or one for sale, keeps none of that plate once an item
+// of a higher league takes it.
+TEST_F(HubTest, ATileLockedByItsLeagueShowsTheLockedPlateWhateverItShowedBefore) {
+  OpenHub();
+  RealCareerMyTeamCustomizationUI& cosmetics =
+      *Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement).customizationUI;
+  int leagueLocked = 0;
+  for (void (RealCareerMyTeamCustomizationUI::*tap)() :
+       {&RealCareerMyTeamCustomizationUI::HomeKitClicked, &RealCareerMyTeamCustomizationUI::BallClicked,
+        &RealCareerMyTeamCustomizationUI::LogoClicked, &RealCareerMyTeamCustomizationUI::GoalieKitClicked}) {
+    (cosmetics.*tap)();
+    ASSERT_TRUE(RunUntil([&] { return cosmetics.cosmeticsCanvas->IsEnabled(); }));
+    for (const RealCareerCosmetic* tile : cosmetics.createdCosmetics) {
+      if (!tile->node->IsActiveInHierarchy()) continue;
+      const int unlock = tile->Def()->LeagueUnlock();
+      if (unlock <= 0 || unlock >= cosmetics.GetCurrentLeagueId()) continue;
+      ++leagueLocked;
+      EXPECT_EQ(tile->buttonBg->sprite, tile->buttonBgLocked) << tile->node->Path();
+      EXPECT_TRUE(tile->locker->IsEnabled()) << tile->node->Path();
+    }
+  }
+  EXPECT_GT(leagueLocked, 0);
+}
+
 // An edit undone in the same visit must be stored, even though it brings the row back to what it showed at first.
 TEST_F(HubTest, AnEditUndoneIsStoredAgain) {
   OpenHub();
@@ -302,6 +326,18 @@ TEST_F(HubTest, TheBackKeyStepsBackOnEveryPageAndPopup) {
   PressBack();
   EXPECT_EQ(myTeam.CurrentSubscene(), RealCareerMyTeamSubsceneType::Custom);
   EXPECT_EQ(Hub().CurrentSubscene(), TeamManagement);
+  // A category left for the squad: one back returns to the overview, the next leaves the page.
+  myTeam.customizationUI->HomeKitClicked();
+  RunFor(0.5f);
+  myTeam.PlayerEditClicked();
+  RunFor(0.5f);
+  PressBack();
+  EXPECT_EQ(myTeam.CurrentSubscene(), RealCareerMyTeamSubsceneType::Custom);
+  EXPECT_EQ(myTeam.CurrentCustomizationType(), Category::None);
+  EXPECT_TRUE(myTeam.customizationUI->mainCanvas->IsEnabled());
+  PressBack();
+  EXPECT_EQ(Hub().CurrentSubscene(), Main);
+  Open<RealCareerMyTeamUI>(TeamManagement);
   // With a purchase window open, back closes only the window, and buys nothing.
   myTeam.customizationUI->BallClicked();
   RunFor(0.5f);
