@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "menus/main_menu.h"
 #include "players/catalogues/player_database.h"
+#include "players/catalogues/team_database.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
 #include "realcareer/ui/real_career_my_team.h"
@@ -141,40 +142,97 @@ TEST_F(HubTest, TheSeasonEndsInTheLeagueThatThePlaceGives) {
     EXPECT_EQ(RealCareerPopupUI::OutcomeOf(c.place, c.league, 10), c.outcome) << c.place << " in " << c.league;
 }
 
+// The change of season moves the club by its final place, and pays what is left to claim at the rate of the league
+// that it leaves.
+TEST_F(HubTest, TheNewSeasonIsPlayedInTheLeagueThatThePlaceGivesAndPaysAtTheOldLeaguesRate) {
+  struct Case {
+    int place, league, next;
+  };
+  constexpr Case kCases[] = {{3, 5, 4}, {8, 10, 10}, {4, 5, 5}, {7, 5, 5}, {1, 1, 1}, {8, 5, 6}};
+  OpenHub();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(fmt::format("place {} in league {}", c.place, c.league));
+    // The club changes rows with the one at that place.
+    RealCareerProgressSave& save = *Career().Save();
+    RealCareerProgressTeam& own = *save.GetTeamById(kClub);
+    RealCareerProgressTeam& other = save.leagues[c.league - 1].teams[c.place - 1];
+    std::swap(own.clubId, other.clubId);
+    save.myLeagueId = c.league;
+    save.SetupTeamStats();
+    ASSERT_EQ(Career().GetPosition(kClub), c.place);
+    Career().Save()->AvailableSeasonObjectives()[0]->completed = true;
+    const int reward = RealCareerProgress::SeasonObjectivesCoins(Career().LeagueRewardsMultiplier(c.league));
+    const int before = Coins();
+
+    Hub().StartNewSeason();
+    EXPECT_EQ(save.MyLeagueId(), c.next);
+    EXPECT_NE(save.leagues[c.next - 1].GetPosition(kClub), 0);
+    EXPECT_EQ(Coins(), before + reward);
+    ASSERT_NE(Hub().NextMatch(), nullptr);
+    EXPECT_EQ(Hub().NextMatch()->Round(), 1);
+    RunFor(1);
+    Hub().rewardsPopup->Hide();
+    RunFor(0.5f);
+    ASSERT_FALSE(Hub().BlockButtons());
+  }
+}
+
 // Switching categories faster than the pictures load: every load that a tile began for an earlier grid must neither
 // count for the new grid nor put its picture into it, so the grid shows only once it is whole.
 TEST_F(HubTest, TheGridAppearsOnlyWholeHoweverFastTheCategoriesChange) {
   OpenHub();
   auto& myTeam = Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement);
   RealCareerMyTeamCustomizationUI& cosmetics = *myTeam.customizationUI;
+  const TeamDefinition& club = *Database::Teams().GetTeamById(kClub);
+  // Every tile on show holds its own picture: the club's flag, its kits' renders or the item's icon.
   const auto whole = [&] {
     for (const RealCareerCosmetic* tile : cosmetics.createdCosmetics) {
-      if (!tile->node->IsActiveInHierarchy() || tile->Def()->UseDefault()) continue;
+      if (!tile->node->IsActiveInHierarchy()) continue;
+      const RealCareerCosmeticDefinition& def = *tile->Def();
       SpritePtr own;
-      if (!tile->Def()->GetOrLoadCosmeticSprite(own) || tile->cosmeticImg->sprite != own || !own) return false;
+      bool ready = false;
+      if (def.UseDefault() && def.Type() == RealCareerCosmeticDefinitionType::Logos) {
+        ready = club.GetOrLoadFlag(own);
+      } else if (def.UseDefault() && def.Type() == RealCareerCosmeticDefinitionType::PlayerKits) {
+        ready = (def.ID() == 1 ? club.HomeJersey() : club.AwayJersey()).GetOrLoadRenderSprite(own);
+      } else {
+        ready = def.GetOrLoadCosmeticSprite(own);
+      }
+      if (!ready || !own || tile->cosmeticImg->sprite != own) return false;
     }
     return true;
   };
-  const std::array<void (RealCareerMyTeamCustomizationUI::*)(), 6> taps{
-      &RealCareerMyTeamCustomizationUI::LogoClicked,      &RealCareerMyTeamCustomizationUI::BallClicked,
-      &RealCareerMyTeamCustomizationUI::GoalieKitClicked, &RealCareerMyTeamCustomizationUI::LogoClicked,
-      &RealCareerMyTeamCustomizationUI::HomeKitClicked,   &RealCareerMyTeamCustomizationUI::BallClicked};
-  // Two taps a frame: the second grid is built while the first one's pictures are loading.
-  for (int i = 0; i < std::ssize(taps); ++i) {
-    (cosmetics.*taps[i])();
-    if (i % 2 == 1) Step();
-  }
-  bool shown = false;
-  for (int frame = 0; frame < 600 && !shown; ++frame) {
-    Step();
-    shown = cosmetics.cosmeticsCanvas->IsEnabled();
-    if (shown) {
-      EXPECT_TRUE(whole()) << "the grid showed at frame " << frame << " before its pictures";
+  using Tap = void (RealCareerMyTeamCustomizationUI::*)();
+  using UI = RealCareerMyTeamCustomizationUI;
+  const auto burst = [&](std::initializer_list<Tap> taps, Category last) {
+    // Two taps a frame: the second grid is built while the first one's pictures are loading.
+    int i = 0;
+    for (const Tap tap : taps) {
+      (cosmetics.*tap)();
+      if (i++ % 2 == 1) Step();
     }
-  }
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(cosmetics.LoadingCounter(), 0);
-  EXPECT_EQ(cosmetics.CurrentCustomizationType(), Category::Balls);
+    bool shown = false;
+    for (int frame = 0; frame < 600 && !shown; ++frame) {
+      Step();
+      shown = cosmetics.cosmeticsCanvas->IsEnabled();
+      if (shown) {
+        EXPECT_TRUE(whole()) << "the grid showed at frame " << frame << " before its pictures";
+      }
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(cosmetics.LoadingCounter(), 0);
+    EXPECT_EQ(cosmetics.CurrentCustomizationType(), last);
+    // Back to the overview, so that every picture of the next burst has to be loaded again.
+    cosmetics.BackClicked();
+    RunFor(0.5f);
+  };
+  burst({&UI::LogoClicked, &UI::BallClicked, &UI::GoalieKitClicked, &UI::LogoClicked, &UI::HomeKitClicked,
+         &UI::BallClicked},
+        Category::Balls);
+  burst({&UI::HomeKitClicked, &UI::LogoClicked, &UI::BallClicked, &UI::AwayKitClicked, &UI::GoalieKitClicked,
+         &UI::HomeKitClicked},
+        Category::HomeKits);
+  burst({&UI::BallClicked, &UI::HomeKitClicked, &UI::GoalieKitClicked, &UI::LogoClicked}, Category::Logos);
 }
 
 // Tiles are reused across grids: one that showed a kit in use, or one for sale, keeps none of that plate once an item
