@@ -49,6 +49,7 @@ void MainMenu::GameModeClicked(GameMode* screen, bool audio) {
   const GameModeType mode = screen->Type();
   if (mode == GameModeType::Season || mode == GameModeType::Tournament) return EnterCompetition(mode, 0, audio);
   if (mode == GameModeType::QuickMatch) return QuickMatchClicked(audio);
+  if (mode == GameModeType::RealCareer && SelectedRealCareerTeamID() <= 0) return RealCareerClicked(audio);
 
   EnterMode(mode);
   screen->Show();

@@ -8,7 +8,9 @@
 #include "core/database.h"
 #include "core/economy/currency.h"
 #include "core/economy/energy.h"
+#include "core/game_info.h"
 #include "core/levels/level_definitions.h"
+#include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
 #include "cups/model/cup_progress.h"
 #include "cups/ui/cup_map.h"
@@ -21,10 +23,17 @@
 #include "match/hud/game_time.h"
 #include "menus/main_menu.h"
 #include "players/catalogues/player_database.h"
+#include "players/catalogues/team_database.h"
+#include "players/team.h"
 #include "practice/pratcise_game.h"
 #include "realcareer/model/real_career_progress.h"
+#include "realcareer/model/real_career_schedule.h"
+#include "realcareer/ui/real_career_main.h"
+#include "realcareer/ui/real_career_my_team.h"
+#include "realcareer/ui/real_career_ui.h"
 #include "season/model/season_progress.h"
 #include "season/model/tournament_progress.h"
+#include "teams_shop/ui/quick_match_player_model.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -89,6 +98,49 @@ int Peek(int (Count::*amount)() const) {
   return (Count::Instance()->*amount)();
 }
 
+/// The id, among the kits that the club has in use, of the one whose picture `worn` is; 0 for none of them.
+int CareerKitOf(const TexturePtr& worn, const RealCareerProgressSave& save, bool keeper) {
+  using enum RealCareerCosmeticDefinitionType;
+  const TeamDefinition* club =
+      Database::Teams().GetTeamById(MainMenu::Instance() ? MainMenu::Instance()->SelectedRealCareerTeamID()
+                                                         : GameData::GetIntOr(Core::SelectedRealCareerTeamIDKey));
+  if (!worn || !club) return 0;
+  const std::array<int, 2> ids = keeper ? std::array{save.GetUsedCosmeticIdByType(GoalieKits, false), 0}
+                                        : std::array{save.GetUsedCosmeticIdByType(PlayerKits, true),
+                                                     save.GetUsedCosmeticIdByType(PlayerKits, false)};
+  for (const int id : ids) {
+    const TeamJersey* kit = CareerKit(*club, keeper ? GoalieKits : PlayerKits, id);
+    TexturePtr texture;
+    if (kit && kit->GetOrLoadTexture(texture) && texture == worn) return id;
+  }
+  return 0;
+}
+
+/// True when the main page's card shows the club's next game of the schedule, and its place chip the table's place.
+bool MainPageIsCurrent(const RealCareerUI& hub, const RealCareerProgress& career, int club) {
+  const auto* page = dynamic_cast<const RealCareerMainUI*>(hub.PageOf(RealCareerSubscenes::Main));
+  if (!page || !hub.Schedule() || !hub.Schedule()->Save() || !page->homeTeam || !page->awayTeam) return false;
+  if (!page->positionNum || page->positionNum->Text() != fmt::to_string(career.GetPosition(club))) return false;
+  for (const SeasonScheduleGame& game : hub.Schedule()->Save()->AllMyGames()) {
+    if (game.WasPlayed()) continue;
+    return page->homeTeam->TeamId() == game.HomeTeamId() && page->awayTeam->TeamId() == game.AwayTeamId();
+  }
+  return page->startNewButton && page->startNewButton->IsActive();
+}
+
+/// The logo that the club's side of the card shows: the one in use when its picture is there, else 1, its own.
+int CardLogo(const RealCareerUI& hub, const RealCareerProgressSave& save, int club) {
+  const auto* page = dynamic_cast<const RealCareerMainUI*>(hub.PageOf(RealCareerSubscenes::Main));
+  if (!page || !page->homeTeam || !page->awayTeam) return 0;
+  const RealCareerNextMatchTeam& own = page->homeTeam->TeamId() == club ? *page->homeTeam : *page->awayTeam;
+  const int used = save.GetUsedCosmeticIdByType(RealCareerCosmeticDefinitionType::Logos, false);
+  const RealCareerCosmeticDefinition* logo =
+      Database::RealCareerCosmetics().GetCosmeticById(RealCareerCosmeticDefinitionType::Logos, used);
+  SpritePtr picture;
+  const bool shown = logo && own.logo && logo->GetOrLoadSprite(picture) && picture && own.logo->sprite == picture;
+  return shown ? used : 1;
+}
+
 }  // namespace
 
 template <class T>
@@ -135,6 +187,29 @@ StateReport StateReport::Read(std::string_view only) {
                       save.GetUsedCosmeticIdByType(Balls, false), save.GetUsedCosmeticIdByType(PlayerKits, true),
                       save.GetUsedCosmeticIdByType(PlayerKits, false),
                       save.GetUsedCosmeticIdByType(GoalieKits, false)));
+      const auto& realHub = dynamic_cast<const RealCareerUI&>(*hub);
+      report.Add("mainPageCurrent", MainPageIsCurrent(realHub, *career, club));
+      report.Add("cardLogo", CardLogo(realHub, save, club));
+      const auto* myTeam = dynamic_cast<const RealCareerMyTeamUI*>(realHub.PageOf(RealCareerSubscenes::TeamManagement));
+      if (const QuickMatchPlayerModel* model = myTeam ? myTeam->GetPlayerModel() : nullptr;
+          model && model->node->IsActiveInHierarchy()) {
+        report.Add("modelKit", CareerKitOf(model->KitTexture(), save, model->IsGoalkeeper()));
+        report.AddText("shirt", model->PrintedShirt());
+      }
+    }
+  }
+  // What the club wears in a match of its career: "field 3 keeper 2", the ids of its kits in use.
+  if (const Game* game = Game::Instance(); game && GameInfo::Instance()->GameType() == GameType::RealCareer) {
+    const RealCareerProgress& career = *ProgressManager::Instance()->Get<RealCareerProgress>();
+    for (const Team* team : {game->HomeTeam(), game->AwayTeam()}) {
+      if (!team || !team->IsPlayerControlled() || !career.save) continue;
+      int field = 0, keeper = 0;
+      for (const Ref<SoccerPlayer>& player : team->Players()) {
+        if (!player || player->GetMaterialsThirdGen().size() < 5) continue;
+        const TexturePtr worn = player->GetMaterialsThirdGen()[4]->MainTexture();
+        (player->IsGoalkeeper() ? keeper : field) = CareerKitOf(worn, *career.save, player->IsGoalkeeper());
+      }
+      report.AddText("matchKits", fmt::format("field {} keeper {}", field, keeper));
     }
   }
   if (const auto* daily = MainMenu::Instance() ? MainMenu::Instance()->GetGameModeProgress<DailyChallengeProgress>(
