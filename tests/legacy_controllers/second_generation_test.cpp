@@ -240,6 +240,23 @@ TEST_F(SecondGenerationTest, AKeeperRunsOutAndSmothersADribblerWhoRunsAtHim) {
   EXPECT_TRUE(keeper.HasBall() && keeper.BallInHands());
 }
 
+TEST_F(SecondGenerationTest, AGestureIsPlayedAndABlockHoldsACelebrationBack) {
+  SoccerPlayer& player = AddPlayer(home, {-40, 0, -20}, 90);
+  NewPlayerController& legs = Legs(player);
+  RunFor(0.5f);
+  for (const auto& [id, state] : {std::pair{1, "special_cheer"}, std::pair{2, "special_cry"}}) {
+    legs.PlayUpperBodyAnim(id);
+    EXPECT_TRUE(RunUntil([&] { return IsIn(player, 2, state); }, 0.5f)) << state;
+    EXPECT_TRUE(RunUntil([&] { return IsIn(player, 2, "None"); }, 6)) << state;
+  }
+
+  legs.BlockGoalAnimations(true);
+  legs.Celebrate(true, false, 0);
+  EXPECT_FALSE(RunUntil([&] { return IsIn(player, 0, "celebration_stand"); }, 0.5f));
+  legs.BlockGoalAnimations(false);
+  EXPECT_TRUE(RunUntil([&] { return IsIn(player, 0, "celebration_stand"); }, 0.5f));
+}
+
 TEST_F(SecondGenerationTest, OutsideAMatchAKeeperHoldsTheBallWithoutACountdown) {
   SoccerPlayer& keeper = AddKeeper(away);
   Control(keeper);
