@@ -2,6 +2,7 @@
 #include "challenges/model/trophy_database.h"
 #include "challenges/ui/daily_challenges_ui.h"
 #include "challenges/ui/trophies.h"
+#include "core/constants/preference_keys.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
 #include "engine/render/material.h"
@@ -18,6 +19,8 @@ class ChallengeScreens : public MenuTest {
 
 TEST_F(ChallengeScreens, TheRoomOpensAgainAfterButtonsWereBlockedAsItLoaded) {
   StartAtHome();
+  // The first visit's hint would take the back key.
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
   Menu().TrophiesClicked();
   // Whatever blocks the buttons while the scene loads, such as a reward screen.
   Menu().SetBlockButtons(true);
@@ -25,11 +28,15 @@ TEST_F(ChallengeScreens, TheRoomOpensAgainAfterButtonsWereBlockedAsItLoaded) {
   ASSERT_TRUE(Room());
   EXPECT_TRUE(Room()->IsHidden());
 
+  // Nothing else brings the home page back.
   Menu().SetBlockButtons(false);
-  Menu().ResetWindows(false);
+  EXPECT_TRUE(IsHome());
   Menu().TrophiesClicked();
   RunFor(1);
   EXPECT_FALSE(Room()->IsHidden());
+  PressBack();
+  EXPECT_TRUE(IsHome());
+  EXPECT_TRUE(Room()->IsHidden());
 }
 
 TEST_F(ChallengeScreens, TheRoomColoursCopiesOfTheTrophiesMaterials) {
