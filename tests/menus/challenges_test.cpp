@@ -1,5 +1,7 @@
+#include "challenges/model/achievement_database.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/trophy_database.h"
+#include "challenges/ui/achievements_ui.h"
 #include "challenges/ui/daily_challenges_ui.h"
 #include "challenges/ui/trophies.h"
 #include "core/constants/preference_keys.h"
@@ -51,6 +53,45 @@ TEST_F(ChallengeScreens, TheRoomColoursCopiesOfTheTrophiesMaterials) {
   const auto rows = Scenes::FindAll<Trophy>(Inactive::Include);
   ASSERT_FALSE(rows.empty());
   for (const Trophy* row : rows) EXPECT_NE(row->material->SharedMaterial(), trophy.Material()) << row->Id();
+}
+
+TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable) {
+  SaveGoalsReady();
+  GameData::SetInt(Core::MainMenuTutorialAchievements, 1);
+  StartMenu();
+  Menu().AchievementsClicked();
+  RunFor(1);
+  auto* screen = Scenes::Find<AchievementUI>(Inactive::Include);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  const auto editor = [] {
+    const auto rows = Scenes::FindAll<AchievementCategory>();
+    const auto row =
+        std::ranges::find(rows, AchievementCategoryType::TeamManagement, &AchievementCategory::CategoryType);
+    return row == rows.end() ? nullptr : *row;
+  };
+  ASSERT_TRUE(editor());
+  screen->CategoryClick(editor()->Id());
+  const auto rows = Scenes::FindAll<Achievement>();
+  ASSERT_GT(rows.size(), 1u);
+  for (Achievement* row : rows) {
+    row->ClaimAchievement();
+    RunFor(row == rows.back() ? 0.3f : 1.5f);
+  }
+  // The last claim's animation, the category's completion and its move take a few seconds; the home button does not
+  // wait for them.
+  ASSERT_TRUE(screen->BlockInput());
+  Menu().ResetWindows(true);
+  RunFor(0.5f);
+  ASSERT_TRUE(IsHome());
+
+  Menu().AchievementsClicked();
+  RunFor(1);
+  EXPECT_FALSE(screen->BlockInput());
+  ASSERT_TRUE(editor());
+  EXPECT_TRUE(editor()->Completed());
+  EXPECT_EQ(editor()->Id(), std::ssize(Scenes::FindAll<AchievementCategory>()) - 1);
+  PressBack();
+  EXPECT_TRUE(IsHome());
 }
 
 TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {
