@@ -3,6 +3,7 @@
 #include "challenges/model/trophy_database.h"
 #include "challenges/ui/achievements_ui.h"
 #include "challenges/ui/daily_challenges_ui.h"
+#include "challenges/ui/daily_quests_ui.h"
 #include "challenges/ui/trophies.h"
 #include "core/constants/preference_keys.h"
 #include "core/database.h"
@@ -92,6 +93,25 @@ TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable)
   EXPECT_EQ(editor()->Id(), std::ssize(Scenes::FindAll<AchievementCategory>()) - 1);
   PressBack();
   EXPECT_TRUE(IsHome());
+}
+
+TEST_F(ChallengeScreens, LeavingTheQuestsDuringAStepsSequenceFreesTheMenusButtons) {
+  SaveGoalsReady();
+  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
+  StartMenu();
+  Menu().DailyQuestsClicked();
+  RunFor(1);
+  auto* screen = Scenes::Find<DailyQuestsUI>(Inactive::Include);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  // The third claim completes the track's first step, whose sequence holds the menu's buttons.
+  for (DailyQuest* row : Scenes::FindAll<DailyQuest>()) {
+    row->ClaimDailyQuest(false);
+    RunFor(1);
+  }
+  ASSERT_TRUE(screen->BlockInput());
+  ASSERT_TRUE(Menu().BlockButtons());
+  screen->Hide();
+  EXPECT_FALSE(Menu().BlockButtons());
 }
 
 TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {
