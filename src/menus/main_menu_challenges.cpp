@@ -88,7 +88,7 @@ void MainMenu::ShowTrophyRoom(bool async) {
   if (async && _currentContext != MenuContext::Trophies) return;
   mainButtonsWindow->Hide();
   _trophyRoom->Show();
-  if (tutorial) ShowFirstVisitHint(Core::MainMenuTutorialTrophyroom, "info_trophyroom");
+  if (tutorial) ShowFirstVisitHint(Core::MainMenuTutorialTrophyroom, "info_trophyroom", kTrophyRoomHintFontSize);
 }
 
 void MainMenu::SetupTrophyRoom(TrophyRoomScreen* room) {
