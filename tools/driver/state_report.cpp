@@ -2,6 +2,10 @@
 
 #include "ball/ball_controller.h"
 #include "challenges/model/daily_challenge_progress.h"
+#include "challenges/model/daily_quests_progress.h"
+#include "challenges/ui/achievements_ui.h"
+#include "challenges/ui/daily_challenge_panels.h"
+#include "challenges/ui/daily_challenges_ui.h"
 #include "controls/player_input_manager.h"
 #include "core/constants/preference_keys.h"
 #include "core/constants/scenes.h"
@@ -17,11 +21,13 @@
 #include "engine/data/archive.h"
 #include "engine/data/memory_file_system.h"
 #include "engine/data/text.h"
+#include "engine/math/sort.h"
 #include "engine/scene/scenes.h"
 #include "match/game.h"
 #include "match/hud/game_score.h"
 #include "match/hud/game_time.h"
 #include "menus/main_menu.h"
+#include "menus/windows/main_menu_buttons_window.h"
 #include "players/catalogues/player_database.h"
 #include "players/catalogues/team_database.h"
 #include "players/team.h"
@@ -221,6 +227,53 @@ StateReport StateReport::Read(std::string_view only) {
     report.Add("cycle", daily->save->CycleNum());
     if (ladder.GetItem(0)) report.AddText("leader", ladder.GetItem(0)->PlayerName());
     report.Add("doubleRewards", daily->save->DoubleRewards());
+  }
+  if (const auto* map = MainMenu::Instance()
+                            ? MainMenu::Instance()->GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges)
+                            : nullptr;
+      map && !map->IsHidden()) {
+    // Each node by its look: "done", "open" or "locked".
+    std::vector<std::string> nodes;
+    for (const DailyChallengeNode* node : map->_allNodes) {
+      nodes.emplace_back(node->bg->sprite == node->completedBg ? "done"
+                         : node->bg->sprite == node->activeBg  ? "open"
+                                                               : "locked");
+    }
+    report.AddText("nodes", Join(nodes, "-"));
+    int rows = 0, marked = 0;
+    for (const LeaderboardPlayer* row : map->ladder->players) {
+      if (!row->node->IsActiveInHierarchy()) continue;
+      ++rows;
+      if (row->selectionBorder->IsEnabled()) {
+        marked = rows;
+        report.AddText("playerPoints", std::string(row->points->Text()));
+      }
+    }
+    report.Add("ladderRows", rows);
+    report.Add("playerRow", marked);
+  }
+  if (DailyQuestsProgress* quests = MainMenu::Instance() ? MainMenu::Instance()->GetDailyQuestsProgress() : nullptr;
+      quests && quests->save) {
+    std::vector<std::string> ids;
+    for (int slot = 0; slot < DailyQuestsProgress::kSlots; ++slot) {
+      if (const DailyQuestProgressItem* quest = quests->save->GetItem(slot)) ids.push_back(std::to_string(quest->Id()));
+    }
+    report.AddText("quests", Join(ids, "-"));
+  }
+  if (const auto* achievements = Scenes::Find<AchievementUI>(); achievements && !achievements->IsHidden()) {
+    // The categories' kinds in the order of the list.
+    auto rows = Scenes::FindAll<AchievementCategory>();
+    SortWith(rows, [](const AchievementCategory* x, const AchievementCategory* y) {
+      return CompareValues(x->Id(), y->Id());
+    });
+    std::vector<std::string> kinds;
+    for (const AchievementCategory* row : rows) kinds.push_back(std::to_string(static_cast<int>(row->CategoryType())));
+    report.AddText("categories", Join(kinds, "-"));
+  }
+  if (const MainMenuButtonsWindow* home = MainMenu::Instance() ? MainMenu::Instance()->mainButtonsWindow : nullptr;
+      home && home->achievementsText && home->achievementsMarkObjectNotif &&
+      home->achievementsMarkObjectNotif->IsActiveInHierarchy()) {
+    report.AddText("achievementsBadge", std::string(home->achievementsText->Text()));
   }
   if (const auto* cupMap = MainMenu::Instance() ? dynamic_cast<const CupMap*>(MainMenu::Instance()->GetBaseModeByType(
                                                       MainMenu::Instance()->CurrentGameMode()))
