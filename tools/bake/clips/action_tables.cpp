@@ -1,5 +1,8 @@
 #include "bake/clips/action_tables.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace Bake::Clips {
 namespace {
 
@@ -127,6 +130,14 @@ class TableWriter {
       record["maxDistance"] = DistanceAt(script, event.time);
     }
     record.update(state["record"]);
+    // A turn's record carries the root's yaw, as the components of a rotation about up.
+    if (record.value("rotationChange", false)) {
+      for (float time : script.FrameTimes()) {
+        const float half = side * script.root.At(time)[2] * std::numbers::pi_v<float> / 360;
+        record["rotYCurve"].push_back(std::sin(half));
+        record["rotWCurve"].push_back(std::cos(half));
+      }
+    }
     // A save's sideways reach is how far the clip itself takes him by its catch.
     if (record.value("baseDistanceUnit", Json()) == "atEvent") {
       const ClipEvent* event = FindEvent(script, record.value("eventName", "Dummy"));
