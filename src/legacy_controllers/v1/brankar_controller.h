@@ -142,6 +142,8 @@ class BrankarController : public PlayerController, public IBrankarController, pr
   bool _isKickinFromGround = false, _hasFocus = false, _hasFocusPoint = false, _hadTarget = false, _gkMode = false,
        _mirrored = false, _isAnimating = false, _inHandsForced = false, _returnAfterFinish = false;
   Vector3 _lastFocusPoint;
+  /// A save waits for its moment.
+  bool _saveArmed = false;
   /// The states entered in keeper mode whose exit has not come yet.
   std::vector<int> _keeperStates;
 };

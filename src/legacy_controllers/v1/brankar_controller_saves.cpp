@@ -33,6 +33,8 @@ void BrankarController::SetFocusPoint(Vector3 f, float timeToGoal, float /*shotP
                                       bool /*canMiss*/, bool /*isPrepare*/) {
   if (completeUpdateBlock) return;
   _lastFocusPoint = f;
+  // The goal foretells the same shot again and again: one save is chosen, and played out.
+  if (_saveArmed || _isAnimating) return;
   const Game* match = game();
   const PratciseGame* level = pratcise();
   const bool penalty = match   ? match->State() == GameState::PenaltyAttacking
@@ -132,9 +134,11 @@ void BrankarController::HandleAnimation(int hash, float timeToGoal, bool mirrore
   }
 }
 
-Routine BrankarController::SetTriggerAfterTime(float time, int trigger, int paramHash, int paramValue,
-                                               bool forceMirror, bool mirror) {
+Routine BrankarController::SetTriggerAfterTime(float time, int trigger, int paramHash, int paramValue, bool forceMirror,
+                                               bool mirror) {
+  _saveArmed = true;
   if (time > 0) co_await Seconds(time);
+  _saveArmed = false;
   if (!animator) co_return;
   if (forceMirror) animator->SetBool(_animatorHashMirror, mirror);
   animator->ResetTrigger(_animatorHashForceStop);

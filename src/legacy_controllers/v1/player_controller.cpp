@@ -87,9 +87,7 @@ bool PlayerController::CanTackle() const { return !_blockInput && _player->CanTa
 
 bool PlayerController::CanBeTackled() const { return !_isTurning && _player->CanBeTackled(); }
 
-bool PlayerController::CanSpecialMove() const {
-  return !_blockInput && !_isSpecialMove && _player->CanSpecialMove();
-}
+bool PlayerController::CanSpecialMove() const { return !_blockInput && !_isSpecialMove && _player->CanSpecialMove(); }
 
 float PlayerController::SpeedMod() const { return _player && _player->HasBall() ? movementPenaltyWithBall : 1; }
 
@@ -154,7 +152,7 @@ bool PlayerController::MovePlayerTo(Vector3 dest, bool allowSprint, bool isDirec
   } else {
     if (Distance(Position(), dest) < kArrived) return false;
     _wasStopped = _stopTimerRunning = false;
-    const Vector3 d = dest - node->LocalPosition();
+    const Vector3 d = dest - node->Position();
     travel = d.Length() > kTiny ? (d / d.Length()).Flat() : Vector3::kZero;
     order = -travel;
   }
@@ -302,7 +300,7 @@ bool PlayerController::Walk() {
   if (!_player || _player->isDummy || _player->IsLocked() || _blockInput || !_agent) return false;
   if (animator) animator->SetBool(_animatorHashRunning, true);
   SetMovementAxis(kWalkBlend, 0, false);
-  _agent->ForceMoveTarget(node->LocalPosition() + node->Forward().Flat() * kWalkReach);
+  _agent->ForceMoveTarget(node->Position() + node->Forward().Flat() * kWalkReach);
   _agent->PresetMovement(kWalkShare, kWalkShare, true);
   _hasPath = true;
   return true;

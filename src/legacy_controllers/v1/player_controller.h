@@ -78,6 +78,9 @@ class PlayerController : public AbstractController,
 
   FieldObjectType Type() const override { return FieldObjectType::FieldPlayer; }
   BallOwner* GetPlayerComponent() const override;
+  /// What the goal's cameras frame.
+  Node* GoalCameraLookAt() const override { return goalCameraLookAt; }
+  Node* GoalCameraFollow() const override { return goalCameraFollow; }
   SoccerPlayer* Player() const { return _player; }
   PlayerMovement* Movement() const { return _agent; }
   virtual Vector3 Position() const { return node->Position(); }
@@ -179,6 +182,7 @@ class PlayerController : public AbstractController,
 
   Ref<Engine::Animator> animator;
   Ref<Node> ballAnchorNoRootMotion, ballAnchorRootMotion, ballAnchorHands;
+  Ref<Node> goalCameraLookAt, goalCameraFollow;
   Ref<Collider> playerCollider;
   float movementPenaltyWithBall = 0.8f;
   float stopCharacterAfterRelease = 0.5f;

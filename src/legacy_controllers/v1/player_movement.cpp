@@ -58,7 +58,9 @@ bool PlayerMovement::KeeperInPenalty() const {
   return false;
 }
 
-void PlayerMovement::MoveByDirection(Vector3 dir, bool allowSprint) { MoveByDirection(dir, false, allowSprint, nullptr, {}); }
+void PlayerMovement::MoveByDirection(Vector3 dir, bool allowSprint) {
+  MoveByDirection(dir, false, allowSprint, nullptr, {});
+}
 
 void PlayerMovement::MoveByDirection(Vector3 dir, bool hasTargetAlready, bool allowSprint, Node* moveFocus,
                                      std::function<void()> callback) {
@@ -70,7 +72,7 @@ void PlayerMovement::MoveByDirection(Vector3 dir, bool hasTargetAlready, bool al
   _allowSprint = allowSprint;
   _isPenaltyMode = KeeperInPenalty();
 
-  const Vector3 at = node->LocalPosition();
+  const Vector3 at = node->Position();
   if (!hasTargetAlready) {
     // An order names the way he comes from.
     _targetDirection = -dir;
@@ -100,7 +102,7 @@ void PlayerMovement::MoveTo(Vector3 target, bool allowSprint, FieldObject* moveF
 
 void PlayerMovement::MoveTowards(Vector3 target, bool allowSprint, Node* moveFocus, std::function<void()> callback) {
   _moveTarget = {target.x, defaultY, target.z};
-  const Vector3 d = _moveTarget - node->LocalPosition();
+  const Vector3 d = _moveTarget - node->Position();
   const float length = d.Length();
   const Vector3 dir = length > kTiny ? Vector3{d.x / length, 0, d.z / length} : Vector3::kZero;
   MoveByDirection(dir, true, allowSprint, moveFocus, std::move(callback));
@@ -176,7 +178,7 @@ void PlayerMovement::Update() {
   const bool locked = _controller->LockedMovement();
   const bool keeper = _controller->Type() == FieldObjectType::Goalkeeper && _controller->InGkMode();
   const bool penalty = _isPenaltyMode;
-  const Vector3 at = node->LocalPosition();
+  const Vector3 at = node->Position();
 
   // Where to
   Vector3 d;
@@ -287,7 +289,7 @@ void PlayerMovement::Update() {
   // Moving, and arriving
   const float q = DistanceSquared(p0.WithY(defaultY), target);
   if (!locked) {
-    node->SetLocalPosition(nextPos);
+    node->SetPosition(nextPos);
     if (q < kArrivalRange && (q <= kArrived || q > _lastDistance)) Arrive();
     if (player && player->HasBall() && !player->BallInHands() && _ball)
       _ball->UpdateMovementRotation(dt * _speed, node->Right());

@@ -242,10 +242,7 @@ Controller& BringFirstToLife(const FootballerBody& body, SoccerPlayer*& player, 
   controller.animator = animator;
   controller.ballAnchorNoRootMotion = controller.ballAnchorRootMotion = body.Joint("ballAnchorFeet");
   controller.ballAnchorHands = body.Joint("ballAnchorRightHand");
-  controller.selectorTransform = body.Joint("selectorTransform");
-  controller.cameraTransform = body.Joint("cameraTransform");
-  controller.tien = AddShadow(root);
-  controller.indicators = TackleRings(root);
+  WireMarkers(controller, body);
   controller.otocky = FootballerActions::LoadFirstGeneration()->procedurals;
   root.Add<FootPlanting>();
 
