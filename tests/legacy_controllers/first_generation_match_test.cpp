@@ -107,8 +107,8 @@ TEST_F(FirstGenerationTest, OnlyAManWithTheBallPlaysATurnAndHeRunsOnAfterIt) {
     const char* turn;
   };
   // Degrees to his right; a reversal counts as a turn to the right.
-  for (const Case& c : {Case{true, 180, "otocka_180"}, Case{true, -100, "otocka_90"}, Case{false, 180, ""},
-                        Case{false, -100, ""}}) {
+  for (const Case& c :
+       {Case{true, 180, "otocka_180"}, Case{true, -100, "otocka_90"}, Case{false, 180, ""}, Case{false, -100, ""}}) {
     SCOPED_TRACE(c.degrees + (c.withBall ? 1000 : 0));
     SoccerPlayer& player = Loner(c.withBall);
     RunFor(0.3f);
