@@ -36,21 +36,15 @@ bool Coin() { return Random::Range(0, 2) == 0; }
 
 }  // namespace
 
-FreeKickChallenge::FreeKickChallenge() : SetPieceShotLevel(FreeKickShot()) { block = false; }
+FreeKickChallenge::FreeKickChallenge() : SetPieceShotLevel(FreeKickShot()) { _blocked = false; }
 
-void FreeKickChallenge::SetUp() {
+void FreeKickChallenge::SetUpShot() {
   _pratcise->ShowPlayerArrow(!hidePlayerArrow);
   panaciDefaultPos = panaciPosition->LocalPosition();
   panaciPosition->SetActive(withObstacles);
 }
 
-void FreeKickChallenge::Restart(bool first) {
-  if (first) {
-    OpenShot(true);
-    _objectives = 0;
-  } else {
-    Play();
-  }
+void FreeKickChallenge::LayOut(bool /*first*/) {
   ballPosition->SetPosition(
       defaultPos + Vector3(Random::Range(-kSpotScatter, kSpotScatter), 0, Random::Range(-kSpotScatter, kSpotScatter)));
   LayOutShot();
@@ -69,7 +63,7 @@ void FreeKickChallenge::Restart(bool first) {
 }
 
 void FreeKickChallenge::Update() {
-  if (block) return;
+  if (_blocked) return;
   Vector3 wall = panaciPosition->Position();
   wall.z += (panaciDirection ? kWallSpeed : -kWallSpeed) * Time::Delta();
   panaciPosition->SetPosition(wall);
@@ -96,7 +90,7 @@ void FreeKickChallenge::CheckFlags(bool goal, bool behindGoal, bool aut) {
 }
 
 void FreeKickChallenge::Success(bool /*checkpoint*/) {
-  if (block) return;
+  if (_blocked) return;
   ++_objectives;
   _controls->inputEnabled = false;
   _pratcise->PratciseSuccess(GetReward(), false, false);
@@ -106,7 +100,7 @@ void FreeKickChallenge::Success(bool /*checkpoint*/) {
 }
 
 void FreeKickChallenge::Fail(bool /*checkpoint*/) {
-  if (block) return;
+  if (_blocked) return;
   ++_objectives;
   _controls->inputEnabled = false;
   _pratcise->PratciseFailed(GetReward(), false, false);
@@ -123,7 +117,7 @@ void FreeKickMovingGK::ResetKeeper() {
 }
 
 void FreeKickMovingGK::Update() {
-  if (!block) {
+  if (!_blocked) {
     Vector3 at = gkPanak->LocalPosition();
     at.z += (gkPanakDirection ? kKeeperSpeed : -kKeeperSpeed) * Time::Delta();
     gkPanak->SetLocalPosition(at);
@@ -135,11 +129,10 @@ void FreeKickMovingGK::Update() {
 
 // The real keeper
 
-void FreeKickRealGK::SetUp() {
+void FreeKickRealGK::SetUpShot() {
   teamB->Setup(1, TeamSide::Away, FieldSide::Right);
   _enemyPlayer = {SpawnPenaltyKeeper(FieldSide::Right, brankarShadowPrefab)};
-  _controls->SetTeams(teamA, teamB);
-  FreeKickChallenge::SetUp();
+  FreeKickChallenge::SetUpShot();
 }
 
 void FreeKickRealGK::ResetKeeper() {

@@ -3,7 +3,6 @@
 #include "ball/ball_controller.h"
 #include "ball/branka.h"
 #include "controls/player_input_manager.h"
-#include "core/audio/audio_manager.h"
 #include "core/constants/cameras.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/hud/power_booster.h"
@@ -24,10 +23,6 @@ using enum LevelChallengeType;
 constexpr float kSideways = 23, kLowest = 2, kHighest = 18, kElevation = 15;
 constexpr float kSwipeMaxPower = 0.8f, kSwipeAnglePower = 0.75f;
 
-void PlayHitSound() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayRandomSoundOfType(SoundType::PratciseCheckpoint);
-}
-
 }  // namespace
 
 // The grid
@@ -40,7 +35,7 @@ GoalGridLevel::GoalGridLevel()
                          .upDown = Vector2(kLowest, kHighest),
                          .elevation = kElevation}) {}
 
-void GoalGridLevel::SetUp() {
+void GoalGridLevel::SetUpShot() {
   if (IsSwipe()) {
     _pratcise->SetMode(PratciseGameMode::PenaltyAttacking);
     teamA->Setup(1, TeamSide::Home, FieldSide::Left);
@@ -68,15 +63,8 @@ void GoalGridLevel::BuildGrid() {
   LightCells();
 }
 
-void GoalGridLevel::Restart(bool first) {
-  if (!first) NextKick();
-  OpenShot(first);
-  if (first) {
-    BuildGrid();
-    _objectives = 0;
-    _timer = 0;
-    ShowCounters();
-  }
+void GoalGridLevel::LayOut(bool first) {
+  first ? BuildGrid() : NextKick();
   _pratcise->SetCanShoot(true);
   resetTimer = 0;
   IsSwipe() ? LayOutPenalty(KeepsSpotHeight()) : LayOutShot();
@@ -88,7 +76,7 @@ void GoalGridLevel::RunClock() {
 }
 
 void GoalGridLevel::UpdateProgress(PratciseCheckpoint& zone, Node& /*body*/) {
-  if (block || zone.intData != kLive) return;
+  if (_blocked || zone.intData != kLive) return;
   Hit(zone);
 }
 
@@ -98,7 +86,7 @@ bool GoalGridLevel::EverythingIsHit() const {
 }
 
 void GoalGridLevel::Success(bool checkpoint) {
-  if (block) return;
+  if (_blocked) return;
   if (checkpoint) return _pratcise->PratciseSuccess(GetReward(), true, false);
   _controls->inputEnabled = false;
   _pratcise->PratciseSuccess(GetReward(), false, false);
@@ -106,7 +94,7 @@ void GoalGridLevel::Success(bool checkpoint) {
 }
 
 void GoalGridLevel::Fail(bool /*checkpoint*/) {
-  if (block) return;
+  if (_blocked) return;
   _controls->inputEnabled = false;
   _pratcise->PratciseFailed(GetReward(), false, false);
   Block();
@@ -133,7 +121,7 @@ void TargetShootCareer::LightCells() {
 }
 
 void TargetShootCareer::Update() {
-  if (block || !_ball) return;
+  if (_blocked || !_ball) return;
   if (_ball->IsMoving() && !ballShot) {
     ballShot = true;
     ++_objectives;
@@ -160,8 +148,8 @@ void TargetShootCareer::CheckFlags(bool goal, bool behindGoal, bool aut) {
 
 // Every cell live
 
-void TargetShootCareer4::SetUp() {
-  GoalGridLevel::SetUp();
+void TargetShootCareer4::SetUpShot() {
+  GoalGridLevel::SetUpShot();
   MaxAttempts = _pratcise->ChallengeDef()->NumAttempts();
   if (IsSwipe()) _ball->Movement()->SetShotAnglePowerMod(kSwipeAnglePower);
 }
@@ -177,7 +165,7 @@ void TargetShootCareer4::LightCells() {
 }
 
 void TargetShootCareer4::Update() {
-  if (block || !_ball) return;
+  if (_blocked || !_ball) return;
   if (_ball->IsMoving() || ballShot) {
     if (!std::exchange(ballShot, true)) ++_objectives;
     if ((resetTimer += Time::Delta()) >= kNextBall) {

@@ -12,7 +12,6 @@ class GoalGridLevel : public SetPieceShotLevel {
   /// What a cell's `intData` says.
   static constexpr int kLive = 1, kPlayed = 2;
 
-  void Restart(bool first) override;
   void Success(bool checkpoint = false) override;
   void Fail(bool checkpoint = false) override;
   void UpdateProgress(PratciseCheckpoint& zone, Node& body) override;
@@ -26,7 +25,8 @@ class GoalGridLevel : public SetPieceShotLevel {
 
  protected:
   GoalGridLevel();
-  void SetUp() override;
+  void SetUpShot() override;
+  void LayOut(bool first) override;
   /// Makes the cells live for a new level.
   virtual void LightCells() = 0;
   virtual void Hit(PratciseCheckpoint& cell) = 0;
@@ -67,7 +67,7 @@ class TargetShootCareer4 : public GoalGridLevel {
   int _attemptNum = 1;
 
  private:
-  void SetUp() override;
+  void SetUpShot() override;
   void LightCells() override;
   void Hit(PratciseCheckpoint& cell) override;
   bool KeepsSpotHeight() const override { return true; }

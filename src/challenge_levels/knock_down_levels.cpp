@@ -65,9 +65,9 @@ BowlingCareer::BowlingCareer()
                        .upDown = Vector2(2, 15),
                        .elevation = 7,
                        .halt = Halt::Soft},
-                      {.longestSettle = 5, .points = 10, .textSize = 80}) {}
+                      {.longestSettle = 5, .points = 10}) {}
 
-void BowlingCareer::SetUp() {
+void BowlingCareer::SetUpShot() {
   if (!panakTemplate) return;
   for (const Node* spot : pattern) {
     Target& pin = *panakTemplate.Instantiate(patternParent);
@@ -107,9 +107,9 @@ TargetShootCareer3::TargetShootCareer3()
                        .upDown = Vector2(2, 15),
                        .elevation = 5,
                        .halt = Halt::Soft},
-                      {.longestSettle = 3, .points = 15, .textSize = 40}) {}
+                      {.longestSettle = 3, .points = 15}) {}
 
-void TargetShootCareer3::SetUp() {
+void TargetShootCareer3::SetUpShot() {
   _ball->SetRadius(kGoalRadius, true);
   patternParent = patternParents.front();
   if (!kuzelPrefab) return;
@@ -144,9 +144,9 @@ BoxShootCareer::BoxShootCareer()
                        .upDown = Vector2(2, 18),
                        .elevation = 0,
                        .halt = Halt::ControllerThenForced},
-                      {.longestSettle = 3, .points = 10, .textSize = 40, .alwaysFull = true, .attemptsFail = true}) {}
+                      {.longestSettle = 3, .points = 10, .alwaysFull = true, .attemptsFail = true}) {}
 
-void BoxShootCareer::SetUp() {
+void BoxShootCareer::SetUpShot() {
   if (IsSwipe()) {
     _ball->Movement()->SetShotAnglePowerMod(0.5f);
     _pratcise->SetMode(PratciseGameMode::PenaltyAttacking);
@@ -258,11 +258,11 @@ void BoxShootCareer::SetMaterials() {
 
 void BoxShootCareer::Animate() {
   if (glowActive && !megaExplosion) glowMat->SetFloat("_GlowPower", Glow(Time::Now()));
-  if (!block && _ball) UpdatePanaks();
+  if (!_blocked && _ball) UpdatePanaks();
 }
 
 void BoxShootCareer::UpdateProgress(PratciseCheckpoint& checkpoint, Node& obj) {
-  if (block || !ballShot || firstExplosion || &obj != _ball->node) return;
+  if (_blocked || !ballShot || firstExplosion || &obj != _ball->node) return;
   firstExplosion = true;
   Target* box = checkpoint.node->GetInParent<Target>();
   if (box && box == specialTarget.Get()) {

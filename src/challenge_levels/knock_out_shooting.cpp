@@ -3,7 +3,6 @@
 #include "ball/ball_controller.h"
 #include "challenge_levels/props/target.h"
 #include "controls/player_input_manager.h"
-#include "core/audio/audio_manager.h"
 #include "core/constants/cameras.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/cameras/camera_follow_target.h"
@@ -25,8 +24,6 @@ constexpr float kNearestSwipe = 0.1f, kFurthestSwipe = 2;
 
 constexpr float kSwipeForceDecrease = 0.8f;
 /// Of the floating text over a hit target. The skeleton's 144 would fill the screen as seen from behind the kick.
-constexpr float kTextRise = 3;
-constexpr int kTextSize = 60;
 
 }  // namespace
 
@@ -37,42 +34,28 @@ Target& KnockOutShooting::TargetOf(const PratciseCheckpoint& zone) {
   return target ? *target : *zone.node->Parent()->Get<Target>();
 }
 
-void KnockOutShooting::Restart(bool first) {
-  OpenShot(first);
-  if (first) {
-    _objectives = _score = 0;
-    _timer = 0;
-    ShowCounters();
-  }
+void KnockOutShooting::LayOut(bool first) {
   SetTargets(first);
   _pratcise->SetCanShoot(true);
   ballPosition->SetPosition(defaultPos);
   LayOutShot();
-  LayOut();
+  LayOutKick();
 }
 
-void KnockOutShooting::Play() {
-  SetPieceShotLevel::Play();
-  _colliderHit = false;
-}
+void KnockOutShooting::Begin() { _colliderHit = false; }
 
 void KnockOutShooting::Update() {
-  if (block || !_ball) return;
+  if (_blocked || !_ball) return;
   if (ballShot && !ShotIsAlive()) return Missed();
   if (_ball->IsMoving()) ballShot = true;
   if (TickClock()) Fail();
-}
-
-void KnockOutShooting::ShowHit(Vector3 at, int value) {
-  ShowScoreText(at, value, kTextRise, kTextSize);
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayRandomSoundOfType(SoundType::PratciseCheckpoint);
 }
 
 // In a Time level a kick that has missed only costs the time it took.
 void KnockOutShooting::Missed() { _challengeType == Time ? Restart(false) : Fail(); }
 
 void KnockOutShooting::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
-  if (block || !IsBall(body)) return;
+  if (_blocked || !IsBall(body)) return;
   if (zone.intData <= 0) return Missed();
   KnockOut(zone);
   switch (_challengeType) {
@@ -94,7 +77,7 @@ void KnockOutShooting::CheckFlags(bool goal, bool behindGoal, bool aut) {
 }
 
 void KnockOutShooting::Success(bool checkpoint) {
-  if (block) return;
+  if (_blocked) return;
   ++_objectives;
   if (checkpoint && _challengeType == Time) {
     _pratcise->PratciseSuccess(GetReward(), true, false);
@@ -105,16 +88,16 @@ void KnockOutShooting::Success(bool checkpoint) {
   }
   _controls->inputEnabled = false;
   Shooter().Stop(false);
-  block = true;
+  _blocked = true;
 }
 
 void KnockOutShooting::Fail(bool checkpoint) {
-  if (block) return;
+  if (_blocked) return;
   ++_objectives;
   _controls->inputEnabled = false;
   _pratcise->PratciseFailed(GetReward(), checkpoint, false);
   Shooter().Stop(false);
-  block = true;
+  _blocked = true;
 }
 
 // The mannequins
@@ -128,7 +111,7 @@ PanakShootingCareer::PanakShootingCareer()
            .upDown = Vector2(kMannequinLowest, kMannequinHighest),
            .elevation = kMannequinElevation}) {}
 
-void PanakShootingCareer::SetUp() {
+void PanakShootingCareer::SetUpShot() {
   if (IsSwipe()) _ball->Movement()->SetForceDecBySwipeTime(kSwipeForceDecrease);
 }
 
@@ -153,7 +136,7 @@ void PanakShootingCareer::SetTargets(bool first) {
   }
 }
 
-void PanakShootingCareer::LayOut() {
+void PanakShootingCareer::LayOutKick() {
   const Vector3 from = Shooter().Position(), ahead = Shooter().Forward();
   _controls->UpdateSwipeShotViewportDistances(from, from + ahead * kNearestSwipe, from + ahead * kFurthestSwipe);
 }

@@ -14,8 +14,6 @@ namespace Torvesk::Kestrova {
 /// point of value. Attempts: hits.
 class KnockOutShooting : public SetPieceShotLevel {
  public:
-  void Restart(bool first) override;
-  void Play() override;
   void Success(bool checkpoint = false) override;
   void Fail(bool checkpoint = false) override;
   void CheckFlags(bool goal, bool behindGoal, bool aut) override;
@@ -29,10 +27,13 @@ class KnockOutShooting : public SetPieceShotLevel {
  protected:
   explicit KnockOutShooting(const Shot& shot) : SetPieceShotLevel(shot) {}
 
+  void LayOut(bool first) final;
+  void Begin() final;
+
   /// Stands the targets up for the level, or for the next kick.
   virtual void SetTargets(bool first) = 0;
   /// After the common shot set-up.
-  virtual void LayOut() {}
+  virtual void LayOutKick() {}
   /// Whether the kick may still hit something.
   virtual bool ShotIsAlive() const = 0;
   /// Takes the target of that zone out of play.
@@ -42,7 +43,6 @@ class KnockOutShooting : public SetPieceShotLevel {
 
  private:
   void Missed();
-  void ShowHit(Vector3 at, int value);
 
   /// A hit of this kick has been counted, in a Time level.
   bool _colliderHit = false;
@@ -62,9 +62,9 @@ class PanakShootingCareer : public KnockOutShooting {
   PanakShootingCareer();
 
  private:
-  void SetUp() override;
+  void SetUpShot() override;
   void SetTargets(bool first) override;
-  void LayOut() override;
+  void LayOutKick() override;
   bool ShotIsAlive() const override;
   void KnockOut(PratciseCheckpoint& zone) override;
 };

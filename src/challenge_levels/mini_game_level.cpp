@@ -25,7 +25,7 @@ void MiniGameLevel::Init(const PratciseDefinition& /*def*/) {
     if (IsScore() && level->NumObjectives() > 0) MaxNumSpawns = level->NumObjectives();
   }
   InitParticles(sparks, _pratcise->celebrationParticlesTemplate);
-  SetupTeams();
+  if (SetsUpTeams()) SetupTeams();
   _controls->SetTeams(teamA, teamB);
   _pratcise->hintBubble->Hide();
   _pratcise->PratciseFluff(0);
@@ -36,14 +36,16 @@ void MiniGameLevel::Restart(bool first) {
   _blocked = true;
   if (first) _pratcise->hintBubble->Hide();
   if (_ballStart == BallStart::AtFeet) HandBallTo(Hero());
-  _timer = 0;
-  _objectives = _score = 0;
-  if (IsTime()) {
-    _pratcise->UpdateTimer(_timeLimit);
-    _pratcise->UpdateObjectives(_objectives);
-  } else if (IsScore()) {
-    _pratcise->UpdateScore(_score);
-    _pratcise->UpdateObjectives(_objectives);
+  if (ClearsCounters(first)) {
+    _timer = 0;
+    _objectives = _score = 0;
+    if (IsTime()) {
+      _pratcise->UpdateTimer(_timeLimit);
+      _pratcise->UpdateObjectives(_objectives);
+    } else if (IsScore()) {
+      _pratcise->UpdateScore(_score);
+      _pratcise->UpdateObjectives(_objectives);
+    }
   }
   LayOut(first);
   if (zoneCheckpoint) zoneCheckpoint->GreenColors(false);

@@ -24,8 +24,9 @@ class MiniGameLevel : public DailyChallengePratcise {
  public:
   /// Codes of the zones, as every game reads them.
   static constexpr int kSpent = 0, kReward = 1, kFinish = 2, kPenalty = -1, kBounds = -2, kLosingLine = -3;
-  /// The size of every floating score text.
-  static constexpr int kScoreTextSize = 144;
+  /// The size of every floating score text: at about a goal's width tall it covered the runner and the targets, and
+  /// this reads on the 1920 x 1080 canvas from the far end of a course.
+  static constexpr int kScoreTextSize = 60;
   static constexpr Vector3 kScoreTextOffset{0, 3, 0};
   static constexpr Color kHitColor{0, 1, 0, 1}, kMissColor{1, 0.65f, 0, 1}, kPenaltyColor{1, 0, 0, 1};
   /// Where the task's bubble hangs unless a game says otherwise: canvas units from the middle of the screen.
@@ -66,6 +67,11 @@ class MiniGameLevel : public DailyChallengePratcise {
   virtual bool EndsPlainly() const { return false; }
   /// Whether a failure that closes the attempt also takes the ranks that earlier attempts have earned.
   virtual bool ForcesFailure() const { return true; }
+  /// Whether the set-up puts both teams on their sides of the pitch. A set piece leaves them as the host has them.
+  virtual bool SetsUpTeams() const { return true; }
+  /// Whether this restart begins afresh, with the clock, the score and the objectives back at 0. A series of kicks
+  /// keeps them from one shot to the next.
+  virtual bool ClearsCounters(bool /*first*/) const { return true; }
   /// Whether a lost attempt turns the start zone red.
   virtual bool ZoneShowsLoss() const { return !EndsPlainly(); }
   /// A checkpoint success has closed the attempt.

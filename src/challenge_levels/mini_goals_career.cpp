@@ -2,7 +2,6 @@
 #include "ball/branka.h"
 #include "challenge_levels/shot_levels.h"
 #include "controls/player_input_manager.h"
-#include "core/audio/audio_manager.h"
 #include "core/core.h"
 #include "engine/ui/world_text.h"
 #include "match/stadium/stadium.h"
@@ -39,7 +38,7 @@ SetPieceShotLevel::Shot MiniGoalsShot() {
 
 MiniGoalsCareer::MiniGoalsCareer() : SetPieceShotLevel(MiniGoalsShot(), 5) {}
 
-void MiniGoalsCareer::SetUp() {
+void MiniGoalsCareer::SetUpShot() {
   const Stadium& stadium = *Stadium::Instance();
   const StadiumCorner& corner = *stadium.Corner(FieldSide::Right, StadiumCornerSide::Bottom);
   cornerRelPos = (corner.ballPosition->Position() - corner.playerPosition->Position()).WithY(0);
@@ -47,19 +46,10 @@ void MiniGoalsCareer::SetUp() {
   branka->SetActive(false);
 }
 
-void MiniGoalsCareer::Play() {
-  SetPieceShotLevel::Play();
-  _colliderHit = false;
-}
+void MiniGoalsCareer::Begin() { _colliderHit = false; }
 
-void MiniGoalsCareer::Restart(bool first) {
-  if (first) {
-    OpenShot(true);
-    _objectives = 0, _score = 0, _timer = 0, numOfShots = 0;
-    ShowCounters();
-  } else {
-    Play();
-  }
+void MiniGoalsCareer::LayOut(bool first) {
+  if (first) numOfShots = 0;
   _restartDelay = 0;
   _pratcise->SetCanShoot(true);
   _ballStop = false;
@@ -101,7 +91,7 @@ void MiniGoalsCareer::FaceBall(Node& goal) const {
 
 void MiniGoalsCareer::Update() {
   if (_ball && _ball->IsMoving() && _ballStop) _ball->Movement()->SlowDown(1, kDamping, 1);
-  if (block || !_ball) return;
+  if (_blocked || !_ball) return;
 
   if (ballShot && !BallCheck()) {
     if (Is(LevelChallengeType::Time)) {
@@ -141,7 +131,7 @@ void MiniGoalsCareer::Miss() {
 }
 
 void MiniGoalsCareer::UpdateProgress(PratciseCheckpoint& checkpoint, Node& obj) {
-  if (block || &obj != _ball->node) return;
+  if (_blocked || &obj != _ball->node) return;
   const int weight = checkpoint.intData;
   if (weight <= 0) {
     if (Is(LevelChallengeType::Time)) return Restart(false);
@@ -152,7 +142,7 @@ void MiniGoalsCareer::UpdateProgress(PratciseCheckpoint& checkpoint, Node& obj) 
       const int points = weight * kWeightPoints;
       _score += points;
       _pratcise->UpdateScore(_score);
-      ShowScoreText(checkpoint.Position(), points, 3, 144);
+      ShowScoreText(checkpoint.Position(), points, 3);
       Success();
       CloseCycle();
       checkpoint.PlayParticles();
@@ -161,8 +151,8 @@ void MiniGoalsCareer::UpdateProgress(PratciseCheckpoint& checkpoint, Node& obj) 
     case LevelChallengeType::Time:
       if (_colliderHit) break;
       ++_objectives;
-      ShowScoreText(checkpoint.Position(), 1, 3, 144);
-      AudioManager::Instance()->PlayRandomSoundOfType(SoundType::PratciseCheckpoint, true);
+      ShowScoreText(checkpoint.Position(), 1, 3);
+      PlayHitSound();
       Success(true);
       _colliderHit = true;
       break;
@@ -181,23 +171,23 @@ void MiniGoalsCareer::CheckFlags(bool goal, bool behindGoal, bool aut) {
 }
 
 void MiniGoalsCareer::Success(bool checkpoint) {
-  if (block) return;
+  if (_blocked) return;
   const bool timed = checkpoint && Is(LevelChallengeType::Time);
   if (!timed) _controls->inputEnabled = false;
   _pratcise->PratciseSuccess(GetReward(), checkpoint, false);
   if (timed && _pratcise->CanAcceptBall()) return;
   _controls->inputEnabled = false;
   Shooter().StopAll(false);
-  block = true;
+  _blocked = true;
 }
 
 void MiniGoalsCareer::Fail(bool checkpoint) {
-  if (block) return;
+  if (_blocked) return;
   _controls->inputEnabled = false;
   _pratcise->PratciseFailed(GetReward(), checkpoint, false);
   for (PratciseCheckpoint* zone : checkpoints) zone->RedColors();
   Shooter().StopAll(false);
-  block = true;
+  _blocked = true;
 }
 
 bool MiniGoalsCareer::HasLocalRefDistance(Vector3 ballPos, float& refDistance) const {

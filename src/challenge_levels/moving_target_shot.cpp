@@ -17,13 +17,12 @@ TargetShootCareer2::TargetShootCareer2()
                          .moveAlways = true}) {}
 
 // It counts successes alone, whatever its definition says.
-void TargetShootCareer2::SetUp() {
+void TargetShootCareer2::SetUpShot() {
   _challengeType = LevelChallengeType::Unknown;
   _timeLimit = 0;
 }
 
-void TargetShootCareer2::Restart(bool first) {
-  OpenShot(first);
+void TargetShootCareer2::LayOut(bool /*first*/) {
   _pratcise->SetCanShoot(true);
   LayOutShot();
   targetCheckpoint->WhiteColors();
@@ -32,7 +31,7 @@ void TargetShootCareer2::Restart(bool first) {
 }
 
 void TargetShootCareer2::Update() {
-  if (block) return;
+  if (_blocked) return;
   if (_ball) {
     if (!_ball->IsMoving() && ballShot) return Fail();
     if (_ball->IsMoving()) ballShot = true;
@@ -41,7 +40,7 @@ void TargetShootCareer2::Update() {
 }
 
 void TargetShootCareer2::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
-  if (block || !IsBall(body)) return;
+  if (_blocked || !IsBall(body)) return;
   if (zone.intData == kTarget) Success();
   if (zone.intData == kMiss) Fail();
 }
@@ -51,7 +50,7 @@ void TargetShootCareer2::CheckFlags(bool goal, bool behindGoal, bool aut) {
 }
 
 void TargetShootCareer2::Success(bool /*checkpoint*/) {
-  if (block) return;
+  if (_blocked) return;
   _controls->inputEnabled = false;
   _pratcise->PratciseSuccess(0, false, false);
   targetCheckpoint->PlayParticles();
@@ -59,7 +58,7 @@ void TargetShootCareer2::Success(bool /*checkpoint*/) {
 }
 
 void TargetShootCareer2::Fail(bool /*checkpoint*/) {
-  if (block) return;
+  if (_blocked) return;
   _controls->inputEnabled = false;
   _pratcise->PratciseFailed(0, false, false);
   Block();

@@ -12,7 +12,6 @@ class TargetShootCareer2 : public SetPieceShotLevel {
   static constexpr int kTarget = 1, kMiss = 2;
 
   TargetShootCareer2();
-  void Restart(bool first) override;
   void Success(bool checkpoint = false) override;
   void Fail(bool checkpoint = false) override;
   void CheckFlags(bool goal, bool behindGoal, bool aut) override;
@@ -26,7 +25,8 @@ class TargetShootCareer2 : public SetPieceShotLevel {
                        .speed = 2};
 
  private:
-  void SetUp() override;
+  void SetUpShot() override;
+  void LayOut(bool first) override;
 };
 
 }  // namespace Torvesk::Kestrova

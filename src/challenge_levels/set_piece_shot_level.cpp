@@ -3,7 +3,6 @@
 #include "ball/ball_controller.h"
 #include "challenge_levels/props/target.h"
 #include "controls/player_input_manager.h"
-#include "core/audio/audio_manager.h"
 #include "core/core.h"
 #include "core/levels/level_definitions.h"
 #include "match/cameras/camera_follow_target.h"
@@ -27,24 +26,13 @@ constexpr float kRunUpYaw = -8;
 constexpr float kKickGrace = 2;
 // Seconds: a shot is judged this long after the ball first moves, unless its targets still rock.
 constexpr float kLeastSettle = 1.5f;
-constexpr int kScoreTextSize = 144;
-constexpr Color kHitGreen{0, 1, 0, 1};
 
 }  // namespace
 
-bool SetPieceShotLevel::IsSwipe() const { return _controls->IsSwipe(); }
-
-void SetPieceShotLevel::Init(const PratciseDefinition& def) {
-  const BaseChallengeDefinition* level = _pratcise->ChallengeDef();
-  if (level) {
-    _challengeType = level->Type();
-    if (Is(LevelChallengeType::Time) && level->NumRanks() > 0) {
-      _timeLimit = static_cast<float>(level->GetRank(0)->Threshold());
-    }
-    if (level->NumAttempts() > 0) _maxShots = level->NumAttempts();
+void SetPieceShotLevel::SetUp() {
+  if (const BaseChallengeDefinition* level = _pratcise->ChallengeDef(); level && level->NumAttempts() > 0) {
+    _maxShots = level->NumAttempts();
   }
-  InitParticles(sparks, _pratcise->celebrationParticlesTemplate);
-
   if (const std::optional<BallTuning>& tuning = IsSwipe() ? _shot.swipe : _shot.buttons) {
     BallMovement& movement = *_ball->Movement();
     movement.SetShootTargetRefDistances(tuning->targetDistances.x, tuning->targetDistances.y);
@@ -55,7 +43,6 @@ void SetPieceShotLevel::Init(const PratciseDefinition& def) {
 
   _player = SpawnTeam(*teamA, 1);
   if (_shot.clampDownUp) _controls->SetSwipeClampType(SwipeClampType::DownUp);
-  _controls->SetTeams(teamA, teamB);
 
   _pratcise->ShootingArrowShow();
   _pratcise->shootingArrow->SetScale(kArrowScale);
@@ -63,24 +50,14 @@ void SetPieceShotLevel::Init(const PratciseDefinition& def) {
 
   // The free kicks tell their task as the practice puts it, and point at the goal; the others at the shoot button.
   const std::string text =
-      _shot.bubbleAtShootButton || _shot.taskAtFocusPoint ? LongDescription() : def.DescriptionLong();
-  _pratcise->hintBubble->Hide();
+      _shot.bubbleAtShootButton || _shot.taskAtFocusPoint ? LongDescription() : _def->DescriptionLong();
   const BubbleTip tip = !_shot.bubbleAtShootButton ? BubbleTip(bubbleFocusPoint)
                         : IsSwipe()                ? BubbleTip(Vector2::kZero)
                                                    : BubbleTip(_controls->ShootButtonAnchor());
   _pratcise->bubble->Setup(text, tip, true, PratciseBubbleDirection::LeftBottom, false, false, true);
   _pratcise->SetupHintBubble(text, false);
-  _pratcise->PratciseFluff(0);
   _camera->Setup(_shot.camera);
-  SetUp();
-}
-
-void SetPieceShotLevel::OpenShot(bool first) {
-  if (!first) return Play();
-  block = true;
-  _controls->inputEnabled = false;
-  _pratcise->bubble->Show();
-  _pratcise->hintBubble->Hide();
+  SetUpShot();
 }
 
 void SetPieceShotLevel::LayOutShot(std::optional<Vector3> stand) {
@@ -156,21 +133,13 @@ void SetPieceShotLevel::LayOutPenalty(bool spotHeight) {
   _pratcise->ShootingArrowShow();
 }
 
-bool SetPieceShotLevel::IsBall(const Node& body) const { return &body == _ball->node; }
-
-void SetPieceShotLevel::Play() {
-  if (!_pratcise->bubble->IsHidden()) _pratcise->bubble->Hide();
-  _controls->inputEnabled = true;
-  block = false;
-}
-
 void SetPieceShotLevel::Next() {
   if (!std::exchange(_canSwitch, false)) return;
   if (_pratcise->CanShoot()) _pratcise->SetCanShoot(false);
 }
 
 void SetPieceShotLevel::Block() {
-  block = true;
+  _blocked = true;
   teamA->StopAllPlayers(false, true);
 }
 
@@ -181,31 +150,16 @@ bool SetPieceShotLevel::TickClock() {
   return _timeLimit - _timer + (ballShot ? kKickGrace : 0) <= 0;
 }
 
-void SetPieceShotLevel::ShowCounters() {
-  if (Is(LevelChallengeType::Score)) _pratcise->UpdateScore(_score);
-  if (Is(LevelChallengeType::Time)) _pratcise->UpdateTimer(_timeLimit - _timer);
-}
-
-void SetPieceShotLevel::ShowScoreText(Vector3 at, int value, float rise, int size) {
-  _pratcise->CreateScoreText(at, {0, rise, 0}, value, kHitGreen, false, size);
+void SetPieceShotLevel::ShowScoreText(Vector3 at, int value, float rise) {
+  _pratcise->CreateScoreText(at, {0, rise, 0}, value, kHitColor, false, kScoreTextSize);
 }
 
 // The series
 
-void KnockDownSeries::Restart(bool first) {
+void KnockDownSeries::LayOut(bool first) {
   BeforeShot(first);
-  if (first) {
-    block = true;
-    _controls->inputEnabled = false;
-    _pratcise->bubble->Show();
-    _pratcise->hintBubble->Hide();
-    numberOfResets = 0;
-  }
-  if (first || numberOfResets == 0) {
-    _timer = 0, _objectives = 0, _score = 0;
-    if (!Is(LevelChallengeType::Score)) ResetTargets();
-    ShowCounters();
-  }
+  if (first) numberOfResets = 0;
+  if (numberOfResets == 0 && !Is(LevelChallengeType::Score)) ResetTargets();
   _pratcise->SetCanShoot(true);
   endTimer = 0;
   ++numberOfResets;
@@ -220,7 +174,6 @@ void KnockDownSeries::Restart(bool first) {
     }
   }
   LayOutTargets();
-  if (!first) Play();
 }
 
 void KnockDownSeries::ResetTargets() {
@@ -229,7 +182,7 @@ void KnockDownSeries::ResetTargets() {
 
 void KnockDownSeries::Update() {
   Animate();
-  if (block || !_ball) return;
+  if (_blocked || !_ball) return;
   if (TickClock()) {
     numberOfResets = 0;
     AllDown() ? Success() : Fail();
@@ -276,7 +229,7 @@ void KnockDownSeries::JudgeShot() {
 }
 
 void KnockDownSeries::Success(bool checkpoint) {
-  if (block) return;
+  if (_blocked) return;
   if (checkpoint) return _pratcise->PratciseSuccess(GetReward(), true, false);
   _controls->inputEnabled = false;
   _pratcise->PratciseSuccess(GetReward(), false, false);
@@ -284,7 +237,7 @@ void KnockDownSeries::Success(bool checkpoint) {
 }
 
 void KnockDownSeries::Fail(bool checkpoint) {
-  if (block) return;
+  if (_blocked) return;
   _controls->inputEnabled = false;
   _pratcise->PratciseFailed(GetReward(), checkpoint, false);
   Block();
@@ -293,9 +246,9 @@ void KnockDownSeries::Fail(bool checkpoint) {
 void KnockDownSeries::UpdateCounter(Vector3 position) {
   const int value = Is(LevelChallengeType::Score) ? Points() : 1;
   if (!Is(LevelChallengeType::Attempts) || !_scoring.attemptsFail) _score += value;
-  ShowScoreText(position, value, 1, _scoring.textSize);
+  ShowScoreText(position, value, 1);
   if (Is(LevelChallengeType::Score)) _pratcise->UpdateScore(_score);
-  AudioManager::Instance()->PlayRandomSoundOfType(SoundType::PratciseCheckpoint, true);
+  PlayHitSound();
 }
 
 }  // namespace Torvesk::Kestrova

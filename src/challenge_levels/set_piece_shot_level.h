@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "practice/pratcise_with_emotions.h"
+#include "challenge_levels/mini_game_level.h"
 
 namespace Engine {
 class UiRect;
@@ -15,7 +15,10 @@ class Target;
 
 /// What the dead-ball shooting games share: one shooter beside a ball on a spot, who takes one kick an attempt, aimed
 /// by the arrow or by a swipe, while the level watches what the ball does. Each game says how its shot is set up.
-class SetPieceShotLevel : public DailyChallengePratcise {
+///
+/// It is a mini-game whose set-up spawns the shooter itself and leaves the teams as they are, and whose restarts keep
+/// the counters after the first: a game that plays a series of kicks counts over all of them.
+class SetPieceShotLevel : public MiniGameLevel {
  public:
   /// The ball's shot tuning for one control scheme; metres and degrees.
   struct BallTuning {
@@ -43,29 +46,25 @@ class SetPieceShotLevel : public DailyChallengePratcise {
     Halt halt = Halt::Forced;
   };
 
-  void Init(const PratciseDefinition& def) final;
-  void Play() override;
   void Next() override;
 
   /// The other two hang under the ball's spot, so that they follow it.
   Ref<Node> ballPosition, playerPosition, cameraPosition;
   Ref<UiRect> bubbleFocusPoint;
-  std::vector<Ref<Node>> sparks;
 
  protected:
   /// `maxShots` is replaced by the definition's attempts, when it has some.
   explicit SetPieceShotLevel(const Shot& shot, int maxShots = 5) : _shot(shot), _maxShots(maxShots) {}
 
   /// Once, after the common set-up.
-  virtual void SetUp() {}
+  virtual void SetUpShot() {}
+  bool SetsUpTeams() const final { return false; }
+  bool ClearsCounters(bool first) const override { return first; }
 
-  SoccerPlayer& Shooter() const { return *_player.front(); }
-  bool IsSwipe() const;
+  SoccerPlayer& Shooter() const { return Hero(); }
   bool Is(LevelChallengeType type) const { return _challengeType == type; }
   int MaxShots() const { return _maxShots; }
 
-  /// The first steps of every restart: a first one waits for the tap, a later one plays at once.
-  void OpenShot(bool first);
   /// The shot controls, the ball on its spot, the arrow, the camera and the shooter, in that order.
   virtual void LayOutShot(std::optional<Vector3> stand = {});
   void ResetShotBall();
@@ -78,19 +77,18 @@ class SetPieceShotLevel : public DailyChallengePratcise {
   /// is booked to the shooter, who stands at his own spot.
   void LayOutPenalty(bool spotHeight = false);
   void Block();
-  bool IsBall(const Node& body) const;
   /// The host's clock: true once the time is up, with two seconds' grace while a kick is under way.
   bool TickClock();
-  void ShowCounters();
-  void ShowScoreText(Vector3 at, int value, float rise, int size);
+  void ShowScoreText(Vector3 at, int value, float rise);
 
   Shot _shot;
   Vector3 defaultPos;
   bool ballShot = false;
-  bool block = true;
   bool _canSwitch = false;
 
  private:
+  void SetUp() final;
+
   int _maxShots;
 };
 
@@ -98,7 +96,6 @@ class SetPieceShotLevel : public DailyChallengePratcise {
 /// hit have settled, and the series ends as its challenge type says.
 class KnockDownSeries : public SetPieceShotLevel {
  public:
-  void Restart(bool first) override;
   void Success(bool checkpoint = false) override;
   void Fail(bool checkpoint = false) override;
   /// The ball may go where it likes; only what falls counts.
@@ -112,8 +109,8 @@ class KnockDownSeries : public SetPieceShotLevel {
   struct Scoring {
     /// Seconds for which rocking targets hold the judging back.
     float longestSettle = 3;
-    /// Points a target in a Score level, and the size of their text.
-    int points = 10, textSize = 40;
+    /// Points a target in a Score level.
+    int points = 10;
     /// Whether every shot faces all targets, whatever the challenge type.
     bool alwaysFull = false;
     /// An Attempts series of this game reports every shot as a failure.
@@ -121,6 +118,10 @@ class KnockDownSeries : public SetPieceShotLevel {
   };
 
   KnockDownSeries(const Shot& shot, const Scoring& scoring) : SetPieceShotLevel(shot), _scoring(scoring) {}
+
+  /// A series begins afresh at the first start and after it has been judged.
+  bool ClearsCounters(bool first) const final { return first || numberOfResets == 0; }
+  void LayOut(bool first) final;
 
   /// Before anything else of a restart.
   virtual void BeforeShot(bool /*first*/) {}

@@ -21,8 +21,6 @@ class MiniGoalsCareer : public SetPieceShotLevel {
   static constexpr int kWeightPoints = 250;
 
   MiniGoalsCareer();
-  void Restart(bool first) override;
-  void Play() override;
   void Success(bool checkpoint = false) override;
   void Fail(bool checkpoint = false) override;
   void CheckFlags(bool goal, bool behindGoal, bool aut) override;
@@ -37,7 +35,9 @@ class MiniGoalsCareer : public SetPieceShotLevel {
   Ref<Node> krabica, smallKrabica;
 
  private:
-  void SetUp() override;
+  void SetUpShot() override;
+  void LayOut(bool first) override;
+  void Begin() override;
   void LayOutGoals();
   void FaceBall(Node& goal) const;
   /// A goal that is shown is still in the ball's way.
@@ -58,7 +58,6 @@ class MiniGoalsCareer : public SetPieceShotLevel {
 /// A free kick from a spot that wanders about, past a wall that slides to and fro. Every kick is one attempt.
 class FreeKickChallenge : public SetPieceShotLevel {
  public:
-  void Restart(bool first) override;
   void Next() override;
   void CheckFlags(bool goal, bool behindGoal, bool aut) override;
   void Success(bool checkpoint = false) override;
@@ -76,7 +75,8 @@ class FreeKickChallenge : public SetPieceShotLevel {
 
  protected:
   FreeKickChallenge();
-  void SetUp() override;
+  void SetUpShot() override;
+  void LayOut(bool first) override;
   /// What the keeper does before each kick, and when a kick has failed.
   virtual void ResetKeeper() {}
   virtual bool KeeperHolds() const { return false; }
@@ -110,7 +110,7 @@ class FreeKickRealGK : public FreeKickChallenge {
   Prefab<FollowShadowGoalie> brankarShadowPrefab;
 
  private:
-  void SetUp() override;
+  void SetUpShot() override;
   void ResetKeeper() override;
   bool KeeperHolds() const override;
 };
@@ -128,7 +128,7 @@ class BowlingCareer : public KnockDownSeries {
   std::shared_ptr<Mesh> yellowPanakMesh, redPanakMesh;
 
  private:
-  void SetUp() override;
+  void SetUpShot() override;
   void ResetTargets() override;
 };
 
@@ -143,7 +143,7 @@ class TargetShootCareer3 : public KnockDownSeries {
   std::vector<Ref<Node>> pattern1;
 
  private:
-  void SetUp() override;
+  void SetUpShot() override;
   void ResetTargets() override;
   void LayOutTargets() override;
 
@@ -169,7 +169,7 @@ class BoxShootCareer : public KnockDownSeries {
   const Target* SpecialTarget() const { return specialTarget; }
 
  private:
-  void SetUp() override;
+  void SetUpShot() override;
   void BeforeShot(bool first) override;
   void ResetTargets() override;
   void LayOutTargets() override;

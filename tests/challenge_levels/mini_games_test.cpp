@@ -50,12 +50,12 @@ constexpr MiniGame kMiniGames[] = {
     {22, "Skittles", true, false},
     {6, "BoxShoot", true, false},
     {15, "CourseA"},
-    {72, "CourseB", true, false},
-    {25, "CourseC", true, false},
-    {14, "EnemyRace", true, false},
+    {72, "CourseB"},
+    {25, "CourseC"},
+    {14, "EnemyRace"},
     {23, "Chase"},
     {24, "Pacer"},
-    {5, "MannequinField", true, false},
+    {5, "MannequinField"},
 };
 
 // Seconds.

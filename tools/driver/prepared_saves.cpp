@@ -60,11 +60,22 @@ void SaveGoalsReady() {
   GameData::ApplyChanges();
 }
 
+void SavePassingQuest() {
+  constexpr int kTries = 500;
+  SaveBasicsDone();
+  DailyQuestsProgress& quests = *ProgressManager::Instance()->Get<DailyQuestsProgress>();
+  quests.Create();
+  for (int i = 0; i < kTries && quests.save->GetItem(0)->Id() != Core::QuestPasses; ++i) quests.ReplaceQuest(1);
+  quests.SaveProgress(true);
+  GameData::ApplyChanges();
+}
+
 void SavePrepared(PreparedSave save) {
   switch (save) {
     case PreparedSave::BasicsDone: return SaveBasicsDone();
     case PreparedSave::DailyComplete: return SaveDailyComplete();
     case PreparedSave::GoalsReady: return SaveGoalsReady();
+    case PreparedSave::PassingQuest: return SavePassingQuest();
     case PreparedSave::CupStars: return SaveCupStars();
     case PreparedSave::None: return;
   }

@@ -2,7 +2,7 @@
 
 namespace Torvesk::Kestrova {
 
-enum class PreparedSave { None, BasicsDone, DailyComplete, GoalsReady, CupStars };
+enum class PreparedSave { None, BasicsDone, DailyComplete, GoalsReady, CupStars, PassingQuest };
 
 /// Saves, in the current world, a player who has finished the basics career and so starts on the home page.
 void SaveBasicsDone();
@@ -10,6 +10,8 @@ void SaveBasicsDone();
 void SaveDailyComplete();
 /// Also the day's three quests done and waiting to be claimed, and the team editor's achievements reached.
 void SaveGoalsReady();
+/// Also the day's easiest quest one of passes, which a quick match can finish.
+void SavePassingQuest();
 /// Also, in each cup, earns enough stars on every qualification level to qualify, before any team is chosen. It
 /// stands in for the levels until their mini-games can be played.
 void SaveCupStars();

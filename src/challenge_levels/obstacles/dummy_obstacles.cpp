@@ -116,6 +116,9 @@ void ObstacleDummies2::ResetAll() {
   float z = Random::Range(1 - _dummyLimitZ, _dummyLimitZ - 1);
   if (_useDefaultPos) z = _defaultPos = Math::Clamp(_defaultPos, -_dummyLimitZ, _dummyLimitZ);
   _dummyParent->SetLocalPosition({0, 0, z});
+  // The mannequins ride on the wall: where it now stands is where they stand unhit, or its placing alone would knock
+  // them over in their first frame.
+  for (Target* target : targets) target->SetDefaultPos(target->Position(), target->node->LocalEulerAngles(), false);
   _dummiesDir = _initDirUp;
   _stopDummies = false;
 }

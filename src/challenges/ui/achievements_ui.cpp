@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/text/loc.h"
+#include "core/util/utils.h"
 #include "engine/data/preferences.h"
 #include "engine/math/sort.h"
 #include "engine/ui/button.h"
@@ -36,12 +37,6 @@ float Eased(float t) {
 Color Towards(Color a, Color b, float u) {
   u = std::clamp(u, 0.f, 1.f);
   return a + (b - a) * u;
-}
-
-std::string Grouped(int value) {
-  std::string digits = std::to_string(std::abs(value));
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-  return value < 0 ? "-" + digits : digits;
 }
 
 AchievementProgressItem& ItemOf(AchievementProgress& progress, int id, bool& made) {
@@ -253,7 +248,7 @@ void Achievement::UpdateAchievement(bool /*isUpdate*/) {
   button->node->SetActive(!doneLook);
   rewardObj->node->SetActive(!doneLook);
   _currentReward = def.GetRewardValue(k);
-  rewardText->SetText(Grouped(_currentReward));
+  rewardText->SetText(Utils::FormatGrouped(_currentReward));
   if (!doneLook) {
     button->SetInteractable(claimable);
     buttonText->SetText(claimable  ? Loc::Get("mainmenu_reward_claim")

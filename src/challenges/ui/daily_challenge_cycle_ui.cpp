@@ -82,13 +82,7 @@ void DailyChallengesUI::UpdateTimerText(bool doEndCycle) {
   if (_ts.count() > 0) {
     updateTimer = static_cast<float>(_ts.count() % 1000) / 1000;
     endCycle = false;
-    const auto left = std::chrono::floor<std::chrono::seconds>(_ts);
-    const auto hours = std::chrono::duration_cast<std::chrono::hours>(left).count() % 24;
-    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(left).count() % 60;
-    const auto seconds = left.count() % 60;
-    timerText->SetText(Loc::Fill("challenge_cycle_timeout",
-                                 Utils::WhiteBold(Utils::FormatTime(static_cast<int>(hours), static_cast<int>(minutes),
-                                                                    static_cast<int>(seconds)))));
+    timerText->SetText(Loc::Fill("challenge_cycle_timeout", Utils::WhiteBold(Utils::FormatTimeSpan(_ts))));
     return;
   }
   updateTimer = 0;

@@ -36,12 +36,6 @@ void Alpha(UiRect* group, float alpha) {
   if (group) group->tint = Color::kWhite.WithAlpha(alpha);
 }
 
-std::string Grouped(int value) {
-  std::string digits = std::to_string(std::abs(value));
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-  return value < 0 ? "-" + digits : digits;
-}
-
 }  // namespace
 
 // A quest's row
@@ -153,7 +147,7 @@ void DailyQuest::UpdateQuest(bool /*isUpdate*/) {
   Alpha(progressGroup, claimedLook ? 0 : 1);
   claimButton->SetInteractable(claimable);
   claimButton->node->SetActive(!claimedLook);
-  rewardText->SetText(Grouped(_reward));
+  rewardText->SetText(Utils::FormatGrouped(_reward));
   rewardText->color = kYellow.WithAlpha(item.Completed() ? kClaimedRewardAlpha : kOpenRewardAlpha);
   if (doneGlow) doneGlow->SetEnabled(false);
   if (doneWave) doneWave->SetEnabled(false);
@@ -224,7 +218,7 @@ void DailyQuestReward::Look() {
   const bool coins = _progressItem->Type() == DailyQuestRewardType::Coins;
   coinsText->node->SetActive(coins);
   if (coins) {
-    coinsText->SetText("+" + Grouped(_reward));
+    coinsText->SetText("+" + Utils::FormatGrouped(_reward));
     icon->sprite = coinSprite;
     icon->rect->SetSize(kCoinSize * (_isActive ? 1 : 0.6f));
   } else {
@@ -460,11 +454,7 @@ void DailyQuestsUI::UpdateTimerText(bool setupQuests, bool doEndCycle) {
   if (_ts.count() > 0) {
     updateTimer = static_cast<float>(_ts.count() % 1000) / 1000;
     endCycle = false;
-    const auto left = std::chrono::floor<std::chrono::seconds>(_ts);
-    timerText->SetText(
-        Format(RefreshInFormat, Format(Core::WhiteRichText, Utils::FormatTime(static_cast<int>(left.count() / 3600),
-                                                                              static_cast<int>(left.count() / 60 % 60),
-                                                                              static_cast<int>(left.count() % 60)))));
+    timerText->SetText(Format(RefreshInFormat, Format(Core::WhiteRichText, Utils::FormatTimeSpan(_ts))));
     return;
   }
   updateTimer = 0;

@@ -61,6 +61,18 @@ std::string FormatTime(int hours, int minutes, int seconds) {
   return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
 }
 
+std::string FormatTimeSpan(std::chrono::milliseconds left) {
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(left).count();
+  return FormatTime(static_cast<int>(seconds / 3600 % 24), static_cast<int>(seconds / 60 % 60),
+                    static_cast<int>(seconds % 60));
+}
+
+std::string FormatGrouped(int value) {
+  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return value < 0 ? "-" + digits : digits;
+}
+
 std::string FormatFileSize(double bytes) {
   std::size_t unit = 0;
   for (; bytes >= 1024 && unit + 1 < kFileSizes.size(); ++unit) bytes /= 1024;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -37,8 +38,12 @@ std::string FormatTime(float time);
 std::string FormatTime(float time, int& minutes, int& seconds);
 std::string FormatTime(int minutes, int seconds);
 std::string FormatTime(int hours, int minutes, int seconds);
+/// The hours, minutes and seconds parts of a time left, as "05:12:07"; whole days are not shown.
+std::string FormatTimeSpan(std::chrono::milliseconds left);
 /// "1.5k".
 std::string FormatFileSize(double bytes);
+/// "12,500": whole numbers with their thousands apart, in every language.
+std::string FormatGrouped(int value);
 /// From "2 1".
 bool ParseScoreFromText(std::string_view value, int& home, int& away);
 

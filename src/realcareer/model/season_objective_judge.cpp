@@ -12,21 +12,19 @@ using enum SeasonObjectiveState;
 
 SeasonObjectiveState CompletedIf(bool reached) { return reached ? Completed : Open; }
 
-/// The most wins in a row, or with `drawsCount` matches unbeaten.
-int LongestRun(const RealCareerProgressTeam& club, bool drawsCount) {
-  int longest = 0;
-  int run = 0;
+}  // namespace
+
+MatchRun RunOf(const RealCareerProgressTeam& club, bool drawsCount) {
+  MatchRun run;
   for (int num = 1; num <= club.MatchesCount(); ++num) {
     const RealCareerProgressTeamMatch* match = club.GetMatch(num);
     if (!match) continue;
     const int result = match->MatchResult();
-    run = result == PlayerStats::kWin || (drawsCount && result == PlayerStats::kDraw) ? run + 1 : 0;
-    longest = std::max(longest, run);
+    run.current = result == PlayerStats::kWin || (drawsCount && result == PlayerStats::kDraw) ? run.current + 1 : 0;
+    run.longest = std::max(run.longest, run.current);
   }
-  return longest;
+  return run;
 }
-
-}  // namespace
 
 void SeasonObjectiveJudge::CheckCurrentSeasonObjectives() {
   if (!_progress.Save()) return;
@@ -95,8 +93,8 @@ SeasonObjectiveState SeasonObjectiveJudge::JudgeMatches(int id, int target, cons
     case Core::SeasonObjectiveDontLoseMoreThanXGames: return club.numLoses > target ? Failed : AtSeasonEnd(true);
     case Core::SeasonObjectiveUndefeatedTeam: return club.numLoses > 0 ? Failed : AtSeasonEnd(true);
     case Core::SeasonObjectiveWinXMatches: return CompletedIf(club.numWins >= target);
-    case Core::SeasonObjectiveWinXTimesInARow: return CompletedIf(LongestRun(club, false) >= target);
-    case Core::SeasonObjectiveDontLoseXGamesInARow: return CompletedIf(LongestRun(club, true) >= target);
+    case Core::SeasonObjectiveWinXTimesInARow: return CompletedIf(RunOf(club, false).longest >= target);
+    case Core::SeasonObjectiveDontLoseXGamesInARow: return CompletedIf(RunOf(club, true).longest >= target);
     default: return Open;
   }
 }

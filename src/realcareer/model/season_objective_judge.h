@@ -8,6 +8,14 @@ class RealCareerSchedule;
 
 enum class SeasonObjectiveState { Open, Completed, Failed };
 
+/// A club's runs of wins, or with `drawsCount` of matches unbeaten, over its season from the first match.
+struct MatchRun {
+  int longest = 0;
+  /// The one that the last match ended or extended.
+  int current = 0;
+};
+MatchRun RunOf(const RealCareerProgressTeam& club, bool drawsCount);
+
 /// Decides the season's objectives from the tables and statistics as they stand. The hub asks it whenever it is set up.
 class SeasonObjectiveJudge {
  public:

@@ -13,6 +13,7 @@
 #include "players/catalogues/team_database.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
+#include "realcareer/model/season_objective_judge.h"
 #include "teams_shop/model/team_customization_progress.h"
 
 namespace Torvesk::Kestrova {
@@ -34,17 +35,10 @@ void SetAlpha(CanvasGroup* group, float alpha) {
   if (group) group->SetAlpha(alpha);
 }
 
-/// The best run over the club's matches from the first: the best, if it has reached the target, or else the present.
+/// The best run, if it has reached the target, or else the present one.
 int Streak(const RealCareerProgressTeam& club, bool drawsCount, int target) {
-  int running = 0, best = 0;
-  for (int num = 1; num <= club.MatchesCount(); ++num) {
-    const RealCareerProgressTeamMatch* match = club.GetMatch(num);
-    if (!match) continue;
-    const int result = match->MatchResult();
-    running = result == PlayerStats::kWin || (drawsCount && result == PlayerStats::kDraw) ? running + 1 : 0;
-    best = std::max(best, running);
-  }
-  return best >= target ? best : running;
+  const MatchRun run = RunOf(club, drawsCount);
+  return run.longest >= target ? run.longest : run.current;
 }
 
 }  // namespace
@@ -162,7 +156,7 @@ void RealCareerSeasonObjective::Init(RealCareerSeasonObjectivesUI* parent, RealC
 }
 
 std::string RealCareerSeasonObjective::GetTranslationInSentenceCase(std::string_view locText) {
-  const std::string text = Loc::Get(locText);
+  std::string text = Loc::Get(locText);
   if (CharacterCount(text) < 2) return text;
   return Substring(text, 0, 1) + ToLower(Substring(text, 1, CharacterCount(text) - 1));
 }

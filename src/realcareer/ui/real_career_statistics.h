@@ -7,6 +7,7 @@
 #include "players/catalogues/picture.h"
 #include "players/catalogues/team_stats.h"
 #include "realcareer/ui/real_career_main.h"
+#include "season/ui/table_rows.h"
 
 namespace Engine {
 class Animator;
@@ -88,13 +89,7 @@ class RealCareerStatisticsStandings : public UiComponent {
 };
 
 /// What a fixture's row shows of its two sides.
-struct RealCareerScheduleGameInfo {
-  void SetNames(std::string home, std::string away) { HomeTeamName = std::move(home), AwayTeamName = std::move(away); }
-  void SetLogos(SpritePtr home, SpritePtr away) { HomeTeamLogo = std::move(home), AwayTeamLogo = std::move(away); }
-
-  std::string HomeTeamName, AwayTeamName;
-  SpritePtr HomeTeamLogo, AwayTeamLogo;
-};
+using RealCareerScheduleGameInfo = SeasonScheduleGameInfo;
 
 class RealCareerStatisticsFixturesTeam : public UiComponent {
  public:

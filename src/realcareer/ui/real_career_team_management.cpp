@@ -474,14 +474,11 @@ void RealCareerTeamManagementUI::HidePlayerModel() {
 }
 
 void RealCareerTeamManagementUI::DefaultPlayerToShow() {
-  RealCareerTeamManagementPlayer* shown = nullptr;
-  if (_captainPlayer && _captainPlayer != _gkPlayer) {
-    shown = _captainPlayer;
-  } else if (customizationRoster.size() == kRows && customizationRoster[kLastRow]) {
+  // A keeper who is captain makes way for the last man, who wears the kit that the page is about.
+  RealCareerTeamManagementPlayer* shown = _captainPlayer;
+  const bool keeperOrNone = !_captainPlayer || _captainPlayer == _gkPlayer;
+  if (keeperOrNone && customizationRoster.size() == kRows && customizationRoster[kLastRow])
     shown = customizationRoster[kLastRow];
-  } else {
-    shown = _captainPlayer;
-  }
   if (shown) shown->UpdatePlayerModel();
 }
 

@@ -16,6 +16,7 @@
 #include "realcareer/ui/real_career_my_team.h"
 #include "realcareer/ui/real_career_popups.h"
 #include "realcareer/ui/real_career_statistics.h"
+#include "realcareer/ui/real_career_team_management.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -48,6 +49,19 @@ void RealCareerUI::OnFirstFrame() {
   ChangeAspect(false);
   if (seasonEndedDebugButton) seasonEndedDebugButton->SetActive(false);
   if (resetTutorialDebugButton && tutorialManager) resetTutorialDebugButton->SetActive(false);
+}
+
+void RealCareerUI::Update() {
+  GameMode::Update();
+  // A window that changes its shape gets the match of the page on show.
+  const Camera* camera = Camera::Main();
+  if (camera && camera->Aspect() != _aspect) ChangeAspect(currentSubscene == RealCareerSubscenes::TeamManagement);
+}
+
+void RealCareerUI::GoToShop() {
+  if (auto* myTeam = dynamic_cast<RealCareerMyTeamUI*>(PageOf(RealCareerSubscenes::TeamManagement));
+      myTeam && myTeam->teamManagementUI)
+    myTeam->teamManagementUI->GoToShop();
 }
 
 void RealCareerUI::SetupMode() {
@@ -98,7 +112,7 @@ void RealCareerUI::OpenSubscene(RealCareerSubscenes subscene) {
   currentSubscene = subscene;
   ChangeAspect(subscene == RealCareerSubscenes::TeamManagement);
   if (RealCareerSubsceneUI* page = PageOf(subscene)) page->CanvasActive(true, subscene == remembered);
-  mainMenu->ChangeHeader(Loc::Get(HeaderKey(subscene)), true);
+  if (const char* header = HeaderKey(subscene)) mainMenu->ChangeHeader(Loc::Get(header), true);
   mainMenu->PreviousSelectedContext.id = static_cast<int>(subscene);
 }
 
@@ -116,7 +130,9 @@ void RealCareerUI::Show() {
     _isSeasonEnd = false;
   } else {
     const MainMenu::PreviousContext previous = mainMenu->PreviousSelectedContext;
-    OpenSubscene(previous.id > 0 ? static_cast<RealCareerSubscenes>(previous.id) : RealCareerSubscenes::Main);
+    // Another screen may have left an id of its own there.
+    const bool isPage = previous.id > 0 && previous.id <= static_cast<int>(RealCareerSubscenes::SeasonObjectives);
+    OpenSubscene(isPage ? static_cast<RealCareerSubscenes>(previous.id) : RealCareerSubscenes::Main);
     if (previous.modeLayer > 0) {
       NextMatchClicked();
       auto* preview = mainMenu->GetModeByType<QuickMatchScreen>(GameModeType::QuickMatch);
@@ -301,6 +317,7 @@ void RealCareerUI::ChangeAspect(bool isMyTeam) {
   if (!mainCanvas || !scaler) return;
   const Camera* camera = Camera::Main();
   const float aspect = camera ? camera->Aspect() : 16.0f / 9;
+  _aspect = aspect;
   float match = 1;
   if (aspect < 1.5f) {
     match = isMyTeam ? 0.6f : 0;

@@ -47,6 +47,7 @@ class RealCareerSubsceneUI : public UiComponent {
 class RealCareerUI : public RealCareerScreen {
  public:
   void OnFirstFrame() override;
+  void Update() override;
   void Show() override;
   void Hide() override;
   void BackClicked() override;
@@ -54,6 +55,8 @@ class RealCareerUI : public RealCareerScreen {
   void ResetWindow() override;
   void ShowWithoutReset() override;
   void HideWithoutReset() override { Hide(); }
+  /// From the footballer of the my-team page.
+  void GoToShop() override;
 
   /// By the menu, whenever the screen is prepared, with a career's two records.
   void Setup(RealCareerProgress* progress, RealCareerSchedule* schedule) override;
@@ -114,6 +117,8 @@ class RealCareerUI : public RealCareerScreen {
   Routine ShowRewardsLater(int oldLeague, int newLeague);
 
   const TeamLogoDatabase* _logoDb = nullptr;
+  /// Of the screen, when the canvas's match was last set.
+  float _aspect = 0;
   RealCareerProgress* _progress = nullptr;
   RealCareerSchedule* _schedule = nullptr;
   bool _blockButtons = false;

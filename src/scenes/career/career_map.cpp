@@ -135,17 +135,9 @@ void AddPlayButton(CareerDetailWindow& panel, Career& map) {
       PrimaryButton(&panel, At::BottomStrip(40, kButtonHeight, 60).Named("play")).OnClick(&map, &Career::PlayClicked);
   panel.coinsButton = play;
   panel.buttonTxt = play.label;
-  UiImage* shine = Slab(play, At::Center(70, kButtonHeight).Named("shine"), kWhite.WithAlpha(0.7f));
-  panel.playButtonEffectImage = shine;
-  panel.playButtonAnimator =
-      Animate(play,
-              {Clip("default").Fade(shine, 0, 0), Clip("gradient", 0.6f)
-                                                      .Slide(shine, {-220, 0}, {220, 0}, Ease::Linear)
-                                                      .During(0, 0.2f)
-                                                      .FadeIn(shine)
-                                                      .During(0.4f, 0.6f)
-                                                      .FadeOut(shine)},
-              "default");
+  const MapKit::Shine shine = MapKit::PlayButtonShine(play);
+  panel.playButtonEffectImage = shine.image;
+  panel.playButtonAnimator = shine.animator;
 }
 
 CareerDetailWindow* DetailPanel(Widget parent, Career& map) {

@@ -54,6 +54,19 @@ void DressSidePanel(UiRect& panel, Color accent) {
   Slab(&panel, At::Top(0, 116, 140, 8), accent);
 }
 
+Shine PlayButtonShine(Widget button) {
+  UiImage* shine = Slab(button, At::Center(70, kButtonHeight).Named("shine"), kWhite.WithAlpha(0.7f));
+  Animator* animator = Animate(button,
+                               {Clip("default").Fade(shine, 0, 0), Clip("gradient", 0.6f)
+                                                                       .Slide(shine, {-220, 0}, {220, 0}, Ease::Linear)
+                                                                       .During(0, 0.2f)
+                                                                       .FadeIn(shine)
+                                                                       .During(0.4f, 0.6f)
+                                                                       .FadeOut(shine)},
+                               "default");
+  return {shine, animator};
+}
+
 Ref<UiImage> Line(Node& parent) {
   UiImage* line = Surface(parent, At::Center(0, 0).Pivot(Align::Left).Named("line"), nullptr);
   Box(line, At::Right(0, 0, 0, 0), "tip");

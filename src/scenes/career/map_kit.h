@@ -26,6 +26,12 @@ Place SidePanelPlace();
 Ref<UiImage> Line(Node& parent);
 /// A plate under a node, as wide as logic makes it. Its text is large enough for a node at a scale of 0.4.
 Kit::TagParts NodeLabel(Kit::Widget node, float drop);
+/// A shine over a panel's play button, swept by the trigger "gradient" and taken away by "default".
+struct Shine {
+  UiImage* image;
+  Animator* animator;
+};
+Shine PlayButtonShine(Kit::Widget button);
 /// The hidden ring round a selected node, for a node of that size and a pulse from 1.6 to 1.8.
 UiRect* Selector(Kit::Widget parent, float nodeSize, Color color);
 

@@ -287,12 +287,15 @@ AchievementUI* AchievementsPage(Widget parent) {
   const WindowParts<AchievementUI> page = MenuPage<AchievementUI>(parent, "achievements");
   AchievementUI& screen = *page.window;
   UiRect* area = Box(page.content, At::Page(), "area");
-  auto* categories = List(area, At::LeftStrip(0, kCategoryWidth + 40));
+  // Each list on a panel of its own, into whose colour its rows fade.
+  UiImage* left = Panel(area, At::LeftStrip(0, kCategoryWidth + 40));
+  auto* categories = List(left, At::Fill(0, 8, 0, 8));
   screen.achievementCategoriesScroll = categories;
-  screen.categoryFades = AddEdgeFades(*categories, kNight);
-  auto* achievements = List(area, At::Fill(kCategoryWidth + 80, 0, 0, 0));
+  screen.categoryFades = AddEdgeFades(*categories);
+  UiImage* right = Panel(area, At::Fill(kCategoryWidth + 80, 0, 0, 0));
+  auto* achievements = List(right, At::Fill(0, 8, 0, 8));
   screen.achievementsScroll = achievements;
-  screen.achievementFades = AddEdgeFades(*achievements, kNight);
+  screen.achievementFades = AddEdgeFades(*achievements);
   screen.achievementCategoryTemplate = CategoryRow;
   screen.achievementTemplate = AchievementRow;
   screen.categoryRowHeight = kCategoryHeight;

@@ -233,7 +233,9 @@ void AddNameWindow(DailyChallengesUI& screen, Widget parent) {
 void AddCorner(DailyChallengesUI& screen, Widget parent) {
   UiImage* box = Panel(parent, At::TopLeft(kMargin, kHeaderHeight + 36, kColumnWidth, 250).Named("cycle"));
   screen.timerText = Heading(box, At::TopStrip(16, 60, 20), {}, {.size = 38, .align = Align::Left});
-  screen.doubleRewardsText = Heading(box, At::TopStrip(84, 56, 20), {}, {.size = 36, .align = Align::Left});
+  UiRect* bonus = Box(box, At::TopStrip(84, 56, 20), "bonus");
+  Heading(bonus, At::Share(0, 0, 0.64f, 1), "challenge_bonus_label", {.size = 36, .align = Align::Left});
+  screen.doubleRewardsText = Heading(bonus, At::Share(0.66f, 0, 1, 1), {}, {.size = 36, .align = Align::Right});
   screen.doubleRewardsInfoText = Caption(box, At::Fill(20, 146, 20, 12), {}, {.size = 28, .align = Align::TopLeft});
 
   UiImage* rewards =
@@ -249,6 +251,7 @@ void AddCorner(DailyChallengesUI& screen, Widget parent) {
                     "challenge_finish_cycle", kGold)
           .WithIcon("paid")
           .OnClick(&screen, &DailyChallengesUI::FinishCycle);
+  finish.label->SetFontSize(40);
   screen.finishCycleButton = finish->node;
   IconButton(parent, At::BottomLeft(kMargin + kColumnWidth + 40, 56, kTouchSize, kTouchSize).Named("kit"), "checkroom")
       .OnClick(&screen, &DailyChallengesUI::ChooseKitClicked);

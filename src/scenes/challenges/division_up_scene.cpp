@@ -38,7 +38,9 @@ void BuildDivisionUpScene(Node& root) {
   Icon(cycle, At::Center(0, 60, 320, 320), "event_repeat", kCyan);
   Title(cycle, At::Bottom(0, 0, 1400, 130), "challenge_new_cycle", {.size = 88, .shadow = true});
 
-  window.doubleRewardsText = Heading(page.content, At::Center(0, -330, 1400, 80), {}, {.size = 48});
+  UiRect* bonus = Box(page.content, At::Center(0, -330, 1000, 80), "bonus");
+  Heading(bonus, At::Cell(0, 2), "challenge_bonus_label", {.size = 48, .align = Align::Right});
+  window.doubleRewardsText = Heading(bonus, At::Cell(1, 2), {}, {.size = 48, .align = Align::Left});
   const ButtonParts close = PrimaryButton(page.content, At::Primary().Named("close"), "label_continue")
                                 .OnClick(&window, &DivisionUp::TriggerHide);
 
@@ -54,7 +56,7 @@ void BuildDivisionUpScene(Node& root) {
                     .During(0.8f, 1.2f)
                     .Scale(emblem, 0.6f, 1, Ease::OutBack)
                     .During(1.2f, 1.5f)
-                    .FadeIn(window.doubleRewardsText)
+                    .FadeIn(bonus)
                     .FadeIn(close),
                 Clip("showCycle", 0.6f).During(0, 0.4f).PopIn(cycle).During(0.3f, 0.6f).FadeIn(close),
                 Clip("hide").FadeOut(page.content).Then("HideEventOut", &window, &DivisionUp::HideEventOut),

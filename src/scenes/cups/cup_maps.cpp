@@ -274,9 +274,9 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
         mark.right = Solid(bar.track, At::Center(x - (kGateWidth - 100) / 2 + 4, 0, 5, 44), kWhite);
         mark.left->rect->SetAnchoredX(x - 4);
         mark.right->rect->SetAnchoredX(x + 4);
-        mark.star = Icon(&gate, At::Bottom(x, 58, 48, 48), "star");
-        mark.starNum =
-            Label(&gate, At::Bottom(x + 40, 58, 60, 48), Raw(std::to_string(maxStars * (i + 1) / 3)), {.size = 30});
+        mark.star = Icon(&gate, At::Bottom(x + 20, 56, 40, 40), "star");
+        mark.starNum = Label(&gate, At::Bottom(x - 22, 56, 44, 44), Raw(std::to_string(maxStars * (i + 1) / 3)),
+                             {.size = 30, .align = Align::Right});
         mark.psStars = [color = look.second](Node& holder) -> Ref<ParticleSystem> {
           ParticleSystem* burst = SparkBurst(holder, Align::Center, color);
           burst->burst = 18;
@@ -395,16 +395,7 @@ CupInfo& InfoPanel(Widget parent, CupMap& map, const MapLook& look) {
   CoinsButton* play = CoinsPlayButton(&panel, At::BottomStrip(40, kButtonHeight, 60).Named("play"), look.accent);
   play->button->authoredClick.Subscribe(&map, &CupMap::PlayClicked);
   panel.coinsButton = play;
-  UiImage* shine = Slab(play, At::Center(70, kButtonHeight).Named("shine"), kWhite.WithAlpha(0.7f));
-  panel.playButtonAnimator =
-      Animate(play,
-              {Clip("default").Fade(shine, 0, 0), Clip("gradient", 0.6f)
-                                                      .Slide(shine, {-220, 0}, {220, 0}, Ease::Linear)
-                                                      .During(0, 0.2f)
-                                                      .FadeIn(shine)
-                                                      .During(0.4f, 0.6f)
-                                                      .FadeOut(shine)},
-              "default");
+  panel.playButtonAnimator = MapKit::PlayButtonShine(play).animator;
   panel.ForceClose();
   return panel;
 }

@@ -32,7 +32,7 @@ struct PopupParts : Kit::DialogFrame {
   T* popup;
 };
 template <class T>
-PopupParts<T> Popup(Kit::Widget parent, std::string name, Vector2 size, Color accent = kAccent) {
+PopupParts<T> Popup(Kit::Widget parent, const std::string& name, Vector2 size, Color accent = kAccent) {
   const Kit::LayerParts layer = Kit::Layer(parent, name, MenuOrder::kScreenDialog);
   layer.canvas->SetEnabled(false);
   T* popup = layer->node->Add<T>();

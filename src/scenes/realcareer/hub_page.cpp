@@ -222,6 +222,16 @@ ListParts TabList(Kit::Widget panel, float headHeight) {
   return {list, AddEdgeFades(*list)};
 }
 
+/// A tab whose rows hang in a list below its head.
+template <class Tab, class Row>
+void WireList(Tab* tab, Kit::Widget panel, float headHeight, Ref<Row> (*row)(Node&)) {
+  const ListParts list = TabList(panel, headHeight);
+  tab->scrollRect = list.list;
+  tab->fades = list.fades;
+  tab->container = list.list->content;
+  tab->teamTemplate = row;
+}
+
 void AddStandings(RealCareerStatisticsUI* page, Kit::Widget panel) {
   auto* standings = panel.node->Add<RealCareerStatisticsStandings>();
   page->standings = standings;
@@ -235,21 +245,13 @@ void AddStandings(RealCareerStatisticsUI* page, Kit::Widget panel) {
   for (int i = 0; i < std::ssize(kStandingHeads); ++i)
     Kit::Caption(heads, FigureCell(i), kStandingHeads[i], {.size = 28});
   Kit::Caption(heads, At::RightStrip(0, kFormWidth), "label_form", {.size = 28});
-  const ListParts list = TabList(panel, 108);
-  standings->scrollRect = list.list;
-  standings->fades = list.fades;
-  standings->container = list.list->content;
-  standings->teamTemplate = StandingsRow;
+  WireList(standings, panel, 108, StandingsRow);
 }
 
 void AddFixtures(RealCareerStatisticsUI* page, Kit::Widget panel) {
   auto* fixtures = panel.node->Add<RealCareerStatisticsFixtures>();
   page->fixtures = fixtures;
-  const ListParts list = TabList(panel, 16);
-  fixtures->scrollRect = list.list;
-  fixtures->fades = list.fades;
-  fixtures->container = list.list->content;
-  fixtures->teamTemplate = FixtureRow;
+  WireList(fixtures, panel, 16, FixtureRow);
 }
 
 void AddTopPlayers(RealCareerStatisticsUI* page, Kit::Widget panel) {

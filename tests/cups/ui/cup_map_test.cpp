@@ -161,7 +161,6 @@ class CupTextsTest : public CupMapTest, public testing::WithParamInterface<const
 
 // Each map with its gate, and its panel on the team, a match and the trophy.
 TEST_P(CupTextsTest, MapsAndPanelsFit) {
-  StartAtHome();
   SaveCupStars();
   StartMenu();
   for (const MenuCup& cup : kMenuCups) {
