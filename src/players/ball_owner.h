@@ -42,6 +42,8 @@ class BallOwner : public FieldObject {
   bool PlaysFor(const Team* team) const;
   bool IsTeamMateOf(const BallOwner* other) const { return other && PlaysFor(other->parentTeam); }
   const Ref<Player::AbstractController>& Controller() const { return _controller; }
+  /// A template of the first generation names its controller itself.
+  void SetTemplateController(Player::AbstractController* controller) { _controller = controller; }
 
   bool HasBall() const { return ball; }
   bool BallInHands() const { return _ballInHands; }

@@ -7,7 +7,7 @@ namespace Torvesk::Kestrova {
 
 inline constexpr std::string_view kGenerationUsage = "[--generation 1|2|3]";
 
-/// The word after `--generation`. One that the game cannot field yet is refused.
+/// The word after `--generation`.
 PlayerGeneration ReadGeneration(Arguments& arguments);
 /// Both sides of every match that follows take footballers of that generation. Call it inside the world.
 void FieldGeneration(PlayerGeneration generation);

@@ -4,9 +4,12 @@
 
 namespace Torvesk::Kestrova {
 
-void AnimatorDispatcher::AddToEveryState(Animator& animator) {
+namespace {
+
+void AddToStates(Animator& animator, bool taggedOnly) {
   for (int layer = 0; layer < animator.LayerCount(); ++layer) {
     for (const AnimatorGraph::State& state : animator.Graph()->Layers()[layer].states) {
+      if (taggedOnly && state.tags.empty()) continue;
       auto dispatcher = std::make_shared<AnimatorDispatcher>();
       dispatcher->keepRootMotion = state.HasTag("keepRootMotion");
       dispatcher->blockInput = state.HasTag("blockInput");
@@ -17,6 +20,12 @@ void AnimatorDispatcher::AddToEveryState(Animator& animator) {
     }
   }
 }
+
+}  // namespace
+
+void AnimatorDispatcher::AddToEveryState(Animator& animator) { AddToStates(animator, false); }
+
+void AnimatorDispatcher::AddToTaggedStates(Animator& animator) { AddToStates(animator, true); }
 
 void AnimatorDispatcher::OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int) {
   if (auto* client = _client.Of(animator)) client->AnimatorStateEntered(state.hash, state.normalizedTime, *this);

@@ -42,6 +42,8 @@ class AnimatorDispatcher : public StateBehaviour {
  public:
   /// Gives every state of the animator's graph a dispatcher, with the flags that the state's tags name.
   static void AddToEveryState(Animator& animator);
+  /// Only the states that carry a tag: the action states of a graph whose controller counts their entries and exits.
+  static void AddToTaggedStates(Animator& animator);
 
   void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer) override;
   void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layer) override;

@@ -9,6 +9,10 @@ std::shared_ptr<FootballerActions> FootballerActions::Load() {
   return Assets::Load<FootballerActions>("footballer/actions.json");
 }
 
+std::shared_ptr<FootballerActions> FootballerActions::LoadFirstGeneration() {
+  return Assets::Load<FootballerActions>("footballer/first_actions.json");
+}
+
 std::shared_ptr<FootballerActions> FootballerActions::LoadSecondGeneration() {
   return Assets::Load<FootballerActions>("footballer/second_actions.json");
 }

@@ -13,6 +13,8 @@ namespace Torvesk::Kestrova {
 inline constexpr std::string_view kFootballerGraph = "footballer/graph.json";
 inline constexpr std::string_view kRefereeGraph = "footballer/referee_graph.json";
 inline constexpr std::string_view kMenuModelGraph = "footballer/menu_graph.json";
+/// The one-layer graph of the first generation of controllers.
+inline constexpr std::string_view kFirstGenerationGraph = "footballer/first_graph.json";
 /// The four-layer graph of the second generation of controllers.
 inline constexpr std::string_view kSecondGenerationGraph = "footballer/second_graph.json";
 
@@ -20,6 +22,8 @@ inline constexpr std::string_view kSecondGenerationGraph = "footballer/second_gr
 struct FootballerActions {
   /// Those of `kFootballerGraph`.
   static std::shared_ptr<FootballerActions> Load();
+  /// Those of `kFirstGenerationGraph`, whose records are all in `procedurals`.
+  static std::shared_ptr<FootballerActions> LoadFirstGeneration();
   /// Those of `kSecondGenerationGraph`, whose records are all in `procedurals`.
   static std::shared_ptr<FootballerActions> LoadSecondGeneration();
 

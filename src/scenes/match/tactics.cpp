@@ -44,8 +44,10 @@ Ref<Team> MatchTeam(Node& parent, bool isUsers) {
 }
 
 Ref<SoccerPlayer> MatchPlayer(Node& parent) {
-  const bool second = MatchGeneration() == PlayerGeneration::Second;
-  Ref<SoccerPlayer> player = second ? SecondGenerationFieldPlayer(parent) : FieldPlayer(parent);
+  const PlayerGeneration generation = MatchGeneration();
+  Ref<SoccerPlayer> player = generation == PlayerGeneration::First    ? FirstGenerationFieldPlayer(parent)
+                             : generation == PlayerGeneration::Second ? SecondGenerationFieldPlayer(parent)
+                                                                      : FieldPlayer(parent);
   AI::v2::AiTestPlayer& ai = *player.As<AI::v2::AiTestPlayer>();
   // Having won the ball he sets off upfield at once, not back to where he was defending.
   ai.attackSpeed = 3;
@@ -60,6 +62,7 @@ Ref<SoccerPlayer> MatchPlayer(Node& parent) {
 }
 
 Ref<SoccerPlayer> MatchKeeper(Node& parent) {
+  if (MatchGeneration() == PlayerGeneration::First) return FirstGenerationGoalkeeper(parent);
   if (MatchGeneration() == PlayerGeneration::Second) return SecondGenerationGoalkeeper(parent);
   Ref<SoccerPlayer> keeper = Goalkeeper(parent);
   // Slow enough that a good shot from the edge of the area beats him.

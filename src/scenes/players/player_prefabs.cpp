@@ -10,6 +10,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "legacy_controllers/v1/brankar_controller.h"
+#include "legacy_controllers/v1/player_movement.h"
 #include "legacy_controllers/v2/new_brankar_controller.h"
 #include "players/actions/footballer_actions.h"
 #include "players/appearance/foot_planting.h"
@@ -42,7 +44,7 @@ constexpr float kShadowHeight = 0.02f;
 constexpr float kDiveReach = 1.8f, kDiveAhead = 0.6f, kDiveRadius = 1.3f;
 constexpr float kHighDive = 3.5f, kMediumDive = 2.0f, kGroundDive = 0.5f;
 constexpr float kJumpHeight = 3.9f, kJumpRadius = 1.1f;
-/// These seeds draw short sleeves, a tucked shirt and black boots: the one kit of the second generation.
+/// These seeds draw short sleeves, a tucked shirt and black boots: the one kit of the earlier generations.
 constexpr int kSecondKitTeam = 1, kSecondKitPlayer = 9;
 
 struct ChosenGeneration {
@@ -185,8 +187,8 @@ SoccerPlayer* MakeKeeper(Node& parent, Mind mind) {
   return keeper;
 }
 
-/// One fixed choice of the kit's variants, and the renderers that the second generation's dresser paints.
-void DressSecondGeneration(SoccerPlayer& player, const FootballerBody& body) {
+/// One fixed choice of the kit's variants, and the renderers that the earlier generations' dresser paints.
+void DressEarlierGeneration(SoccerPlayer& player, const FootballerBody& body) {
   const KitWearer wearer{.teamId = kSecondKitTeam, .playerId = kSecondKitPlayer, .isGk = player.IsGoalkeeper()};
   const KitElementsSetup setup = KitElementsSetup::DressForGood(*body.root, *FootballerSettings(), wearer);
   player.lqRendererIndex = -1;
@@ -224,7 +226,34 @@ Controller& BringSecondToLife(const FootballerBody& body, SoccerPlayer*& player,
   player = CurrentAi(root);
   player->type = type;
   player->generation = PlayerGeneration::Second;
-  DressSecondGeneration(*player, body);
+  DressEarlierGeneration(*player, body);
+  return controller;
+}
+
+/// The first generation's footballer: his `PlayerMovement` moves him, and only the action states report to him.
+template <class Controller>
+Controller& BringFirstToLife(const FootballerBody& body, SoccerPlayer*& player, FieldObjectType type) {
+  Node& root = *body.root;
+  root.tag = Core::PlayerTag;
+  root.Add<RigidBody>()->SetKinematic(true);
+  Animator* animator = root.Add<Animator>(Assets::Load<AnimatorGraph>(kFirstGenerationGraph));
+  AnimatorDispatcher::AddToTaggedStates(*animator);
+  auto& legs = *root.Add<Player::v1::PlayerMovement>();
+  legs.defaultY = PlayerController::kStandingHeight;
+  legs.speedCurve = Curve::Linear({{0, 0}, {1, 1}});
+  Controller& controller = *root.Add<Controller>();
+  controller.animator = animator;
+  controller.ballAnchorNoRootMotion = controller.ballAnchorRootMotion = body.Joint("ballAnchorFeet");
+  controller.ballAnchorHands = body.Joint("ballAnchorRightHand");
+  WireMarkers(controller, body);
+  controller.otocky = FootballerActions::LoadFirstGeneration()->procedurals;
+  root.Add<FootPlanting>();
+
+  player = CurrentAi(root);
+  player->type = type;
+  player->generation = PlayerGeneration::First;
+  player->SetTemplateController(&controller);
+  DressEarlierGeneration(*player, body);
   return controller;
 }
 
@@ -282,6 +311,48 @@ Ref<SoccerPlayer> SecondGenerationGoalkeeper(Node& parent) {
   controller.diveGroundCollider = low;
   controller.jumpCollider = part("jumpCollider", {0, kJumpHeight, 0}, kJumpRadius);
   controller.hitChanceCurve = Curve::Linear({{0, 0}, {1, 1}});
+  return keeper;
+}
+
+Ref<SoccerPlayer> FirstGenerationFieldPlayer(Node& parent) {
+  const CreationScope scope;
+  Node& root = parent.AddChild("player");
+  const FootballerBody body = BuildFootballerBody(root, BodyDetail::HighOnly);
+  SoccerPlayer* player = nullptr;
+  auto& controller = BringFirstToLife<Player::v1::PlayerController>(body, player, FieldObjectType::FieldPlayer);
+  root.layer = Layers::kPlayer;
+  controller.playerCollider = AddUprightCapsule(root, kBodyRadius);
+  Node& reach = root.AddChild("reach");
+  reach.layer = Layers::kPlayerTrigger;
+  AddCapsule(reach, kReachRadius, Core::PlayerHeight + kReachRadius, (Core::PlayerHeight - kReachRadius) / 2)
+      ->isTrigger = true;
+  return player;
+}
+
+Ref<SoccerPlayer> FirstGenerationGoalkeeper(Node& parent) {
+  const CreationScope scope;
+  Node& root = parent.AddChild("keeper");
+  const FootballerBody body = BuildFootballerBody(root, BodyDetail::HighOnly);
+  SoccerPlayer* keeper = nullptr;
+  auto& controller = BringFirstToLife<Player::v1::BrankarController>(body, keeper, FieldObjectType::Goalkeeper);
+  // His saves are timed by his own records.
+  controller.proceduralAnimations = std::make_shared<ProceduralAnimations>(*controller.otocky);
+  CapsuleCollider* trunk = AddUprightCapsule(root, kKeeperBodyRadius);
+  trunk->isTrigger = true;
+  trunk->node->layer = Layers::kGoalKeeper;
+  controller.playerCollider = controller.defaultCollider = trunk;
+  // The dives carry his root to the ball, so these sit over it.
+  const auto part = [&](const char* name, Vector3 at, float radius) {
+    SphereCollider* sphere = KeeperPart<SphereCollider>(root, name, at, false);
+    sphere->radius = radius;
+    return sphere;
+  };
+  controller.diveCollider = part("diveCollider", {0, kHighDive, 0}, kDiveRadius);
+  controller.diveGroundCollider = part("diveGroundCollider", {0, kGroundDive, 0}, kDiveRadius);
+  controller.jumpCollider = part("jumpCollider", {0, kJumpHeight, 0}, kJumpRadius);
+  controller.hitChanceCurve = Curve::Linear({{0, 0}, {1, 1}});
+  // The zones behind his line, which a dive must not reach into.
+  controller.zaBranouMask = 1 << Layers::kBehindGoal;
   return keeper;
 }
 

@@ -10,6 +10,9 @@ Ref<SoccerPlayer> Goalkeeper(Node& parent);
 /// The same, for a team that the earlier AI plays.
 Ref<SoccerPlayer> EarlierAiFieldPlayer(Node& parent);
 Ref<SoccerPlayer> EarlierAiGoalkeeper(Node& parent);
+/// Footballers of the first generation of controllers, with the current AI.
+Ref<SoccerPlayer> FirstGenerationFieldPlayer(Node& parent);
+Ref<SoccerPlayer> FirstGenerationGoalkeeper(Node& parent);
 /// Footballers of the second generation of controllers, with the current AI.
 Ref<SoccerPlayer> SecondGenerationFieldPlayer(Node& parent);
 Ref<SoccerPlayer> SecondGenerationGoalkeeper(Node& parent);

@@ -1,5 +1,8 @@
 #include "bake/clips/action_tables.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace Bake::Clips {
 namespace {
 
@@ -127,19 +130,33 @@ class TableWriter {
       record["maxDistance"] = DistanceAt(script, event.time);
     }
     record.update(state["record"]);
-    // A save is stretched by its crossing's distance over this unit. Only the root's travel stretches, and his hands
-    // reach beyond it by the arms' span, so the unit is the one that lands the hands on a ball crossing at
-    // `handsOnBallAt`; nearer crossings are met a little beyond the hands and farther ones a little short of them.
+    // A turn's record carries the root's yaw, as the components of a rotation about up.
+    if (record.value("rotationChange", false)) {
+      for (float time : script.FrameTimes()) {
+        const float half = side * script.root.At(time)[2] * std::numbers::pi_v<float> / 360;
+        record["rotYCurve"].push_back(std::sin(half));
+        record["rotWCurve"].push_back(std::cos(half));
+      }
+    }
+    // A save is stretched by its crossing's distance over this unit, the root's travel by the event. Only that travel
+    // stretches, and the hands reach beyond it by the arms' span; a record with `handsOnBallAt` takes the unit that
+    // lands the hands on a ball crossing that far away, so that nearer crossings are met a little beyond the hands and
+    // farther ones a little short of them. Without it the root itself is brought to the crossing.
     if (record.value("baseDistanceUnit", Json()) == "atEvent") {
       const ClipEvent* event = FindEvent(script, record.value("eventName", "Dummy"));
       if (!event) Fail("no event to measure the reach at");
-      if (!script.contact) Fail("no contact to measure the reach of {}", script.name);
       const float travel = std::abs(script.root.At(event->time)[0]);
-      const float span = std::abs(script.contact->x) - travel;
-      const float at = record.value("handsOnBallAt", 0.0f);
-      if (travel <= 0 || at <= span) Fail("{} cannot bring its hands to a ball {} away", script.name, at);
-      record["baseDistanceUnit"] = at * travel / (at - span);
-      record.erase("handsOnBallAt");
+      if (travel <= 0) Fail("{} does not move aside by its event", script.name);
+      float unit = travel;
+      if (record.contains("handsOnBallAt")) {
+        if (!script.contact) Fail("no contact to measure the reach of {}", script.name);
+        const float span = std::abs(script.contact->x) - travel;
+        const float at = record.at("handsOnBallAt").get<float>();
+        if (at <= span) Fail("{} cannot bring its hands to a ball {} away", script.name, at);
+        unit = at * travel / (at - span);
+        record.erase("handsOnBallAt");
+      }
+      record["baseDistanceUnit"] = unit;
     }
     _tables[record.at("table").get<std::string>()]["items"].push_back(record);
   }

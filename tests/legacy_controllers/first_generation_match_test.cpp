@@ -1,0 +1,183 @@
+#include <initializer_list>
+
+#include "ball/ball_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/name_id.h"
+#include "engine/render/camera.h"
+#include "legacy_controllers/v1/brankar_controller.h"
+#include "legacy_controllers/v1/player_movement.h"
+#include "match/game.h"
+#include "players/soccer_player.h"
+#include "players/team.h"
+#include "scenes/players/player_prefabs.h"
+#include "tests/support/match_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using Player::v1::BrankarController;
+using Player::v1::PlayerController;
+
+/// A quick match whose footballers are all of the first generation, before its kick-off: the team AI leaves them to
+/// the test.
+class FirstGenerationTest : public MatchTest {
+ protected:
+  void SetUp() override {
+    MatchTest::SetUp();
+    Prefabs::MatchGeneration() = PlayerGeneration::First;
+    UseButtons();
+    OrderQuickMatch();
+    OpenMatch();
+  }
+
+  /// A field player of the user's team, alone on an empty stretch of the pitch, facing +z.
+  SoccerPlayer& Loner(bool withBall) {
+    SoccerPlayer& player = *game->teamA->GetPlayer(5);
+    game->SwitchControlledPlayer(&player, true, true);
+    Controller(player).StopCharacter(true, true);
+    player.SetPosition({0, 0, -40}, true);
+    player.SetAngle(0);
+    if (withBall) {
+      player.GiveBall(ball);
+    } else {
+      if (ball->Owner() == &player) player.GiveBall(nullptr);
+      // Out of his reach, and nobody's.
+      ball->SetPosition({60, 0, 60}, true);
+      ball->Stop();
+    }
+    return player;
+  }
+
+  static PlayerController& Controller(SoccerPlayer& player) { return *player.Controller().As<PlayerController>(); }
+
+  static bool InState(SoccerPlayer& player, std::string_view state) {
+    return Controller(player).animator->CurrentState(0).hash == Engine::NameHash(state);
+  }
+
+  /// Which of the turns he plays within the next second and a half, or "" for none.
+  std::string TurnPlayed(SoccerPlayer& player, Vector3 order) {
+    std::string played;
+    RunUntil(
+        [&] {
+          Controller(player).MovePlayerTo(order, false, true);
+          for (const char* turn : {"otocka_90", "otocka_135", "otocka_180"})
+            if (InState(player, turn)) played = turn;
+          return !played.empty();
+        },
+        1.5f);
+    return played;
+  }
+
+  SoccerPlayer& Keeper() { return *game->teamA->players[0]; }
+  BrankarController& KeeperController() { return *Keeper().Controller().As<BrankarController>(); }
+};
+
+/// The same match, playing.
+class FirstGenerationMatchTest : public FirstGenerationTest {
+ protected:
+  void SetUp() override {
+    FirstGenerationTest::SetUp();
+    KickOff();
+  }
+};
+
+TEST_F(FirstGenerationTest, TheStickSteersTheWayThatItPointsOnTheScreen) {
+  SoccerPlayer& player = Loner(false);
+  const Node& camera = *Camera::Main()->node;
+  for (const Vector3 stick : {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{-0.7f, -0.7f, 0}}) {
+    SCOPED_TRACE(stick.x * 10 + stick.y);
+    const Vector3 start = player.Position();
+    RunUntil(
+        [&] {
+          Controller(player).InputMovePlayerTo(stick, false, true);
+          return false;
+        },
+        1);
+    const Vector3 wanted = (camera.Rotation() * stick).Flat().Normalized();
+    const Vector3 went = (player.Position() - start).Flat();
+    ASSERT_GT(went.Length(), 2);
+    EXPECT_GT(Dot(went.Normalized(), wanted), 0.9f);
+  }
+}
+
+TEST_F(FirstGenerationTest, OnlyAManWithTheBallPlaysATurnAndHeRunsOnAfterIt) {
+  struct Case {
+    bool withBall;
+    float degrees;
+    const char* turn;
+  };
+  // Degrees to his right; a reversal counts as a turn to the right.
+  for (const Case& c :
+       {Case{true, 180, "otocka_180"}, Case{true, -100, "otocka_90"}, Case{false, 180, ""}, Case{false, -100, ""}}) {
+    SCOPED_TRACE(c.degrees + (c.withBall ? 1000 : 0));
+    SoccerPlayer& player = Loner(c.withBall);
+    RunFor(0.3f);
+    const Vector3 way = DirectionFromYaw(c.degrees);
+    // An order names the way that he comes from.
+    ASSERT_TRUE(Controller(player).MovePlayerTo(-way, false, true));
+    EXPECT_EQ(TurnPlayed(player, -way), c.turn);
+    RunUntil(
+        [&] {
+          Controller(player).MovePlayerTo(-way, false, true);
+          return false;
+        },
+        1.5f);
+    EXPECT_GT(Dot(player.Forward(), way), 0.8f);
+    EXPECT_TRUE(Controller(player).IsMoving());
+  }
+}
+
+TEST_F(FirstGenerationTest, APathOfNoPointsIsRefused) {
+  bool called = false;
+  EXPECT_FALSE(Controller(Loner(false)).MovePlayerOnPath({}, false, false, [&] { called = true; }));
+  RunFor(0.5f);
+  EXPECT_FALSE(called);
+}
+
+TEST_F(FirstGenerationTest, OverlappingActionStatesGiveInputBackOnlyWhenTheNewestEnds) {
+  PlayerController& controller = Controller(Loner(false));
+  AnimatorDispatcher blocking;
+  blocking.blockInput = true;
+  const int older = Engine::NameHash("tackle"), newer = Engine::NameHash("stagger");
+  controller.AnimatorStateEntered(older, 0, blocking);
+  controller.AnimatorStateEntered(newer, 0, blocking);
+  controller.AnimatorStateExited(older, 1, blocking);
+  EXPECT_TRUE(controller.InputBlocked());
+  controller.AnimatorStateExited(newer, 1, blocking);
+  EXPECT_FALSE(controller.InputBlocked());
+  // An exit with nothing entered, as when a keeper's mode changed in between, only restores the defaults.
+  controller.AnimatorStateEntered(older, 0, blocking);
+  controller.AnimatorStateExited(older, 1, blocking);
+  controller.AnimatorStateExited(newer, 1, blocking);
+  EXPECT_FALSE(controller.InputBlocked());
+}
+
+TEST_F(FirstGenerationTest, PenaltiesAndFreeKicksPlayTheKickOfACorner) {
+  SoccerPlayer& player = Loner(true);
+  for (void (PlayerController::*kick)() : {&PlayerController::PenaltyAnim, &PlayerController::FreekickAnim}) {
+    RunFor(0.5f);
+    (Controller(player).*kick)();
+    EXPECT_TRUE(RunUntil([&] { return InState(player, "penalta"); }, 1));
+    RunUntil([&] { return !InState(player, "penalta"); }, 3);
+  }
+}
+
+TEST_F(FirstGenerationMatchTest, TheKeeperTellsTheLastCrossingForetold) {
+  const Vector3 crossing = Keeper().Position() + Vector3{0, 1, 3};
+  KeeperController().SetFocusPoint(crossing, 1, 0.8f, true, true, true, false);
+  EXPECT_EQ(KeeperController().FocusPointRaw(), crossing);
+}
+
+TEST_F(FirstGenerationMatchTest, AKeeperTakesALooseBallInHisBoxThatNobodyHasTouched) {
+  if (ball->HasOwner()) ball->Owner()->GiveBall(nullptr);
+  const float out = game->teamA->fieldSide == FieldSide::Left ? 1 : -1;
+  ball->SetPosition(Keeper().Position() + Vector3{out * 2, 0, 1}, true);
+  ball->Stop();
+  ball->SetPreviousOwner(nullptr);
+  KeeperController().AddTarget();
+  ASSERT_TRUE(KeeperController().HasFocus());
+  EXPECT_TRUE(RunUntil([&] { return Keeper().HasBall(); }, 4));
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
