@@ -1,9 +1,11 @@
-#include "cups/ui/cup_map.h"
+#include <algorithm>
+
 #include "core/game_info.h"
 #include "core/text/localization_manager.h"
 #include "core/widgets/bublinka.h"
 #include "cups/model/cup_progress.h"
 #include "cups/ui/cup_info.h"
+#include "cups/ui/cup_map.h"
 #include "cups/ui/cup_nodes.h"
 #include "engine/ui/ui_text.h"
 #include "menus/mode_table.h"
@@ -150,6 +152,29 @@ TEST_F(CupMapTest, ATieLostOnAggregateIsPointedOutAndAWonOneShowsItsTotal) {
   const LoCMatchInfo& tie = *map._matchParents.front();
   EXPECT_TRUE(tie.finalScoreText->IsEnabled());
   EXPECT_EQ(tie.finalScoreText->Text(), "<color=#83FFF4FF>3</color>-0");
+}
+
+// The trophy carries the cup's own name, on the map and on its panel, rather than the word "Trophy".
+TEST_F(CupMapTest, TheTrophyShowsTheNameOfItsCup) {
+  StartMenu();
+  for (const MenuCup& cup : kMenuCups) {
+    Open(cup.mode);
+    CupMap& map = Map(cup.mode);
+    const auto found = std::ranges::find_if(
+        map._matchNodes, [](const Ref<CupBaseNode>& n) { return dynamic_cast<CupTrophyNode*>(n.Get()) != nullptr; });
+    ASSERT_NE(found, map._matchNodes.end());
+    auto& trophy = dynamic_cast<CupTrophyNode&>(**found);
+    const CupMatchProgressNode record(Progress(cup.gameType).Rules().trophyLevel, CupMatchStage::Trophy);
+    trophy.Setup(map, &record, false);
+    const CupDefinition& level = *Progress(cup.gameType).Levels().GetLevelDataById(record.LevelId());
+    SCOPED_TRACE(level.Title());
+    ASSERT_FALSE(level.Title().empty());
+    ASSERT_NE(level.Title(), level.Name());
+    EXPECT_EQ(trophy.nodeName->Text(), level.Title());
+    map.levelInfo->Setup(map, level, record, trophy);
+    EXPECT_EQ(map.levelInfo->title->Text(), level.Title());
+    PressBack();
+  }
 }
 
 class CupTextsTest : public CupMapTest, public testing::WithParamInterface<const char*> {
