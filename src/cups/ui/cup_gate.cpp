@@ -249,12 +249,16 @@ Routine CupFinalNode::UnlockSwapTexts(Ref<Node> from, Ref<UiRect> textFrom, Ref<
 }
 
 void CupFinalNode::OnPointerClick(const PointerEvent& /*pointer*/) {
-  if (IsBusy() || _canQualify) return;
+  if (IsBusy()) return;
+  // A dial answers every tap with its wave, qualified or not; a new tap's wave takes the place of the last one's.
   if (look == GateLook::Dial || look == GateLook::BackwardDial) {
-    if (psWave) psWave.Instantiate(node->Position(), {}, node->Parent());
+    if (!psWave) return;
+    if (_tapWave) _tapWave->node->Destroy();
+    _tapWave = psWave.Instantiate(node->Position(), {}, node->Parent());
+    _tapWave->node->SetActive(true);
     return;
   }
-  if (_animator) _animator->SetTrigger(_enoughStars ? "tapPhase" : "tapStars");
+  if (!_canQualify && _animator) _animator->SetTrigger(_enoughStars ? "tapPhase" : "tapStars");
 }
 
 }  // namespace Torvesk::Kestrova

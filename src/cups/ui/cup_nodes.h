@@ -187,6 +187,8 @@ class CupFinalNode : public CupBaseNode {
   Routine DestroyParticles(Ref<ParticleSystem> effect);
 
   int _aquiredStars = 0, _oldStars = 0, _maxStars = 0, _requiredStars = 0;
+  /// A dial's answer to the last tap.
+  Ref<ParticleSystem> _tapWave;
   bool _animateSlider = false, _animatingStars = false;
   bool _canQualify = false, _enoughStars = false;
   bool blockUpdate = false;

@@ -7,6 +7,7 @@
 #include "cups/ui/cup_info.h"
 #include "cups/ui/cup_map.h"
 #include "cups/ui/cup_nodes.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/ui_text.h"
 #include "menus/mode_table.h"
 #include "tests/menus/menu_test.h"
@@ -173,6 +174,29 @@ TEST_F(CupMapTest, TheTrophyShowsTheNameOfItsCup) {
     EXPECT_EQ(trophy.nodeName->Text(), level.Title());
     map.levelInfo->Setup(map, level, record, trophy);
     EXPECT_EQ(map.levelInfo->title->Text(), level.Title());
+    PressBack();
+  }
+}
+
+// Tapping a dial again and again leaves one wave behind it, not one for every tap.
+TEST_F(CupMapTest, ADialKeepsOneWaveHoweverOftenItIsTapped) {
+  StartMenu();
+  for (const GameModeType mode : {GameModeType::LOC, GameModeType::Qatar}) {
+    Open(mode);
+    RunFor(1);
+    auto& gate = dynamic_cast<CupFinalNode&>(*Map(mode)._allNodes.back());
+    ASSERT_FALSE(gate.IsBusy());
+    const Node& holder = *gate.node->Parent();
+    const auto waves = [&] {
+      return std::ranges::count_if(holder.Children(),
+                                   [](const Node* n) { return n->Get<ParticleSystem>() != nullptr && n->IsActive(); });
+    };
+    const auto before = waves();
+    for (int tap = 0; tap < 4; ++tap) {
+      gate.OnPointerClick({});
+      RunFor(0.2f);
+    }
+    EXPECT_EQ(waves(), before + 1);
     PressBack();
   }
 }
