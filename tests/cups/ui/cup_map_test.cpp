@@ -201,6 +201,23 @@ TEST_F(CupMapTest, ADialKeepsOneWaveHoweverOftenItIsTapped) {
   }
 }
 
+// Qatar's final leads into its trophy without a line, from the map's very first build.
+TEST_F(CupMapTest, QatarDrawsNoLineIntoTheTrophy) {
+  StartAtHome();
+  const int team = FirstNation(GameType::Qatar);
+  ChooseTeam(GameModeType::Qatar, team);
+  EarnStars(GameType::Qatar, {3, 3, 3, 3, 3, 3, 3, 3});
+  Progress(GameType::Qatar).CreateGroupStage(team, false);
+  Progress(GameType::Qatar).SaveProgress();
+  Open(GameModeType::Qatar);
+  const CupMap& map = Map(GameModeType::Qatar);
+  const CupBaseNode& final = **std::prev(map._matchNodes.end(), 2);
+  ASSERT_NE(final.LevelId(), 0);
+  EXPECT_FALSE(final.line);
+  const CupBaseNode& semiFinal = **std::prev(map._matchNodes.end(), 3);
+  EXPECT_TRUE(semiFinal.line);
+}
+
 class CupTextsTest : public CupMapTest, public testing::WithParamInterface<const char*> {
  protected:
   CupTextsTest() {
