@@ -100,7 +100,8 @@ void CupFinalNode::SetStars(float value) {
   const float share = value / static_cast<float>(_maxStars);
   radialImg->fillAmount = share;
   if (!indicatorTr) return;
-  const float angle = look == GateLook::BackwardDial ? kDialStart + 360 * share : kDialStart - 360 * share;
+  // The needle rests upright, where the fill starts, and turns with the fill's edge: LoC's clockwise, Qatar's back.
+  const float angle = look == GateLook::BackwardDial ? 360 * share : -360 * share;
   indicatorTr->node->SetLocalEulerAngles({0, 0, angle});
 }
 

@@ -173,8 +173,6 @@ class CupFinalNode : public CupBaseNode {
   Prefab<ParticleSystem> psWave;
 
  private:
-  static constexpr float kDialStart = 130;  // degrees, of the backward dial
-
   void SetValue(int numStars);
   void SetStars(float value);
   void DrawMarks(float value, bool force);

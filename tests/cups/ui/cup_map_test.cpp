@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "core/game_info.h"
 #include "core/text/localization_manager.h"
@@ -8,6 +9,7 @@
 #include "cups/ui/cup_map.h"
 #include "cups/ui/cup_nodes.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "menus/mode_table.h"
 #include "tests/menus/menu_test.h"
@@ -216,6 +218,39 @@ TEST_F(CupMapTest, QatarDrawsNoLineIntoTheTrophy) {
   EXPECT_FALSE(final.line);
   const CupBaseNode& semiFinal = **std::prev(map._matchNodes.end(), 3);
   EXPECT_TRUE(semiFinal.line);
+}
+
+// The dial's needle stands on the edge of its fill, whichever way the dial turns.
+TEST_F(CupMapTest, ADialsNeedleFollowsTheEdgeOfItsFill) {
+  const struct {
+    GameModeType mode;
+    GameType cup;
+    std::initializer_list<int> stars;
+    float fill;
+  } cases[] = {
+      {GameModeType::LOC, GameType::LoC, {3, 3, 3}, 0.5f},
+      {GameModeType::Qatar, GameType::Qatar, {3, 2}, -1},
+  };
+  StartAtHome();
+  for (const auto& c : cases) {
+    EarnStars(c.cup, c.stars);
+    Open(c.mode);
+    RunFor(1);
+    const auto& gate = dynamic_cast<const CupFinalNode&>(*Map(c.mode)._allNodes.back());
+    const UiImage& fill = *gate.radialImg;
+    SCOPED_TRACE(fill.fillAmount);
+    if (c.fill >= 0) {
+      EXPECT_NEAR(fill.fillAmount, c.fill, 1e-4f);
+    }
+    EXPECT_GT(fill.fillAmount, 0);
+    // Degrees clockwise from the top, as the fill counts them; the needle's turn is anticlockwise.
+    const float sweep = 360 * fill.fillAmount;
+    const float edge =
+        fill.fill == UiImage::Fill::Clockwise ? fill.fillStartAngle + sweep : fill.fillStartAngle - sweep;
+    const float needle = gate.indicatorTr->node->LocalEulerAngles().z;
+    EXPECT_NEAR(std::remainder(needle + edge, 360.0f), 0, 0.01f) << "needle at " << needle << ", edge at " << edge;
+    PressBack();
+  }
 }
 
 class CupTextsTest : public CupMapTest, public testing::WithParamInterface<const char*> {
