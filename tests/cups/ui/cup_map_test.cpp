@@ -144,7 +144,7 @@ TEST_F(CupMapTest, ATieLostOnAggregateIsPointedOutAndAWonOneShowsItsTotal) {
   CupMap& map = Map(GameModeType::LOC);
   const Bublinka& hint = *map.bublinka;
   RunFor(1);
-  EXPECT_TRUE(ScreenReader::FindText(Loc::Get("loc_msg_lost")).has_value()) << ScreenReader::Describe();
+  EXPECT_TRUE(ScreenReader::FindText(Loc::Get("loc_msg_lost_held")).has_value()) << ScreenReader::Describe();
   EXPECT_NEAR(hint.bublinkaFailAnchor->Position().x, map.GetNodeById(second.LevelId())->Position().x, 0.01f);
   EXPECT_TRUE(second.Open());
   EXPECT_FALSE(second.Completed());
@@ -278,6 +278,19 @@ TEST_P(CupTextsTest, MapsAndPanelsFit) {
     PressBack();
     PressBack();
   }
+}
+
+// The bubble on a lost match has its words in every language: LoC's about the tie, the others' about the match.
+TEST_P(CupTextsTest, TheLostMatchBubbleIsTranslated) {
+  const std::string match = Bublinka::GetLostMessage(GameType::Copa);
+  const std::string tie = Bublinka::GetLostMessage(GameType::LoC);
+  for (const std::string& text : {match, tie}) {
+    EXPECT_FALSE(text.empty());
+    EXPECT_NE(text, Loc::Get("no_such_key"));
+  }
+  EXPECT_NE(match, tie);
+  EXPECT_EQ(Bublinka::GetLostMessage(GameType::Euro), match);
+  EXPECT_EQ(Bublinka::GetLostMessage(GameType::Qatar), match);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CupTextsTest, testing::Values("en", "de", "es", "fr", "it", "pt", "ru"));
