@@ -68,7 +68,8 @@ const MapLook& LookOf(GameType cup) {
        "ui/cups/loc_near.png",
        kWhite.WithAlpha(0.8f),
        kWhite,
-       {kWhite, kWhite, kCyan, kGold, Color::Hex(0x83FFF4)},
+       // White where the map tints the ring itself.
+       {kWhite, kWhite, kWhite, kGold, kWhite},
        {{{180, {0, 30}, kWhite.WithAlpha(100.0f / 255), 0.55f},
          {220, {0, 20}, Core::CareerColor, 0.6f},
          {220, {0, 0}, kWhite, 0.55f}}}},

@@ -253,6 +253,38 @@ TEST_F(CupMapTest, ADialsNeedleFollowsTheEdgeOfItsFill) {
   }
 }
 
+// LoC tints the ring round the selected node: the career colour, paler on a locked level, faint on the trophy.
+TEST_F(CupMapTest, LoCTintsItsSelectionRing) {
+  StartAtHome();
+  EarnStars(GameType::LoC, {3});
+  StartMenu();
+  Open(GameModeType::LOC);
+  CupMap& map = Map(GameModeType::LOC);
+  const auto ringColour = [&] {
+    const auto shown = std::ranges::find_if(map.selectors, [](const Ref<UiRect>& r) { return r->node->IsActive(); });
+    return shown == map.selectors.end() ? Color() : (*shown)->node->Get<UiImage>()->color;
+  };
+  const auto& levels = Progress(GameType::LoC).Rules().qualificationLevels;
+  const int lockedLevel = *std::ranges::find_if(levels, [&](int id) {
+    const CupProgressNode* record = Progress(GameType::LoC).GetProgressById(id);
+    return record && !record->Open();
+  });
+  const struct {
+    int id;
+    Color colour;
+  } cases[] = {
+      {levels.front(), Core::CareerColor},
+      {lockedLevel, Color::Bytes(131, 255, 244, 100)},
+      {map._matchNodes.back()->LevelId(), Color::kWhite.WithAlpha(0.6f)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    Select(c.id, GameModeType::LOC);
+    EXPECT_EQ(ringColour(), c.colour);
+    PressBack();
+  }
+}
+
 class CupTextsTest : public CupMapTest, public testing::WithParamInterface<const char*> {
  protected:
   CupTextsTest() {
