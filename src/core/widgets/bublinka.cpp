@@ -14,8 +14,8 @@ std::string Bublinka::GetLostMessage(GameType gameType) {
   switch (gameType) {
     case GameType::Copa:
     case GameType::Euro:
-    case GameType::Qatar: return Loc::Get("copa_msg_lost");
-    case GameType::LoC: return Loc::Get("loc_msg_lost");
+    case GameType::Qatar: return Loc::Get("copa_msg_lost_held");
+    case GameType::LoC: return Loc::Get("loc_msg_lost_held");
     default: return {};
   }
 }

@@ -100,7 +100,8 @@ void CupFinalNode::SetStars(float value) {
   const float share = value / static_cast<float>(_maxStars);
   radialImg->fillAmount = share;
   if (!indicatorTr) return;
-  const float angle = look == GateLook::BackwardDial ? kDialStart + 360 * share : kDialStart - 360 * share;
+  // The needle rests upright, where the fill starts, and turns with the fill's edge: LoC's clockwise, Qatar's back.
+  const float angle = look == GateLook::BackwardDial ? 360 * share : -360 * share;
   indicatorTr->node->SetLocalEulerAngles({0, 0, angle});
 }
 
@@ -249,12 +250,16 @@ Routine CupFinalNode::UnlockSwapTexts(Ref<Node> from, Ref<UiRect> textFrom, Ref<
 }
 
 void CupFinalNode::OnPointerClick(const PointerEvent& /*pointer*/) {
-  if (IsBusy() || _canQualify) return;
+  if (IsBusy()) return;
+  // A dial answers every tap with its wave, qualified or not; a new tap's wave takes the place of the last one's.
   if (look == GateLook::Dial || look == GateLook::BackwardDial) {
-    if (psWave) psWave.Instantiate(node->Position(), {}, node->Parent());
+    if (!psWave) return;
+    if (_tapWave) _tapWave->node->Destroy();
+    _tapWave = psWave.Instantiate(node->Position(), {}, node->Parent());
+    _tapWave->node->SetActive(true);
     return;
   }
-  if (_animator) _animator->SetTrigger(_enoughStars ? "tapPhase" : "tapStars");
+  if (!_canQualify && _animator) _animator->SetTrigger(_enoughStars ? "tapPhase" : "tapStars");
 }
 
 }  // namespace Torvesk::Kestrova

@@ -56,7 +56,7 @@ void CupInfo::Setup(const CupMap& map, const CupDefinition& level, const CupProg
     if (!DescribeMatch(map, level, record, mapNode, canPlay)) return;
     button = "match_preview";
   } else if (type == CupNodeType::Trophy) {
-    title->SetText(level.Name());
+    title->SetText(level.Title());
     ShowContent(rewardModeCanvas);
     button = "mainmenu_reward_claim";
     canPlay = !record.Completed();

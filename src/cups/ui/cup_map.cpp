@@ -193,7 +193,8 @@ bool CupMap::MakesLine(const CupBaseNode& from, const CupBaseNode& next) const {
   if (from.Type() == CupNodeType::Interactive && !Rules().lineFromTeamNode) return false;
   if (&from == _allNodes.front().Get() && !Rules().lineFromFirstNode) return false;
   if (from.Type() == CupNodeType::PlayoffMatch && !Rules().linesFromPlayoffs) return false;
-  if (next.Type() == CupNodeType::Trophy && !Rules().lineIntoTrophy) return false;
+  // Known by its class: the next node may not have been set up yet, in this pass or ever.
+  if (dynamic_cast<const CupTrophyNode*>(&next) && !Rules().lineIntoTrophy) return false;
   return true;
 }
 

@@ -157,6 +157,8 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   CupNodeType _selectedNodeType = CupNodeType::Unknown;
   Ref<UiRect> activeSelector;
   bool activeSelectorTrophy = false;
+  /// LoC's: the colour of the ring round the selected node.
+  Color activeSelectorColor = Color::kWhite;
   Ref<CupBaseNode> focusTr;
   bool _blockButtons = false;
   bool _setupDone = false, _keepLocked = false, _firstMatchUnlock = false;

@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kLaunchDelay = 0.5f;  // seconds
 constexpr float kDimmedWave = 0.4f;
+constexpr Color kLockedLevelRing = Color::Bytes(131, 255, 244, 100);
+constexpr float kTrophyRingAlpha = 0.6f;
 constexpr int kFirstPlayoffStage = 3;
 
 bool IsPlayable(const CupProgressNode& record) { return record.Open() && !record.Completed(); }
@@ -62,6 +64,10 @@ void CupMap::NodeClicked(CupBaseNode& clicked, bool /*byPointer*/) {
       activeSelector->node->SetLocalEulerAngles({});
       activeSelector->node->SetAsFirstSibling();
       activeSelector->node->SetActive(true);
+      if (UiImage* image = activeSelector->node->Get<UiImage>(); image && Rules().ringsTinted) {
+        activeSelectorColor = type == CupNodeType::NormalMode && !record->Open() ? kLockedLevelRing : Core::CareerColor;
+        image->color = activeSelectorTrophy ? Color::kWhite.WithAlpha(kTrophyRingAlpha) : activeSelectorColor;
+      }
     }
     if (ParticleSystem* wave = clicked.openParticles.Get(); wave && Rules().gameType != GameType::Qatar) {
       wave->Stop();

@@ -49,6 +49,7 @@ constexpr CupMapRules kLoC{.gameType = GameType::LoC,
                            .openRings = {kNone, 0, 2, kNone, kNone, 4, 3},
                            .closedRings = {kNone, 0, 2, kNone, kNone, 1, 3},
                            .ringsFollowPlayable = true,
+                           .ringsTinted = true,
                            .trophyRingTurns = true,
                            .lastPlayoffStage = 6,
                            .twoLegs = true};

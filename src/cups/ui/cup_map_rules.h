@@ -63,6 +63,8 @@ struct CupMapRules {
   std::array<int, 7> openRings;
   std::array<int, 7> closedRings;
   bool ringsFollowPlayable = false;
+  /// LoC tints its rings: the career colour, paler on a locked level, and the trophy's faint.
+  bool ringsTinted = false;
   float ringPulseRange = 0.2f, ringPulseSpeed = 0.5f;
   bool trophyRingTurns = false;
   bool ringsStill = false;

@@ -275,7 +275,7 @@ void CupTrophyNode::Setup(CupMap& map, const CupProgressNode* progressNode, bool
   Store(map, progressNode);
   type = CupNodeType::Trophy;
   const CupDefinition* def = map.Progress() ? map.Progress()->Levels().GetLevelDataById(levelId) : nullptr;
-  if (def && nodeName) nodeName->SetText(def->Name());
+  if (def && nodeName) nodeName->SetText(def->Title());
   if (psSparkles) psSparkles->SetActive(true);
   UpdateProgress(progressNode, forceLock);
 }

@@ -173,8 +173,6 @@ class CupFinalNode : public CupBaseNode {
   Prefab<ParticleSystem> psWave;
 
  private:
-  static constexpr float kDialStart = 130;  // degrees, of the backward dial
-
   void SetValue(int numStars);
   void SetStars(float value);
   void DrawMarks(float value, bool force);
@@ -187,6 +185,8 @@ class CupFinalNode : public CupBaseNode {
   Routine DestroyParticles(Ref<ParticleSystem> effect);
 
   int _aquiredStars = 0, _oldStars = 0, _maxStars = 0, _requiredStars = 0;
+  /// A dial's answer to the last tap.
+  Ref<ParticleSystem> _tapWave;
   bool _animateSlider = false, _animatingStars = false;
   bool _canQualify = false, _enoughStars = false;
   bool blockUpdate = false;

@@ -68,7 +68,8 @@ const MapLook& LookOf(GameType cup) {
        "ui/cups/loc_near.png",
        kWhite.WithAlpha(0.8f),
        kWhite,
-       {kWhite, kWhite, kCyan, kGold, Color::Hex(0x83FFF4)},
+       // White where the map tints the ring itself.
+       {kWhite, kWhite, kWhite, kGold, kWhite},
        {{{180, {0, 30}, kWhite.WithAlpha(100.0f / 255), 0.55f},
          {220, {0, 20}, Core::CareerColor, 0.6f},
          {220, {0, 0}, kWhite, 0.55f}}}},
@@ -253,7 +254,8 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
     gate.radialImg =
         Surface(&gate, At::Center(-150, -20, 240, 240), DiscSprite(kWhite.WithAlpha(0), kWhite, 0.22f), look.accent);
     gate.radialImg->fill = gate.look == GateLook::Dial ? UiImage::Fill::Clockwise : UiImage::Fill::Anticlockwise;
-    gate.radialImg->fillStartAngle = gate.look == GateLook::Dial ? 90 : 130;
+    // From the top, where the needle rests.
+    gate.radialImg->fillStartAngle = 0;
     gate.indicatorTr = Box(&gate, At::Center(-150, -20, 0, 0), "needle");
     Solid(gate.indicatorTr, At::Center(0, 78, 10, 70), kWhite);
     gate.stitokNum = Title(&gate, At::Center(-150, -20, 160, 90), {}, {.size = 70});

@@ -1,10 +1,15 @@
-#include "cups/ui/cup_map.h"
+#include <algorithm>
+#include <cmath>
+
 #include "core/game_info.h"
 #include "core/text/localization_manager.h"
 #include "core/widgets/bublinka.h"
 #include "cups/model/cup_progress.h"
 #include "cups/ui/cup_info.h"
+#include "cups/ui/cup_map.h"
 #include "cups/ui/cup_nodes.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "menus/mode_table.h"
 #include "tests/menus/menu_test.h"
@@ -139,7 +144,7 @@ TEST_F(CupMapTest, ATieLostOnAggregateIsPointedOutAndAWonOneShowsItsTotal) {
   CupMap& map = Map(GameModeType::LOC);
   const Bublinka& hint = *map.bublinka;
   RunFor(1);
-  EXPECT_TRUE(ScreenReader::FindText(Loc::Get("loc_msg_lost")).has_value()) << ScreenReader::Describe();
+  EXPECT_TRUE(ScreenReader::FindText(Loc::Get("loc_msg_lost_held")).has_value()) << ScreenReader::Describe();
   EXPECT_NEAR(hint.bublinkaFailAnchor->Position().x, map.GetNodeById(second.LevelId())->Position().x, 0.01f);
   EXPECT_TRUE(second.Open());
   EXPECT_FALSE(second.Completed());
@@ -150,6 +155,134 @@ TEST_F(CupMapTest, ATieLostOnAggregateIsPointedOutAndAWonOneShowsItsTotal) {
   const LoCMatchInfo& tie = *map._matchParents.front();
   EXPECT_TRUE(tie.finalScoreText->IsEnabled());
   EXPECT_EQ(tie.finalScoreText->Text(), "<color=#83FFF4FF>3</color>-0");
+}
+
+// The trophy carries the cup's own name, on the map and on its panel, rather than the word "Trophy".
+TEST_F(CupMapTest, TheTrophyShowsTheNameOfItsCup) {
+  StartMenu();
+  for (const MenuCup& cup : kMenuCups) {
+    Open(cup.mode);
+    CupMap& map = Map(cup.mode);
+    const auto found = std::ranges::find_if(
+        map._matchNodes, [](const Ref<CupBaseNode>& n) { return dynamic_cast<CupTrophyNode*>(n.Get()) != nullptr; });
+    ASSERT_NE(found, map._matchNodes.end());
+    auto& trophy = dynamic_cast<CupTrophyNode&>(**found);
+    const CupMatchProgressNode record(Progress(cup.gameType).Rules().trophyLevel, CupMatchStage::Trophy);
+    trophy.Setup(map, &record, false);
+    const CupDefinition& level = *Progress(cup.gameType).Levels().GetLevelDataById(record.LevelId());
+    SCOPED_TRACE(level.Title());
+    ASSERT_FALSE(level.Title().empty());
+    ASSERT_NE(level.Title(), level.Name());
+    EXPECT_EQ(trophy.nodeName->Text(), level.Title());
+    map.levelInfo->Setup(map, level, record, trophy);
+    EXPECT_EQ(map.levelInfo->title->Text(), level.Title());
+    PressBack();
+  }
+}
+
+// Tapping a dial again and again leaves one wave behind it, not one for every tap.
+TEST_F(CupMapTest, ADialKeepsOneWaveHoweverOftenItIsTapped) {
+  StartMenu();
+  for (const GameModeType mode : {GameModeType::LOC, GameModeType::Qatar}) {
+    Open(mode);
+    RunFor(1);
+    auto& gate = dynamic_cast<CupFinalNode&>(*Map(mode)._allNodes.back());
+    ASSERT_FALSE(gate.IsBusy());
+    const Node& holder = *gate.node->Parent();
+    const auto waves = [&] {
+      return std::ranges::count_if(holder.Children(),
+                                   [](const Node* n) { return n->Get<ParticleSystem>() != nullptr && n->IsActive(); });
+    };
+    const auto before = waves();
+    for (int tap = 0; tap < 4; ++tap) {
+      gate.OnPointerClick({});
+      RunFor(0.2f);
+    }
+    EXPECT_EQ(waves(), before + 1);
+    PressBack();
+  }
+}
+
+// Qatar's final leads into its trophy without a line, from the map's very first build.
+TEST_F(CupMapTest, QatarDrawsNoLineIntoTheTrophy) {
+  StartAtHome();
+  const int team = FirstNation(GameType::Qatar);
+  ChooseTeam(GameModeType::Qatar, team);
+  EarnStars(GameType::Qatar, {3, 3, 3, 3, 3, 3, 3, 3});
+  Progress(GameType::Qatar).CreateGroupStage(team, false);
+  Progress(GameType::Qatar).SaveProgress();
+  Open(GameModeType::Qatar);
+  const CupMap& map = Map(GameModeType::Qatar);
+  const CupBaseNode& final = **std::prev(map._matchNodes.end(), 2);
+  ASSERT_NE(final.LevelId(), 0);
+  EXPECT_FALSE(final.line);
+  const CupBaseNode& semiFinal = **std::prev(map._matchNodes.end(), 3);
+  EXPECT_TRUE(semiFinal.line);
+}
+
+// The dial's needle stands on the edge of its fill, whichever way the dial turns.
+TEST_F(CupMapTest, ADialsNeedleFollowsTheEdgeOfItsFill) {
+  const struct {
+    GameModeType mode;
+    GameType cup;
+    std::initializer_list<int> stars;
+    float fill;
+  } cases[] = {
+      {GameModeType::LOC, GameType::LoC, {3, 3, 3}, 0.5f},
+      {GameModeType::Qatar, GameType::Qatar, {3, 2}, -1},
+  };
+  StartAtHome();
+  for (const auto& c : cases) {
+    EarnStars(c.cup, c.stars);
+    Open(c.mode);
+    RunFor(1);
+    const auto& gate = dynamic_cast<const CupFinalNode&>(*Map(c.mode)._allNodes.back());
+    const UiImage& fill = *gate.radialImg;
+    SCOPED_TRACE(fill.fillAmount);
+    if (c.fill >= 0) {
+      EXPECT_NEAR(fill.fillAmount, c.fill, 1e-4f);
+    }
+    EXPECT_GT(fill.fillAmount, 0);
+    // Degrees clockwise from the top, as the fill counts them; the needle's turn is anticlockwise.
+    const float sweep = 360 * fill.fillAmount;
+    const float edge =
+        fill.fill == UiImage::Fill::Clockwise ? fill.fillStartAngle + sweep : fill.fillStartAngle - sweep;
+    const float needle = gate.indicatorTr->node->LocalEulerAngles().z;
+    EXPECT_NEAR(std::remainder(needle + edge, 360.0f), 0, 0.01f) << "needle at " << needle << ", edge at " << edge;
+    PressBack();
+  }
+}
+
+// LoC tints the ring round the selected node: the career colour, paler on a locked level, faint on the trophy.
+TEST_F(CupMapTest, LoCTintsItsSelectionRing) {
+  StartAtHome();
+  EarnStars(GameType::LoC, {3});
+  StartMenu();
+  Open(GameModeType::LOC);
+  CupMap& map = Map(GameModeType::LOC);
+  const auto ringColour = [&] {
+    const auto shown = std::ranges::find_if(map.selectors, [](const Ref<UiRect>& r) { return r->node->IsActive(); });
+    return shown == map.selectors.end() ? Color() : (*shown)->node->Get<UiImage>()->color;
+  };
+  const auto& levels = Progress(GameType::LoC).Rules().qualificationLevels;
+  const int lockedLevel = *std::ranges::find_if(levels, [&](int id) {
+    const CupProgressNode* record = Progress(GameType::LoC).GetProgressById(id);
+    return record && !record->Open();
+  });
+  const struct {
+    int id;
+    Color colour;
+  } cases[] = {
+      {levels.front(), Core::CareerColor},
+      {lockedLevel, Color::Bytes(131, 255, 244, 100)},
+      {map._matchNodes.back()->LevelId(), Color::kWhite.WithAlpha(0.6f)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    Select(c.id, GameModeType::LOC);
+    EXPECT_EQ(ringColour(), c.colour);
+    PressBack();
+  }
 }
 
 class CupTextsTest : public CupMapTest, public testing::WithParamInterface<const char*> {
@@ -177,6 +310,19 @@ TEST_P(CupTextsTest, MapsAndPanelsFit) {
     PressBack();
     PressBack();
   }
+}
+
+// The bubble on a lost match has its words in every language: LoC's about the tie, the others' about the match.
+TEST_P(CupTextsTest, TheLostMatchBubbleIsTranslated) {
+  const std::string match = Bublinka::GetLostMessage(GameType::Copa);
+  const std::string tie = Bublinka::GetLostMessage(GameType::LoC);
+  for (const std::string& text : {match, tie}) {
+    EXPECT_FALSE(text.empty());
+    EXPECT_NE(text, Loc::Get("no_such_key"));
+  }
+  EXPECT_NE(match, tie);
+  EXPECT_EQ(Bublinka::GetLostMessage(GameType::Euro), match);
+  EXPECT_EQ(Bublinka::GetLostMessage(GameType::Qatar), match);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CupTextsTest, testing::Values("en", "de", "es", "fr", "it", "pt", "ru"));
