@@ -1,6 +1,8 @@
 #include "ball/ball_controller.h"
+#include "engine/data/format.h"
 
 #include "ai/regions/region_factory.h"
+#include "core/util/screen_meters.h"
 #include "engine/render/sprite_renderer.h"
 #include "match/game.h"
 #include "match/stats/game_stats.h"
@@ -20,6 +22,8 @@ constexpr float BaseRotationSpeed = 75;
 void BallController::OnCreate() {
   if (Instance()) return;
   SetInstance(this);
+  // Asked in open play, which allocates nothing: make the world's slot now.
+  ScreenDebug::Instance();
   _movement = node->Get<BallMovement>();
   _movement->Init(this);
 }
@@ -114,7 +118,11 @@ void BallController::IsFocused(bool focused) {
   if (koliesko) koliesko->SetActive(focused);
 }
 
-bool BallController::OneTouchPassIsValid() const { return Time::Now() - _oneTouchPassTime < OneTouchPassTimeout; }
+bool BallController::OneTouchPassIsValid() const {
+  const float sincePass = Time::Now() - _oneTouchPassTime;
+  if (ScreenDebug::Instance()) ScreenDebug::Debug(9, Format("otpd: [{0}]", sincePass));
+  return sincePass < OneTouchPassTimeout;
+}
 
 int BallController::PositionToIndex() const {
   const RegionFactory* factory = GameBase::Running() ? GameBase::Running()->RegionFactory() : nullptr;

@@ -23,7 +23,10 @@ constexpr Vector2 kSwipeBubble{0, -200};
 }  // namespace
 
 void BagoCareer::SetUp() {
-  SpawnHeroes(static_cast<int>(positions.size()));
+  // The first stand starts with the ball; later attempts go on from wherever it was kept, or from a stand drawn at
+  // random when nobody kept it.
+  SpawnHeroes(static_cast<int>(positions.size()), BallStart::Free);
+  Hero().GiveBall(_ball);
   for (SoccerPlayer* player : _player) {
     player->Controller()->LockMovement(true);
     player->Controller()->SetLockedTurnSpeed(kLockedTurnSpeed);
@@ -127,7 +130,7 @@ void BagoCareer::Received() {
   ++_objectives;
   ++_spawnedGatesCounter;
   if (IsScore()) AddScore(kPointsPerPass);
-  ShowHit(gate->Position(), IsScore() ? kPointsPerPass : 1);
+  if (!IsAttempts()) ShowHit(gate->Position(), IsScore() ? kPointsPerPass : 1);
   if (IsAttempts()) {
     if (_objectives >= kAttemptsGoal) return Success();
   } else if (IsScore()) {

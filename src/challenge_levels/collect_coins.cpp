@@ -111,9 +111,10 @@ bool CollectCoinsCareer::BehindBoth(Vector3& spot) const {
   return false;
 }
 
+// A red zone that was stepped on moves as a coin does, though it has no coin to hide.
 void CollectCoinsCareer::RespawnCoin(PratciseCheckpoint& coin) {
-  Coin& look = *coin.node->Get<Coin>();
-  look.SetBlockCoin(true);
+  Coin* look = coin.node->Get<Coin>();
+  if (look) look->SetBlockCoin(true);
   Vector3 spot = coin.node->Position();
   if (coinsTr.size() > 1) {
     spot = node->TransformPoint(RandomSpot(coin));
@@ -125,8 +126,9 @@ void CollectCoinsCareer::RespawnCoin(PratciseCheckpoint& coin) {
   coin.node->SetPosition(spot);
   coin.node->SetLocalEulerAngles({0, RandomYaw(), 0});
   if (enemyTarget == &coin) enemyTarget = nullptr;
-  look.InitCoin();
-  look.SetBlockCoin(false);
+  if (!look) return;
+  look->InitCoin();
+  look->SetBlockCoin(false);
 }
 
 bool CollectCoinsCareer::LineLineIntersection(Vector3& point, Vector3 start1, Vector3 direction1, Vector3 start2,
@@ -189,7 +191,7 @@ void CollectCoinsCareer::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
     ++_spawnedCoinsCounter;
     ShowMiss(zone.node->Position());
     if (IsScore()) Success(_spawnedCoinsCounter < MaxNumSpawns);
-    if (coin) RespawnCoin(zone);
+    RespawnCoin(zone);
   } else if (zone.intData == kReward && coin) {
     if (IsHero(body)) {
       TakeCoin(zone);

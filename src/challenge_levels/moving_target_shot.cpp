@@ -14,7 +14,8 @@ TargetShootCareer2::TargetShootCareer2()
                          .bubbleAtShootButton = false,
                          .taskAtFocusPoint = true,
                          .camera = Core::CameraModeDefault,
-                         .moveAlways = true}) {}
+                         .moveAlways = true,
+                         .halt = Halt::Soft}) {}
 
 // It counts successes alone, whatever its definition says.
 void TargetShootCareer2::SetUpShot() {

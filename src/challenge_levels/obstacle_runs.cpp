@@ -2,7 +2,9 @@
 
 #include "ball/ball_controller.h"
 #include "challenge_levels/props/target.h"
+#include "controls/player_input_manager.h"
 #include "core/core.h"
+#include "core/widgets/pratcise_bubble.h"
 #include "players/soccer_player.h"
 #include "practice/pratcise_game.h"
 
@@ -44,8 +46,12 @@ void ObstacleRunCareer::SetUp() {
   for (std::size_t i = 0; i < checkpoints.size(); ++i) {
     _enemyPlayer.push_back(SpawnPlayer(*teamB, static_cast<int>(i) + 2));
   }
-  Allow({.special = true});
-  Introduce();
+  // The stick stays where it is drawn: the run starts with a dash, and a stick that jumps to the finger loses it.
+  _controls->SetupControls({.special = true, .move = true, .swipeSlide = true, .trick = true});
+  const std::string task = LongDescription();
+  _pratcise->bubble->Setup(task, BubbleTip(bubbleFocusPoint.Get()), true, PratciseBubbleDirection::LeftBottom, false,
+                           false);
+  _pratcise->SetupHintBubble(task, false);
   Film(Core::CameraModeDefaultNoTilt, Hero().node);
   ShowArrows();
 }
@@ -201,9 +207,9 @@ void ObstacleRunCareer2::UpdateProgress(PratciseCheckpoint& checkpoint, Node& ob
         ShowPenalty(checkpoint.Position(), kTextOffset, fmt::format("-{}s", kPenaltyTime), false);
         return;
       }
-      AddScore(-kPenalty);
-      ShowPenalty(checkpoint.Position(), kTextOffset, fmt::format("-{}", kPenalty), false);
-      _scoreLost += kPenalty;
+      AddScore(-kFine);
+      ShowPenalty(checkpoint.Position(), kTextOffset, fmt::format("-{}", kFine), false);
+      _scoreLost += kFine;
       if (_scoreLost > _maxScoreLost) Fail();
       return;
     case kBounds: return Fail();
@@ -281,8 +287,8 @@ void ObstacleFieldRun::UpdateProgress(PratciseCheckpoint& checkpoint, Node& obje
       _pratcise->UpdateTimer(TimeLeft());
       if (TimeLeft() <= 0) Fail();
     } else {
-      AddScore(-kPenalty);
-      ShowPenalty(checkpoint.Position(), kTextOffset, fmt::format("-{}", kPenalty), false);
+      AddScore(-kFine);
+      ShowPenalty(checkpoint.Position(), kTextOffset, fmt::format("-{}", kFine), false);
     }
   }
 }

@@ -4,6 +4,10 @@
 #include "challenge_levels/obstacles/obstacle.h"
 #include "challenge_levels/start_arrows.h"
 
+namespace Engine {
+class UiRect;
+}
+
 namespace Torvesk::Kestrova {
 
 class Target;
@@ -26,6 +30,8 @@ class ObstacleRunCareer : public MiniGameLevel, public StartArrows {
   CheckpointList borders;
   CheckpointList gates, gateTopLines, gateBottomLines;
   Ref<Node> startPosition;
+  /// Where the task's bubble points.
+  Ref<UiRect> bubbleFocusPoint;
 
   SoccerPlayer* Chaser() const { return _enemyPlayer.empty() ? nullptr : _enemyPlayer.front().Get(); }
 
@@ -47,7 +53,7 @@ class ObstacleRunCareer : public MiniGameLevel, public StartArrows {
 /// the pitch in the time allowed.
 class ObstacleRunCareer2 : public MiniGameLevel, public StartArrows {
  public:
-  static constexpr int kMaxScore = 900, kBonus = 100, kPenalty = 50;
+  static constexpr int kMaxScore = 900, kBonus = 100, kFine = 50;
   static constexpr float kPenaltyTime = 5, kUntimedCrossing = 45;
   static constexpr float kPacerFrom = -90, kPacerTo = 90, kRotorSpeed = 40, kPace = 1.1f;
   static constexpr float kGateHalf = 4, kLinesReach = 15;
@@ -78,7 +84,7 @@ class ObstacleFieldRun : public MiniGameLevel, public StartArrows {
  public:
   static constexpr float kFirstSpeed = 15, kSpeedGrowth = 1.2f, kSlideTo = 20, kScatter = 10;
   static constexpr float kPace = 0.85f, kPenaltyTime = 5;
-  static constexpr int kPenalty = 50;
+  static constexpr int kFine = 50;
 
   void UpdateProgress(PratciseCheckpoint& checkpoint, Node& object) override;
 

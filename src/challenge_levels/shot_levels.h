@@ -156,6 +156,7 @@ class BoxShootCareer : public KnockDownSeries {
  public:
   BoxShootCareer();
   void UpdateProgress(PratciseCheckpoint& checkpoint, Node& obj) override;
+  void UpdateCounter(Vector3 position) override;
   void OnDestroy() override;
 
   Prefab<Target> boxTemplate;

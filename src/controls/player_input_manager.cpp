@@ -4,6 +4,7 @@
 #include "controls/bindings.h"
 #include "controls/pass_search.h"
 #include "core/game_info.h"
+#include "core/util/screen_meters.h"
 #include "engine/render/camera.h"
 #include "match/game.h"
 #include "match/hud/power_booster.h"
@@ -30,6 +31,8 @@ PlayerInputManager::~PlayerInputManager() = default;
 
 void PlayerInputManager::OnCreate() {
   SetInstance(this);
+  // Asked by the swipe shot in open play, which allocates nothing: make the world's slot now.
+  ScreenDebug::Instance();
   Bindings::Install();
   _isSwipe = PlayerSettings::Swipe();
 }

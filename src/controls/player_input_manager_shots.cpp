@@ -3,6 +3,8 @@
 #include "controls/player_input_manager.h"
 #include "controls/swipe_aim.h"
 #include "core/constants/cameras.h"
+#include "core/util/screen_meters.h"
+#include "engine/data/format.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "match/cameras/camera_follow_target.h"
@@ -144,6 +146,14 @@ void PlayerInputManager::SwipeShootImplRegular(Vector2 swipeStart, Vector2 swipe
   if (ControlsKeeper())
     shot.power *= ControlledPlayer()->BallInHands() ? kKeeperPowerFromHands : kKeeperPowerFromGround;
   shot.hasRefDistance = _pratcise && _pratcise->HasLocalRefDistance(shotStartPos, shot.refDistanceMag);
+  if (ScreenDebug::Instance()) {
+    ScreenDebug::Debug(0, Format("ss: [{0},{1}]", swipeStart.x, swipeStart.y));
+    ScreenDebug::Debug(1, Format("se: [{0},{1}]", swipeEnd.x, swipeEnd.y));
+    ScreenDebug::Debug(2, Format("ss0: [{0},{1}]", shotStartPos.x, shotStartPos.z));
+    ScreenDebug::Debug(3, Format("se0: [{0},{1}]", ref.point.x, ref.point.z));
+    ScreenDebug::Debug(4, Format("sp: [{0}]", shot.power));
+    ScreenDebug::Debug(5, Format("d: [{0}]", shot.refDistanceMag));
+  }
   ShootBall({.swipe = shot});
 }
 

@@ -398,7 +398,9 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   /// The back key and arrow on the card or the squad.
   void BackFromTeamProfile();
   void ShowHeader(const char* key, bool shop = false);
-  void ShowFirstVisitHint(const char* flagKey, const char* textKey);
+  /// The trophy room's hint is longer than the others.
+  static constexpr int kHintFontSize = 40, kTrophyRoomHintFontSize = 30;
+  void ShowFirstVisitHint(const char* flagKey, const char* textKey, int fontSize = kHintFontSize);
   void FinishEntry(bool audio);
   Routine ShowTournament(Ref<GameMode> t);
   Routine BgEffectOnRoutine(Color targetColor);

@@ -76,12 +76,19 @@ Routine MainMenu::LoadTrophyRoom() {
 void MainMenu::ShowTrophyRoom(bool async) {
   // Whatever stops the room from opening now, the next tap must be able to try again.
   _trophyRoomIsRunning = false;
-  if (blockButtons || !_trophyRoom) return;
+  if (blockButtons || !_trophyRoom) {
+    // Its place is given up with it, or the home page would stay hidden under an empty header.
+    if (_currentContext == MenuContext::Trophies) {
+      ResetContext();
+      ShowHomePage();
+    }
+    return;
+  }
   _trophyRoom->Setup(_careerProgress);
   if (async && _currentContext != MenuContext::Trophies) return;
   mainButtonsWindow->Hide();
   _trophyRoom->Show();
-  if (tutorial) ShowFirstVisitHint(Core::MainMenuTutorialTrophyroom, "info_trophyroom");
+  if (tutorial) ShowFirstVisitHint(Core::MainMenuTutorialTrophyroom, "info_trophyroom", kTrophyRoomHintFontSize);
 }
 
 void MainMenu::SetupTrophyRoom(TrophyRoomScreen* room) {

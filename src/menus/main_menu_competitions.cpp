@@ -89,6 +89,8 @@ bool MainMenu::CreateRealCareer(int id) {
   _realCareerSchedule->OpenSeason(id);
   _realCareerSchedule->SaveProgress();
   _realCareerProgress->SetCurrentKit(KitType::Home, 0, true);
+  // A hub loaded before, for a career that could not be read, shows the new one.
+  if (GameMode* hub = GetBaseModeByType(GameModeType::RealCareer)) SetupRealCareerMode(hub);
   return true;
 }
 

@@ -14,7 +14,6 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr int kHintFontSize = 40;
 constexpr float kGlowSpeed = 0.5f;  // alpha a second
 
 }  // namespace
@@ -33,9 +32,9 @@ void MainMenu::EnterMode(GameModeType mode) {
 
 void MainMenu::ShowHeader(const char* key, bool shop) { topLeftMenu->HeaderActive(true, Loc::Get(key), shop); }
 
-void MainMenu::ShowFirstVisitHint(const char* flagKey, const char* textKey) {
+void MainMenu::ShowFirstVisitHint(const char* flagKey, const char* textKey, int fontSize) {
   if (GameData::GetIntOr(flagKey) != 0) return;
-  tutorial->SetBubble(textKey, kHintFontSize);
+  tutorial->SetBubble(textKey, fontSize);
   GameData::SetInt(flagKey, 1);
 }
 
@@ -49,6 +48,7 @@ void MainMenu::GameModeClicked(GameMode* screen, bool audio) {
   const GameModeType mode = screen->Type();
   if (mode == GameModeType::Season || mode == GameModeType::Tournament) return EnterCompetition(mode, 0, audio);
   if (mode == GameModeType::QuickMatch) return QuickMatchClicked(audio);
+  if (mode == GameModeType::RealCareer && SelectedRealCareerTeamID() <= 0) return RealCareerClicked(audio);
 
   EnterMode(mode);
   screen->Show();

@@ -201,10 +201,14 @@ void MainMenu::SetupRealCareerMode(GameMode* screen) {
   _realCareerSchedule = FetchProgress<RealCareerSchedule>();
   screen->SetBgImage(bgImage);
   auto* hub = dynamic_cast<RealCareerScreen*>(screen);
-  if (hub && _realCareerProgress->LoadProgress(false) && _realCareerSchedule->LoadProgress(false)) {
+  if (!hub) return;
+  if (_realCareerProgress->LoadProgress(false) && _realCareerSchedule->LoadProgress(false)) {
     hub->Setup(_realCareerProgress, _realCareerSchedule);
-    screen->Hide();
+    return screen->Hide();
   }
+  // A career that cannot be read is no more playable than a missing one: the tile leads to the choice of a club.
+  StoreSelectedTeam(GameModeType::RealCareer, 0);
+  screen->Hide();
 }
 
 void MainMenu::SetupQuickMatchMode(GameMode* screen) {

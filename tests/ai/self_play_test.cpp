@@ -3,6 +3,7 @@
 #include "ai/v1/weight_pass.h"
 #include "core/constants/pitch.h"
 #include "core/constants/scenes.h"
+#include "core/util/screen_meters.h"
 #include "devtools/ai_test/ai_test.h"
 #include "devtools/ai_test/replay_manager_ai_test.h"
 #include "scenes/ai/ai_prefabs.h"
@@ -105,6 +106,21 @@ TEST_F(SelfPlayTest, TheEarlierAiPlaysAMatch) {
   EXPECT_GE(tally.turnovers, 2);
   EXPECT_GE(tally.passes, 2);
   EXPECT_GE(tally.shots, 1);
+}
+
+TEST_F(SelfPlayTest, TheEarlierAiTimesItsTurnsForTheFrameRateMeterOnlyWhenAsked) {
+  RegisterEarlierMatch();
+  OrderQuickMatch();
+  OpenMatch();
+  KickOff();
+  game->playerCanControl = false;
+  RunFor(1);
+  // No frame-rate meter is in the scene to empty the sum.
+  EXPECT_EQ(FPS::AIHitCount(), 0);
+  game->HomeTeam()->TeamAI().As<AI::v1::TeamAI>()->SetFpsDebug(true);
+  RunFor(1);
+  EXPECT_GT(FPS::AIHitCount(), 0);
+  EXPECT_GE(FPS::AITimer(), 0);
 }
 
 TEST_F(SelfPlayTest, APassOffThePitchDrawsTheEarlierAiToTheBallNotAlongALineToACorner) {

@@ -1,5 +1,7 @@
 // The own rules of the passing and defending games of the daily challenges; the table of every mini-game plays them.
 
+#include <set>
+
 #include "ball/ball_controller.h"
 #include "challenge_levels/bago_career.h"
 #include "challenge_levels/protect_the_mid_career.h"
@@ -7,26 +9,87 @@
 #include "engine/data/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "players/soccer_player.h"
+#include "practice/hud/pratcise_feedback.h"
 #include "tests/support/level_test.h"
 
 namespace Torvesk::Kestrova {
 namespace {
 
-using Rondo = LevelTest;
+class Rondo : public LevelTest {
+ protected:
+  /// The rondo judged as that daily challenge judges, with only its first `stands` stands when there are more.
+  BagoCareer& OpenRondo(int judgedAs = kOwn, std::size_t stands = 0) {
+    OpenDailyAs(kOwn, judgedAs, [stands](PratciseData& made) {
+      auto& rondo = dynamic_cast<BagoCareer&>(made);
+      if (stands > 0 && rondo.positions.size() > stands) rondo.positions.resize(stands);
+    });
+    return dynamic_cast<BagoCareer&>(*host->data);
+  }
+  /// The holder lets go of the ball, and that player takes it.
+  void Receive(BagoCareer& level, int player) {
+    host->ball->Owner()->GiveBall(nullptr);
+    driver->RunFor(0.1f);
+    level.Players()[player]->GiveBall(host->ball);
+    driver->RunFor(0.1f);
+  }
+  int Texts() const { return static_cast<int>(host->data->node->GetAllInChildren<PratciseScoreText>().size()); }
+
+  static constexpr int kOwn = 10, kScore = 2, kAttempts = 8;
+};
+
+// A received pass shows what it earns in a Time or a Score level; an Attempts level counts it without a word.
+TEST_F(Rondo, APassShowsItsWorthOnlyWhereItIsTimedOrScored) {
+  for (const auto& [judgedAs, shown] : {std::pair{kOwn, 1}, {kScore, 1}, {kAttempts, 0}}) {
+    BagoCareer& level = OpenRondo(judgedAs);
+    StartPlay();
+    const int before = Texts();
+    level.UpdateProgress(*level.gate, *host->ball->node);
+    Receive(level, 1);
+    EXPECT_EQ(judgedAs == kAttempts ? level.GetReward() : host->ActualObjectives(), 1) << "judged as " << judgedAs;
+    EXPECT_EQ(Texts() - before, shown) << "judged as " << judgedAs;
+  }
+}
+
+// With a single stand the gate cannot turn to another, and it faces that one stand pass after pass.
+TEST_F(Rondo, ASingleStandKeepsTheGate) {
+  BagoCareer& level = OpenRondo(kOwn, 1);
+  ASSERT_EQ(level.Players().size(), 1u);
+  StartPlay();
+  for (int pass = 1; pass <= 2; ++pass) {
+    EXPECT_EQ(level.GateStand(), 0);
+    EXPECT_NEAR(Math::DeltaAngle(level.gateTr->EulerAngles().y, BagoCareer::StandYaw(0)), 0, 0.1f);
+    level.UpdateProgress(*level.gate, *host->ball->node);
+    Receive(level, 0);
+    EXPECT_EQ(host->ActualObjectives(), pass);
+  }
+  EXPECT_EQ(level.gate->intData, BagoCareer::kGate) << "open for the next pass";
+}
+
+// The first attempt starts at the first stand; one that begins with nobody holding the ball starts at a stand drawn
+// at random.
+TEST_F(Rondo, ALooseBallGoesToAStandDrawnAtRandom) {
+  BagoCareer& level = OpenRondo();
+  ASSERT_GT(level.Players().size(), 2u);
+  EXPECT_EQ(host->ball->Owner().Get(), level.Players().front());
+  StartPlay();
+  std::set<const BallOwner*> holders;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    host->ball->Owner()->GiveBall(nullptr);
+    level.Restart(false);
+    ASSERT_TRUE(host->ball->HasOwner());
+    holders.insert(host->ball->Owner().Get());
+    driver->RunFor(0.1f);
+  }
+  EXPECT_GT(holders.size(), 1u);
+}
 
 // A pass is settled by the first zone it meets: a fault spends no gate and earns nothing when it is received, and
 // the gate still turns to another stand.
 TEST_F(Rondo, APassIntoAFaultIsSettledOnceAndItsReceptionEarnsNothing) {
-  Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(10); });
-  auto& level = dynamic_cast<BagoCareer&>(*host->data);
+  BagoCareer& level = OpenRondo();
   StartPlay();
   Node& ball = *host->ball->node;
-  const auto receive = [&] {
-    host->ball->Owner()->GiveBall(nullptr);
-    driver->RunFor(0.1f);
-    level.Players()[1]->GiveBall(host->ball);
-    driver->RunFor(0.1f);
-  };
+  const auto receive = [&] { Receive(level, 1); };
 
   const int stand = level.GateStand();
   level.UpdateProgress(*level.badCheckpoints.front(), ball);

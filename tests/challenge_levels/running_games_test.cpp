@@ -3,31 +3,28 @@
 
 #include "challenge_levels/running_games.h"
 #include "ball/ball_controller.h"
+#include "challenge_levels/obstacle_runs.h"
 #include "challenge_levels/props/target.h"
-#include "core/database.h"
-#include "core/game_info.h"
-#include "engine/assets/assets.h"
+#include "controls/player_input_manager.h"
+#include "core/widgets/pratcise_bubble.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
-#include "practice/model/pratcise_database.h"
 #include "tests/support/level_test.h"
+#include "tools/bot/levels/course_runner.h"
 
 namespace Torvesk::Kestrova {
 namespace {
 
 // Daily challenges by the way that they judge.
-constexpr int kScoreLevel = 2, kTimeLevel = 13, kAttemptsLevel = 8, kTiles = 4, kCoins = 13;
+constexpr int kScoreLevel = 2, kTimeLevel = 13, kAttemptsLevel = 8, kTiles = 4, kCoins = 13, kPacer = 24, kField = 5,
+              kChase = 23;
 
 class RunningGame : public LevelTest {
  protected:
   /// The template of that challenge's practice, played as the other one.
   template <class T>
   T& OpenAs(int ownDaily, int judgedAs) {
-    Open(false, [ownDaily, judgedAs] {
-      const auto path = [](int daily) { return Database::Pratcises().GetPratciseById(200 + daily)->DataPath(); };
-      Assets::ProvidePrefab<PratciseData>(path(judgedAs), Assets::LoadPrefab<PratciseData>(path(ownDaily)));
-      GameInfo::Instance()->SetLevelsDebugGame(judgedAs);
-    });
+    OpenDailyAs(ownDaily, judgedAs);
     T* level = dynamic_cast<T*>(host->data.Get());
     if (!level) throw std::runtime_error("not that game");
     return *level;
@@ -58,6 +55,20 @@ TEST_F(RunningGame, ARivalsCoinCountsForHimAloneAndMoves) {
     // His own coin scores, in a Score level, and moves too.
     coins.UpdateProgress(*coins.Coins().back(), Runner(coins, false));
     EXPECT_EQ(host->ActualObjectives(), 1);
+  }
+}
+
+// A red zone counts as a missed coin and moves away as a taken one does, in a Time level and in a Score level.
+TEST_F(RunningGame, ARedZoneStepsAsideLikeATakenCoin) {
+  for (const int judgedAs : {kCoins, kScoreLevel}) {
+    auto& coins = OpenAs<CollectCoinsCareer>(kCoins, judgedAs);
+    PratciseCheckpoint& patch = *coins.node->AddChild<PratciseCheckpoint>("red zone");
+    patch.intData = MiniGameLevel::kPenalty;
+    Play();
+    const Vector3 before = patch.node->Position();
+    coins.UpdateProgress(patch, Runner(coins, false));
+    EXPECT_GT(FlatDistance(patch.node->Position(), before), 1) << "judged as " << judgedAs;
+    EXPECT_FALSE(host->IsOver());
   }
 }
 
@@ -152,6 +163,60 @@ TEST_F(RunningGame, AGateIsWorthItsSizeAndTheFirstAHundred) {
   driver->RunFor(5);
   cones.UpdateProgress(*cones.gate, ball);
   EXPECT_NEAR(cones.GetReward(), 175, 2);
+}
+
+// The pacer's lines and penalty zones and the field's mannequins carry the penalty code, which the bot steers clear
+// of, and each costs 50 points once.
+TEST_F(RunningGame, ThePenaltiesOfTheRunsCostOnceAndAreSeenAsFaults) {
+  const auto expectPenalties = [this](MiniGameLevel& level, const std::vector<PratciseCheckpoint*>& zones) {
+    ASSERT_FALSE(zones.empty());
+    for (const PratciseCheckpoint* zone : zones) {
+      EXPECT_EQ(zone->intData, MiniGameLevel::kPenalty);
+      EXPECT_TRUE(CourseRunner::IsFault(*zone, true));
+    }
+    level.UpdateProgress(*zones.front(), Runner(level, false));
+    level.UpdateProgress(*zones.front(), Runner(level, false));
+    EXPECT_EQ(zones.front()->intData, MiniGameLevel::kSpent);
+    EXPECT_EQ(level.GetReward(), -ObstacleRunCareer2::kFine);
+    EXPECT_FALSE(host->IsOver());
+  };
+
+  auto& pacer = OpenAs<ObstacleRunCareer2>(kPacer, kPacer);
+  Play();
+  std::vector<PratciseCheckpoint*> faults;
+  for (const CheckpointList* list : {&pacer.badCheckpoints, &pacer.gateTopLines, &pacer.gateBottomLines}) {
+    for (PratciseCheckpoint* zone : *list) faults.push_back(zone);
+  }
+  expectPenalties(pacer, faults);
+
+  auto& field = OpenAs<ObstacleFieldRun>(kField, kScoreLevel);
+  Play();
+  faults.clear();
+  for (const Target* panak : field.panaks) faults.push_back(panak->checkpoint.Get());
+  expectPenalties(field, faults);
+  // The touched mannequin stays where it is; the others slide on.
+  const Vector3 touched = field.panaks.front()->Position(), other = field.panaks.back()->Position();
+  driver->RunFor(0.3f);
+  EXPECT_EQ(field.panaks.front()->Position(), touched);
+  EXPECT_NE(field.panaks.back()->Position(), other);
+}
+
+// The chaser's task points at its own spot on the screen, and follows it; his stick stays where it is drawn.
+TEST_F(RunningGame, TheChaseHangsItsBubbleAtItsPointAndKeepsTheStickInPlace) {
+  auto& run = OpenAs<ObstacleRunCareer>(kChase, kChase);
+  EXPECT_FALSE(host->GameControls()->Joystick()->snapsToFinger);
+  ASSERT_TRUE(run.bubbleFocusPoint);
+  const auto gap = [&] {
+    const Vector2 point = run.bubbleFocusPoint->ScreenRect().Center();
+    const Rect bubble = host->bubble->bgRect->ScreenRect();
+    return Distance(point, Vector2{Math::Clamp(point.x, bubble.Min().x, bubble.Max().x),
+                                   Math::Clamp(point.y, bubble.Min().y, bubble.Max().y)});
+  };
+  constexpr float kNear = 60;
+  EXPECT_LT(gap(), kNear);
+  run.bubbleFocusPoint->SetAnchoredPosition(run.bubbleFocusPoint->AnchoredPosition() + Vector2{300, 250});
+  driver->RunFor(0.1f);
+  EXPECT_LT(gap(), kNear);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/game_info.h"
 #include "match/penalty_arrow.h"
+#include "practice/hud/pratcise_feedback.h"
 #include "tests/support/level_test.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/screen_reader.h"
@@ -99,6 +100,21 @@ TEST_F(ShotLevel, ARestartDuringAMegaExplosionLetsTheNextShotBeJudged) {
   const int attempts = host->ActualAttempts();
   Await(
       "the next shot judged", [&] { return host->ActualAttempts() > attempts || host->IsOver(); }, 30);
+}
+
+// A fallen box shows what it earns where boxes are counted, by points or by one each; an Attempts series counts none
+// and shows nothing.
+TEST_F(ShotLevel, AFallenBoxShowsItsWorthOnlyWhereBoxesCount) {
+  constexpr int kScored = 2, kTimed = 13, kByAttempts = 8;
+  for (const auto& [judgedAs, shown] : {std::pair{kScored, 1}, {kTimed, 1}, {kByAttempts, 0}}) {
+    OpenDailyAs(kBoxShoot, judgedAs);
+    auto& level = Level<BoxShootCareer>();
+    StartPlay();
+    const auto texts = [&] { return std::ssize(level.node->GetAllInChildren<PratciseScoreText>()); };
+    const auto before = texts();
+    level.Targets().front()->ForceUpdateCounter();
+    EXPECT_EQ(texts() - before, shown) << "judged as " << judgedAs;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "ai/v2/ai_test_ball.h"
 #include "ai/v2/ai_test_player.h"
+#include "controls/joystick_event_handler.h"
 #include "core/constants/scenes.h"
 #include "devtools/ai_test/ai_test.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "legacy_controllers/v2/debug_player_controller.h"
 #include "tests/support/match_test.h"
@@ -26,18 +28,24 @@ class DebugPlayerTest : public MatchTest {
 };
 
 TEST_F(DebugPlayerTest, HeSlidesTheWayTheStickPointsAndStopsAFrameAfterItsRelease) {
-  for (const Vector3 way : {Vector3{1, 0, 0}, Vector3{0, 0, -1}, Vector3(-0.6f, 0, 0.8f)}) {
+  const Ref<JoystickEventHandler> stick = Scenes::Find<JoystickEventHandler>();
+  ASSERT_TRUE(stick);
+  const Camera& camera = *Camera::Main();
+  // Screen directions, y up.
+  for (const Vector2 push : {Vector2{1, 0}, Vector2{0, 1}, Vector2{-0.6f, -0.8f}}) {
+    SCOPED_TRACE(fmt::format("stick to {}, {}", push.x, push.y));
     const Vector3 from = body->Position();
+    stick->DoOnPointerDown(nullptr, {});
+    stick->DoOnDrag(nullptr, push * stick->movementRange);
     const float start = Time::Now();
-    for (int frame = 0; frame < 30; ++frame) {
-      // The debug controls hand on the camera's stick reversed.
-      EXPECT_TRUE(body->InputMovePlayerTo(-way, false, true));
-      Step();
-    }
+    Step(30);
     const Vector3 moved = body->Position() - from;
-    EXPECT_NEAR(Dot(moved, way), body->speed * (Time::Now() - start), 0.05f);
-    EXPECT_NEAR(Distance(moved.Normalized(), way), 0, 0.01f);
+    EXPECT_EQ(moved.y, 0);
+    EXPECT_NEAR(moved.Length(), body->speed * (Time::Now() - start), 0.2f);
+    const Vector3 onScreen = camera.WorldToScreenPoint(body->Position()) - camera.WorldToScreenPoint(from);
+    EXPECT_GT(Dot(Vector2(onScreen.x, onScreen.y).Normalized(), push), 0.95f);
 
+    stick->DoOnPointerUp(true);
     const Vector3 released = body->Position();
     Step();
     EXPECT_GT(Distance(body->Position(), released), 0.1f);

@@ -164,13 +164,9 @@ TEST_F(SecondGenerationTest, APredictedShotStartsTheDiveSoThatItsCatchMeetsTheBa
   const Vector3 crossing{Pitch::kGoalLineX - 1, 1.2f, spot.z + away->branka->Width() * 0.35f};
   // Outside the area, so that he keeps to his line.
   PlaceBall({55, 0, 0});
-  // The clip's catch, and where his root then is across the goal.
+  // The clip's catch.
   std::optional<float> caught;
-  float reach = 0;
-  keeper.node->Get<Animator>()->ClipEvent("Dummy").Subscribe(keeper.node, [&](int) {
-    caught = Time::Now();
-    reach = keeper.Position().z;
-  });
+  keeper.node->Get<Animator>()->ClipEvent("Dummy").Subscribe(keeper.node, [&](int) { caught = Time::Now(); });
 
   for (const bool withdrawn : {false, true}) {
     SCOPED_TRACE(withdrawn ? "withdrawn" : "kept");
@@ -191,9 +187,37 @@ TEST_F(SecondGenerationTest, APredictedShotStartsTheDiveSoThatItsCatchMeetsTheBa
     }
     ASSERT_TRUE(RunUntil([&] { return caught.has_value(); }, 3));
     EXPECT_NEAR(*caught - start, kTimeToGoal, 0.1f);
-    // Stretched to the crossing, the dive has taken him there by then.
-    EXPECT_NEAR(reach, crossing.z, 1);
     RunUntil([&] { return !gloves.IsJumping() && !gloves.IsInJumpFull(); }, 3);
+  }
+}
+
+TEST_F(SecondGenerationTest, AShotToEitherSideAtAnyHeightMeetsTheDivingKeepersHands) {
+  // Elevations that pass him low, at mid height and high: the low, the medium and the full dive.
+  for (const int elevation : {7, 10, 13}) {
+    for (const float side : {-1.0f, 1.0f}) {
+      SCOPED_TRACE(fmt::format("{} degrees up, to side {}", elevation, side));
+      // Outside the area, so that he keeps to his line.
+      PlaceBall({55, 0, 0});
+      SoccerPlayer& keeper = AddKeeper(away);
+      NewBrankarController& gloves = Gloves(keeper);
+      Branka& goal = *away->branka;
+      RunFor(1);
+      const Vector3 post{Pitch::kGoalLineX, 0, gloves.BasePosition().z + side * goal.Width() * 0.38f};
+      // The goal's own warning would roll whether he misses; here he is told the same flight, bound to try.
+      const Ref<SoccerPlayer> guard = goal.mojBrankar;
+      goal.mojBrankar = nullptr;
+      ball->AngleShoot(elevation, 0.7f, (post - ball->Position()).Flat().Normalized());
+      goal.mojBrankar = guard;
+      const Branka::Prediction flight = goal.PredictTrajectory(ball->Position(), ball->Movement()->Velocity(), true);
+      ASSERT_TRUE(flight.isGoal);
+      ASSERT_GT(std::abs(flight.hitPos.z - keeper.Position().z), goal.Width() / 4);
+      gloves.SetFocusPoint(flight.hitPos, flight.totalTime, 1, flight.isGoal, flight.cezBranu, false, false);
+      ASSERT_TRUE(gloves.IsJumping());
+
+      ASSERT_TRUE(RunUntil([&] { return keeper.HasBall() || ball->Position().x > Pitch::kGoalLineX; }, 3));
+      EXPECT_TRUE(keeper.HasBall());
+      keeper.node->SetActive(false);
+    }
   }
 }
 
@@ -214,6 +238,23 @@ TEST_F(SecondGenerationTest, AKeeperRunsOutAndSmothersADribblerWhoRunsAtHim) {
   ReleaseStick();
   EXPECT_TRUE(ranOut);
   EXPECT_TRUE(keeper.HasBall() && keeper.BallInHands());
+}
+
+TEST_F(SecondGenerationTest, AGestureIsPlayedAndABlockHoldsACelebrationBack) {
+  SoccerPlayer& player = AddPlayer(home, {-40, 0, -20}, 90);
+  NewPlayerController& legs = Legs(player);
+  RunFor(0.5f);
+  for (const auto& [id, state] : {std::pair{1, "special_cheer"}, std::pair{2, "special_cry"}}) {
+    legs.PlayUpperBodyAnim(id);
+    EXPECT_TRUE(RunUntil([&] { return IsIn(player, 2, state); }, 0.5f)) << state;
+    EXPECT_TRUE(RunUntil([&] { return IsIn(player, 2, "None"); }, 6)) << state;
+  }
+
+  legs.BlockGoalAnimations(true);
+  legs.Celebrate(true, false, 0);
+  EXPECT_FALSE(RunUntil([&] { return IsIn(player, 0, "celebration_stand"); }, 0.5f));
+  legs.BlockGoalAnimations(false);
+  EXPECT_TRUE(RunUntil([&] { return IsIn(player, 0, "celebration_stand"); }, 0.5f));
 }
 
 TEST_F(SecondGenerationTest, OutsideAMatchAKeeperHoldsTheBallWithoutACountdown) {

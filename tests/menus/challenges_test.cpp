@@ -1,7 +1,11 @@
+#include "challenges/model/achievement_database.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/trophy_database.h"
+#include "challenges/ui/achievements_ui.h"
 #include "challenges/ui/daily_challenges_ui.h"
+#include "challenges/ui/daily_quests_ui.h"
 #include "challenges/ui/trophies.h"
+#include "core/constants/preference_keys.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
 #include "engine/render/material.h"
@@ -18,6 +22,8 @@ class ChallengeScreens : public MenuTest {
 
 TEST_F(ChallengeScreens, TheRoomOpensAgainAfterButtonsWereBlockedAsItLoaded) {
   StartAtHome();
+  // The first visit's hint would take the back key.
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
   Menu().TrophiesClicked();
   // Whatever blocks the buttons while the scene loads, such as a reward screen.
   Menu().SetBlockButtons(true);
@@ -25,11 +31,15 @@ TEST_F(ChallengeScreens, TheRoomOpensAgainAfterButtonsWereBlockedAsItLoaded) {
   ASSERT_TRUE(Room());
   EXPECT_TRUE(Room()->IsHidden());
 
+  // Nothing else brings the home page back.
   Menu().SetBlockButtons(false);
-  Menu().ResetWindows(false);
+  EXPECT_TRUE(IsHome());
   Menu().TrophiesClicked();
   RunFor(1);
   EXPECT_FALSE(Room()->IsHidden());
+  PressBack();
+  EXPECT_TRUE(IsHome());
+  EXPECT_TRUE(Room()->IsHidden());
 }
 
 TEST_F(ChallengeScreens, TheRoomColoursCopiesOfTheTrophiesMaterials) {
@@ -44,6 +54,64 @@ TEST_F(ChallengeScreens, TheRoomColoursCopiesOfTheTrophiesMaterials) {
   const auto rows = Scenes::FindAll<Trophy>(Inactive::Include);
   ASSERT_FALSE(rows.empty());
   for (const Trophy* row : rows) EXPECT_NE(row->material->SharedMaterial(), trophy.Material()) << row->Id();
+}
+
+TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable) {
+  SaveGoalsReady();
+  GameData::SetInt(Core::MainMenuTutorialAchievements, 1);
+  StartMenu();
+  Menu().AchievementsClicked();
+  RunFor(1);
+  auto* screen = Scenes::Find<AchievementUI>(Inactive::Include);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  const auto editor = [] {
+    const auto rows = Scenes::FindAll<AchievementCategory>();
+    const auto row =
+        std::ranges::find(rows, AchievementCategoryType::TeamManagement, &AchievementCategory::CategoryType);
+    return row == rows.end() ? nullptr : *row;
+  };
+  ASSERT_TRUE(editor());
+  screen->CategoryClick(editor()->Id());
+  const auto rows = Scenes::FindAll<Achievement>();
+  ASSERT_GT(rows.size(), 1u);
+  for (Achievement* row : rows) {
+    row->ClaimAchievement();
+    RunFor(row == rows.back() ? 0.3f : 1.5f);
+  }
+  // The last claim's animation, the category's completion and its move take a few seconds; the home button does not
+  // wait for them.
+  ASSERT_TRUE(screen->BlockInput());
+  Menu().ResetWindows(true);
+  RunFor(0.5f);
+  ASSERT_TRUE(IsHome());
+
+  Menu().AchievementsClicked();
+  RunFor(1);
+  EXPECT_FALSE(screen->BlockInput());
+  ASSERT_TRUE(editor());
+  EXPECT_TRUE(editor()->Completed());
+  EXPECT_EQ(editor()->Id(), std::ssize(Scenes::FindAll<AchievementCategory>()) - 1);
+  PressBack();
+  EXPECT_TRUE(IsHome());
+}
+
+TEST_F(ChallengeScreens, LeavingTheQuestsDuringAStepsSequenceFreesTheMenusButtons) {
+  SaveGoalsReady();
+  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
+  StartMenu();
+  Menu().DailyQuestsClicked();
+  RunFor(1);
+  auto* screen = Scenes::Find<DailyQuestsUI>(Inactive::Include);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  // The third claim completes the track's first step, whose sequence holds the menu's buttons.
+  for (DailyQuest* row : Scenes::FindAll<DailyQuest>()) {
+    row->ClaimDailyQuest(false);
+    RunFor(1);
+  }
+  ASSERT_TRUE(screen->BlockInput());
+  ASSERT_TRUE(Menu().BlockButtons());
+  screen->Hide();
+  EXPECT_FALSE(Menu().BlockButtons());
 }
 
 TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {

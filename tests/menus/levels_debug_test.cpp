@@ -3,6 +3,9 @@
 #include "devtools/levels_debug/levels_debug.h"
 #include "core/developer_switch.h"
 #include "core/game_info.h"
+#include "core/widgets/coins_button.h"
+#include "core/widgets/icon_sprite.h"
+#include "engine/ui/canvas.h"
 #include "menus/widgets/career_mode.h"
 #include "menus/windows/modes_ui.h"
 #include "tests/menus/menu_test.h"
@@ -98,6 +101,65 @@ TEST_F(LevelsDebug, TheMenuComesBackToTheLevelLastStarted) {
   ASSERT_EQ(Menu().CurrentGameMode(), Debug);
   EXPECT_TRUE(ScreenReader::FindNode("/nodes/node_22")) << "in view";
   EXPECT_FALSE(ScreenReader::FindNode("/nodes/node_1"));
+}
+
+// Hiding the screen parks the panel, also one that is on its way out; a node's panel shows its canvas again.
+TEST_F(LevelsDebug, HidingParksThePanelEvenWhileItSlidesOut) {
+  StartAtHome();
+  LevelsDebugUI& select = Select();
+  TapNode(2);
+  select.ScrollViewClicked();
+  ASSERT_TRUE(select.levelInfoTr->IsSliding());
+  select.Hide();
+  EXPECT_FALSE(select.levelInfoTr->IsSliding());
+  EXPECT_FALSE(select.levelInfoTr->node->IsActive());
+
+  select.Show();
+  select.levelInfo->normalModeCanvas->SetEnabled(false);
+  TapNode(2);
+  EXPECT_TRUE(select.levelInfo->normalModeCanvas->IsEnabled());
+}
+
+// The select keeps no record, so a node shows neither stars nor marks; the replay mark turns only while it shows.
+TEST_F(LevelsDebug, ANodeHidesItsMarksAndLightsTheStarsItIsGiven) {
+  StartAtHome();
+  LevelsDebugUI& select = Select();
+  auto& levelNode = dynamic_cast<LevelsDebugNode&>(*select._allNodes.front());
+  for (const Node* mark : {levelNode.completed.Get(), levelNode.done.Get(), levelNode.repeatable.Get()}) {
+    EXPECT_FALSE(mark->IsActive());
+  }
+  levelNode.starSpriteOn = IconSprite("star");
+  levelNode.starSpriteOff = IconSprite("lock");
+  levelNode.SetupStars(2);
+  ASSERT_EQ(levelNode.stars.size(), 3u);
+  EXPECT_EQ(levelNode.stars[1]->sprite, levelNode.starSpriteOn);
+  EXPECT_EQ(levelNode.stars[2]->sprite, levelNode.starSpriteOff);
+
+  const auto turn = [&] { return levelNode.repeatable->LocalEulerAngles().z; };
+  levelNode.RepeatAnimation();
+  RunFor(0.2f);
+  EXPECT_EQ(turn(), 0) << "hidden";
+  levelNode.repeatable->SetActive(true);
+  levelNode.RepeatAnimation();
+  RunFor(0.2f);
+  EXPECT_NE(turn(), 0);
+}
+
+// The panel's play button says play and shows no price; no level has one, whatever cost a caller passes.
+TEST_F(LevelsDebug, ThePlayButtonNeverShowsAPrice) {
+  StartAtHome();
+  LevelsDebugUI& select = Select();
+  TapNode(2);
+  CoinsButton& play = *select.levelInfo->coinsButton;
+  EXPECT_EQ(play.baseText->Text(), Loc::Get("pratcise_play"));
+  EXPECT_TRUE(play.button->IsInteractable());
+  EXPECT_FALSE(play.coinsObj->IsActive());
+
+  play.SetState(false, false, "later", 40, 500);
+  EXPECT_EQ(play.baseText->Text(), "later");
+  EXPECT_EQ(play.baseText->FontSize(), 40);
+  EXPECT_FALSE(play.button->IsInteractable());
+  EXPECT_FALSE(play.coinsObj->IsActive());
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include "career/model/career_progress.h"
 #include "core/core.h"
+#include "core/database.h"
 #include "core/game_info.h"
 #include "core/progress/progress_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/data/preferences.h"
+#include "practice/model/pratcise_database.h"
 #include "tools/driver/screen_reader.h"
 
 namespace Torvesk::Kestrova {
@@ -21,6 +24,19 @@ void LevelTest::Open(bool swipe, const std::function<void()>& order) {
   driver.emplace(options);
   Await("the level", [] { return PratciseGame::Instance() && !PratciseGame::Instance()->bgCanvas->IsEnabled(); });
   host = PratciseGame::Instance();
+}
+
+void LevelTest::OpenDailyAs(int own, int judgedAs, std::function<void(PratciseData&)> adjust) {
+  Open(false, [own, judgedAs, adjust = std::move(adjust)] {
+    const auto path = [](int daily) { return Database::Pratcises().GetPratciseById(200 + daily)->DataPath(); };
+    const Prefab<PratciseData> template_ = Assets::LoadPrefab<PratciseData>(path(own));
+    Assets::ProvidePrefab<PratciseData>(path(judgedAs), [template_, adjust](Node& parent) {
+      Ref<PratciseData> made = template_.Instantiate(&parent);
+      if (adjust) adjust(*made);
+      return made;
+    });
+    GameInfo::Instance()->SetLevelsDebugGame(judgedAs);
+  });
 }
 
 void LevelTest::OpenCareerLevel(int nodeId, bool swipe) {

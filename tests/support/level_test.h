@@ -14,6 +14,9 @@ class LevelTest : public testing::Test {
  protected:
   /// Starts a fresh game in the level that `order` asks `GameInfo` for, and runs until it has loaded.
   void Open(bool swipe, const std::function<void()>& order);
+  /// The game of daily challenge `own`, judged as challenge `judgedAs` judges; `adjust` may change its template's level
+  /// before the host sets it up.
+  void OpenDailyAs(int own, int judgedAs, std::function<void(PratciseData&)> adjust = {});
   /// That node of the basics career, open and not yet won.
   void OpenCareerLevel(int nodeId, bool swipe);
 

@@ -2,29 +2,44 @@
 
 #include "ball/ball_controller.h"
 #include "challenges/model/daily_challenge_progress.h"
+#include "challenges/model/daily_quests_progress.h"
+#include "challenges/ui/achievements_ui.h"
+#include "challenges/ui/daily_challenge_panels.h"
+#include "challenges/ui/daily_challenges_ui.h"
 #include "controls/player_input_manager.h"
 #include "core/constants/preference_keys.h"
 #include "core/constants/scenes.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
 #include "core/economy/energy.h"
+#include "core/game_info.h"
 #include "core/levels/level_definitions.h"
+#include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
 #include "cups/model/cup_progress.h"
 #include "cups/ui/cup_map.h"
 #include "engine/data/archive.h"
 #include "engine/data/memory_file_system.h"
 #include "engine/data/text.h"
+#include "engine/math/sort.h"
 #include "engine/scene/scenes.h"
 #include "match/game.h"
 #include "match/hud/game_score.h"
 #include "match/hud/game_time.h"
 #include "menus/main_menu.h"
+#include "menus/windows/main_menu_buttons_window.h"
 #include "players/catalogues/player_database.h"
+#include "players/catalogues/team_database.h"
+#include "players/team.h"
 #include "practice/pratcise_game.h"
 #include "realcareer/model/real_career_progress.h"
+#include "realcareer/model/real_career_schedule.h"
+#include "realcareer/ui/real_career_main.h"
+#include "realcareer/ui/real_career_my_team.h"
+#include "realcareer/ui/real_career_ui.h"
 #include "season/model/season_progress.h"
 #include "season/model/tournament_progress.h"
+#include "teams_shop/ui/quick_match_player_model.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -89,6 +104,49 @@ int Peek(int (Count::*amount)() const) {
   return (Count::Instance()->*amount)();
 }
 
+/// The id, among the kits that the club has in use, of the one whose picture `worn` is; 0 for none of them.
+int CareerKitOf(const TexturePtr& worn, const RealCareerProgressSave& save, bool keeper) {
+  using enum RealCareerCosmeticDefinitionType;
+  const TeamDefinition* club =
+      Database::Teams().GetTeamById(MainMenu::Instance() ? MainMenu::Instance()->SelectedRealCareerTeamID()
+                                                         : GameData::GetIntOr(Core::SelectedRealCareerTeamIDKey));
+  if (!worn || !club) return 0;
+  const std::array<int, 2> ids = keeper ? std::array{save.GetUsedCosmeticIdByType(GoalieKits, false), 0}
+                                        : std::array{save.GetUsedCosmeticIdByType(PlayerKits, true),
+                                                     save.GetUsedCosmeticIdByType(PlayerKits, false)};
+  for (const int id : ids) {
+    const TeamJersey* kit = CareerKit(*club, keeper ? GoalieKits : PlayerKits, id);
+    TexturePtr texture;
+    if (kit && kit->GetOrLoadTexture(texture) && texture == worn) return id;
+  }
+  return 0;
+}
+
+/// True when the main page's card shows the club's next game of the schedule, and its place chip the table's place.
+bool MainPageIsCurrent(const RealCareerUI& hub, const RealCareerProgress& career, int club) {
+  const auto* page = dynamic_cast<const RealCareerMainUI*>(hub.PageOf(RealCareerSubscenes::Main));
+  if (!page || !hub.Schedule() || !hub.Schedule()->Save() || !page->homeTeam || !page->awayTeam) return false;
+  if (!page->positionNum || page->positionNum->Text() != fmt::to_string(career.GetPosition(club))) return false;
+  for (const SeasonScheduleGame& game : hub.Schedule()->Save()->AllMyGames()) {
+    if (game.WasPlayed()) continue;
+    return page->homeTeam->TeamId() == game.HomeTeamId() && page->awayTeam->TeamId() == game.AwayTeamId();
+  }
+  return page->startNewButton && page->startNewButton->IsActive();
+}
+
+/// The logo that the club's side of the card shows: the one in use when its picture is there, else 1, its own.
+int CardLogo(const RealCareerUI& hub, const RealCareerProgressSave& save, int club) {
+  const auto* page = dynamic_cast<const RealCareerMainUI*>(hub.PageOf(RealCareerSubscenes::Main));
+  if (!page || !page->homeTeam || !page->awayTeam) return 0;
+  const RealCareerNextMatchTeam& own = page->homeTeam->TeamId() == club ? *page->homeTeam : *page->awayTeam;
+  const int used = save.GetUsedCosmeticIdByType(RealCareerCosmeticDefinitionType::Logos, false);
+  const RealCareerCosmeticDefinition* logo =
+      Database::RealCareerCosmetics().GetCosmeticById(RealCareerCosmeticDefinitionType::Logos, used);
+  SpritePtr picture;
+  const bool shown = logo && own.logo && logo->GetOrLoadSprite(picture) && picture && own.logo->sprite == picture;
+  return shown ? used : 1;
+}
+
 }  // namespace
 
 template <class T>
@@ -135,6 +193,29 @@ StateReport StateReport::Read(std::string_view only) {
                       save.GetUsedCosmeticIdByType(Balls, false), save.GetUsedCosmeticIdByType(PlayerKits, true),
                       save.GetUsedCosmeticIdByType(PlayerKits, false),
                       save.GetUsedCosmeticIdByType(GoalieKits, false)));
+      const auto& realHub = dynamic_cast<const RealCareerUI&>(*hub);
+      report.Add("mainPageCurrent", MainPageIsCurrent(realHub, *career, club));
+      report.Add("cardLogo", CardLogo(realHub, save, club));
+      const auto* myTeam = dynamic_cast<const RealCareerMyTeamUI*>(realHub.PageOf(RealCareerSubscenes::TeamManagement));
+      if (const QuickMatchPlayerModel* model = myTeam ? myTeam->GetPlayerModel() : nullptr;
+          model && model->node->IsActiveInHierarchy()) {
+        report.Add("modelKit", CareerKitOf(model->KitTexture(), save, model->IsGoalkeeper()));
+        report.AddText("shirt", model->PrintedShirt());
+      }
+    }
+  }
+  // What the club wears in a match of its career: "field 3 keeper 2", the ids of its kits in use.
+  if (const Game* game = Game::Instance(); game && GameInfo::Instance()->GameType() == GameType::RealCareer) {
+    const RealCareerProgress& career = *ProgressManager::Instance()->Get<RealCareerProgress>();
+    for (const Team* team : {game->HomeTeam(), game->AwayTeam()}) {
+      if (!team || !team->IsPlayerControlled() || !career.save) continue;
+      int field = 0, keeper = 0;
+      for (const Ref<SoccerPlayer>& player : team->Players()) {
+        if (!player || player->GetMaterialsThirdGen().size() < 5) continue;
+        const TexturePtr worn = player->GetMaterialsThirdGen()[4]->MainTexture();
+        (player->IsGoalkeeper() ? keeper : field) = CareerKitOf(worn, *career.save, player->IsGoalkeeper());
+      }
+      report.AddText("matchKits", fmt::format("field {} keeper {}", field, keeper));
     }
   }
   if (const auto* daily = MainMenu::Instance() ? MainMenu::Instance()->GetGameModeProgress<DailyChallengeProgress>(
@@ -146,6 +227,53 @@ StateReport StateReport::Read(std::string_view only) {
     report.Add("cycle", daily->save->CycleNum());
     if (ladder.GetItem(0)) report.AddText("leader", ladder.GetItem(0)->PlayerName());
     report.Add("doubleRewards", daily->save->DoubleRewards());
+  }
+  if (const auto* map = MainMenu::Instance()
+                            ? MainMenu::Instance()->GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges)
+                            : nullptr;
+      map && !map->IsHidden()) {
+    // Each node by its look: "done", "open" or "locked".
+    std::vector<std::string> nodes;
+    for (const DailyChallengeNode* node : map->_allNodes) {
+      nodes.emplace_back(node->bg->sprite == node->completedBg ? "done"
+                         : node->bg->sprite == node->activeBg  ? "open"
+                                                               : "locked");
+    }
+    report.AddText("nodes", Join(nodes, "-"));
+    int rows = 0, marked = 0;
+    for (const LeaderboardPlayer* row : map->ladder->players) {
+      if (!row->node->IsActiveInHierarchy()) continue;
+      ++rows;
+      if (row->selectionBorder->IsEnabled()) {
+        marked = rows;
+        report.AddText("playerPoints", std::string(row->points->Text()));
+      }
+    }
+    report.Add("ladderRows", rows);
+    report.Add("playerRow", marked);
+  }
+  if (DailyQuestsProgress* quests = MainMenu::Instance() ? MainMenu::Instance()->GetDailyQuestsProgress() : nullptr;
+      quests && quests->save) {
+    std::vector<std::string> ids;
+    for (int slot = 0; slot < DailyQuestsProgress::kSlots; ++slot) {
+      if (const DailyQuestProgressItem* quest = quests->save->GetItem(slot)) ids.push_back(std::to_string(quest->Id()));
+    }
+    report.AddText("quests", Join(ids, "-"));
+  }
+  if (const auto* achievements = Scenes::Find<AchievementUI>(); achievements && !achievements->IsHidden()) {
+    // The categories' kinds in the order of the list.
+    auto rows = Scenes::FindAll<AchievementCategory>();
+    SortWith(rows, [](const AchievementCategory* x, const AchievementCategory* y) {
+      return CompareValues(x->Id(), y->Id());
+    });
+    std::vector<std::string> kinds;
+    for (const AchievementCategory* row : rows) kinds.push_back(std::to_string(static_cast<int>(row->CategoryType())));
+    report.AddText("categories", Join(kinds, "-"));
+  }
+  if (const MainMenuButtonsWindow* home = MainMenu::Instance() ? MainMenu::Instance()->mainButtonsWindow : nullptr;
+      home && home->achievementsText && home->achievementsMarkObjectNotif &&
+      home->achievementsMarkObjectNotif->IsActiveInHierarchy()) {
+    report.AddText("achievementsBadge", std::string(home->achievementsText->Text()));
   }
   if (const auto* cupMap = MainMenu::Instance() ? dynamic_cast<const CupMap*>(MainMenu::Instance()->GetBaseModeByType(
                                                       MainMenu::Instance()->CurrentGameMode()))

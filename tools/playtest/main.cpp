@@ -3,6 +3,7 @@
 
 #include "core/developer_switch.h"
 #include "core/economy/currency.h"
+#include "tools/benches/developer_scenes.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/generation.h"
 #include "tools/driver/prepared_saves.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr std::string_view kUsage =
     "playtest [--data DIR] [--save basics-done|daily-complete|goals-ready|cup-stars|passing-quest] [--coins N] "
     "[--seed N] [--size 1280x720] "
-    "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] [--developer] [--generation 1|2|3] "
+    "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] [--developer] [--devtools] [--generation 1|2|3] "
     "[--allow-errors] SCRIPT";
 
 struct Options {
@@ -37,6 +38,8 @@ Options ReadOptions(Arguments arguments) {
           arguments.OneOf({"basics-done", "daily-complete", "goals-ready", "cup-stars", "passing-quest"}) + 1);
     } else if (word == "--developer") {
       DeveloperSwitch::Set(true);
+    } else if (word == "--devtools") {
+      options.driver.start = Benches::StartDeveloperTools;
     } else if (word == "--coins") {
       options.coins = arguments.Integer();
     } else if (word == "--seed") {

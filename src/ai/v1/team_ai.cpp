@@ -1,4 +1,6 @@
 #include "ai/v1/team_ai.h"
+#include "core/util/screen_meters.h"
+#include "core/util/timer.h"
 
 #include "match/game.h"
 #include "players/team.h"
@@ -53,7 +55,9 @@ Routine TeamAI::RecalculateWeights() {
   const Ref<Game> game = Game::Instance();
   while (true) {
     const double started = Time::SinceStart();
+    if (_fpsDebugIsOn) Timer::Start("AI_Single");
     const Ref<AIController> weighed = DoRecalculateWeightsSingle();
+    if (_fpsDebugIsOn) FPS::AddAITimer(Timer::StopAndReturnMS("AI_Single"));
     TurnTimed.Raise(static_cast<float>(Time::SinceStart() - started) * 1000);
     if (weighed && game->pauseOnAIUpdate && weighed->ParentPlayer()->IsSelected() && WeightsReady.HasSubscribers()) {
       WeightsReady.Raise(this);

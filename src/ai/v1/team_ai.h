@@ -29,6 +29,8 @@ class TeamAI : public TeamAIBase {
   Event<TeamAI*> WeightsReady;
   /// How many milliseconds a turn took, for a frame-rate overlay.
   Event<float> TurnTimed;
+  /// Adds every turn's time to the frame-rate meter's AI time.
+  void SetFpsDebug(bool on) { _fpsDebugIsOn = on; }
 
  private:
   Routine Run();
@@ -38,6 +40,8 @@ class TeamAI : public TeamAIBase {
   bool IsDue(AIController& player) const;
   void SettleConflicts(AIController& player);
   int FramesPerTurn() const;
+
+  bool _fpsDebugIsOn = false;
 
   Ref<Team> _parentTeam;
   Ref<AI> _settings;

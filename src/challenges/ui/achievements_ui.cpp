@@ -51,6 +51,11 @@ int CompareCategories(const AchievementCategory* x, const AchievementCategory* y
   return CompareValues(static_cast<int>(x->CategoryType()), static_cast<int>(y->CategoryType()));
 }
 
+void SortCategories(std::vector<Ref<AchievementCategory>>& categories) {
+  SortWith(categories,
+           [](const AchievementCategory* x, const AchievementCategory* y) { return CompareCategories(x, y); });
+}
+
 int CompareAchievements(const AchievementWrapper& x, const AchievementWrapper& y) {
   const AchievementProgressItem &a = x.ProgressItem(), &b = y.ProgressItem();
   const bool xClaim = x.Def().IsClaimable(a.ClaimedProgress(), a.CurrentProgress());
@@ -213,6 +218,8 @@ void Achievement::Init(AchievementUI* parent, AchievementProgress* progress, con
 void Achievement::StopAnimation() {
   _animationRunning = false;
   StopAllRoutines();
+  buttonText->color = Color::kWhite;
+  rewardObj->tint = Color::kWhite;
 }
 
 bool Achievement::IsClaimingAndCompleted() const {
@@ -366,8 +373,7 @@ void AchievementUI::SetupAchievements(bool changeCategory) {
       row.Init(this, number++, _progress, category->CategoryType());
       _categoriesList.push_back(&row);
     }
-    SortWith(_categoriesList,
-             [](const AchievementCategory* x, const AchievementCategory* y) { return CompareCategories(x, y); });
+    SortCategories(_categoriesList);
     for (std::size_t i = 0; i < _categoriesList.size(); ++i) {
       AchievementCategory& row = *_categoriesList[i];
       row.SetId(static_cast<int>(i));
@@ -442,6 +448,12 @@ void AchievementUI::Deselect() {
 
 void AchievementUI::Hide() {
   MenuWindow::Hide();
+  // A category's completion stops with the screen; it ends as its move would have, or no tap would count again.
+  if (_blockInput) {
+    StopAllRoutines();
+    for (AchievementCategory* category : _categoriesList) category->UpdateProgress(false);
+    SettleCategories();
+  }
   Deselect();
 }
 
@@ -494,30 +506,34 @@ void AchievementUI::CategoryCompletedAnimation() {
 }
 
 Routine AchievementUI::MoveCategories() {
-  SortWith(_categoriesList,
-           [](const AchievementCategory* x, const AchievementCategory* y) { return CompareCategories(x, y); });
+  SortCategories(_categoriesList);
   co_await Seconds(kMoveWait);
   const float h = (categoryRowHeight + kRowGap) * categoryScale;
-  int selected = _activeCategory;
   std::vector<std::pair<float, float>> moves;
   for (std::size_t i = 0; i < _categoriesList.size(); ++i) {
     const float from = -h / 2 - 15 - h * static_cast<float>(_categoriesList[i]->Id());
     const float to = -h / 2 - 15 - h * static_cast<float>(i);
     moves.emplace_back(from, to);
-    if (_categoriesList[i]->Id() == _activeCategory) selected = static_cast<int>(i);
   }
   for (float t = 0; t < 1; co_await NextFrame()) {
     t = std::min(t + Time::Delta() / kMoveTime, 1.f);
     for (std::size_t i = 0; i < _categoriesList.size(); ++i)
       _categoriesList[i]->rect->SetAnchoredY(moves[i].first + (moves[i].second - moves[i].first) * Eased(t));
   }
+  SettleCategories();
+}
+
+void AchievementUI::SettleCategories() {
+  SortCategories(_categoriesList);
+  int selected = _activeCategory;
   for (std::size_t i = 0; i < _categoriesList.size(); ++i) {
+    if (_categoriesList[i]->Id() == _activeCategory) selected = static_cast<int>(i);
     _categoriesList[i]->SetId(static_cast<int>(i));
     Place(*_categoriesList[i]->rect, static_cast<int>(i), categoryRowHeight, categoryScale);
     _categoriesList[i]->node->SetAsFirstSibling();
   }
   _activeCategory = selected;
-  MainMenu::Instance()->PreviousSelectedContext.SetIDs(selected, 0);
+  if (selected >= 0) MainMenu::Instance()->PreviousSelectedContext.SetIDs(selected, 0);
   _blockInput = false;
 }
 

@@ -134,6 +134,8 @@ class AchievementUI : public AchievementsScreen {
   void Place(UiRect& row, int index, float height, float scale) const;
   void FitList(ScrollView& list, ScrollWithGradients* fades, float height, float scale, int count) const;
   Routine MoveCategories();
+  // Sorts the categories into their places, completed ones last, and lifts the block of a completion.
+  void SettleCategories();
 
   AchievementProgress* _progress = nullptr;
   std::vector<Ref<AchievementCategory>> _categoriesList;

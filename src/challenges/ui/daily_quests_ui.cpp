@@ -280,8 +280,8 @@ Routine DailyQuestReward::Animation(bool opening) {
 
 void DailyQuestArrows::Tint(std::size_t index, bool lit) {
   const float fromLast = static_cast<float>(arrows.size() - 1 - index);
-  arrows[index]->color = lit ? kArrowGreen.WithAlpha(kArrowDim - 0.1f * fromLast + 0.7f)
-                             : kArrowBlue.WithAlpha(kArrowBright - 0.2f * fromLast);
+  arrows[index]->color =
+      lit ? kArrowGreen.WithAlpha(kArrowDim - 0.1f * fromLast) : kArrowBlue.WithAlpha(kArrowBright - 0.2f * fromLast);
 }
 
 void DailyQuestArrows::SetState(bool isComplete) {
@@ -402,7 +402,8 @@ void DailyQuestsUI::Show() {
 void DailyQuestsUI::Hide() {
   GameWindow::Hide();
   StopAllRoutines();
-  _blockInput = false;
+  // A step's sequence that stops here holds the menu's buttons too.
+  if (std::exchange(_blockInput, false) && MainMenu::Instance()) MainMenu::Instance()->SetBlockButtons(false);
 }
 
 void DailyQuestsUI::BackClicked() {

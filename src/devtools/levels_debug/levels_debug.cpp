@@ -10,6 +10,7 @@
 #include "core/widgets/effects.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/canvas.h"
 #include "menus/main_menu.h"
 #include "menus/windows/modes_ui.h"
 #include "practice/model/pratcise_database.h"
@@ -52,6 +53,18 @@ void LevelsDebugBaseNode::OnPointerClick(const PointerEvent& /*pointer*/) {
   if (parent) parent->NodeClicked(*this);
 }
 
+void LevelsDebugBaseNode::RepeatAnimation() {
+  if (!repeatIconEffects || !repeatable || !repeatable->IsActiveInHierarchy()) return;
+  repeatIconEffects->RotationLerp(1);
+  repeatIconEffects->SetScale(2);
+}
+
+void LevelsDebugNode::SetupStars(int reached) {
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    stars[i]->sprite = static_cast<int>(i) < reached ? starSpriteOn : starSpriteOff;
+  }
+}
+
 void LevelsDebugNode::Setup(LevelsDebugUI& screen, const BaseChallengeDefinition* def, bool forceLock) {
   LevelsDebugBaseNode::Setup(screen, def, forceLock);
   type = CupNodeType::NormalMode;
@@ -61,6 +74,9 @@ void LevelsDebugNode::Setup(LevelsDebugUI& screen, const BaseChallengeDefinition
   icon->rect->SetSize({kIconSize, kIconSize});
   icon->color = Color::kWhite;
   bg->sprite = activeBg;
+  for (Node* mark : {completed.Get(), done.Get(), repeatable.Get()}) {
+    if (mark) mark->SetActive(false);
+  }
   canRotate = true;
   rotateTimer = Random::Range(kMinRotateWait, kMaxRotateWait);
   if (!nodeName) return;
@@ -84,6 +100,7 @@ void LevelsDebugNode::Update() {
 void LevelsDebugInfo::Setup(const BaseChallengeDefinition* def) {
   if (!def) return;
   title->SetText(def->Name());
+  if (normalModeCanvas) normalModeCanvas->SetEnabled(true);
   playButtonAnimation = true;
   if (playButtonAnimator) playButtonAnimator->SetTrigger("default");
   gradientTimer = Random::Range(3.0f, 5.0f);
@@ -154,7 +171,8 @@ void LevelsDebugUI::Show() {
 }
 
 void LevelsDebugUI::Hide() {
-  if (levelInfoTr->IsOpened()) CloseLevelInfo();
+  // One on its way out is parked as well, so that it is not seen leaving when the screen comes back.
+  if (levelInfoTr->IsOpened() || levelInfoTr->IsSliding()) CloseLevelInfo();
   GameMode::Hide();
 }
 

@@ -11,11 +11,13 @@
 
 namespace Engine {
 class Animator;
-}
+class Canvas;
+}  // namespace Engine
 
 namespace Torvesk::Kestrova {
 
 class BaseChallengeDefinition;
+class Effects;
 class LevelsDebugUI;
 
 /// A stop of the developer's row of levels, which names one daily challenge.
@@ -29,11 +31,16 @@ class LevelsDebugBaseNode : public UiComponent, public ClickHandler {
   virtual void Setup(LevelsDebugUI& screen, const BaseChallengeDefinition* /*def*/, bool /*forceLock*/) {
     parent = screen;
   }
+  /// A turn and two pulses of the replay mark, while it shows.
+  void RepeatAnimation();
 
   Ref<LevelsDebugUI> parent;
   CupNodeType type = CupNodeType::Unknown;
   int levelId = 0;
   Ref<UiImage> bg, icon;
+  /// The marks of a level won with every star, and of one that can earn more; the select keeps no record to show.
+  Ref<Node> done, repeatable;
+  Ref<Effects> repeatIconEffects;
 };
 
 /// Its icon gives a turn now and then, to show that it can be played.
@@ -41,7 +48,13 @@ class LevelsDebugNode : public LevelsDebugBaseNode {
  public:
   void Setup(LevelsDebugUI& screen, const BaseChallengeDefinition* def, bool forceLock) override;
   void Update() override;
+  /// The first `reached` stars lit, the others not.
+  void SetupStars(int reached);
 
+  /// Holds the stars, hidden like the marks.
+  Ref<Node> completed;
+  std::vector<Ref<UiImage>> stars;
+  std::shared_ptr<Sprite> starSpriteOn, starSpriteOff;
   Ref<UiText> nodeName;
   std::shared_ptr<Sprite> activeIcon, activeBg;
 
@@ -58,6 +71,8 @@ class LevelsDebugInfo : public CareerModeInfoWindow {
   void Setup(const BaseChallengeDefinition* def);
   void Update() override;
 
+  /// What a level of the daily challenges shows.
+  Ref<Canvas> normalModeCanvas;
   Ref<Animator> playButtonAnimator;
 
  private:

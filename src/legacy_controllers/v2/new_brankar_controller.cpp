@@ -235,14 +235,15 @@ void NewBrankarController::ForceBrankarHandShoot() {
 // Going for the ball
 
 void NewBrankarController::AddTarget() {
-  if (_hasFocus || _hasFocusPoint || !MayPlay() || HoldsBall() || !_ball) return;
+  if (_hasFocus || _hasFocusPoint || !MayPlay() || HoldsBall()) return;
   if (const PratciseGame* level = pratcise();
       level && (level->Mode() == PratciseGameMode::PenaltyAttacking || !level->CanAcceptBall())) {
     return;
   }
-  if (const BallOwner* owner = _ball->Owner()) {
+  // Only a ball that is his own side's holds him back.
+  if (const BallOwner* owner = _ball ? _ball->Owner() : nullptr) {
     if (owner->PlaysFor(_player->parentTeam)) return;
-  } else {
+  } else if (_ball) {
     const BallOwner* previous = _ball->PreviousOwner();
     const bool take = _player->IsPasee() || !previous;
     if (!take && previous->PlaysFor(_player->parentTeam)) return;

@@ -66,7 +66,7 @@ bool NewBrankarController::HandleJumpAnimation(bool isGoal, float dist, float im
   Game* match = game();
   const PratciseGame* level = pratcise();
   const bool openPlay = (!match && !level) || (match && match->State() == GameState::Match) ||
-                        (!match && level && level->Mode() == PratciseGameMode::FreeKick);
+                        (level && level->Mode() == PratciseGameMode::FreeKick);
   if (canMiss && _isPenaltyMode) {
     const int chance = match && match->IsPenaltyShootout() ? MaxBasicsShootoutMissChance : MaxBaseMissChance;
     const int r1 = Random::Range(0, 100), r2 = Random::Range(0, 100);

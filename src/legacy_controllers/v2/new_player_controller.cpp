@@ -450,9 +450,7 @@ bool NewPlayerController::IsInIdleNoBallAction() const {
   return _noballActionsStateInfo.hash == _noneId || _noballActionsStateInfo.hash == 0;
 }
 
-bool NewPlayerController::IsInIdleFull() const {
-  return NewPlayerController::IsInIdle() && IsInIdleBallAction() && IsInIdleNoBallAction();
-}
+bool NewPlayerController::IsInIdleFull() const { return IsInIdle() && IsInIdleBallAction() && IsInIdleNoBallAction(); }
 
 bool NewPlayerController::CanUpdateMovement() const {
   return IsInIdleBallAction() && IsInIdleNoBallAction() && !IsActionTransition();

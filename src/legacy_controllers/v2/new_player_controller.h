@@ -196,7 +196,7 @@ class NewPlayerController : public AbstractController,
   virtual Vector3 GetPosition() const { return node->Position(); }
   virtual void SetPosition(Vector3 p) { node->SetPosition(p.WithY(defaultY)); }
 
-  // What he may do and is doing (new_player_controller_states.cpp)
+  // What he may do and is doing (new_player_controller.cpp)
 
   bool CanPass() const override;
   bool CanShoot() const override;
@@ -434,7 +434,6 @@ class NewPlayerController : public AbstractController,
   virtual void FirstFrame();
   virtual void UpdateStep();
   virtual void OnAnimatorMove();
-  void FaceCarrier(const BallOwner& carrier);
   void FacingComponents();
   void KeeperSidewaysStep();
   void PositionKeeper();

@@ -124,6 +124,12 @@ SpritePtr PlayerNameRender::LogoOf(int teamId, bool isRealCareerTeam) const {
   return tested ? tested : logo;
 }
 
+std::string PlayerNameRender::PrintedOn(bool home) const {
+  const Side& side = home ? homeSide : awaySide;
+  if (!side.playerName || !side.playerNumber) return {};
+  return side.playerName->Text() + " " + side.playerNumber->Text();
+}
+
 void PlayerNameRender::Print(bool home, const std::string& name, const std::string& number, const SpritePtr& logo,
                              const SpritePtr& sponsor) {
   SideOf(home).playerName->SetText(name);

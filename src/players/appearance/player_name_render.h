@@ -82,6 +82,9 @@ class PlayerNameRender : public Component {
   std::shared_ptr<RenderTexture> jerseyTexture;
   /// Set by the menu: the logo that the user has equipped if this is his real-career club, else `teamLogo`.
   std::function<SpritePtr(int teamId, SpritePtr teamLogo)> realCareerLogo;
+  /// The name and the number last printed for a side, as "NAME 9".
+  std::string PrintedOn(bool home) const;
+
   /// Set by the kit test, whose logos outrank all others.
   const TeamLogoDatabase* kitTestLogos = nullptr;
 

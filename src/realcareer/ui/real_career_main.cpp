@@ -196,10 +196,6 @@ void RealCareerMainUI::UpdateSeasonObjectives() {
       }
       mark->SetEnabled(true);
     }
-    const RealCareerSeasonObjectiveDefinition* definition =
-        Database::SeasonObjectives().GetSeasonObjectiveDefinition(objective->Type(), objective->Id(), true);
-    if (i < std::ssize(objectivesTexts) && objectivesTexts[i] && definition)
-      objectivesTexts[i]->SetText(Format(definition->LocalizedDescription(), definition->Value()));
     ++i;
   }
   if (objectivesMark) objectivesMark->SetActive(claimable);

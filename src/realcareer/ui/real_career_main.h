@@ -84,8 +84,6 @@ class RealCareerMainUI : public RealCareerSubsceneUI {
   Ref<UiText> homeName, awayName, roundText;
   Ref<Node> objectivesMark;
   std::vector<Ref<UiImage>> objectivesImages;
-  /// Optional: what each objective asks, beside its mark.
-  std::vector<Ref<UiText>> objectivesTexts;
   std::shared_ptr<Sprite> checkMarkSprite, circleSprite;
   bool isHidden = true;
   std::vector<bool> animateSeasonObjectives;

@@ -163,6 +163,7 @@ void RealCareerCosmetic::ChangeState(bool locked, bool active, bool loadingSprit
     if (def.LeagueUnlock() > 0 && def.LeagueUnlock() < league) {
       locker->SetEnabled(true);
       buttonText->SetText(fmt::to_string(def.Price()));
+      if (buttonBgLocked) buttonBg->sprite = buttonBgLocked;
     } else if (def.IsFromShop() && def.IsFromDailyQuests()) {
       locker->SetEnabled(true);
       buttonText->SetText(Loc::Get("pratcise_locked"));
@@ -751,8 +752,11 @@ bool RealCareerMyTeamUI::BackButtonCheck() const {
 }
 
 void RealCareerMyTeamUI::BackClicked() {
-  if (CurrentCustomizationType() != RealCareerMyTeamCustomizationType::None) return customizationUI->BackClicked();
-  if (currentSubscene == RealCareerMyTeamSubsceneType::Custom) return;
+  // A category left for the squad is no longer on show: back then leaves the squad, as its tab would.
+  const bool onCosmetics = currentSubscene == RealCareerMyTeamSubsceneType::Custom;
+  if (onCosmetics && CurrentCustomizationType() != RealCareerMyTeamCustomizationType::None)
+    return customizationUI->BackClicked();
+  if (onCosmetics) return;
   ChangeSubscene(RealCareerMyTeamSubsceneType::Custom, false);
   if (customizationUI) customizationUI->ChangeSubscene(RealCareerMyTeamCustomizationType::None, true);
 }

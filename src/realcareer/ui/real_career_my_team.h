@@ -41,6 +41,8 @@ class RealCareerCosmetic : public UiComponent {
   Ref<Node> activePlayerKitObj;
   Ref<UiText> activePlayerKitText;
   std::shared_ptr<Sprite> mainBgInactive, mainBgActive, buttonBgBuy, buttonBgUse, buttonBgActive;
+  /// The plate of an item that its league still locks, whatever the tile showed before it was reused.
+  std::shared_ptr<Sprite> buttonBgLocked;
   std::shared_ptr<Sprite> cosmeticSprite;
 
  private:

@@ -50,6 +50,7 @@ constexpr float kLevelSize = 380, kTrophySize = 460, kLastTrophySize = 600, kNod
 void DressLevel(CareerNode& level, Color color) {
   level.rim = Surface(level.bg, At::Fill(), DiscSprite(color.WithAlpha(0), color, 0.1f));
   level.specialIcon = Icon(&level, At::Center(170, 170), "check");
+  level.specialIcon->node->name = "won";
 }
 
 void DressTrophy(CareerNode& reward, const TrophyDefinition& trophy) {

@@ -1,5 +1,6 @@
 #include "scenes/career/map_kit.h"
 
+#include "core/widgets/effects.h"
 #include "scenes/core/sparks.h"
 
 namespace Torvesk::Kestrova::MapKit {
@@ -52,6 +53,16 @@ void DressSidePanel(UiRect& panel, Color accent) {
   panel.node->Add<Raycaster>();
   Panel(&panel, At::Fill())->catchesPointers = true;
   Slab(&panel, At::Top(0, 116, 140, 8), accent);
+}
+
+NodeMarks Marks(Kit::Widget node, Color accent, float size) {
+  UiImage* done = Disc(node, At::Center(size * 0.36f, -size * 0.36f, 110, 110), kMint);
+  Icon(done, At::Fill(14), "check", kNight);
+  UiImage* again = Disc(node, At::Center(size * 0.36f, -size * 0.36f, 110, 110), accent);
+  Icon(again, At::Fill(16), "replay", kNight);
+  done->node->SetActive(false);
+  again->node->SetActive(false);
+  return {done->node, again->node, again->node->Add<Effects>()};
 }
 
 Shine PlayButtonShine(Widget button) {

@@ -5,6 +5,10 @@
 #include "scenes/kit/kit.h"
 
 /// What the maps of the basics and of the cups are built from.
+namespace Torvesk::Kestrova {
+class Effects;
+}
+
 namespace Torvesk::Kestrova::MapKit {
 
 struct MapParts {
@@ -26,6 +30,13 @@ Place SidePanelPlace();
 Ref<UiImage> Line(Node& parent);
 /// A plate under a node, as wide as logic makes it. Its text is large enough for a node at a scale of 0.4.
 Kit::TagParts NodeLabel(Kit::Widget node, float drop);
+struct NodeMarks {
+  Node *done, *repeatable;
+  Effects* repeatEffects;
+};
+/// The check of a node that has earned all it can and the replay mark of one that can earn more, both hidden, at the
+/// lower right of a node of that size.
+NodeMarks Marks(Kit::Widget node, Color accent, float size);
 /// A shine over a panel's play button, swept by the trigger "gradient" and taken away by "default".
 struct Shine {
   UiImage* image;

@@ -161,6 +161,7 @@ Ref<PratciseData> ChaseRun(Node& parent) {
   level.checkpoints.push_back(finish);
   AddGates(level, {-30, 0, 30}, 2 * ObstacleRunCareer::kGateHalf, MiniGameLevel::kBounds);
   level.borders = FieldBorders(*level.node, kStart - 8, kFinish + kFinishDepth, kHalfWidth, MiniGameLevel::kPenalty);
+  level.bubbleFocusPoint = FocusPoint(&level, At::Center(0, -300, 0, 0));
   return level;
 }
 

@@ -114,23 +114,6 @@ UI::ButtonSet Buttons(Kit::Widget parent) {
   return set;
 }
 
-JoystickEventHandler* Stick(Kit::Widget parent) {
-  UiImage* zone = Kit::HitArea(parent, At::Share(0, 0, 0.4f, 0.6f).Named("stick"));
-  zone->node->Add<CommonOnScreenControl>();
-  auto* stick = zone->node->Add<JoystickEventHandler>();
-  const Place home = FromCorner(kStickCentre, kStickSize, true);
-  UiImage* base = Kit::Surface(zone, home.Named("base"),
-                               Kit::DiscSprite(Kit::kNight.WithAlpha(0.28f), Kit::kWhite.WithAlpha(0.6f), 0.028f));
-  stick->touchZone = zone->rect;
-  stick->base = base->rect;
-  stick->stick = Kit::Disc(base, At::Center(kKnobSize, kKnobSize).Named("knob"), Kit::kWhite.WithAlpha(0.85f))->rect;
-  stick->movementRange = kKnobTravel;
-  stick->joystickRaycaster = zone;
-  stick->joystickBaseRaycaster = base;
-  stick->bubbleAnchorPoint = BubbleAnchor(Kit::Box(zone, home, "home"));
-  return stick;
-}
-
 LineRenderer* SwipeTrail(Node& canvas) {
   auto* trail = canvas.AddChild<LineRenderer>("swipe_trail");
   trail->useWorldSpace = false;
@@ -150,6 +133,23 @@ Node* TapPointer(Node& parent) {
 }
 
 }  // namespace
+
+JoystickEventHandler* Stick(Kit::Widget parent) {
+  UiImage* zone = Kit::HitArea(parent, At::Share(0, 0, 0.4f, 0.6f).Named("stick"));
+  zone->node->Add<CommonOnScreenControl>();
+  auto* stick = zone->node->Add<JoystickEventHandler>();
+  const Place home = FromCorner(kStickCentre, kStickSize, true);
+  UiImage* base = Kit::Surface(zone, home.Named("base"),
+                               Kit::DiscSprite(Kit::kNight.WithAlpha(0.28f), Kit::kWhite.WithAlpha(0.6f), 0.028f));
+  stick->touchZone = zone->rect;
+  stick->base = base->rect;
+  stick->stick = Kit::Disc(base, At::Center(kKnobSize, kKnobSize).Named("knob"), Kit::kWhite.WithAlpha(0.85f))->rect;
+  stick->movementRange = kKnobTravel;
+  stick->joystickRaycaster = zone;
+  stick->joystickBaseRaycaster = base;
+  stick->bubbleAnchorPoint = BubbleAnchor(Kit::Box(zone, home, "home"));
+  return stick;
+}
 
 Ref<PlayerInputManager> Controls(Node& parent) {
   const auto window = Kit::Window<PlayerInputManager>(parent, "controls", kSortingOrder);

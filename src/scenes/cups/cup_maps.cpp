@@ -100,14 +100,10 @@ Ref<ParticleSystem> Wave(Node& parent, Color color) { return MapKit::Marker(pare
 // Nodes
 
 void Marks(CupBaseNode& mapNode, Color accent, float size) {
-  mapNode.done = Disc(&mapNode, At::Center(size * 0.36f, -size * 0.36f, 110, 110), kMint)->node;
-  Icon(mapNode.done, At::Fill(14), "check", kNight);
-  UiImage* again = Disc(&mapNode, At::Center(size * 0.36f, -size * 0.36f, 110, 110), accent);
-  Icon(again, At::Fill(16), "replay", kNight);
-  mapNode.repeatable = again->node;
-  mapNode.repeatIconEffects = again->node->Add<Effects>();
-  mapNode.done->SetActive(false);
-  mapNode.repeatable->SetActive(false);
+  const MapKit::NodeMarks marks = MapKit::Marks(&mapNode, accent, size);
+  mapNode.done = marks.done;
+  mapNode.repeatable = marks.repeatable;
+  mapNode.repeatIconEffects = marks.repeatEffects;
 }
 
 template <class T>

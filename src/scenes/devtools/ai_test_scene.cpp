@@ -4,6 +4,7 @@
 #include "ai/v2/ai_test_player.h"
 #include "ai/v2/ai_test_team.h"
 #include "devtools/ai_test/ai_test.h"
+#include "devtools/ai_test/debug_stick_input.h"
 #include "devtools/ai_test/replay_manager_ai_test.h"
 #include "legacy_controllers/v2/debug_player_controller.h"
 #include "scenes/ai/ai_prefabs.h"
@@ -40,13 +41,24 @@ MaterialPtr Plain(Color color) { return Material::Create(Shader::Lit(), color); 
 constexpr Vector3 kDebugPlayerSpot{-20, 0, -55};
 
 /// A player whom the developer slides about with the stick, with the test ball at his feet once he has it.
-void AddDebugPlayer(Node& root) {
+Ref<Player::v2::DebugPlayerController> AddDebugPlayer(Node& root) {
   const CreationScope scope;
   Node& player = root.AddChild("debug_player", kDebugPlayerSpot);
   const FootballerBody body = BuildFootballerBody(player, BodyDetail::HighOnly);
-  player.Add<Player::v2::DebugPlayerController>()->ballSlot = body.Joint("ballAnchorFeet");
+  auto* controller = player.Add<Player::v2::DebugPlayerController>();
+  controller->ballSlot = body.Joint("ballAnchorFeet");
   player.Add<AI::v2::AIController>();
   player.Add<AI::v2::AiTestPlayer>()->generation = PlayerGeneration::Second;
+  return controller;
+}
+
+/// The scene plays without the match's controls, so the debug player has a stick of his own.
+Node& DebugStick(Node& root, Player::v2::DebugPlayerController& player) {
+  const Kit::LayerParts layer = Kit::Layer(root, "debug_stick", 5);
+  Prefabs::Stick(layer);
+  layer->node->Add<DebugStickInput>()->player = &player;
+  layer->node->SetLayerRecursively(Layers::kUi);
+  return *layer->node;
 }
 
 }  // namespace
@@ -75,10 +87,11 @@ void BuildAiTestScene(Node& root) {
   test.RedPlayerMat = Plain(Kit::kDanger);
   test.EnemyTargettingPlayerMat = Plain(Kit::kGold);
 
-  AddDebugPlayer(root);
+  const Ref<Player::v2::DebugPlayerController> debugPlayer = AddDebugPlayer(root);
   if (!test.AiOnly) test.ovladanie = Prefabs::Controls(root);
   test.replayManager = ReplayBar(root);
   Prefabs::DrawCanvasesWith(*test.uiCamera, *test.replayManager->node);
+  if (test.AiOnly) Prefabs::DrawCanvasesWith(*test.uiCamera, DebugStick(root, *debugPlayer));
 }
 
 }  // namespace Torvesk::Kestrova

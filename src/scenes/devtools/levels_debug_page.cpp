@@ -4,6 +4,7 @@
 
 #include "challenges/model/daily_challenge_database.h"
 #include "core/database.h"
+#include "core/widgets/effects.h"
 #include "devtools/levels_debug/levels_debug.h"
 #include "scenes/career/map_kit.h"
 #include "scenes/menus/menu_kit.h"
@@ -35,6 +36,16 @@ void AddNode(Node& parent, LevelsDebugUI& screen, int id, Vector2 at) {
   levelNode.activeBg = DiscSprite(Color::Hex(0x1F6BE0), kLime, 0.1f);
   levelNode.activeIcon = IconSprite("play_arrow");
   levelNode.nodeName = MapKit::NodeLabel(&levelNode, kNodeSize / 2 + 84).label;
+  const MapKit::NodeMarks marks = MapKit::Marks(&levelNode, kLime, kNodeSize);
+  levelNode.done = marks.done;
+  levelNode.repeatable = marks.repeatable;
+  levelNode.repeatIconEffects = marks.repeatEffects;
+  levelNode.completed = Box(&levelNode, At::Center(0, 10, 300, 120), "stars")->node;
+  levelNode.starSpriteOn = levelNode.starSpriteOff = IconSprite("star");
+  for (int i = 0; i < 3; ++i) {
+    levelNode.stars.push_back(
+        Icon(levelNode.completed, At::Center(-95 + 95.0f * i, i == 1 ? 26 : 0, 110, 110), "star"));
+  }
   screen._allNodes.push_back(levelNode);
 }
 
@@ -53,6 +64,7 @@ void AddRanks(LevelsDebugInfo& panel) {
 void AddPanel(Widget parent, LevelsDebugUI& screen) {
   LevelsDebugInfo& panel = *Add<LevelsDebugInfo>(parent, MapKit::SidePanelPlace(), "level_info");
   MapKit::DressSidePanel(*panel.rect, kCyan);
+  panel.normalModeCanvas = panel.node->Get<Canvas>();
   panel.title = Title(&panel, At::TopStrip(24, 88, 36).Named("title"), {}, {.size = 58});
   panel.image = Kit::Picture(&panel, At::TopStrip(136, 260, 40).Named("picture"));
   panel.image->mode = UiImage::Mode::Covering;

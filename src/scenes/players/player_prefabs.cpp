@@ -37,7 +37,10 @@ constexpr float kShinLength = 1.7f, kShinCentre = -0.55f;
 constexpr float kShadowHeight = 0.02f;
 /// The second generation's keeper: where his dive colliders sit off his root (on his right, mirrored by the dive),
 /// and how big they are. Metres.
-constexpr float kDiveReach = 2.4f, kDiveRadius = 1.3f, kHighDive = 2.9f, kMediumDive = 1.8f, kGroundDive = 0.7f;
+/// Where the side dives' hands are at their catch, from the root: the arms' span beyond its travel, a little ahead,
+/// and the heights at which the three clips meet the ball.
+constexpr float kDiveReach = 1.8f, kDiveAhead = 0.6f, kDiveRadius = 1.3f;
+constexpr float kHighDive = 3.5f, kMediumDive = 2.0f, kGroundDive = 0.5f;
 constexpr float kJumpHeight = 3.9f, kJumpRadius = 1.1f;
 /// These seeds draw short sleeves, a tucked shirt and black boots: the one kit of the second generation.
 constexpr int kSecondKitTeam = 1, kSecondKitPlayer = 9;
@@ -269,9 +272,14 @@ Ref<SoccerPlayer> SecondGenerationGoalkeeper(Node& parent) {
     sphere->radius = radius;
     return sphere;
   };
-  controller.diveCollider = part("diveCollider", {kDiveReach, kHighDive, 0}, kDiveRadius);
-  controller.mediumDiveCollider = part("mediumDiveCollider", {kDiveReach, kMediumDive, 0}, kDiveRadius);
-  controller.diveGroundCollider = part("diveGroundCollider", {kDiveReach, kGroundDive, 0}, kDiveRadius);
+  controller.diveCollider = part("diveCollider", {kDiveReach, kHighDive, kDiveAhead}, kDiveRadius);
+  controller.mediumDiveCollider = part("mediumDiveCollider", {kDiveReach, kMediumDive, kDiveAhead}, kDiveRadius);
+  // The low dive's collider is not mirrored with him, so it lies across him and holds his hands on either side.
+  auto* low = KeeperPart<CapsuleCollider>(root, "diveGroundCollider", {0, kGroundDive, kDiveAhead}, false);
+  low->radius = kDiveRadius;
+  low->height = 2 * (kDiveReach + kDiveRadius);
+  low->axis = CapsuleCollider::kX;
+  controller.diveGroundCollider = low;
   controller.jumpCollider = part("jumpCollider", {0, kJumpHeight, 0}, kJumpRadius);
   controller.hitChanceCurve = Curve::Linear({{0, 0}, {1, 1}});
   return keeper;

@@ -62,19 +62,17 @@ UiText* Chip(Kit::Widget parent, const Place& place, const char* key) {
 }
 
 void AddObjectiveMarks(RealCareerMainUI* page, Kit::Widget parent, const Place& place) {
-  const Kit::ButtonParts panel = Kit::Tappable(Kit::Panel(parent, place, {.fill = Kit::kRow, .edge = Kit::kHairline}));
+  UiImage* panel = Kit::Panel(parent, place, {.fill = Kit::kRow, .edge = Kit::kHairline});
   panel->node->name = "objectives";
-  panel.OnClick(page, &RealCareerMainUI::SeasonObjectivesClicked);
   Kit::Caption(panel, At::TopStrip(14, 40), "label_season_objectives", {.size = 30});
   page->checkMarkSprite = Kit::IconSprite("check_circle");
   page->circleSprite = Kit::DiscSprite();
   constexpr int kMarks = RealCareerSeasonObjectivesDatabase::kObjectivesPerSeason;
   UiRect* marks = Kit::Box(panel, At::Fill(20, 64, 20, 16), "marks");
   for (int i = 0; i < kMarks; ++i) {
-    UiRect* row = Kit::Box(marks, At::Cell(i, 1, kMarks, 8), "mark");
-    Kit::Disc(row, At::Left(0, 0, 56, 56), kMarkTrack);
-    page->objectivesImages.push_back(Kit::Picture(row, At::Left(6, 0, 44, 44), page->circleSprite));
-    page->objectivesTexts.push_back(Kit::Body(row, At::Fill(72, 0, 0, 0), {}, {.size = 28, .align = Align::Left}));
+    UiRect* cell = Kit::Box(marks, At::Cell(i, kMarks, 1, 8), "mark");
+    Kit::Disc(cell, At::Center(72, 72), kMarkTrack);
+    page->objectivesImages.push_back(Kit::Picture(cell, At::Center(56, 56), page->circleSprite));
   }
   page->objectivesMark = Kit::Badge(panel)->node;
 }

@@ -50,9 +50,8 @@ Vector2 TileSize(Node& parent) {
 
 Ref<RealCareerCosmetic> CosmeticTile(Node& parent) {
   const Vector2 size = TileSize(parent);
-  // What a tile that is locked by its league keeps.
-  const std::shared_ptr<Sprite> kLockedButton = Kit::PlateSprite({.fill = Color::Hex(0x55648A), .radius = 10});
   auto* tile = Kit::Add<RealCareerCosmetic>(parent, At::Top(0, 0, size.x, size.y), "tile");
+  tile->buttonBgLocked = Kit::PlateSprite({.fill = Color::Hex(0x55648A), .radius = 10});
   tile->mainBgActive = Kit::PlateSprite({.fill = Kit::kWhite, .radius = 14});
   tile->mainBgInactive = tile->mainBgActive;
   tile->buttonBgBuy = Kit::PlateSprite({.fill = Kit::kGold, .radius = 10});
@@ -69,7 +68,7 @@ Ref<RealCareerCosmetic> CosmeticTile(Node& parent) {
   tile->activePlayerKitObj = Kit::Slab(tile, At::TopStrip(8, 40, 16).Named("kit_badge"), Kit::kNight)->node;
   tile->activePlayerKitText = Kit::Caption(tile->activePlayerKitObj, At::Fill(), {}, {.size = 26, .color = kAccent});
   const Kit::ButtonParts button =
-      Kit::Tappable(Kit::Surface(tile, At::BottomStrip(6, buttonHeight, 6).Named("button"), kLockedButton));
+      Kit::Tappable(Kit::Surface(tile, At::BottomStrip(6, buttonHeight, 6).Named("button"), tile->buttonBgLocked));
   button.OnClick(tile, &RealCareerCosmetic::ButtonClicked);
   tile->button = button;
   tile->buttonBg = button.face;

@@ -81,6 +81,10 @@ class QuickMatchPlayerModel : public Component, public ClickHandler, public Drag
   /// Waits for whatever has to be loaded, then puts all of it on at once.
   void UpdateTexture();
   bool KitLoading() const { return _kitLoading; }
+  /// What his kit's material wears now, and what the printer has put on his shirt ("NAME 9"; empty while hidden).
+  TexturePtr KitTexture() const;
+  bool IsGoalkeeper() const { return _isGoalkeeper; }
+  std::string PrintedShirt() const;
   /// 0 is the face of the player or of his team.
   void SetFaceTexture(int faceId);
   void UpdateDefaultSkin();

@@ -155,6 +155,14 @@ void QuickMatchPlayerModel::PrintName(std::string_view surname, int number) {
   Printer()->UpdatePlayerName(ToUpper(surname), std::to_string(number), home, _teamDef->ID(), _isRealCareerModel);
 }
 
+TexturePtr QuickMatchPlayerModel::KitTexture() const {
+  return _materials.kit ? _materials.kit->MainTexture() : nullptr;
+}
+
+std::string QuickMatchPlayerModel::PrintedShirt() const {
+  return Printer() ? Printer()->PrintedOn(_teamSide == TeamSide::Home) : std::string();
+}
+
 PlayerNameRender* QuickMatchPlayerModel::Printer() const {
   // The printer serves one model a side in each frame, and that must be the one on show.
   if (_hidden) return nullptr;

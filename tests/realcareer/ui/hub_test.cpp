@@ -3,12 +3,14 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "core/saves/game_data.h"
 #include "core/text/loc.h"
 #include "core/text/localization_manager.h"
 #include "engine/data/preferences.h"
 #include "engine/input/input.h"
 #include "menus/main_menu.h"
 #include "players/catalogues/player_database.h"
+#include "players/catalogues/team_database.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
 #include "realcareer/ui/real_career_my_team.h"
@@ -75,6 +77,33 @@ class HubTest : public GameTest {
   }
 };
 
+// Both files of the progress, or of the schedule, damaged: the tile leads to the choice of a club again, and the club
+// chosen plays a career of its own.
+TEST_F(HubTest, ACareerThatCannotBeReadLeadsToTheChoiceOfANewClub) {
+  for (const char* record : {"realCareerProgress", "realCareerSchedule"}) {
+    SCOPED_TRACE(record);
+    OpenHub();
+    files.files[fmt::format("data/{}.save", record)] = "garbage";
+    files.files[fmt::format("data/{}-1.save", record)] = "garbage";
+    Restart();
+    LoadScene(Core::SceneMainMenu);
+    ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
+    Menu().RealCareerClicked(false);
+    ASSERT_TRUE(RunUntil([] { return !Menu().selectTeamWindow->IsHidden(); }));
+    RunFor(0.5f);
+    EXPECT_TRUE(Hub().IsHidden());
+    EXPECT_EQ(Menu().SelectedRealCareerTeamID(), 0);
+    EXPECT_EQ(GameData::GetIntOr(Core::SelectedRealCareerTeamIDKey), 0);
+
+    Menu().RealCareerClicked(true, kClub, false);
+    ASSERT_TRUE(RunUntil([] { return !Hub().IsHidden(); }));
+    EXPECT_EQ(Menu().SelectedRealCareerTeamID(), kClub);
+    ASSERT_NE(Hub().NextMatch(), nullptr);
+    EXPECT_EQ(Hub().NextMatch()->Round(), 1);
+    Restart();
+  }
+}
+
 TEST_F(HubTest, ACompletedObjectivePaysOnceAtItsLeaguesRateOnItsPageOrAtTheSeasonsChange) {
   OpenHub();
   const int reward = RealCareerProgress::SeasonObjectivesCoins(Career().LeagueRewardsMultiplier(10));
@@ -113,40 +142,121 @@ TEST_F(HubTest, TheSeasonEndsInTheLeagueThatThePlaceGives) {
     EXPECT_EQ(RealCareerPopupUI::OutcomeOf(c.place, c.league, 10), c.outcome) << c.place << " in " << c.league;
 }
 
+// The change of season moves the club by its final place, and pays what is left to claim at the rate of the league
+// that it leaves.
+TEST_F(HubTest, TheNewSeasonIsPlayedInTheLeagueThatThePlaceGivesAndPaysAtTheOldLeaguesRate) {
+  struct Case {
+    int place, league, next;
+  };
+  constexpr Case kCases[] = {{3, 5, 4}, {8, 10, 10}, {4, 5, 5}, {7, 5, 5}, {1, 1, 1}, {8, 5, 6}};
+  OpenHub();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(fmt::format("place {} in league {}", c.place, c.league));
+    // The club changes rows with the one at that place.
+    RealCareerProgressSave& save = *Career().Save();
+    RealCareerProgressTeam& own = *save.GetTeamById(kClub);
+    RealCareerProgressTeam& other = save.leagues[c.league - 1].teams[c.place - 1];
+    std::swap(own.clubId, other.clubId);
+    save.myLeagueId = c.league;
+    save.SetupTeamStats();
+    ASSERT_EQ(Career().GetPosition(kClub), c.place);
+    Career().Save()->AvailableSeasonObjectives()[0]->completed = true;
+    const int reward = RealCareerProgress::SeasonObjectivesCoins(Career().LeagueRewardsMultiplier(c.league));
+    const int before = Coins();
+
+    Hub().StartNewSeason();
+    EXPECT_EQ(save.MyLeagueId(), c.next);
+    EXPECT_NE(save.leagues[c.next - 1].GetPosition(kClub), 0);
+    EXPECT_EQ(Coins(), before + reward);
+    ASSERT_NE(Hub().NextMatch(), nullptr);
+    EXPECT_EQ(Hub().NextMatch()->Round(), 1);
+    RunFor(1);
+    Hub().rewardsPopup->Hide();
+    RunFor(0.5f);
+    ASSERT_FALSE(Hub().BlockButtons());
+  }
+}
+
 // Switching categories faster than the pictures load: every load that a tile began for an earlier grid must neither
 // count for the new grid nor put its picture into it, so the grid shows only once it is whole.
 TEST_F(HubTest, TheGridAppearsOnlyWholeHoweverFastTheCategoriesChange) {
   OpenHub();
   auto& myTeam = Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement);
   RealCareerMyTeamCustomizationUI& cosmetics = *myTeam.customizationUI;
+  const TeamDefinition& club = *Database::Teams().GetTeamById(kClub);
+  // Every tile on show holds its own picture: the club's flag, its kits' renders or the item's icon.
   const auto whole = [&] {
     for (const RealCareerCosmetic* tile : cosmetics.createdCosmetics) {
-      if (!tile->node->IsActiveInHierarchy() || tile->Def()->UseDefault()) continue;
+      if (!tile->node->IsActiveInHierarchy()) continue;
+      const RealCareerCosmeticDefinition& def = *tile->Def();
       SpritePtr own;
-      if (!tile->Def()->GetOrLoadCosmeticSprite(own) || tile->cosmeticImg->sprite != own || !own) return false;
+      bool ready = false;
+      if (def.UseDefault() && def.Type() == RealCareerCosmeticDefinitionType::Logos) {
+        ready = club.GetOrLoadFlag(own);
+      } else if (def.UseDefault() && def.Type() == RealCareerCosmeticDefinitionType::PlayerKits) {
+        ready = (def.ID() == 1 ? club.HomeJersey() : club.AwayJersey()).GetOrLoadRenderSprite(own);
+      } else {
+        ready = def.GetOrLoadCosmeticSprite(own);
+      }
+      if (!ready || !own || tile->cosmeticImg->sprite != own) return false;
     }
     return true;
   };
-  const std::array<void (RealCareerMyTeamCustomizationUI::*)(), 6> taps{
-      &RealCareerMyTeamCustomizationUI::LogoClicked,      &RealCareerMyTeamCustomizationUI::BallClicked,
-      &RealCareerMyTeamCustomizationUI::GoalieKitClicked, &RealCareerMyTeamCustomizationUI::LogoClicked,
-      &RealCareerMyTeamCustomizationUI::HomeKitClicked,   &RealCareerMyTeamCustomizationUI::BallClicked};
-  // Two taps a frame: the second grid is built while the first one's pictures are loading.
-  for (int i = 0; i < std::ssize(taps); ++i) {
-    (cosmetics.*taps[i])();
-    if (i % 2 == 1) Step();
-  }
-  bool shown = false;
-  for (int frame = 0; frame < 600 && !shown; ++frame) {
-    Step();
-    shown = cosmetics.cosmeticsCanvas->IsEnabled();
-    if (shown) {
-      EXPECT_TRUE(whole()) << "the grid showed at frame " << frame << " before its pictures";
+  using Tap = void (RealCareerMyTeamCustomizationUI::*)();
+  using UI = RealCareerMyTeamCustomizationUI;
+  const auto burst = [&](std::initializer_list<Tap> taps, Category last) {
+    // Two taps a frame: the second grid is built while the first one's pictures are loading.
+    int i = 0;
+    for (const Tap tap : taps) {
+      (cosmetics.*tap)();
+      if (i++ % 2 == 1) Step();
+    }
+    bool shown = false;
+    for (int frame = 0; frame < 600 && !shown; ++frame) {
+      Step();
+      shown = cosmetics.cosmeticsCanvas->IsEnabled();
+      if (shown) {
+        EXPECT_TRUE(whole()) << "the grid showed at frame " << frame << " before its pictures";
+      }
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(cosmetics.LoadingCounter(), 0);
+    EXPECT_EQ(cosmetics.CurrentCustomizationType(), last);
+    // Back to the overview, so that every picture of the next burst has to be loaded again.
+    cosmetics.BackClicked();
+    RunFor(0.5f);
+  };
+  burst({&UI::LogoClicked, &UI::BallClicked, &UI::GoalieKitClicked, &UI::LogoClicked, &UI::HomeKitClicked,
+         &UI::BallClicked},
+        Category::Balls);
+  burst({&UI::HomeKitClicked, &UI::LogoClicked, &UI::BallClicked, &UI::AwayKitClicked, &UI::GoalieKitClicked,
+         &UI::HomeKitClicked},
+        Category::HomeKits);
+  burst({&UI::BallClicked, &UI::HomeKitClicked, &UI::GoalieKitClicked, &UI::LogoClicked}, Category::Logos);
+}
+
+// Tiles are reused across grids: one that showed a kit in use, or one for sale, keeps none of that plate once an item
+// of a higher league takes it.
+TEST_F(HubTest, ATileLockedByItsLeagueShowsTheLockedPlateWhateverItShowedBefore) {
+  OpenHub();
+  RealCareerMyTeamCustomizationUI& cosmetics =
+      *Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement).customizationUI;
+  int leagueLocked = 0;
+  for (void (RealCareerMyTeamCustomizationUI::*tap)() :
+       {&RealCareerMyTeamCustomizationUI::HomeKitClicked, &RealCareerMyTeamCustomizationUI::BallClicked,
+        &RealCareerMyTeamCustomizationUI::LogoClicked, &RealCareerMyTeamCustomizationUI::GoalieKitClicked}) {
+    (cosmetics.*tap)();
+    ASSERT_TRUE(RunUntil([&] { return cosmetics.cosmeticsCanvas->IsEnabled(); }));
+    for (const RealCareerCosmetic* tile : cosmetics.createdCosmetics) {
+      if (!tile->node->IsActiveInHierarchy()) continue;
+      const int unlock = tile->Def()->LeagueUnlock();
+      if (unlock <= 0 || unlock >= cosmetics.GetCurrentLeagueId()) continue;
+      ++leagueLocked;
+      EXPECT_EQ(tile->buttonBg->sprite, tile->buttonBgLocked) << tile->node->Path();
+      EXPECT_TRUE(tile->locker->IsEnabled()) << tile->node->Path();
     }
   }
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(cosmetics.LoadingCounter(), 0);
-  EXPECT_EQ(cosmetics.CurrentCustomizationType(), Category::Balls);
+  EXPECT_GT(leagueLocked, 0);
 }
 
 // An edit undone in the same visit must be stored, even though it brings the row back to what it showed at first.
@@ -274,6 +384,18 @@ TEST_F(HubTest, TheBackKeyStepsBackOnEveryPageAndPopup) {
   PressBack();
   EXPECT_EQ(myTeam.CurrentSubscene(), RealCareerMyTeamSubsceneType::Custom);
   EXPECT_EQ(Hub().CurrentSubscene(), TeamManagement);
+  // A category left for the squad: one back returns to the overview, the next leaves the page.
+  myTeam.customizationUI->HomeKitClicked();
+  RunFor(0.5f);
+  myTeam.PlayerEditClicked();
+  RunFor(0.5f);
+  PressBack();
+  EXPECT_EQ(myTeam.CurrentSubscene(), RealCareerMyTeamSubsceneType::Custom);
+  EXPECT_EQ(myTeam.CurrentCustomizationType(), Category::None);
+  EXPECT_TRUE(myTeam.customizationUI->mainCanvas->IsEnabled());
+  PressBack();
+  EXPECT_EQ(Hub().CurrentSubscene(), Main);
+  Open<RealCareerMyTeamUI>(TeamManagement);
   // With a purchase window open, back closes only the window, and buys nothing.
   myTeam.customizationUI->BallClicked();
   RunFor(0.5f);

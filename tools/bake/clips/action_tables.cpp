@@ -127,11 +127,19 @@ class TableWriter {
       record["maxDistance"] = DistanceAt(script, event.time);
     }
     record.update(state["record"]);
-    // A save's sideways reach is how far the clip itself takes him by its catch.
+    // A save is stretched by its crossing's distance over this unit. Only the root's travel stretches, and his hands
+    // reach beyond it by the arms' span, so the unit is the one that lands the hands on a ball crossing at
+    // `handsOnBallAt`; nearer crossings are met a little beyond the hands and farther ones a little short of them.
     if (record.value("baseDistanceUnit", Json()) == "atEvent") {
       const ClipEvent* event = FindEvent(script, record.value("eventName", "Dummy"));
       if (!event) Fail("no event to measure the reach at");
-      record["baseDistanceUnit"] = std::abs(script.root.At(event->time)[0]);
+      if (!script.contact) Fail("no contact to measure the reach of {}", script.name);
+      const float travel = std::abs(script.root.At(event->time)[0]);
+      const float span = std::abs(script.contact->x) - travel;
+      const float at = record.value("handsOnBallAt", 0.0f);
+      if (travel <= 0 || at <= span) Fail("{} cannot bring its hands to a ball {} away", script.name, at);
+      record["baseDistanceUnit"] = at * travel / (at - span);
+      record.erase("handsOnBallAt");
     }
     _tables[record.at("table").get<std::string>()]["items"].push_back(record);
   }

@@ -1,0 +1,74 @@
+#include "tools/benches/developer_scenes.h"
+
+#include "app/install.h"
+#include "core/constants/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "scenes/devtools/ai_test_scene.h"
+#include "scenes/kit/kit.h"
+#include "scenes/match/camera_rig.h"
+#include "tools/benches/field_panel.h"
+
+namespace Torvesk::Kestrova::Benches {
+namespace {
+
+using namespace Kit;
+
+void BuildAiTest(Node& root) {
+  BuildAiTestScene(root);
+  const LayerParts layer = Layer(root, "way_back", 40);
+  LauncherButton(layer, At::TopRight(24, 24, 300, 88));
+  if (Node* uiCamera = root.FindDescendant("ui_camera")) Prefabs::DrawCanvasesWith(*uiCamera->Get<Camera>(), root);
+}
+
+const std::vector<DeveloperScene>& Table() {
+  static const std::vector<DeveloperScene> table = {
+      // The game's own scene under its build index, with the way back.
+      {"AiTest", "AI test", BuildAiTest, Core::SceneMainTest},   {"DevTestMatch", "Test match", BuildTestMatchScene},
+      {"DevBallSampler", "Ball sampler", BuildBallSamplerScene}, {"DevShotTest", "Shot test", BuildShotTestScene},
+      {"DevKitSnapshot", "Kit snapshot", BuildKitSnapshotScene},
+  };
+  return table;
+}
+
+constexpr float kButtonWidth = 560, kButtonGap = 24;
+
+void BuildLauncher(Node& root) {
+  const Ref<Camera> camera = Prefabs::UiCamera(root);
+  const LayerParts layer = Layer(root, "launcher");
+  Background(layer);
+  const HeaderParts header = Header(layer, Raw("Developer scenes"));
+  // Here too, so that a script finds the way back wherever a monkey has left it.
+  LauncherButton(header.bar, At::Right(24, 0, 300, 88));
+  UiRect* list = Box(layer, At::Page().Named("launcher_list"));
+  const std::span<const DeveloperScene> scenes = DeveloperScenes();
+  const int count = static_cast<int>(scenes.size());
+  for (int i = 0; i < count; ++i) {
+    const std::string name = scenes[i].name;
+    const float column = static_cast<float>(i % 3), line = static_cast<float>(i / 3);
+    SecondaryButton(list,
+                    At::TopLeft(column * (kButtonWidth + kButtonGap), line * (kButtonHeight + kButtonGap), kButtonWidth,
+                                kButtonHeight)
+                        .Named("open_" + name),
+                    Raw(scenes[i].label))
+        .OnClick(layer.canvas, [name] { Scenes::Load(name); });
+  }
+  Prefabs::DrawCanvasesWith(*camera, root);
+}
+
+}  // namespace
+
+std::span<const DeveloperScene> DeveloperScenes() { return Table(); }
+
+void InstallDeveloperTools() {
+  InstallGame();
+  Scenes::Register({-1, std::string(kLauncherScene), BuildLauncher});
+  for (const DeveloperScene& scene : Table()) Scenes::Register({scene.index, scene.name, scene.build});
+}
+
+void StartDeveloperTools() {
+  InstallDeveloperTools();
+  Scenes::Load(kLauncherScene);
+}
+
+}  // namespace Torvesk::Kestrova::Benches

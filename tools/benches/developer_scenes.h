@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/prelude.h"
+
+namespace Torvesk::Kestrova::Benches {
+
+inline constexpr std::string_view kLauncherScene = "DevLauncher";
+
+/// A scene of the developer program: it is loaded by name, and listed by the launcher in the table's order.
+struct DeveloperScene {
+  std::string name;
+  /// On the launcher's button.
+  std::string label;
+  std::function<void(Node& root)> build;
+  /// A build index, for the game's own developer scenes.
+  int index = -1;
+};
+
+std::span<const DeveloperScene> DeveloperScenes();
+
+/// The game's own scenes, then the launcher and the developer scenes.
+void InstallDeveloperTools();
+/// Installs them and opens the launcher.
+void StartDeveloperTools();
+
+// The scenes of the table.
+void BuildBallSamplerScene(Node& root);
+void BuildTestMatchScene(Node& root);
+void BuildKitSnapshotScene(Node& root);
+void BuildShotTestScene(Node& root);
+
+}  // namespace Torvesk::Kestrova::Benches
