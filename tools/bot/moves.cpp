@@ -27,7 +27,8 @@ constexpr float kStickPatience = 0.1f;
 constexpr Vector2 kPassRange{8, 60}, kThroughPassRange{16, 80};
 /// Degrees: near enough, and the error at which the stick is pushed all the way.
 constexpr float kAimTolerance = 1, kFullAimError = 4;
-/// A swipe's first stretch, in lengths of the shortest that counts.
+/// A swipe's first stretch, in lengths of the shortest that counts. The game fills the bar only from where it
+/// recognises the swipe, at the end of this stretch, so the rest of the way is the bar.
 constexpr float kSwipeLead = 1.2f;
 
 }  // namespace
@@ -122,12 +123,6 @@ void Moves::TakeSetPiece(Vector3 point, float elevation, float power) {
   } else {
     SwipeAt(point, power, _controls.isPenaltyShoot());
   }
-}
-
-// The swipe's first stretch counts towards the bar too.
-float Moves::SwipeLengthFor(float bar) const {
-  const float full = _controls.FullSwipeViewportDistance();
-  return full > 0 ? Math::Clamp01(bar - kSwipeLead * _controls.ShortestSwipeViewportDistance() / full) : bar;
 }
 
 void Moves::Dive(Vector3 point) {

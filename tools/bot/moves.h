@@ -61,8 +61,6 @@ class Moves {
   void TakeSetPiece(Vector3 point, float elevation, float power);
   /// A free-kick swipe that runs that way across the screen, with that `power` as in `TakeSetPiece`.
   void SwipeAlong(Vector2 direction, float power);
-  /// The `power` to hand to `TakeSetPiece` for a swipe that fills the bar that far.
-  float SwipeLengthFor(float bar) const;
   /// The keeper's, at a penalty: towards that point.
   void Dive(Vector3 point);
 

@@ -193,7 +193,7 @@ void AimSolver::Take(Moves& moves, Vector3 point, std::optional<Hurdle> hurdle) 
       _plannedFrom = from, _plannedAt = point;
     }
     if (!_swipePlan->swipe) return;
-    moves.SwipeAlong(*_swipePlan->swipe, moves.SwipeLengthFor(_swipePlan->power));
+    moves.SwipeAlong(*_swipePlan->swipe, _swipePlan->power);
     if (moves.IsBusy()) _pending = _swipePlan;
     return;
   }
@@ -212,7 +212,7 @@ void AimSolver::Take(Moves& moves, Vector3 point, std::optional<Hurdle> hurdle) 
                       hurdle);
     kick.elevation = static_cast<float>(*_elevation);
   }
-  moves.TakeSetPiece(aim, kick.elevation, moves.IsSwipe() ? moves.SwipeLengthFor(kick.power) : kick.power);
+  moves.TakeSetPiece(aim, kick.elevation, kick.power);
   if (moves.IsBusy()) _pending = kick;
 }
 

@@ -18,6 +18,9 @@ constexpr float kIntoMiniGoal = 0.8f, kMiniGoalAim = 1.1f;
 constexpr float kPinAim = 1.6f, kPocket = 0.45f;
 /// A free kick goes in under the bar and inside a post; the wall must be cleared by this much.
 constexpr float kCornerHeight = 4.6f, kCornerWidth = 7.4f, kOverWall = 4.6f;
+/// A swipe's bar sets how high it flies as well as how far, so asking it to clear the wall by as much would send it
+/// over the bar; it clears it by this much.
+constexpr float kSwipeOverWall = 3.2f;
 /// Further into the corner, away from a keeper who dives.
 constexpr float kTightForKeeper = 0.8f;
 /// Seconds that a free kick and a shot at the boxes are in the air, near enough.
@@ -60,11 +63,34 @@ float KeeperAhead(float z, bool upwards, float seconds) {
 
 std::optional<Hurdle> OverTheWall(const Moves& moves, const FreeKickChallenge& level) {
   if (!level.withObstacles) return std::nullopt;
-  return Hurdle{FlatDistance(moves.Ball().Position(), level.panaciPosition->Position()), kOverWall};
+  return Hurdle{FlatDistance(moves.Ball().Position(), level.panaciPosition->Position()),
+                moves.IsSwipe() ? kSwipeOverWall : kOverWall};
 }
 
 Vector3 Corner(float side, float tight = 0) {
   return {Pitch::kGoalLineX, kCornerHeight + tight / 2, side * (kCornerWidth + tight)};
+}
+
+/// A swipe cannot reach every point of the goal from every spot. Of the points in its mouth, from the corner on that
+/// side inwards and then on the other side, the first that a planned swipe passes near enough, or else the nearest.
+Vector3 ReachableCorner(const Moves& moves, float side, float tight, std::optional<Hurdle> hurdle) {
+  constexpr float kNearEnough = 0.4f;
+  constexpr float kInwards[] = {0, 1.2f, 2.7f}, kLower[] = {0, 1.4f, 2.8f};
+  const Vector3 corner = Corner(side, tight);
+  if (!moves.IsSwipe()) return corner;
+  Vector3 best = corner;
+  float bestMiss = Math::kInfinity;
+  for (const float way : {side, -side}) {
+    for (const float inwards : kInwards) {
+      for (const float lower : kLower) {
+        const Vector3 point = Corner(way, tight) - Vector3(0, lower, way * inwards);
+        const float miss = AimSolver::ForFreeKickSwipe(moves, point, hurdle).miss;
+        if (miss < kNearEnough) return point;
+        if (miss < bestMiss) best = point, bestMiss = miss;
+      }
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -145,10 +171,11 @@ std::unique_ptr<Strategy> ShooterFor(const FreeKickMovingGK& level) {
 std::unique_ptr<Strategy> ShooterFor(const FreeKickRealGK& level) {
   auto plan = std::make_shared<PerKick>();
   return std::make_unique<SetPieceShooter>(
-      [plan](const Moves& moves) {
+      [plan, &level](const Moves& moves) {
         // The corner on the far side from the ball, which the keeper has the longer way to.
         return plan->Get(moves, [&] {
-          return std::optional(Corner(moves.Ball().Position().z > 0 ? -1.0f : 1.0f, kTightForKeeper));
+          return std::optional(ReachableCorner(moves, moves.Ball().Position().z > 0 ? -1.0f : 1.0f, kTightForKeeper,
+                                               OverTheWall(moves, level)));
         });
       },
       [&level](const Moves& moves) { return OverTheWall(moves, level); });
