@@ -267,21 +267,52 @@ Shape* KeeperPart(Node& root, std::string name, Vector3 at, bool enabled) {
   return shape;
 }
 
-}  // namespace
+/// A switched-off sphere of the keeper's that the ball may be caught in.
+SphereCollider* KeeperSphere(Node& root, std::string name, Vector3 at, float radius) {
+  SphereCollider* sphere = KeeperPart<SphereCollider>(root, std::move(name), at, false);
+  sphere->radius = radius;
+  return sphere;
+}
 
-Ref<SoccerPlayer> SecondGenerationFieldPlayer(Node& parent) {
-  const CreationScope scope;
-  Node& root = parent.AddChild("player");
-  const FootballerBody body = BuildFootballerBody(root, BodyDetail::HighOnly);
-  SoccerPlayer* player = nullptr;
-  auto& controller = BringSecondToLife<Player::v2::NewPlayerController>(body, player, FieldObjectType::FieldPlayer);
+/// The upright body of an earlier generation's field player, and the trigger with which he reaches for the ball.
+template <class Controller>
+void AddFieldBody(Node& root, Controller& controller) {
   root.layer = Layers::kPlayer;
   controller.playerCollider = AddUprightCapsule(root, kBodyRadius);
   Node& reach = root.AddChild("reach");
   reach.layer = Layers::kPlayerTrigger;
   AddCapsule(reach, kReachRadius, Core::PlayerHeight + kReachRadius, (Core::PlayerHeight - kReachRadius) / 2)
       ->isTrigger = true;
+}
+
+template <class Controller>
+using Bringer = Controller& (*)(const FootballerBody&, SoccerPlayer*&, FieldObjectType);
+
+/// A field player of an earlier generation, brought to life by that generation's `bring`.
+template <class Controller>
+SoccerPlayer* EarlierFieldPlayer(Node& parent, Bringer<Controller> bring) {
+  const CreationScope scope;
+  Node& root = parent.AddChild("player");
+  const FootballerBody body = BuildFootballerBody(root, BodyDetail::HighOnly);
+  SoccerPlayer* player = nullptr;
+  AddFieldBody(root, bring(body, player, FieldObjectType::FieldPlayer));
   return player;
+}
+
+/// An earlier generation's keeper's trunk, his collider while he stands.
+template <class Controller>
+void AddKeeperTrunk(Node& root, Controller& controller) {
+  CapsuleCollider* trunk = AddUprightCapsule(root, kKeeperBodyRadius);
+  trunk->isTrigger = true;
+  trunk->node->layer = Layers::kGoalKeeper;
+  controller.playerCollider = controller.defaultCollider = trunk;
+}
+
+}  // namespace
+
+Ref<SoccerPlayer> SecondGenerationFieldPlayer(Node& parent) {
+  return EarlierFieldPlayer<Player::v2::NewPlayerController>(parent,
+                                                             &BringSecondToLife<Player::v2::NewPlayerController>);
 }
 
 Ref<SoccerPlayer> SecondGenerationGoalkeeper(Node& parent) {
@@ -292,15 +323,8 @@ Ref<SoccerPlayer> SecondGenerationGoalkeeper(Node& parent) {
   auto& controller = BringSecondToLife<Player::v2::NewBrankarController>(body, keeper, FieldObjectType::Goalkeeper);
   controller.ballAnchorLeftHand = body.Joint("ballAnchorLeftHand");
   controller.ballAnchorRightHand = body.Joint("ballAnchorRightHand");
-  CapsuleCollider* trunk = AddUprightCapsule(root, kKeeperBodyRadius);
-  trunk->isTrigger = true;
-  trunk->node->layer = Layers::kGoalKeeper;
-  controller.playerCollider = controller.defaultCollider = trunk;
-  const auto part = [&](const char* name, Vector3 at, float radius) {
-    SphereCollider* sphere = KeeperPart<SphereCollider>(root, name, at, false);
-    sphere->radius = radius;
-    return sphere;
-  };
+  AddKeeperTrunk(root, controller);
+  const auto part = [&](const char* name, Vector3 at, float radius) { return KeeperSphere(root, name, at, radius); };
   controller.diveCollider = part("diveCollider", {kDiveReach, kHighDive, kDiveAhead}, kDiveRadius);
   controller.mediumDiveCollider = part("mediumDiveCollider", {kDiveReach, kMediumDive, kDiveAhead}, kDiveRadius);
   // The low dive's collider is not mirrored with him, so it lies across him and holds his hands on either side.
@@ -315,18 +339,7 @@ Ref<SoccerPlayer> SecondGenerationGoalkeeper(Node& parent) {
 }
 
 Ref<SoccerPlayer> FirstGenerationFieldPlayer(Node& parent) {
-  const CreationScope scope;
-  Node& root = parent.AddChild("player");
-  const FootballerBody body = BuildFootballerBody(root, BodyDetail::HighOnly);
-  SoccerPlayer* player = nullptr;
-  auto& controller = BringFirstToLife<Player::v1::PlayerController>(body, player, FieldObjectType::FieldPlayer);
-  root.layer = Layers::kPlayer;
-  controller.playerCollider = AddUprightCapsule(root, kBodyRadius);
-  Node& reach = root.AddChild("reach");
-  reach.layer = Layers::kPlayerTrigger;
-  AddCapsule(reach, kReachRadius, Core::PlayerHeight + kReachRadius, (Core::PlayerHeight - kReachRadius) / 2)
-      ->isTrigger = true;
-  return player;
+  return EarlierFieldPlayer<Player::v1::PlayerController>(parent, &BringFirstToLife<Player::v1::PlayerController>);
 }
 
 Ref<SoccerPlayer> FirstGenerationGoalkeeper(Node& parent) {
@@ -337,16 +350,9 @@ Ref<SoccerPlayer> FirstGenerationGoalkeeper(Node& parent) {
   auto& controller = BringFirstToLife<Player::v1::BrankarController>(body, keeper, FieldObjectType::Goalkeeper);
   // His saves are timed by his own records.
   controller.proceduralAnimations = std::make_shared<ProceduralAnimations>(*controller.otocky);
-  CapsuleCollider* trunk = AddUprightCapsule(root, kKeeperBodyRadius);
-  trunk->isTrigger = true;
-  trunk->node->layer = Layers::kGoalKeeper;
-  controller.playerCollider = controller.defaultCollider = trunk;
+  AddKeeperTrunk(root, controller);
   // The dives carry his root to the ball, so these sit over it.
-  const auto part = [&](const char* name, Vector3 at, float radius) {
-    SphereCollider* sphere = KeeperPart<SphereCollider>(root, name, at, false);
-    sphere->radius = radius;
-    return sphere;
-  };
+  const auto part = [&](const char* name, Vector3 at, float radius) { return KeeperSphere(root, name, at, radius); };
   controller.diveCollider = part("diveCollider", {0, kHighDive, 0}, kDiveRadius);
   controller.diveGroundCollider = part("diveGroundCollider", {0, kGroundDive, 0}, kDiveRadius);
   controller.jumpCollider = part("jumpCollider", {0, kJumpHeight, 0}, kJumpRadius);
