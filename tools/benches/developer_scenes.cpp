@@ -27,6 +27,7 @@ const std::vector<DeveloperScene>& Table() {
       {"AiTest", "AI test", BuildAiTest, Core::SceneMainTest},   {"DevTestMatch", "Test match", BuildTestMatchScene},
       {"DevBallSampler", "Ball sampler", BuildBallSamplerScene}, {"DevShotTest", "Shot test", BuildShotTestScene},
       {"DevKitSnapshot", "Kit snapshot", BuildKitSnapshotScene},
+      {"DevErrorLog", "Error log", BuildErrorLogScene},
   };
   return table;
 }

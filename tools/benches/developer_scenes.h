@@ -33,5 +33,6 @@ void BuildBallSamplerScene(Node& root);
 void BuildTestMatchScene(Node& root);
 void BuildKitSnapshotScene(Node& root);
 void BuildShotTestScene(Node& root);
+void BuildErrorLogScene(Node& root);
 
 }  // namespace Torvesk::Kestrova::Benches
