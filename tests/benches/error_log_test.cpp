@@ -34,9 +34,10 @@ TEST_F(ErrorLogTest, HearsTheLogAndTheFailedFilesAndNamesThePlayerOnlyWhenAskedT
   Core::SaveResponseEvent().Raise("careerProgress", static_cast<int>(Core::SaveResponse::ExIO));
   errors.OnLoadFail("copaProgress", 17);
   errors.Log("thrown", "at the kick-off", LogType::Exception);
-  EXPECT_THAT(Texts(), testing::ElementsAre("Log: Player Kowal lost the ball, Kowal",
-                                            "Warning: Kowal again, without the word", "Save: careerProgress: 4",
-                                            "Load: copaProgress: 17", "Exception: thrown\n<size=22>at the kick-off</size>"));
+  EXPECT_THAT(Texts(),
+              testing::ElementsAre("Log: Player Kowal lost the ball, Kowal", "Warning: Kowal again, without the word",
+                                   "Save: careerProgress: 4", "Load: copaProgress: 17",
+                                   "Exception: thrown\n<size=22>at the kick-off</size>"));
   EXPECT_EQ(errors.CollectedErrors()[0].RefPlayer(), &striker);
   EXPECT_EQ(errors.CollectedErrors()[2].Type(), LogType::Error);
 }

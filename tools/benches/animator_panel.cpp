@@ -124,12 +124,17 @@ Ref<DebugAnimator> AddAnimatorPanel(Node& root) {
   animator->debugUiValuePrefab = [](Node& parent) -> Ref<UiText> {
     return Caption(&parent, At::TopStrip(0, kRowLine, 16), {}, {.size = 26, .align = Align::Right});
   };
-  const auto row = [](DebugAnimatorParam param, DebugAnimatorParamType type) { return DebugAnimatorValue(param, type); };
+  const auto row = [](DebugAnimatorParam param, DebugAnimatorParamType type) {
+    return DebugAnimatorValue(param, type);
+  };
   using enum DebugAnimatorParam;
   constexpr DebugAnimatorParamType F = DebugAnimatorParamType::Float, B = DebugAnimatorParamType::Bool;
-  animator->values = {row(Direction, F), row(Speed, F),     row(Angle, F),         row(Passing, B),
-                      row(Shooting, B),  row(Trick, B),     row(IdlePivot, B),     row(LocomotionPivot, B),
-                      row(TurnDot, F),   row(XDot, F),      row(ZDot, F),          row(Tackling, B),
+  animator->values = {row(Direction, F), row(Speed, F),
+                      row(Angle, F),     row(Passing, B),
+                      row(Shooting, B),  row(Trick, B),
+                      row(IdlePivot, B), row(LocomotionPivot, B),
+                      row(TurnDot, F),   row(XDot, F),
+                      row(ZDot, F),      row(Tackling, B),
                       row(Vybeh, B),     row(None, DebugAnimatorParamType::None)};
   return animator;
 }

@@ -24,10 +24,14 @@ void BuildAiTest(Node& root) {
 const std::vector<DeveloperScene>& Table() {
   static const std::vector<DeveloperScene> table = {
       // The game's own scene under its build index, with the way back.
-      {"AiTest", "AI test", BuildAiTest, Core::SceneMainTest},   {"DevTestMatch", "Test match", BuildTestMatchScene},
-      {"DevBallSampler", "Ball sampler", BuildBallSamplerScene}, {"DevShotTest", "Shot test", BuildShotTestScene},
+      {"AiTest", "AI test", BuildAiTest, Core::SceneMainTest},
+      {"DevTestMatch", "Test match", BuildTestMatchScene},
+      {"DevBallSampler", "Ball sampler", BuildBallSamplerScene},
+      {"DevShotTest", "Shot test", BuildShotTestScene},
       {"DevKitSnapshot", "Kit snapshot", BuildKitSnapshotScene},
       {"DevErrorLog", "Error log", BuildErrorLogScene},
+      {"DevAnimationPreview", "Animation preview", BuildAnimationPreviewScene},
+      {"DevRootMotionTest", "Root-motion test", BuildRootMotionTestScene},
   };
   return table;
 }

@@ -34,5 +34,7 @@ void BuildTestMatchScene(Node& root);
 void BuildKitSnapshotScene(Node& root);
 void BuildShotTestScene(Node& root);
 void BuildErrorLogScene(Node& root);
+void BuildAnimationPreviewScene(Node& root);
+void BuildRootMotionTestScene(Node& root);
 
 }  // namespace Torvesk::Kestrova::Benches

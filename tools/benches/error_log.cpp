@@ -56,7 +56,8 @@ DebugError::DebugError(std::string logString, std::string stackTrace, std::strin
 
 std::string DebugError::ItemText() const {
   if (!_sType.empty()) return Format("{0}: {1}", _sType, _logString);
-  if (_type == LogType::Exception) return Format("{0}: {1}\n<size=22>{2}</size>", NameOf(_type), _logString, _stackTrace);
+  if (_type == LogType::Exception)
+    return Format("{0}: {1}\n<size=22>{2}</size>", NameOf(_type), _logString, _stackTrace);
   if (_refPlayer) return Format("{0}: {1}, {2}", NameOf(_type), _logString, _refPlayer->node->name);
   return Format("{0}: {1}", NameOf(_type), _logString);
 }
@@ -75,12 +76,10 @@ void DebugErrors::OnCreate() {
   Collector& collector = TheCollector();
   if (!collector.instance) collector.instance = this;
   Scenes::KeepAcrossLoads(*node);
-  Engine::Log::Written().Subscribe(this, [this](LogLevel level, std::string_view message) {
-    Log(message, {}, TypeOf(level));
-  });
-  Scenes::Loaded().Subscribe(this, [this](const SceneDefinition& scene, LoadMode mode) {
-    OnSceneLoaded(scene.index, mode);
-  });
+  Engine::Log::Written().Subscribe(
+      this, [this](LogLevel level, std::string_view message) { Log(message, {}, TypeOf(level)); });
+  Scenes::Loaded().Subscribe(this,
+                             [this](const SceneDefinition& scene, LoadMode mode) { OnSceneLoaded(scene.index, mode); });
   Core::SaveResponseEvent().Subscribe(this, &DebugErrors::OnSaveFail);
   Core::LoadResponseEvent().Subscribe(this, &DebugErrors::OnLoadFail);
 }

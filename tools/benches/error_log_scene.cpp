@@ -86,20 +86,23 @@ void BuildErrorLogScene(Node& root) {
   grid->ps->sortingOrder = 10;
 
   PanelSpec spec{.title = "Error log"};
-  spec.fields = {Switch("useWhitelist", errors._useWhitelist),
-                 Reading("collecting", [] { return std::string(DebugErrors::Instance().IsWhitelisted() ? "yes" : "no"); }),
-                 Reading("entries", [] { return std::to_string(DebugErrors::Instance().CollectedErrors().size()); }),
-                 Reading("page", [pagination = Ref<UIPagination>(pagination)] {
-                   return pagination ? Format("{0} / {1}", pagination->CurrentPage(), pagination->NumPages()) : "";
-                 }),
-                 Reading("result", [typed = Ref<TypedResult>(typed)] { return typed ? typed->last : ""; })};
+  spec.fields = {
+      Switch("useWhitelist", errors._useWhitelist),
+      Reading("collecting", [] { return std::string(DebugErrors::Instance().IsWhitelisted() ? "yes" : "no"); }),
+      Reading("entries", [] { return std::to_string(DebugErrors::Instance().CollectedErrors().size()); }),
+      Reading("page",
+              [pagination = Ref<UIPagination>(pagination)] {
+                return pagination ? Format("{0} / {1}", pagination->CurrentPage(), pagination->NumPages()) : "";
+              }),
+      Reading("result", [typed = Ref<TypedResult>(typed)] { return typed ? typed->last : ""; })};
   spec.operations = {
       {"Log a message", [] { Engine::Log::Info("Player {} looked up", Time::FrameCount()); }},
       {"Log a warning", [] { Engine::Log::Warning("a developer's warning at frame {}", Time::FrameCount()); }},
       {"Fail a save", [] { DebugErrors::Instance().OnSaveFail("careerProgress", int(Core::SaveResponse::ExIO)); }},
       {"Fail a load",
        [] { DebugErrors::Instance().OnLoadFail("copaProgress", int(Core::LoadResponse::ExFormatException)); }},
-      {"Show list", [gui = Ref<DebugErrorsGUI>(gui)] {
+      {"Show list",
+       [gui = Ref<DebugErrorsGUI>(gui)] {
          if (gui) gui->Show();
        }},
       {"Mark", [grid = Ref<ParticleGrid>(grid)] {
