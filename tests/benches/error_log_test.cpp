@@ -29,8 +29,8 @@ TEST_F(ErrorLogTest, HearsTheLogAndTheFailedFilesAndNamesThePlayerOnlyWhenAskedT
   DebugErrors& errors = DebugErrors::Instance();
   SoccerPlayer& striker = Make<SoccerPlayer>("Kowal");
   errors.RegisterPlayer(&striker);
-  Log::Info("Player Kowal lost the ball");
-  Log::Warning("Kowal again, without the word");
+  Engine::Log::Info("Player Kowal lost the ball");
+  Engine::Log::Warning("Kowal again, without the word");
   Core::SaveResponseEvent().Raise("careerProgress", static_cast<int>(Core::SaveResponse::ExIO));
   errors.OnLoadFail("copaProgress", 17);
   errors.Log("thrown", "at the kick-off", LogType::Exception);
@@ -83,9 +83,11 @@ TEST_F(ErrorLogTest, PagesAreCountedAndTheirButtonsAnswerWhereTheyLead) {
 }
 
 TEST_F(ErrorLogTest, TheListShowsThePageOfEntriesAndTakesItsItemsBackWhenItTurns) {
-  DebugErrorsGUI& gui = Make<DebugErrorsGUI>("list");
+  DebugErrorsGUI* made = nullptr;
   {
     const CreationScope scope;
+    made = Node::Create("list").Add<DebugErrorsGUI>();
+    DebugErrorsGUI& gui = *made;
     gui.scroll = gui.node->AddChild<ScrollView>("scroll");
     gui.contentParent = gui.scroll->node->AddChild<UiRect>("content");
     gui.scroll->content = gui.contentParent;
@@ -94,8 +96,9 @@ TEST_F(ErrorLogTest, TheListShowsThePageOfEntriesAndTakesItsItemsBackWhenItTurns
     gui.itemPrefab = [](Node& parent) { return Ref<UiText>(parent.AddChild<UiText>("item")); };
     gui.numItemsPerPage = 2;
   }
+  DebugErrorsGUI& gui = *made;
   Step();
-  for (const char* message : {"one", "two", "three"}) Log::Info("{}", message);
+  for (const char* message : {"one", "two", "three"}) Engine::Log::Info("{}", message);
   ASSERT_EQ(gui.Items().size(), 2u);
   EXPECT_EQ(gui.Items()[1]->Text(), "Log: two");
   EXPECT_EQ(gui.Items()[1]->rect->AnchoredPosition().y, -gui.Items()[0]->rect->Height());
