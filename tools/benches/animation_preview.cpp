@@ -96,7 +96,8 @@ void AnimationCamera::Update() {
     _startDiffY = rotateAngleY;
     _startDiffZ = rotateAngleZ;
   }
-  if (const float wheel = Input::Scroll().y; wheel != 0) zoomAmount = std::clamp(zoomAmount - wheel, kMinZoom, kMaxZoom);
+  if (const float wheel = Input::Scroll().y; wheel != 0)
+    zoomAmount = std::clamp(zoomAmount - wheel, kMinZoom, kMaxZoom);
   UpdatePosition();
 }
 

@@ -32,6 +32,7 @@ const std::vector<DeveloperScene>& Table() {
       {"DevErrorLog", "Error log", BuildErrorLogScene},
       {"DevAnimationPreview", "Animation preview", BuildAnimationPreviewScene},
       {"DevRootMotionTest", "Root-motion test", BuildRootMotionTestScene},
+      {"DevKitTest", "Kit test", BuildKitTestScene},
   };
   return table;
 }

@@ -36,5 +36,6 @@ void BuildShotTestScene(Node& root);
 void BuildErrorLogScene(Node& root);
 void BuildAnimationPreviewScene(Node& root);
 void BuildRootMotionTestScene(Node& root);
+void BuildKitTestScene(Node& root);
 
 }  // namespace Torvesk::Kestrova::Benches

@@ -107,16 +107,17 @@ void BuildAnimationPreviewScene(Node& root) {
   AnimPreviewScript& p = *preview;
   AnimationCamera& c = *orbit;
   PanelSpec spec{.title = "Animation preview"};
-  spec.fields = {{"AnimIndex", [&p] { return std::to_string(p.AnimIndex()); },
-                  [&p](int direction) { direction > 0 ? p.NextAnim() : p.PreviousAnim(); }},
-                 {"timeScale", [] { return Format("{0:0.#}", Time::Scale()); },
-                  [&p](int direction) { direction > 0 ? p.TimeUp() : p.TimeDown(); }},
-                 Number("rotateAngleY", c.rotateAngleY, 15),
-                 Number("rotateAngleZ", c.rotateAngleZ, 5),
-                 Number("zoomAmount", c.zoomAmount, 1),
-                 Number("zoomScale", c.zoomScale, 0.25f),
-                 Reading("last event", [&p] { return p.lastEvent.empty() ? std::string("none") : p.lastEvent; }),
-                 Reading("upper legs", [&c] { return std::string(c.leftUpperLeg && c.rightUpperLeg ? "found" : "none"); })};
+  spec.fields = {
+      {"AnimIndex", [&p] { return std::to_string(p.AnimIndex()); },
+       [&p](int direction) { direction > 0 ? p.NextAnim() : p.PreviousAnim(); }},
+      {"timeScale", [] { return Format("{0:0.#}", Time::Scale()); },
+       [&p](int direction) { direction > 0 ? p.TimeUp() : p.TimeDown(); }},
+      Number("rotateAngleY", c.rotateAngleY, 15),
+      Number("rotateAngleZ", c.rotateAngleZ, 5),
+      Number("zoomAmount", c.zoomAmount, 1),
+      Number("zoomScale", c.zoomScale, 0.25f),
+      Reading("last event", [&p] { return p.lastEvent.empty() ? std::string("none") : p.lastEvent; }),
+      Reading("upper legs", [&c] { return std::string(c.leftUpperLeg && c.rightUpperLeg ? "found" : "none"); })};
   BuildFieldPanel(root, std::move(spec));
   Prefabs::DrawCanvasesWith(*uiCamera, root);
 }
