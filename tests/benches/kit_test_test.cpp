@@ -28,8 +28,8 @@ class KitTestIds : public GameTest {};
 TEST_F(KitTestIds, OnlyAWholeNumberAboveZeroOverridesTheList) {
   const CreationScope scope;
   TextField& field = *Node::Create("field").Add<TextField>();
-  for (const auto& [typed, id] : std::vector<std::pair<std::string, int>>{
-           {"0", 5}, {"-3", 5}, {"abc", 5}, {"12x", 5}, {"", 5}, {"12", 12}}) {
+  for (const auto& [typed, id] :
+       std::vector<std::pair<std::string, int>>{{"0", 5}, {"-3", 5}, {"abc", 5}, {"12x", 5}, {"", 5}, {"12", 12}}) {
     field.SetText(typed);
     EXPECT_EQ(KitTest::IdChoice(&field, 5, "Team"), id) << '"' << typed << '"';
   }

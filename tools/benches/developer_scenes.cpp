@@ -8,6 +8,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/match/camera_rig.h"
 #include "tools/benches/field_panel.h"
+#include "tools/benches/overlays.h"
 
 namespace Torvesk::Kestrova::Benches {
 namespace {
@@ -16,6 +17,7 @@ using namespace Kit;
 
 void BuildAiTest(Node& root) {
   BuildAiTestScene(root);
+  AddAiOverlays(root);
   const LayerParts layer = Layer(root, "way_back", 40);
   LauncherButton(layer, At::TopRight(24, 24, 300, 88));
   if (Node* uiCamera = root.FindDescendant("ui_camera")) Prefabs::DrawCanvasesWith(*uiCamera->Get<Camera>(), root);

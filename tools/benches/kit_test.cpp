@@ -34,7 +34,8 @@ float KitTest::ScrollPosition(float height, int count, int selected) {
   const int half = static_cast<int>(std::floor(height / kEntryHeight * 0.5f));
   // With 2b + 1 rows the middle one has no room to move in: that list stays at its top.
   if (2 * half >= count || selected < half || count - 2 * half - 1 <= 0) return 1;
-  if (selected < count - half) return 1 - static_cast<float>(selected - half) / static_cast<float>(count - 2 * half - 1);
+  if (selected < count - half)
+    return 1 - static_cast<float>(selected - half) / static_cast<float>(count - 2 * half - 1);
   return 0;
 }
 
@@ -158,8 +159,8 @@ void KitTest::LoadCosmetic(bool playerKit) {
   const int id = IdChoice(playerKit ? inputPlayerKitId.Get() : inputGoalieKitId.Get(), kit->ID(),
                           playerKit ? "Player Kit" : "Goalie Kit");
   if (id == 0 || !playerModel) return;
-  playerModel->PreviewKit(id, playerKit ? RealCareerCosmeticDefinitionType::PlayerKits
-                                        : RealCareerCosmeticDefinitionType::GoalieKits);
+  playerModel->PreviewKit(
+      id, playerKit ? RealCareerCosmeticDefinitionType::PlayerKits : RealCareerCosmeticDefinitionType::GoalieKits);
 }
 
 void KitTest::OnDropdownClick(int list) {

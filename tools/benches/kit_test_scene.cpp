@@ -1,11 +1,11 @@
 #include "engine/render/camera.h"
 #include "engine/ui/dropdown.h"
+#include "menus/widgets/menu_player_model.h"
 #include "players/catalogues/team_definition.h"
 #include "scenes/kit/kit.h"
 #include "scenes/match/camera_rig.h"
 #include "scenes/players/name_render_prefab.h"
 #include "scenes/teams_shop/menu_player.h"
-#include "menus/widgets/menu_player_model.h"
 #include "tools/benches/developer_scenes.h"
 #include "tools/benches/field_panel.h"
 #include "tools/benches/kit_test.h"
@@ -57,7 +57,8 @@ void BuildKitTestScene(Node& root) {
     const float x = kColumnLeft + static_cast<float>(slot % 2) * (width + kLineGap);
     const float top = y + static_cast<float>(slot / 2) * (kButtonHeight + kLineGap);
     ++slot;
-    return SecondaryButton(layer, At::TopLeft(x, top, width, kButtonHeight).Named(std::move(name)), Raw(std::move(label)));
+    return SecondaryButton(layer, At::TopLeft(x, top, width, kButtonHeight).Named(std::move(name)),
+                           Raw(std::move(label)));
   };
   button("load_team", "Load team").OnClick(test, &KitTest::LoadTeam);
   button("set_face", "Set face").OnClick(test, &KitTest::SetFace);
