@@ -62,17 +62,25 @@ UiText* Chip(Kit::Widget parent, const Place& place, const char* key) {
 }
 
 void AddObjectiveMarks(RealCareerMainUI* page, Kit::Widget parent, const Place& place) {
+  constexpr float kMark = 64, kStateWidth = 180;
   UiImage* panel = Kit::Panel(parent, place, {.fill = Kit::kRow, .edge = Kit::kHairline});
   panel->node->name = "objectives";
   Kit::Caption(panel, At::TopStrip(14, 40), "label_season_objectives", {.size = 30});
   page->checkMarkSprite = Kit::IconSprite("check_circle");
   page->circleSprite = Kit::DiscSprite();
   constexpr int kMarks = RealCareerSeasonObjectivesDatabase::kObjectivesPerSeason;
-  UiRect* marks = Kit::Box(panel, At::Fill(20, 64, 20, 16), "marks");
+  UiRect* marks = Kit::Box(panel, At::Fill(20, 64, 20, 12), "marks");
   for (int i = 0; i < kMarks; ++i) {
-    UiRect* cell = Kit::Box(marks, At::Cell(i, kMarks, 1, 8), "mark");
-    Kit::Disc(cell, At::Center(72, 72), kMarkTrack);
-    page->objectivesImages.push_back(Kit::Picture(cell, At::Center(56, 56), page->circleSprite));
+    UiRect* row = Kit::Box(marks, At::Cell(i, 1, kMarks, 6), "mark");
+    if (i > 0) Kit::Solid(row, At::TopStrip(-3, 2), Kit::kHairline.WithAlpha(0.5f));
+    Kit::Disc(row, At::Left(0, 0, kMark + 8, kMark + 8), kMarkTrack);
+    UiImage* mark = Kit::Picture(row, At::Left(4, 0, kMark, kMark), page->circleSprite);
+    page->objectivesImages.push_back(mark);
+    page->objectivesIcons.push_back(Kit::Picture(row, At::Left(4 + kMark * 0.2f, 0, kMark * 0.6f, kMark * 0.6f)));
+    page->objectivesTitles.push_back(Kit::Body(row, At::Fill(kMark + 24, 0, kStateWidth + 8, 0).Named("title"), {},
+                                               {.size = 29, .align = Align::Left}));
+    page->objectivesStates.push_back(
+        Kit::Label(row, At::RightStrip(0, kStateWidth).Named("state"), {}, {.size = 26, .align = Align::Right}));
   }
   page->objectivesMark = Kit::Badge(panel)->node;
 }
