@@ -233,6 +233,16 @@ bool RealCareerTeamManagementTeam::IsDefault() const {
          SameText(abbreviationField->Text(), _teamDef->ShortestName());
 }
 
+std::optional<std::string> RealCareerTeamManagementTeam::StoredTeamName() const {
+  if (_teamDef && SameText(editedTeamName, _teamDef->Name())) return std::nullopt;
+  return editedTeamName;
+}
+
+std::optional<std::string> RealCareerTeamManagementTeam::StoredAbbreviation() const {
+  if (_teamDef && SameText(editedAbbreviation, _teamDef->ShortestName())) return std::nullopt;
+  return editedAbbreviation;
+}
+
 bool RealCareerTeamManagementTeam::CanEditTeamName() const { return _parent && _parent->CanEditTeamName(); }
 bool RealCareerTeamManagementTeam::CanEditTeamAbbreviation() const {
   return _parent && _parent->CanEditTeamAbbreviation();
@@ -527,9 +537,13 @@ void RealCareerTeamManagementUI::SaveCustomizedPlayer(RealCareerTeamManagementPl
   NextTutorialAt({kPlayersStep});
 }
 
+void RealCareerTeamManagementUI::StoreTeam() {
+  Store().SetTeam(_teamId, _currentCaptainId, customTeam->StoredTeamName(), customTeam->StoredAbbreviation());
+}
+
 void RealCareerTeamManagementUI::SaveCustomizedTeamName() {
   if (!_teamDef || !customTeam) return;
-  Store().SetTeam(_teamId, _currentCaptainId, customTeam->TeamName(), customTeam->Abbreviation());
+  StoreTeam();
   lastEditedTeamId = _teamId;
   if (restoreButton) restoreButton->SetInteractable(IsCurrentTeamEdited());
   Store().SaveProgress();
@@ -542,7 +556,7 @@ void RealCareerTeamManagementUI::SaveCustomizedCaptain(int pos) {
   RealCareerTeamManagementPlayer& row = *customizationRoster[pos];
   _currentCaptainPos = pos;
   _currentCaptainId = row.PlayerId();
-  Store().SetTeam(_teamId, _currentCaptainId, customTeam->TeamName(), customTeam->Abbreviation());
+  StoreTeam();
   lastEditedTeamId = _teamId;
   _captainPlayer = &row;
   row.UpdatePlayerModel();

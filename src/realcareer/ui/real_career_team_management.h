@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,10 @@ class RealCareerTeamManagementTeam : public UiComponent {
   int TeamId() const { return _teamId; }
   const std::string& TeamName() const { return editedTeamName; }
   const std::string& Abbreviation() const { return editedAbbreviation; }
+  /// What the store keeps: only what differs from the catalogue, so that a club whose letters alone were edited keeps
+  /// its short name in the tables.
+  std::optional<std::string> StoredTeamName() const;
+  std::optional<std::string> StoredAbbreviation() const;
 
   Ref<RealCareerTeamManagementInputField> teamNameField, abbreviationField;
   std::string teamNameDefault, abbreviationDefault;
@@ -205,6 +210,7 @@ class RealCareerTeamManagementUI : public UiComponent, public IConfirmWindowClie
   Ref<RealCareerTeamManagementPlayer> lastEditedPlayer;
 
  private:
+  void StoreTeam();
   int TutorialStep() const;
   void NextTutorialAt(std::initializer_list<int> steps) const;
   Routine PlaceCaptain();
