@@ -1,3 +1,4 @@
+#include "engine/ui/layout.h"
 #include "menus/widgets/menu_player_model.h"
 #include "players/catalogues/player_database.h"
 #include "realcareer/ui/real_career_my_team.h"
@@ -123,17 +124,22 @@ void AddConfirmWindow(RealCareerMyTeamCustomizationUI* page, Node& screen) {
   window->logo = Kit::Picture(pictureBox, At::Center(400, 400));
   window->logo->mode = UiImage::Mode::Fitted;
   window->dqText = Kit::Body(frame.body, At::BottomStrip(0, 80), {}, {.size = 38, .color = kAccent});
+  // The close button stands alone in the middle when the item cannot be bought here.
+  auto* buttons = Kit::Add<HorizontalLayout>(frame.footer, At::Fill(), "buttons");
+  buttons->alignment = Align::Center;
+  buttons->spacing = Kit::kGap;
+  const Place button = At::Left(0, 0, (frame.footer->Width() - Kit::kGap) / 2, Kit::kButtonHeight);
+  Kit::SecondaryButton(buttons, button.Named("close"), "label_close").OnClick(window, [window] {
+    window->ButtonClicked(false);
+  });
   const Kit::ButtonParts buy =
-      Kit::PrimaryButton(frame.footer, At::Cell(1, 2).Named("buy"), {}, Kit::kGold).OnClick(window, [window] {
+      Kit::PrimaryButton(buttons, button.Named("buy"), {}, Kit::kGold).OnClick(window, [window] {
         window->ButtonClicked(true);
       });
   buy.label->SetEnabled(false);
   Kit::Picture(buy, At::Left(40, 0, 52, 52), Kit::CoinSprite());
   window->price = Kit::Heading(buy, At::Fill(100, 0, 30, 0), {}, {.size = 44, .color = Kit::kNight});
   window->buttonObj = buy->node;
-  Kit::SecondaryButton(frame.footer, At::Cell(0, 2).Named("close"), "label_close").OnClick(window, [window] {
-    window->ButtonClicked(false);
-  });
   window->_animator = Kit::Animate(
       window, {frame.Show().Enable(layer.canvas).Then("ShowEvent", window, &RealCareerMyTeamConfirmWindow::ShowEvent),
                frame.Hide()

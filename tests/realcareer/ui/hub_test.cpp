@@ -299,6 +299,23 @@ TEST_F(HubTest, ATileLockedByItsLeagueShowsTheLockedPlateWhateverItShowedBefore)
     }
   }
   EXPECT_GT(leagueLocked, 0);
+
+  // Its window tells where it unlocks, and its one button stands in the middle.
+  cosmetics.LogoClicked();
+  ASSERT_TRUE(RunUntil([&] { return cosmetics.cosmeticsCanvas->IsEnabled(); }));
+  Menu().GiveCoins(5000, false);
+  RealCareerCosmetic* locked = cosmetics.FindCosmetic(12);
+  ASSERT_NE(locked, nullptr);
+  cosmetics.CosmeticButtonClicked(locked, locked->Def());
+  RunFor(0.5f);
+  RealCareerMyTeamConfirmWindow& window = *cosmetics.confirmWindow;
+  ASSERT_TRUE(window.IsUp());
+  EXPECT_FALSE(window.buttonObj->IsActive());
+  const auto middle = [](Node& node) {
+    const std::array<Vector3, 4> corners = UiRect::Of(node)->WorldCorners();
+    return (corners[0].x + corners[2].x) / 2;
+  };
+  EXPECT_NEAR(middle(*window.node->FindDescendant("close")), middle(*window.node->FindDescendant("panel")), 0.5f);
 }
 
 // An edit undone in the same visit must be stored, even though it brings the row back to what it showed at first.
