@@ -184,8 +184,8 @@ Ref<RealCareerStatisticsFixturesTeam> FixtureRow(Node& parent) {
   row->homeTeamName =
       Kit::Label(line, At::Share(0, 0, 0.5f, 1).Inset(16, 0, nameGap, 0), {}, {.size = 34, .align = Align::Right});
   row->homeTeamLogo = Kit::Picture(line, At::Center(-logoX, 0, kLogoWidth, kLogoWidth));
-  row->score = Kit::Heading(line, At::Center(kScoreWidth, 60), Kit::Raw("-"), {.size = 44});
-  row->vsText = Kit::Caption(line, At::Center(0, -30, kScoreWidth, 26), "game_versus", {.size = 26});
+  row->score = Kit::Heading(line, At::Center(0, 8, kScoreWidth, 52), Kit::Raw("-"), {.size = 44});
+  row->vsText = Kit::Caption(line, At::Center(0, -31, kScoreWidth, 26), "game_versus", {.size = 26});
   row->awayTeamLogo = Kit::Picture(line, At::Center(logoX, 0, kLogoWidth, kLogoWidth));
   row->awayTeamName =
       Kit::Label(line, At::Share(0.5f, 0, 1, 1).Inset(nameGap, 0, 16, 0), {}, {.size = 34, .align = Align::Left});
@@ -362,7 +362,8 @@ RealCareerSeasonObjective* ObjectiveCard(RealCareerSeasonObjectivesUI* page, Kit
   card->doneCanvasGroup = done;
   card->doneGlow = Kit::Glow(done, At::Right(-20, 0, 220, 220), Color::Hex(0x39FF4A));
   card->doneWave = Kit::Surface(done, At::Right(30, 0, 120, 120), Kit::DiscSprite(Color::kClear, Kit::kWhite, 0.12f));
-  card->doneCheckMark = Kit::Icon(done, At::Right(40, 0, 100, 100), "check_circle", Color::Hex(0x39FF4A));
+  // White, as the claim's celebration leaves it.
+  card->doneCheckMark = Kit::Icon(done, At::Right(40, 0, 100, 100), "check_circle", Kit::kWhite);
   Kit::Heading(done, At::Fill(0, 0, 160, 0), "label_claimed",
                {.size = 36, .color = Color::Hex(0x39FF4A), .align = Align::Right});
 
@@ -400,8 +401,10 @@ void AddSeasonEnd(RealCareerUI* hub, Node& parent) {
   popup->descriptionText->SetWrap(false);
   popup->greenArrow = Kit::IconSprite("keyboard_double_arrow_up");
   popup->redArrow = Kit::IconSprite("keyboard_double_arrow_down");
-  popup->leftArrow = Kit::Picture(line, At::Left(0, 0, 70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
-  popup->rightArrow = Kit::Picture(line, At::Right(0, 0, 70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
+  // Close enough to frame the words of a move, which are short in every language.
+  constexpr float kArrowX = 380;
+  popup->leftArrow = Kit::Picture(line, At::Center(-kArrowX, 0, 70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
+  popup->rightArrow = Kit::Picture(line, At::Center(kArrowX, 0, 70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
   popup->teamsParent = Kit::Box(dialog.body, At::Fill(120, 170, 120, 0), "table");
   popup->teamTemplate = [](Node& rows) -> Ref<RealCareerPopupTeam> {
     auto* row = Kit::Add<RealCareerPopupTeam>(rows, At::Center(0, 0, 1100, 80).Pivot(Align::Center), "row");

@@ -73,6 +73,8 @@ Ref<RealCareerCosmetic> CosmeticTile(Node& parent) {
   const Kit::ButtonParts button =
       Kit::Tappable(Kit::Surface(tile, At::BottomStrip(6, buttonHeight, 6).Named("button"), tile->buttonBgLocked));
   button.OnClick(tile, &RealCareerCosmetic::ButtonClicked);
+  // An item in use takes no tap, but its plate says so in full colour.
+  button.button->feedback.mutedTint = Kit::kWhite;
   tile->button = button;
   tile->buttonBg = button.face;
   tile->coins = Kit::Picture(button.face, At::Left(8, 0, 30, 30), Kit::CoinSprite());
