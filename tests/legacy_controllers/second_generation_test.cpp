@@ -191,18 +191,23 @@ TEST_F(SecondGenerationTest, APredictedShotStartsTheDiveSoThatItsCatchMeetsTheBa
   }
 }
 
-TEST_F(SecondGenerationTest, AShotToEitherSideAtAnyHeightMeetsTheDivingKeepersHands) {
-  // Elevations that pass him low, at mid height and high: the low, the medium and the full dive.
-  for (const int elevation : {7, 10, 13}) {
+TEST_F(SecondGenerationTest, AShotToEitherSideAtAnyHeightMeetsTheKeepersHands) {
+  // Far aside, elevations that pass him low, at mid height and high: the low, the medium and the full dive. Nearer,
+  // at mid height: the low dive, and within an eighth of the goal's width the catch standing.
+  const struct {
+    float share;
+    int elevation;
+  } shots[] = {{0.38f, 7}, {0.38f, 10}, {0.38f, 13}, {0.2f, 9}, {0.1f, 9}};
+  for (const auto& [share, elevation] : shots) {
     for (const float side : {-1.0f, 1.0f}) {
-      SCOPED_TRACE(fmt::format("{} degrees up, to side {}", elevation, side));
+      SCOPED_TRACE(fmt::format("{} of the width aside, {} degrees up, to side {}", share, elevation, side));
       // Outside the area, so that he keeps to his line.
       PlaceBall({55, 0, 0});
       SoccerPlayer& keeper = AddKeeper(away);
       NewBrankarController& gloves = Gloves(keeper);
       Branka& goal = *away->branka;
       RunFor(1);
-      const Vector3 post{Pitch::kGoalLineX, 0, gloves.BasePosition().z + side * goal.Width() * 0.38f};
+      const Vector3 post{Pitch::kGoalLineX, 0, gloves.BasePosition().z + side * goal.Width() * share};
       // The goal's own warning would roll whether he misses; here he is told the same flight, bound to try.
       const Ref<SoccerPlayer> guard = goal.mojBrankar;
       goal.mojBrankar = nullptr;
@@ -210,9 +215,10 @@ TEST_F(SecondGenerationTest, AShotToEitherSideAtAnyHeightMeetsTheDivingKeepersHa
       goal.mojBrankar = guard;
       const Branka::Prediction flight = goal.PredictTrajectory(ball->Position(), ball->Movement()->Velocity(), true);
       ASSERT_TRUE(flight.isGoal);
-      ASSERT_GT(std::abs(flight.hitPos.z - keeper.Position().z), goal.Width() / 4);
+      if (share < 0.25f) {
+        ASSERT_LT(flight.hitPos.y, goal.Height() / 2);
+      }
       gloves.SetFocusPoint(flight.hitPos, flight.totalTime, 1, flight.isGoal, flight.cezBranu, false, false);
-      ASSERT_TRUE(gloves.IsJumping());
 
       ASSERT_TRUE(RunUntil([&] { return keeper.HasBall() || ball->Position().x > Pitch::kGoalLineX; }, 3));
       EXPECT_TRUE(keeper.HasBall());
