@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "core/game_info.h"
 #include "core/text/localization_manager.h"
@@ -24,7 +26,7 @@ class CupMapTest : public MenuTest {
   static int FirstNation(GameType cup) { return Progress(cup).CreateGroup(1).front().clubId; }
 
   /// The team node is completed, and so many of the levels won with these stars.
-  static void EarnStars(GameType cup, std::initializer_list<int> stars) {
+  static void EarnStars(GameType cup, const std::vector<int>& stars) {
     CupProgress& progress = Progress(cup);
     progress.Create();
     CupProgressNode& choice = *progress.save->Items().front();
@@ -292,22 +294,60 @@ class CupTextsTest : public CupMapTest, public testing::WithParamInterface<const
   }
 };
 
-// Each map with its gate, and its panel on the team, a match and the trophy.
+// Each map with its gate in its three messages, and its panel on a level, the team, a match and the trophy; LoC's
+// tie panels with their teams and with an aggregate.
 TEST_P(CupTextsTest, MapsAndPanelsFit) {
   SaveCupStars();
   StartMenu();
   for (const MenuCup& cup : kMenuCups) {
+    SCOPED_TRACE(static_cast<int>(cup.gameType));
+    CupProgress& progress = Progress(cup.gameType);
+    const auto& levels = progress.Rules().qualificationLevels;
+    const int firstLevel = *std::ranges::find_if(
+        levels, [&](int id) { return progress.Levels().GetLevelDataById(id)->LevelType() == CupNodeType::NormalMode; });
     Open(cup.mode);
+    CupMap& map = Map(cup.mode);
     ExpectAllTextsFit();
+    Select(firstLevel, cup.mode);
+    ExpectAllTextsFit();
+    PressBack();
     Select(1, cup.mode);
     ExpectAllTextsFit();
     ChooseTeam(cup.mode, FirstNation(cup.gameType));
-    CupMap& map = Map(cup.mode);
     Select(map._matchNodes.front()->LevelId(), cup.mode);
     ExpectAllTextsFit();
     Select(map._matchNodes.back()->LevelId(), cup.mode);
     ExpectAllTextsFit();
     PressBack();
+
+    if (cup.gameType == GameType::LoC) {
+      // The first tie played, 2-1 at home and 1-1 away.
+      for (const auto& [leg, mine, theirs] : {std::tuple{0, 2, 1}, std::tuple{1, 1, 1}}) {
+        CupMatchProgressNode& match = *progress.save->Matches()[leg];
+        match.SetScore(mine, theirs, false);
+        progress.CompleteMatch(match);
+      }
+      map.SetupNodes(false, true);
+      RunFor(0.5f);
+      EXPECT_TRUE(map._matchParents.front()->finalScoreText->IsEnabled());
+      ExpectAllTextsFit();
+    }
+
+    // The gate's other two messages: enough stars with a level still to play, and too few.
+    const CupFinalNode& gate = *dynamic_cast<CupFinalNode*>(map._allNodes.back().Get());
+    const int played = static_cast<int>(std::ranges::count_if(levels, [&](int id) {
+      return progress.Levels().GetLevelDataById(id)->LevelType() == CupNodeType::NormalMode;
+    }));
+    for (const int won : {played - 1, 0}) {
+      progress.Create();
+      progress.SaveProgress();
+      if (won > 0) EarnStars(cup.gameType, std::vector<int>(won, 3));
+      map.SetupNodes(false, true);
+      RunFor(0.5f);
+      EXPECT_EQ(gate.notfinished->IsActive(), won > 0);
+      EXPECT_EQ(gate.notqualified->IsActive(), won == 0);
+      ExpectAllTextsFit();
+    }
     PressBack();
   }
 }
