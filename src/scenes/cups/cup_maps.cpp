@@ -235,6 +235,11 @@ CupMatchNode& MatchNode(Node& parent, Vector2 at, const MapLook& look, CupNodeTy
   match.done = Disc(&match, At::Center(kMatchWidth / 2 - 10, kMatchHeight / 2 - 10, 90, 90), kMint)->node;
   Icon(match.done, At::Fill(12), "check", kNight);
   match.repeatable = Box(&match, At::Center(0, 0), "none")->node;
+  if (match.look == MatchLook::WithButton || pictured) {
+    // Their code leaves the mark and the background's picture as the template has them.
+    match.done->SetActive(false);
+    match.bg->sprite = match.activeBg;
+  }
   if (match.look != MatchLook::Growing) {
     UiImage* play = Disc(&match, At::Bottom(0, -40, 110, 110), look.accent);
     Icon(play, At::Fill(18), "play_arrow", kNight);
@@ -297,7 +302,7 @@ std::shared_ptr<Material> TwoColorFill(const Rect& uv) {
 CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) {
   auto& gate = *Add<CupFinalNode>(parent, At::Center(at.x, at.y, kGateWidth, kGateHeight), "gate");
   gate.look = MapRulesOf(look.cup).gate;
-  gate.bg = Panel(&gate, At::Fill(), {.fill = Color::Hex(0x0B1738, 0.95f), .edge = look.accent, .edgeWidth = 5});
+  gate.bg = Panel(&gate, At::Fill(), {.fill = Color::Hex(0x0B1738), .edge = look.accent, .edgeWidth = 5});
   gate.bg->catchesPointers = true;
   gate.done = Box(&gate, At::Center(0, 0), "done")->node;
   gate.repeatable = gate.done;
