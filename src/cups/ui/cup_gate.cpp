@@ -22,6 +22,8 @@ constexpr float kMarkUnreachedAlpha = 50.0f / 255;
 /// line, with a gap for the star.
 constexpr Vector2 kOneLinePrefix{0, -10}, kOneLineDialPrefix{0, 5}, kTwoLinePrefix{-13, 13.5f};
 constexpr float kBarGap = 49;
+/// From the middle of the second line's star to where its words begin.
+constexpr float kStarBeforeWords = 34;
 /// Copa's bar runs from sky blue to red.
 constexpr Color kFillLeft = Color::Bytes(127, 209, 255), kFillRight = Color::Bytes(241, 51, 69);
 
@@ -134,6 +136,10 @@ void CupFinalNode::UpdateQualifyText() {
   }
   qualifyInfoPrefix->rect->SetAnchoredPosition(kTwoLinePrefix);
   qualifyInfoAffix->SetText(Loc::Fill("copa_qualify_info2", Format("<b>{0}</b>", Loc::Get("copa_qualify_info3"))));
+  // The star leads the second line, however long its words are.
+  if (!qualifyStar) return;
+  const float words = std::min(qualifyInfoAffix->PreferredWidth(), qualifyInfoAffix->rect->Size().x);
+  qualifyStar->rect->SetAnchoredX(qualifyInfoAffix->rect->AnchoredPosition().x - words / 2 - kStarBeforeWords);
 }
 
 void CupFinalNode::OnEnable() { Loc::LanguageChanged().Subscribe(this, &CupFinalNode::UpdateQualifyText); }

@@ -366,7 +366,7 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
   } else {
     // Two lines, the second after a star; the gate moves the first.
     gate.qualifyInfoPrefix = Label(few, At::Center(0, 0, textWidth, 64), {}, {.size = 38});
-    gate.qualifyStar = Icon(few, At::Center(-textWidth / 2 + 40, -45, 56, 56), "star", kGold);
+    gate.qualifyStar = Icon(few, At::Center(-textWidth / 2 + 40, -45, 52, 52), "star", kGold);
     gate.notQualifiedIcon = gate.qualifyStar->rect;
     gate.qualifyInfoAffix = Label(few, At::Center(30, -45, textWidth - 80, 60), {}, {.size = 36});
   }
