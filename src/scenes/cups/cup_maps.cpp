@@ -209,7 +209,9 @@ CupMatchNode& MatchNode(Node& parent, Vector2 at, const MapLook& look, CupNodeTy
     match.bgLocked->node->SetAsFirstSibling();
   }
   match.bg->catchesPointers = match.bgLocked->catchesPointers = true;
-  match.activeBg = PlateSprite({.fill = look.accent.Shaded(0.45f), .edge = look.accent, .edgeWidth = 5});
+  // A leg's frame tells its state, so its background has no edge of its own.
+  match.activeBg = leg ? PlateSprite({.fill = look.accent.Shaded(0.45f)})
+                       : PlateSprite({.fill = look.accent.Shaded(0.45f), .edge = look.accent, .edgeWidth = 5});
   match.completedBg = PlateSprite({.fill = kPanel, .edge = look.second, .edgeWidth = 4});
   if (pictured) {
     match.bgSprite = match.activeBg;
