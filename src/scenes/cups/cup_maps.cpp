@@ -223,7 +223,8 @@ CupMatchNode& MatchNode(Node& parent, Vector2 at, const MapLook& look, CupNodeTy
   if (shadows) {
     match.homeTeamShadow = Disc(&match, At::Left(22, -26, 146, 126), Color::kBlack.WithAlpha(150.0f / 255));
     match.awayTeamShadow = Disc(&match, At::Right(22, -26, 146, 126), Color::kBlack.WithAlpha(150.0f / 255));
-    match.vText = Label(&match, At::Center(0, -20, 80, 60), Raw("vs"), {.size = 34, .color = kSecondary})->node;
+    // Above the middle, where a played match's score stands.
+    match.vText = Label(&match, At::Center(0, 42, 80, 48), Raw("vs"), {.size = 30, .color = kSecondary})->node;
   }
   match.homeTeam = Kit::Picture(&match, At::Left(30, -20, 130, 110));
   match.awayTeam = Kit::Picture(&match, At::Right(30, -20, 130, 110));
