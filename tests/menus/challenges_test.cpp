@@ -45,15 +45,25 @@ TEST_F(ChallengeScreens, TheRoomOpensAgainAfterButtonsWereBlockedAsItLoaded) {
 TEST_F(ChallengeScreens, TheRoomColoursCopiesOfTheTrophiesMaterials) {
   StartAtHome();
   const TrophyDefinition& trophy = *Database::Trophies().GetTrophyById(1);
+  // A reflection that is not opaque, so that a row that writes its own alpha shows.
+  const Color reflection{1, 1, 1, 0.25f};
+  trophy.Material()->SetColor("_ReflectColor", reflection);
   const Color before = trophy.Material()->MainColor();
   Menu().TrophiesClicked();
   RunFor(1.5f);
   ASSERT_TRUE(Room() && !Room()->IsHidden());
   // The room shows the uncollected trophies dark, and the reward screen and the pedestal draw the catalogue's own.
   EXPECT_EQ(trophy.Material()->MainColor(), before);
+  EXPECT_EQ(trophy.Material()->GetColor("_ReflectColor"), reflection);
   const auto rows = Scenes::FindAll<Trophy>(Inactive::Include);
   ASSERT_FALSE(rows.empty());
-  for (const Trophy* row : rows) EXPECT_NE(row->material->SharedMaterial(), trophy.Material()) << row->Id();
+  for (const Trophy* row : rows) {
+    EXPECT_NE(row->material->SharedMaterial(), trophy.Material()) << row->Id();
+    if (row->Id() != 1) continue;
+    // Half the reflection while it is not won; the alpha is the material's own.
+    EXPECT_EQ(row->material->SharedMaterial()->GetColor("_ReflectColor"), (Color{0.5f, 0.5f, 0.5f, 0.25f}));
+  }
+  trophy.Material()->SetColor("_ReflectColor", Color::kWhite);
 }
 
 TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable) {

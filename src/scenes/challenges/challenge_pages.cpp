@@ -104,14 +104,27 @@ Ref<DailyQuestReward> RewardTile(Node& parent) {
   tile.activeBgSprite = PlateSprite({.fill = Color::Hex(0x1F6BE0), .edge = kLime, .edgeWidth = 5, .radius = 16});
   tile.inactiveBgSprite = PlateSprite({.fill = kRow, .edge = kHairline, .edgeWidth = 4, .radius = 16});
   tile.completedBgSprite = PlateSprite({.fill = kPanel, .edge = kMint, .edgeWidth = 4, .radius = 16});
-  tile.coinSprite = Art("ui/kit/coin.png");
+  tile.helpingBg = Surface(&tile, At::Fill(), nullptr);
+  tile.helpingBg->node->SetActive(false);
+  // The coin stands small in a halo, so that the tile can show it at the size of the track's pictures.
+  tile.coinSprite = Art("ui/quests/track_coin.png");
   tile.kitPlaceholderSprite = IconSprite("checkroom");
-  tile.icon = Kit::Picture(&tile, At::Center(0, 0, 140, 140));
-  tile.coinsText = Heading(&tile, At::TopStrip(8, 50), {}, {.size = 36, .color = kGold});
+  tile.kitLoadingSprite = IconSprite("autorenew");
+  constexpr float kit = DailyQuestReward::kKitSize;
+  tile.icon = Kit::Picture(&tile, At::Center(0, 0, kit, kit));
+  tile.helpingIcon = Kit::Picture(&tile, At::Center(0, 0, kit, kit));
+  tile.helpingIcon->node->SetActive(false);
+  tile.coinsText = Heading(&tile, At::TopStrip(2, 44), {}, {.size = 34, .color = kGold, .shadow = true});
   tile.progressCanvas = Box(&tile, At::BottomStrip(8, 50), "progress");
   tile.progressText = Label(tile.progressCanvas, At::Fill(), {}, {.size = 32});
-  tile.doneGroup = Disc(&tile, At::BottomRight(8, 8, 64, 64), kMint)->rect;
-  Icon(tile.doneGroup, At::Fill(10), "check", kNight);
+  tile.doneGroup = Box(&tile, At::BottomRight(8, 8, 64, 64), "done");
+  tile.doneGlow = Glow(tile.doneGroup, At::Center(0, 0, 300, 300), kWhite.WithAlpha(0));
+  tile.doneWave =
+      Kit::Picture(tile.doneGroup, At::Center(0, 0, 160, 160), DiscSprite(Color::kClear, kWhite), kWhite.WithAlpha(0));
+  UiImage* tick = Disc(tile.doneGroup, At::Fill(), kNight);
+  tile.doneCheckMarkBgTr = tick->node;
+  tile.doneCheckMark = Icon(tile.doneGroup, At::Fill(-4), "check_circle", DailyQuest::kGreen);
+  tile.doneGroup->tint = kWhite.WithAlpha(0);
   return &tile;
 }
 
@@ -146,7 +159,10 @@ DailyQuest* QuestRow(DailyQuestsUI& screen, Widget list, int slot) {
   claim.OnClick(&row, [&row] { row.ClaimDailyQuest(false); });
   row.claimButton = claim;
   row.doneGroup = Box(&row, At::Right(20, 0, 380, 130), "done");
-  row.doneCheckMark = Icon(Disc(row.doneGroup, At::Right(80, 0, 110, 110), kPanel), At::Fill(12), "check_circle");
+  UiRect* mark = Disc(row.doneGroup, At::Right(80, 0, 110, 110), kPanel)->rect;
+  row.doneGlow = Glow(mark, At::Center(0, 0, 420, 420), kWhite.WithAlpha(0));
+  row.doneWave = Kit::Picture(mark, At::Center(0, 0, 220, 220), DiscSprite(Color::kClear, kWhite), kWhite.WithAlpha(0));
+  row.doneCheckMark = Icon(mark, At::Fill(12), "check_circle");
   row.doneGroup->tint = kWhite.WithAlpha(0);
   (void)screen;
   return &row;
@@ -187,13 +203,18 @@ Ref<AchievementCategory> CategoryRow(Node& parent) {
   row.glowImage = Glow(&row, At::Fill(-30), kLime.WithAlpha(0.35f));
   row.bg = Surface(&row, At::Fill(), row.inactiveBgSprite);
   row.bg->catchesPointers = true;
+  row.bg2 = Surface(&row, At::Fill(), nullptr);
+  row.bg2->node->SetActive(false);
   row.nameText = Heading(&row, At::Fill(30, 14, 120, 70), {}, {.size = 44, .align = Align::Left});
   UiImage* track = Plate(&row, At::BottomStrip(24, 34).Inset(30, 0, 170, 0), kNight, 17);
   row.sliderFill = Plate(track, At::Fill(), AchievementCategory::kOrange, 17);
   row.progressFill = row.sliderFill->rect;
   row.progressText = Label(&row, At::BottomRight(30, 14, 130, 50), {}, {.size = 32, .align = Align::Right});
   row.lockImg = Icon(&row, At::Right(30, 10, 70, 70), "lock");
-  row.doneMark = Disc(&row, At::TopRight(24, 14, 70, 70), kMint)->rect;
+  UiRect* done = Box(&row, At::TopRight(24, 14, 70, 70), "done");
+  row.doneGlow = Glow(done, At::Center(0, 0, 300, 300), kWhite.WithAlpha(0));
+  row.doneWave = Kit::Picture(done, At::Center(0, 0, 150, 150), DiscSprite(Color::kClear, kWhite), kWhite.WithAlpha(0));
+  row.doneMark = Disc(done, At::Fill(), kMint)->rect;
   Icon(row.doneMark, At::Fill(12), "check", kNight);
   row.notificationObject = Badge(&row)->node;
   return &row;
@@ -206,10 +227,14 @@ Ref<Achievement> AchievementRow(Node& parent) {
   row.bgSpriteNormal = PlateSprite({.fill = kRow, .radius = 16});
   row.bgSpriteClaim = PlateSprite({.fill = Color::Hex(0x1F6BE0), .edge = kLime, .edgeWidth = 5, .radius = 16});
   row.bgSpriteDone = PlateSprite({.fill = kPanel, .edge = kMint, .edgeWidth = 4, .radius = 16});
+  row.bgGlow = Glow(&row, At::Fill(-40), kLime.WithAlpha(0));
   row.bg = Surface(&row, At::Fill(), row.bgSpriteNormal);
+  row.bg2 = Surface(&row, At::Fill(), nullptr);
+  row.bgGlow2 = Glow(&row, At::Fill(), kWhite.WithAlpha(0));
+  for (UiImage* effect : {row.bgGlow.Get(), row.bg2.Get(), row.bgGlow2.Get()}) effect->node->SetActive(false);
   row.icon = Kit::Picture(Disc(&row, At::Left(20, 0, 120, 120), kPanel), At::Fill(20));
-  row.currentStageText =
-      Caption(&row, At::TopLeft(160, 12, 300, 40), {}, {.size = 28, .color = kGold, .align = Align::Left});
+  row.currentStageText = Caption(&row, At::TopLeft(160, 12, 300, 40), {},
+                                 {.size = 28, .color = kGold.WithAlpha(0.8f), .align = Align::Left});
   row.description = Body(&row, At::Fill(160, 46, 400, 54), {}, {.size = 32, .align = Align::Left});
   UiImage* track = Plate(&row, At::BottomStrip(20, 32).Inset(160, 0, 400, 0), kNight, 16);
   row.sliderFill = Plate(track, At::Fill(), Achievement::kOrange, 16);
@@ -222,7 +247,13 @@ Ref<Achievement> AchievementRow(Node& parent) {
   claim.OnClick(&row, &Achievement::ClaimAchievement);
   row.button = claim;
   row.buttonText = claim.label;
-  row.doneMark = Disc(&row, At::Right(80, 0, 100, 100), kMint)->rect;
+  row.buttonImage = claim.face;
+  row.buttonGlow = Glow(claim.face, At::Center(0, 0, 90, 130), kWhite.WithAlpha(0));
+  row.buttonGlow->node->SetActive(false);
+  UiRect* done = Box(&row, At::Right(80, 0, 100, 100), "done");
+  row.doneGlow = Glow(done, At::Center(0, 0, 380, 380), kWhite.WithAlpha(0));
+  row.doneWave = Kit::Picture(done, At::Center(0, 0, 200, 200), DiscSprite(Color::kClear, kWhite), kWhite.WithAlpha(0));
+  row.doneMark = Disc(done, At::Fill(), kMint)->rect;
   Icon(row.doneMark, At::Fill(12), "check", kNight);
   return &row;
 }
