@@ -21,7 +21,7 @@ namespace {
 using namespace Kit;
 
 // The trophy room, in canvas units.
-constexpr float kShelfHeight = 620, kRowWidth = 420, kModelScale = 800;
+constexpr float kShelfHeight = 620, kRowWidth = 420, kModelScale = 800, kRowLift = 130;
 constexpr int kTrophyRecords = 19;
 constexpr float kTabWidth = 400, kTabHeight = 84;
 
@@ -32,8 +32,9 @@ constexpr float kCategoryHeight = 150, kAchievementHeight = 170, kCategoryWidth 
 
 Ref<Trophy> TrophyRow(Node& parent, int id) {
   const TrophyDefinition* record = Database::Trophies().GetTrophyById(id);
-  auto& row =
-      *Add<Trophy>(parent, At::Left(0, 40, kRowWidth, kShelfHeight).Pivot(Align::Center), fmt::format("trophy_{}", id));
+  // Standing on the shelf, however tall the screen.
+  auto& row = *Add<Trophy>(parent, At::BottomLeft(0, kRowLift, kRowWidth, kShelfHeight).Pivot(Align::Center),
+                           fmt::format("trophy_{}", id));
   row.id = id;
   UiRect* stand = Box(&row, At::Bottom(0, 150, 0, 0), "stand");
   row.material = stand->node->AddChild<MeshRenderer>("model");
