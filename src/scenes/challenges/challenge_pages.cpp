@@ -163,7 +163,7 @@ DailyQuest* QuestRow(DailyQuestsUI& screen, Widget list, int slot) {
   UiRect* mark = Disc(row.doneGroup, At::Right(80, 0, 110, 110), kPanel)->rect;
   row.doneGlow = Glow(mark, At::Center(0, 0, 420, 420), kWhite.WithAlpha(0));
   row.doneWave = Kit::Picture(mark, At::Center(0, 0, 220, 220), DiscSprite(Color::kClear, kWhite), kWhite.WithAlpha(0));
-  row.doneCheckMark = Icon(mark, At::Fill(12), "check_circle");
+  row.doneCheckMark = Icon(mark, At::Fill(12), "check_circle", DailyQuest::kGreen);
   row.doneGroup->tint = kWhite.WithAlpha(0);
   (void)screen;
   return &row;
