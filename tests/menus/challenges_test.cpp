@@ -23,6 +23,30 @@ namespace {
 class ChallengeScreens : public MenuTest {
  protected:
   static Trophies3* Room() { return Scenes::Find<Trophies3>(Inactive::Include); }
+  /// A player whose day's quests and team editor's achievements wait to be claimed, on one of their screens, whose
+  /// first visit's bubble is gone.
+  template <class Screen>
+  Screen* OpenGoalsReady(const char* bubble, void (MainMenu::*open)()) {
+    SaveGoalsReady();
+    GameData::SetInt(bubble, 1);
+    StartMenu();
+    (Menu().*open)();
+    RunFor(1);
+    auto* screen = Scenes::Find<Screen>(Inactive::Include);
+    return screen && !screen->IsHidden() ? screen : nullptr;
+  }
+  AchievementUI* OpenGoalsReadyAchievements() {
+    return OpenGoalsReady<AchievementUI>(Core::MainMenuTutorialAchievements, &MainMenu::AchievementsClicked);
+  }
+  DailyQuestsUI* OpenGoalsReadyQuests() {
+    return OpenGoalsReady<DailyQuestsUI>(Core::MainMenuTutorialDailyQuests, &MainMenu::DailyQuestsClicked);
+  }
+  static AchievementCategory* EditorCategory() {
+    const auto rows = Scenes::FindAll<AchievementCategory>();
+    const auto row =
+        std::ranges::find(rows, AchievementCategoryType::TeamManagement, &AchievementCategory::CategoryType);
+    return row == rows.end() ? nullptr : *row;
+  }
 };
 
 TEST_F(ChallengeScreens, TheRoomOpensAgainAfterButtonsWereBlockedAsItLoaded) {
@@ -72,19 +96,9 @@ TEST_F(ChallengeScreens, TheRoomColoursCopiesOfTheTrophiesMaterials) {
 }
 
 TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable) {
-  SaveGoalsReady();
-  GameData::SetInt(Core::MainMenuTutorialAchievements, 1);
-  StartMenu();
-  Menu().AchievementsClicked();
-  RunFor(1);
-  auto* screen = Scenes::Find<AchievementUI>(Inactive::Include);
-  ASSERT_TRUE(screen && !screen->IsHidden());
-  const auto editor = [] {
-    const auto rows = Scenes::FindAll<AchievementCategory>();
-    const auto row =
-        std::ranges::find(rows, AchievementCategoryType::TeamManagement, &AchievementCategory::CategoryType);
-    return row == rows.end() ? nullptr : *row;
-  };
+  AchievementUI* screen = OpenGoalsReadyAchievements();
+  ASSERT_TRUE(screen);
+  const auto editor = EditorCategory;
   ASSERT_TRUE(editor());
   screen->CategoryClick(editor()->Id());
   const auto rows = Scenes::FindAll<Achievement>();
@@ -111,13 +125,8 @@ TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable)
 }
 
 TEST_F(ChallengeScreens, LeavingTheQuestsDuringAStepsSequenceFreesTheMenusButtons) {
-  SaveGoalsReady();
-  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
-  StartMenu();
-  Menu().DailyQuestsClicked();
-  RunFor(1);
-  auto* screen = Scenes::Find<DailyQuestsUI>(Inactive::Include);
-  ASSERT_TRUE(screen && !screen->IsHidden());
+  DailyQuestsUI* screen = OpenGoalsReadyQuests();
+  ASSERT_TRUE(screen);
   // The third claim completes the track's first step, whose sequence holds the menu's buttons.
   for (DailyQuest* row : Scenes::FindAll<DailyQuest>()) {
     row->ClaimDailyQuest(false);
@@ -130,11 +139,7 @@ TEST_F(ChallengeScreens, LeavingTheQuestsDuringAStepsSequenceFreesTheMenusButton
 }
 
 TEST_F(ChallengeScreens, ThePaidStepIsStampedOnceItsQuestsClaimHasPlayed) {
-  SaveGoalsReady();
-  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
-  StartMenu();
-  Menu().DailyQuestsClicked();
-  RunFor(1);
+  ASSERT_TRUE(OpenGoalsReadyQuests());
   const auto rows = Scenes::FindAll<DailyQuest>();
   ASSERT_EQ(rows.size(), 3u);
   for (DailyQuest* row : rows) {
@@ -196,28 +201,21 @@ TEST_F(ChallengeScreens, AnOpenKitStepShowsTheKitsOwnPreview) {
 }
 
 TEST_F(ChallengeScreens, ALastStageCountsInItsCategoryOnlyOnceItsStampHasPlayed) {
-  SaveGoalsReady();
-  GameData::SetInt(Core::MainMenuTutorialAchievements, 1);
-  StartMenu();
-  Menu().AchievementsClicked();
-  RunFor(1);
-  auto* screen = Scenes::Find<AchievementUI>(Inactive::Include);
+  AchievementUI* screen = OpenGoalsReadyAchievements();
   ASSERT_TRUE(screen);
-  const auto categories = Scenes::FindAll<AchievementCategory>();
-  const auto editor =
-      std::ranges::find(categories, AchievementCategoryType::TeamManagement, &AchievementCategory::CategoryType);
-  ASSERT_NE(editor, categories.end());
-  screen->CategoryClick((*editor)->Id());
+  AchievementCategory* editor = EditorCategory();
+  ASSERT_TRUE(editor);
+  screen->CategoryClick(editor->Id());
   Achievement& row = *Scenes::FindAll<Achievement>().front();
   ASSERT_EQ(row.Definition()->TotalStages(), 1);
-  const std::string before = (*editor)->progressText->Text();
+  const std::string before = editor->progressText->Text();
   row.ClaimAchievement();
   RunFor(0.5f);
   EXPECT_TRUE(row.IsClaimingAndCompleted());
-  EXPECT_EQ((*editor)->progressText->Text(), before);
+  EXPECT_EQ(editor->progressText->Text(), before);
   RunFor(3);
   EXPECT_FALSE(row.IsClaimingAndCompleted());
-  EXPECT_NE((*editor)->progressText->Text(), before);
+  EXPECT_NE(editor->progressText->Text(), before);
   // The done look, with the stamp's effects put away and the claim gone.
   EXPECT_FLOAT_EQ(row.doneMark->tint.a, 1);
   EXPECT_FLOAT_EQ(row.doneMark->node->LocalScale().x, 1);
