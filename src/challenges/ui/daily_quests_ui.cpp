@@ -168,6 +168,7 @@ void DailyQuest::ClaimDailyQuest(bool doubleReward) {
   _parent->UpdateRewardProgress(*this);
   _progress->SaveProgress();
   PlaySound(SoundType::ButtonClick);
+  claimButton->node->SetLocalScale(1);
 }
 
 DoneStamp DailyQuest::Stamp() const {

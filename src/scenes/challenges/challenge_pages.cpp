@@ -26,7 +26,7 @@ constexpr int kTrophyRecords = 19;
 constexpr float kTabWidth = 400, kTabHeight = 84;
 
 // The daily quests.
-constexpr float kQuestHeight = 170, kStripHeight = 300;
+constexpr float kQuestHeight = 170, kQuestGap = 18, kStripHeight = 300;
 // The achievements.
 constexpr float kCategoryHeight = 150, kAchievementHeight = 170, kCategoryWidth = 620;
 
@@ -142,7 +142,7 @@ Ref<UiRect> ComingSoon(Node& parent) {
 }
 
 DailyQuest* QuestRow(DailyQuestsUI& screen, Widget list, int slot) {
-  auto& row = *Add<DailyQuest>(list, At::Row(slot, kQuestHeight, 18), fmt::format("quest_{}", slot + 1));
+  auto& row = *Add<DailyQuest>(list, At::Row(slot, kQuestHeight, kQuestGap), fmt::format("quest_{}", slot + 1));
   Plate(&row, At::Fill(), kRow, 14);
   row.icon = Kit::Picture(Disc(&row, At::Left(20, 0, 120, 120), kPanel), At::Fill(18));
   row.title = Heading(&row, At::Fill(160, 14, 420, 100), {}, {.size = 40, .align = Align::Left});
@@ -231,7 +231,10 @@ Ref<Achievement> AchievementRow(Node& parent) {
   row.bgGlow = Glow(&row, At::Fill(-40), kLime.WithAlpha(0));
   row.bg = Surface(&row, At::Fill(), row.bgSpriteNormal);
   row.bg2 = Surface(&row, At::Fill(), nullptr);
-  row.bgGlow2 = Glow(&row, At::Fill(), kWhite.WithAlpha(0));
+  // A soft flash: the claim fades it fully in, and it still leaves the row's words readable.
+  UiRect* flash = Box(&row, At::Fill(), "flash");
+  flash->tint = kWhite.WithAlpha(0.45f);
+  row.bgGlow2 = Glow(flash, At::Fill(), kWhite.WithAlpha(0));
   for (UiImage* effect : {row.bgGlow.Get(), row.bg2.Get(), row.bgGlow2.Get()}) effect->node->SetActive(false);
   row.icon = Kit::Picture(Disc(&row, At::Left(20, 0, 120, 120), kPanel), At::Fill(20));
   row.currentStageText = Caption(&row, At::TopLeft(160, 12, 300, 40), {},
@@ -297,7 +300,10 @@ DailyQuestsUI* DailyQuestsPage(Widget parent) {
   const WindowParts<DailyQuestsUI> page = MenuPage<DailyQuestsUI>(parent, "daily_quests");
   DailyQuestsUI& screen = *page.window;
   UiRect* area = Box(page.content, At::Page(), "area");
-  UiRect* rows = Box(area, At::Fill(0, 0, 0, kStripHeight + 40), "quests");
+  // The three rows stand in the middle of the room above the track, however tall the screen.
+  UiRect* room = Box(area, At::Fill(0, 0, 0, kStripHeight + 40), "quests_room");
+  constexpr float kRows = 3 * kQuestHeight + 2 * kQuestGap;
+  UiRect* rows = Box(room, {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -kRows / 2}, {0, kRows / 2}}, "quests");
   for (int slot = 0; slot < 3; ++slot) screen.dailyQuests.push_back(QuestRow(screen, rows, slot));
   screen.timerText = Caption(area, At::TopRight(0, -40, 500, 40), {}, {.align = Align::Right});
 
