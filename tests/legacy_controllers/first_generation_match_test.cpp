@@ -162,6 +162,24 @@ TEST_F(FirstGenerationTest, PenaltiesAndFreeKicksPlayTheKickOfACorner) {
   }
 }
 
+TEST_F(FirstGenerationMatchTest, TheUsersKeeperTakesHisGoalKickOnceAndStaysOnThePitch) {
+  const float ownEnd = game->teamA->fieldSide == FieldSide::Left ? -1 : 1;
+  RollBall(*game->teamB->GetPlayer(3), {99.5f * ownEnd, 0, 45}, {110 * ownEnd, 0, 45});
+  Await(
+      "the goal kick", [&] { return game->State() == GameState::BrankarKickIn && !game->HasTransition(); }, 5);
+  ASSERT_EQ(ball->Owner(), &Keeper());
+  const Vector3 spot = ball->Position();
+  RunFor(1);
+  // He kicks at the first press; the presses after it must not set him running at a ball that is gone.
+  for (int press = 0; press < 4; ++press) PressKey("K", 0.4f);
+  Await(
+      "open play", [&] { return game->State() == GameState::Match && game->IsPlaying(); }, 3);
+  EXPECT_GT((ball->Position().x - spot.x) * -ownEnd, 5) << "up the pitch";
+  RunFor(4);
+  EXPECT_LT(std::abs(Keeper().Position().x), 100);
+  EXPECT_LT(FlatDistance(Keeper().Position(), spot), 15);
+}
+
 TEST_F(FirstGenerationMatchTest, TheKeeperTellsTheLastCrossingForetold) {
   const Vector3 crossing = Keeper().Position() + Vector3{0, 1, 3};
   KeeperController().SetFocusPoint(crossing, 1, 0.8f, true, true, true, false);

@@ -97,6 +97,9 @@ class BrankarController : public PlayerController, public IBrankarController, pr
   void JumpRight() override { UserDive(true); }
   void GrabBall(float y) override;
   void ShootBall(Vector3 target, bool fromGround) override;
+  /// At his goal kick the dead ball is his to kick from the ground: the field player's corner kick would shoot it as a
+  /// penalty and leave the goal kick untaken.
+  void CornerAnim() override;
   /// 0 when no catch suits the height.
   static int GetAnimationByBallY(float y, bool stopAnimation, float max);
   void PlayGkAnimationByHash(int hash);

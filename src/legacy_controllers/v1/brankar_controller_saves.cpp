@@ -6,6 +6,7 @@
 #include "match/game.h"
 #include "match/stadium/stadium.h"
 #include "players/actions/procedural_animation.h"
+#include "players/situation.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "practice/pratcise_game.h"
@@ -198,6 +199,11 @@ void BrankarController::DoPickFromGround() {
   animator->ResetTrigger(_animatorHashForceStop);
   animator->SetTrigger(_animatorHashGkAction);
   animator->SetInteger(_animatorHashGkActionType, GkActionTypeGroundStop);
+}
+
+void BrankarController::CornerAnim() {
+  if (Situation::State() == GameState::BrankarKickIn) return ShootBall(Position(), true);
+  PlayerController::CornerAnim();
 }
 
 void BrankarController::ShootBall(Vector3 /*target*/, bool fromGround) {
