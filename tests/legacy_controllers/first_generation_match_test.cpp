@@ -222,6 +222,23 @@ TEST_F(FirstGenerationMatchTest, ThrowInsCornersAndGoalKicksLeaveTheTakerOnceAtT
   }
 }
 
+TEST_F(FirstGenerationMatchTest, ASaveTimedForABallThatGoesOutIsNeverPlayed) {
+  const auto saving = [&] {
+    for (const char* save : {"dive", "dive_ground", "pick_ground", "pick_default", "pick_jump"})
+      if (InState(Keeper(), save)) return true;
+    return false;
+  };
+  // A slow ball, two seconds off, that he reads right (under this draw) and waits for, to catch it at his feet.
+  Random::Seed(2);
+  KeeperController().SetFocusPoint(Keeper().Position() + Vector3{0, 0.5f, 0.5f}, 2, 0.3f, true, true, true, false);
+  RunFor(0.2f);
+  ASSERT_FALSE(saving()) << "he guessed wrong, and went at once";
+  const float ownEnd = game->teamA->fieldSide == FieldSide::Left ? -1 : 1;
+  RollBall(*game->teamB->GetPlayer(3), {99.5f * ownEnd, 0, 45}, {110 * ownEnd, 0, 45});
+  EXPECT_FALSE(RunUntil(saving, 3));
+  EXPECT_FALSE(KeeperController().IsLocked());
+}
+
 TEST_F(FirstGenerationMatchTest, TheKeeperTellsTheLastCrossingForetold) {
   const Vector3 crossing = Keeper().Position() + Vector3{0, 1, 3};
   KeeperController().SetFocusPoint(crossing, 1, 0.8f, true, true, true, false);
