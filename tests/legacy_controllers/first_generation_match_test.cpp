@@ -11,7 +11,7 @@
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "scenes/players/player_prefabs.h"
-#include "tests/legacy_controllers/releases.h"
+#include "tests/legacy_controllers/restarts_taken.h"
 #include "tests/support/match_test.h"
 
 namespace Torvesk::Kestrova {
@@ -22,10 +22,10 @@ using Player::v1::PlayerController;
 
 /// A quick match whose footballers are all of the first generation, before its kick-off: the team AI leaves them to
 /// the test.
-class FirstGenerationTest : public MatchTest {
+class FirstGenerationTest : public RestartsTaken {
  protected:
   void SetUp() override {
-    MatchTest::SetUp();
+    RestartsTaken::SetUp();
     Prefabs::MatchGeneration() = PlayerGeneration::First;
     UseButtons();
     OrderQuickMatch();
@@ -234,43 +234,11 @@ TEST_F(FirstGenerationMatchTest, TheUsersKeeperTakesHisGoalKickOnceAndStaysOnThe
 
 TEST_F(FirstGenerationMatchTest, ThrowInsCornersAndGoalKicksLeaveTheTakerOnceAtTheirEvents) {
   Team& takers = *game->teamB;
-  SoccerPlayer& culprit = *game->teamA->GetPlayer(3);
   const float ownEnd = takers.fieldSide == FieldSide::Left ? -1 : 1;
-  struct Restart {
-    const char* name;
-    const char* event;
-    Vector3 from, to;
-  };
-  const Restart restarts[] = {{"throw-in", "Throw", {20, 0, 64}, {20, 0, 75}},
-                              {"corner", "DoPenaltyKick", {-99.5f * ownEnd, 0, 45}, {-110 * ownEnd, 0, 45}},
-                              {"goal kick", "ShootGround", {99.5f * ownEnd, 0, 45}, {110 * ownEnd, 0, 45}}};
-  for (const Restart& restart : restarts) {
-    SCOPED_TRACE(restart.name);
-    RollBall(culprit, restart.from, restart.to);
-    Await(
-        "the wipe", [&] { return game->HasTransition(); }, 3);
-    Await(
-        "the taker", [&] { return !game->HasTransition() && ball->HasOwner(); }, 5);
-    const Ref<BallOwner> taker = ball->Owner();
-    ASSERT_TRUE(taker->PlaysFor(&takers));
-    Releases releases(*taker->node->Get<Animator>(), restart.event);
-    Await(
-        "the kick", [&] { return releases.Watch(*ball); }, 10);
-    // Half a second more, in which nothing else may leave.
-    RunUntil(
-        [&] {
-          releases.Watch(*ball);
-          return false;
-        },
-        0.5f);
-    EXPECT_EQ(releases.events.size(), 1);
-    EXPECT_EQ(releases.freed, releases.events);
-    Await(
-        "open play", [&] { return game->State() == GameState::Match && game->IsPlaying(); }, 3);
-    culprit.SetPosition({}, true);
-    culprit.GiveBall(ball);
-    RunFor(0.3f);
-  }
+  const ForcedRestart restarts[] = {{"throw-in", "Throw", {20, 0, 64}, {20, 0, 75}},
+                                    {"corner", "DoPenaltyKick", {-99.5f * ownEnd, 0, 45}, {-110 * ownEnd, 0, 45}},
+                                    {"goal kick", "ShootGround", {99.5f * ownEnd, 0, 45}, {110 * ownEnd, 0, 45}}};
+  TakeEach(takers, restarts);
 }
 
 TEST_F(FirstGenerationMatchTest, ASaveTimedForABallThatGoesOutIsNeverPlayed) {
