@@ -33,5 +33,9 @@ void BuildBallSamplerScene(Node& root);
 void BuildTestMatchScene(Node& root);
 void BuildKitSnapshotScene(Node& root);
 void BuildShotTestScene(Node& root);
+void BuildInputScene(Node& root);
+void BuildTrajectoriesScene(Node& root);
+void BuildLocomotionScene(Node& root);
+void BuildRigidBallScene(Node& root);
 
 }  // namespace Torvesk::Kestrova::Benches
