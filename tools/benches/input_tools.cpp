@@ -72,7 +72,8 @@ void DebugInputManager::JoyStickEvent() {
 
 void DebugInputManager::ProcessInputEvent(float stickX, float stickY) {
   if (IsHidden() || !currentController || !_cameraTransform) return;
-  currentController->InputMovePlayerTo(OrderFor(*_cameraTransform, stickX, stickY), true, true);
+  // The order is already a way on the ground: the controllers' stick form would turn it through the camera again.
+  currentController->MovePlayerTo(OrderFor(*_cameraTransform, stickX, stickY), true, true);
   ++orders;
 }
 

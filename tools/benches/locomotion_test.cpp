@@ -30,7 +30,8 @@ bool Pressed(std::initializer_list<std::string_view> keys) {
 
 float PivotAngle(Vector3 rootDirection, Vector3 moveDirection, bool fold) {
   const Vector3 axisSign = Cross(moveDirection, rootDirection);
-  float angle = rootDirection.Length() * moveDirection.Length() < kTinyLengths ? 0 : Angle(rootDirection, moveDirection);
+  float angle =
+      rootDirection.Length() * moveDirection.Length() < kTinyLengths ? 0 : Angle(rootDirection, moveDirection);
   if (axisSign.y >= 0) angle = -angle;
   if (fold) {
     if (angle > kFoldAt) angle -= kFold;
@@ -175,8 +176,8 @@ void NewCharacterController::Update() {
   _angle = reading.angle;
   _direction = reading.direction;
   const bool sprint = Input::KeyHeld("Left Shift") || Input::KeyHeld("Pad RightShoulder");
-  _speed = Math::SmoothDamp(_speed, reading.speed * (sprint ? kSprint : 1), _tempVelocity, kSpeedSmoothing,
-                            Time::Delta());
+  _speed =
+      Math::SmoothDamp(_speed, reading.speed * (sprint ? kSprint : 1), _tempVelocity, kSpeedSmoothing, Time::Delta());
   ReadKeys();
   if (IsGoingToStop()) _speed = 1;
   animator->SetFloat(kSpeed, _speed);

@@ -239,7 +239,7 @@ void BuildTrajectoriesScene(Node& root) {
   shot->tapPointer = pointer;
   auto* queries = root.AddChild<TrajectoryTest>("trajectory_test");
   queries->ball = ball;
-  queries->testParams = {{10, 1, 0}, {25, 1.5f, 0}, {40, 2.5f, 20}};
+  queries->testParams = {{30, 2, 0}, {45, 2.5f, 0}, {60, 3, 20}};
   queries->SetEnabled(false);
   auto* stored = root.AddChild<TrajectorySamples>("trajectory_samples");
   stored->ball = ball;
@@ -271,16 +271,16 @@ void BuildTrajectoriesScene(Node& root) {
       Reading("kicks", [&t] { return std::to_string(t.kicks); }),
       Reading("last flight", [&t] { return Format("{0} deg  {1} %", t.lastAngle, t.lastPower); }),
   };
-  spec.operations = {{"Run queries", [&q] { q.RunQueries(); }},
-                     {"Reset ball", [ball] {
-                        ball->Stop();
-                        ball->SetPosition(Vector3::kZero, true);
-                      }}};
+  spec.operations = {{"Run queries", [&q] { q.RunQueries(); }}, {"Reset ball", [ball] {
+                                                                   ball->Stop();
+                                                                   ball->SetPosition(Vector3::kZero, true);
+                                                                 }}};
   spec.lines = {{"found", [&q, &s] {
                    std::vector<std::string> rows;
                    for (std::size_t i = 0; i < q.found.size(); ++i)
                      rows.push_back(Format("query {0}: {1} flights", i + 1, q.found[i]));
-                   rows.push_back(Format("stored near {0:0} deg {1:0.0}: {2}", s.angle, s.shotPower, s.query.query.size()));
+                   rows.push_back(
+                       Format("stored near {0:0} deg {1:0.0}: {2}", s.angle, s.shotPower, s.query.query.size()));
                    return rows;
                  }}};
   BuildFieldPanel(root, std::move(spec));

@@ -106,6 +106,7 @@ void Lopta::Kick() {
   const Vector3 v = FootballMath::NajdiVelocity(position, aim, {0, offsetY, offsetZ}, angle, 0, _r->drag);
   lastKick = v * (kLeastShare + kPowerShare * p);
   _r->AddImpulse(lastKick * _r->mass);
+  ++kicks;
 
   // The kick ends the aiming: the ball is in flight and the power is spent, or every step would kick it again.
   _isMoving = true;

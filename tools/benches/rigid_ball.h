@@ -52,8 +52,9 @@ class Lopta : public Component, public ContactListener {
   float ShotPowerValue() const { return _shotPowerValue; }
   bool IsDown() const { return _isDown; }
   Vector3 CurveVector() const { return _curveVector; }
-  /// The velocity that the last kick gave the ball.
+  /// The velocity that the last kick gave the ball, and the kicks so far.
   Vector3 lastKick;
+  int kicks = 0;
 
   float gravityModifier = 1;
   Ref<SoccerPlayer> brankar;

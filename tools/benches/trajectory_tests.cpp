@@ -75,6 +75,8 @@ void TrajectoryTest::Update() {
 
 std::vector<int> TrajectoryTest::RunQueries() {
   found.clear();
+  // The panel may run them while the tool is switched off, before its first frame.
+  if (!tsd) TakeBall(*this);
   if (!tsd || !_ballProp) return found;
   for (const TrajectoryTestParams& params : testParams) {
     TrajectorySampleData::Candidates candidates;

@@ -1,0 +1,182 @@
+#include "ball/ball_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/physics/navigation_agent.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text_field.h"
+#include "scenes/players/player_prefabs.h"
+#include "tests/support/game_test.h"
+#include "tests/support/pitch_test.h"
+#include "tools/benches/developer_scenes.h"
+#include "tools/benches/input_tools.h"
+#include "tools/benches/locomotion_test.h"
+#include "tools/benches/rigid_ball.h"
+#include "tools/benches/trajectory_tests.h"
+
+namespace Torvesk::Kestrova::Benches {
+namespace {
+
+TEST(StickReading, TurnsTheStickIntoAPivotAngleAndADirection) {
+  struct Case {
+    const char* what;
+    Vector3 move;
+    bool pivoting, fold;
+    float angle, direction;
+  };
+  const Case cases[] = {
+      {"straight ahead", {0, 0, 1}, false, false, 0, 0},
+      {"straight behind", {0, 0, -1}, false, false, -180, -1.5f},
+      {"straight behind, folded", {0, 0, -1}, false, true, -178, -1.48333f},
+      {"to the right", {1, 0, 0}, false, true, 90, 0.75f},
+      {"to the left", {-1, 0, 0}, false, true, -90, -0.75f},
+      // The angle stays where the caller left it, while the direction still follows the stick.
+      {"pivoting", {-1, 0, 0}, true, true, 0, -0.75f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const StickReading reading = ReadStick(Vector3::kForward, c.move, 1, c.pivoting, c.fold, 1.5f);
+    EXPECT_NEAR(reading.angle, c.angle, 1e-3f);
+    EXPECT_NEAR(reading.direction, c.direction, 1e-4f);
+  }
+}
+
+TEST(NewInputManagerDirection, IsHalfTurnsToTheRightAndMinusOneStraightBehind) {
+  EXPECT_EQ(NewInputManager::DirectionOf(Vector3::kForward, Vector3::kZero), 0);
+  EXPECT_FLOAT_EQ(NewInputManager::DirectionOf(Vector3::kForward, Vector3::kBack), -1);
+  EXPECT_GT(NewInputManager::DirectionOf(Vector3::kForward, Vector3(0.02f, 0, -1).Normalized()), 0.98f);
+  EXPECT_FLOAT_EQ(NewInputManager::DirectionOf(Vector3::kForward, Vector3::kLeft), -0.5f);
+  // Seen by a camera that looks along +x, a stick pushed up wants +x.
+  EXPECT_NEAR(Distance(NewInputManager::WantedWay(0, 1, {1, -1, 0}), {1, 0, 0}), 0, 1e-5f);
+}
+
+class PrototypeScenes : public GameTest {
+ protected:
+  template <class Tool>
+  Tool& Open(void (*build)(Node&)) {
+    Scenes::Register({-1, "bench", build});
+    const auto load = Scenes::Load("bench");
+    EXPECT_TRUE(RunUntil([&] { return load->isDone; }));
+    Step(10);
+    return *Scenes::Find<Tool>();
+  }
+  /// A press on the pitch, clear of the panel and the fields, held for a while.
+  void Hold(float seconds) {
+    InputFeed::TouchDown(0, {400, 500});
+    RunFor(seconds);
+    InputFeed::TouchUp(0, {400, 500});
+    Step();
+  }
+};
+
+TEST_F(PrototypeScenes, TheRigidBallIsKickedOnceAndFliesUntilStopped) {
+  Lopta& ball = Open<Lopta>(BuildRigidBallScene);
+  ball.curveInput->SetText("sideways");
+  Hold(0.4f);
+  Step(2);
+  ASSERT_EQ(ball.kicks, 1);
+  EXPECT_TRUE(ball.IsMoving());
+  EXPECT_EQ(ball.ShotPowerValue(), 0);
+  // Not a number: no side force.
+  EXPECT_EQ(ball.CurveVector(), Vector3::kZero);
+  const Vector3 kick = ball.lastKick;
+  EXPECT_GT(kick.x, 0);
+  EXPECT_GT(kick.y, 0);
+  RunFor(1);
+  EXPECT_EQ(ball.kicks, 1);
+  EXPECT_GT(ball.node->Position().x, -20);
+
+  ball.ResetClicked();
+  Step(2);
+  EXPECT_FALSE(ball.IsMoving());
+  EXPECT_TRUE(ball.node->Get<RigidBody>()->IsKinematic());
+  EXPECT_NEAR(ball.node->Position().x, -30, 1e-3f);
+  // A longer press is a harder kick.
+  Hold(0.6f);
+  Step(2);
+  EXPECT_EQ(ball.kicks, 2);
+  EXPECT_GT(ball.lastKick.Length(), kick.Length());
+}
+
+TEST_F(PrototypeScenes, TheRunnerTurnsForWhatLiesBehindAndRunsStraightToTheRest) {
+  RaycastingScript& runner = Open<RaycastingScript>(BuildRigidBallScene);
+  const NavigationAgent& agent = *runner.node->Get<NavigationAgent>();
+  const Vector3 at = runner.node->Position();
+  runner.node->SetForward(Vector3::kForward);
+
+  runner.MovePlayerTo(at + Vector3(0, 0, -5));
+  EXPECT_FALSE(agent.HasPath());
+  // The turn's event sends him on.
+  ASSERT_TRUE(RunUntil([&] { return agent.HasPath() || agent.RemainingDistance() > 0; }, 3));
+  ASSERT_TRUE(RunUntil([&] { return agent.RemainingDistance() <= RaycastingScript::kArrived; }, 5));
+  EXPECT_NEAR(Distance(runner.node->Position().Flat(), (at + Vector3(0, 0, -5)).Flat()), 0, 0.2f);
+
+  // Exactly beside him is no turn.
+  runner.node->SetForward(Vector3::kForward);
+  const Vector3 beside = runner.node->Position() + Vector3(4, 0, 0);
+  runner.MovePlayerTo(beside);
+  EXPECT_TRUE(agent.HasPath());
+  EXPECT_NEAR(Yaw(runner.node->Forward()), 90, 0.5f);
+}
+
+TEST_F(PrototypeScenes, ATapSendsTheBallWithTheTablesFlightAndTheQueriesRunEachEntry) {
+  TrajectoryShotTest& shot = Open<TrajectoryShotTest>(BuildTrajectoriesScene);
+  ASSERT_TRUE(shot.tsd);
+  const Vector3 start = shot.ball->Position();
+  ASSERT_TRUE(shot.ShootAt(start + Vector3(40, 0, 0)));
+  EXPECT_GE(shot.lastAngle, TrajectoryShotTest::kMinAngle);
+  EXPECT_LE(shot.lastAngle, TrajectoryShotTest::kMaxAngle);
+  EXPECT_TRUE(shot.ball->IsMoving());
+  // The prediction lands ahead of the ball, on the way to the point.
+  EXPECT_GT(shot.predictedEnd.x, start.x + 5);
+  EXPECT_NEAR(shot.predictedEnd.z, start.z, 0.5f);
+  ASSERT_TRUE(RunUntil([&] { return !shot.ball->IsMoving(); }, 20));
+  EXPECT_GT(FlatDistance(shot.ball->Position(), start), 30);
+  EXPECT_EQ(shot.kicks, 1);
+
+  // Nearer than any pass of the table reaches, its single fallback flight goes, whatever the angles asked.
+  shot.ball->SetPosition(start);
+  ASSERT_TRUE(shot.ShootAt(start + Vector3(10, 0, 0)));
+  EXPECT_LT(shot.lastAngle, TrajectoryShotTest::kMinAngle);
+
+  TrajectoryTest& queries = *Scenes::Find<TrajectoryTest>();
+  EXPECT_EQ(queries.RunQueries().size(), queries.testParams.size());
+  queries.testParams.clear();
+  EXPECT_TRUE(queries.RunQueries().empty());
+}
+
+class DebugInputManagerTest : public PitchTest {};
+
+TEST_F(DebugInputManagerTest, SteersItsControllerTheWayTheStickPointsUnlessHiddenOrAlone) {
+  // A camera looking down at the pitch along +z: up on the stick is an order to -z, which the earlier generations
+  // run reversed.
+  Node& camera = Node::Create("camera");
+  camera.SetEulerAngles({45, 0, 0});
+  EXPECT_NEAR(Distance(DebugInputManager::OrderFor(camera, 0, 1), {0, 0, -1}), 0, 1e-4f);
+  EXPECT_NEAR(Distance(DebugInputManager::OrderFor(camera, 1, 0), {-1, 0, 0}), 0, 1e-4f);
+
+  fieldPlayerTemplate = Prefab<SoccerPlayer>(Prefabs::FirstGenerationFieldPlayer);
+  SoccerPlayer& player = AddPlayer(home.Get(), {0, 0, 0}, 0);
+  Node& window = Node::Create("window");
+  auto* canvas = window.Add<Canvas>();
+  auto* manager = window.Add<DebugInputManager>();
+  manager->mainCanvas = canvas;
+  Step(2);
+  manager->ProcessInputEvent(0, 1);
+  EXPECT_EQ(manager->orders, 0);
+  manager->SetCurrentController(player.Controller());
+  manager->Hide();
+  manager->ProcessInputEvent(0, 1);
+  EXPECT_EQ(manager->orders, 0);
+  manager->Show();
+  for (int i = 0; i < 60; ++i) {
+    manager->ProcessInputEvent(0, 1);
+    Step();
+  }
+  EXPECT_EQ(manager->orders, 60);
+  EXPECT_GT(player.node->Position().z, 1);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova::Benches
