@@ -1,4 +1,5 @@
 #include "ball/ball_controller.h"
+#include "core/database.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/navigation_agent.h"
@@ -6,12 +7,15 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_field.h"
+#include "players/catalogues/player_database.h"
+#include "players/team.h"
 #include "scenes/players/player_prefabs.h"
 #include "tests/support/game_test.h"
 #include "tests/support/pitch_test.h"
 #include "tools/benches/developer_scenes.h"
 #include "tools/benches/input_tools.h"
 #include "tools/benches/locomotion_test.h"
+#include "tools/benches/movement_test.h"
 #include "tools/benches/rigid_ball.h"
 #include "tools/benches/trajectory_tests.h"
 
@@ -176,6 +180,79 @@ TEST_F(DebugInputManagerTest, SteersItsControllerTheWayTheStickPointsUnlessHidde
   }
   EXPECT_EQ(manager->orders, 60);
   EXPECT_GT(player.node->Position().z, 1);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova::Benches
+
+namespace Torvesk::Kestrova::Benches {
+namespace {
+
+class MovementTestScene : public PrototypeScenes {
+ protected:
+  NoveAnimacky& OpenWith(int spawns, int selected) {
+    Scenes::Register({-1, "movement", [spawns, selected](Node& root) {
+                        BuildMovementTestScene(root);
+                        NoveAnimacky& test = *root.FindDescendant("nove_animacky")->Get<NoveAnimacky>();
+                        test.numPlayersToSpawn = spawns;
+                        test.selectedPlayerIndex = selected;
+                      }});
+    const auto load = Scenes::Load("movement");
+    EXPECT_TRUE(RunUntil([&] { return load->isDone; }));
+    NoveAnimacky& test = *Scenes::Find<NoveAnimacky>();
+    EXPECT_TRUE(RunUntil([&] { return test.IsStarted(); }, 5));
+    return test;
+  }
+};
+
+TEST_F(MovementTestScene, AShortRosterHandsTheTeamOnlyThePlayersThatExist) {
+  const std::size_t roster = Database::Players().GetPlayersByTeamId(NoveAnimacky::kTeamId).size();
+  NoveAnimacky& test = OpenWith(static_cast<int>(roster) + 5, static_cast<int>(roster) + 3);
+  EXPECT_EQ(test.players.size(), roster);
+  EXPECT_EQ(test.teamA->Players().size(), roster);
+  for (const Ref<SoccerPlayer>& player : test.teamA->Players()) EXPECT_TRUE(player);
+  ASSERT_TRUE(test.Selected());
+  EXPECT_EQ(test.selectedPlayerIndex, static_cast<int>(roster) - 1);
+  // The roster is walked from its end: the last slot holds its first entry, the keeper.
+  EXPECT_TRUE(test.players.back()->IsGoalkeeper());
+  EXPECT_TRUE(test.Selected()->IsPlayerControlled());
+}
+
+TEST_F(MovementTestScene, OneSpawnIsTheRostersLastFieldPlayerWhoRunsWhereHeIsSent) {
+  NoveAnimacky& test = OpenWith(1, 4);
+  ASSERT_EQ(test.players.size(), 1u);
+  EXPECT_EQ(test.selectedPlayerIndex, 0);
+  SoccerPlayer& player = *test.Selected();
+  EXPECT_FALSE(player.IsGoalkeeper());
+  const Vector3 target = player.Position() + Vector3(0, 0, 12);
+  test.RunTo(target, false);
+  RunFor(4);
+  EXPECT_LT(FlatDistance(player.Position(), target), 1.5f);
+  EXPECT_NEAR(test.targetMarker->Position().z, target.z, 1e-3f);
+}
+
+TEST_F(MovementTestScene, PausingKeepsTheFirstScaleAndABallFarOffComesBack) {
+  NoveAnimacky& test = OpenWith(1, 0);
+  Time::SetScale(0.5f);
+  test.SetIsPaused(true);
+  test.SetIsPaused(true);
+  EXPECT_EQ(Time::Scale(), 0);
+  test.PauseClicked();
+  EXPECT_EQ(Time::Scale(), 0.5f);
+  Time::SetScale(1);
+
+  const Vector3 player = test.Selected()->Position();
+  for (const Vector3 at : {Vector3(99, 0.11f, 0), Vector3(100, 0.11f, 0)}) {
+    test.ball->SetPosition(at);
+    test.BallStopped();
+  }
+  EXPECT_NEAR(Distance(test.ball->Position().Flat(), (player - player.Normalized() * 10).Flat()), 0, 1e-3f);
+}
+
+TEST(PassRange, ScalesToTheRadiusInItsOwnSpaceAndFlattensAZeroAxis) {
+  EXPECT_EQ(PlayerPassDebug::LocalScaleFor(10, {2, 0, 0.5f}), Vector3(5, 0, 20));
+  EXPECT_EQ(Weight::MarkerColor(2), Color(1, 0, 0, 1));
+  EXPECT_EQ(Weight::MarkerColor(0.25f), Color(0.25f, 0.75f, 0.75f, 1));
 }
 
 }  // namespace

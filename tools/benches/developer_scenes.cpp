@@ -33,6 +33,7 @@ const std::vector<DeveloperScene>& Table() {
       {"DevTrajectories", "Trajectories", BuildTrajectoriesScene},
       {"DevLocomotion", "Locomotion", BuildLocomotionScene},
       {"DevRigidBall", "Rigid-body ball", BuildRigidBallScene},
+      {"DevMovementTest", "Movement test", BuildMovementTestScene},
   };
   return table;
 }

@@ -1,5 +1,6 @@
 // The developer scenes of the input, trajectory, locomotion and rigid-body benches.
 
+#include "ai/team_formation.h"
 #include "ball/ball_controller.h"
 #include "controls/joystick_event_handler.h"
 #include "core/constants/scenes.h"
@@ -15,12 +16,16 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_text.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/stadium/stadium.h"
 #include "match/stadium/weather.h"
 #include "players/actions/footballer_actions.h"
 #include "players/appearance/kit_elements_setup.h"
+#include "players/indicators/debug_number.h"
 #include "players/soccer_player.h"
+#include "players/team.h"
+#include "scenes/ai/ai_prefabs.h"
 #include "scenes/ball/ball_prefabs.h"
 #include "scenes/controls/controls_prefab.h"
 #include "scenes/kit/kit.h"
@@ -31,6 +36,7 @@
 #include "tools/benches/field_panel.h"
 #include "tools/benches/input_tools.h"
 #include "tools/benches/locomotion_test.h"
+#include "tools/benches/movement_test.h"
 #include "tools/benches/rigid_ball.h"
 #include "tools/benches/trajectory_tests.h"
 
@@ -404,5 +410,86 @@ void BuildRigidBallScene(Node& root) {
   BuildFieldPanel(root, std::move(spec));
   Prefabs::DrawCanvasesWith(*uiCamera, root);
 }
+
+}  // namespace Torvesk::Kestrova::Benches
+
+namespace Torvesk::Kestrova::Benches {
+namespace {
+
+/// An arrow lying on the grass: a long thin blob ahead of its node, which turns it.
+Node& Arrow(Node& parent, std::string name, Color color, float height) {
+  Node& arrow = parent.AddChild(std::move(name), {0, height, 0});
+  Node& shaft = arrow.AddChild("shaft", {0, 0, 0.9f});
+  Blob(shaft, 0.5f, color)->node->SetLocalScale({0.12f, 0.04f, 1.8f});
+  return arrow;
+}
+
+Ref<DebugNumber> FollowingLabel(const Kit::LayerParts& layer, std::string name, float offset) {
+  UiText* text = Kit::Body(layer, At::Center(0, 0, 200, 40).Named(name), {}, {.size = 26, .color = Kit::kGold});
+  auto* label = text->node->Add<DebugNumber>();
+  label->parentCanvas = layer.canvas;
+  label->offset = offset;
+  return label;
+}
+
+}  // namespace
+
+void BuildMovementTestScene(Node& root) {
+  root.Add<Ground>();
+  const Ref<Camera> uiCamera = Prefabs::UiCamera(root);
+  auto* test = root.AddChild<NoveAnimacky>("nove_animacky");
+  NoveAnimacky& t = *test;
+  t.ball = Prefabs::MatchBall(root);
+  t.cam = Prefabs::FollowCamera(root);
+  t.regionFactory = Prefabs::RegionGrid(root);
+  t.teamA = Prefabs::AiTeam(root, "team_a");
+  t.teamA->isPlayerControlled = true;
+  t.inputManager = Prefabs::Controls(root);
+  t.teamFormation = &AITeamFormation::Default();
+  t.playerPrefab = Prefab<SoccerPlayer>(Prefabs::FieldPlayer);
+  t.gkPlayerPrefab = Prefab<SoccerPlayer>(Prefabs::Goalkeeper);
+  t.builderSettings = FootballerSettings();
+  t.fieldMask = LayerMask{Layers::kPitch};
+  t.numPlayersToSpawn = MovementTestSpawns();
+
+  Node& overlay = root.AddChild("debug_direction", {0, 0.05f, 0});
+  auto* direction = overlay.Add<DebugDirection>();
+  direction->dirSprite = Arrow(overlay, "dir", Kit::kWhite, 0);
+  direction->desiredDirSprite = Arrow(overlay, "desired_dir", Kit::kLime, 0.01f);
+  direction->timedDirSprite = Arrow(overlay, "timed_dir", Kit::kCyan, 0.02f);
+  direction->sipkySprite = Arrow(overlay, "sipky", Kit::kGold, 0.03f);
+  t.debugDir = direction;
+  auto* range = overlay.Add<PlayerPassDebug>();
+  range->rangeIndicator = overlay.AddChild("range");
+  Blob(*range->rangeIndicator, 0.5f, Kit::kMint.WithAlpha(0.5f))->node->SetLocalScale({2, 0.02f, 2});
+  range->TurnOff();
+  Node& marker = root.AddChild("target_marker");
+  Blob(marker, 0.4f, Kit::kDanger)->node->SetLocalScale({1, 0.05f, 1});
+  t.targetMarker = marker;
+  Node& box = root.AddChild("weight", {0, 1, -20});
+  box.Add<BoxCollider>()->size = {4, 2, 4};
+  auto* weight = box.Add<Weight>();
+
+  const Kit::LayerParts labels = Kit::Layer(root, "debug_numbers", 8);
+  t.debugNumber = FollowingLabel(labels, "debug_number", 40);
+  t.debugNumber2 = FollowingLabel(labels, "debug_number2", 80);
+
+  PanelSpec spec{.title = "Movement test"};
+  spec.fields = {Number("numPlayersToSpawn", MovementTestSpawns()),
+                 Number("selectedPlayerIndex", t.selectedPlayerIndex),
+                 Reading("spawned", [&t] { return std::to_string(t.players.size()); }),
+                 Reading("paused", [&t] { return OnOff(t.IsPaused()); }),
+                 Reading("run to", [&t] { return Format("{0:0}, {1:0}", t.MoveTarget().x, t.MoveTarget().z); }),
+                 Number("weight", weight->weight, 0.1f)};
+  spec.operations = {{"Pause", [&t] { t.PauseClicked(); }},
+                     {"Spawn again", [] { Scenes::Load("DevMovementTest"); }},
+                     {"Pass range 10 m", [range] { range->UpdateRange(10); }},
+                     {"Range off", [range] { range->TurnOff(); }},
+                     {"Weight marker", [weight] { weight->DrawMarker(); }}};
+  BuildFieldPanel(root, std::move(spec));
+  Prefabs::DrawCanvasesWith(*uiCamera, root);
+}
+
+int& MovementTestSpawns() { return PerWorld<MovementTestSettings>().numPlayersToSpawn; }
 
 }  // namespace Torvesk::Kestrova::Benches
