@@ -257,3 +257,59 @@ TEST(PassRange, ScalesToTheRadiusInItsOwnSpaceAndFlattensAZeroAxis) {
 
 }  // namespace
 }  // namespace Torvesk::Kestrova::Benches
+
+namespace Torvesk::Kestrova::Benches {
+namespace {
+
+class LocomotionScene : public PrototypeScenes {
+ protected:
+  void Press(std::string_view key) {
+    InputFeed::Key(key, true);
+    Step();
+    InputFeed::Key(key, false);
+    Step();
+  }
+};
+
+TEST_F(LocomotionScene, ShiftDoublesTheSpeedAndSpaceSpeedsAThrowIn) {
+  NewCharacterController& keys = Open<NewCharacterController>(BuildLocomotionScene);
+  Animator& animator = *keys.animator;
+  InputFeed::Key("W", true);
+  InputFeed::Key("Left Shift", true);
+  RunFor(2);
+  EXPECT_NEAR(keys.Speed(), 2, 0.05f);
+  EXPECT_NEAR(animator.GetFloat("speed"), keys.Speed(), 1e-4f);
+  InputFeed::Key("Left Shift", false);
+  RunFor(2);
+  EXPECT_NEAR(keys.Speed(), 1, 0.05f);
+  InputFeed::Key("W", false);
+  RunFor(2);
+  EXPECT_LT(keys.Speed(), 0.1f);
+  EXPECT_EQ(animator.GetFloat("direction"), 0);
+
+  // The first press takes the ball up, the second throws.
+  Press("T");
+  RunFor(0.5f);
+  EXPECT_FALSE(keys.IsInThrowin());
+  Press("T");
+  ASSERT_TRUE(RunUntil([&] { return keys.IsInThrowin(); }, 1));
+  Press("Space");
+  EXPECT_EQ(animator.GetFloat("throwspeed"), 1);
+  keys.ThrowinDone();
+  EXPECT_EQ(animator.GetFloat("throwspeed"), 0);
+}
+
+TEST_F(LocomotionScene, TheStickCharacterRestsItsDirectionAndAngleOnceTheStickIsLetGo) {
+  TestController& stick = Open<TestController>(BuildLocomotionScene);
+  Animator& animator = *stick.node->Get<Animator>();
+  animator.SetFloat("Direction", 0.7f);
+  animator.SetFloat("Angle", 40);
+  Step(2);
+  EXPECT_EQ(stick.speed, 0);
+  EXPECT_EQ(animator.GetFloat("Direction"), 0);
+  EXPECT_EQ(animator.GetFloat("Angle"), 0);
+  EXPECT_FALSE(stick.IsInPivot());
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova::Benches

@@ -42,7 +42,7 @@ class NoveAnimacky : public Component {
   static constexpr int kHistory = 300;
   /// A ball that stops outside this box is brought back.
   static constexpr float kBoxX = 100, kBoxZ = 50;  // m
-  static constexpr float kBackTowardsMiddle = 10;   // m
+  static constexpr float kBackTowardsMiddle = 10;  // m
 
   void OnFirstFrame() override { StartRoutine(Start()); }
   void Update() override;

@@ -2,6 +2,7 @@
 
 #include "ai/team_formation.h"
 #include "ball/ball_controller.h"
+#include "controls/bindings.h"
 #include "controls/joystick_event_handler.h"
 #include "core/constants/scenes.h"
 #include "core/layers.h"
@@ -167,21 +168,21 @@ std::shared_ptr<const AnimatorGraph> RunnerGraph() {
   return AnimatorGraph::Create(std::move(graph));
 }
 
-/// Points the follow camera at the bench's subject once the camera has come to life.
-class Follow : public Component {
+/// What a scene wires up once its parts have come to life, before the benches' first frames.
+class AtFirstFrame : public Component {
  public:
-  void OnFirstFrame() override {
-    camera->SwitchCameraMode(Core::CameraModeDefault);
-    camera->SetTarget(followed.Get());
-  }
-  Ref<CameraFollowTarget> camera;
-  Ref<Node> followed;
+  int ExecutionOrder() const override { return -1; }
+  void OnFirstFrame() override { run(); }
+  std::function<void()> run;
 };
 
+void AtStart(Node& root, std::function<void()> run) { root.Add<AtFirstFrame>()->run = std::move(run); }
+
 void CameraOn(Node& root, Node& followed) {
-  auto* follow = root.Add<Follow>();
-  follow->camera = Prefabs::FollowCamera(root);
-  follow->followed = followed;
+  AtStart(root, [camera = Prefabs::FollowCamera(root), target = Ref<Node>(followed)] {
+    camera->SwitchCameraMode(Core::CameraModeDefault);
+    camera->SetTarget(target.Get());
+  });
 }
 
 MeshRenderer* Blob(Node& node, float radius, Color color) {
@@ -206,7 +207,9 @@ void BuildInputScene(Node& root) {
   auto* manager = layer->node->Add<DebugInputManager>();
   manager->mainCanvas = layer.canvas;
   manager->SetCurrentController(player.Get<SoccerPlayer>()->Controller());
-  Prefabs::Stick(layer)->SetInputManager(manager);
+  JoystickEventHandler* stick = Prefabs::Stick(layer);
+  stick->followsSwipeSetting = false;
+  stick->SetInputManager(manager);
 
   Animator& character = Character(root, "stick_character", kBenchSpot + Vector3(0, 0, 6), SecondGraph());
   HearEveryEvent(character);
@@ -236,7 +239,7 @@ void BuildTrajectoriesScene(Node& root) {
   const Ref<BallController> ball = Prefabs::MatchBall(root);
   CameraOn(root, *ball->node);
   Node& pointer = root.AddChild("tap_pointer");
-  Blob(pointer, 0.3f, Kit::kGold)->node->SetLocalScale({1, 0.05f, 1});
+  Blob(pointer, 0.8f, Kit::kGold)->node->SetLocalScale({1, 0.05f, 1});
   pointer.SetActive(false);
 
   auto* shot = root.AddChild<TrajectoryShotTest>("trajectory_shot_test");
@@ -249,6 +252,7 @@ void BuildTrajectoriesScene(Node& root) {
   queries->SetEnabled(false);
   auto* stored = root.AddChild<TrajectorySamples>("trajectory_samples");
   stored->ball = ball;
+  AtStart(root, [stored, ball] { stored->sampleData = ball->TrajectoryData(); });
   stored->SetEnabled(false);
 
   // One of the three answers the keys and taps at a time.
@@ -275,13 +279,16 @@ void BuildTrajectoriesScene(Node& root) {
       Number("distance 1", q.testParams[0].testDistance, 5.0f),
       Number("time 1", q.testParams[0].timeToReach, 0.25f),
       Reading("kicks", [&t] { return std::to_string(t.kicks); }),
-      Reading("last flight", [&t] { return Format("{0} deg  {1} %", t.lastAngle, t.lastPower); }),
+      Reading("last flight",
+              [&t] { return t.kicks == 0 ? std::string("none") : Format("{0} deg  {1} %", t.lastAngle, t.lastPower); }),
   };
-  spec.operations = {{"Run queries", [&q] { q.RunQueries(); }}, {"Reset ball", [ball] {
-                                                                   ball->Stop();
-                                                                   ball->SetPosition(Vector3::kZero, true);
-                                                                 }}};
-  spec.lines = {{"found", [&q, &s] {
+  spec.operations = {{"Run queries", [&q] { q.RunQueries(); }},
+                     {"Query stored", [&s] { s.Query(); }},
+                     {"Reset ball", [ball] {
+                        ball->Stop();
+                        ball->SetPosition(Vector3::kZero, true);
+                      }}};
+  spec.lines = {{"queries", [&q, &s] {
                    std::vector<std::string> rows;
                    for (std::size_t i = 0; i < q.found.size(); ++i)
                      rows.push_back(Format("query {0}: {1} flights", i + 1, q.found[i]));
@@ -295,6 +302,8 @@ void BuildTrajectoriesScene(Node& root) {
 
 void BuildLocomotionScene(Node& root) {
   root.Add<Ground>();
+  // The keys character reads the named axes, which the match's controls would otherwise have bound.
+  Bindings::Install();
   const Ref<Camera> uiCamera = Prefabs::UiCamera(root);
   Animator& pivoting = Character(root, "test_controller", kBenchSpot, PivotGraph());
   AnimatorDispatcher::AddToEveryState(pivoting);
@@ -310,7 +319,7 @@ void BuildLocomotionScene(Node& root) {
   keys.ClipEvent("RohDone").Subscribe(character, [character](int) { character->RohDone(); });
 
   const Kit::LayerParts layer = Kit::Layer(root, "stick", 5);
-  Prefabs::Stick(layer);
+  Prefabs::Stick(layer)->followsSwipeSetting = false;
 
   TestController& t = *stick;
   NewCharacterController& c = *character;
@@ -321,7 +330,13 @@ void BuildLocomotionScene(Node& root) {
                  Reading("stick angle", [&t] { return Fixed(t.charAngle); }),
                  Reading("in pivot", [&t] { return OnOff(t.IsInPivot()); }),
                  Reading("keys speed", [&c] { return Fixed(c.Speed()); }),
-                 Reading("keys pivot", [&c] { return OnOff(c.IsInPivot()); })};
+                 Reading("keys pivot", [&c] { return OnOff(c.IsInPivot()); }),
+                 Reading("keys state", [&c] {
+                   return std::string(c.IsInThrowin() ? "throw-in"
+                                      : c.IsInRoh()   ? "corner"
+                                      : c.IsInPivot() ? "pivot"
+                                                      : (c.IsInLocomotion() ? "locomotion" : "other"));
+                 })};
   spec.operations = {{"Throw-in", [&keys] { keys.SetTrigger("throwin"); }},
                      {"Corner", [&keys] { keys.SetTrigger("rohl"); }}};
   BuildFieldPanel(root, std::move(spec));

@@ -87,6 +87,12 @@ std::vector<int> TrajectoryTest::RunQueries() {
   return found;
 }
 
+void TrajectorySamples::Query() {
+  if (_isMoving || !sampleData) return;
+  sampleData->QueryData(angle, shotPower, query);
+  ++queries;
+}
+
 void TrajectorySamples::OnFirstFrame() {
   if (!ball) return;
   _t = *ball->node;
@@ -95,10 +101,7 @@ void TrajectorySamples::OnFirstFrame() {
 
 void TrajectorySamples::Update() {
   if (!_isMoving) {
-    if (Input::KeyDown("Space") && sampleData) {
-      sampleData->QueryData(angle, shotPower, query);
-      ++queries;
-    }
+    if (Input::KeyDown("Space")) Query();
     return;
   }
   if (ball && !ball->IsMoving()) {

@@ -75,6 +75,8 @@ class TrajectorySamples : public Component {
   void Update() override;
 
   bool IsMoving() const { return _isMoving; }
+  /// Space's work: the stored flights around `angle` and `shotPower`, between flights and with a table.
+  void Query();
 
   Ref<BallController> ball;
   Ref<Node> _t;
