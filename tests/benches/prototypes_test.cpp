@@ -1,4 +1,5 @@
 #include "ball/ball_controller.h"
+#include "controls/player_input_manager.h"
 #include "core/database.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
@@ -8,7 +9,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_field.h"
 #include "players/catalogues/player_database.h"
+#include "players/controllers/player_controller.h"
 #include "players/team.h"
+#include "scenes/controls/controls_prefab.h"
 #include "scenes/players/player_prefabs.h"
 #include "tests/support/game_test.h"
 #include "tests/support/pitch_test.h"
@@ -309,6 +312,32 @@ TEST_F(LocomotionScene, TheStickCharacterRestsItsDirectionAndAngleOnceTheStickIs
   EXPECT_EQ(animator.GetFloat("Direction"), 0);
   EXPECT_EQ(animator.GetFloat("Angle"), 0);
   EXPECT_FALSE(stick.IsInPivot());
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova::Benches
+
+namespace Torvesk::Kestrova::Benches {
+namespace {
+
+class DebugPlayerTest : public PitchTest {};
+
+TEST_F(DebugPlayerTest, FindsTheInputManagerOnceAndFellsItsPlayer) {
+  SoccerPlayer& player = AddPlayer(home.Get(), {0, 0, 0});
+  Ref<PlayerInputManager> controls;
+  Ref<DebugPlayer> stagger;
+  {
+    const CreationScope scope;
+    Node& root = Node::Create("controls");
+    controls = Prefabs::Controls(root);
+    stagger = root.AddChild<DebugPlayer>("debug_player");
+  }
+  Step(2);
+  controls->SetCurrentController(player.Controller().Get(), true);
+  EXPECT_FALSE(stagger->_im);
+  stagger->PlayerStagger();
+  EXPECT_EQ(stagger->_im.Get(), controls.Get());
+  EXPECT_TRUE(RunUntil([&] { return BodyOf(player).IsStaggerFallFull(); }, 1));
 }
 
 }  // namespace
