@@ -106,6 +106,41 @@ TEST_F(PrototypeScenes, TheRigidBallIsKickedOnceAndFliesUntilStopped) {
   EXPECT_GT(ball.lastKick.Length(), kick.Length());
 }
 
+TEST_F(PrototypeScenes, TheKeeperStopsTheRigidBallOnlyAsItsFirstContactOutsideTheGoal) {
+  Lopta& ball = Open<Lopta>(BuildRigidBallScene);
+  Node& keeper = *Scenes::FindNode("brankar");
+  Node& post = *Scenes::FindNode("target");
+  Collider& mouth = *Scenes::FindNode("branka")->Get<Collider>();
+  const auto kick = [&] {
+    ball.ResetClicked();
+    Hold(0.3f);
+    Step(2);
+    ASSERT_TRUE(ball.IsMoving());
+  };
+
+  kick();
+  ball.OnCollisionEnter({.other = keeper});
+  EXPECT_TRUE(ball.BrankarHit());
+  EXPECT_FALSE(ball.IsMoving());
+
+  // In the goal first: the keeper's touch is counted but lets the ball go on.
+  kick();
+  EXPECT_FALSE(ball.BrankarHit());
+  ball.OnTriggerEnter(mouth);
+  ball.OnCollisionEnter({.other = keeper});
+  EXPECT_TRUE(ball.BrankaHit());
+  EXPECT_TRUE(ball.BrankarHit());
+  EXPECT_TRUE(ball.IsMoving());
+
+  // Only the first contact after a kick counts.
+  kick();
+  ball.OnCollisionEnter({.other = post});
+  ball.OnCollisionEnter({.other = keeper});
+  EXPECT_TRUE(ball.FirstHit());
+  EXPECT_FALSE(ball.BrankarHit());
+  EXPECT_TRUE(ball.IsMoving());
+}
+
 TEST_F(PrototypeScenes, TheRunnerTurnsForWhatLiesBehindAndRunsStraightToTheRest) {
   RaycastingScript& runner = Open<RaycastingScript>(BuildRigidBallScene);
   const NavigationAgent& agent = *runner.node->Get<NavigationAgent>();
