@@ -162,6 +162,23 @@ TEST_F(PrototypeScenes, TheRunnerTurnsForWhatLiesBehindAndRunsStraightToTheRest)
   EXPECT_NEAR(Yaw(runner.node->Forward()), 90, 0.5f);
 }
 
+TEST_F(PrototypeScenes, TheRunnerTakesTheBallThatTouchesHimAndPassesItAhead) {
+  RaycastingScript& runner = Open<RaycastingScript>(BuildRigidBallScene);
+  Node& ball = *Scenes::FindNode("runner_ball");
+  runner.MovePlayerTo(ball.Position().WithY(0));
+  ASSERT_TRUE(RunUntil([&] { return runner.ball; }, 5));
+  EXPECT_EQ(runner.ball.Get(), &ball);
+  EXPECT_EQ(ball.Parent(), runner.BallTransform.Get());
+  EXPECT_TRUE(ball.Get<RigidBody>()->IsKinematic());
+  const Vector3 ahead = runner.node->Forward();
+
+  runner.PassAnim();
+  ASSERT_TRUE(RunUntil([&] { return ball.Parent() != runner.BallTransform.Get(); }, 3));
+  RunFor(0.2f);
+  EXPECT_FALSE(ball.Get<RigidBody>()->IsKinematic());
+  EXPECT_GT(Dot(ball.Get<RigidBody>()->Velocity(), ahead), 50);
+}
+
 TEST_F(PrototypeScenes, ATapSendsTheBallWithTheTablesFlightAndTheQueriesRunEachEntry) {
   TrajectoryShotTest& shot = Open<TrajectoryShotTest>(BuildTrajectoriesScene);
   ASSERT_TRUE(shot.tsd);

@@ -178,8 +178,21 @@ class AtFirstFrame : public Component {
 
 void AtStart(Node& root, std::function<void()> run) { root.Add<AtFirstFrame>()->run = std::move(run); }
 
+/// Leads the follow camera a little to the subject's right, so that the subject stands clear of the field panel.
+class Focus : public Component {
+ public:
+  static constexpr Vector3 kShift{8, 0, 0};  // m
+  void LateUpdate() override {
+    if (followed) node->SetPosition(followed->Position() + kShift);
+  }
+  Ref<Node> followed;
+};
+
 void CameraOn(Node& root, Node& followed) {
-  AtStart(root, [camera = Prefabs::FollowCamera(root), target = Ref<Node>(followed)] {
+  auto* focus = root.AddChild<Focus>("camera_focus");
+  focus->followed = followed;
+  focus->node->SetPosition(followed.Position() + Focus::kShift);
+  AtStart(root, [camera = Prefabs::FollowCamera(root), target = Ref<Node>(*focus->node)] {
     camera->SwitchCameraMode(Core::CameraModeDefault);
     camera->SetTarget(target.Get());
   });
@@ -193,6 +206,22 @@ std::string Fixed(float value) { return Format("{0:0.00}", value); }
 std::string OnOff(bool value) { return value ? "yes" : "no"; }
 
 constexpr Vector3 kBenchSpot{-30, 0, 0};
+constexpr Vector3 kRunnerSpot = kBenchSpot + Vector3(6, 0, 10);
+constexpr Vector3 kRunnerBallSpot = kRunnerSpot + Vector3(0, kBallRadius, 6);
+
+/// A ball that the engine's physics moves, resting at first, with its collider on a child on `layer`.
+Node& RigidBall(Node& parent, std::string name, Vector3 at, int layer) {
+  const CreationScope scope;
+  Node& ball = parent.AddChild(std::move(name), at);
+  auto* body = ball.Add<RigidBody>();
+  body->mass = kBallMass;
+  body->SetKinematic(true);
+  Node& collider = ball.AddChild("collider");
+  collider.layer = layer;
+  collider.Add<SphereCollider>()->radius = kBallRadius;
+  Blob(ball, kBallRadius, Kit::kWhite);
+  return ball;
+}
 
 }  // namespace
 
@@ -347,16 +376,8 @@ void BuildRigidBallScene(Node& root) {
   root.Add<Ground>();
   Layers::ApplyContacts();
   const Ref<Camera> uiCamera = Prefabs::UiCamera(root);
-  Node& ballNode = root.AddChild("lopta", kBenchSpot + Vector3(0, kBallRadius, 0));
-  {
-    const CreationScope scope;
-    ballNode.layer = Layers::kBall;
-    auto* body = ballNode.Add<RigidBody>();
-    body->mass = kBallMass;
-    body->SetKinematic(true);
-    ballNode.Add<SphereCollider>()->radius = kBallRadius;
-    Blob(ballNode, kBallRadius, Kit::kWhite);
-  }
+  // Kept off the layer "Ball", so that the runner leaves it to the power bar.
+  Node& ballNode = RigidBall(root, "lopta", kBenchSpot + Vector3(0, kBallRadius, 0), Layers::kDefault);
   Node& target = root.AddChild("target", {20, 0, 0});
   Node& marker = target.AddChild("target_marker");
   Blob(marker, 0.6f, Kit::kDanger)->node->SetLocalScale({1, 0.04f, 1});
@@ -390,8 +411,9 @@ void BuildRigidBallScene(Node& root) {
   lopta->shotPowerCanvas = power.canvas;
   lopta->shotPower = Kit::Bar(power, At::Bottom(0, 120, 700, 40));
 
-  Node& runner = *Character(root, "runner", kBenchSpot + Vector3(6, 0, 10), RunnerGraph()).node;
+  Node& runner = *Character(root, "runner", kRunnerSpot, RunnerGraph()).node;
   runner.Add<NavigationAgent>()->speed = 4;
+  Node& runnerBall = RigidBall(root, "runner_ball", kRunnerBallSpot, Layers::kBall);
   auto* script = runner.Add<RaycastingScript>();
   script->BallTransform = runner.AddChild("ball_slot", {0, kBallRadius, 0.5f});
   {
@@ -401,7 +423,8 @@ void BuildRigidBallScene(Node& root) {
     auto* sphere = reach.Add<SphereCollider>();
     sphere->radius = 0.6f;
     sphere->isTrigger = true;
-    reach.Add<RigidBody>()->SetKinematic(true);
+    // On his own body, so that he hears his reach.
+    runner.Add<RigidBody>()->SetKinematic(true);
   }
   Animator& runnerAnimator = *runner.Get<Animator>();
   runnerAnimator.SetApplyRootMotion(false);
@@ -419,9 +442,14 @@ void BuildRigidBallScene(Node& root) {
                  Reading("keeper", [&l] { return OnOff(l.BrankarHit()); }),
                  Reading("runner to", [&r] { return Format("{0:0}, {1:0}", r.destination.x, r.destination.z); })};
   spec.operations = {{"Reset", [&l] { l.ResetClicked(); }},
-                     {"Runner to ball", [&r, &ballNode] { r.MovePlayerTo(ballNode.Position().WithY(0)); }},
-                     {"Runner to start", [&r] { r.MovePlayerTo(kBenchSpot + Vector3(6, 0, 10)); }},
-                     {"Pass", [&r] { r.PassAnim(); }}};
+                     {"Runner to ball", [&r, &runnerBall] { r.MovePlayerTo(runnerBall.Position().WithY(0)); }},
+                     {"Runner to start", [&r] { r.MovePlayerTo(kRunnerSpot); }},
+                     {"Pass", [&r] { r.PassAnim(); }},
+                     {"Runner's ball back", [&runnerBall] {
+                        runnerBall.SetParent(nullptr);
+                        runnerBall.Get<RigidBody>()->SetKinematic(true);
+                        runnerBall.SetPosition(kRunnerBallSpot);
+                      }}};
   BuildFieldPanel(root, std::move(spec));
   Prefabs::DrawCanvasesWith(*uiCamera, root);
 }
