@@ -20,6 +20,7 @@
 #include "tools/benches/ball_sampling.h"
 #include "tools/benches/developer_scenes.h"
 #include "tools/benches/field_panel.h"
+#include "tools/benches/input_tools.h"
 #include "tools/benches/kit_snapshot.h"
 #include "tools/benches/meters.h"
 #include "tools/benches/shot_test.h"
@@ -164,6 +165,9 @@ void BuildTestMatchScene(Node& root) {
   const Kit::LayerParts layer = Kit::Layer(root, "way_back", 40);
   // Bottom centre lies between the stick and the buttons.
   LauncherButton(layer, At::Bottom(0, 24, 300, 80));
+  auto* stagger = layer->node->Add<DebugPlayer>();
+  Kit::SecondaryButton(layer, At::Bottom(-320, 24, 300, 80).Named("stagger"), Kit::Raw("Stagger"))
+      .OnClick(layer.canvas, [stagger] { stagger->PlayerStagger(); });
   if (Node* uiCamera = root.FindDescendant("ui_camera")) Prefabs::DrawCanvasesWith(*uiCamera->Get<Camera>(), root);
 }
 

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "ai/v2/ai_test_team.h"
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_text.h"
 #include "ai/regions/regions.h"
+#include "ai/v2/ai_test_team.h"
 #include "ball/ball_controller.h"
 #include "engine/data/format.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "scenes/kit/kit.h"
@@ -20,56 +20,54 @@ namespace {
 
 constexpr Color kTrueColor{0, 1, 0, 1}, kFalseColor{1, 0, 0, 1};
 
-constexpr std::array<std::string_view, kRegionFlagCount> kFlagNames = {
-    "None",
-    "TEAMON_FLAG",
-    "TEAMNEIGHBOUR_FLAG",
-    "ENEMYON_FLAG",
-    "ENEMYNEIGHBOUR_FLAG",
-    "TEAMFOV_FLAG",
-    "ENEMYFOV_FLAG",
-    "MOVERANGE_FLAG",
-    "ENEMYWITHBALL_FLAG",
-    "MY_FOV",
-    "BALL_TRAJECTORY",
-    "BALL_TARGET",
-    "BALL_CURRENT",
-    "GOAL_FLAG",
-    "ENEMYGOALKEEPER_FLAG",
-    "MOVESUBRANGE_FLAG",
-    "ENEMYTOGOALIE_FLAG",
-    "ENEMYTOBALL_FLAG",
-    "TEAMWITHBALLON_FLAG",
-    "TEAMNEIGHBOURWITHBALL_FLAG",
-    "TEAMONOFFENSEPOSITION"};
+constexpr std::array<std::string_view, kRegionFlagCount> kFlagNames = {"None",
+                                                                       "TEAMON_FLAG",
+                                                                       "TEAMNEIGHBOUR_FLAG",
+                                                                       "ENEMYON_FLAG",
+                                                                       "ENEMYNEIGHBOUR_FLAG",
+                                                                       "TEAMFOV_FLAG",
+                                                                       "ENEMYFOV_FLAG",
+                                                                       "MOVERANGE_FLAG",
+                                                                       "ENEMYWITHBALL_FLAG",
+                                                                       "MY_FOV",
+                                                                       "BALL_TRAJECTORY",
+                                                                       "BALL_TARGET",
+                                                                       "BALL_CURRENT",
+                                                                       "GOAL_FLAG",
+                                                                       "ENEMYGOALKEEPER_FLAG",
+                                                                       "MOVESUBRANGE_FLAG",
+                                                                       "ENEMYTOGOALIE_FLAG",
+                                                                       "ENEMYTOBALL_FLAG",
+                                                                       "TEAMWITHBALLON_FLAG",
+                                                                       "TEAMNEIGHBOURWITHBALL_FLAG",
+                                                                       "TEAMONOFFENSEPOSITION"};
 
-constexpr std::array<std::string_view, kRegionWeightTypeCount> kWeightNames = {
-    "All",
-    "CurrentRegion",
-    "ActualRotation",
-    "RotationToTargetRegion",
-    "RotationToTeamWithBall",
-    "GoalRegion",
-    "NeighbouringRegion",
-    "MovementBoundaryRegion",
-    "BallBoundaryRegion",
-    "TeamCurrentRegion",
-    "TeamInFovCurrentRegion",
-    "TeamInFovNeighbouringRegion",
-    "TeamNeighbouringRegion",
-    "TeamFovRegion",
-    "EnemyCurrentRegion",
-    "EnemyNeighbouringRegion",
-    "EnemyFovRegion",
-    "EnemyWithoutBallDirectionRegion",
-    "EnemyOnTrajectory",
-    "MovingBallTrajectory",
-    "MovingBallRegion",
-    "StationaryBallRegion",
-    "EnemyGoalkeeperRegion",
-    "TargetNeighbouringRegion",
-    "EnemyToGoalieTrajectory",
-    "EnemyToBallTrajectory"};
+constexpr std::array<std::string_view, kRegionWeightTypeCount> kWeightNames = {"All",
+                                                                               "CurrentRegion",
+                                                                               "ActualRotation",
+                                                                               "RotationToTargetRegion",
+                                                                               "RotationToTeamWithBall",
+                                                                               "GoalRegion",
+                                                                               "NeighbouringRegion",
+                                                                               "MovementBoundaryRegion",
+                                                                               "BallBoundaryRegion",
+                                                                               "TeamCurrentRegion",
+                                                                               "TeamInFovCurrentRegion",
+                                                                               "TeamInFovNeighbouringRegion",
+                                                                               "TeamNeighbouringRegion",
+                                                                               "TeamFovRegion",
+                                                                               "EnemyCurrentRegion",
+                                                                               "EnemyNeighbouringRegion",
+                                                                               "EnemyFovRegion",
+                                                                               "EnemyWithoutBallDirectionRegion",
+                                                                               "EnemyOnTrajectory",
+                                                                               "MovingBallTrajectory",
+                                                                               "MovingBallRegion",
+                                                                               "StationaryBallRegion",
+                                                                               "EnemyGoalkeeperRegion",
+                                                                               "TargetNeighbouringRegion",
+                                                                               "EnemyToGoalieTrajectory",
+                                                                               "EnemyToBallTrajectory"};
 
 }  // namespace
 
@@ -266,7 +264,8 @@ class BallCellInspector : public Component {
     Regions* view = team && team->TeamAI() ? team->TeamAI()->GetRegions() : nullptr;
     Region* cell = ball && view ? view->WorldPosToRegion(ball->Position()) : nullptr;
     if (!cell || !cell->IsValid()) return;
-    for (RegionInfoDebug* panel : {static_cast<RegionInfoDebug*>(flags.Get()), static_cast<RegionInfoDebug*>(weights.Get())}) {
+    for (RegionInfoDebug* panel :
+         {static_cast<RegionInfoDebug*>(flags.Get()), static_cast<RegionInfoDebug*>(weights.Get())}) {
       if (panel) panel->SetHeader(Format("{0} {1}", team->node->name, cell->ToString()));
     }
     if (flags) flags->SetInfo(static_cast<int>(view->FlagsFor(*cell)));
@@ -314,8 +313,8 @@ void AddAiOverlays(Node& root) {
 
   auto* flags = CellPanel<RegionFlagsInfoDebug>(layer, At::TopRight(24, 130, kCellPanelWidth, 0), "region_flags");
   flags->rowPrefab = CellRow<RegionFlagsInfoDebugRow>();
-  auto* weights = CellPanel<RegionWeightInfoDebug>(layer, At::TopRight(24 + kCellPanelWidth + 16, 130, kCellPanelWidth, 0),
-                                                   "region_weights");
+  auto* weights = CellPanel<RegionWeightInfoDebug>(
+      layer, At::TopRight(24 + kCellPanelWidth + 16, 130, kCellPanelWidth, 0), "region_weights");
   weights->rowPrefab = CellRow<RegionWeightInfoDebugRow>();
 
   auto* lines = layer->node->AddChild<DebugLines>("debug_lines");
