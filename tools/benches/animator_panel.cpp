@@ -115,7 +115,8 @@ Ref<DebugAnimator> AddAnimatorPanel(Node& root) {
   UiImage* panel = Panel(layer, At::TopLeft(24, 120, kPanelWidth, 0).Named("animator_values"));
   auto* animator = panel->node->Add<DebugAnimator>();
   animator->valuesParent = panel->rect;
-  SecondaryButton(layer, At::TopLeft(24 + kPanelWidth + 16, 120, 220, 80).Named("inspect_controlled"), Raw("Inspect"))
+  // In the row of the developer's buttons between the stick and the match's buttons.
+  SecondaryButton(layer, At::Bottom(270, 24, 240, 80).Named("inspect_controlled"), Raw("Inspect"))
       .OnClick(animator, &DebugAnimator::UpdateController);
   animator->debugUiHeaderPrefab = [](Node& parent) -> Ref<UiText> {
     return Label(&parent, At::TopStrip(0, kHeaderLine, 16), {}, {.size = 30, .color = kLime, .align = Align::Left});

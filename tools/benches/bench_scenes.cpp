@@ -164,9 +164,9 @@ void BuildTestMatchScene(Node& root) {
   AddAnimatorPanel(root);
   const Kit::LayerParts layer = Kit::Layer(root, "way_back", 40);
   // Bottom centre lies between the stick and the buttons.
-  LauncherButton(layer, At::Bottom(0, 24, 300, 80));
+  LauncherButton(layer, At::Bottom(0, 24, 240, 80));
   auto* stagger = layer->node->Add<DebugPlayer>();
-  Kit::SecondaryButton(layer, At::Bottom(-320, 24, 300, 80).Named("stagger"), Kit::Raw("Stagger"))
+  Kit::SecondaryButton(layer, At::Bottom(-270, 24, 240, 80).Named("stagger"), Kit::Raw("Stagger"))
       .OnClick(layer.canvas, [stagger] { stagger->PlayerStagger(); });
   if (Node* uiCamera = root.FindDescendant("ui_camera")) Prefabs::DrawCanvasesWith(*uiCamera->Get<Camera>(), root);
 }

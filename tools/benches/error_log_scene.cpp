@@ -17,9 +17,10 @@ using namespace Kit;
 
 // Canvas units, left of the field panel.
 constexpr float kListLeft = 40, kListTop = 140, kListWidth = 1180, kListHeight = 560, kItemHeight = 40;
-constexpr float kBarHeight = 96, kPagerButton = 96;
+constexpr float kBarHeight = 96, kPagerButton = 96, kPageLabelWidth = 180;
 constexpr int kItemsPerPage = 10;
 constexpr float kMarkLife = 3, kMarkSize = 40;  // seconds, canvas units
+constexpr int kMarkSpots = 6;
 
 Ref<UiText> ErrorItem(Node& parent) {
   return Caption(&parent, At::TopStrip(0, kItemHeight, 16), {}, {.size = 26, .align = Align::Left});
@@ -40,7 +41,7 @@ void BuildErrorLogScene(Node& root) {
 
   UiImage* frame = Panel(layer, At::TopLeft(kListLeft, kListTop, kListWidth, kListHeight + kBarHeight + 24));
   auto* gui = frame->node->Add<DebugErrorsGUI>();
-  ScrollView* list = List(frame, At::Fill(12, 12, 12, kBarHeight + 12).Named("errors"));
+  ScrollView* list = List(frame, At::Fill(12, kBarHeight + 12, 12, kBarHeight + 12).Named("errors"));
   gui->scroll = list;
   gui->contentParent = list->content;
   gui->poolParent = Box(frame, At::Center(0, 0).Named("pool"));
@@ -51,18 +52,23 @@ void BuildErrorLogScene(Node& root) {
   UiRect* bar = Box(frame, At::BottomStrip(12, kBarHeight, 12), "pager");
   auto* pagination = bar->node->Add<UIPagination>();
   gui->pagination = pagination;
-  const auto pagerButton = [&](int slot, std::string_view icon, std::string name, void (UIPagination::*click)()) {
-    return IconButton(bar, At::Left(slot * (kPagerButton + 12), 0, kPagerButton, kPagerButton).Named(name), icon)
-        .OnClick(pagination, click);
+  float x = 0;
+  const auto pagerButton = [&](std::string_view icon, std::string name, void (UIPagination::*click)()) {
+    const ButtonParts button = IconButton(bar, At::Left(x, 0, kPagerButton, kPagerButton).Named(name), icon);
+    x += kPagerButton + 12;
+    return button.OnClick(pagination, click);
   };
-  pagination->firstPage = pagerButton(0, "first_page", "first_page", &UIPagination::FirstPageClicked);
-  pagination->previousPage = pagerButton(1, "chevron_left", "previous_page", &UIPagination::PreviousPageClicked);
-  pagination->pageNum = Label(bar, At::Left(2 * (kPagerButton + 12), 0, 200, kPagerButton), {}, {.size = 36});
-  pagination->nextPage = pagerButton(3, "chevron_right", "next_page", &UIPagination::NextPageClicked);
-  pagination->lastPage = pagerButton(4, "last_page", "last_page", &UIPagination::LastPageClicked);
-  gui->clearButton = SecondaryButton(bar, At::Right(0, 0, 220, kPagerButton).Named("clear_log"), Raw("Clear"));
-  gui->sendButton = SecondaryButton(bar, At::Right(240, 0, 220, kPagerButton).Named("send_log"), Raw("Send"));
-  gui->closeButton = SecondaryButton(bar, At::Right(480, 0, 220, kPagerButton).Named("close_log"), Raw("Close"));
+  pagination->firstPage = pagerButton("first_page", "first_page", &UIPagination::FirstPageClicked);
+  pagination->previousPage = pagerButton("chevron_left", "previous_page", &UIPagination::PreviousPageClicked);
+  pagination->pageNum = Label(bar, At::Left(x, 0, kPageLabelWidth, kPagerButton), {}, {.size = 36});
+  x += kPageLabelWidth + 12;
+  pagination->nextPage = pagerButton("chevron_right", "next_page", &UIPagination::NextPageClicked);
+  pagination->lastPage = pagerButton("last_page", "last_page", &UIPagination::LastPageClicked);
+  UiRect* tools = Box(frame, At::TopStrip(12, kBarHeight, 12), "list_tools");
+  Label(tools, At::Left(12, 0, 400, kBarHeight), Raw("Collected"), {.size = 36, .align = Align::Left});
+  gui->clearButton = SecondaryButton(tools, At::Right(0, 0, 220, kPagerButton).Named("clear_log"), Raw("Clear"));
+  gui->sendButton = SecondaryButton(tools, At::Right(240, 0, 220, kPagerButton).Named("send_log"), Raw("Send"));
+  gui->closeButton = SecondaryButton(tools, At::Right(480, 0, 220, kPagerButton).Named("close_log"), Raw("Close"));
 
   // The match-result window that the season's, the tournament's and the real career's screens may open.
   const LayerParts window = Layer(root, "match_result", 20);
@@ -78,7 +84,8 @@ void BuildErrorLogScene(Node& root) {
     if (typed) typed->last = text.empty() ? "empty" : text;
   });
 
-  auto* grid = frame->node->AddChild<ParticleGrid>("particle_grid");
+  UiRect* marks = Box(bar, At::Right(0, 0, 400, kBarHeight), "marks");
+  auto* grid = marks->node->AddChild<ParticleGrid>("particle_grid");
   grid->ps = grid->node->AddChild<ParticleSystem>("mark");
   grid->ps->node->SetLocalScale(kMarkSize);
   grid->ps->startLifetime = kMarkLife;
@@ -105,8 +112,13 @@ void BuildErrorLogScene(Node& root) {
        [gui = Ref<DebugErrorsGUI>(gui)] {
          if (gui) gui->Show();
        }},
-      {"Mark", [grid = Ref<ParticleGrid>(grid)] {
-         if (grid) grid->PlayParticles(grid->node->Parent()->Position() + Vector3(0, 0, 0), {1, 1});
+      {"Mark", [grid = Ref<ParticleGrid>(grid), marks = Ref<UiRect>(marks)] {
+         // Along the pager's free end, in one of a few places.
+         if (!grid || !marks) return;
+         const std::array<Vector3, 4> corners = marks->WorldCorners();
+         const float share = (static_cast<float>(Time::FrameCount() % kMarkSpots) + 0.5f) / kMarkSpots;
+         grid->PlayParticles(Lerp(Lerp(corners[0], corners[1], 0.5f), Lerp(corners[3], corners[2], 0.5f), share),
+                             {1, 1});
        }}};
   BuildFieldPanel(root, std::move(spec));
   Prefabs::DrawCanvasesWith(*camera, root);
