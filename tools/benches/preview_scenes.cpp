@@ -2,10 +2,12 @@
 #include "core/layers.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/animation/graph_definition.h"
 #include "engine/assets/assets.h"
 #include "engine/data/format.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "players/actions/footballer_actions.h"
 #include "players/actions/procedural_animation.h"
 #include "players/appearance/kit_elements_setup.h"
 #include "players/controllers/player_controller.h"
@@ -25,12 +27,17 @@ namespace {
 
 using namespace Kit;
 
-constexpr std::string_view kPreviewGraph = "footballer/preview_graph.json";
+/// The clips of the live footballer that the preview steps through, by "AnimIndex".
+constexpr std::array<std::string_view, AnimPreviewScript::kLastAnim + 1> kPreviewClips = {
+    "stand", "jog",       "sprint",    "pass_stand_0", "shot_running_0", "tackle",
+    "slide", "step_over", "aeroplane", "cheer",        "catch_high"};
+constexpr float kPreviewBlend = 0.2f, kPreviewLoopBlend = 0.1f, kPreviewLoopAt = 0.98f;
 /// The state of the live footballer whose record the root-motion test starts on; "tackle" has one too.
 constexpr std::string_view kRootMotionState = "slide";
 // World units: the footballer stands 3.7 tall.
 constexpr Vector3 kCameraOffset{6, 3.5f, 6};
-constexpr float kLookHeight = 2.2f;
+// Below his middle, so that the buttons along the bottom leave his feet in sight.
+constexpr float kLookHeight = 1.3f;
 constexpr Vector3 kEyes{0, 0.12f, 0.3f};
 constexpr float kButtonWidth = 250, kButtonGap = 14;
 
@@ -50,6 +57,26 @@ Camera* WorldCamera(Node& parent, std::string name) {
   return camera;
 }
 
+/// Made here, so that the game's pack holds no graph of the developer's. A clip that ends plays again, so that each can
+/// be watched for as long as wanted.
+std::shared_ptr<const AnimatorGraph> PreviewGraph() {
+  const std::shared_ptr<const AnimatorGraph> live = Assets::Load<AnimatorGraph>(kFootballerGraph);
+  GraphDefinition graph;
+  graph.ints = {"AnimIndex"};
+  LayerDefinition& layer = graph.layers.emplace_back();
+  layer.name = "base";
+  for (int index = 0; index < std::ssize(kPreviewClips); ++index) {
+    const std::string state = "anim" + std::to_string(index), clip(kPreviewClips[index]);
+    if (const AnimationClip* found = live ? live->FindClip(clip) : nullptr) graph.clips.push_back(*found);
+    layer.states.push_back({.name = state, .clip = clip});
+    layer.transitions.push_back(
+        {.from = {"*"}, .to = state, .when = {"AnimIndex == " + std::to_string(index)}, .duration = kPreviewBlend});
+    layer.transitions.push_back(
+        {.from = {state}, .to = state, .exitTime = kPreviewLoopAt, .duration = kPreviewLoopBlend, .self = true});
+  }
+  return AnimatorGraph::Create(std::move(graph));
+}
+
 }  // namespace
 
 void BuildAnimationPreviewScene(Node& root) {
@@ -58,7 +85,7 @@ void BuildAnimationPreviewScene(Node& root) {
   Node& character = root.AddChild("character");
   const FootballerBody body = BuildFootballerBody(character, BodyDetail::HighOnly);
   KitElementsSetup::DressForGood(character, *FootballerSettings(), KitWearer{.teamId = 4, .playerId = 7});
-  auto* animator = character.Add<Animator>(Assets::Load<AnimatorGraph>(kPreviewGraph));
+  auto* animator = character.Add<Animator>(PreviewGraph());
   // He turns on the spot; the clips' own travel would carry him out of the picture.
   animator->SetApplyRootMotion(false);
 
