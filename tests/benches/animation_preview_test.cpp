@@ -5,20 +5,13 @@
 #include "players/controllers/player_controller.h"
 #include "players/soccer_player.h"
 #include "scenes/players/player_prefabs.h"
-#include "tests/support/game_test.h"
+#include "tests/benches/bench_test.h"
 #include "tools/benches/root_motion_test.h"
 
 namespace Torvesk::Kestrova::Benches {
 namespace {
 
-class PreviewTest : public GameTest {
- protected:
-  template <class T>
-  T& Make(std::string name) {
-    const CreationScope scope;
-    return *Node::Create(std::move(name)).Add<T>();
-  }
-};
+using PreviewTest = BenchTest;
 
 TEST_F(PreviewTest, TheIndexCyclesTheSpeedStopsAtZeroAndLeftWinsATurn) {
   AnimPreviewScript& preview = Make<AnimPreviewScript>("preview");

@@ -6,18 +6,13 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_text.h"
 #include "players/soccer_player.h"
-#include "tests/support/game_test.h"
+#include "tests/benches/bench_test.h"
 
 namespace Torvesk::Kestrova::Benches {
 namespace {
 
-class ErrorLogTest : public GameTest {
+class ErrorLogTest : public BenchTest {
  protected:
-  template <class T>
-  T& Make(std::string name) {
-    const CreationScope scope;
-    return *Node::Create(std::move(name)).Add<T>();
-  }
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
     for (const DebugError& error : DebugErrors::Instance().CollectedErrors()) texts.push_back(error.ItemText());

@@ -28,6 +28,18 @@ const T* Selected(const Dropdown* list, const std::vector<const T*>& entries) {
   return index >= 0 && index < std::ssize(entries) ? entries[index] : nullptr;
 }
 
+/// Each record of the catalogue, in its order, as an entry and an option of the list.
+template <class Records, class T, class Name>
+void FillList(Dropdown* list, const Records& records, std::vector<const T*>& entries, Name name) {
+  if (!list) return;
+  std::vector<std::string> options;
+  for (const T& record : records) {
+    entries.push_back(&record);
+    options.push_back(std::string((record.*name)()));
+  }
+  list->SetOptions(std::move(options));
+}
+
 }  // namespace
 
 float KitTest::ScrollPosition(float height, int count, int selected) {
@@ -64,38 +76,17 @@ void KitTest::OnFirstFrame() {
   // The catalogue is read on first use; the logo database has no loading to wait for.
   if (!_teamLogoDatabase) _teamLogoDatabase = &TeamLogoDatabase::Get();
 
-  if (dropdownTeams) {
-    std::vector<std::string> options;
-    for (const TeamDefinition& team : Database::Teams().AllTeams()) {
-      allTeamsList.push_back(&team);
-      options.push_back(team.ShortName());
-    }
-    dropdownTeams->SetOptions(std::move(options));
-    if (std::ssize(dropdownTeams->Options()) > kFirstShownTeam) {
-      dropdownTeams->SetValue(kFirstShownTeam);
-      LoadTeam();
-    }
+  FillList(dropdownTeams.Get(), Database::Teams().AllTeams(), allTeamsList, &TeamDefinition::ShortName);
+  if (dropdownTeams && std::ssize(dropdownTeams->Options()) > kFirstShownTeam) {
+    dropdownTeams->SetValue(kFirstShownTeam);
+    LoadTeam();
   }
-  if (dropdownFaces) {
-    std::vector<std::string> options;
-    for (const FaceDefinition& face : Database::Faces().AllLevels()) {
-      allFacesList.push_back(&face);
-      options.push_back(face.Name());
-    }
-    dropdownFaces->SetOptions(std::move(options));
-  }
-  const auto kits = [](Dropdown* list, std::vector<const RealCareerCosmeticDefinition*>& entries,
-                       RealCareerCosmeticDefinitionType type) {
-    if (!list) return;
-    std::vector<std::string> options;
-    for (const RealCareerCosmeticDefinition& kit : Database::RealCareerCosmetics().AllCosmeticsByType(type)) {
-      entries.push_back(&kit);
-      options.push_back(kit.Name());
-    }
-    list->SetOptions(std::move(options));
-  };
-  kits(dropdownPlayerKits.Get(), allPlayerKitsList, RealCareerCosmeticDefinitionType::PlayerKits);
-  kits(dropdownGoalieKits.Get(), allGoalieKitsList, RealCareerCosmeticDefinitionType::GoalieKits);
+  FillList(dropdownFaces.Get(), Database::Faces().AllLevels(), allFacesList, &FaceDefinition::Name);
+  const RealCareerDatabase& cosmetics = Database::RealCareerCosmetics();
+  FillList(dropdownPlayerKits.Get(), cosmetics.AllCosmeticsByType(RealCareerCosmeticDefinitionType::PlayerKits),
+           allPlayerKitsList, &RealCareerCosmeticDefinition::Name);
+  FillList(dropdownGoalieKits.Get(), cosmetics.AllCosmeticsByType(RealCareerCosmeticDefinitionType::GoalieKits),
+           allGoalieKitsList, &RealCareerCosmeticDefinition::Name);
 }
 
 void KitTest::Update() {
