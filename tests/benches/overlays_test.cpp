@@ -75,6 +75,33 @@ TEST_F(OverlaysTest, TheCellPanelsHaveARowForEachKindAndShowTheirValuesInColour)
   EXPECT_EQ(row.val->color, base);
 }
 
+TEST_F(OverlaysTest, TheLineRunsOnTheCanvasFromTheFirstPointTowardsTheSecond) {
+  DebugLines* lines = nullptr;
+  {
+    const CreationScope scope;
+    Node& node = Node::Create("canvas");
+    node.Add<Canvas>();
+    lines = node.AddChild<DebugLines>("lines");
+    lines->lines = {node.AddChild<UiRect>("line")};
+    Node& camera = Node::Create("camera");
+    camera.SetPosition({0, 0, -10});
+    lines->uiCamera = camera.Add<Camera>();
+  }
+  Step();
+  // A canvas of the screen takes the screen's size.
+  const Vector2 size = lines->node->GetInParent<Canvas>()->rect->Size();
+  const Vector2 middle = lines->uiCamera->WorldToViewportPoint({}).XY();
+  lines->FromTo({}, {0, 3, 0});
+  const UiRect& line = *lines->lines.front();
+  EXPECT_LT(Distance(line.AnchoredPosition(), (middle - Vector2(0.5f, 0.5f)) * size), 0.01f);
+  EXPECT_NEAR(line.node->LocalEulerAngles().z, 90, 0.01f);
+  EXPECT_EQ(line.SizeDelta().y, DebugLines::kThickness);
+  EXPECT_NEAR(line.SizeDelta().x, (lines->uiCamera->WorldToViewportPoint({0, 3, 0}).y - middle.y) * size.y, 0.01f);
+  lines->FromTo({}, {-3, 0, 0});
+  EXPECT_NEAR(line.node->LocalEulerAngles().z, 180, 0.01f);
+  EXPECT_NEAR(line.SizeDelta().x, (middle.x - lines->uiCamera->WorldToViewportPoint({-3, 0, 0}).x) * size.x, 0.01f);
+}
+
 TEST_F(OverlaysTest, APanelFadesOutUnlessItIsShownAgainInTime) {
   auto& flags = MakePanel<RegionFlagsInfoDebug, RegionFlagsInfoDebugRow>();
   Canvas& canvas = *flags.node->GetInParent<Canvas>();
