@@ -45,6 +45,8 @@ TEST_F(KitTestIds, TheSceneShowsTheThirdTeamAndTheTeamThatAFieldNames) {
   ASSERT_NE(test.ShownTeam(), nullptr);
   EXPECT_EQ(test.ShownTeam(), test.allTeamsList[2]);
   EXPECT_FALSE(test.allFacesList.empty() || test.allPlayerKitsList.empty() || test.allGoalieKitsList.empty());
+  EXPECT_FALSE(test.LoadingLogoDatabase());
+  EXPECT_NE(test.LogoDatabase(), nullptr);
 
   test.inputTeamId->SetText(std::to_string(test.allTeamsList[0]->ID()));
   test._load = true;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/database.h"
+#include "engine/assets/assets.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
@@ -73,8 +74,15 @@ void KitTest::OnFirstFrame() {
   for (TextField* field : {inputTeamId.Get(), inputFaceId.Get(), inputPlayerKitId.Get(), inputGoalieKitId.Get()}) {
     if (field) field->SetText("0");
   }
-  // The catalogue is read on first use; the logo database has no loading to wait for.
-  if (!_teamLogoDatabase) _teamLogoDatabase = &TeamLogoDatabase::Get();
+  if (!_teamLogoDatabase && !_teamLogoDatabaseRef.empty() && Assets::Exists(_teamLogoDatabaseRef)) {
+    _loadingLogoDatabase = true;
+    Assets::LoadAsync<TeamLogoDatabase>(_teamLogoDatabaseRef,
+                                        [self = Ref<KitTest>(this)](std::shared_ptr<TeamLogoDatabase> loaded) {
+                                          if (!self) return;
+                                          if (loaded) self->_teamLogoDatabase = std::move(loaded);
+                                          self->_loadingLogoDatabase = false;
+                                        });
+  }
 
   FillList(dropdownTeams.Get(), Database::Teams().AllTeams(), allTeamsList, &TeamDefinition::ShortName);
   if (dropdownTeams && std::ssize(dropdownTeams->Options()) > kFirstShownTeam) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,8 +49,11 @@ class KitTest : public Component, public Singleton<KitTest> {
   void Loaded() { _loading = false; }
 
   const TeamDefinition* ShownTeam() const { return _teamDef; }
-  const TeamLogoDatabase* LogoDatabase() const { return _teamLogoDatabase; }
+  const TeamLogoDatabase* LogoDatabase() const { return _teamLogoDatabase.get(); }
+  bool LoadingLogoDatabase() const { return _loadingLogoDatabase; }
 
+  /// The team-logo database, loaded in the background at the start.
+  std::string _teamLogoDatabaseRef = "Databases/teamLogos";
   Ref<QuickMatchPlayerModel> playerModel;
   Ref<PlayerNameRender> playerNameRender;
   Ref<Dropdown> dropdownTeams, dropdownFaces, dropdownPlayerKits, dropdownGoalieKits;
@@ -65,7 +70,7 @@ class KitTest : public Component, public Singleton<KitTest> {
   int _teamId = 0;
   bool _loadingLogoDatabase = false;
   bool _playerTurned = false;
-  const TeamLogoDatabase* _teamLogoDatabase = nullptr;
+  std::shared_ptr<const TeamLogoDatabase> _teamLogoDatabase;
   bool _loading = false;
   const TeamDefinition* _teamDef = nullptr;
   std::shared_ptr<Sprite> _teamLogo;
