@@ -23,7 +23,7 @@ class SoccerPlayer;
 
 namespace Torvesk::Kestrova::Benches {
 
-/// The kinds of a collected message, numbered as the log viewers we feed expect them.
+/// The kinds of a collected message; an entry keeps the number.
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 std::string_view NameOf(LogType type);
 /// The engine has three levels of its own.

@@ -160,7 +160,7 @@ class RegionWeightInfoDebug : public RegionInfoDebug {
   std::vector<Ref<RegionWeightInfoDebugRow>> _rows;
 };
 
-/// The team panels, the two cell panels and the line, over the AI test's pitch.
+/// The team panel, the two cell panels and the line, over the AI test's pitch.
 void AddAiOverlays(Node& root);
 
 }  // namespace Torvesk::Kestrova::Benches
