@@ -76,6 +76,8 @@ std::span<const DeveloperScene> DeveloperScenes() { return Table(); }
 void InstallDeveloperTools() {
   InstallGame();
   Scenes::Register({-1, std::string(kLauncherScene), BuildLauncher});
+  // What would go back to the game's menu, such as quitting the test match, comes back here: it is the program's home.
+  Scenes::Register({Core::SceneMainMenu, "MainMenu", BuildLauncher});
   for (const DeveloperScene& scene : Table()) Scenes::Register({scene.index, scene.name, scene.build});
 }
 
