@@ -1,6 +1,7 @@
 #include "tools/bot/levels/shot_pickers.h"
 
 #include <array>
+#include <map>
 
 #include "ball/ball_controller.h"
 #include "challenge_levels/props/target.h"
@@ -141,33 +142,37 @@ std::pair<Vector3, float> ReachableOnSide(const Moves& moves, float side, float 
 /// sliding wall stands clear of its way, and over the wall only once that has been waited for long enough.
 class FreeKickAim {
  public:
-  /// The point, given the sides in the order wished for; none while the wall is to be waited out.
+  /// The point, given the sides in the order wished for; none while the wall is to be waited out. A side that a swipe
+  /// cannot reach near enough comes after one that it can.
   template <class Sides>
   std::optional<Vector3> Choose(const Moves& moves, const FreeKickChallenge& level, float tight, Sides sides) {
     const Vector3 spot = moves.Ball().Position();
     if (FlatDistance(spot, _spot) > 0.01f) {
       _spot = spot;
       _waited = 0;
-      _points.clear();
+      _reach.clear();
     }
-    std::optional<Vector3> first;
+    std::vector<std::pair<Vector3, float>> points;
     for (const float side : sides) {
-      auto found = std::ranges::find(_points, side, &std::pair<float, Vector3>::first);
-      if (found == _points.end()) {
-        _points.emplace_back(side, ReachableOnSide(moves, side, tight, OverTheWall(moves, level)).first);
-        found = _points.end() - 1;
+      auto found = _reach.find(side);
+      if (found == _reach.end()) {
+        found = _reach.emplace(side, ReachableOnSide(moves, side, tight, OverTheWall(moves, level))).first;
       }
-      if (!WallInTheWay(moves, level, found->second)) return found->second;
-      if (!first) first = found->second;
+      points.push_back(found->second);
+    }
+    std::ranges::stable_partition(points, [](const auto& point) { return point.second < kNearEnough; });
+    for (const auto& [point, miss] : points) {
+      if (!WallInTheWay(moves, level, point)) return point;
     }
     if ((_waited += Time::Delta()) < kLongestWait) return std::nullopt;
-    return first;
+    return points.front().first;
   }
 
  private:
   Vector3 _spot{Math::kInfinity, 0, 0};
   float _waited = 0;
-  std::vector<std::pair<float, Vector3>> _points;
+  /// By side, once for each spot: the point and how near a planned kick passes it.
+  std::map<float, std::pair<Vector3, float>> _reach;
 };
 
 }  // namespace
