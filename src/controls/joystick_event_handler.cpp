@@ -73,7 +73,7 @@ void JoystickEventHandler::ControllerUp() {
 }
 
 void JoystickEventHandler::OnFirstFrame() {
-  _isSwipeEnabled = PlayerSettings::Swipe();
+  _isSwipeEnabled = followsSwipeSetting && PlayerSettings::Swipe();
   if (!inputManager) inputManager = node->GetInParent<IPlayerInputManager>();
   // A full interval is owed from the start, so that the first gesture reports in its first frame.
   updateFrequencyMs = frequencyDelta = updateFrequencyFPS > 0 ? 1.0f / updateFrequencyFPS : 0;

@@ -45,6 +45,8 @@ class JoystickEventHandler : public OnScreenStick {
   void Update() override;
 
   bool inputEnabled = true;
+  /// Off for a stick that takes its finger whatever the player's control scheme, as a developer's test stick does.
+  bool followsSwipeSetting = true;
   bool useFPSAgnosticInput = true;
   bool useDelayedPointerUp = false;
   /// Reports per second.

@@ -191,18 +191,23 @@ TEST_F(SecondGenerationTest, APredictedShotStartsTheDiveSoThatItsCatchMeetsTheBa
   }
 }
 
-TEST_F(SecondGenerationTest, AShotToEitherSideAtAnyHeightMeetsTheDivingKeepersHands) {
-  // Elevations that pass him low, at mid height and high: the low, the medium and the full dive.
-  for (const int elevation : {7, 10, 13}) {
+TEST_F(SecondGenerationTest, AShotToEitherSideAtAnyHeightMeetsTheKeepersHands) {
+  // Far aside, elevations that pass him low, at mid height and high: the low, the medium and the full dive. Nearer,
+  // at mid height: the low dive, and within an eighth of the goal's width the catch standing.
+  const struct {
+    float share;
+    int elevation;
+  } shots[] = {{0.38f, 7}, {0.38f, 10}, {0.38f, 13}, {0.2f, 9}, {0.1f, 9}};
+  for (const auto& [share, elevation] : shots) {
     for (const float side : {-1.0f, 1.0f}) {
-      SCOPED_TRACE(fmt::format("{} degrees up, to side {}", elevation, side));
+      SCOPED_TRACE(fmt::format("{} of the width aside, {} degrees up, to side {}", share, elevation, side));
       // Outside the area, so that he keeps to his line.
       PlaceBall({55, 0, 0});
       SoccerPlayer& keeper = AddKeeper(away);
       NewBrankarController& gloves = Gloves(keeper);
       Branka& goal = *away->branka;
       RunFor(1);
-      const Vector3 post{Pitch::kGoalLineX, 0, gloves.BasePosition().z + side * goal.Width() * 0.38f};
+      const Vector3 post{Pitch::kGoalLineX, 0, gloves.BasePosition().z + side * goal.Width() * share};
       // The goal's own warning would roll whether he misses; here he is told the same flight, bound to try.
       const Ref<SoccerPlayer> guard = goal.mojBrankar;
       goal.mojBrankar = nullptr;
@@ -210,9 +215,10 @@ TEST_F(SecondGenerationTest, AShotToEitherSideAtAnyHeightMeetsTheDivingKeepersHa
       goal.mojBrankar = guard;
       const Branka::Prediction flight = goal.PredictTrajectory(ball->Position(), ball->Movement()->Velocity(), true);
       ASSERT_TRUE(flight.isGoal);
-      ASSERT_GT(std::abs(flight.hitPos.z - keeper.Position().z), goal.Width() / 4);
+      if (share < 0.25f) {
+        ASSERT_LT(flight.hitPos.y, goal.Height() / 2);
+      }
       gloves.SetFocusPoint(flight.hitPos, flight.totalTime, 1, flight.isGoal, flight.cezBranu, false, false);
-      ASSERT_TRUE(gloves.IsJumping());
 
       ASSERT_TRUE(RunUntil([&] { return keeper.HasBall() || ball->Position().x > Pitch::kGoalLineX; }, 3));
       EXPECT_TRUE(keeper.HasBall());
@@ -238,6 +244,97 @@ TEST_F(SecondGenerationTest, AKeeperRunsOutAndSmothersADribblerWhoRunsAtHim) {
   ReleaseStick();
   EXPECT_TRUE(ranOut);
   EXPECT_TRUE(keeper.HasBall() && keeper.BallInHands());
+}
+
+TEST_F(SecondGenerationTest, HeIsFullyIdleOnlyWhileNoLayerPlaysAnything) {
+  SoccerPlayer& player = AddPlayer(home, {-40, 0, -20}, 90);
+  SoccerPlayer& mate = AddPlayer(home, {-20, 0, -20});
+  SoccerPlayer& keeper = AddKeeper(away);
+  NewPlayerController& legs = Legs(player);
+  RunFor(0.5f);
+  EXPECT_TRUE(legs.IsInIdleFull());
+  // Idle, a stop is no order: no trigger waits for the next state.
+  EXPECT_FALSE(legs.StopCharacter(true, true));
+  EXPECT_FALSE(player.node->Get<Animator>()->GetBool(NameHash("forcestop")));
+
+  Control(player);
+  PushStick(90);
+  ASSERT_TRUE(RunUntil([&] { return !legs.IsInIdleFull(); }, 1));
+  EXPECT_TRUE(legs.CanUpdateMovement());
+  ReleaseStick();
+  EXPECT_TRUE(RunUntil([&] { return legs.IsInIdleFull(); }, 2));
+
+  // The ball's layer, then the layer of the actions without it.
+  player.GiveBall(ball);
+  RunFor(0.3f);
+  player.PassBall(&mate);
+  ASSERT_TRUE(RunUntil([&] { return !legs.IsInIdleFull(); }, 1));
+  EXPECT_FALSE(legs.CanUpdateMovement());
+  EXPECT_TRUE(RunUntil([&] { return legs.IsInIdleFull(); }, 3));
+  legs.TackleAnim(false, 0);
+  ASSERT_TRUE(RunUntil([&] { return !legs.IsInIdleFull(); }, 1));
+  EXPECT_FALSE(legs.CanUpdateMovement());
+  EXPECT_TRUE(RunUntil([&] { return legs.IsInIdleFull(); }, 3));
+
+  // The keeper's own layer: a dive.
+  NewBrankarController& gloves = Gloves(keeper);
+  PlaceBall({55, 0, 0});
+  RunFor(0.5f);
+  EXPECT_TRUE(gloves.IsInIdleFull());
+  const Vector3 crossing{Pitch::kGoalLineX - 1, 1.2f, gloves.BasePosition().z + away->branka->Width() * 0.35f};
+  gloves.SetFocusPoint(crossing, 0.3f, 1, true, true, false, false);
+  // While the dive blends in, his layer's state is still its rest.
+  ASSERT_TRUE(RunUntil([&] { return !gloves.IsInIdleFull(); }, 1));
+  EXPECT_TRUE(gloves.IsInJumpFull());
+  EXPECT_TRUE(RunUntil([&] { return gloves.IsInIdleFull(); }, 4));
+}
+
+TEST_F(SecondGenerationTest, AKeeperWithoutTheBallGoesForItUnlessHisOwnSideHadItLast) {
+  SoccerPlayer& keeper = AddKeeper(away);
+  SoccerPlayer& mate = AddPlayer(away, {75, 0, 10}, -90);
+  SoccerPlayer& striker = AddPlayer(home, {75, 0, -10});
+  NewBrankarController& gloves = Gloves(keeper);
+  RunFor(0.5f);
+
+  enum class Ball { Untouched, FromMate, FromStriker, WithMate, WithStriker, ForHim };
+  const struct {
+    Ball ball;
+    bool goes;
+  } cases[] = {{Ball::Untouched, true}, {Ball::FromMate, false},   {Ball::FromStriker, true},
+               {Ball::WithMate, false}, {Ball::WithStriker, true}, {Ball::ForHim, true}};
+  for (const auto& [what, goes] : cases) {
+    SCOPED_TRACE(fmt::format("case {}", static_cast<int>(what)));
+    gloves.RemoveTarget();
+    ASSERT_FALSE(gloves.HasFocus());
+    ball->ClearOwnership(nullptr);
+    PlaceBall({70, 0, 0});
+    switch (what) {
+      case Ball::Untouched: break;
+      case Ball::FromMate:
+      case Ball::ForHim:
+        mate.GiveBall(ball);
+        mate.GiveBall(nullptr);
+        if (what == Ball::ForHim) keeper.SetIsPasee();
+        break;
+      case Ball::FromStriker:
+        striker.GiveBall(ball);
+        striker.GiveBall(nullptr);
+        break;
+      case Ball::WithMate: mate.GiveBall(ball); break;
+      case Ball::WithStriker: striker.GiveBall(ball); break;
+    }
+    ASSERT_FALSE(keeper.HasBall());
+    gloves.AddTarget();
+    EXPECT_EQ(gloves.HasFocus(), goes);
+    if (mate.HasBall()) mate.GiveBall(nullptr);
+    if (striker.HasBall()) striker.GiveBall(nullptr);
+  }
+
+  // With the ball in his hands he has nothing to go for.
+  gloves.RemoveTarget();
+  keeper.GiveBall(ball, true);
+  gloves.AddTarget();
+  EXPECT_FALSE(gloves.HasFocus());
 }
 
 TEST_F(SecondGenerationTest, AGestureIsPlayedAndABlockHoldsACelebrationBack) {

@@ -77,7 +77,7 @@ void BallSampling::OnFirstFrame() {
 }
 
 void BallSampling::Update() {
-  if (Input::KeyDown("Space")) _spacePressed = true;
+  if (Input::KeyDown("Space")) PressSpace();
 }
 
 void BallSampling::FixedStep() {
@@ -97,7 +97,6 @@ void BallSampling::FixedStep() {
     _moving = true;
     return;
   }
-  // A press during a flight leaves the flight alone and counts once it has ended.
   _time += Time::kFixedDelta;
   AddTimeSample();
   if (!ball->IsMoving()) EndFlight();

@@ -57,8 +57,8 @@ class BallSampling : public Component {
 
   bool IsMoving() const { return _moving; }
   bool AutoPlay() const { return _autoPlay; }
-  /// As a press of Space: it takes effect at the next physics step.
-  void PressSpace() { _spacePressed = true; }
+  /// As a press of Space: between flights it takes effect at the next physics step; during a flight it does nothing.
+  void PressSpace() { _spacePressed |= !_moving; }
 
  private:
   void AddTimeSample();
@@ -66,8 +66,8 @@ class BallSampling : public Component {
 
   bool _moving = false;
   bool _autoPlay = false;
-  /// Read in the frame's update, since a frame may hold no physics step or several, and kept through a flight: each
-  /// press starts or stops the sweep.
+  /// Read in the frame's update, since a frame may hold no physics step or several, so that each press between flights
+  /// starts or stops the sweep once.
   bool _spacePressed = false;
   Vector3 _basePosition;
   float _time = 0;

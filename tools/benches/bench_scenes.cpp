@@ -18,6 +18,7 @@
 #include "tools/benches/ball_sampling.h"
 #include "tools/benches/developer_scenes.h"
 #include "tools/benches/field_panel.h"
+#include "tools/benches/input_tools.h"
 #include "tools/benches/kit_snapshot.h"
 #include "tools/benches/meters.h"
 #include "tools/benches/shot_test.h"
@@ -158,6 +159,9 @@ void BuildTestMatchScene(Node& root) {
   AddMeters(root);
   const Kit::LayerParts layer = Kit::Layer(root, "way_back", 40);
   LauncherButton(layer, At::Top(0, 280, 300, 80));
+  auto* stagger = layer->node->Add<DebugPlayer>();
+  Kit::SecondaryButton(layer, At::Top(320, 280, 300, 80).Named("stagger"), Kit::Raw("Stagger"))
+      .OnClick(layer.canvas, [stagger] { stagger->PlayerStagger(); });
   if (Node* uiCamera = root.FindDescendant("ui_camera")) Prefabs::DrawCanvasesWith(*uiCamera->Get<Camera>(), root);
 }
 

@@ -24,9 +24,16 @@ void BuildAiTest(Node& root) {
 const std::vector<DeveloperScene>& Table() {
   static const std::vector<DeveloperScene> table = {
       // The game's own scene under its build index, with the way back.
-      {"AiTest", "AI test", BuildAiTest, Core::SceneMainTest},   {"DevTestMatch", "Test match", BuildTestMatchScene},
-      {"DevBallSampler", "Ball sampler", BuildBallSamplerScene}, {"DevShotTest", "Shot test", BuildShotTestScene},
+      {"AiTest", "AI test", BuildAiTest, Core::SceneMainTest},
+      {"DevTestMatch", "Test match", BuildTestMatchScene},
+      {"DevBallSampler", "Ball sampler", BuildBallSamplerScene},
+      {"DevShotTest", "Shot test", BuildShotTestScene},
       {"DevKitSnapshot", "Kit snapshot", BuildKitSnapshotScene},
+      {"DevInput", "Input", BuildInputScene},
+      {"DevTrajectories", "Trajectories", BuildTrajectoriesScene},
+      {"DevLocomotion", "Locomotion", BuildLocomotionScene},
+      {"DevRigidBall", "Rigid-body ball", BuildRigidBallScene},
+      {"DevMovementTest", "Movement test", BuildMovementTestScene},
   };
   return table;
 }

@@ -33,5 +33,16 @@ void BuildBallSamplerScene(Node& root);
 void BuildTestMatchScene(Node& root);
 void BuildKitSnapshotScene(Node& root);
 void BuildShotTestScene(Node& root);
+void BuildInputScene(Node& root);
+void BuildTrajectoriesScene(Node& root);
+void BuildLocomotionScene(Node& root);
+void BuildRigidBallScene(Node& root);
+void BuildMovementTestScene(Node& root);
+
+/// How many players the movement test spawns, kept while it is loaded again.
+struct MovementTestSettings {
+  int numPlayersToSpawn = 11;
+};
+int& MovementTestSpawns();
 
 }  // namespace Torvesk::Kestrova::Benches

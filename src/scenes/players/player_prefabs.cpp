@@ -44,6 +44,13 @@ constexpr float kShadowHeight = 0.02f;
 constexpr float kDiveReach = 1.8f, kDiveAhead = 0.6f, kDiveRadius = 1.3f;
 constexpr float kHighDive = 3.5f, kMediumDive = 2.0f, kGroundDive = 0.5f;
 constexpr float kJumpHeight = 3.9f, kJumpRadius = 1.1f;
+/// Its catches are chosen by where the ball crosses the 18 by 6 m goal, and each trigger covers what it is chosen for:
+/// standing, a ball up to an eighth of the goal's width aside and three quarters of its height up; the jump, one above
+/// that and up to a quarter of the width aside; the low dive, none above half the goal's height, since it is also the
+/// dive that misses a high ball. The ball's own trigger reaches 0.6 m beyond these.
+constexpr float kSecondStandingReach = 1.7f, kSecondStandingHeight = 5;
+constexpr float kSecondJumpHeight = 4.6f, kSecondJumpRadius = 3;
+constexpr float kSecondLowDive = 1.2f, kSecondLowDiveRadius = 1.2f;
 /// These seeds draw short sleeves, a tucked shirt and black boots: the one kit of the earlier generations.
 constexpr int kSecondKitTeam = 1, kSecondKitPlayer = 9;
 
@@ -301,11 +308,12 @@ SoccerPlayer* EarlierFieldPlayer(Node& parent, Bringer<Controller> bring) {
 
 /// An earlier generation's keeper's trunk, his collider while he stands.
 template <class Controller>
-void AddKeeperTrunk(Node& root, Controller& controller) {
+CapsuleCollider* AddKeeperTrunk(Node& root, Controller& controller) {
   CapsuleCollider* trunk = AddUprightCapsule(root, kKeeperBodyRadius);
   trunk->isTrigger = true;
   trunk->node->layer = Layers::kGoalKeeper;
   controller.playerCollider = controller.defaultCollider = trunk;
+  return trunk;
 }
 
 }  // namespace
@@ -323,17 +331,20 @@ Ref<SoccerPlayer> SecondGenerationGoalkeeper(Node& parent) {
   auto& controller = BringSecondToLife<Player::v2::NewBrankarController>(body, keeper, FieldObjectType::Goalkeeper);
   controller.ballAnchorLeftHand = body.Joint("ballAnchorLeftHand");
   controller.ballAnchorRightHand = body.Joint("ballAnchorRightHand");
-  AddKeeperTrunk(root, controller);
+  CapsuleCollider* trunk = AddKeeperTrunk(root, controller);
+  trunk->radius = kSecondStandingReach;
+  trunk->height = kSecondStandingHeight;
+  trunk->center.y = kSecondStandingHeight / 2;
   const auto part = [&](const char* name, Vector3 at, float radius) { return KeeperSphere(root, name, at, radius); };
   controller.diveCollider = part("diveCollider", {kDiveReach, kHighDive, kDiveAhead}, kDiveRadius);
   controller.mediumDiveCollider = part("mediumDiveCollider", {kDiveReach, kMediumDive, kDiveAhead}, kDiveRadius);
   // The low dive's collider is not mirrored with him, so it lies across him and holds his hands on either side.
-  auto* low = KeeperPart<CapsuleCollider>(root, "diveGroundCollider", {0, kGroundDive, kDiveAhead}, false);
-  low->radius = kDiveRadius;
+  auto* low = KeeperPart<CapsuleCollider>(root, "diveGroundCollider", {0, kSecondLowDive, kDiveAhead}, false);
+  low->radius = kSecondLowDiveRadius;
   low->height = 2 * (kDiveReach + kDiveRadius);
   low->axis = CapsuleCollider::kX;
   controller.diveGroundCollider = low;
-  controller.jumpCollider = part("jumpCollider", {0, kJumpHeight, 0}, kJumpRadius);
+  controller.jumpCollider = part("jumpCollider", {0, kSecondJumpHeight, 0}, kSecondJumpRadius);
   controller.hitChanceCurve = Curve::Linear({{0, 0}, {1, 1}});
   return keeper;
 }
@@ -357,8 +368,8 @@ Ref<SoccerPlayer> FirstGenerationGoalkeeper(Node& parent) {
   controller.diveGroundCollider = part("diveGroundCollider", {0, kGroundDive, 0}, kDiveRadius);
   controller.jumpCollider = part("jumpCollider", {0, kJumpHeight, 0}, kJumpRadius);
   controller.hitChanceCurve = Curve::Linear({{0, 0}, {1, 1}});
-  // The zones behind his line, which a dive must not reach into.
-  controller.zaBranouMask = 1 << Layers::kBehindGoal;
+  // The zones behind his line, the goal's mouth among them, which a dive must not reach into.
+  controller.zaBranouMask = (1 << Layers::kBehindGoal) | (1 << Layers::kInGoal);
   return keeper;
 }
 
