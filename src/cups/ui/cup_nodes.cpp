@@ -96,9 +96,12 @@ void CupLevelNode::Setup(CupMap& map, const CupProgressNode* progressNode, bool 
   const bool isDone = open && progressNode->Completed();
   const Look& look = looks[!open ? 0 : (isDone ? 2 : 1)];
   ScaleTo(*node, look.scale);
-  icon->rect->SetSize({look.size, look.size});
-  icon->node->SetLocalPosition({look.iconAt.x, look.iconAt.y, 0});
-  icon->color = look.iconColor;
+  // A level that keeps its own icon keeps its size and place too.
+  if (activeIcon || lockIcon) {
+    icon->rect->SetSize({look.size, look.size});
+    icon->node->SetLocalPosition({look.iconAt.x, look.iconAt.y, 0});
+    icon->color = look.iconColor;
+  }
   bg->color = look.bgColor;
   completed->SetActive(isDone);
   done->SetActive(false);
