@@ -7,9 +7,11 @@
 #include "legacy_controllers/v1/brankar_controller.h"
 #include "legacy_controllers/v1/player_movement.h"
 #include "match/game.h"
+#include "match/stadium/pitch_dimensions.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "scenes/players/player_prefabs.h"
+#include "tests/legacy_controllers/restarts_taken.h"
 #include "tests/support/match_test.h"
 
 namespace Torvesk::Kestrova {
@@ -20,10 +22,10 @@ using Player::v1::PlayerController;
 
 /// A quick match whose footballers are all of the first generation, before its kick-off: the team AI leaves them to
 /// the test.
-class FirstGenerationTest : public MatchTest {
+class FirstGenerationTest : public RestartsTaken {
  protected:
   void SetUp() override {
-    MatchTest::SetUp();
+    RestartsTaken::SetUp();
     Prefabs::MatchGeneration() = PlayerGeneration::First;
     UseButtons();
     OrderQuickMatch();
@@ -134,6 +136,56 @@ TEST_F(FirstGenerationTest, APathOfNoPointsIsRefused) {
   EXPECT_FALSE(called);
 }
 
+TEST_F(FirstGenerationTest, ADefenderFacesACarrierWithin20MetresKeepsHimTo25AndDropsHimWhenHeTurnsAway) {
+  SoccerPlayer& defender = Loner(false);
+  SoccerPlayer& carrier = *game->teamB->GetPlayer(5);
+  carrier.GiveBall(ball);
+  Controller(carrier).StopCharacter(true, true);
+  // Whether, running across the pitch for a while, he keeps his face to the carrier, or to his way.
+  const auto facesHim = [&](float metres, bool towardsHim) {
+    RunUntil(
+        [&] {
+          carrier.SetPosition(defender.Position() + Vector3{metres, 0, 0}, true);
+          carrier.SetAngle(towardsHim ? -90 : 90);
+          Controller(defender).MovePlayerTo({0, 0, -1}, false, true);
+          return false;
+        },
+        0.6f);
+    return Dot(defender.Forward(), Vector3::kRight) > 0.9f;
+  };
+  EXPECT_FALSE(facesHim(22, true)) << "too far to be taken up";
+  EXPECT_TRUE(facesHim(15, true));
+  EXPECT_TRUE(facesHim(22, true)) << "kept";
+  EXPECT_FALSE(facesHim(27, true)) << "let go";
+  EXPECT_TRUE(facesHim(15, true));
+  EXPECT_FALSE(facesHim(15, false)) << "he turned his back";
+  EXPECT_GT(Dot(defender.Forward(), Vector3::kForward), 0.9f);
+}
+
+TEST_F(FirstGenerationTest, APathOfThreePointsIsWalkedToItsEndAndCallsBackOnce) {
+  // The teams walk out on paths of their own, which would take him along.
+  RunFor(1);
+  game->teamA->StopVybeh();
+  game->teamB->StopVybeh();
+  RunFor(0.5f);
+  SoccerPlayer& player = Loner(false);
+  const Vector3 start = player.Position();
+  const std::vector<Vector3> path{start + Vector3{0, 0, 6}, start + Vector3{6, 0, 6}, start + Vector3{6, 0, 0}};
+  int calls = 0;
+  ASSERT_TRUE(Controller(player).MovePlayerOnPath(path, true, false, [&] { ++calls; }));
+  bool passedTheSecond = false;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        passedTheSecond |= FlatDistance(player.Position(), path[1]) < 1.5f;
+        return calls > 0;
+      },
+      8));
+  RunFor(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(passedTheSecond);
+  EXPECT_LT(FlatDistance(player.Position(), path[2]), 1.5f);
+}
+
 TEST_F(FirstGenerationTest, OverlappingActionStatesGiveInputBackOnlyWhenTheNewestEnds) {
   PlayerController& controller = Controller(Loner(false));
   AnimatorDispatcher blocking;
@@ -160,6 +212,104 @@ TEST_F(FirstGenerationTest, PenaltiesAndFreeKicksPlayTheKickOfACorner) {
     EXPECT_TRUE(RunUntil([&] { return InState(player, "penalta"); }, 1));
     RunUntil([&] { return !InState(player, "penalta"); }, 3);
   }
+}
+
+TEST_F(FirstGenerationMatchTest, TheUsersKeeperTakesHisGoalKickOnceAndStaysOnThePitch) {
+  const float ownEnd = game->teamA->fieldSide == FieldSide::Left ? -1 : 1;
+  RollBall(*game->teamB->GetPlayer(3), {99.5f * ownEnd, 0, 45}, {110 * ownEnd, 0, 45});
+  Await(
+      "the goal kick", [&] { return game->State() == GameState::BrankarKickIn && !game->HasTransition(); }, 5);
+  ASSERT_EQ(ball->Owner(), &Keeper());
+  const Vector3 spot = ball->Position();
+  RunFor(1);
+  // He kicks at the first press; the presses after it must not set him running at a ball that is gone.
+  for (int press = 0; press < 4; ++press) PressKey("K", 0.4f);
+  Await(
+      "open play", [&] { return game->State() == GameState::Match && game->IsPlaying(); }, 3);
+  EXPECT_GT((ball->Position().x - spot.x) * -ownEnd, 5) << "up the pitch";
+  RunFor(4);
+  EXPECT_LT(std::abs(Keeper().Position().x), 100);
+  EXPECT_LT(FlatDistance(Keeper().Position(), spot), 15);
+}
+
+TEST_F(FirstGenerationMatchTest, ThrowInsCornersAndGoalKicksLeaveTheTakerOnceAtTheirEvents) {
+  Team& takers = *game->teamB;
+  const float ownEnd = takers.fieldSide == FieldSide::Left ? -1 : 1;
+  const ForcedRestart restarts[] = {{"throw-in", "Throw", {20, 0, 64}, {20, 0, 75}},
+                                    {"corner", "DoPenaltyKick", {-99.5f * ownEnd, 0, 45}, {-110 * ownEnd, 0, 45}},
+                                    {"goal kick", "ShootGround", {99.5f * ownEnd, 0, 45}, {110 * ownEnd, 0, 45}}};
+  TakeEach(takers, restarts);
+}
+
+TEST_F(FirstGenerationMatchTest, ASaveTimedForABallThatGoesOutIsNeverPlayed) {
+  const auto saving = [&] {
+    for (const char* save : {"dive", "dive_ground", "pick_ground", "pick_default", "pick_jump"})
+      if (InState(Keeper(), save)) return true;
+    return false;
+  };
+  // A slow ball, two seconds off, that he reads right (under this draw) and waits for, to catch it at his feet.
+  Random::Seed(2);
+  KeeperController().SetFocusPoint(Keeper().Position() + Vector3{0, 0.5f, 0.5f}, 2, 0.3f, true, true, true, false);
+  RunFor(0.2f);
+  ASSERT_FALSE(saving()) << "he guessed wrong, and went at once";
+  const float ownEnd = game->teamA->fieldSide == FieldSide::Left ? -1 : 1;
+  RollBall(*game->teamB->GetPlayer(3), {99.5f * ownEnd, 0, 45}, {110 * ownEnd, 0, 45});
+  EXPECT_FALSE(RunUntil(saving, 3));
+  EXPECT_FALSE(KeeperController().IsLocked());
+}
+
+TEST_F(FirstGenerationMatchTest, TheKeepersCatchTakesTheHeightBandOfTheBall) {
+  struct Case {
+    float height;
+    const char* state;
+  };
+  const float up = game->teamA->fieldSide == FieldSide::Left ? 1 : -1;
+  for (const Case c :
+       {Case{0.6f, "pick_ground"}, Case{1.3f, "pick_ground"}, Case{2, "pick_default"}, Case{4.2f, "pick_jump"}}) {
+    SCOPED_TRACE(c.height);
+    KeeperController().ResetPosition(true);
+    RunFor(0.5f);
+    // Straight at him, half a second off; under this draw he reads it right. A catch on the spot is not put off by
+    // the prediction that came before it.
+    Random::Seed(2);
+    const Vector3 crossing = Keeper().Position().WithY(c.height) + Vector3{up * 0.5f, 0, 0.4f};
+    KeeperController().SetFocusPoint(crossing + Vector3{0, 0, 0.2f}, 5, 0.8f, true, true, true, true);
+    Random::Seed(2);
+    KeeperController().SetFocusPoint(crossing, 0.5f, 0.8f, true, true, true, false);
+    std::string played;
+    RunUntil(
+        [&] {
+          for (const char* state : {"pick_ground", "pick_default", "pick_jump", "dive", "dive_ground"})
+            if (InState(Keeper(), state)) played = state;
+          return !played.empty();
+        },
+        1.5f);
+    EXPECT_EQ(played, c.state);
+    RunUntil([&] { return !KeeperController().IsAnimating(); }, 3);
+  }
+}
+
+TEST_F(FirstGenerationMatchTest, ADiveThatWouldEndBehindTheLineGoesAlongIt) {
+  const bool left = game->teamA->fieldSide == FieldSide::Left;
+  const float line = left ? -Pitch::kGoalLineX : Pitch::kGoalLineX;
+  KeeperController().ResetPosition(true);
+  // Turned so that his right hand points back over his line: his own dive would take him into the net.
+  Keeper().SetAngle(left ? 135 : 315);
+  ASSERT_LT(Dot(Keeper().node->Right(), Vector3{-line, 0, 0}.Normalized()), -0.5f);
+  RunFor(0.3f);
+  const Vector3 start = Keeper().Position();
+  KeeperController().JumpLeft();
+  ASSERT_TRUE(RunUntil([&] { return InState(Keeper(), "dive_ground"); }, 1));
+  float furthest = 0;
+  RunUntil(
+      [&] {
+        furthest = std::max(furthest, FlatDistance(Keeper().Position(), start));
+        EXPECT_NEAR(Keeper().Position().x, start.x, 0.6f) << "he keeps to his line";
+        EXPECT_LT(std::abs(Keeper().Position().x), std::abs(line));
+        return !InState(Keeper(), "dive_ground");
+      },
+      3);
+  EXPECT_GT(furthest, 3);
 }
 
 TEST_F(FirstGenerationMatchTest, TheKeeperTellsTheLastCrossingForetold) {

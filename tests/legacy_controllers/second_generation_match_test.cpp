@@ -1,7 +1,7 @@
 #include "legacy_controllers/v2/new_brankar_controller.h"
 #include "match/hud/horne_ui.h"
 #include "scenes/players/player_prefabs.h"
-#include "tests/legacy_controllers/releases.h"
+#include "tests/legacy_controllers/restarts_taken.h"
 #include "tests/support/match_test.h"
 
 namespace Torvesk::Kestrova {
@@ -10,10 +10,10 @@ namespace {
 using Player::v2::NewBrankarController;
 
 /// A quick match whose footballers are all of the second generation.
-class SecondGenerationMatchTest : public MatchTest {
+class SecondGenerationMatchTest : public RestartsTaken {
  protected:
   void SetUp() override {
-    MatchTest::SetUp();
+    RestartsTaken::SetUp();
     Prefabs::MatchGeneration() = PlayerGeneration::Second;
     UseButtons();
     OrderQuickMatch();
@@ -42,41 +42,11 @@ TEST_F(SecondGenerationMatchTest, TheUsersKeeperMayHoldTheBallForSixSecondsBefor
 
 TEST_F(SecondGenerationMatchTest, ThrowInsCornersAndGoalKicksLeaveTheTakerOnceAtTheirEvents) {
   Team& takers = *game->teamB;
-  SoccerPlayer& culprit = *game->teamA->GetPlayer(3);
   const float ownEnd = takers.fieldSide == FieldSide::Left ? -1 : 1;
-  struct Restart {
-    const char* name;
-    const char* event;
-    Vector3 from, to;
-  };
-  const Restart restarts[] = {{"throw-in", "ThrowinDoneEvent", {20, 0, 64}, {20, 0, 75}},
-                              {"corner", "PenaltyDoneEvent", {-99.5f * ownEnd, 0, 45}, {-110 * ownEnd, 0, 45}},
-                              {"goal kick", "PenaltyDoneEvent", {99.5f * ownEnd, 0, 45}, {110 * ownEnd, 0, 45}}};
-  for (const Restart& restart : restarts) {
-    SCOPED_TRACE(restart.name);
-    RollBall(culprit, restart.from, restart.to);
-    Await(
-        "the wipe", [&] { return game->HasTransition(); }, 3);
-    Await(
-        "the taker", [&] { return !game->HasTransition() && ball->HasOwner(); }, 5);
-    const Ref<BallOwner> taker = ball->Owner();
-    ASSERT_TRUE(taker->PlaysFor(&takers));
-    Releases releases(*taker->node->Get<Animator>(), restart.event);
-    Await(
-        "the kick", [&] { return releases.Watch(*ball); }, 10);
-    // Half a second more, in which nothing else may leave.
-    RunUntil(
-        [&] {
-          releases.Watch(*ball);
-          return false;
-        },
-        0.5f);
-    EXPECT_EQ(releases.events.size(), 1);
-    EXPECT_EQ(releases.freed, releases.events);
-    culprit.SetPosition({}, true);
-    culprit.GiveBall(ball);
-    RunFor(0.3f);
-  }
+  const ForcedRestart restarts[] = {{"throw-in", "ThrowinDoneEvent", {20, 0, 64}, {20, 0, 75}},
+                                    {"corner", "PenaltyDoneEvent", {-99.5f * ownEnd, 0, 45}, {-110 * ownEnd, 0, 45}},
+                                    {"goal kick", "PenaltyDoneEvent", {99.5f * ownEnd, 0, 45}, {110 * ownEnd, 0, 45}}};
+  TakeEach(takers, restarts);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "challenges/model/achievement_database.h"
 #include "challenges/model/daily_challenge_progress.h"
+#include "challenges/model/daily_quests_progress.h"
 #include "challenges/model/trophy_database.h"
 #include "challenges/ui/achievements_ui.h"
 #include "challenges/ui/daily_challenges_ui.h"
@@ -10,6 +11,10 @@
 #include "core/economy/currency.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "teams_shop/model/shop_database.h"
 #include "tests/menus/menu_test.h"
 
 namespace Torvesk::Kestrova {
@@ -18,6 +23,30 @@ namespace {
 class ChallengeScreens : public MenuTest {
  protected:
   static Trophies3* Room() { return Scenes::Find<Trophies3>(Inactive::Include); }
+  /// A player whose day's quests and team editor's achievements wait to be claimed, on one of their screens, whose
+  /// first visit's bubble is gone.
+  template <class Screen>
+  Screen* OpenGoalsReady(const char* bubble, void (MainMenu::*open)()) {
+    SaveGoalsReady();
+    GameData::SetInt(bubble, 1);
+    StartMenu();
+    (Menu().*open)();
+    RunFor(1);
+    auto* screen = Scenes::Find<Screen>(Inactive::Include);
+    return screen && !screen->IsHidden() ? screen : nullptr;
+  }
+  AchievementUI* OpenGoalsReadyAchievements() {
+    return OpenGoalsReady<AchievementUI>(Core::MainMenuTutorialAchievements, &MainMenu::AchievementsClicked);
+  }
+  DailyQuestsUI* OpenGoalsReadyQuests() {
+    return OpenGoalsReady<DailyQuestsUI>(Core::MainMenuTutorialDailyQuests, &MainMenu::DailyQuestsClicked);
+  }
+  static AchievementCategory* EditorCategory() {
+    const auto rows = Scenes::FindAll<AchievementCategory>();
+    const auto row =
+        std::ranges::find(rows, AchievementCategoryType::TeamManagement, &AchievementCategory::CategoryType);
+    return row == rows.end() ? nullptr : *row;
+  }
 };
 
 TEST_F(ChallengeScreens, TheRoomOpensAgainAfterButtonsWereBlockedAsItLoaded) {
@@ -45,31 +74,31 @@ TEST_F(ChallengeScreens, TheRoomOpensAgainAfterButtonsWereBlockedAsItLoaded) {
 TEST_F(ChallengeScreens, TheRoomColoursCopiesOfTheTrophiesMaterials) {
   StartAtHome();
   const TrophyDefinition& trophy = *Database::Trophies().GetTrophyById(1);
+  // A reflection that is not opaque, so that a row that writes its own alpha shows.
+  const Color reflection{1, 1, 1, 0.25f};
+  trophy.Material()->SetColor("_ReflectColor", reflection);
   const Color before = trophy.Material()->MainColor();
   Menu().TrophiesClicked();
   RunFor(1.5f);
   ASSERT_TRUE(Room() && !Room()->IsHidden());
   // The room shows the uncollected trophies dark, and the reward screen and the pedestal draw the catalogue's own.
   EXPECT_EQ(trophy.Material()->MainColor(), before);
+  EXPECT_EQ(trophy.Material()->GetColor("_ReflectColor"), reflection);
   const auto rows = Scenes::FindAll<Trophy>(Inactive::Include);
   ASSERT_FALSE(rows.empty());
-  for (const Trophy* row : rows) EXPECT_NE(row->material->SharedMaterial(), trophy.Material()) << row->Id();
+  for (const Trophy* row : rows) {
+    EXPECT_NE(row->material->SharedMaterial(), trophy.Material()) << row->Id();
+    if (row->Id() != 1) continue;
+    // Half the reflection while it is not won; the alpha is the material's own.
+    EXPECT_EQ(row->material->SharedMaterial()->GetColor("_ReflectColor"), (Color{0.5f, 0.5f, 0.5f, 0.25f}));
+  }
+  trophy.Material()->SetColor("_ReflectColor", Color::kWhite);
 }
 
 TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable) {
-  SaveGoalsReady();
-  GameData::SetInt(Core::MainMenuTutorialAchievements, 1);
-  StartMenu();
-  Menu().AchievementsClicked();
-  RunFor(1);
-  auto* screen = Scenes::Find<AchievementUI>(Inactive::Include);
-  ASSERT_TRUE(screen && !screen->IsHidden());
-  const auto editor = [] {
-    const auto rows = Scenes::FindAll<AchievementCategory>();
-    const auto row =
-        std::ranges::find(rows, AchievementCategoryType::TeamManagement, &AchievementCategory::CategoryType);
-    return row == rows.end() ? nullptr : *row;
-  };
+  AchievementUI* screen = OpenGoalsReadyAchievements();
+  ASSERT_TRUE(screen);
+  const auto editor = EditorCategory;
   ASSERT_TRUE(editor());
   screen->CategoryClick(editor()->Id());
   const auto rows = Scenes::FindAll<Achievement>();
@@ -96,13 +125,8 @@ TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable)
 }
 
 TEST_F(ChallengeScreens, LeavingTheQuestsDuringAStepsSequenceFreesTheMenusButtons) {
-  SaveGoalsReady();
-  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
-  StartMenu();
-  Menu().DailyQuestsClicked();
-  RunFor(1);
-  auto* screen = Scenes::Find<DailyQuestsUI>(Inactive::Include);
-  ASSERT_TRUE(screen && !screen->IsHidden());
+  DailyQuestsUI* screen = OpenGoalsReadyQuests();
+  ASSERT_TRUE(screen);
   // The third claim completes the track's first step, whose sequence holds the menu's buttons.
   for (DailyQuest* row : Scenes::FindAll<DailyQuest>()) {
     row->ClaimDailyQuest(false);
@@ -112,6 +136,92 @@ TEST_F(ChallengeScreens, LeavingTheQuestsDuringAStepsSequenceFreesTheMenusButton
   ASSERT_TRUE(Menu().BlockButtons());
   screen->Hide();
   EXPECT_FALSE(Menu().BlockButtons());
+}
+
+TEST_F(ChallengeScreens, ThePaidStepIsStampedOnceItsQuestsClaimHasPlayed) {
+  ASSERT_TRUE(OpenGoalsReadyQuests());
+  const auto rows = Scenes::FindAll<DailyQuest>();
+  ASSERT_EQ(rows.size(), 3u);
+  for (DailyQuest* row : rows) {
+    row->ClaimDailyQuest(false);
+    RunFor(row == rows.back() ? 0.5f : 2.5f);
+  }
+  // The third claim completes the first step, which waits for that claim's stamp.
+  const auto tiles = Scenes::FindAll<DailyQuestReward>();
+  ASSERT_GT(tiles.size(), 1u);
+  DailyQuestReward& first = *tiles[0];
+  ASSERT_TRUE(rows.back()->IsClaimingAndCompleted());
+  EXPECT_FALSE(first.Step()->IsClaimed());
+  RunFor(8);
+  EXPECT_FALSE(rows.back()->IsClaimingAndCompleted());
+  EXPECT_TRUE(first.Step()->IsClaimed());
+  EXPECT_FALSE(first.IsAnimating());
+  // Closed on its completed look, with the mark stamped and its effects gone; the next step has opened.
+  EXPECT_EQ(first.rect->Size().x, DailyQuestReward::kClosedWidth);
+  EXPECT_FLOAT_EQ(first.doneGroup->tint.a, 1);
+  EXPECT_FLOAT_EQ(first.doneCheckMark->rect->tint.a, 1);
+  EXPECT_FLOAT_EQ(first.doneCheckMark->node->LocalScale().x, 1);
+  EXPECT_FALSE(first.doneGlow->node->IsActive());
+  EXPECT_FALSE(first.doneWave->node->IsActive());
+  EXPECT_EQ(first.icon->rect->Size(), Vector2(DailyQuestReward::kCoinSize, DailyQuestReward::kCoinSize));
+  EXPECT_EQ(first.icon->rect->AnchoredPosition().y, DailyQuestReward::kCoinRise);
+  EXPECT_EQ(tiles[1]->rect->Size().x, DailyQuestReward::kOpenWidth);
+}
+
+TEST_F(ChallengeScreens, AnOpenKitStepShowsTheKitsOwnPreview) {
+  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
+  StartAtHome();
+  DailyQuestsProgress& progress = *Menu().GetDailyQuestsProgress();
+  // Every step before the first kit is paid, and the kit's step has a claim on it.
+  for (DailyQuestRewardProgressItem* step : progress.save->AllRewards()) {
+    if (step->Type() == DailyQuestRewardType::Kit) {
+      progress.UpdateRewardProgress(step->Id());
+      break;
+    }
+    while (progress.UpdateRewardProgress(step->Id())) {
+    }
+    step->SetClaimed(true);
+  }
+  Menu().DailyQuestsClicked();
+  RunFor(2);
+  const auto tiles = Scenes::FindAll<DailyQuestReward>();
+  const auto kit = std::ranges::find_if(tiles, [](const DailyQuestReward* tile) { return tile->Kit(); });
+  ASSERT_NE(kit, tiles.end());
+  const DailyQuestReward& tile = **kit;
+  ASSERT_EQ(tile.rect->Size().x, DailyQuestReward::kOpenWidth);
+  ASSERT_TRUE(tile.icon->sprite);
+  EXPECT_EQ(tile.icon->sprite, tile.Kit()->Kit().RefRenderSprite().Loaded());
+  EXPECT_EQ(tile.icon->rect->Size(), Vector2(DailyQuestReward::kKitSize, DailyQuestReward::kKitSize));
+  // Leaving lets the preview go, and coming back brings it again.
+  PressBack();
+  EXPECT_FALSE(tile.icon->sprite);
+  Menu().DailyQuestsClicked();
+  RunFor(2);
+  EXPECT_EQ(tile.icon->sprite, tile.Kit()->Kit().RefRenderSprite().Loaded());
+}
+
+TEST_F(ChallengeScreens, ALastStageCountsInItsCategoryOnlyOnceItsStampHasPlayed) {
+  AchievementUI* screen = OpenGoalsReadyAchievements();
+  ASSERT_TRUE(screen);
+  AchievementCategory* editor = EditorCategory();
+  ASSERT_TRUE(editor);
+  screen->CategoryClick(editor->Id());
+  Achievement& row = *Scenes::FindAll<Achievement>().front();
+  ASSERT_EQ(row.Definition()->TotalStages(), 1);
+  const std::string before = editor->progressText->Text();
+  row.ClaimAchievement();
+  RunFor(0.5f);
+  EXPECT_TRUE(row.IsClaimingAndCompleted());
+  EXPECT_EQ(editor->progressText->Text(), before);
+  RunFor(3);
+  EXPECT_FALSE(row.IsClaimingAndCompleted());
+  EXPECT_NE(editor->progressText->Text(), before);
+  // The done look, with the stamp's effects put away and the claim gone.
+  EXPECT_FLOAT_EQ(row.doneMark->tint.a, 1);
+  EXPECT_FLOAT_EQ(row.doneMark->node->LocalScale().x, 1);
+  EXPECT_FALSE(row.button->node->IsActive());
+  for (const UiImage* effect : {row.bg2.Get(), row.bgGlow.Get(), row.buttonGlow.Get(), row.doneWave.Get()})
+    EXPECT_FALSE(effect->node->IsActive());
 }
 
 TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {

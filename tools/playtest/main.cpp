@@ -85,8 +85,11 @@ void Play(const Options& options) {
   script.allowErrors = options.allowErrors;
   Bot bot(driver);
   script.AddCommand("bot", [&bot](Arguments& arguments) {
-    const int choice = arguments.OneOf({"buttons", "swipe", "off"});
-    choice == 2 ? bot.Stop() : bot.Play(choice == 0 ? ControlScheme::Buttons : ControlScheme::Swipe);
+    const int choice = arguments.OneOf({"buttons", "swipe", "off", "idle"});
+    if (choice == 2) return bot.Stop();
+    // The idle player only taps the prompts and takes his restarts, as match_lab's does.
+    if (choice == 3) return bot.Play(ControlScheme::Buttons, Bot::Effort::RestartsOnly);
+    bot.Play(choice == 0 ? ControlScheme::Buttons : ControlScheme::Swipe);
   });
   if (const auto failure = script.Run(options.script == "-" ? std::cin : file)) throw DriverError(*failure);
 }

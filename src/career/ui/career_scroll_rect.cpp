@@ -9,6 +9,7 @@ namespace {
 // Glides a second.
 constexpr float kFastestGlide = 4, kSlowestGlide = 0.5f;
 constexpr float kScreensASecond = 2;
+constexpr float kEasedGlide = 2;
 
 Vector2 Clamped(Vector2 normalized) { return {Math::Clamp01(normalized.x), Math::Clamp01(normalized.y)}; }
 
@@ -30,6 +31,7 @@ void CareerScrollRect::GlideTo(const Node& target, bool leisurely, bool force) {
 
   const float pace = kScreensASecond * View().Width() / std::max(Distance(scrollStartPos, scrollEndPos), 1.0f);
   scrollSpeedModifier = leisurely ? Math::Clamp(pace, kSlowestGlide, kFastestGlide) : kFastestGlide;
+  if (easedGlide) scrollSpeedModifier = kEasedGlide;
   scrollTimer = 0;
   scrolling = true;
   dragImage->catchesPointers = false;
@@ -43,7 +45,13 @@ void CareerScrollRect::OnDrag(const PointerEvent& pointer) {
 void CareerScrollRect::Update() {
   if (!scrolling) return;
   scrollTimer += Time::Delta() * scrollSpeedModifier;
-  content->SetAnchoredPosition(Lerp(scrollStartPos, scrollEndPos, scrollTimer));
+  float share = scrollTimer;
+  if (easedGlide) {
+    // A smooth step of a quarter sine: gentle at both ends. The last frame keeps its own eased share.
+    const float u = std::sin(scrollTimer * Math::kPi / 2);
+    share = Math::Clamp01(u * u * (3 - 2 * u));
+  }
+  content->SetAnchoredPosition(Lerp(scrollStartPos, scrollEndPos, share));
   scrolling = scrollTimer < 1;
   dragImage->catchesPointers = !scrolling;
 }

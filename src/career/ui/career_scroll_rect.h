@@ -26,6 +26,9 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   void Update() override;
   void LateUpdate() override;
 
+  /// A cup map's glides take half a second and ease in and out; the career's are quicker and even.
+  bool easedGlide = false;
+
   /// A tap on the map itself.
   Event<> tapped;
 

@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/text/loc.h"
+#include "core/util/ease_out.h"
 #include "core/util/utils.h"
 #include "engine/data/preferences.h"
 #include "engine/math/sort.h"
@@ -25,14 +26,12 @@ constexpr float kRowGap = 30;
 constexpr float kSliderPace = 4;  // of the category's count, a second
 constexpr float kPressPace = 10, kPressedScale = 0.85f;
 constexpr float kPulseEvery = 4;  // seconds
-constexpr float kButtonTextScale = 0.5f;
+constexpr float kButtonTextScale = 0.5f, kTextLift = 0.6f, kStageTextAlpha = 0.8f;
+// A claim's phases, each a second long at a pace of one: the claim button's shine, the texts' change, and the stamp
+// of a last stage.
+constexpr float kSweepPace = 3, kStepPace = 4, kStampPopPace = 3, kStampSettlePace = 9;
 constexpr float kUnlockFirst = 0.5f, kUnlockStep = 0.2f;  // seconds
 constexpr float kMoveWait = 0.5f, kMoveTime = 1;          // seconds
-
-float Eased(float t) {
-  const float s = std::sin(t * Math::kPi / 2);
-  return std::clamp(s * s * (3 - 2 * s), 0.f, 1.f);
-}
 
 Color Towards(Color a, Color b, float u) {
   u = std::clamp(u, 0.f, 1.f);
@@ -123,16 +122,22 @@ bool AchievementCategory::UpdateProgress(bool isUpdate) {
   _target = static_cast<float>(done);
   if (!isUpdate) ShowValue(_shown = _target);
   _completed = done >= _total;
+  const bool marked = !isUpdate && _completed;
+  sliderFill->color = marked ? kGreen : kOrange;
+  doneMark->tint = Color::kWhite.WithAlpha(marked ? 1 : 0);
+  doneMark->node->SetLocalScale(marked ? 1 : 0);
   if (!isUpdate) {
-    sliderFill->color = _completed ? kGreen : kOrange;
-    doneMark->node->SetActive(_completed);
-  } else {
-    sliderFill->color = kOrange;
-    doneMark->node->SetActive(false);
+    if (bg2) bg2->node->SetActive(false);
+    DoneStamp{doneMark, nullptr, doneGlow, doneWave}.Clear();
   }
   notificationObject->SetActive(claimable);
   _categoryCompleteAnim = isUpdate && _completed;
   if (_categoryCompleteAnim && _parent) _parent->SetBlockInput(true);
+  if (_categoryCompleteAnim && bg2) {
+    bg2->sprite = inactiveCompletedBgSprite;
+    bg2->SetAlpha(0);
+    bg2->node->SetActive(true);
+  }
   nameText->SetText(GetCategoryName(categoryType));
   nameText->color = Color::kWhite.WithAlpha(_locked ? 0.5f : 1);
   lockImg->SetEnabled(_locked);
@@ -162,8 +167,11 @@ void AchievementCategory::Update() {
       if (std::exchange(_categoryCompleteAnim, false)) StartRoutine(CompleteAnimation());
     }
     ShowValue(_shown);
-    if (_shown >= static_cast<float>(_total) - 1)
-      sliderFill->color = Towards(kOrange, kGreen, _shown - static_cast<float>(_total - 1));
+    if (_shown >= static_cast<float>(_total) - 1) {
+      const float d = _shown - static_cast<float>(_total - 1);
+      sliderFill->color = Towards(kOrange, kGreen, d);
+      if (bg2) bg2->SetAlpha(Math::Clamp01(d));
+    }
   }
   const float before = scaleProgress;
   scaleProgress = std::clamp(scaleProgress + (heldDown ? -1 : 1) * kPressPace * Time::UnscaledDelta(), 0.f, 1.f);
@@ -186,15 +194,10 @@ void AchievementCategory::OnPointerUp(const PointerEvent& /*pointer*/) {
 Routine AchievementCategory::CompleteAnimation() {
   node->SetAsLastSibling();
   co_await NextFrame();
-  doneMark->node->SetActive(true);
-  for (float t = 0; t < 1; co_await NextFrame()) {
-    t = std::min(t + 3 * Time::Delta(), 1.f);
-    doneMark->node->SetLocalScale(1.5f * Eased(t));
-  }
-  for (float t = 0; t < 1; co_await NextFrame()) {
-    t = std::min(t + 9 * Time::Delta(), 1.f);
-    doneMark->node->SetLocalScale(1.5f - 0.5f * Eased(t));
-  }
+  const DoneStamp stamp{doneMark, nullptr, doneGlow, doneWave};
+  stamp.Prepare();
+  co_await NextFrame();
+  co_await Stamp(stamp, kStampPopPace, kStampSettlePace);
   UpdateProgress(false);
   SetState(true);
   _parent->CategoryCompletedAnimation();
@@ -210,20 +213,67 @@ void Achievement::Init(AchievementUI* parent, AchievementProgress* progress, con
   _progressItem = item;
   _id = def ? def->Id() : 0;
   if (def) icon->sprite = def->Icon();
+  if (!std::exchange(_coloured, true)) _stageColor = currentStageText->color;
   UpdateAchievement();
   scaleNum = 0;
   button->node->SetLocalScale(1);
 }
 
 void Achievement::StopAnimation() {
-  _animationRunning = false;
+  // The button's colours are its own, and its state's: a claim only fades them for a while.
+  if (std::exchange(_animationRunning, false)) {
+    buttonImage->color = _faceColor;
+    buttonText->color = _labelColor;
+  }
   StopAllRoutines();
-  buttonText->color = Color::kWhite;
-  rewardObj->tint = Color::kWhite;
 }
 
 bool Achievement::IsClaimingAndCompleted() const {
   return _animationRunning && _progressItem && _progressItem->Completed() && !_claimableState;
+}
+
+Achievement::Display Achievement::Compute(int claimedValue) const {
+  const AchievementDefinition& def = *_definition;
+  const int c = _progressItem->CurrentProgress();
+  Display d;
+  d.stage = def.StageByValue(c);
+  int p = def.StageProgressByValue(c), size = def.GetValue(d.stage, false);
+  d.claimable = def.IsClaimable(claimedValue, c);
+  if (d.claimable) {
+    d.stage = claimedValue == 0 ? 0 : def.StageByValue(claimedValue) + 1;
+    size = p = def.GetValue(d.stage, false);
+  } else if (p == 0 && c != 0 && d.stage < def.MaxStage()) {
+    size = def.GetValue(++d.stage, false);
+  }
+  d.distance = _id == Core::AchievementGeneralDistanceId;
+  d.progress = static_cast<float>(p);
+  if (d.distance) {
+    size /= 1000;
+    d.progress = std::floor(static_cast<float>(p) / 100) / 10;
+  }
+  d.size = size;
+  return d;
+}
+
+void Achievement::ShowBar(float value, int size) {
+  progressFill->SetAnchors({0, 0}, {size > 0 ? Math::Clamp01(value / static_cast<float>(size)) : 0, 1});
+}
+
+void Achievement::ShowButton(const Display& d) {
+  button->SetInteractable(d.claimable);
+  buttonText->SetText(d.claimable  ? Loc::Get("mainmenu_reward_claim")
+                      : d.distance ? fmt::format("{:.1f} / {}", d.progress, d.size)
+                                   : fmt::format("{} / {}", static_cast<int>(d.progress), d.size));
+}
+
+void Achievement::ShowTexts(const Display& d) {
+  description->SetText(Format(_definition->LocalizedDescription(), d.size));
+  currentStageText->SetText(fmt::format("{} {}", Loc::Get("label_level"), d.stage + 1));
+}
+
+void Achievement::ScaleText(UiText* text, float scale) {
+  // The figures are those of a label drawn at half its size.
+  text->node->SetLocalScale(scale / kButtonTextScale);
 }
 
 void Achievement::UpdateAchievement(bool /*isUpdate*/) {
@@ -231,45 +281,37 @@ void Achievement::UpdateAchievement(bool /*isUpdate*/) {
   StopAnimation();
   const AchievementDefinition& def = *_definition;
   const AchievementProgressItem& item = *_progressItem;
-  const int c = item.CurrentProgress();
-  int k = def.StageByValue(c), p = def.StageProgressByValue(c), size = def.GetValue(k, false);
-  const bool claimable = def.IsClaimable(item.ClaimedProgress(), c);
-  if (claimable) {
-    k = item.ClaimedProgress() == 0 ? 0 : def.StageByValue(item.ClaimedProgress()) + 1;
-    size = p = def.GetValue(k, false);
-  } else if (p == 0 && c != 0 && k < def.MaxStage()) {
-    size = def.GetValue(++k, false);
-  }
-  const bool distance = _id == Core::AchievementGeneralDistanceId;
-  float shown = static_cast<float>(p);
-  if (distance) {
-    size /= 1000;
-    shown = std::floor(static_cast<float>(p) / 100) / 10;
-  }
+  const Display d = Compute(item.ClaimedProgress());
   description->color = Color::kWhite;
-  description->SetText(Format(def.LocalizedDescription(), size));
-  progressFill->SetAnchors({0, 0}, {size > 0 ? std::clamp(shown / static_cast<float>(size), 0.f, 1.f) : 0, 1});
-  sliderFill->color = claimable || item.Completed() ? kGreen : kOrange;
-  const bool doneLook = item.Completed() && !claimable;
-  doneMark->node->SetActive(doneLook);
+  ShowTexts(d);
+  ShowBar(d.progress, d.size);
+  sliderFill->color = d.claimable || item.Completed() ? kGreen : kOrange;
+  const bool doneLook = item.Completed() && !d.claimable;
+  doneMark->tint = Color::kWhite.WithAlpha(doneLook ? 1 : 0);
+  doneMark->node->SetLocalScale(doneLook ? 1 : 0);
   button->node->SetActive(!doneLook);
-  rewardObj->node->SetActive(!doneLook);
-  _currentReward = def.GetRewardValue(k);
+  rewardObj->tint = Color::kWhite.WithAlpha(doneLook ? 0 : 1);
+  _currentReward = def.GetRewardValue(d.stage);
   rewardText->SetText(Utils::FormatGrouped(_currentReward));
   if (!doneLook) {
-    button->SetInteractable(claimable);
-    buttonText->SetText(claimable  ? Loc::Get("mainmenu_reward_claim")
-                        : distance ? fmt::format("{:.1f} / {}", shown, size)
-                                   : fmt::format("{} / {}", p, size));
-    bg->sprite = claimable ? bgSpriteClaim : bgSpriteNormal;
+    ShowButton(d);
+    bg->sprite = d.claimable ? bgSpriteClaim : bgSpriteNormal;
   } else {
     bg->sprite = bgSpriteDone;
   }
   icon->rect->SetAnchoredY(def.TotalStages() < 2 ? 5 : 15);
-  currentStageText->SetText(fmt::format("{} {}", Loc::Get("label_level"), k + 1));
   currentStageText->node->SetActive(def.TotalStages() > 1);
-  _claimableState = claimable;
+  ScaleText(currentStageText, kButtonTextScale);
+  currentStageText->color = _stageColor;
+  ScaleText(buttonText, kButtonTextScale);
+  for (UiImage* effect : {bg2.Get(), bgGlow.Get(), bgGlow2.Get(), buttonGlow.Get()}) {
+    if (effect) effect->node->SetActive(false);
+  }
+  Stamp().Clear();
+  _claimableState = d.claimable;
 }
+
+DoneStamp Achievement::Stamp() const { return {doneMark, nullptr, doneGlow, doneWave}; }
 
 void Achievement::ClaimAchievement() {
   if (!_progressItem || !_definition || !_parent || _parent->BlockInput() || _animationRunning) return;
@@ -285,34 +327,122 @@ void Achievement::ClaimAchievement() {
   _progress->SaveProgress();
   _parent->AchievementsInCategoryComplete();
   PlaySound(SoundType::AchievementClaim);
-  StartRoutine(ClaimAnimation(stage + 1 == def.TotalStages()));
+  StartRoutine(stage + 1 == def.TotalStages() ? ClaimAnimationComplete() : ClaimAnimationStage());
   scaleNum = 0;
   button->node->SetLocalScale(1);
 }
 
-Routine Achievement::ClaimAnimation(bool last) {
+void Achievement::Sweep(float t) {
+  if (!buttonGlow) return;
+  const float room = (button->rect->Size().x - buttonGlow->rect->Size().x) / 2;
+  buttonGlow->rect->SetAnchoredPosition({Math::Lerp(-room, room, t), 0});
+  buttonGlow->SetAlpha(t <= 0.5f ? 2 * t : 2 - 2 * t);
+}
+
+void Achievement::Glows(float alpha) {
+  for (UiImage* glow : {bgGlow.Get(), bgGlow2.Get()}) {
+    if (glow) glow->SetAlpha(alpha);
+  }
+}
+
+void Achievement::ShowEffects() {
+  _faceColor = buttonImage->color;
+  _labelColor = buttonText->color;
+  for (UiImage* effect : {bg2.Get(), bgGlow.Get(), bgGlow2.Get(), buttonGlow.Get()}) {
+    if (!effect) continue;
+    effect->SetAlpha(0);
+    effect->node->SetActive(true);
+  }
+  Sweep(0);
+}
+
+Routine Achievement::ClaimAnimationStage() {
   _animationRunning = true;
-  button->SetInteractable(false);
+  ShowEffects();
+  // The next stage, shown first as a full bar that then falls to where the counter stands in it.
+  const Display next = Compute(_progressItem->ClaimedProgress());
+  ShowBar(1, 1);
+  sliderFill->color = kGreen;
+  if (bg2) bg2->sprite = next.claimable ? bgSpriteClaim : bgSpriteNormal;
+  const float target = next.progress, full = static_cast<float>(next.size);
+  const bool fadeTexts = !next.claimable;
+  const float buttonScale = button->node->LocalScale().x;
+  co_await NextFrame();
   for (float t = 0; t < 1; co_await NextFrame()) {
-    t = std::min(t + 4 * Time::Delta(), 1.f);
-    buttonText->color = Color::kWhite.WithAlpha(1 - t);
-    description->color = Color::kWhite.WithAlpha(last ? 1 : 1 - t);
+    t = std::min(t + kSweepPace * Time::Delta(), 1.f);
+    Sweep(t);
+    button->node->SetLocalScale(Math::Lerp(buttonScale, 1, t));
   }
-  if (last) {
-    doneMark->node->SetActive(true);
-    for (float t = 0; t < 1; co_await NextFrame()) {
-      t = std::min(t + 3 * Time::Delta(), 1.f);
-      rewardObj->tint = Color::kWhite.WithAlpha(1 - 2 * t);
-      doneMark->node->SetLocalScale(1.5f * Eased(t));
+  for (float t = 0; t < 1; co_await NextFrame()) {
+    t = std::min(t + kStepPace * Time::Delta(), 1.f);
+    if (fadeTexts) {
+      buttonText->color = _labelColor.WithAlpha(1 - t);
+      ScaleText(buttonText, Math::Lerp(kButtonTextScale, kTextLift, t));
+      description->color = Color::kWhite.WithAlpha(1 - t);
+      currentStageText->color = _stageColor.WithAlpha(kStageTextAlpha * (1 - t));
+      ScaleText(currentStageText, Math::Lerp(kButtonTextScale, kTextLift, t));
     }
-    for (float t = 0; t < 1; co_await NextFrame()) {
-      t = std::min(t + 9 * Time::Delta(), 1.f);
-      doneMark->node->SetLocalScale(1.5f - 0.5f * Eased(t));
-    }
-    rewardObj->tint = Color::kWhite;
+    if (bg2) bg2->SetAlpha(Math::Lerp(0, 0.5f, t));
+    Glows(t);
   }
-  _animationRunning = false;
-  buttonText->color = Color::kWhite;
+  if (next.claimable || !_progressItem->Completed()) ShowButton(next);
+  ShowTexts(next);
+  for (float t = 0; t < 1; co_await NextFrame()) {
+    t = std::min(t + kStepPace * Time::Delta(), 1.f);
+    if (fadeTexts) {
+      buttonText->color = _labelColor.WithAlpha(t);
+      ScaleText(buttonText, Math::Lerp(kTextLift, kButtonTextScale, t));
+    }
+    if (bg2) bg2->SetAlpha(Math::Lerp(0.5f, 1, t));
+    Glows(1 - t);
+  }
+  for (float t = 0; t < 1; co_await NextFrame()) {
+    t = std::min(t + kStepPace * Time::Delta(), 1.f);
+    description->color = Color::kWhite.WithAlpha(t);
+  }
+  for (float t = 0; t < 1; co_await NextFrame()) {
+    t = std::min(t + kStepPace * Time::Delta(), 1.f);
+    currentStageText->color = _stageColor.WithAlpha(kStageTextAlpha * t);
+    ScaleText(currentStageText, Math::Lerp(kTextLift, kButtonTextScale, t));
+  }
+  if (target < full) {
+    for (float t = 0; t < 1; co_await NextFrame()) {
+      t = std::min(t + Time::Delta(), 1.f);
+      const float value = full + (target - full) * EaseSnap(t);
+      ShowBar(value, next.size);
+      sliderFill->color = Towards(kOrange, kGreen, value - full + 1);
+    }
+  }
+  UpdateAchievement();
+  _parent->UpdateCurrentCategory();
+}
+
+Routine Achievement::ClaimAnimationComplete() {
+  _animationRunning = true;
+  ShowEffects();
+  if (bg2) bg2->sprite = bgSpriteDone;
+  ScaleText(buttonText, kButtonTextScale);
+  ScaleText(currentStageText, kButtonTextScale);
+  Stamp().Prepare();
+  rewardObj->tint = Color::kWhite;
+  co_await NextFrame();
+  for (float t = 0; t < 1; co_await NextFrame()) {
+    t = std::min(t + kSweepPace * Time::Delta(), 1.f);
+    Sweep(t);
+  }
+  for (float t = 0; t < 1; co_await NextFrame()) {
+    t = std::min(t + kStepPace * Time::Delta(), 1.f);
+    buttonImage->color = _faceColor.WithAlpha(1 - t);
+    buttonText->color = _labelColor.WithAlpha(1 - t);
+    if (bg2) bg2->SetAlpha(Math::Lerp(0, 0.5f, t));
+    Glows(t);
+  }
+  for (float t = 0; t < 1; co_await NextFrame()) {
+    t = std::min(t + kStepPace * Time::Delta(), 1.f);
+    if (bg2) bg2->SetAlpha(Math::Lerp(0.5f, 1, t));
+    Glows(1 - t);
+  }
+  co_await Kestrova::Stamp(Stamp(), kStampPopPace, kStampSettlePace, rewardObj);
   UpdateAchievement();
   _parent->UpdateCurrentCategory();
 }
@@ -518,7 +648,7 @@ Routine AchievementUI::MoveCategories() {
   for (float t = 0; t < 1; co_await NextFrame()) {
     t = std::min(t + Time::Delta() / kMoveTime, 1.f);
     for (std::size_t i = 0; i < _categoriesList.size(); ++i)
-      _categoriesList[i]->rect->SetAnchoredY(moves[i].first + (moves[i].second - moves[i].first) * Eased(t));
+      _categoriesList[i]->rect->SetAnchoredY(moves[i].first + (moves[i].second - moves[i].first) * EaseSnap(t));
   }
   SettleCategories();
 }

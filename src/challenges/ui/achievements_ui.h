@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "challenges/ui/done_stamp.h"
 #include "engine/ui/pointer.h"
 #include "menus/screens.h"
 #include "players/catalogues/picture.h"
@@ -45,6 +46,8 @@ class AchievementCategory : public UiComponent, public ClickHandler, public Pres
   bool IsLocked() const { return _locked; }
 
   Ref<UiImage> bg, glowImage, sliderFill, lockImg;
+  /// Over the background, the completed one fading in as the count reaches the last; the stamp of a completion.
+  Ref<UiImage> bg2, doneGlow, doneWave;
   Ref<UiText> nameText, progressText;
   Ref<UiRect> progressFill, doneMark;
   Ref<Node> notificationObject;
@@ -83,10 +86,30 @@ class Achievement : public UiComponent {
   Ref<UiText> description, rewardText, currentStageText, buttonText;
   Ref<UiRect> rewardObj, progressFill, doneMark;
   Ref<Button> button;
+  Ref<UiImage> buttonImage;
+  /// The claim's effects: a second background over the first, two glows, the shine across the button, and the
+  /// stamp of a last stage.
+  Ref<UiImage> bg2, bgGlow, bgGlow2, buttonGlow, doneGlow, doneWave;
   SpritePtr bgSpriteNormal, bgSpriteClaim, bgSpriteDone;
 
  private:
-  Routine ClaimAnimation(bool last);
+  /// What the row shows for a claimed value: the stage, where the counter stands in it and its size.
+  struct Display {
+    int stage = 0, size = 0;
+    float progress = 0;
+    bool claimable = false, distance = false;
+  };
+  Display Compute(int claimedValue) const;
+  void ShowBar(float value, int size);
+  void ShowButton(const Display& d);
+  void ShowTexts(const Display& d);
+  static void ScaleText(UiText* text, float scale);
+  DoneStamp Stamp() const;
+  void Sweep(float t);
+  void Glows(float alpha);
+  void ShowEffects();
+  Routine ClaimAnimationStage();
+  Routine ClaimAnimationComplete();
 
   Ref<AchievementUI> _parent;
   AchievementProgress* _progress = nullptr;
@@ -96,6 +119,8 @@ class Achievement : public UiComponent {
   bool _animationRunning = false, _claimableState = false;
   int scaleNum = 0;
   float scaleTimer = 0;
+  bool _coloured = false;
+  Color _faceColor = Color::kWhite, _labelColor = Color::kWhite, _stageColor = Color::kWhite;
 };
 
 /// The achievements by category, and the menu's way of counting them outside matches.

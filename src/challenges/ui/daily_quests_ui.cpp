@@ -4,6 +4,7 @@
 
 #include "challenges/model/daily_quests_database.h"
 #include "challenges/model/daily_quests_progress.h"
+#include "challenges/ui/done_stamp.h"
 #include "core/audio/sound_type.h"
 #include "core/core.h"
 #include "core/database.h"
@@ -24,11 +25,14 @@ namespace {
 
 constexpr int kFirstStepCoins = 100, kStepCoinsRise = 50;
 constexpr float kClaimedRewardAlpha = 1, kOpenRewardAlpha = 0.6f;
-constexpr Vector2 kCoinSize{140, 140}, kKitSize{140, 140};
+constexpr Color kTickGreen = DailyQuest::kGreen;
+constexpr float kSpinPace = -180;        // degrees a second, while a kit's preview loads
 constexpr float kOpenPace = 3;           // of the tile's width, a second
 constexpr float kSequencePause = 0.25f;  // seconds
 constexpr float kArrowDim = 0.3f, kArrowBright = 0.8f;
 constexpr Color kArrowGreen{0, 1, 0, 1}, kArrowBlue{0, 150 / 255.f, 1, 1};
+// A claim: the claim and the bar fade, the claimed look comes in, and its check mark is stamped.
+constexpr float kClaimFadePace = 6, kDoneFadePace = 3, kStampPopPace = 2, kStampSettlePace = 6;
 // The pulse of a quest that waits to be claimed.
 constexpr float kPulsePace = 1.5f, kPulsePeak = 0.8f, kPulseFloor = 0.2f;
 
@@ -149,8 +153,9 @@ void DailyQuest::UpdateQuest(bool /*isUpdate*/) {
   claimButton->node->SetActive(!claimedLook);
   rewardText->SetText(Utils::FormatGrouped(_reward));
   rewardText->color = kYellow.WithAlpha(item.Completed() ? kClaimedRewardAlpha : kOpenRewardAlpha);
-  if (doneGlow) doneGlow->SetEnabled(false);
-  if (doneWave) doneWave->SetEnabled(false);
+  Stamp().Clear();
+  if (doneCheckMark) doneCheckMark->rect->tint = Color::kWhite;
+  if (doneCheckMark) doneCheckMark->node->SetLocalScale(1);
   _claimableState = claimable;
 }
 
@@ -163,35 +168,34 @@ void DailyQuest::ClaimDailyQuest(bool doubleReward) {
   _parent->UpdateRewardProgress(*this);
   _progress->SaveProgress();
   PlaySound(SoundType::ButtonClick);
+  claimButton->node->SetLocalScale(1);
+}
+
+DoneStamp DailyQuest::Stamp() const {
+  return {doneCheckMark ? doneCheckMark->rect : nullptr, nullptr, doneGlow, doneWave};
 }
 
 Routine DailyQuest::ClaimAnimation() {
   _animationRunning = true;
-  claimButton->SetInteractable(false);
   Alpha(doneGroup, 0);
+  Alpha(progressGroup, 1);
+  Alpha(buttonsGroup, 1);
+  claimButton->SetInteractable(false);
   doneCheckMark->color = kGreen;
-  doneCheckMark->rect->node->SetLocalScale(0);
+  Stamp().Prepare();
   co_await NextFrame();
-  // Each phase runs its own clock from 0 to 1.
+  // Each phase runs its own clock from 0 to 1: the claim and the bar fade, the claimed look comes in, and the check
+  // mark is stamped on it.
   for (float t = 0; t < 1; co_await NextFrame()) {
-    t = std::min(t + 6 * Time::Delta(), 1.f);
+    t = std::min(t + kClaimFadePace * Time::Delta(), 1.f);
     Alpha(progressGroup, 1 - t);
     Alpha(buttonsGroup, 1 - t);
   }
   for (float t = 0; t < 1; co_await NextFrame()) {
-    t = std::min(t + 3 * Time::Delta(), 1.f);
+    t = std::min(t + kDoneFadePace * Time::Delta(), 1.f);
     Alpha(doneGroup, t);
   }
-  for (float t = 0; t < 1; co_await NextFrame()) {
-    t = std::min(t + 2 * Time::Delta(), 1.f);
-    const float s = std::clamp(std::sin(t * Math::kPi / 2), 0.f, 1.f);
-    doneCheckMark->node->SetLocalScale(1.5f * s * s * (3 - 2 * s));
-  }
-  for (float t = 0; t < 1; co_await NextFrame()) {
-    t = std::min(t + 6 * Time::Delta(), 1.f);
-    const float s = std::clamp(std::sin(t * Math::kPi / 2), 0.f, 1.f);
-    doneCheckMark->node->SetLocalScale(1.5f - 0.5f * s * s * (3 - 2 * s));
-  }
+  co_await Kestrova::Stamp(Stamp(), kStampPopPace, kStampSettlePace);
   _animationRunning = false;
   UpdateQuest();
 }
@@ -204,33 +208,112 @@ void DailyQuestReward::Init(DailyQuestsUI* screen, DailyQuestsProgress* holder, 
   _progress = holder;
   _progressItem = step;
   StopAllRoutines();
-  _isActive =
-      step && !(step->CurrentProgress() == 0 && !step->Completed()) && !(step->Completed() && step->IsClaimed());
+  _isUpdating = false;
+  if (!step) return;
+  _isActive = !(step->CurrentProgress() == 0 && !step->Completed()) && !(step->Completed() && step->IsClaimed());
   _reward = coins;
   _cosmeticDef = nullptr;
-  if (step && step->Type() == DailyQuestRewardType::Kit)
-    _cosmeticDef = Database::Shop().GetExclusiveById(step->KitId());
-  Look();
+  switch (step->Type()) {
+    case DailyQuestRewardType::Coins:
+      coinsText->node->SetActive(true);
+      coinsText->SetText("+" + Utils::FormatGrouped(_reward));
+      icon->sprite = coinSprite;
+      icon->rect->SetSize({kCoinSize, kCoinSize});
+      break;
+    case DailyQuestRewardType::Kit:
+      coinsText->node->SetActive(false);
+      _cosmeticDef = Database::Shop().GetExclusiveById(step->KitId());
+      break;
+    default: coinsText->node->SetActive(false); break;
+  }
+  UpdateProgress(_isActive);
 }
 
-void DailyQuestReward::Look() {
-  if (!_progressItem) return;
-  const bool coins = _progressItem->Type() == DailyQuestRewardType::Coins;
-  coinsText->node->SetActive(coins);
-  if (coins) {
-    coinsText->SetText("+" + Utils::FormatGrouped(_reward));
-    icon->sprite = coinSprite;
-    icon->rect->SetSize(kCoinSize * (_isActive ? 1 : 0.6f));
-  } else {
-    icon->sprite = _cosmeticDef && _cosmeticDef->ShopSprite() ? _cosmeticDef->ShopSprite() : kitPlaceholderSprite;
-    icon->rect->SetSize(kKitSize);
+void DailyQuestReward::ShowIcon() {
+  const bool shown = _isActive || _progressItem->Completed();
+  switch (_progressItem->Type()) {
+    case DailyQuestRewardType::Coins:
+      icon->rect->SetAnchoredPosition({0, shown ? kCoinRise : 0});
+      coinsText->SetAlpha(shown ? 1 : 0);
+      break;
+    case DailyQuestRewardType::Kit:
+      if (_cosmeticDef && shown) {
+        ShowKit(*icon);
+      } else {
+        icon->sprite = kitPlaceholderSprite;
+        icon->rect->SetSize({kKitSize, kKitSize});
+      }
+      icon->rect->SetAnchoredPosition({});
+      break;
+    default: icon->rect->SetAnchoredPosition({}); break;
   }
-  icon->color = Color::kWhite.WithAlpha(_isActive || _progressItem->Completed() ? 1 : 0.5f);
-  bg->sprite = _isActive ? activeBgSprite : _progressItem->Completed() ? completedBgSprite : inactiveBgSprite;
-  progressText->SetText(fmt::format("{}/{}", _progressItem->CurrentProgress(), _progressItem->MaxProgress()));
-  progressCanvas->node->SetActive(_isActive);
-  doneGroup->node->SetActive(!_isActive && _progressItem->Completed());
-  rect->SetWidth(_isActive ? kOpenWidth : kClosedWidth);
+  icon->SetAlpha(shown ? 1 : 0.5f);
+}
+
+void DailyQuestReward::ShowKit(UiImage& image) {
+  // A preview already at hand goes straight on; otherwise the icon spins its loading sign until it comes.
+  if (&image == icon.Get()) {
+    if (cosmeticSprite) {
+      image.sprite = cosmeticSprite;
+      image.rect->SetSize({kKitSize, kKitSize});
+      image.node->SetLocalRotation({});
+      return;
+    }
+    if (_iconRender) return;
+    image.rect->SetSize({kLoadingSize, kLoadingSize});
+    image.node->SetLocalRotation({});
+    image.sprite = kitLoadingSprite;
+  }
+  LoadKitRender(_cosmeticDef, &image);
+}
+
+void DailyQuestReward::LoadKitRender(const CosmeticDefinition* kit, UiImage* image) {
+  if (!kit || !image) return;
+  SpritePtr preview;
+  const bool now = kit->Kit().GetOrLoadRenderSprite(preview, [self = Ref(this)](const SpritePtr&) {
+    if (self) self->_cosmeticLoading = false;
+  });
+  if (!now) _cosmeticLoading = true;
+  RoutineHandle& render = image == icon.Get() ? _iconRender : _overlayRender;
+  render.Stop();
+  render = StartRoutine(KitRender(image));
+}
+
+Routine DailyQuestReward::KitRender(Ref<UiImage> image) {
+  const bool isIcon = image.Get() == icon.Get();
+  while (_cosmeticLoading) {
+    if (isIcon && image) image->node->Rotate({0, 0, kSpinPace * Time::Delta()});
+    co_await NextFrame();
+  }
+  if (!image || !_cosmeticDef) co_return;
+  SpritePtr preview;
+  _cosmeticDef->Kit().GetOrLoadRenderSprite(preview);
+  if (!preview) preview = _cosmeticDef->Kit().RefRenderSprite().Loaded();
+  if (!preview) co_return;
+  cosmeticSprite = preview;
+  image->sprite = preview;
+  if (isIcon) {
+    image->node->SetLocalRotation({});
+    image->rect->SetSize({kKitSize, kKitSize});
+  }
+}
+
+void DailyQuestReward::UnloadSprite() {
+  if (!_cosmeticDef) return;
+  if (_cosmeticLoading) {
+    StartRoutine(WaitToUnload());
+    return;
+  }
+  _iconRender.Stop();
+  _overlayRender.Stop();
+  if (cosmeticSprite && icon->sprite == cosmeticSprite) icon->sprite = nullptr;
+  if (helpingIcon && helpingIcon->sprite == cosmeticSprite) helpingIcon->sprite = nullptr;
+  if (std::exchange(cosmeticSprite, nullptr)) _cosmeticDef->Kit().Unload();
+}
+
+Routine DailyQuestReward::WaitToUnload() {
+  co_await Until([&] { return !_cosmeticLoading; });
+  UnloadSprite();
 }
 
 void DailyQuestReward::UpdateProgress(bool isCurrentActive) {
@@ -239,7 +322,21 @@ void DailyQuestReward::UpdateProgress(bool isCurrentActive) {
     _isActive = true;
     return SetAnimation(true);
   }
-  Look();
+  const DailyQuestRewardProgressItem& step = *_progressItem;
+  bg->sprite = _isActive ? activeBgSprite : step.Completed() ? completedBgSprite : inactiveBgSprite;
+  for (UiImage* overlay : {helpingBg.Get(), helpingIcon.Get()}) {
+    if (!overlay) continue;
+    overlay->SetAlpha(0);
+    overlay->node->SetActive(false);
+  }
+  Alpha(doneGroup, !_isActive && step.Completed() ? 1 : 0);
+  Stamp().Clear();
+  ShowIcon();
+  progressText->SetText(fmt::format("{}/{}", step.CurrentProgress(), step.MaxProgress()));
+  Alpha(progressCanvas, _isActive ? 1 : 0);
+  progressCanvas->node->SetLocalScale({_isActive ? 1.f : 0.f, 1, 1});
+  const bool claimable = !step.IsClaimed() && step.CurrentProgress() >= step.MaxProgress();
+  rect->SetWidth(_isActive || claimable ? kOpenWidth : kClosedWidth);
 }
 
 void DailyQuestReward::ClaimReward() {
@@ -259,21 +356,65 @@ void DailyQuestReward::ClaimReward() {
   SetAnimation(false);
 }
 
-void DailyQuestReward::SetAnimation(bool isOpening) { StartRoutine(Animation(isOpening)); }
+void DailyQuestReward::SetAnimation(bool isOpening) {
+  _isUpdating = true;
+  const float timer = isOpening ? 0 : 1;
+  Alpha(progressCanvas, timer);
+  progressCanvas->node->SetLocalScale({timer, 1, 1});
+  if (helpingBg) {
+    helpingBg->sprite = isOpening ? activeBgSprite : completedBgSprite;
+    helpingBg->SetAlpha(0);
+    helpingBg->node->SetActive(true);
+  }
+  if (helpingIcon && _cosmeticDef && _progressItem->Type() == DailyQuestRewardType::Kit) {
+    helpingIcon->sprite = kitPlaceholderSprite;
+    LoadKitRender(_cosmeticDef, helpingIcon);
+    helpingIcon->SetAlpha(0);
+    helpingIcon->node->SetActive(true);
+  }
+  StartRoutine(Animation(isOpening));
+}
+
+DoneStamp DailyQuestReward::Stamp() const {
+  return {doneCheckMark ? doneCheckMark->rect : nullptr, doneCheckMarkBgTr, doneGlow, doneWave};
+}
 
 Routine DailyQuestReward::Animation(bool opening) {
-  _isAnimating = true;
-  progressCanvas->node->SetActive(true);
-  for (float timer = opening ? 0 : 1; opening ? timer < 1 : timer > 0;) {
-    timer = std::clamp(timer + (opening ? kOpenPace : -kOpenPace) * Time::Delta(), 0.f, 1.f);
-    const float e = std::clamp(std::sin(timer * Math::kPi / 2), 0.f, 1.f);
+  const bool kit = _progressItem->Type() == DailyQuestRewardType::Kit && _cosmeticDef;
+  const bool coins = _progressItem->Type() == DailyQuestRewardType::Coins;
+  for (float timer = opening ? 0 : 1;;) {
+    timer = Math::Clamp01(timer + (opening ? kOpenPace : -kOpenPace) * Time::Delta());
+    const float s = std::sin(timer * Math::kPi / 2), e = Math::Clamp01(s);
     rect->SetWidth(kClosedWidth + (kOpenWidth - kClosedWidth) * e);
-    progressCanvas->tint = Color::kWhite.WithAlpha(e);
+    if (helpingBg) helpingBg->SetAlpha(opening ? s : 1 - s);
+    if (opening && kit) {
+      if (helpingIcon) helpingIcon->SetAlpha(s);
+      icon->SetAlpha(1 - s);
+    } else if (opening && coins) {
+      icon->rect->SetAnchoredPosition({0, kCoinRise * e});
+      coinsText->SetAlpha(e);
+      icon->SetAlpha(0.5f + 0.5f * e);
+    }
+    Alpha(progressCanvas, e);
+    progressCanvas->node->SetLocalScale({e, 1, 1});
     if (_parent) _parent->UpdatePositions();
     co_await NextFrame();
+    if (opening ? timer >= 1 : timer <= 0) break;
   }
-  Look();
-  _isAnimating = false;
+  if (!opening) {
+    // Paid: the tile closes on its completed look, and its check mark is stamped.
+    Alpha(doneGroup, 0);
+    if (doneCheckMark) doneCheckMark->color = kTickGreen;
+    Stamp().Prepare();
+    co_await NextFrame();
+    for (float t = 0; t < 1; co_await NextFrame()) {
+      t = std::min(t + kDoneFadePace * Time::Delta(), 1.f);
+      Alpha(doneGroup, t);
+    }
+    co_await Kestrova::Stamp(Stamp(), kStampPopPace, kStampSettlePace);
+  }
+  _isUpdating = false;
+  UpdateProgress(_isActive);
 }
 
 // Arrows
@@ -315,8 +456,21 @@ void DailyQuestsConfirmWindow::SetupConfirm(DailyQuestsUI* screen, const Cosmeti
   title->SetText(ToUpper(kit->Name()));
   type->SetText(Loc::Get("alternative_kit"));
   specialText->SetText(Loc::Get("quest_kit_info"));
-  logo->sprite = kit->ShopSprite();
-  logo->SetEnabled(logo->sprite != nullptr);
+  // The shop's picture when there is one, else the kit's preview if it is at hand; one still loading leaves the logo.
+  if (SpritePtr shop = kit->ShopSprite()) {
+    logo->sprite = std::move(shop);
+    logo->SetEnabled(true);
+  } else if (const bool isKit =
+                 kit->Type() == CosmeticProductType::Kit || kit->Type() == CosmeticProductType::ExclusiveKit;
+             isKit && kit->Kit().RefRenderSprite().IsValid()) {
+    SpritePtr preview;
+    if (kit->Kit().GetOrLoadRenderSprite(preview) && preview) {
+      logo->sprite = std::move(preview);
+      logo->SetEnabled(true);
+    }
+  } else {
+    logo->SetEnabled(false);
+  }
   panel->SetActive(true);
   animator->SetTrigger("show");
   _isAnimating = true;
@@ -402,6 +556,9 @@ void DailyQuestsUI::Show() {
 void DailyQuestsUI::Hide() {
   GameWindow::Hide();
   StopAllRoutines();
+  for (DailyQuestReward* tile : dailyQuestRewards) {
+    if (tile) tile->UnloadSprite();
+  }
   // A step's sequence that stops here holds the menu's buttons too.
   if (std::exchange(_blockInput, false) && MainMenu::Instance()) MainMenu::Instance()->SetBlockButtons(false);
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "challenges/ui/done_stamp.h"
 #include "menus/screens.h"
 #include "menus/widgets/main_menu_button.h"
 #include "players/catalogues/picture.h"
@@ -54,6 +55,7 @@ class DailyQuest : public UiComponent {
 
  private:
   Routine ClaimAnimation();
+  DoneStamp Stamp() const;
 
   Ref<DailyQuestsUI> _parent;
   int _id = 0;
@@ -68,30 +70,44 @@ class DailyQuest : public UiComponent {
 class DailyQuestReward : public UiComponent {
  public:
   static constexpr float kClosedWidth = 150, kOpenWidth = 300;
+  static constexpr float kCoinSize = 190, kCoinRise = 25, kKitSize = 140, kLoadingSize = 80;
 
   void Init(DailyQuestsUI* screen, DailyQuestsProgress* holder, DailyQuestRewardProgressItem* step, int coins);
   void UpdateProgress(bool isCurrentActive);
   void ClaimReward();
   void SetAnimation(bool isOpening);
-  bool IsAnimating() const { return _isAnimating; }
+  /// Puts the kit's preview on the image once it has loaded, turning the icon as a spinner meanwhile.
+  void LoadKitRender(const CosmeticDefinition* kit, UiImage* image);
+  void UnloadSprite();
+  bool IsAnimating() const { return _isUpdating; }
   const CosmeticDefinition* Kit() const { return _cosmeticDef; }
   const DailyQuestRewardProgressItem* Step() const { return _progressItem; }
 
   Ref<UiImage> bg, icon;
   Ref<UiText> coinsText, progressText;
   Ref<UiRect> progressCanvas, doneGroup;
-  SpritePtr completedBgSprite, activeBgSprite, inactiveBgSprite, kitPlaceholderSprite, coinSprite;
+  /// Laid over the background and the icon while the tile opens or closes.
+  Ref<UiImage> helpingBg, helpingIcon;
+  Ref<Node> doneCheckMarkBgTr;
+  Ref<UiImage> doneCheckMark, doneWave, doneGlow;
+  SpritePtr completedBgSprite, activeBgSprite, inactiveBgSprite, kitPlaceholderSprite, kitLoadingSprite, coinSprite;
 
  private:
   Routine Animation(bool opening);
-  void Look();
+  Routine KitRender(Ref<UiImage> image);
+  Routine WaitToUnload();
+  void ShowKit(UiImage& image);
+  void ShowIcon();
+  DoneStamp Stamp() const;
 
   Ref<DailyQuestsUI> _parent;
   DailyQuestsProgress* _progress = nullptr;
   DailyQuestRewardProgressItem* _progressItem = nullptr;
   const CosmeticDefinition* _cosmeticDef = nullptr;
   int _reward = 0;
-  bool _isActive = false, _isAnimating = false;
+  bool _isActive = false, _isUpdating = false, _cosmeticLoading = false;
+  SpritePtr cosmeticSprite;
+  RoutineHandle _iconRender, _overlayRender;
 };
 
 /// The chevrons between two steps, lit once the first is paid.

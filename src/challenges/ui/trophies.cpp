@@ -57,7 +57,7 @@ void Trophy::Colour(float main, float reflect) const {
   Material& own = *material->OwnMaterial();
   const Color was = own.MainColor();
   own.SetMainColor({main, main, main, was.a});
-  own.SetColor("_ReflectColor", {reflect, reflect, reflect, 1});
+  own.SetColor("_ReflectColor", {reflect, reflect, reflect, own.GetColor("_ReflectColor").a});
 }
 
 void Trophy::SetIsCompleted(bool completed) {

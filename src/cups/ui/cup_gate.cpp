@@ -5,6 +5,7 @@
 #include "cups/ui/cup_nodes.h"
 #include "engine/animation/animator.h"
 #include "engine/data/format.h"
+#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
@@ -17,6 +18,14 @@ namespace {
 constexpr float kCountEnd = 1.5f, kUnlockSpeed = 5, kUnlockRest = 0.25f;
 constexpr Color kMarkReached = Color::Bytes(241, 51, 69);
 constexpr float kMarkUnreachedAlpha = 50.0f / 255;
+/// Where the words of a gate with too few stars stand: one line, or two with the star between them; Euro's on one
+/// line, with a gap for the star.
+constexpr Vector2 kOneLinePrefix{0, -10}, kOneLineDialPrefix{0, 5}, kTwoLinePrefix{-13, 13.5f};
+constexpr float kBarGap = 49;
+/// From the middle of the second line's star to where its words begin.
+constexpr float kStarBeforeWords = 34;
+/// Copa's bar runs from sky blue to red.
+constexpr Color kFillLeft = Color::Bytes(127, 209, 255), kFillRight = Color::Bytes(241, 51, 69);
 
 float Between(float from, float to, float timer) { return from + (to - from) * Math::Clamp01(timer); }
 void ScaleTo(UiRect& rect, float s) { rect.node->SetLocalScale({s, s, 1}); }
@@ -61,26 +70,76 @@ void CupFinalNode::Setup(CupMap& map, const CupProgressNode* progressNode, bool 
   }
   ShowSituation();
   UpdateQualifyText();
+  if (sliderFill && sliderFill->material) {
+    sliderFill->material->SetColor("_Color", kFillLeft);
+    sliderFill->material->SetColor("_Color2", kFillRight);
+  }
   SetValue(_animateSlider ? _oldStars : _aquiredStars);
+}
+
+// The fill's material is shared: it gets back the colours it came with.
+void CupFinalNode::OnCreate() {
+  if (!sliderFill || !sliderFill->material) return;
+  sliderFillDefaultColor = sliderFill->material->GetColor("_Color");
+  sliderFillDefaultColor2 = sliderFill->material->GetColor("_Color2");
+}
+
+void CupFinalNode::OnDestroy() {
+  if (!sliderFill || !sliderFill->material) return;
+  sliderFill->material->SetColor("_Color", sliderFillDefaultColor);
+  sliderFill->material->SetColor("_Color2", sliderFillDefaultColor2);
 }
 
 void CupFinalNode::ShowSituation() {
   logo->SetActive(_canQualify);
   notfinished->SetActive(!_canQualify && _enoughStars);
   notqualified->SetActive(!_canQualify && !_enoughStars);
+  ShowDialMarks();
+}
+
+// LoC's dial is locked while the stars are too few, and done once they are enough.
+void CupFinalNode::ShowDialMarks() {
+  if (look != GateLook::Dial) return;
+  if (locked) locked->SetActive(!_canQualify && !_enoughStars);
+  if (done) done->SetActive(!_canQualify && _enoughStars);
 }
 
 void CupFinalNode::UpdateQualifyText() {
+  // The bar's words stand on one line, with the count's star between them.
+  if (look == GateLook::Bar && notFinishedText) {
+    if (UiText* words = notFinishedText->node->GetInChildren<UiText>()) {
+      std::string text = words->Text();
+      std::ranges::replace(text, '\n', ' ');
+      words->SetText(text);
+    }
+  }
   if (!Shown(notqualified)) return;
   qualifyInfoPrefix->SetText(Loc::Fill("copa_qualify_info1", Format("<b>{0}</b>", _requiredStars)));
+  if (look == GateLook::Bar) {
+    std::string affix = Loc::Fill("copa_qualify_info2", Format("<b>{0}</b>", Loc::Get("copa_qualify_info3")));
+    std::ranges::replace(affix, '\n', ' ');
+    qualifyInfoAffix->SetText(affix);
+    const float prefixWidth = qualifyInfoPrefix->PreferredWidth(), affixWidth = qualifyInfoAffix->PreferredWidth();
+    qualifyInfoPrefix->rect->SetAnchoredPosition({-(prefixWidth + affixWidth + kBarGap) / 2, 0});
+    // The affix follows the prefix, past the gap that its star takes.
+    qualifyInfoPrefix->rect->SetWidth(prefixWidth);
+    qualifyInfoAffix->rect->SetWidth(affixWidth);
+    qualifyInfoAffix->rect->SetAnchoredPosition({-(prefixWidth + affixWidth + kBarGap) / 2 + prefixWidth + kBarGap, 0});
+    return;
+  }
   const bool oneLine = Loc::Peek("copa_qualify_info2", "").empty();
   qualifyInfoAffix->node->SetActive(!oneLine);
   if (qualifyStar) qualifyStar->node->SetActive(!oneLine);
-  if (oneLine) return;
-  std::string affix = Loc::Fill("copa_qualify_info2", Format("<b>{0}</b>", Loc::Get("copa_qualify_info3")));
-  // The bar's message stands on one line.
-  if (look == GateLook::Bar) std::ranges::replace(affix, '\n', ' ');
-  qualifyInfoAffix->SetText(affix);
+  if (oneLine) {
+    qualifyInfoPrefix->rect->SetAnchoredPosition(look == GateLook::MarkedBar ? kOneLinePrefix : kOneLineDialPrefix);
+    return;
+  }
+  qualifyInfoPrefix->rect->SetAnchoredPosition(kTwoLinePrefix);
+  qualifyInfoAffix->SetText(Loc::Fill("copa_qualify_info2", Format("<b>{0}</b>", Loc::Get("copa_qualify_info3"))));
+  // The star leads the second line, however long its words are.
+  if (!qualifyStar) return;
+  const float words = std::min(qualifyInfoAffix->PreferredWidth(), qualifyInfoAffix->rect->Size().x);
+  qualifyStar->rect->SetAnchoredX(qualifyInfoAffix->rect->AnchoredPosition().x - words / 2 - kStarBeforeWords);
 }
 
 void CupFinalNode::OnEnable() { Loc::LanguageChanged().Subscribe(this, &CupFinalNode::UpdateQualifyText); }
@@ -170,6 +229,7 @@ void CupFinalNode::UpdateVisual(int shownStars) {
   CupProgress* progress = parent ? parent->Progress() : nullptr;
   _canQualify = progress && progress->CanQualify() && shownStars >= _requiredStars;
   _enoughStars = progress && progress->HasEnoughStars() && shownStars >= _requiredStars;
+  ShowDialMarks();
   if (shownStars < _requiredStars || blockUpdate) return;
   const bool swaps = look == GateLook::Bar || look == GateLook::BackwardDial;
   if (!Shown(logo) && _canQualify) {

@@ -30,6 +30,7 @@ constexpr CupMapRules kEuro{.gameType = GameType::Euro,
                             .closedRings = {kNone, 0, 2, kNone, 5, 6, 3},
                             .ringPulseRange = 0.1f,
                             .ringPulseSpeed = 0.25f,
+                            .matchLook = MatchLook::WithButton,
                             .lastPlayoffStage = 6};
 
 constexpr CupMapRules kLoC{.gameType = GameType::LoC,
@@ -51,6 +52,7 @@ constexpr CupMapRules kLoC{.gameType = GameType::LoC,
                            .ringsFollowPlayable = true,
                            .ringsTinted = true,
                            .trophyRingTurns = true,
+                           .matchLook = MatchLook::Leg,
                            .lastPlayoffStage = 6,
                            .twoLegs = true};
 
@@ -71,6 +73,7 @@ constexpr CupMapRules kQatar{.gameType = GameType::Qatar,
                              .ringsFollowPlayable = true,
                              .trophyRingTurns = true,
                              .ringsStill = true,
+                             .matchLook = MatchLook::Pictured,
                              .lastPlayoffStage = 6};
 
 }  // namespace

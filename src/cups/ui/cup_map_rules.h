@@ -27,6 +27,18 @@ enum class GatePin {
   BetweenAnchors,
 };
 
+/// How a match node shows whether it can be played.
+enum class MatchLook {
+  /// It grows while it can be played, its icon spins, and it opens with a clip that swaps its icon.
+  Growing,
+  /// Its play button shows while it can be played, and it opens with a clip of its own kind.
+  WithButton,
+  /// Its background and its play button change their pictures; it has no icon and no clip.
+  Pictured,
+  /// A leg of a tie, which keeps the tie's panel up to date.
+  Leg,
+};
+
 /// What the four cup maps do differently. The rules of the cups themselves are in `CupRules`.
 struct CupMapRules {
   GameType gameType;
@@ -68,6 +80,8 @@ struct CupMapRules {
   float ringPulseRange = 0.2f, ringPulseSpeed = 0.5f;
   bool trophyRingTurns = false;
   bool ringsStill = false;
+
+  MatchLook matchLook = MatchLook::Growing;
 
   /// Of the match order: a play-off match's stage runs from 3 to this.
   int lastPlayoffStage = 5;

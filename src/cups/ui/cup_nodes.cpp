@@ -27,6 +27,10 @@ constexpr Color kHighlight = Color::Bytes(131, 255, 244);
 constexpr Color kMarkReached = Color::Bytes(241, 51, 69);
 constexpr float kMarkUnreachedAlpha = 50.0f / 255;
 constexpr float kLoserAlpha = 0.4f;
+constexpr float kSmallMatch = 0.7f, kPlayableMatch = 0.85f, kLockedIconScale = 0.7f, kLockedIconAlpha = 0.4f;
+constexpr float kShadowAlpha = 150.0f / 255, kPlayedShadowAlpha = 60.0f / 255;
+constexpr float kLockedLegIconLift = 10;
+constexpr Color kLegInactiveBg = Color::Bytes(4, 28, 105);
 constexpr const char* kResultFormat = "{0}-{1}{2}";
 constexpr const char* kShootOutMark = "p";
 
@@ -95,6 +99,7 @@ void CupLevelNode::Setup(CupMap& map, const CupProgressNode* progressNode, bool 
   icon->rect->SetSize({look.size, look.size});
   icon->node->SetLocalPosition({look.iconAt.x, look.iconAt.y, 0});
   icon->color = look.iconColor;
+  bg->color = look.bgColor;
   completed->SetActive(isDone);
   done->SetActive(false);
   repeatable->SetActive(false);
@@ -307,38 +312,84 @@ void CupMatchNode::Setup(CupMap& map, const CupProgressNode* progressNode, bool 
   if (!match) return;
   if (match->Stage() == CupMatchStage::Group) type = CupNodeType::GroupMatch;
   if (match->Stage() == CupMatchStage::PlayOff) type = CupNodeType::PlayoffMatch;
+  if (look == MatchLook::Leg) {
+    if (!matchParent) return;
+    UpdateName();
+    if (icon) icon->node->SetLocalEulerAngles({});
+    return SetupLeg(*match, !match->Open() || forceLock);
+  }
   UpdateName();
-  canRotate = false;
-  if (icon) icon->node->SetLocalEulerAngles({});
-
   const bool locked = !match->Open() || forceLock;
   const bool played = !locked && match->Completed();
-  if (matchParent) return SetupLeg(*match, locked);
-
-  ScaleTo(*node, locked || played ? 0.7f : 0.85f);
   matchResult->node->SetActive(played);
   if (played)
     matchResult->SetText(
         Format(kResultFormat, match->MyScore(), match->TheirScore(), match->WasShootout() ? kShootOutMark : ""));
+  switch (look) {
+    case MatchLook::Growing: SetupGrowing(*match, locked, played); break;
+    case MatchLook::WithButton: SetupWithButton(locked, played); break;
+    case MatchLook::Pictured: SetupPictured(locked, played); break;
+    case MatchLook::Leg: break;
+  }
+  ShowFlags(*match, !locked, played);
+}
+
+// Copa's: small while locked or played, its icon dimmed and small while locked, and spinning while it can be played.
+void CupMatchNode::SetupGrowing(const CupMatchProgressNode& /*match*/, bool locked, bool played) {
+  canRotate = false;
+  if (icon) icon->node->SetLocalEulerAngles({});
+  ScaleTo(*node, locked || played ? kSmallMatch : kPlayableMatch);
   if (icon) {
     icon->node->SetActive(!played);
     icon->sprite = locked ? inactiveIcon : activeIcon;
-    icon->color = Color::kWhite.WithAlpha(locked ? 0.4f : 1);
+    icon->color = Color::kWhite.WithAlpha(locked ? kLockedIconAlpha : 1);
+    ScaleTo(*icon->node, locked ? kLockedIconScale : 1);
   }
   bgLocked->node->SetActive(locked);
   bg->node->SetActive(!locked);
   bg->sprite = played ? completedBg : activeBg;
   done->SetActive(played);
   matchName->color = Color::kWhite.WithAlpha(locked ? 0.5f : 1);
-  if (playButton) playButton->SetActive(!locked && !played);
-  canRotate = !locked && !played;
-  rotateTimer = Random::Range(kSpinPauseMin, kSpinPauseMax);
+  if (!locked && !played) {
+    canRotate = true;
+    rotateTimer = Random::Range(kSpinPauseMin, kSpinPauseMax);
+  }
+}
 
-  homeTeam->node->SetActive(!locked);
-  awayTeam->node->SetActive(!locked);
-  if (locked) return;
-  ShowTeamFlag(*homeTeam, Database::Teams().GetTeamById(map.SelectedTeamId()));
-  ShowTeamFlag(*awayTeam, Database::Teams().GetTeamById(match->EnemyTeamId()));
+// Euro's: the icon stands for a locked match, and the play button for one to play.
+void CupMatchNode::SetupWithButton(bool locked, bool played) {
+  // As the unlock clip leaves them, or before it ever played.
+  if (icon) ScaleTo(*icon->node, 1);
+  if (playButton) ScaleTo(*playButton, 1);
+  if (icon) icon->node->SetActive(locked);
+  bgLocked->node->SetActive(locked);
+  bg->node->SetActive(!locked);
+  if (playButton) playButton->SetActive(!locked && !played);
+}
+
+// Qatar's: the background and the play button say it all.
+void CupMatchNode::SetupPictured(bool locked, bool played) {
+  bg->node->SetActive(true);
+  bg->sprite = locked ? bgLockedSprite : bgSprite;
+  if (!playButton) return;
+  playButton->SetActive(!locked);
+  if (playButtonImage && !locked) playButtonImage->sprite = played ? playButtonCompletedSprite : playButtonActiveSprite;
+}
+
+// The chosen team's flag, and the opponent's dimmed once the match is played; Euro's and Qatar's on their shadows.
+void CupMatchNode::ShowFlags(const CupMatchProgressNode& match, bool shown, bool played) {
+  homeTeam->node->SetActive(shown);
+  awayTeam->node->SetActive(shown);
+  for (UiImage* extra : {homeTeamShadow.Get(), awayTeamShadow.Get()}) {
+    if (extra) extra->node->SetActive(shown);
+  }
+  if (vText) vText->SetActive(shown);
+  if (!shown) return;
+  ShowTeamFlag(*homeTeam, Database::Teams().GetTeamById(parent->SelectedTeamId()));
+  ShowTeamFlag(*awayTeam, Database::Teams().GetTeamById(match.EnemyTeamId()));
+  homeTeam->SetAlpha(1);
+  awayTeam->SetAlpha(played ? kLoserAlpha : 1);
+  if (awayTeamShadow) awayTeamShadow->color = Color::kBlack.WithAlpha(played ? kPlayedShadowAlpha : kShadowAlpha);
 }
 
 bool CupMatchNode::IsHomeLeg() const { return matchParent && matchParent->IsHomeNode(*this); }
@@ -360,11 +411,12 @@ void CupMatchNode::SetupLeg(const CupMatchProgressNode& match, bool locked) {
   }
   if (icon) {
     icon->node->SetActive(locked);
-    icon->sprite = inactiveIcon;
+    icon->node->SetLocalPosition({0, locked ? kLockedLegIconLift : 0, 0});
   }
-  bgLocked->color = locked ? Color::kWhite.WithAlpha(kMarkUnreachedAlpha) : kHighlight;
-  bg->sprite = locked ? completedBg : activeBg;
-  bg->color = locked ? Color::Bytes(4, 28, 105) : Color::kWhite;
+  // Only a played leg lights its frame.
+  bgLocked->color = played ? kHighlight : Color::kWhite.WithAlpha(kMarkUnreachedAlpha);
+  bg->sprite = locked ? inactiveBg : activeBg;
+  bg->color = locked ? kLegInactiveBg : Color::kWhite;
   done->SetActive(played && (!isHome || isFinal));
   if (playButton) playButton->SetActive(!locked && !played);
 
@@ -400,11 +452,33 @@ void CupMatchNode::UnlockMatchAnimation() {
   if (!animator) return;
   isAnimating = true;
   animator->SetEnabled(true);
-  animator->SetTrigger("unlockMatch");
+  if (look == MatchLook::Growing) {
+    animator->SetTrigger("unlockMatch");
+  } else if (type == CupNodeType::PlayoffMatch) {
+    animator->SetTrigger("unlockPlayoff");
+  } else if (type == CupNodeType::GroupMatch) {
+    animator->SetTrigger("unlockGroup");
+  }
+}
+
+void CupMatchNode::AnimationFinishedEvent() {
+  isAnimating = false;
+  if (animator) animator->SetEnabled(false);
+}
+
+void CupMatchNode::DefaultIconEvent() {
+  if (!icon) return;
+  icon->node->SetActive(true);
+  icon->sprite = inactiveIcon;
+  icon->color = Color::kWhite.WithAlpha(kLockedIconAlpha);
+  ScaleTo(*icon->node, kLockedIconScale);
 }
 
 void CupMatchNode::SwapIconEvent() {
-  if (icon) icon->sprite = activeIcon;
+  if (!icon) return;
+  icon->node->SetActive(true);
+  icon->sprite = activeIcon;
+  icon->color = Color::kWhite;
 }
 
 void CupMatchNode::Update() {

@@ -72,6 +72,7 @@ class CupLevelNode : public CupBaseNode {
     Color iconColor;
     /// Of the whole node.
     float scale = 1;
+    Color bgColor = Color::kWhite;
   };
 
   void Setup(CupMap& map, const CupProgressNode* progressNode, bool forceLock) override;
@@ -145,17 +146,23 @@ class CupFinalNode : public CupBaseNode {
   bool CanQualifyShown() const { return _canQualify; }
 
   void OnPointerClick(const PointerEvent& pointer) override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
 
   GateLook look = GateLook::MarkedBar;
   /// Qualified, enough stars but unfinished, and too few stars.
   Ref<Node> logo, notfinished, notqualified;
+  /// LoC's dial: while the stars are too few.
+  Ref<Node> locked;
   Ref<UiText> qualifyInfoPrefix, qualifyInfoAffix;
   Ref<UiImage> qualifyStar;
   /// The bar, or the dial's fill and needle.
   Ref<Slider> slider;
+  /// Copa's: the bar's fill, whose shared material runs between two colours.
+  Ref<UiImage> sliderFill;
   Ref<UiImage> radialImg;
   Ref<UiRect> indicatorTr, stitokNumTr;
   Ref<UiText> stitokNum;
@@ -179,6 +186,7 @@ class CupFinalNode : public CupBaseNode {
   void SetMark(Mark& mark, bool reached, bool force);
   void UpdateVisual(int shownStars);
   void ShowSituation();
+  void ShowDialMarks();
   void UpdateQualifyText();
   Routine UnlockQualified(Ref<Node> from, Ref<UiRect> text, Ref<UiRect> icon);
   Routine UnlockSwapTexts(Ref<Node> from, Ref<UiRect> textFrom, Ref<Node> to, Ref<UiRect> textTo);
@@ -191,6 +199,8 @@ class CupFinalNode : public CupBaseNode {
   bool _canQualify = false, _enoughStars = false;
   bool blockUpdate = false;
   float timer = 0, mult = 1;
+  /// The fill material's colours as they were, to give back.
+  Color sliderFillDefaultColor, sliderFillDefaultColor2;
 };
 
 /// A group or play-off match, or a leg of one of LoC's ties.
@@ -202,21 +212,35 @@ class CupMatchNode : public CupBaseNode {
   int Num() const { return num; }
   void UnlockMatchAnimation();
   bool IsAnimating() const { return isAnimating; }
-  void AnimationFinishedEvent() { isAnimating = false; }
+  void AnimationFinishedEvent();
+  /// The clip's: the locked icon before the swap, and the icon to play after it.
+  void DefaultIconEvent();
   void SwapIconEvent();
   void Update() override;
 
+  MatchLook look = MatchLook::Growing;
   Ref<UiText> matchName, matchResult;
   Ref<UiImage> homeTeam, awayTeam;
+  /// Euro and Qatar: behind the flags, and the word between them.
+  Ref<UiImage> homeTeamShadow, awayTeamShadow;
+  Ref<Node> vText;
+  /// A locked match's background; LoC's frame, drawn over the background in every state.
   Ref<UiImage> bgLocked;
-  SpritePtr activeIcon, inactiveIcon, activeBg, completedBg;
+  SpritePtr activeIcon, inactiveIcon, activeBg, completedBg, inactiveBg;
+  /// Qatar's pictures of the background, and of the play button while it can be played and once it has been.
+  SpritePtr bgLockedSprite, bgSprite, playButtonActiveSprite, playButtonCompletedSprite;
   /// Outside Copa.
   Ref<Node> playButton;
+  Ref<UiImage> playButtonImage;
   Ref<Animator> animator;
   /// LoC: the panel of the tie.
   Ref<LoCMatchInfo> matchParent;
 
  private:
+  void SetupGrowing(const CupMatchProgressNode& match, bool locked, bool played);
+  void SetupWithButton(bool locked, bool played);
+  void SetupPictured(bool locked, bool played);
+  void ShowFlags(const CupMatchProgressNode& match, bool shown, bool played);
   void SetupLeg(const CupMatchProgressNode& match, bool locked);
   bool IsHomeLeg() const;
 

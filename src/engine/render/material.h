@@ -26,6 +26,8 @@ struct Shader {
   static Shader Metal() { return {"metal", Blend::Opaque}; }
   static Shader Unlit(Blend blend = Blend::Alpha) { return {"unlit", blend, true}; }
   static Shader Grayscale() { return {"grayscale", Blend::Alpha, true}; }
+  /// From "_Color" at the left to "_Color2" at the right.
+  static Shader TwoColor() { return {"two_color", Blend::Alpha, true}; }
   static Shader Sky() { return {"sky", Blend::Opaque, true}; }
 };
 

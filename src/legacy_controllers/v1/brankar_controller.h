@@ -97,6 +97,9 @@ class BrankarController : public PlayerController, public IBrankarController, pr
   void JumpRight() override { UserDive(true); }
   void GrabBall(float y) override;
   void ShootBall(Vector3 target, bool fromGround) override;
+  /// At his goal kick the dead ball is his to kick from the ground: the field player's corner kick would shoot it as a
+  /// penalty and leave the goal kick untaken.
+  void CornerAnim() override;
   /// 0 when no catch suits the height.
   static int GetAnimationByBallY(float y, bool stopAnimation, float max);
   void PlayGkAnimationByHash(int hash);
@@ -132,6 +135,7 @@ class BrankarController : public PlayerController, public IBrankarController, pr
   void KeeperStateUpdate(float t, AnimatorDispatcher& dispatcher);
   void KeeperStateExited(int hash);
   void UserDive(bool mirror);
+  void ArmSave(Routine save);
   Routine SetTriggerAfterTime(float time, int trigger, int paramHash, int paramValue, bool forceMirror, bool mirror);
 
   Vector3 _basePosition;
@@ -142,8 +146,8 @@ class BrankarController : public PlayerController, public IBrankarController, pr
   bool _isKickinFromGround = false, _hasFocus = false, _hasFocusPoint = false, _hadTarget = false, _gkMode = false,
        _mirrored = false, _isAnimating = false, _inHandsForced = false, _returnAfterFinish = false;
   Vector3 _lastFocusPoint;
-  /// A save waits for its moment.
-  bool _saveArmed = false;
+  /// The save that waits for its moment; a new one takes its place.
+  RoutineHandle _pendingSave;
   /// The states entered in keeper mode whose exit has not come yet.
   std::vector<int> _keeperStates;
 };

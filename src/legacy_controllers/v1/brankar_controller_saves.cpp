@@ -6,6 +6,7 @@
 #include "match/game.h"
 #include "match/stadium/stadium.h"
 #include "players/actions/procedural_animation.h"
+#include "players/situation.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "practice/pratcise_game.h"
@@ -33,8 +34,6 @@ void BrankarController::SetFocusPoint(Vector3 f, float timeToGoal, float /*shotP
                                       bool /*canMiss*/, bool /*isPrepare*/) {
   if (completeUpdateBlock) return;
   _lastFocusPoint = f;
-  // The goal foretells the same shot again and again: one save is chosen, and played out.
-  if (_saveArmed || _isAnimating) return;
   const Game* match = game();
   const PratciseGame* level = pratcise();
   const bool penalty = match   ? match->State() == GameState::PenaltyAttacking
@@ -113,7 +112,7 @@ void BrankarController::HandleDiveAnimation(int hash, float timeToGoal, float di
   if (const ProceduralAnimation* record = GetAnimationByHash(hash)) {
     if (record->baseDistanceUnit > 0) _proceduralDistance = distance / record->baseDistanceUnit;
     const float e = record->EventTimeScaled(1);
-    StartRoutine(SetTriggerAfterTime(std::max(0.0f, timeToGoal - e), hash, 0, 0, false, false));
+    ArmSave(SetTriggerAfterTime(std::max(0.0f, timeToGoal - e), hash, 0, 0, false, false));
   } else if (animator) {
     animator->ResetTrigger(_animatorHashForceStop);
     animator->SetTrigger(hash);
@@ -125,8 +124,8 @@ void BrankarController::HandleAnimation(int hash, float timeToGoal, bool mirrore
   if (const ProceduralAnimation* record = GetAnimationByHash(hash)) {
     const float e = record->EventTimeScaled(1);
     const bool typed = record->typeParam > 0;
-    StartRoutine(SetTriggerAfterTime(std::max(0.0f, timeToGoal - e), typed ? _animatorHashGkAction : hash,
-                                     typed ? _animatorHashGkActionType : 0, record->typeParam, true, mirrored));
+    ArmSave(SetTriggerAfterTime(std::max(0.0f, timeToGoal - e), typed ? _animatorHashGkAction : hash,
+                                typed ? _animatorHashGkActionType : 0, record->typeParam, true, mirrored));
   } else if (animator) {
     animator->SetBool(_animatorHashMirror, mirrored);
     animator->ResetTrigger(_animatorHashForceStop);
@@ -134,11 +133,23 @@ void BrankarController::HandleAnimation(int hash, float timeToGoal, bool mirrore
   }
 }
 
+void BrankarController::ArmSave(Routine save) {
+  _pendingSave.Stop();
+  _pendingSave = StartRoutine(std::move(save));
+}
+
 Routine BrankarController::SetTriggerAfterTime(float time, int trigger, int paramHash, int paramValue, bool forceMirror,
                                                bool mirror) {
-  _saveArmed = true;
-  if (time > 0) co_await Seconds(time);
-  _saveArmed = false;
+  // A save is timed to a ball in play: once the match has stopped it, the ball is gone, and a late catch or dive would
+  // cut into the restart that follows.
+  const bool inPlay = game() && game()->IsPlaying();
+  for (float waited = 0; waited < time; waited += Time::Delta()) {
+    co_await NextFrame();
+    if (inPlay && !game()->IsPlaying()) {
+      if (trigger == _diveHash || trigger == _diveGroundHash) _isLocked = false;
+      co_return;
+    }
+  }
   if (!animator) co_return;
   if (forceMirror) animator->SetBool(_animatorHashMirror, mirror);
   animator->ResetTrigger(_animatorHashForceStop);
@@ -198,6 +209,11 @@ void BrankarController::DoPickFromGround() {
   animator->ResetTrigger(_animatorHashForceStop);
   animator->SetTrigger(_animatorHashGkAction);
   animator->SetInteger(_animatorHashGkActionType, GkActionTypeGroundStop);
+}
+
+void BrankarController::CornerAnim() {
+  if (Situation::State() == GameState::BrankarKickIn) return ShootBall(Position(), true);
+  PlayerController::CornerAnim();
 }
 
 void BrankarController::ShootBall(Vector3 /*target*/, bool fromGround) {

@@ -21,6 +21,8 @@ std::string RealCareerSeasonObjectiveDefinition::LocalizedDescription() const {
   return Loc::Get(localizedDescription, "");
 }
 
+std::string RealCareerSeasonObjectiveDefinition::Title() const { return Format(LocalizedDescription(), value); }
+
 RealCareerSeasonObjectiveType RealCareerSeasonObjectivesDatabase::GetTypeByIndex(int index) {
   constexpr std::array kTypes{Type::Standing, Type::PlayerStats, Type::Match, Type::General};
   return index >= 0 && index < kObjectivesPerSeason ? kTypes[index] : Type::Standing;

@@ -27,6 +27,8 @@ class RealCareerSeasonObjectiveDefinition {
   bool IsActive() const { return active; }
   /// With `{0}` for the value.
   std::string LocalizedDescription() const;
+  /// What it asks, with its target filled in.
+  std::string Title() const;
 
  private:
   std::string name;

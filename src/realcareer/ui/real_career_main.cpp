@@ -1,6 +1,7 @@
 #include "realcareer/ui/real_career_main.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "core/database.h"
 #include "core/text/loc.h"
@@ -9,6 +10,7 @@
 #include "players/catalogues/team_logo_database.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
+#include "realcareer/model/season_objectives_database.h"
 #include "teams_shop/model/team_customization_progress.h"
 
 namespace Torvesk::Kestrova {
@@ -181,20 +183,31 @@ void RealCareerMainUI::UpdateSeasonObjectives() {
   int i = 0;
   for (const RealCareerSeasonObjectiveProgressItem* objective : progress->Save()->AvailableSeasonObjectives()) {
     if (i >= std::ssize(objectivesImages)) break;
-    UiImage* mark = objectivesImages[i];
-    animateSeasonObjectives[i] = false;
-    if (mark) {
+    // The words are those of the objectives' page.
+    const auto [color, textColor, words] =
+        objective->claimed     ? std::tuple(claimedColor, claimedColor, "label_claimed")
+        : objective->completed ? std::tuple(completedColor, completedColor, "label_completed")
+        : objective->failed    ? std::tuple(redColor, redColor, "label_failed")
+                               : std::tuple(inProgressColor, inProgressTextColor, "label_in_progress");
+    const bool pulses = objective->completed && !objective->claimed;
+    claimable |= pulses;
+    animateSeasonObjectives[i] = pulses;
+    if (UiImage* mark = objectivesImages[i]) {
       mark->sprite = objective->claimed ? checkMarkSprite : circleSprite;
-      if (objective->claimed) {
-        mark->color = claimedColor;
-      } else if (objective->completed) {
-        mark->color = completedColor;
-        animateSeasonObjectives[i] = true;
-        claimable = true;
-      } else {
-        mark->color = objective->failed ? redColor : inProgressColor;
-      }
+      mark->color = color;
       mark->SetEnabled(true);
+    }
+    const RealCareerSeasonObjectiveDefinition* definition =
+        Database::SeasonObjectives().GetSeasonObjectiveDefinition(objective->Type(), objective->Id(), true);
+    if (UiImage* icon = i < std::ssize(objectivesIcons) ? objectivesIcons[i].Get() : nullptr) {
+      icon->sprite = definition ? definition->Icon() : nullptr;
+      icon->SetEnabled(definition && !objective->claimed);
+    }
+    if (UiText* title = i < std::ssize(objectivesTitles) ? objectivesTitles[i].Get() : nullptr)
+      title->SetText(definition ? definition->Title() : std::string());
+    if (UiText* state = i < std::ssize(objectivesStates) ? objectivesStates[i].Get() : nullptr) {
+      state->SetText(Loc::Get(words));
+      state->color = textColor;
     }
     ++i;
   }

@@ -84,6 +84,9 @@ class RealCareerMainUI : public RealCareerSubsceneUI {
   Ref<UiText> homeName, awayName, roundText;
   Ref<Node> objectivesMark;
   std::vector<Ref<UiImage>> objectivesImages;
+  /// Beside mark i, where the layout has them: the objective's icon on the mark, what it asks, and how it stands.
+  std::vector<Ref<UiImage>> objectivesIcons;
+  std::vector<Ref<UiText>> objectivesTitles, objectivesStates;
   std::shared_ptr<Sprite> checkMarkSprite, circleSprite;
   bool isHidden = true;
   std::vector<bool> animateSeasonObjectives;
@@ -91,6 +94,8 @@ class RealCareerMainUI : public RealCareerSubsceneUI {
   Color completedColor = Color::Bytes(0, 150, 255, 255);
   Color claimedColor = Color::Bytes(57, 255, 74, 255);
   Color redColor = Color::Bytes(255, 29, 37, 255);
+  /// The words of an objective still open.
+  Color inProgressTextColor = Color::kWhite.WithAlpha(0.6f);
   Color tmpColor;
 
  private:

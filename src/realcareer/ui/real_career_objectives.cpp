@@ -217,7 +217,7 @@ void RealCareerSeasonObjective::UpdateSeasonObjective() {
     description->color = Color::kWhite.WithAlpha(kDescriptionAlpha);
     description->SetText(GetDescription());
   }
-  if (title) title->SetText(Format(_definition->LocalizedDescription(), _definition->Value()));
+  if (title) title->SetText(_definition->Title());
 
   const bool completed = _progressItem->completed, failed = _progressItem->failed, claimed = _progressItem->claimed;
   const bool running = !completed && !failed, claimable = completed && !claimed, done = completed && claimed;

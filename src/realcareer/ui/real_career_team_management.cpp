@@ -13,6 +13,7 @@
 #include "teams_shop/model/team_customization_progress.h"
 #include "teams_shop/ui/quick_match_player_model.h"
 #include "teams_shop/ui/quick_match_selected_team.h"
+#include "teams_shop/ui/roster_list.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -36,7 +37,7 @@ bool SameText(std::string_view a, std::string_view b) { return ToUpper(a) == ToU
 // Fields
 
 void RealCareerTeamManagementInputField::OnPointerClick(const PointerEvent& pointer) {
-  if (_realCareerParentPlayer && !_realCareerParentPlayer->CanEdit()) return;
+  if (Row() && !Row()->CanEdit()) return;
   if (_realCareerParentTeam) {
     const bool allowed = _isTeamAbbrevation ? _realCareerParentTeam->CanEditTeamAbbreviation()
                                             : _realCareerParentTeam->CanEditTeamName();
@@ -44,7 +45,6 @@ void RealCareerTeamManagementInputField::OnPointerClick(const PointerEvent& poin
   }
   OnPointerDown(pointer);
   InputFieldCustom::OnPointerClick(pointer);
-  if (_realCareerParentPlayer) _realCareerParentPlayer->UpdatePlayerModel();
 }
 
 char32_t RealCareerTeamManagementInputField::ValidateInput(const std::string& text, int index, char32_t added) {
@@ -59,130 +59,27 @@ void RealCareerTeamManagementInputField::SetAbbreviationFilter() {
   validator = [this](const std::string& text, int index, char32_t added) { return ValidateInput(text, index, added); };
 }
 
-void RealCareerTeamManagementInputField::SetState(bool active) {
-  if (!_bg) return;
-  const bool captain = _realCareerParentPlayer && _realCareerParentPlayer->IsCaptain();
-  SetStateCaptain(active, captain);
-}
-
 // A squad row
 
-std::string RealCareerTeamManagementPlayer::TrimLastCharacters(std::string_view text) {
-  return std::string(text.substr(0, text.find_last_not_of(" -") + 1));
-}
-
-void RealCareerTeamManagementPlayer::Setup(int id, RealCareerTeamManagementUI* parent,
-                                           const TeamPlayerDefinition* playerDef, int playerId, const std::string& pos,
-                                           const std::string& firstName, const std::string& surname, int number) {
-  if (!_parent) {
-    _parent = parent;
-    for (RealCareerTeamManagementInputField* field : Fields()) field->SetPlayer(this);
-    firstNameField->SetValidation();
-    surnameField->SetValidation();
-  }
-  _id = id;
-  _playerId = playerId;
-  _playerDef = playerDef;
-  firstNameDefault = editedFirstName = firstName;
-  surnameDefault = editedSurname = surname;
-  numberDefault = number;
-  editedNumber = std::to_string(number);
-  if (posText) posText->SetText(ToUpper(pos));
-  firstNameField->SetText(editedFirstName);
-  surnameField->SetText(editedSurname);
-  numberField->SetText(editedNumber);
-  for (RealCareerTeamManagementInputField* field : Fields()) field->SetState(false);
+void RealCareerTeamManagementPlayer::Setup(int index, RealCareerTeamManagementUI* parent,
+                                           const TeamPlayerDefinition& entry, const TeamCustomizationPlayer& shown) {
+  _parent = parent;
+  SetupRow(index, entry, shown);
   if (restoreButton) restoreButton->SetActive(false);
-  State(true);
-}
-
-void RealCareerTeamManagementPlayer::State(bool active) {
-  for (RealCareerTeamManagementInputField* field : Fields()) field->State(active);
-}
-
-void RealCareerTeamManagementPlayer::InputFieldsState(bool active, bool isCaptain) {
-  for (RealCareerTeamManagementInputField* field : Fields()) field->SetStateCaptain(active, isCaptain);
 }
 
 void RealCareerTeamManagementPlayer::UpdatePlayerModel() {
-  if (!_parent || !_playerDef) return;
+  if (!_parent || !Entry()) return;
   _parent->UpdatePlayerName(*this);
-  _parent->UpdatePlayerMesh(*_playerDef, _id == 0);
+  _parent->UpdatePlayerMesh(*Entry(), Index() == 0);
 }
 
-int RealCareerTeamManagementPlayer::JerseyNumber() const { return ParseInt(editedNumber).value_or(0); }
-int RealCareerTeamManagementPlayer::TeamId() const { return _playerDef ? _playerDef->TeamId() : 0; }
-bool RealCareerTeamManagementPlayer::IsCaptain() const {
-  return _parent && _parent->GetCurrentCaptainId() == _playerId;
-}
 bool RealCareerTeamManagementPlayer::CanEdit() const { return _parent && _parent->CanEditPlayers(); }
 
-TeamCustomizationPlayer RealCareerTeamManagementPlayer::Record() const {
-  return {_playerId, editedFirstName, editedSurname, JerseyNumber(), TeamId()};
-}
+int RealCareerTeamManagementPlayer::CurrentCaptainId() const { return _parent ? _parent->GetCurrentCaptainId() : 0; }
 
-bool RealCareerTeamManagementPlayer::Shows(std::string_view firstName, std::string_view surname, int number) const {
-  return SameText(firstNameField->Text(), firstName) && SameText(surnameField->Text(), surname) &&
-         numberField->Text() == std::to_string(number);
-}
-
-bool RealCareerTeamManagementPlayer::IsDefault() const {
-  return _playerDef && Shows(_playerDef->FirstName(), _playerDef->LastName(), _playerDef->JerseyNumber());
-}
-
-bool RealCareerTeamManagementPlayer::AnyChange() const {
-  // Against what is stored now, not what the row was set up with: an edit undone and redone must still be stored.
-  if (!_playerDef) return false;
-  const TeamCustomizationPlayer stored = Store().Shown(*_playerDef);
-  return !Shows(stored.firstName, stored.lastName, stored.jerseyNumber);
-}
-
-void RealCareerTeamManagementPlayer::RestoreDefault() {
-  if (!_playerDef) return;
-  editedFirstName = _playerDef->FirstName();
-  editedSurname = _playerDef->LastName();
-  editedNumber = std::to_string(_playerDef->JerseyNumber());
-  firstNameField->SetText(editedFirstName);
-  surnameField->SetText(editedSurname);
-  numberField->SetText(editedNumber);
-}
-
-void RealCareerTeamManagementPlayer::Restore() {
-  firstNameField->SetText(editedFirstName = firstNameDefault);
-  surnameField->SetText(editedSurname = surnameDefault);
-}
-
-void RealCareerTeamManagementPlayer::FirstNameCheck() {
-  const std::string text = firstNameField->Text();
-  if (_parent && !SameText(text, editedFirstName)) {
-    editedFirstName = TrimLastCharacters(text);
-    firstNameField->SetText(editedFirstName);
-    _parent->SaveCustomizedPlayer(*this, false);
-  }
-  firstNameField->SetState(false);
-}
-
-void RealCareerTeamManagementPlayer::SurnameCheck() {
-  const std::string text = surnameField->Text();
-  if (text.empty()) {
-    surnameField->SetText(editedSurname);
-  } else if (_parent && !SameText(text, editedSurname)) {
-    editedSurname = TrimLastCharacters(text);
-    surnameField->SetText(editedSurname);
-    _parent->SaveCustomizedPlayer(*this, false);
-  }
-  surnameField->SetState(false);
-}
-
-void RealCareerTeamManagementPlayer::NumberCheck() {
-  const std::string text = numberField->Text();
-  if (text.empty() || ParseInt(text) == 0) {
-    numberField->SetText(editedNumber);
-  } else if (_parent && text != editedNumber) {
-    editedNumber = text;
-    _parent->SaveCustomizedPlayer(*this, false);
-  }
-  numberField->SetState(false);
+void RealCareerTeamManagementPlayer::Save() {
+  if (_parent) _parent->SaveCustomizedPlayer(*this, false);
 }
 
 // The club row
@@ -233,6 +130,16 @@ bool RealCareerTeamManagementTeam::IsDefault() const {
          SameText(abbreviationField->Text(), _teamDef->ShortestName());
 }
 
+std::optional<std::string> RealCareerTeamManagementTeam::StoredTeamName() const {
+  if (_teamDef && SameText(editedTeamName, _teamDef->Name())) return std::nullopt;
+  return editedTeamName;
+}
+
+std::optional<std::string> RealCareerTeamManagementTeam::StoredAbbreviation() const {
+  if (_teamDef && SameText(editedAbbreviation, _teamDef->ShortestName())) return std::nullopt;
+  return editedAbbreviation;
+}
+
 bool RealCareerTeamManagementTeam::CanEditTeamName() const { return _parent && _parent->CanEditTeamName(); }
 bool RealCareerTeamManagementTeam::CanEditTeamAbbreviation() const {
   return _parent && _parent->CanEditTeamAbbreviation();
@@ -243,7 +150,7 @@ void RealCareerTeamManagementTeam::TeamNameCheck() {
   if (text.empty()) {
     teamNameField->SetText(editedTeamName);
   } else if (!SameText(text, editedTeamName)) {
-    editedTeamName = RealCareerTeamManagementPlayer::TrimLastCharacters(text);
+    editedTeamName = EditablePlayerRow::TrimLastCharacters(text);
     teamNameField->SetText(editedTeamName);
     if (_parent) _parent->SaveCustomizedTeamName();
   }
@@ -256,7 +163,7 @@ void RealCareerTeamManagementTeam::AbbreviationCheck() {
   if (!valid) {
     abbreviationField->SetText(editedAbbreviation);
   } else if (_parent && !SameText(text, editedAbbreviation)) {
-    editedAbbreviation = ToUpper(RealCareerTeamManagementPlayer::TrimLastCharacters(text));
+    editedAbbreviation = ToUpper(EditablePlayerRow::TrimLastCharacters(text));
     abbreviationField->SetText(editedAbbreviation);
     _parent->SaveCustomizedTeamName();
   }
@@ -344,8 +251,7 @@ void RealCareerTeamManagementCaptain::Update() {
 // The page
 
 std::string RealCareerTeamManagementUI::GetPlayerFormationPosition(int idx) {
-  constexpr std::array kLabels{"GK", "DL", "DC", "DC", "DR", "ML", "MC", "MC", "MR", "FC", "FC"};
-  return idx >= 0 && idx < std::ssize(kLabels) ? kLabels[idx] : "";
+  return Torvesk::Kestrova::GetPlayerFormationPosition(idx);
 }
 
 int RealCareerTeamManagementUI::TutorialStep() const {
@@ -407,13 +313,7 @@ void RealCareerTeamManagementUI::SetTeamCustomization() {
       customizationRoster[i] = row;
     }
     RealCareerTeamManagementPlayer& row = *customizationRoster[i];
-    if (const TeamCustomizationPlayer* edit = Store().GetPlayerById(entry->PlayerId(), true)) {
-      row.Setup(i, this, entry, edit->Id(), GetPlayerFormationPosition(i), edit->FirstName(), edit->LastName(),
-                edit->JerseyNumber());
-    } else {
-      row.Setup(i, this, entry, entry->PlayerId(), GetPlayerFormationPosition(i), entry->FirstName(), entry->LastName(),
-                entry->JerseyNumber());
-    }
+    row.Setup(i, this, *entry, Store().Shown(*entry));
     if (!_gkPlayer) _gkPlayer = &row;
     if (entry->PlayerId() == _currentCaptainId) {
       _currentCaptainPos = i;
@@ -527,9 +427,13 @@ void RealCareerTeamManagementUI::SaveCustomizedPlayer(RealCareerTeamManagementPl
   NextTutorialAt({kPlayersStep});
 }
 
+void RealCareerTeamManagementUI::StoreTeam() {
+  Store().SetTeam(_teamId, _currentCaptainId, customTeam->StoredTeamName(), customTeam->StoredAbbreviation());
+}
+
 void RealCareerTeamManagementUI::SaveCustomizedTeamName() {
   if (!_teamDef || !customTeam) return;
-  Store().SetTeam(_teamId, _currentCaptainId, customTeam->TeamName(), customTeam->Abbreviation());
+  StoreTeam();
   lastEditedTeamId = _teamId;
   if (restoreButton) restoreButton->SetInteractable(IsCurrentTeamEdited());
   Store().SaveProgress();
@@ -542,7 +446,7 @@ void RealCareerTeamManagementUI::SaveCustomizedCaptain(int pos) {
   RealCareerTeamManagementPlayer& row = *customizationRoster[pos];
   _currentCaptainPos = pos;
   _currentCaptainId = row.PlayerId();
-  Store().SetTeam(_teamId, _currentCaptainId, customTeam->TeamName(), customTeam->Abbreviation());
+  StoreTeam();
   lastEditedTeamId = _teamId;
   _captainPlayer = &row;
   row.UpdatePlayerModel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 #include "menus/windows/confirm_window.h"
 #include "realcareer/ui/real_career_ui.h"
 #include "teams_shop/model/team_customization_save.h"
-#include "teams_shop/ui/input_field_custom.h"
+#include "teams_shop/ui/editable_player_row.h"
 
 namespace Torvesk::Kestrova {
 
@@ -27,69 +28,34 @@ class RealCareerTeamManagementInputField : public InputFieldCustom {
  public:
   void OnPointerClick(const PointerEvent& pointer) override;
   char32_t ValidateInput(const std::string& text, int index, char32_t added) override;
-  void SetState(bool active) override;
 
   bool IsTeamAbbrevation() const { return _isTeamAbbrevation; }
   void SetIsTeamAbbrevation(bool value) { _isTeamAbbrevation = value; }
-  void SetPlayer(RealCareerTeamManagementPlayer* row) { _realCareerParentPlayer = row; }
   void SetTeam(RealCareerTeamManagementTeam* row) { _realCareerParentTeam = row; }
   /// Lets the abbreviation's filter work without the name filter.
   void SetAbbreviationFilter();
 
  private:
   bool _isTeamAbbrevation = false;
-  Ref<RealCareerTeamManagementPlayer> _realCareerParentPlayer;
   Ref<RealCareerTeamManagementTeam> _realCareerParentTeam;
 };
 
 /// One player of the squad: his names and number.
-class RealCareerTeamManagementPlayer : public UiComponent {
+class RealCareerTeamManagementPlayer : public EditablePlayerRow {
  public:
-  static std::string TrimLastCharacters(std::string_view text);
+  /// `shown` is the entry with the user's edits.
+  void Setup(int index, RealCareerTeamManagementUI* parent, const TeamPlayerDefinition& entry,
+             const TeamCustomizationPlayer& shown);
+  void UpdatePlayerModel() override;
+  bool CanEdit() const override;
 
-  void Setup(int id, RealCareerTeamManagementUI* parent, const TeamPlayerDefinition* playerDef, int playerId,
-             const std::string& pos, const std::string& firstName, const std::string& surname, int number);
-  void State(bool active);
-  void InputFieldsState(bool active, bool isCaptain);
-  void UpdatePlayerModel();
-  void RestoreDefault();
-  void Restore();
-  /// The row differs from the record stored for the player now.
-  bool AnyChange() const;
-  /// The row is as the catalogue has it.
-  bool IsDefault() const;
-  void FirstNameCheck();
-  void SurnameCheck();
-  void NumberCheck();
-
-  int PlayerId() const { return _playerId; }
-  int Index() const { return _id; }
-  const std::string& FirstName() const { return editedFirstName; }
-  const std::string& Surname() const { return editedSurname; }
-  int JerseyNumber() const;
-  int TeamId() const;
-  bool IsCaptain() const;
-  bool CanEdit() const;
-  const TeamPlayerDefinition* Entry() const { return _playerDef; }
-  TeamCustomizationPlayer Record() const;
-
-  Ref<UiText> posText;
-  Ref<RealCareerTeamManagementInputField> firstNameField, surnameField, numberField;
   Ref<Node> restoreButton;
-  std::string firstNameDefault, surnameDefault;
-  int numberDefault = 0;
-  std::string editedFirstName, editedSurname, editedNumber;
 
  private:
-  std::array<RealCareerTeamManagementInputField*, 3> Fields() const {
-    return {firstNameField, surnameField, numberField};
-  }
-  bool Shows(std::string_view firstName, std::string_view surname, int number) const;
+  int CurrentCaptainId() const override;
+  void Save() override;
 
   Ref<RealCareerTeamManagementUI> _parent;
-  const TeamPlayerDefinition* _playerDef = nullptr;
-  int _id = 0;
-  int _playerId = 0;
 };
 
 /// The club's name and its three letters.
@@ -110,6 +76,10 @@ class RealCareerTeamManagementTeam : public UiComponent {
   int TeamId() const { return _teamId; }
   const std::string& TeamName() const { return editedTeamName; }
   const std::string& Abbreviation() const { return editedAbbreviation; }
+  /// What the store keeps: only what differs from the catalogue, so that a club whose letters alone were edited keeps
+  /// its short name in the tables.
+  std::optional<std::string> StoredTeamName() const;
+  std::optional<std::string> StoredAbbreviation() const;
 
   Ref<RealCareerTeamManagementInputField> teamNameField, abbreviationField;
   std::string teamNameDefault, abbreviationDefault;
@@ -205,6 +175,7 @@ class RealCareerTeamManagementUI : public UiComponent, public IConfirmWindowClie
   Ref<RealCareerTeamManagementPlayer> lastEditedPlayer;
 
  private:
+  void StoreTeam();
   int TutorialStep() const;
   void NextTutorialAt(std::initializer_list<int> steps) const;
   Routine PlaceCaptain();

@@ -21,19 +21,20 @@ namespace {
 using namespace Kit;
 
 // The trophy room, in canvas units.
-constexpr float kShelfHeight = 620, kRowWidth = 420, kModelScale = 800;
+constexpr float kShelfHeight = 620, kRowWidth = 420, kModelScale = 800, kRowLift = 130;
 constexpr int kTrophyRecords = 19;
 constexpr float kTabWidth = 400, kTabHeight = 84;
 
 // The daily quests.
-constexpr float kQuestHeight = 170, kStripHeight = 300;
+constexpr float kQuestHeight = 170, kQuestGap = 18, kStripHeight = 300;
 // The achievements.
 constexpr float kCategoryHeight = 150, kAchievementHeight = 170, kCategoryWidth = 620;
 
 Ref<Trophy> TrophyRow(Node& parent, int id) {
   const TrophyDefinition* record = Database::Trophies().GetTrophyById(id);
-  auto& row =
-      *Add<Trophy>(parent, At::Left(0, 40, kRowWidth, kShelfHeight).Pivot(Align::Center), fmt::format("trophy_{}", id));
+  // Standing on the shelf, however tall the screen.
+  auto& row = *Add<Trophy>(parent, At::BottomLeft(0, kRowLift, kRowWidth, kShelfHeight).Pivot(Align::Center),
+                           fmt::format("trophy_{}", id));
   row.id = id;
   UiRect* stand = Box(&row, At::Bottom(0, 150, 0, 0), "stand");
   row.material = stand->node->AddChild<MeshRenderer>("model");
@@ -104,14 +105,27 @@ Ref<DailyQuestReward> RewardTile(Node& parent) {
   tile.activeBgSprite = PlateSprite({.fill = Color::Hex(0x1F6BE0), .edge = kLime, .edgeWidth = 5, .radius = 16});
   tile.inactiveBgSprite = PlateSprite({.fill = kRow, .edge = kHairline, .edgeWidth = 4, .radius = 16});
   tile.completedBgSprite = PlateSprite({.fill = kPanel, .edge = kMint, .edgeWidth = 4, .radius = 16});
-  tile.coinSprite = Art("ui/kit/coin.png");
+  tile.helpingBg = Surface(&tile, At::Fill(), nullptr);
+  tile.helpingBg->node->SetActive(false);
+  // The coin stands small in a halo, so that the tile can show it at the size of the track's pictures.
+  tile.coinSprite = Art("ui/quests/track_coin.png");
   tile.kitPlaceholderSprite = IconSprite("checkroom");
-  tile.icon = Kit::Picture(&tile, At::Center(0, 0, 140, 140));
-  tile.coinsText = Heading(&tile, At::TopStrip(8, 50), {}, {.size = 36, .color = kGold});
+  tile.kitLoadingSprite = IconSprite("autorenew");
+  constexpr float kit = DailyQuestReward::kKitSize;
+  tile.icon = Kit::Picture(&tile, At::Center(0, 0, kit, kit));
+  tile.helpingIcon = Kit::Picture(&tile, At::Center(0, 0, kit, kit));
+  tile.helpingIcon->node->SetActive(false);
+  tile.coinsText = Heading(&tile, At::TopStrip(2, 44), {}, {.size = 34, .color = kGold, .shadow = true});
   tile.progressCanvas = Box(&tile, At::BottomStrip(8, 50), "progress");
   tile.progressText = Label(tile.progressCanvas, At::Fill(), {}, {.size = 32});
-  tile.doneGroup = Disc(&tile, At::BottomRight(8, 8, 64, 64), kMint)->rect;
-  Icon(tile.doneGroup, At::Fill(10), "check", kNight);
+  tile.doneGroup = Box(&tile, At::BottomRight(8, 8, 64, 64), "done");
+  tile.doneGlow = Glow(tile.doneGroup, At::Center(0, 0, 300, 300), kWhite.WithAlpha(0));
+  tile.doneWave =
+      Kit::Picture(tile.doneGroup, At::Center(0, 0, 160, 160), DiscSprite(Color::kClear, kWhite), kWhite.WithAlpha(0));
+  UiImage* tick = Disc(tile.doneGroup, At::Fill(), kNight);
+  tile.doneCheckMarkBgTr = tick->node;
+  tile.doneCheckMark = Icon(tile.doneGroup, At::Fill(-4), "check_circle", DailyQuest::kGreen);
+  tile.doneGroup->tint = kWhite.WithAlpha(0);
   return &tile;
 }
 
@@ -128,7 +142,7 @@ Ref<UiRect> ComingSoon(Node& parent) {
 }
 
 DailyQuest* QuestRow(DailyQuestsUI& screen, Widget list, int slot) {
-  auto& row = *Add<DailyQuest>(list, At::Row(slot, kQuestHeight, 18), fmt::format("quest_{}", slot + 1));
+  auto& row = *Add<DailyQuest>(list, At::Row(slot, kQuestHeight, kQuestGap), fmt::format("quest_{}", slot + 1));
   Plate(&row, At::Fill(), kRow, 14);
   row.icon = Kit::Picture(Disc(&row, At::Left(20, 0, 120, 120), kPanel), At::Fill(18));
   row.title = Heading(&row, At::Fill(160, 14, 420, 100), {}, {.size = 40, .align = Align::Left});
@@ -146,7 +160,10 @@ DailyQuest* QuestRow(DailyQuestsUI& screen, Widget list, int slot) {
   claim.OnClick(&row, [&row] { row.ClaimDailyQuest(false); });
   row.claimButton = claim;
   row.doneGroup = Box(&row, At::Right(20, 0, 380, 130), "done");
-  row.doneCheckMark = Icon(Disc(row.doneGroup, At::Right(80, 0, 110, 110), kPanel), At::Fill(12), "check_circle");
+  UiRect* mark = Disc(row.doneGroup, At::Right(80, 0, 110, 110), kPanel)->rect;
+  row.doneGlow = Glow(mark, At::Center(0, 0, 420, 420), kWhite.WithAlpha(0));
+  row.doneWave = Kit::Picture(mark, At::Center(0, 0, 220, 220), DiscSprite(Color::kClear, kWhite), kWhite.WithAlpha(0));
+  row.doneCheckMark = Icon(mark, At::Fill(12), "check_circle", DailyQuest::kGreen);
   row.doneGroup->tint = kWhite.WithAlpha(0);
   (void)screen;
   return &row;
@@ -187,13 +204,18 @@ Ref<AchievementCategory> CategoryRow(Node& parent) {
   row.glowImage = Glow(&row, At::Fill(-30), kLime.WithAlpha(0.35f));
   row.bg = Surface(&row, At::Fill(), row.inactiveBgSprite);
   row.bg->catchesPointers = true;
+  row.bg2 = Surface(&row, At::Fill(), nullptr);
+  row.bg2->node->SetActive(false);
   row.nameText = Heading(&row, At::Fill(30, 14, 120, 70), {}, {.size = 44, .align = Align::Left});
   UiImage* track = Plate(&row, At::BottomStrip(24, 34).Inset(30, 0, 170, 0), kNight, 17);
   row.sliderFill = Plate(track, At::Fill(), AchievementCategory::kOrange, 17);
   row.progressFill = row.sliderFill->rect;
   row.progressText = Label(&row, At::BottomRight(30, 14, 130, 50), {}, {.size = 32, .align = Align::Right});
   row.lockImg = Icon(&row, At::Right(30, 10, 70, 70), "lock");
-  row.doneMark = Disc(&row, At::TopRight(24, 14, 70, 70), kMint)->rect;
+  UiRect* done = Box(&row, At::TopRight(24, 14, 70, 70), "done");
+  row.doneGlow = Glow(done, At::Center(0, 0, 300, 300), kWhite.WithAlpha(0));
+  row.doneWave = Kit::Picture(done, At::Center(0, 0, 150, 150), DiscSprite(Color::kClear, kWhite), kWhite.WithAlpha(0));
+  row.doneMark = Disc(done, At::Fill(), kMint)->rect;
   Icon(row.doneMark, At::Fill(12), "check", kNight);
   row.notificationObject = Badge(&row)->node;
   return &row;
@@ -206,10 +228,17 @@ Ref<Achievement> AchievementRow(Node& parent) {
   row.bgSpriteNormal = PlateSprite({.fill = kRow, .radius = 16});
   row.bgSpriteClaim = PlateSprite({.fill = Color::Hex(0x1F6BE0), .edge = kLime, .edgeWidth = 5, .radius = 16});
   row.bgSpriteDone = PlateSprite({.fill = kPanel, .edge = kMint, .edgeWidth = 4, .radius = 16});
+  row.bgGlow = Glow(&row, At::Fill(-40), kLime.WithAlpha(0));
   row.bg = Surface(&row, At::Fill(), row.bgSpriteNormal);
+  row.bg2 = Surface(&row, At::Fill(), nullptr);
+  // A soft flash: the claim fades it fully in, and it still leaves the row's words readable.
+  UiRect* flash = Box(&row, At::Fill(), "flash");
+  flash->tint = kWhite.WithAlpha(0.45f);
+  row.bgGlow2 = Glow(flash, At::Fill(), kWhite.WithAlpha(0));
+  for (UiImage* effect : {row.bgGlow.Get(), row.bg2.Get(), row.bgGlow2.Get()}) effect->node->SetActive(false);
   row.icon = Kit::Picture(Disc(&row, At::Left(20, 0, 120, 120), kPanel), At::Fill(20));
-  row.currentStageText =
-      Caption(&row, At::TopLeft(160, 12, 300, 40), {}, {.size = 28, .color = kGold, .align = Align::Left});
+  row.currentStageText = Caption(&row, At::TopLeft(160, 12, 300, 40), {},
+                                 {.size = 28, .color = kGold.WithAlpha(0.8f), .align = Align::Left});
   row.description = Body(&row, At::Fill(160, 46, 400, 54), {}, {.size = 32, .align = Align::Left});
   UiImage* track = Plate(&row, At::BottomStrip(20, 32).Inset(160, 0, 400, 0), kNight, 16);
   row.sliderFill = Plate(track, At::Fill(), Achievement::kOrange, 16);
@@ -222,7 +251,13 @@ Ref<Achievement> AchievementRow(Node& parent) {
   claim.OnClick(&row, &Achievement::ClaimAchievement);
   row.button = claim;
   row.buttonText = claim.label;
-  row.doneMark = Disc(&row, At::Right(80, 0, 100, 100), kMint)->rect;
+  row.buttonImage = claim.face;
+  row.buttonGlow = Glow(claim.face, At::Center(0, 0, 90, 130), kWhite.WithAlpha(0));
+  row.buttonGlow->node->SetActive(false);
+  UiRect* done = Box(&row, At::Right(80, 0, 100, 100), "done");
+  row.doneGlow = Glow(done, At::Center(0, 0, 380, 380), kWhite.WithAlpha(0));
+  row.doneWave = Kit::Picture(done, At::Center(0, 0, 200, 200), DiscSprite(Color::kClear, kWhite), kWhite.WithAlpha(0));
+  row.doneMark = Disc(done, At::Fill(), kMint)->rect;
   Icon(row.doneMark, At::Fill(12), "check", kNight);
   return &row;
 }
@@ -265,7 +300,10 @@ DailyQuestsUI* DailyQuestsPage(Widget parent) {
   const WindowParts<DailyQuestsUI> page = MenuPage<DailyQuestsUI>(parent, "daily_quests");
   DailyQuestsUI& screen = *page.window;
   UiRect* area = Box(page.content, At::Page(), "area");
-  UiRect* rows = Box(area, At::Fill(0, 0, 0, kStripHeight + 40), "quests");
+  // The three rows stand in the middle of the room above the track, however tall the screen.
+  UiRect* room = Box(area, At::Fill(0, 0, 0, kStripHeight + 40), "quests_room");
+  constexpr float kRows = 3 * kQuestHeight + 2 * kQuestGap;
+  UiRect* rows = Box(room, {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -kRows / 2}, {0, kRows / 2}}, "quests");
   for (int slot = 0; slot < 3; ++slot) screen.dailyQuests.push_back(QuestRow(screen, rows, slot));
   screen.timerText = Caption(area, At::TopRight(0, -40, 500, 40), {}, {.align = Align::Right});
 

@@ -265,8 +265,8 @@ void DressDailyTile(DailyChallengeCareerMode& tile) {
 }
 
 SpritePtr DivisionEmblem(int division) {
-  const Color color = kDivisionColors[std::clamp(division, 0, static_cast<int>(kDivisionColors.size()) - 1)];
-  return DiscSprite(color.Shaded(0.5f), color, 0.12f);
+  // From a round medal to a crowned gem, each a step grander and in its division's colour.
+  return Art(fmt::format("ui/challenges/division_{}.png", std::clamp(division, 0, kDivisionCount - 1)));
 }
 
 Ref<GameMode> DailyChallengesMap(Node& parent) {

@@ -19,7 +19,6 @@ void BuildDivisionUpScene(Node& root) {
   UiRect* emblem = Box(page.content, At::Center(0, 110, 440, 440), "emblem");
   window.divisionLogoObj = emblem->node;
   window.divisionSprite = Kit::Picture(emblem, At::Fill());
-  Icon(emblem, At::Fill(110), "shield", kWhite.WithAlpha(0.85f));
   for (int division = 0; division < 5; ++division) window.divisionSprites[division] = DivisionEmblem(division);
   window.particle = SparkBurst(emblem, Align::Center, kGold);
   window.particle->startSpeed = {900, 2200};

@@ -9,6 +9,7 @@
 #include "cups/ui/cup_map.h"
 #include "cups/ui/cup_nodes.h"
 #include "engine/assets/assets.h"
+#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/slider.h"
 #include "menus/game_mode_wrapper.h"
@@ -38,6 +39,9 @@ struct MapLook {
   std::array<CupLevelNode::Look, 3> levels;
 };
 
+/// Of a level node, whatever its state; only Euro's change theirs.
+constexpr float kLevelScale = 0.58f;
+
 const MapLook& LookOf(GameType cup) {
   static const std::array<MapLook, 4> kLooks{{
       {GameType::Copa,
@@ -49,7 +53,9 @@ const MapLook& LookOf(GameType cup) {
        kWhite.WithAlpha(0.55f),
        kWhite,
        {kWhite, kGold, kCyan, kGold},
-       {{{210, {0, 20}, kWhite.WithAlpha(0.5f), 0.55f}, {270, {0, 0}, kWhite, 0.6f}, {270, {0, 0}, kWhite, 0.55f}}}},
+       {{{210, {0, 20}, kWhite.WithAlpha(0.5f), kLevelScale},
+         {270, {0, 0}, kWhite, kLevelScale},
+         {270, {0, 0}, kWhite, kLevelScale}}}},
       {GameType::Euro,
        "euro",
        Color::Hex(0x1FD6A3),
@@ -70,9 +76,9 @@ const MapLook& LookOf(GameType cup) {
        kWhite,
        // White where the map tints the ring itself.
        {kWhite, kWhite, kWhite, kGold, kWhite},
-       {{{180, {0, 30}, kWhite.WithAlpha(100.0f / 255), 0.55f},
-         {220, {0, 20}, Core::CareerColor, 0.6f},
-         {220, {0, 0}, kWhite, 0.55f}}}},
+       {{{180, {0, 30}, kWhite.WithAlpha(100.0f / 255), kLevelScale, kWhite.WithAlpha(100.0f / 255)},
+         {220, {0, 20}, Core::CareerColor, kLevelScale},
+         {220, {0, 0}, kWhite, kLevelScale}}}},
       {GameType::Qatar,
        "qatar",
        Color::Hex(0xE8863A),
@@ -82,7 +88,7 @@ const MapLook& LookOf(GameType cup) {
        kWhite.WithAlpha(0.6f),
        kWhite,
        {kCyan, kWhite, Color::Hex(0xE8863A), kGold, kGold},
-       {{{270, {0, 0}, kWhite, 0.55f}, {270, {0, 0}, kWhite, 0.6f}, {270, {0, 0}, kWhite, 0.55f}}}},
+       {{{270, {0, 0}, kWhite, kLevelScale}, {270, {0, 0}, kWhite, kLevelScale}, {270, {0, 0}, kWhite, kLevelScale}}}},
   }};
   return *std::ranges::find(kLooks, cup, &MapLook::cup);
 }
@@ -93,6 +99,7 @@ constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 700;
 constexpr float kTrophyEdge = 1450;
 constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWidth = 620, kGateHeight = 430;
 constexpr float kTieGap = 400, kTieDrop = 190, kLegScale = 0.85f;
+constexpr float kUnlockLength = 0.8f;  // seconds
 
 Color Locked(const MapLook& look) { return look.accent.Shaded(0.3f); }
 
@@ -186,41 +193,90 @@ CupBaseNode& TrophyNode(Node& parent, Vector2 at, const MapLook& look) {
   return trophy;
 }
 
-CupMatchNode& MatchNode(Node& parent, Vector2 at, const MapLook& look, CupNodeType type, int index, bool withButton) {
+CupMatchNode& MatchNode(Node& parent, Vector2 at, const MapLook& look, CupNodeType type, int index) {
   auto& match =
       *Add<CupMatchNode>(parent, At::Center(at.x, at.y, kMatchWidth, kMatchHeight), fmt::format("match_{}", index));
   match.type = type;
-  match.bgLocked = Panel(&match, At::Fill(), {.fill = Color::Hex(0x101B3D), .edge = Locked(look), .edgeWidth = 4});
+  match.look = MapRulesOf(look.cup).matchLook;
+  const bool leg = match.look == MatchLook::Leg, pictured = match.look == MatchLook::Pictured;
   match.bg = Panel(&match, At::Fill(), {.fill = kWhite, .radius = kCorner});
+  if (leg) {
+    // A frame over the background, lit once the leg is played.
+    match.bgLocked = Panel(&match, At::Fill(), {.fill = kWhite.WithAlpha(0), .edge = kWhite, .edgeWidth = 5});
+    match.inactiveBg = PlateSprite({.fill = kWhite});
+  } else {
+    match.bgLocked = Panel(&match, At::Fill(), {.fill = Color::Hex(0x101B3D), .edge = Locked(look), .edgeWidth = 4});
+    match.bgLocked->node->SetAsFirstSibling();
+  }
   match.bg->catchesPointers = match.bgLocked->catchesPointers = true;
-  match.activeBg = PlateSprite({.fill = look.accent.Shaded(0.45f), .edge = look.accent, .edgeWidth = 5});
+  // A leg's frame tells its state, so its background has no edge of its own.
+  match.activeBg = leg ? PlateSprite({.fill = look.accent.Shaded(0.45f)})
+                       : PlateSprite({.fill = look.accent.Shaded(0.45f), .edge = look.accent, .edgeWidth = 5});
   match.completedBg = PlateSprite({.fill = kPanel, .edge = look.second, .edgeWidth = 4});
+  if (pictured) {
+    match.bgSprite = match.activeBg;
+    match.bgLockedSprite = PlateSprite({.fill = Color::Hex(0x101B3D), .edge = Locked(look), .edgeWidth = 4});
+    match.bgLocked->node->SetActive(false);
+  }
   match.matchName = Heading(&match, At::TopStrip(14, 66, 20), {}, {.size = 44});
+  const bool shadows = match.look == MatchLook::WithButton || pictured;
+  if (shadows) {
+    match.homeTeamShadow = Disc(&match, At::Left(22, -26, 146, 126), Color::kBlack.WithAlpha(150.0f / 255));
+    match.awayTeamShadow = Disc(&match, At::Right(22, -26, 146, 126), Color::kBlack.WithAlpha(150.0f / 255));
+    // Above the middle, where a played match's score stands.
+    match.vText = Label(&match, At::Center(0, 42, 80, 48), Raw("vs"), {.size = 30, .color = kSecondary})->node;
+  }
   match.homeTeam = Kit::Picture(&match, At::Left(30, -20, 130, 110));
   match.awayTeam = Kit::Picture(&match, At::Right(30, -20, 130, 110));
   match.matchResult = Title(&match, At::Center(0, -20, 150, 90), {}, {.size = 64});
-  match.icon = Icon(&match, At::Center(0, -20, 110, 110), "sports_soccer");
-  match.activeIcon = IconSprite("sports_soccer");
-  match.inactiveIcon = IconSprite("lock");
+  if (!pictured) {
+    match.icon = Icon(&match, At::Center(0, -20, 110, 110), leg ? "lock" : "sports_soccer");
+    match.activeIcon = IconSprite("sports_soccer");
+    match.inactiveIcon = IconSprite("lock");
+    if (match.look == MatchLook::WithButton) match.icon->sprite = match.inactiveIcon;
+  }
   match.done = Disc(&match, At::Center(kMatchWidth / 2 - 10, kMatchHeight / 2 - 10, 90, 90), kMint)->node;
   Icon(match.done, At::Fill(12), "check", kNight);
   match.repeatable = Box(&match, At::Center(0, 0), "none")->node;
-  if (withButton) {
+  if (match.look == MatchLook::WithButton || pictured) {
+    // Their code leaves the mark and the background's picture as the template has them.
+    match.done->SetActive(false);
+    match.bg->sprite = match.activeBg;
+  }
+  if (match.look != MatchLook::Growing) {
     UiImage* play = Disc(&match, At::Bottom(0, -40, 110, 110), look.accent);
     Icon(play, At::Fill(18), "play_arrow", kNight);
     match.playButton = play->node;
+    if (pictured) {
+      match.playButtonImage = play;
+      match.playButtonActiveSprite = DiscSprite(look.accent, kWhite, 0.06f);
+      match.playButtonCompletedSprite = DiscSprite(kSecondary, kWhite, 0.06f);
+    }
   }
-  UiImage* swap = match.icon.Get();
-  match.animator =
-      Animate(&match, {Clip("unlockMatch", 0.8f)
-                           .During(0, 0.4f)
-                           .Scale(swap, 1, 0.2f, Ease::In)
-                           .Raise(0.2f, "DefaultIconEvent", &match, [] {})
-                           .Raise(0.4f, "SwapIconEvent", &match, &CupMatchNode::SwapIconEvent)
-                           .During(0.4f, 0.8f)
-                           .Scale(swap, 0.2f, 1, Ease::OutBack)
-                           .Then("AnimationFinishedEvent", &match, &CupMatchNode::AnimationFinishedEvent)});
-  match.animator->SetEnabled(false);
+  if (match.look == MatchLook::Growing) {
+    UiImage* swap = match.icon.Get();
+    match.animator =
+        Animate(&match, {Clip("unlockMatch", kUnlockLength)
+                             .Raise(0, "DefaultIconEvent", &match, &CupMatchNode::DefaultIconEvent)
+                             .During(0, kUnlockLength / 2)
+                             .Scale(swap, 0.7f, 0, Ease::In)
+                             .Raise(kUnlockLength / 2, "SwapIconEvent", &match, &CupMatchNode::SwapIconEvent)
+                             .During(kUnlockLength / 2, kUnlockLength)
+                             .Scale(swap, 0, 1, Ease::OutBack)
+                             .Then("AnimationFinishedEvent", &match, &CupMatchNode::AnimationFinishedEvent)});
+  } else if (match.look == MatchLook::WithButton) {
+    // The play button pops in where the lock stood.
+    const auto unlock = [&](const char* name) {
+      return Clip(name, kUnlockLength)
+          .During(0, kUnlockLength / 2)
+          .Scale(match.icon.Get(), 1, 0, Ease::In)
+          .During(kUnlockLength / 2, kUnlockLength)
+          .Scale(match.playButton, 0, 1, Ease::OutBack)
+          .Then("AnimationFinishedEvent", &match, &CupMatchNode::AnimationFinishedEvent);
+    };
+    match.animator = Animate(&match, {unlock("unlockGroup"), unlock("unlockPlayoff")});
+  }
+  if (match.animator) match.animator->SetEnabled(false);
   return match;
 }
 
@@ -239,10 +295,17 @@ LoCMatchInfo& TiePanel(Node& parent, Vector2 at, const MapLook& look, int index,
 
 // The gate
 
+/// The bar's fill runs between the material's two colours, across the fill's own part of its texture.
+std::shared_ptr<Material> TwoColorFill(const Rect& uv) {
+  std::shared_ptr<Material> material = Material::Create(Shader::TwoColor());
+  material->SetVector("_FillSpan", Vector4(uv.x, uv.x + uv.width, 0, 0));
+  return material;
+}
+
 CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) {
   auto& gate = *Add<CupFinalNode>(parent, At::Center(at.x, at.y, kGateWidth, kGateHeight), "gate");
   gate.look = MapRulesOf(look.cup).gate;
-  gate.bg = Panel(&gate, At::Fill(), {.fill = Color::Hex(0x0B1738, 0.95f), .edge = look.accent, .edgeWidth = 5});
+  gate.bg = Panel(&gate, At::Fill(), {.fill = Color::Hex(0x0B1738), .edge = look.accent, .edgeWidth = 5});
   gate.bg->catchesPointers = true;
   gate.done = Box(&gate, At::Center(0, 0), "done")->node;
   gate.repeatable = gate.done;
@@ -262,6 +325,12 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
   } else {
     const BarParts bar = Bar(&gate, At::BottomStrip(110, 30, 50), look.accent);
     gate.slider = bar.slider;
+    if (gate.look == GateLook::MarkedBar) {
+      // White, so that the material's two colours show as they are.
+      bar.fill->color = kWhite;
+      bar.fill->material = TwoColorFill(bar.fill->sprite->uv);
+      gate.sliderFill = bar.fill;
+    }
     gate.slider->SetRange(0, static_cast<float>(maxStars));
     gate.stitokNum = Title(&gate, At::Bottom(0, 142, 200, 64), {}, {.size = 58});
     if (gate.look == GateLook::MarkedBar) {
@@ -290,10 +359,20 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
   UiRect* few = Box(&gate, At::Center(textX, textY, textWidth, textHeight), "few");
   gate.notqualified = few->node;
   gate.notQualifiedText = few;
-  gate.qualifyInfoPrefix = Label(few, At::TopStrip(0, 70), {}, {.size = 38});
-  gate.qualifyStar = Icon(few, At::Center(-textWidth / 2 + 40, -20, 56, 56), "star", kGold);
-  gate.notQualifiedIcon = gate.qualifyStar->rect;
-  gate.qualifyInfoAffix = Label(few, At::Fill(80, 75, 0, 0), {}, {.size = 36, .align = Align::Left});
+  if (gate.look == GateLook::Bar) {
+    // One line, placed by the gate: the count, a star and the rest.
+    gate.qualifyInfoPrefix =
+        Label(few, At::Center(0, 0, textWidth / 2, 64).Pivot(Align::Left), {}, {.size = 38, .align = Align::Left});
+    gate.qualifyInfoAffix =
+        Label(few, At::Center(0, 0, textWidth / 2, 64).Pivot(Align::Left), {}, {.size = 38, .align = Align::Left});
+    Icon(gate.qualifyInfoAffix, At::Left(-46, 0, 40, 40), "star", kGold);
+  } else {
+    // Two lines, the second after a star; the gate moves the first.
+    gate.qualifyInfoPrefix = Label(few, At::Center(0, 0, textWidth, 64), {}, {.size = 38});
+    gate.qualifyStar = Icon(few, At::Center(-textWidth / 2 + 40, -45, 52, 52), "star", kGold);
+    gate.notQualifiedIcon = gate.qualifyStar->rect;
+    gate.qualifyInfoAffix = Label(few, At::Center(30, -45, textWidth - 80, 60), {}, {.size = 36});
+  }
   UiRect* unfinished = Box(&gate, At::Center(textX, textY, textWidth, textHeight), "unfinished");
   gate.notfinished = unfinished->node;
   gate.notFinishedText = unfinished;
@@ -305,6 +384,13 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
   Body(qualified, dial ? At::Fill(0, 90, 0, 0) : At::Fill(100, 0, 0, 0), "copa_qualify_won",
        {.size = 34, .color = look.second});
 
+  if (gate.look == GateLook::Dial) {
+    // Over the dial's top right: a lock while the stars are too few, a tick once they are enough.
+    gate.locked = Icon(&gate, At::Center(-60, 70, 64, 64), "lock", kSecondary)->node;
+    UiImage* tick = Disc(&gate, At::Center(-60, 70, 64, 64), kMint);
+    Icon(tick, At::Fill(10), "check", kNight);
+    gate.done = tick->node;
+  }
   if (dial) {
     gate.psWave = [color = look.accent](Node& holder) -> Ref<ParticleSystem> {
       return MapKit::Marker(holder, 9, color);
@@ -429,6 +515,7 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   ParallaxLayer(page.content, parts, look.farArt, look.farTint, width * 0.5f + 1920, 2);
   ParallaxLayer(page.content, parts, look.nearArt, look.nearTint, width * 0.75f + 1920, 3);
   map.scrollMain = parts.view;
+  map.scrollMain->easedGlide = true;
   map.scrollMain->tapped.Subscribe(&map, &CupMap::ScrollViewClicked);
   map.linesParent = parts.lines;
   map.wavesParent = map.explosionParent = parts.effects;
@@ -476,15 +563,14 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
     const CupDefinition* level = levels.GetLevelDataById(matches[i]);
     const CupNodeType type = level ? level->LevelType() : CupNodeType::PlayoffMatch;
     if (!rules.twoLegs) {
-      map._matchNodes.push_back(
-          &MatchNode(*parts.nodes, next(), look, type, static_cast<int>(i), cup != GameType::Copa));
+      map._matchNodes.push_back(&MatchNode(*parts.nodes, next(), look, type, static_cast<int>(i)));
       continue;
     }
     // Two legs above their tie's panel, and the final alone.
     const bool isFinal = i + 1 == matches.size();
     const bool isHome = i % 2 == 0;
     const Vector2 at{x, kTieDrop * 0.5f};
-    CupMatchNode& leg = MatchNode(*parts.nodes, at, look, type, static_cast<int>(i), true);
+    CupMatchNode& leg = MatchNode(*parts.nodes, at, look, type, static_cast<int>(i));
     leg.node->SetLocalScale(kLegScale);
     if (isHome) {
       LoCMatchInfo& tie =

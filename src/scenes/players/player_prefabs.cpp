@@ -368,8 +368,8 @@ Ref<SoccerPlayer> FirstGenerationGoalkeeper(Node& parent) {
   controller.diveGroundCollider = part("diveGroundCollider", {0, kGroundDive, 0}, kDiveRadius);
   controller.jumpCollider = part("jumpCollider", {0, kJumpHeight, 0}, kJumpRadius);
   controller.hitChanceCurve = Curve::Linear({{0, 0}, {1, 1}});
-  // The zones behind his line, which a dive must not reach into.
-  controller.zaBranouMask = 1 << Layers::kBehindGoal;
+  // The zones behind his line, the goal's mouth among them, which a dive must not reach into.
+  controller.zaBranouMask = (1 << Layers::kBehindGoal) | (1 << Layers::kInGoal);
   return keeper;
 }
 

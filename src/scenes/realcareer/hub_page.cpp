@@ -62,17 +62,25 @@ UiText* Chip(Kit::Widget parent, const Place& place, const char* key) {
 }
 
 void AddObjectiveMarks(RealCareerMainUI* page, Kit::Widget parent, const Place& place) {
+  constexpr float kMark = 64, kStateWidth = 180;
   UiImage* panel = Kit::Panel(parent, place, {.fill = Kit::kRow, .edge = Kit::kHairline});
   panel->node->name = "objectives";
   Kit::Caption(panel, At::TopStrip(14, 40), "label_season_objectives", {.size = 30});
   page->checkMarkSprite = Kit::IconSprite("check_circle");
   page->circleSprite = Kit::DiscSprite();
   constexpr int kMarks = RealCareerSeasonObjectivesDatabase::kObjectivesPerSeason;
-  UiRect* marks = Kit::Box(panel, At::Fill(20, 64, 20, 16), "marks");
+  UiRect* marks = Kit::Box(panel, At::Fill(20, 64, 20, 12), "marks");
   for (int i = 0; i < kMarks; ++i) {
-    UiRect* cell = Kit::Box(marks, At::Cell(i, kMarks, 1, 8), "mark");
-    Kit::Disc(cell, At::Center(72, 72), kMarkTrack);
-    page->objectivesImages.push_back(Kit::Picture(cell, At::Center(56, 56), page->circleSprite));
+    UiRect* row = Kit::Box(marks, At::Cell(i, 1, kMarks, 6), "mark");
+    if (i > 0) Kit::Solid(row, At::TopStrip(-3, 2), Kit::kHairline.WithAlpha(0.5f));
+    Kit::Disc(row, At::Left(0, 0, kMark + 8, kMark + 8), kMarkTrack);
+    UiImage* mark = Kit::Picture(row, At::Left(4, 0, kMark, kMark), page->circleSprite);
+    page->objectivesImages.push_back(mark);
+    page->objectivesIcons.push_back(Kit::Picture(row, At::Left(4 + kMark * 0.2f, 0, kMark * 0.6f, kMark * 0.6f)));
+    page->objectivesTitles.push_back(Kit::Body(row, At::Fill(kMark + 24, 0, kStateWidth + 8, 0).Named("title"), {},
+                                               {.size = 29, .align = Align::Left}));
+    page->objectivesStates.push_back(
+        Kit::Label(row, At::RightStrip(0, kStateWidth).Named("state"), {}, {.size = 26, .align = Align::Right}));
   }
   page->objectivesMark = Kit::Badge(panel)->node;
 }
@@ -176,8 +184,8 @@ Ref<RealCareerStatisticsFixturesTeam> FixtureRow(Node& parent) {
   row->homeTeamName =
       Kit::Label(line, At::Share(0, 0, 0.5f, 1).Inset(16, 0, nameGap, 0), {}, {.size = 34, .align = Align::Right});
   row->homeTeamLogo = Kit::Picture(line, At::Center(-logoX, 0, kLogoWidth, kLogoWidth));
-  row->score = Kit::Heading(line, At::Center(kScoreWidth, 60), Kit::Raw("-"), {.size = 44});
-  row->vsText = Kit::Caption(line, At::Center(0, -30, kScoreWidth, 26), "game_versus", {.size = 26});
+  row->score = Kit::Heading(line, At::Center(0, 8, kScoreWidth, 52), Kit::Raw("-"), {.size = 44});
+  row->vsText = Kit::Caption(line, At::Center(0, -31, kScoreWidth, 26), "game_versus", {.size = 26});
   row->awayTeamLogo = Kit::Picture(line, At::Center(logoX, 0, kLogoWidth, kLogoWidth));
   row->awayTeamName =
       Kit::Label(line, At::Share(0.5f, 0, 1, 1).Inset(nameGap, 0, 16, 0), {}, {.size = 34, .align = Align::Left});
@@ -354,7 +362,8 @@ RealCareerSeasonObjective* ObjectiveCard(RealCareerSeasonObjectivesUI* page, Kit
   card->doneCanvasGroup = done;
   card->doneGlow = Kit::Glow(done, At::Right(-20, 0, 220, 220), Color::Hex(0x39FF4A));
   card->doneWave = Kit::Surface(done, At::Right(30, 0, 120, 120), Kit::DiscSprite(Color::kClear, Kit::kWhite, 0.12f));
-  card->doneCheckMark = Kit::Icon(done, At::Right(40, 0, 100, 100), "check_circle", Color::Hex(0x39FF4A));
+  // White, as the claim's celebration leaves it.
+  card->doneCheckMark = Kit::Icon(done, At::Right(40, 0, 100, 100), "check_circle", Kit::kWhite);
   Kit::Heading(done, At::Fill(0, 0, 160, 0), "label_claimed",
                {.size = 36, .color = Color::Hex(0x39FF4A), .align = Align::Right});
 
@@ -392,8 +401,10 @@ void AddSeasonEnd(RealCareerUI* hub, Node& parent) {
   popup->descriptionText->SetWrap(false);
   popup->greenArrow = Kit::IconSprite("keyboard_double_arrow_up");
   popup->redArrow = Kit::IconSprite("keyboard_double_arrow_down");
-  popup->leftArrow = Kit::Picture(line, At::Left(0, 0, 70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
-  popup->rightArrow = Kit::Picture(line, At::Right(0, 0, 70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
+  // Close enough to frame the words of a move, which are short in every language.
+  constexpr float kArrowX = 380;
+  popup->leftArrow = Kit::Picture(line, At::Center(-kArrowX, 0, 70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
+  popup->rightArrow = Kit::Picture(line, At::Center(kArrowX, 0, 70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
   popup->teamsParent = Kit::Box(dialog.body, At::Fill(120, 170, 120, 0), "table");
   popup->teamTemplate = [](Node& rows) -> Ref<RealCareerPopupTeam> {
     auto* row = Kit::Add<RealCareerPopupTeam>(rows, At::Center(0, 0, 1100, 80).Pivot(Align::Center), "row");

@@ -1,3 +1,4 @@
+#include "engine/ui/layout.h"
 #include "menus/widgets/menu_player_model.h"
 #include "players/catalogues/player_database.h"
 #include "realcareer/ui/real_career_my_team.h"
@@ -23,6 +24,8 @@ constexpr Vector2 kTile{190, 250};
 constexpr float kSquadRow = 62, kClubRow = 100, kHeadsHeight = 44;
 // The catalogue's longest club name has 19 letters.
 constexpr int kLongestClubName = 22, kAbbreviation = 3;
+/// Room for three wide capitals at the fields' size.
+constexpr float kAbbreviationWidth = 112;
 
 struct CategoryLook {
   Category category;
@@ -70,6 +73,8 @@ Ref<RealCareerCosmetic> CosmeticTile(Node& parent) {
   const Kit::ButtonParts button =
       Kit::Tappable(Kit::Surface(tile, At::BottomStrip(6, buttonHeight, 6).Named("button"), tile->buttonBgLocked));
   button.OnClick(tile, &RealCareerCosmetic::ButtonClicked);
+  // An item in use takes no tap, but its plate says so in full colour.
+  button.button->feedback.mutedTint = Kit::kWhite;
   tile->button = button;
   tile->buttonBg = button.face;
   tile->coins = Kit::Picture(button.face, At::Left(8, 0, 30, 30), Kit::CoinSprite());
@@ -123,17 +128,22 @@ void AddConfirmWindow(RealCareerMyTeamCustomizationUI* page, Node& screen) {
   window->logo = Kit::Picture(pictureBox, At::Center(400, 400));
   window->logo->mode = UiImage::Mode::Fitted;
   window->dqText = Kit::Body(frame.body, At::BottomStrip(0, 80), {}, {.size = 38, .color = kAccent});
+  // The close button stands alone in the middle when the item cannot be bought here.
+  auto* buttons = Kit::Add<HorizontalLayout>(frame.footer, At::Fill(), "buttons");
+  buttons->alignment = Align::Center;
+  buttons->spacing = Kit::kGap;
+  const Place button = At::Left(0, 0, (frame.footer->Width() - Kit::kGap) / 2, Kit::kButtonHeight);
+  Kit::SecondaryButton(buttons, button.Named("close"), "label_close").OnClick(window, [window] {
+    window->ButtonClicked(false);
+  });
   const Kit::ButtonParts buy =
-      Kit::PrimaryButton(frame.footer, At::Cell(1, 2).Named("buy"), {}, Kit::kGold).OnClick(window, [window] {
+      Kit::PrimaryButton(buttons, button.Named("buy"), {}, Kit::kGold).OnClick(window, [window] {
         window->ButtonClicked(true);
       });
   buy.label->SetEnabled(false);
   Kit::Picture(buy, At::Left(40, 0, 52, 52), Kit::CoinSprite());
   window->price = Kit::Heading(buy, At::Fill(100, 0, 30, 0), {}, {.size = 44, .color = Kit::kNight});
   window->buttonObj = buy->node;
-  Kit::SecondaryButton(frame.footer, At::Cell(0, 2).Named("close"), "label_close").OnClick(window, [window] {
-    window->ButtonClicked(false);
-  });
   window->_animator = Kit::Animate(
       window, {frame.Show().Enable(layer.canvas).Then("ShowEvent", window, &RealCareerMyTeamConfirmWindow::ShowEvent),
                frame.Hide()
@@ -177,23 +187,18 @@ RealCareerTeamManagementInputField* AddField(Kit::Widget row, const Place& place
   return field;
 }
 
-Place FirstNameColumn() { return At::Share(0.1f, 0, 0.46f, 1).Inset(4, 0, 4, 0).Named("first_name"); }
-Place SurnameColumn() { return At::Share(0.46f, 0, 0.86f, 1).Inset(4, 0, 4, 0).Named("surname"); }
-Place NumberColumn() { return At::Share(0.86f, 0, 1, 1).Inset(4, 0, 0, 0).Named("number"); }
+/// All eleven share the room, so that none needs scrolling, but grow no taller than the fields want.
+float SquadRowHeight(const UiRect& list) {
+  return std::min(kSquadRow * 1.4f, std::floor(list.Height() / PlayerDatabase::kRosterSize));
+}
 
 Ref<RealCareerTeamManagementPlayer> SquadRow(Node& parent) {
-  using Row = RealCareerTeamManagementPlayer;
-  auto* row = Kit::Add<Row>(parent, At::TopStrip(0, kSquadRow).Pivot(Align::Center), "row");
-  UiRect* cells = Kit::Box(row, At::Fill(0, 3, 0, 3), "cells");
-  row->posText = Kit::Heading(cells, At::Share(0, 0, 0.1f, 1), {}, {.size = 30, .color = Kit::kSecondary});
-  row->firstNameField = AddField(cells, FirstNameColumn(), DressNameField);
-  row->surnameField = AddField(cells, SurnameColumn(), DressNameField);
-  row->numberField = AddField(cells, NumberColumn(), DressNumberField);
-  row->firstNameField->editEnded.Subscribe(row, &Row::FirstNameCheck);
-  row->surnameField->editEnded.Subscribe(row, &Row::SurnameCheck);
-  row->numberField->editEnded.Subscribe(row, &Row::NumberCheck);
-  for (InputFieldCustom* field : {row->firstNameField.Get(), row->surnameField.Get(), row->numberField.Get()})
-    field->label->SetFontSize(32);
+  auto* row = Kit::Add<RealCareerTeamManagementPlayer>(parent, At::TopStrip(0, kSquadRow).Pivot(Align::Center), "row");
+  AddPlayerFields(*row, Kit::Box(row, At::Fill(0, 3, 0, 3), "cells"),
+                  [](Kit::Widget cells, const Place& place) -> InputFieldCustom* {
+                    return Kit::Add<RealCareerTeamManagementInputField>(cells, place, "field");
+                  },
+                  {.labelSize = 30, .fieldSize = 32});
   return row;
 }
 
@@ -201,10 +206,10 @@ void AddSquad(RealCareerTeamManagementUI* squad, Kit::Widget parent) {
   constexpr float kCaptainWidth = 150;
   UiRect* club = Kit::Box(parent, At::TopStrip(0, kClubRow), "club");
   auto* team = Kit::Add<RealCareerTeamManagementTeam>(club, At::Fill(0, 0, 480 + Kit::kGap, 0), "club_row");
-  team->teamNameField = AddField(team, At::Share(0, 0, 0.76f, 1).Inset(0, 6, 8, 6).Named("club_name"), DressNameField);
+  team->teamNameField = AddField(team, At::Fill(0, 6, kAbbreviationWidth + 16, 6).Named("club_name"), DressNameField);
   team->teamNameField->characterLimit = kLongestClubName;
   team->abbreviationField =
-      AddField(team, At::Share(0.76f, 0, 1, 1).Inset(8, 6, 0, 6).Named("abbreviation"), DressNameField);
+      AddField(team, At::RightStrip(0, kAbbreviationWidth).Inset(0, 6, 0, 6).Named("abbreviation"), DressNameField);
   team->abbreviationField->characterLimit = kAbbreviation;
   team->teamNameField->editEnded.Subscribe(team, &RealCareerTeamManagementTeam::TeamNameCheck);
   team->abbreviationField->editEnded.Subscribe(team, &RealCareerTeamManagementTeam::AbbreviationCheck);
@@ -216,26 +221,24 @@ void AddSquad(RealCareerTeamManagementUI* squad, Kit::Widget parent) {
           .OnClick(squad, &RealCareerTeamManagementUI::ShowConfirmWindow);
 
   UiImage* panel = Kit::Panel(parent, At::Fill(0, kClubRow + 16, 0, 0));
-  UiRect* heads = Kit::Box(panel, At::TopStrip(4, kHeadsHeight).Inset(12, 0, kCaptainWidth, 0), "heads");
-  const Kit::TextLook left{.size = 28, .align = Align::Left}, centred{.size = 28};
-  Kit::Caption(heads, FirstNameColumn().Moved(16, 0), "customization_first_name", left);
-  Kit::Caption(heads, SurnameColumn().Moved(16, 0), "customization_surname", left);
-  Kit::Caption(heads, NumberColumn(), "customization_number", centred);
-  Kit::Caption(heads, At::RightStrip(-kCaptainWidth, kCaptainWidth), "customization_captain", centred);
+  AddPlayerHeadings(Kit::Box(panel, At::TopStrip(4, kHeadsHeight).Inset(12, 0, kCaptainWidth, 0), "heads"),
+                    kCaptainWidth);
 
   UiRect* rows = Kit::Box(panel, At::Fill(12, kHeadsHeight + 4, 0, 8), "rows");
+  // The armband's rail, beside the rows and behind the armband, from the first row's middle to the last's.
+  UiRect* rail = Kit::Box(rows, At::RightStrip(0, kCaptainWidth), "rail");
   UiRect* list = Kit::Box(rows, At::Fill(0, 0, kCaptainWidth, 0), "list");
+  const float rowHeight = SquadRowHeight(*list);
+  Kit::Plate(rail,
+             At::TopStrip(rowHeight / 2, rowHeight * (PlayerDatabase::kRosterSize - 1))
+                 .Inset(kCaptainWidth / 2 - 4, 0, kCaptainWidth / 2 - 4, 0),
+             Kit::kHairline, 4);
   squad->rowsParent = list;
   squad->customPlayerTemplate = [](Node& into) -> Ref<RealCareerTeamManagementPlayer> {
     Ref<RealCareerTeamManagementPlayer> row = SquadRow(into);
-    // All eleven share the room, so that none needs scrolling.
-    const float room = UiRect::Of(into)->Height();
-    row->rect->SetHeight(std::min(kSquadRow * 1.4f, std::floor(room / PlayerDatabase::kRosterSize)));
+    row->rect->SetHeight(SquadRowHeight(*UiRect::Of(into)));
     return row;
   };
-  // The armband on its rail, beside the rows; it moves in the rows' space.
-  UiRect* rail = Kit::Box(rows, At::RightStrip(0, kCaptainWidth), "rail");
-  Kit::Plate(rail, At::Fill(kCaptainWidth / 2 - 4, 20, kCaptainWidth / 2 - 4, 20), Kit::kHairline, 4);
   UiImage* grip = Kit::HitArea(list, At::Right(-kCaptainWidth / 2 - 56, 0, 112, 96).Named("captain"));
   grip->rect->SetAnchors({1, 1}, {1, 1});
   UiImage* band = Kit::Slab(grip, At::Center(104, 60), Kit::kGold);

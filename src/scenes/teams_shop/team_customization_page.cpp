@@ -20,24 +20,11 @@ constexpr float kTileWidth = 180;
 constexpr float kHeadHeight = 52, kCaptainWidth = 170;
 constexpr float kRowGap = 6, kRowStep = Kit::kTouchSize + kRowGap;
 
-// The columns of an editing row.
-Place FirstNameColumn() { return At::Share(0.09f, 0, 0.46f, 1).Inset(4, 0, 4, 0).Named("first_name"); }
-Place SurnameColumn() { return At::Share(0.46f, 0, 0.86f, 1).Inset(4, 0, 4, 0).Named("surname"); }
-Place NumberColumn() { return At::Share(0.86f, 0, 1, 1).Inset(4, 0, 0, 0).Named("number"); }
-
-InputFieldCustom* AddField(Row* row, const Place& place, void (*dress)(InputFieldCustom&), void (Row::*check)()) {
-  auto* field = Kit::Add<InputFieldCustom>(row, place, "field");
-  dress(*field);
-  field->editEnded.Subscribe(row, check);
-  return field;
-}
-
 Ref<Row> EditingRow(Node& parent) {
   Row* row = Kit::Add<Row>(parent, At::Fill(0, kRowGap / 2, kCaptainWidth, kRowGap / 2), "row");
-  row->posText = Kit::Heading(row, At::Share(0, 0, 0.09f, 1), {}, {.size = 34, .color = Kit::kSecondary});
-  row->firstNameField = AddField(row, FirstNameColumn(), DressNameField, &Row::FirstNameCheck);
-  row->surnameField = AddField(row, SurnameColumn(), DressNameField, &Row::SurnameCheck);
-  row->numberField = AddField(row, NumberColumn(), DressNumberField, &Row::NumberCheck);
+  AddPlayerFields(*row, row, [](Kit::Widget cells, const Place& place) -> InputFieldCustom* {
+    return Kit::Add<InputFieldCustom>(cells, place, "field");
+  });
   return row;
 }
 
@@ -63,12 +50,8 @@ void AddEditing(TeamCustomization* screen, const PagePart& editing) {
           .OnClick(screen, &TeamCustomization::ShowConfirmWindow);
 
   UiImage* panel = Kit::Panel(editing, At::Share(0, 0, 0.7f, 1).Inset(0, kTeamCardHeight + 16, 0, 0));
-  UiRect* heads = Kit::Box(panel, At::TopStrip(4, kHeadHeight).Inset(12, 0, kCaptainWidth, 0), "heads");
-  const Kit::TextLook left{.size = 28, .align = Align::Left}, centred{.size = 28};
-  Kit::Caption(heads, FirstNameColumn().Moved(20, 0), "customization_first_name", left);
-  Kit::Caption(heads, SurnameColumn().Moved(20, 0), "customization_surname", left);
-  Kit::Caption(heads, NumberColumn(), "customization_number", centred);
-  Kit::Caption(heads, At::RightStrip(-kCaptainWidth, kCaptainWidth), "customization_captain", centred);
+  AddPlayerHeadings(Kit::Box(panel, At::TopStrip(4, kHeadHeight).Inset(12, 0, kCaptainWidth, 0), "heads"),
+                    kCaptainWidth);
 
   ScrollView* rows = Kit::List(panel, At::Fill(12, kHeadHeight, 0, 12).Named("rows"));
   rows->content->SetHeight(kRowStep * PlayerDatabase::kRosterSize);

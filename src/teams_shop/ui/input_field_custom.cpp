@@ -1,7 +1,7 @@
 #include "teams_shop/ui/input_field_custom.h"
 
 #include "engine/data/text.h"
-#include "teams_shop/ui/team_customization_custom_player.h"
+#include "teams_shop/ui/editable_player_row.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -12,7 +12,7 @@ bool IsSeparator(char32_t character) { return character == U' ' || character == 
 
 }  // namespace
 
-void InputFieldCustom::SetParent(TeamCustomizationCustomPlayer* row) { _parent = row; }
+void InputFieldCustom::SetParent(EditablePlayerRow* row) { _parent = row; }
 
 void InputFieldCustom::SetValidation() {
   _baseValidator = std::exchange(validator, std::bind_front(&InputFieldCustom::ValidateInput, this));
@@ -68,6 +68,7 @@ void InputFieldCustom::OnPointerExit(const PointerEvent&) {
 }
 
 void InputFieldCustom::OnPointerClick(const PointerEvent& pointer) {
+  if (_parent && !_parent->CanEdit()) return;
   TextField::OnPointerClick(pointer);
   _isClicked = true;
   if (_parent) _parent->UpdatePlayerModel();

@@ -6,7 +6,7 @@
 
 namespace Torvesk::Kestrova {
 
-class TeamCustomizationCustomPlayer;
+class EditablePlayerRow;
 
 /// A field for a name or a number, whose white plate (an image on its node) it colours by its state.
 class InputFieldCustom : public TextField, public HoverHandler {
@@ -15,7 +15,7 @@ class InputFieldCustom : public TextField, public HoverHandler {
   static constexpr Color kActiveColor = Color::Bytes(0, 113, 188);
   static constexpr Color kCaptainColor = Color::Bytes(58, 179, 149);
 
-  void SetParent(TeamCustomizationCustomPlayer* row);
+  void SetParent(EditablePlayerRow* row);
   /// Lays `ValidateInput` over the validator that the layout gave the field.
   void SetValidation();
   /// A name may have one space, one hyphen and one apostrophe, each after a letter, whatever the layout allows.
@@ -36,13 +36,15 @@ class InputFieldCustom : public TextField, public HoverHandler {
   void OnPointerClick(const PointerEvent& pointer) override;
 
  protected:
+  EditablePlayerRow* Row() const { return _parent; }
+
   Ref<UiImage> _bg;
   /// What the plate is fading to.
   Color _currentColor = kInactiveColor;
   bool _isDown = false, _isClicked = false, _isHidden = true;
 
  private:
-  Ref<TeamCustomizationCustomPlayer> _parent;
+  Ref<EditablePlayerRow> _parent;
   Validator _baseValidator;
 };
 

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
+#include "career/ui/career_scroll_rect.h"
 #include "core/game_info.h"
 #include "core/text/localization_manager.h"
 #include "core/widgets/bublinka.h"
@@ -8,6 +11,7 @@
 #include "cups/ui/cup_info.h"
 #include "cups/ui/cup_map.h"
 #include "cups/ui/cup_nodes.h"
+#include "engine/animation/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -24,7 +28,7 @@ class CupMapTest : public MenuTest {
   static int FirstNation(GameType cup) { return Progress(cup).CreateGroup(1).front().clubId; }
 
   /// The team node is completed, and so many of the levels won with these stars.
-  static void EarnStars(GameType cup, std::initializer_list<int> stars) {
+  static void EarnStars(GameType cup, const std::vector<int>& stars) {
     CupProgress& progress = Progress(cup);
     progress.Create();
     CupProgressNode& choice = *progress.save->Items().front();
@@ -155,6 +159,136 @@ TEST_F(CupMapTest, ATieLostOnAggregateIsPointedOutAndAWonOneShowsItsTotal) {
   const LoCMatchInfo& tie = *map._matchParents.front();
   EXPECT_TRUE(tie.finalScoreText->IsEnabled());
   EXPECT_EQ(tie.finalScoreText->Text(), "<color=#83FFF4FF>3</color>-0");
+}
+
+// Each cup's match shows whether it can be played in its own way: Copa's grows and dims its icon, Euro's and Qatar's
+// keep their size and show their play button, LoC's legs light their frame once played; a played match dims the
+// opponent, and Euro's and Qatar's lighten the opponent's shadow.
+TEST_F(CupMapTest, MatchNodesShowTheirStateAsTheirCupDoes) {
+  SaveCupStars();
+  StartMenu();
+  const Color unlit = Color::kWhite.WithAlpha(50.0f / 255), lit = Color::Bytes(131, 255, 244);
+  for (const MenuCup& cup : kMenuCups) {
+    SCOPED_TRACE(static_cast<int>(cup.gameType));
+    Open(cup.mode);
+    ChooseTeam(cup.mode, FirstNation(cup.gameType));
+    CupMap& map = Map(cup.mode);
+    auto& playable = dynamic_cast<CupMatchNode&>(*map._matchNodes[0]);
+    auto& locked = dynamic_cast<CupMatchNode&>(*map._matchNodes[1]);
+    switch (playable.look) {
+      case MatchLook::Growing:
+        EXPECT_FLOAT_EQ(playable.node->LocalScale().x, 0.85f);
+        EXPECT_FLOAT_EQ(playable.icon->node->LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(locked.node->LocalScale().x, 0.7f);
+        EXPECT_FLOAT_EQ(locked.icon->node->LocalScale().x, 0.7f);
+        EXPECT_FLOAT_EQ(locked.icon->color.a, 0.4f);
+        break;
+      case MatchLook::WithButton:
+      case MatchLook::Pictured:
+        EXPECT_FLOAT_EQ(playable.node->LocalScale().x, locked.node->LocalScale().x);
+        EXPECT_TRUE(playable.playButton->IsActive());
+        EXPECT_FALSE(locked.playButton->IsActive());
+        EXPECT_FALSE(locked.homeTeamShadow->node->IsActive());
+        EXPECT_FLOAT_EQ(playable.awayTeamShadow->color.a, 150.0f / 255);
+        if (playable.look == MatchLook::Pictured) {
+          EXPECT_EQ(playable.bg->sprite, playable.bgSprite);
+          EXPECT_EQ(locked.bg->sprite, locked.bgLockedSprite);
+          EXPECT_EQ(playable.playButtonImage->sprite, playable.playButtonActiveSprite);
+        } else {
+          EXPECT_TRUE(locked.icon->node->IsActive());
+          EXPECT_FALSE(playable.icon->node->IsActive());
+        }
+        break;
+      case MatchLook::Leg:
+        EXPECT_EQ(playable.bgLocked->color, unlit);
+        EXPECT_EQ(locked.bgLocked->color, unlit);
+        EXPECT_EQ(locked.bg->color, Color::Bytes(4, 28, 105));
+        break;
+    }
+
+    CupProgress& progress = Progress(cup.gameType);
+    CupMatchProgressNode& first = *progress.save->Matches()[0];
+    first.SetScore(3, 1, false);
+    progress.CompleteMatch(first);
+    map.SetupNodes(false, true);
+    if (playable.look == MatchLook::Leg) {
+      EXPECT_EQ(playable.bgLocked->color, lit);
+    } else {
+      EXPECT_FLOAT_EQ(playable.awayTeam->color.a, 0.4f);
+      EXPECT_FLOAT_EQ(playable.homeTeam->color.a, 1);
+    }
+    if (playable.awayTeamShadow) {
+      EXPECT_FLOAT_EQ(playable.awayTeamShadow->color.a, 60.0f / 255);
+    }
+    if (playable.look == MatchLook::Pictured) {
+      EXPECT_EQ(playable.playButtonImage->sprite, playable.playButtonCompletedSprite);
+    }
+    map.CloseLevelInfo();
+    PressBack();
+  }
+}
+
+// Copa's unlock clip shows the locked icon, swaps it for the one to play, and ends by letting the map go on.
+TEST_F(CupMapTest, CopasUnlockClipSwapsTheIconAndEndsTheWait) {
+  SaveCupStars();
+  StartMenu();
+  Open(GameModeType::Copa);
+  ChooseTeam(GameModeType::Copa, FirstNation(GameType::Copa));
+  auto& match = dynamic_cast<CupMatchNode&>(*Map()._matchNodes[0]);
+  match.UnlockMatchAnimation();
+  ASSERT_TRUE(match.IsAnimating());
+  RunFor(0.2f);
+  EXPECT_EQ(match.icon->sprite, match.inactiveIcon);
+  EXPECT_FLOAT_EQ(match.icon->color.a, 0.4f);
+  RunFor(1);
+  EXPECT_EQ(match.icon->sprite, match.activeIcon);
+  EXPECT_EQ(match.icon->color, Color::kWhite);
+  EXPECT_FALSE(match.IsAnimating());
+  EXPECT_FALSE(match.animator->IsEnabled());
+}
+
+// The words of a gate with too few stars: Copa's on two lines with its prefix raised, Euro's on one line centred, and
+// LoC's beside a dial that is locked until the stars are enough, and done once they are.
+TEST_F(CupMapTest, TheGatesWordsAndMarksStandAsTheirLookHasThem) {
+  StartMenu();
+  const auto gateOf = [&](GameModeType mode) -> CupFinalNode& {
+    Open(mode);
+    return dynamic_cast<CupFinalNode&>(*Map(mode)._allNodes.back());
+  };
+  const CupFinalNode& copa = gateOf(GameModeType::Copa);
+  EXPECT_EQ(copa.qualifyInfoPrefix->rect->AnchoredPosition(), Vector2(-13, 13.5f));
+  PressBack();
+  const CupFinalNode& euro = gateOf(GameModeType::Euro);
+  const float prefix = euro.qualifyInfoPrefix->PreferredWidth(), affix = euro.qualifyInfoAffix->PreferredWidth();
+  EXPECT_NEAR(euro.qualifyInfoPrefix->rect->AnchoredPosition().x, -(prefix + affix + 49) / 2, 0.01f);
+  EXPECT_FLOAT_EQ(euro.qualifyInfoPrefix->rect->AnchoredPosition().y, 0);
+  PressBack();
+  const CupFinalNode& loc = gateOf(GameModeType::LOC);
+  EXPECT_TRUE(loc.locked->IsActive());
+  EXPECT_FALSE(loc.done->IsActive());
+  PressBack();
+  // Enough stars, with a level still to play.
+  EarnStars(GameType::LoC, {3, 3, 3, 3, 3});
+  Map(GameModeType::LOC).SetupNodes(false, true);
+  EXPECT_FALSE(loc.locked->IsActive());
+  EXPECT_TRUE(loc.done->IsActive());
+}
+
+// A cup map's glide takes half a second and eases in and out: a quarter of the way in time is most of the way.
+TEST_F(CupMapTest, AGlideTakesHalfASecondAndEasesInAndOut) {
+  StartMenu();
+  Open(GameModeType::Copa);
+  CupMap& map = Map();
+  const UiRect& content = *map.scrollMain->content;
+  const float from = content.AnchoredPosition().x;
+  map.SetScrolling(*map._matchNodes.back(), true);
+  RunFor(0.25f);
+  const float midway = content.AnchoredPosition().x;
+  EXPECT_TRUE(map.scrollMain->IsGliding());
+  RunFor(0.35f);
+  EXPECT_FALSE(map.scrollMain->IsGliding());
+  // The smoothed quarter sine is four fifths of the way there by then, where an even glide would be halfway.
+  EXPECT_NEAR((midway - from) / (content.AnchoredPosition().x - from), 0.8f, 0.06f);
 }
 
 // The trophy carries the cup's own name, on the map and on its panel, rather than the word "Trophy".
@@ -292,22 +426,60 @@ class CupTextsTest : public CupMapTest, public testing::WithParamInterface<const
   }
 };
 
-// Each map with its gate, and its panel on the team, a match and the trophy.
+// Each map with its gate in its three messages, and its panel on a level, the team, a match and the trophy; LoC's
+// tie panels with their teams and with an aggregate.
 TEST_P(CupTextsTest, MapsAndPanelsFit) {
   SaveCupStars();
   StartMenu();
   for (const MenuCup& cup : kMenuCups) {
+    SCOPED_TRACE(static_cast<int>(cup.gameType));
+    CupProgress& progress = Progress(cup.gameType);
+    const auto& levels = progress.Rules().qualificationLevels;
+    const int firstLevel = *std::ranges::find_if(
+        levels, [&](int id) { return progress.Levels().GetLevelDataById(id)->LevelType() == CupNodeType::NormalMode; });
     Open(cup.mode);
+    CupMap& map = Map(cup.mode);
     ExpectAllTextsFit();
+    Select(firstLevel, cup.mode);
+    ExpectAllTextsFit();
+    PressBack();
     Select(1, cup.mode);
     ExpectAllTextsFit();
     ChooseTeam(cup.mode, FirstNation(cup.gameType));
-    CupMap& map = Map(cup.mode);
     Select(map._matchNodes.front()->LevelId(), cup.mode);
     ExpectAllTextsFit();
     Select(map._matchNodes.back()->LevelId(), cup.mode);
     ExpectAllTextsFit();
     PressBack();
+
+    if (cup.gameType == GameType::LoC) {
+      // The first tie played, 2-1 at home and 1-1 away.
+      for (const auto& [leg, mine, theirs] : {std::tuple{0, 2, 1}, std::tuple{1, 1, 1}}) {
+        CupMatchProgressNode& match = *progress.save->Matches()[leg];
+        match.SetScore(mine, theirs, false);
+        progress.CompleteMatch(match);
+      }
+      map.SetupNodes(false, true);
+      RunFor(0.5f);
+      EXPECT_TRUE(map._matchParents.front()->finalScoreText->IsEnabled());
+      ExpectAllTextsFit();
+    }
+
+    // The gate's other two messages: enough stars with a level still to play, and too few.
+    const CupFinalNode& gate = *dynamic_cast<CupFinalNode*>(map._allNodes.back().Get());
+    const int played = static_cast<int>(std::ranges::count_if(levels, [&](int id) {
+      return progress.Levels().GetLevelDataById(id)->LevelType() == CupNodeType::NormalMode;
+    }));
+    for (const int won : {played - 1, 0}) {
+      progress.Create();
+      progress.SaveProgress();
+      if (won > 0) EarnStars(cup.gameType, std::vector<int>(won, 3));
+      map.SetupNodes(false, true);
+      RunFor(0.5f);
+      EXPECT_EQ(gate.notfinished->IsActive(), won > 0);
+      EXPECT_EQ(gate.notqualified->IsActive(), won == 0);
+      ExpectAllTextsFit();
+    }
     PressBack();
   }
 }

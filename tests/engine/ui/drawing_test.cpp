@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_text.h"
@@ -98,6 +99,30 @@ TEST_F(UiDrawingTest, APictureCanBeTiledOrFilledFromOneSide) {
   EXPECT_THAT(At(shot, 140, 250), LooksLike(Color::kBlack));
   EXPECT_THAT(At(shot, 180, 250), LooksLike(Color::kRed));
   EXPECT_THAT(At(shot, 220, 250), LooksLike(Color::kBlue));
+}
+
+TEST_F(UiDrawingTest, ATwoColourFillRunsAcrossItsOwnPartOfTheTexture) {
+  // The picture takes the right half of its texture, as a packed one might.
+  const auto texture = std::make_shared<Texture>(Image(4, 4, Color::kWhite));
+  UiImage* bar = Make<UiImage>(canvas, {0, 0, 400, 100});
+  bar->sprite = std::make_shared<Sprite>(texture);
+  bar->sprite->uv = {0.5f, 0, 0.5f, 1};
+  bar->material = Material::Create(Shader::TwoColor());
+  bar->material->SetColor("_Color", Color::kRed);
+  bar->material->SetColor("_Color2", Color::kBlue);
+  bar->material->SetVector("_FillSpan", Vector4(0.5f, 1, 0, 0));
+
+  Image shot = Shot();
+  EXPECT_THAT(At(shot, 2, 50), LooksLike(Color::kRed));
+  EXPECT_THAT(At(shot, 398, 50), LooksLike(Color::kBlue));
+  EXPECT_THAT(At(shot, 200, 50), LooksLike(Color(0.5f, 0, 0.5f)));
+
+  // Filled to a half, it ends halfway between the colours.
+  bar->fill = UiImage::Fill::FromLeft;
+  bar->fillAmount = 0.5f;
+  shot = Shot();
+  EXPECT_THAT(At(shot, 198, 50), LooksLike(Color(0.5f, 0, 0.5f)));
+  EXPECT_THAT(At(shot, 300, 50), LooksLike(Color::kBlack));
 }
 
 TEST_F(UiDrawingTest, TextStandsInTheWorldAndCanvasesDrawIntoTextures) {

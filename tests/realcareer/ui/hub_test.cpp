@@ -13,6 +13,8 @@
 #include "players/catalogues/team_database.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
+#include "realcareer/model/season_objectives_database.h"
+#include "realcareer/ui/real_career_main.h"
 #include "realcareer/ui/real_career_my_team.h"
 #include "realcareer/ui/real_career_objectives.h"
 #include "realcareer/ui/real_career_popups.h"
@@ -128,6 +130,46 @@ TEST_F(HubTest, ACompletedObjectivePaysOnceAtItsLeaguesRateOnItsPageOrAtTheSeaso
   RunFor(2);
   ASSERT_FALSE(Hub().rewardsPopup->IsHidden());
   EXPECT_TRUE(Hub().BlockButtons());
+}
+
+// Each mark of the main page says which objective it stands for and how it stands, as the objectives' page does.
+TEST_F(HubTest, TheMainPagesMarksTellEachObjectiveAndHowItStands) {
+  OpenHub();
+  std::vector<RealCareerSeasonObjectiveProgressItem*> objectives = Career().Save()->AvailableSeasonObjectives();
+  ASSERT_EQ(objectives.size(), 4u);
+  objectives[1]->completed = true;
+  objectives[2]->failed = true;
+  objectives[3]->completed = objectives[3]->claimed = true;
+  // The marks are drawn again whenever the page opens.
+  Open<RealCareerStatisticsUI>(RealCareerSubscenes::Statistics);
+  auto& page = Open<RealCareerMainUI>(RealCareerSubscenes::Main);
+  struct Case {
+    const char* state;
+    Color color;
+    bool checked, pulses;
+  };
+  const Case cases[] = {{"label_in_progress", page.inProgressColor, false, false},
+                        {"label_completed", page.completedColor, false, true},
+                        {"label_failed", page.redColor, false, false},
+                        {"label_claimed", page.claimedColor, true, false}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(cases[i].state);
+    const RealCareerSeasonObjectiveDefinition* definition =
+        Database::SeasonObjectives().GetSeasonObjectiveDefinition(objectives[i]->Type(), objectives[i]->Id(), true);
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(page.objectivesTitles[i]->Text(), definition->Title());
+    EXPECT_FALSE(page.objectivesTitles[i]->Text().empty());
+    EXPECT_EQ(page.objectivesStates[i]->Text(), Loc::Get(cases[i].state));
+    EXPECT_EQ(page.objectivesImages[i]->sprite, cases[i].checked ? page.checkMarkSprite : page.circleSprite);
+    EXPECT_EQ(page.animateSeasonObjectives[i], cases[i].pulses);
+    if (!cases[i].pulses) {
+      EXPECT_EQ(page.objectivesImages[i]->color, cases[i].color);
+    }
+    // The objective's own icon sits on the mark until the check mark takes its place.
+    EXPECT_EQ(page.objectivesIcons[i]->IsEnabled(), !cases[i].checked);
+    EXPECT_EQ(page.objectivesIcons[i]->sprite, definition->Icon());
+  }
+  EXPECT_TRUE(page.objectivesMark->IsActive());
 }
 
 TEST_F(HubTest, TheSeasonEndsInTheLeagueThatThePlaceGives) {
@@ -257,6 +299,23 @@ TEST_F(HubTest, ATileLockedByItsLeagueShowsTheLockedPlateWhateverItShowedBefore)
     }
   }
   EXPECT_GT(leagueLocked, 0);
+
+  // Its window tells where it unlocks, and its one button stands in the middle.
+  cosmetics.LogoClicked();
+  ASSERT_TRUE(RunUntil([&] { return cosmetics.cosmeticsCanvas->IsEnabled(); }));
+  Menu().GiveCoins(5000, false);
+  RealCareerCosmetic* locked = cosmetics.FindCosmetic(12);
+  ASSERT_NE(locked, nullptr);
+  cosmetics.CosmeticButtonClicked(locked, locked->Def());
+  RunFor(0.5f);
+  RealCareerMyTeamConfirmWindow& window = *cosmetics.confirmWindow;
+  ASSERT_TRUE(window.IsUp());
+  EXPECT_FALSE(window.buttonObj->IsActive());
+  const auto middle = [](Node& node) {
+    const std::array<Vector3, 4> corners = UiRect::Of(node)->WorldCorners();
+    return (corners[0].x + corners[2].x) / 2;
+  };
+  EXPECT_NEAR(middle(*window.node->FindDescendant("close")), middle(*window.node->FindDescendant("panel")), 0.5f);
 }
 
 // An edit undone in the same visit must be stored, even though it brings the row back to what it showed at first.
@@ -300,7 +359,11 @@ TEST_F(HubTest, AnEditUndoneIsStoredAgain) {
 
 TEST_F(HubTest, EveryPageAndPopupFitsInEveryLanguage) {
   OpenHub();
-  Career().Save()->AvailableSeasonObjectives()[0]->completed = true;
+  // Every state of an objective, with its words.
+  const std::vector<RealCareerSeasonObjectiveProgressItem*> objectives = Career().Save()->AvailableSeasonObjectives();
+  objectives[0]->completed = true;
+  objectives[1]->failed = true;
+  objectives[2]->completed = objectives[2]->claimed = true;
   using enum RealCareerSubscenes;
   const auto page = [](RealCareerSubscenes type) {
     return [type] {
