@@ -286,6 +286,20 @@ TEST_F(MovementTestScene, OneSpawnIsTheRostersLastFieldPlayerWhoRunsWhereHeIsSen
   EXPECT_NEAR(test.targetMarker->Position().z, target.z, 1e-3f);
 }
 
+TEST_F(MovementTestScene, TheRightButtonSendsHimToo) {
+  NoveAnimacky& test = OpenWith(1, 0);
+  SoccerPlayer& player = *test.Selected();
+  const Vector3 start = player.Position();
+  InputFeed::MouseMove({384, 432});
+  InputFeed::Mouse(MouseButton::Right, true);
+  Step();
+  InputFeed::Mouse(MouseButton::Right, false);
+  Step();
+  EXPECT_NE(test.MoveTarget(), Vector3::kZero);
+  RunFor(3);
+  EXPECT_GT(FlatDistance(player.Position(), start), 5);
+}
+
 TEST_F(MovementTestScene, PausingKeepsTheFirstScaleAndABallFarOffComesBack) {
   NoveAnimacky& test = OpenWith(1, 0);
   Time::SetScale(0.5f);

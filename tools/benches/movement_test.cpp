@@ -118,12 +118,15 @@ Routine NoveAnimacky::Start() {
 void NoveAnimacky::Update() {
   if (!_startFinished) return;
   if (const Ref<TeamAIBase>& ai = teamA->TeamAI()) ai->Tick(Time::Delta());
-  // Any press counts, as a mouse click in an editor would: the controls' canvas lies over the whole pitch.
-  if (!Input::PointerDown()) return;
+  // Any press counts, as a mouse click in an editor would: the controls' canvas lies over the whole pitch. The right
+  // button runs as for a through pass.
+  const bool left = Input::PointerDown(), right = Input::MouseButtonDown(MouseButton::Right);
+  if (!left && !right) return;
   const Camera* camera = Camera::Main();
   if (!camera) return;
-  if (const auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()), Math::kInfinity, fieldMask))
-    RunTo(hit->point, false);
+  const Vector2 at = left ? Input::PointerPosition() : Input::MousePosition();
+  if (const auto hit = Physics::Raycast(camera->ScreenPointToRay(at), Math::kInfinity, fieldMask))
+    RunTo(hit->point, right);
 }
 
 void NoveAnimacky::RunTo(Vector3 target, bool throughPass) {

@@ -394,7 +394,7 @@ void BuildRigidBallScene(Node& root) {
 
   const Kit::LayerParts inputs = Kit::Layer(root, "lopta_inputs", 10);
   Kit::Panel(inputs, At::BottomLeft(8, 24, 480, 344));
-  const auto field = [&](int row, std::string name) {
+  const auto field = [&](int row, const std::string& name) {
     Kit::Label(inputs, At::BottomLeft(24, 40 + 80 * static_cast<float>(row), 220, 64), Kit::Raw(name),
                {.size = 30, .align = Align::Left});
     return Kit::Field(inputs, At::BottomLeft(250, 40 + 80 * static_cast<float>(row), 220, 64).Named(name),
@@ -468,7 +468,8 @@ Node& Arrow(Node& parent, std::string name, Color color, float height) {
 }
 
 Ref<DebugNumber> FollowingLabel(const Kit::LayerParts& layer, std::string name, float offset) {
-  UiText* text = Kit::Body(layer, At::Center(0, 0, 200, 40).Named(name), {}, {.size = 26, .color = Kit::kGold});
+  UiText* text =
+      Kit::Body(layer, At::Center(0, 0, 200, 40).Named(std::move(name)), {}, {.size = 26, .color = Kit::kGold});
   auto* label = text->node->Add<DebugNumber>();
   label->parentCanvas = layer.canvas;
   label->offset = offset;
