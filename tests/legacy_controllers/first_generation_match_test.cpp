@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/name_id.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "legacy_controllers/v1/brankar_controller.h"
 #include "legacy_controllers/v1/player_movement.h"
 #include "match/game.h"
@@ -126,6 +127,39 @@ TEST_F(FirstGenerationTest, OnlyAManWithTheBallPlaysATurnAndHeRunsOnAfterIt) {
         1.5f);
     EXPECT_GT(Dot(player.Forward(), way), 0.8f);
     EXPECT_TRUE(Controller(player).IsMoving());
+  }
+}
+
+TEST_F(FirstGenerationTest, AManStoppedAndSentOnAtOnceRunsWithHisLegs) {
+  SoccerPlayer& player = Loner(false);
+  PlayerController& controller = Controller(player);
+  const int locomotion = Engine::NameHash("locomotion");
+  // Frames in which he covers ground faster than a walk while his legs stand or are settling to stand: a glide.
+  const auto glidesWhileOrdered = [&](Vector3 order, float seconds) {
+    int glides = 0;
+    Vector3 last = player.Position();
+    RunUntil(
+        [&] {
+          controller.MovePlayerTo(order, false, true);
+          const float speed = FlatDistance(player.Position(), last) / Time::Delta();
+          last = player.Position();
+          const Engine::Animator& animator = *controller.animator;
+          const int heading = animator.IsInTransition(0) ? animator.NextState(0).hash : animator.CurrentState(0).hash;
+          glides += speed > 2 && heading != locomotion;
+          return false;
+        },
+        seconds);
+    return glides;
+  };
+  // Stopped in his run, he is sent on a frame or a few later, the same way or across it.
+  for (const float still : {0.0f, 0.05f, 0.1f, 0.2f}) {
+    for (const Vector3 order : {Vector3{0, 0, -1}, Vector3{1, 0, 0}}) {
+      SCOPED_TRACE(still * 100 + order.x);
+      glidesWhileOrdered({0, 0, -1}, 1);
+      controller.StopCharacter(true, true);
+      RunFor(still);
+      EXPECT_EQ(glidesWhileOrdered(order, 0.6f), 0);
+    }
   }
 }
 
