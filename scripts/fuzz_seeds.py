@@ -68,10 +68,11 @@ def main():
         put(corpus / "texts", area.stem, f"{area.stem}\n" + area.read_text())
     for catalogue in sorted((ROOT / "assets/databases").glob("*.json")):
         put(corpus / "catalogues", catalogue.stem, f"{catalogue.stem}\n" + catalogue.read_text())
-    tagged = set()
+    # The game's texts in every language, with their tags where they have any.
+    texts = set()
     for area in sorted((ROOT / "assets/texts").glob("*/*.json")):
-        tagged.update(text for text in json.loads(area.read_text()).values() if "<" in text)
-    for index, text in enumerate(sorted(tagged)[:400]):
+        texts.update(text for index, text in enumerate(json.loads(area.read_text()).values()) if "<" in text or index % 40 == 0)
+    for index, text in enumerate(sorted(texts)[:400]):
         put(corpus / "rich_text", f"text{index}", text)
     put(corpus / "rich_text", "nested", "<b><size=40><color=#FF8800CC>Goal</color></size></b> <color=red>!</color>")
 
