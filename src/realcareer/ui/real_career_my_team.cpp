@@ -481,17 +481,13 @@ void RealCareerMyTeamCustomizationUI::CreateListOfCosmetics(Kind type, bool home
   ++_gridId;
   UiRect* content = scroll->content;
   if (createdCosmetics.empty()) createdCosmetics.push_back(cosmeticTemplate.Instantiate(content->node));
-  const float w = createdCosmetics.front()->rect->Width(), h = createdCosmetics.front()->rect->Height();
-  const float x0 = -2.5f * (w + kTileGap);
-  float x = x0, b = kTopOffset;
-  int column = 0, placed = 0;
+  int placed = 0;
   const CosmeticsProgress& shop = *CosmeticsProgress::Instance();
   for (const RealCareerCosmeticDefinition* def : sortedItems) {
     if (!def) continue;
     if (std::ssize(createdCosmetics) < placed + 1)
       createdCosmetics.push_back(cosmeticTemplate.Instantiate(content->node));
     RealCareerCosmetic* tile = createdCosmetics[placed];
-    tile->rect->SetAnchoredPosition({x, -b});
     tile->node->SetActive(true);
     bool locked = false, active = false;
     if (type == Kind::PlayerKits) {
@@ -511,23 +507,37 @@ void RealCareerMyTeamCustomizationUI::CreateListOfCosmetics(Kind type, bool home
     tile->node->name = fmt::format("cosmetic_{}", def->ID());
     tile->Setup(this, locked, active, def, _teamDef);
     ++placed;
-    if (++column < _cosmeticsInRow) {
-      x += w + kTileGap;
-    } else {
-      column = 0;
-      x = x0;
-      if (placed < std::ssize(sortedItems)) b += h + kTileGap;
-    }
   }
+  _placedTiles = placed;
   if (newKind) {
     _previouslyLoadedType = type;
-    content->SetHeight(h + 40 + b);
-    if (fades) fades->GradientsActive(content->Height() > scroll->rect->Height());
-    scroll->SetVerticalPosition(1);
     for (int i = placed; i < std::ssize(createdCosmetics); ++i) createdCosmetics[i]->node->SetActive(false);
   }
+  PlaceTiles();
+  if (newKind) scroll->SetVerticalPosition(1);
   UpdateCosmeticsCanvas();
   if (_loadingCosmeticsCounter > 0) StartRoutine(SpinWhileLoading());
+}
+
+void RealCareerMyTeamCustomizationUI::PlaceTiles() {
+  if (createdCosmetics.empty() || !createdCosmetics.front() || !scroll) return;
+  _placedTileSize = createdCosmetics.front()->rect->Size();
+  const float w = _placedTileSize.x, h = _placedTileSize.y;
+  const float x0 = -2.5f * (w + kTileGap);
+  for (int i = 0; i < _placedTiles && i < std::ssize(createdCosmetics); ++i) {
+    const int column = i % _cosmeticsInRow, row = i / _cosmeticsInRow;
+    createdCosmetics[i]->rect->SetAnchoredPosition(
+        {x0 + static_cast<float>(column) * (w + kTileGap), -(kTopOffset + static_cast<float>(row) * (h + kTileGap))});
+  }
+  const int rows = (_placedTiles + _cosmeticsInRow - 1) / _cosmeticsInRow;
+  const float lastRowTop = kTopOffset + static_cast<float>(std::max(rows - 1, 0)) * (h + kTileGap);
+  scroll->content->SetHeight(h + 40 + lastRowTop);
+  if (fades) fades->GradientsActive(scroll->content->Height() > scroll->rect->Height());
+}
+
+void RealCareerMyTeamCustomizationUI::Update() {
+  const bool built = _previouslyLoadedType != Kind::None && !createdCosmetics.empty() && createdCosmetics.front();
+  if (built && createdCosmetics.front()->rect->Size() != _placedTileSize) PlaceTiles();
 }
 
 void RealCareerMyTeamCustomizationUI::UpdateCosmeticsCanvas() {

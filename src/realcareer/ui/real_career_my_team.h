@@ -116,6 +116,8 @@ class RealCareerMyTeamCustomizationUI : public UiComponent {
  public:
   static constexpr int _cosmeticsInRow = 6;
 
+  /// Places the grid again when its tiles have taken another size, as a screen of another shape gives them.
+  void Update() override;
   void Setup(RealCareerUI* realCareerUI, RealCareerMyTeamUI* realCareerMyTeamUI);
   RealCareerMyTeamCustomizationType CurrentCustomizationType() const { return currentCustomizationType; }
   void ChangeSubscene(RealCareerMyTeamCustomizationType type, bool instant);
@@ -126,6 +128,8 @@ class RealCareerMyTeamCustomizationUI : public UiComponent {
   void DisableCanvases();
   void UpdateCanvases();
   void UpdateCosmeticsCanvas();
+  /// Six to a row, centred, from the top; and the content as tall as the rows.
+  void PlaceTiles();
   void UnloadCosmetics(RealCareerCosmeticDefinitionType type);
   void UnloadLastCosmetics();
   void LoadDefaultAssets();
@@ -184,6 +188,9 @@ class RealCareerMyTeamCustomizationUI : public UiComponent {
   RealCareerCosmeticDefinitionType _previouslyLoadedType = RealCareerCosmeticDefinitionType::None;
   int _loadingCosmeticsCounter = 0;
   int _gridId = 0;
+  /// The tiles placed in the grid built, and the size that they were placed for.
+  int _placedTiles = 0;
+  Vector2 _placedTileSize;
   const TeamDefinition* _teamDef = nullptr;
   bool _logoLoading = false;
 };

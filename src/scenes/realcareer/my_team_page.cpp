@@ -51,6 +51,17 @@ Vector2 TileSize(Node& parent) {
   return {width, std::floor(width * kTile.y / kTile.x)};
 }
 
+/// Keeps the grid's tiles as large as six fit across the list, on a screen that changes its shape too; the page then
+/// places them again.
+class SixAcross : public LayoutRule {
+ protected:
+  void Arrange() override {
+    const Vector2 size = TileSize(*node);
+    for (const Node* child : node->Children())
+      if (RealCareerCosmetic* tile = child->Get<RealCareerCosmetic>()) tile->rect->SetSize(size);
+  }
+};
+
 Ref<RealCareerCosmetic> CosmeticTile(Node& parent) {
   const Vector2 size = TileSize(parent);
   auto* tile = Kit::Add<RealCareerCosmetic>(parent, At::Top(0, 0, size.x, size.y), "tile");
@@ -171,6 +182,7 @@ void AddCosmetics(RealCareerMyTeamCustomizationUI* page, Kit::Widget parent, Nod
   ScrollView* list = Kit::List(grid.content, At::Fill(0, 8, 0, 8));
   list->elastic = false;
   page->scroll = list;
+  list->content->node->Add<SixAcross>();
   page->fades = AddEdgeFades(*list);
   page->cosmeticTemplate = CosmeticTile;
   page->cosmeticSeparatorTemplate = Separator;

@@ -279,6 +279,32 @@ TEST_F(HubTest, TheGridAppearsOnlyWholeHoweverFastTheCategoriesChange) {
 
 // Tiles are reused across grids: one that showed a kit in use, or one for sale, keeps none of that plate once an item
 // of a higher league takes it.
+// A grid built on one shape of screen is placed again for another, six across and inside its list.
+TEST_F(HubTest, TheGridFitsAScreenThatChangesItsShape) {
+  OpenHub();
+  RealCareerMyTeamCustomizationUI& cosmetics =
+      *Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement).customizationUI;
+  cosmetics.LogoClicked();
+  ASSERT_TRUE(RunUntil([&] { return cosmetics.cosmeticsCanvas->IsEnabled(); }));
+  for (const float width : {960.0f, 1680.0f}) {
+    world->SetScreenSize({width, 720});
+    Step(3);
+    const std::array<Vector3, 4> view = cosmetics.scroll->rect->WorldCorners();
+    float left = view[2].x, right = view[0].x;
+    for (RealCareerCosmetic* tile : cosmetics.createdCosmetics) {
+      if (!tile->node->IsActiveInHierarchy()) continue;
+      const std::array<Vector3, 4> corners = tile->rect->WorldCorners();
+      EXPECT_GE(corners[0].x, view[0].x - 0.01f) << width << " " << tile->node->Path();
+      EXPECT_LE(corners[2].x, view[2].x + 0.01f) << width << " " << tile->node->Path();
+      left = std::min(left, corners[0].x);
+      right = std::max(right, corners[2].x);
+    }
+    // Centred, and no narrower than two thirds of the list.
+    EXPECT_NEAR(left - view[0].x, view[2].x - right, 0.02f * (view[2].x - view[0].x)) << width;
+    EXPECT_GT(right - left, 0.66f * (view[2].x - view[0].x)) << width;
+  }
+}
+
 TEST_F(HubTest, ATileLockedByItsLeagueShowsTheLockedPlateWhateverItShowedBefore) {
   OpenHub();
   RealCareerMyTeamCustomizationUI& cosmetics =
