@@ -11,9 +11,18 @@ using Response = DataEncryptorResponse;
 
 class KrellinFileTest : public GameTest {
  protected:
-  KrellinFileTest() { files.files["data/device.id"] = "phone"; }
+  KrellinFileTest() {
+    files.files["data/device.id"] = "phone";
+    host.log = [this, errors = host.log](LogLevel level, std::string_view message) {
+      if (level == LogLevel::Warning) warnings.emplace_back(message);
+      errors(level, message);
+    };
+    NewWorld();
+  }
 
   std::string& Bytes() { return files.files["data/store.krl"]; }
+
+  std::vector<std::string> warnings;
 };
 
 // Worked out with:
@@ -90,12 +99,14 @@ TEST_F(KrellinFileTest, DamagedFilesFailInTheirOwnWay) {
   for (const auto& [bytes, response] : cases) {
     Bytes() = bytes;
     EXPECT_EQ(KrellinFile("store", "secret").Load(), response) << EncodeHex(bytes);
-    EXPECT_EQ(TakeErrors().size(), response == Response::UnknownException ? 1u : 0u);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "damage from outside is only a warning";
+    EXPECT_EQ(std::exchange(warnings, {}).size(), response == Response::UnknownException ? 1u : 0u);
   }
 
   files.Inject({{.operation = 1, .forGood = true, .error = FileError::TooLarge}});
   EXPECT_EQ(KrellinFile("store", "secret").Load(), Response::UnknownException);
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("too large")));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("too large")));
 }
 
 }  // namespace

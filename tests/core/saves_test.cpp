@@ -172,7 +172,7 @@ TEST_F(SavesTest, ADamagedOrMissingWalletFallsBackOnItsBackup) {
     }
     Kill();
     EXPECT_EQ(kWallet.get(), 100);
-    TakeErrors();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "a damaged file is a warning, and the backup serves";
     Restart();
     EXPECT_EQ(kWallet.get(), 100);
   }

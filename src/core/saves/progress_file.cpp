@@ -116,6 +116,8 @@ LoadResponse LoadWithResponse(const std::string& fileName, std::string& json, bo
 }
 
 LoadResponse ReportLoadFailure(const std::string& fileName, LoadResponse response) {
+  // A file that another program damaged is no fault of the game's, which carries on from the other file or anew.
+  Log::Warning("{} could not be read: {}", fileName, kLoadResponseNames[static_cast<int>(response)]);
   LogFailure(response, false);
   LoadResponseEvent().Raise(fileName, static_cast<int>(response));
   return response;

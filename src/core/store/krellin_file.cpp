@@ -110,7 +110,8 @@ DataEncryptorResponse KrellinFile::LoadFile(int index) {
     return bytes.empty() ? DataEncryptorResponse::NewFile : LoadFromBytes(bytes);
   } catch (const FormatError& failure) {
     _header = {};
-    Log::Error("{}: {}", path, failure.what());
+    // Damage from outside the game, which it recovers from with the other file or an empty store.
+    Log::Warning("{}: {}", path, failure.what());
     return DataEncryptorResponse::UnknownException;
   }
 }

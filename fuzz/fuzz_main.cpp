@@ -1,0 +1,8 @@
+// One reader's libFuzzer target; KESTROVA_FUZZ_ENTRY names it.
+#include "fuzz/entries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const Torvesk::Kestrova::Fuzz::Entry* entry = Torvesk::Kestrova::Fuzz::FindEntry(KESTROVA_FUZZ_ENTRY);
+  entry->run({data, size});
+  return 0;
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the readers' fuzz targets with clang, seeds their corpora and runs each target in turn:
+#
+#     scripts/fuzz.sh [SECONDS [TARGET...]]
+#
+# SECONDS defaults to 600; the targets are wallet, progress, preferences, rich_text, texts and catalogues. The
+# corpora grow under build/fuzz/corpus, and an input that breaks a reader is kept under build/fuzz/artifacts: once its
+# cause is mended, it goes into fuzz/regressions/TARGET, which the tests replay. The seeds need the release build's
+# asset pack and playtest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-600}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(wallet progress preferences rich_text texts catalogues)
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j3
+[ -d build/fuzz/corpus ] || scripts/fuzz_seeds.py build/fuzz/corpus
+
+export KESTROVA_ASSETS=$PWD/build/release/share/kestrova
+for target in "${targets[@]}"; do
+  mkdir -p "build/fuzz/corpus/$target" "build/fuzz/artifacts/$target"
+  # A reader that asks for more than 512 MB at once, or takes 10 s over one input, has a fault of its own.
+  build/fuzz/bin/fuzz_"$target" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=10 \
+    -print_final_stats=1 -artifact_prefix="build/fuzz/artifacts/$target/" \
+    "build/fuzz/corpus/$target" fuzz/regressions/"$target"
+done
