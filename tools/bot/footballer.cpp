@@ -35,7 +35,6 @@ constexpr float kSprintRoom = 10;
 constexpr float kSlideRange = 5;
 /// At each decision that allows it.
 constexpr float kTrickChance = 0.15f, kSlideChance = 0.1f, kEarlyPassChance = 0.25f;
-constexpr float kReadsPenaltyChance = 0.6f;
 
 float Upfield(const SoccerPlayer& player) {
   return player.ParentTeam() && player.ParentTeam()->fieldSide == FieldSide::Right ? -1 : 1;
@@ -244,15 +243,18 @@ void Footballer::Defend(Moves& moves) {
   if (distance > kPressingRange) moves.Sprint();
 }
 
+// A keeper cannot see where a penalty goes until the ball has flown for a moment: he dives once he has seen it, to
+// the side of him where it then is on the screen. He reacts in the wall clock's time, as the shoot-out's lesson stops
+// the game's own while it shows him the dive.
 void Footballer::FacePenalty(Moves& moves) {
   const BallController& ball = moves.Ball();
   if (!ball.IsMoving()) {
     _dived = false;
-  } else if (!std::exchange(_dived, true)) {
-    const float side =
-        Math::Sign(ball.Movement()->Velocity().z) * (moves.Dice().Value() < kReadsPenaltyChance ? 1 : -1);
-    moves.Dive(moves.Me().Position() + Vector3(0, 2, side * Pitch::kGoalWidth / 3));
+    _sinceKick = 0;
+    return;
   }
+  _sinceKick += Time::UnscaledDelta();
+  if (_sinceKick >= kReactionTime && !std::exchange(_dived, true)) moves.Dive(ball.Position());
 }
 
 }  // namespace Torvesk::Kestrova

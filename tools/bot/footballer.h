@@ -57,7 +57,7 @@ class Footballer : public Bystander {
   Vector3 _target;
   float _power = 0;
   /// Seconds.
-  float _untilDecision = 0, _sinceTurnover = 0, _turning = 0, _spellLeft = 0;
+  float _untilDecision = 0, _sinceTurnover = 0, _turning = 0, _spellLeft = 0, _sinceKick = 0;
   bool _hadBall = false, _kicked = false, _pressing = false, _dived = false;
 };
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Plays the load: seeded quick matches over both schemes, the idle user and every special mode, then matches of the
+# earlier generations, at most three programs at once, and the trips from the menu into every kind of mode and back.
+# Usage: scripts/load.sh [OUTPUT_DIR [MATCHES_PER_BATCH [EARLIER_GENERATION_MATCHES [TRIPS]]]]
+# The defaults are the full load: 18 batches of 56 matches, 100 of each earlier generation and fifty trips.
+source "$(dirname "$0")/common.sh"
+
+out=${1:-build/load}
+per_batch=${2:-56}
+earlier=${3:-100}
+trips=${4:-50}
+bin=build/release/bin
+mkdir -p "$out"
+build release match_lab playtest >/dev/null
+
+batches=()
+seed=60000
+for user in buttons swipe idle; do
+  for special in 0 1 2 3 4 5; do
+    batches+=("$user $special $seed 3 $per_batch")
+    seed=$((seed + per_batch))
+  done
+done
+for generation in 2 1; do
+  for half in 0 1; do
+    batches+=("buttons 0 $((70000 + generation * 1000 + half * earlier)) $generation $((earlier / 2))")
+  done
+done
+
+run_batch() {
+  local user=$1 special=$2 seed=$3 generation=$4 matches=$5 out=$6 bin=$7
+  local name="g${generation}_${user}_s${special}_${seed}"
+  "$bin/match_lab" --matches "$matches" --seed "$seed" --user "$user" --special "$special" \
+    --generation "$generation" >"$out/$name.jsonl" 2>"$out/$name.err"
+  echo "$name $?"
+}
+export -f run_batch
+printf '%s\n' "${batches[@]}" | xargs -P 3 -I{} bash -c "run_batch {} '$out' '$bin'" | tee "$out/batches.txt"
+
+# The trips, with the count of each kind raised from the short form that the tests play.
+sed "s/^repeat 5\$/repeat $trips/" tests/play/mode_trips.play >"$out/mode_trips.play"
+"$bin/playtest" --save cup-stars "$out/mode_trips.play" >"$out/trips.txt" 2>&1
+echo "trips $?" | tee -a "$out/batches.txt"
+
+played=$(cat "$out"/g*.jsonl | grep -c '"finished":true' || true)
+failed=$(grep -vc ' 0$' "$out/batches.txt" || true)
+echo "$played finished matches; $failed of ${#batches[@]} batches and the trips had a fault"
+((failed == 0))
