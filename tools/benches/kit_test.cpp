@@ -129,7 +129,10 @@ Routine KitTest::LoadTeam_Coroutine() {
   }
   const TeamPlayerDefinition* captain = nullptr;
   Database::Players().GetTeamCaptain(_teamId, captain, false);
-  if (!_teamDef->GetOrLoadFlag(_teamLogo, [this](const SpritePtr&) { Loaded(); })) {
+  // The flag may arrive after the scene has been left.
+  if (!_teamDef->GetOrLoadFlag(_teamLogo, [self = Ref<KitTest>(this)](const SpritePtr&) {
+        if (self) self->Loaded();
+      })) {
     _loading = true;
     while (_loading) co_await NextFrame();
     _teamDef->GetOrLoadFlag(_teamLogo);

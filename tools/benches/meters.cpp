@@ -75,11 +75,28 @@ void AddMeters(Node& root) {
   using namespace Kit;
   const LayerParts layer = Layer(root, "meters", 40);
   // Clear of the animator panel at the left.
-  UiRect* strip = Box(layer, At::Top(140, 120, 1100, 150).Named("readings"));
-  const auto reading = [&](int column, int line) {
-    return Caption(strip, At::TopLeft(static_cast<float>(column) * 220, static_cast<float>(line) * 36, 210, 34), {},
-                   {.size = 26, .color = kWhite, .align = Align::Left, .shadow = true});
+  // Shaded, so that the readings stay legible over the stands.
+  UiRect* strip = Solid(layer, At::Top(140, 120, 1100, 114).Named("readings"), kShade)->rect;
+  const auto cell = [](int column, int line) {
+    return At::TopLeft(static_cast<float>(column) * 220 + 8, static_cast<float>(line) * 36 + 4, 204, 34);
   };
+  const auto reading = [&](int column, int line) {
+    return Caption(strip, cell(column, line), {}, {.size = 26, .color = kWhite, .align = Align::Right, .shadow = true});
+  };
+  // What each reading is, in small letters at the left of its cell; the values keep to the numbers alone.
+  const auto name = [&](int column, int line, std::string_view text) {
+    Caption(strip, cell(column, line), Raw(std::string(text)), {.size = 18, .color = kSecondary, .align = Align::Left});
+  };
+  constexpr std::array<std::array<std::string_view, 5>, 3> kNames = {{
+      {"", "frames", "heap", "used", "allocated"},
+      {"home poss.", "home shots", "on target", "home passes", "reserved"},
+      {"away poss.", "away shots", "on target", "away passes", ""},
+  }};
+  for (int line = 0; line < 3; ++line) {
+    for (int column = 0; column < 5; ++column) {
+      if (!kNames[line][column].empty()) name(column, line, kNames[line][column]);
+    }
+  }
   auto* fps = strip->node->Add<FPS>();
   fps->fpsText = reading(0, 0);
   strip->node->Add<FrameCounter>()->target = reading(1, 0);
