@@ -62,7 +62,7 @@ def main():
 
     for kill in range(arguments.kills):
         folder = tempfile.mkdtemp(prefix="kill_storm.")
-        output_path = os.path.join(folder, "..", os.path.basename(folder) + ".out")
+        output_path = folder + ".out"
         try:
             with open(output_path, "w") as output:
                 run = subprocess.Popen([program, "run", folder, str(arguments.seed + kill)], stdout=output,
