@@ -5,7 +5,10 @@
 #include <sstream>
 
 #include "career/model/career_progress.h"
+#include "challenges/model/daily_challenge_progress.h"
+#include "core/constants/modes.h"
 #include "core/constants/preference_keys.h"
+#include "core/database.h"
 #include "core/economy/currency.h"
 #include "core/economy/energy.h"
 #include "core/progress/progress_manager.h"
@@ -15,6 +18,11 @@
 #include "cups/qatar/model/qatar_progress.h"
 #include "engine/data/archive.h"
 #include "engine/data/preferences.h"
+#include "menus/competition_draws.h"
+#include "menus/main_menu.h"
+#include "realcareer/model/real_career_progress.h"
+#include "season/model/season_progress.h"
+#include "season/model/tournament_progress.h"
 #include "teams_shop/model/team_customization_progress.h"
 #include "tools/driver/prepared_saves.h"
 #include "tools/driver/script.h"
@@ -25,7 +33,7 @@ namespace {
 constexpr std::string_view kUsage = "save_kill run DIR SEED | save_kill check DIR";
 /// Frames between two rounds of saves, so that the scene lives on between them.
 constexpr int kFramesPerRound = 2;
-constexpr int kEditedTeam = 1;
+constexpr int kEditedTeam = 1, kClub = 4;
 
 /// One of the game's stores: how a round changes it and saves it, the way the game does, and what it holds.
 struct Store {
@@ -63,9 +71,30 @@ Store ModeStore(std::string name) {
 
 std::vector<Store> Stores() {
   std::vector<Store> stores = {
-      ModeStore<CareerProgress>("career"), ModeStore<CopaProgress>("copa"), ModeStore<EuroProgress>("euro"),
-      ModeStore<QatarProgress>("qatar"),   ModeStore<LoCProgress>("loc"),
+      ModeStore<CareerProgress>("career"),
+      ModeStore<CopaProgress>("copa"),
+      ModeStore<EuroProgress>("euro"),
+      ModeStore<QatarProgress>("qatar"),
+      ModeStore<LoCProgress>("loc"),
+      ModeStore<SeasonProgress>("season"),
+      ModeStore<TournamentProgress>("tournament"),
+      ModeStore<RealCareerProgress>("club_career"),
   };
+  const auto daily = [] { return ProgressManager::Instance()->Get<DailyChallengeProgress>(); };
+  stores.push_back({
+      .name = "daily",
+      .change =
+          [daily](int round) {
+            if (daily()->save) daily()->save->SetName(fmt::format("Zed{}", round));
+          },
+      .save = [daily] { return daily()->save != nullptr && daily()->SaveProgress(true); },
+      .contents =
+          [daily] {
+            daily()->LoadProgress(false);
+            return daily()->save ? ToJson(*daily()->save) : std::string("none");
+          },
+      .loadFailed = [daily] { return daily()->HasLoadError(); },
+  });
   stores.push_back({
       .name = "team",
       .change =
@@ -126,6 +155,22 @@ constexpr std::array<std::string_view, 4> kSituations = {
     "until @tap_to_continue\ntap 0.5,0.5\nuntil-state scene 7 30\nwait 2\n",
 };
 
+/// A season, a tournament and a club career under way, as the menu begins them.
+void SaveCompetitions() {
+  ProgressManager& progress = *ProgressManager::Instance();
+  SeasonProgress& season = *progress.Get<SeasonProgress>();
+  season.Create(MainMenu::SeasonMaxTeams, DrawSeasonClubs(kClub, MainMenu::SeasonMaxTeams), kClub);
+  season.SaveProgress();
+  const int nation = Database::Teams().Nations().front()->ID();
+  TournamentProgress& tournament = *progress.Get<TournamentProgress>();
+  tournament.Create(Core::TournamentMaxTeams, DrawTournamentNations(nation, Core::TournamentMaxTeams), nation);
+  tournament.OpenStage(0, nation);
+  tournament.SaveProgress();
+  RealCareerProgress& career = *progress.Get<RealCareerProgress>();
+  career.Create(MainMenu::RealCareerMaxLeagues, MainMenu::RealCareerMaxTeams, LineUpRealCareer(kClub));
+  career.SaveProgress();
+}
+
 void Print(std::string_view word, const Store& store, std::string_view contents) {
   std::cout << word << ' ' << store.name << ' ' << contents << std::endl;
 }
@@ -138,6 +183,8 @@ int Run(const std::string& folder, int seed) {
   const std::size_t situation = static_cast<std::size_t>(seed) % kSituations.size();
   if (situation + 1 < kSituations.size()) {
     SaveCupStars();
+    SaveDailyComplete();
+    SaveCompetitions();
     driver.Restart();
   }
   Script script(driver, std::cerr);
