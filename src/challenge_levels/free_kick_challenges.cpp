@@ -18,7 +18,7 @@ namespace {
 // Metres, and metres a second.
 constexpr float kSpotScatter = 10;
 constexpr Vector2 kWallBack{0, 10};
-constexpr float kWallAside = 2.5f, kWallSlide = 5, kWallSpeed = 3;
+constexpr float kWallAside = 2.5f;
 constexpr float kKeeperStart = 6;
 
 SetPieceShotLevel::Shot FreeKickShot() {

@@ -127,7 +127,8 @@ void TargetShootCareer::Update() {
     ++_objectives;
   }
   if (!_ball->IsMoving() && ballShot && _challengeType == Attempts) return Fail();
-  if (_challengeType == Time && ballShot && (resetTimer += Time::Delta()) >= kNextBall) return Restart(false);
+  // The clock runs on in the frame of the next ball.
+  if (_challengeType == Time && ballShot && (resetTimer += Time::Delta()) >= kNextBall) Restart(false);
   RunClock();
 }
 
@@ -172,7 +173,7 @@ void TargetShootCareer4::Update() {
       if (_challengeType == Attempts && _attemptNum == MaxAttempts) return Fail();
       if (_challengeType == Time || _challengeType == Attempts) {
         if (!EverythingIsHit()) Success(true);
-        return Restart(false);
+        Restart(false);
       }
     }
   }

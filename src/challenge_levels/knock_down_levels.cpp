@@ -261,12 +261,6 @@ void BoxShootCareer::Animate() {
   if (!_blocked && _ball) UpdatePanaks();
 }
 
-// An Attempts series counts no box, so it shows no number either; a box still sounds as it goes.
-void BoxShootCareer::UpdateCounter(Vector3 position) {
-  if (!Is(LevelChallengeType::Attempts)) return KnockDownSeries::UpdateCounter(position);
-  PlayHitSound();
-}
-
 void BoxShootCareer::UpdateProgress(PratciseCheckpoint& checkpoint, Node& obj) {
   if (_blocked || !ballShot || firstExplosion || &obj != _ball->node) return;
   firstExplosion = true;

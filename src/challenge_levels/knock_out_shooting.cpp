@@ -46,7 +46,11 @@ void KnockOutShooting::Begin() { _colliderHit = false; }
 
 void KnockOutShooting::Update() {
   if (_blocked || !_ball) return;
-  if (ballShot && !ShotIsAlive()) return Missed();
+  // The next ball of a Time level is laid out at once, and its clock runs on in the same frame.
+  if (ballShot && !ShotIsAlive()) {
+    Missed();
+    if (_blocked) return;
+  }
   if (_ball->IsMoving()) ballShot = true;
   if (TickClock()) Fail();
 }

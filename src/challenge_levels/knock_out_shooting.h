@@ -21,8 +21,6 @@ class KnockOutShooting : public SetPieceShotLevel {
   void Update() override;
 
   static constexpr int kPointsPerValue = 250;
-  /// Seconds that a kick in flight may outlast the clock.
-  static constexpr float kGrace = 2;
 
  protected:
   explicit KnockOutShooting(const Shot& shot) : SetPieceShotLevel(shot) {}

@@ -96,7 +96,8 @@ void MiniGoalsCareer::Update() {
   if (ballShot && !BallCheck()) {
     if (Is(LevelChallengeType::Time)) {
       _restartDelay += Time::Delta();
-      if (_restartDelay >= _restartDelayLimit) return Restart(false);
+      // The clock runs on in the frame of the next shot.
+      if (_restartDelay >= _restartDelayLimit) Restart(false);
     } else {
       return Miss();
     }

@@ -243,12 +243,14 @@ void KnockDownSeries::Fail(bool checkpoint) {
   Block();
 }
 
+// A series that counts no target shows no number for one either; what falls still sounds.
 void KnockDownSeries::UpdateCounter(Vector3 position) {
+  PlayHitSound();
+  if (Is(LevelChallengeType::Attempts) && _scoring.attemptsFail) return;
   const int value = Is(LevelChallengeType::Score) ? Points() : 1;
-  if (!Is(LevelChallengeType::Attempts) || !_scoring.attemptsFail) _score += value;
+  _score += value;
   ShowScoreText(position, value, 1);
   if (Is(LevelChallengeType::Score)) _pratcise->UpdateScore(_score);
-  PlayHitSound();
 }
 
 }  // namespace Torvesk::Kestrova

@@ -113,7 +113,7 @@ class KnockDownSeries : public SetPieceShotLevel {
     int points = 10;
     /// Whether every shot faces all targets, whatever the challenge type.
     bool alwaysFull = false;
-    /// An Attempts series of this game reports every shot as a failure.
+    /// An Attempts series of this game reports every shot as a failure, and counts and shows no target that falls.
     bool attemptsFail = false;
   };
 

@@ -71,7 +71,11 @@ class FreeKickChallenge : public SetPieceShotLevel {
   /// Lights up the goal.
   Ref<PratciseCheckpoint> pc;
 
+  /// Metres a second, and metres either way of its middle: how the wall slides.
+  static constexpr float kWallSpeed = 3, kWallSlide = 5;
+
   Vector3 WallMiddle() const { return panaciMoveDefault; }
+  bool WallMovesTowardsPlusZ() const { return panaciDirection; }
 
  protected:
   FreeKickChallenge();
@@ -156,7 +160,6 @@ class BoxShootCareer : public KnockDownSeries {
  public:
   BoxShootCareer();
   void UpdateProgress(PratciseCheckpoint& checkpoint, Node& obj) override;
-  void UpdateCounter(Vector3 position) override;
   void OnDestroy() override;
 
   Prefab<Target> boxTemplate;

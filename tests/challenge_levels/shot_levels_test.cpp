@@ -61,10 +61,28 @@ INSTANTIATE_TEST_SUITE_P(, EveryShotLevel, testing::ValuesIn(kLevels));
 
 // Series
 
-TEST_F(ShotLevel, EveryShotOfAScoredSeriesFacesTheWholeStandingPattern) {
-  for (const int id : {kBowling, kSkittles, kBoxShoot}) {
-    OpenDaily(id, false);
-    const auto& level = Level<KnockDownSeries>();
+struct Series {
+  /// The daily level whose game is played, and the one whose definition judges it.
+  int game, judgedAs;
+  /// By points, over five shots.
+  bool scored;
+  /// Pins, skittles or boxes, all of which every shot of a scored series faces standing.
+  bool facesWholePattern;
+};
+
+// The host counts each kick of a series once, however the game reports it: as a checkpoint that plays on, or as an
+// end that waits for a tap. A scored series lasts its five shots and ends with the stars that its points earn.
+TEST_F(ShotLevel, EveryShotOfASeriesCountsOnceAndAScoredOneFacesTheWholePattern) {
+  constexpr int kFourTargets = 11, kClearTheGoal = 8;
+  constexpr Series kSeries[] = {{kBowling, kBowling, true, true},
+                                {kSkittles, kSkittles, true, true},
+                                {kBoxShoot, kBoxShoot, true, true},
+                                {kMiniGoals, kMiniGoals, true, false},
+                                {kClearTheGoal, kClearTheGoal, false, false},
+                                {kFourTargets, kClearTheGoal, false, false}};
+  for (const auto& [game, judgedAs, scored, facesWholePattern] : kSeries) {
+    OpenDailyAs(game, judgedAs);
+    const auto& level = Level<DailyChallengePratcise>();
     Bot bot(*driver);
     bot.Play(ControlScheme::Buttons);
     int shots = 0;
@@ -75,15 +93,16 @@ TEST_F(ShotLevel, EveryShotOfAScoredSeriesFacesTheWholeStandingPattern) {
       ++shots;
       Await(
           "the next kick", [this] { return (!host->ball->IsMoving() && host->CanShoot()) || host->IsOver(); }, 30);
-      if (host->IsOver()) break;
-      for (const Target* target : level.Targets()) {
-        EXPECT_TRUE(target->node->IsActive() && !target->IsMarked()) << "level " << id << ", shot " << shots;
+      if (host->IsOver() || !facesWholePattern) continue;
+      for (const Target* target : Level<KnockDownSeries>().Targets()) {
+        EXPECT_TRUE(target->node->IsActive() && !target->IsMarked()) << "level " << game << ", shot " << shots;
       }
     }
-    EXPECT_EQ(shots, 5) << "level " << id;
+    EXPECT_EQ(host->ActualAttempts(), shots) << "level " << game;
+    if (!scored) continue;
+    EXPECT_EQ(shots, 5) << "level " << game;
     AwaitResult();
-    // The stars are those that the points earn.
-    EXPECT_EQ(host->IsWon(), host->GetActualRank(level.GetReward()) > 0) << "level " << id;
+    EXPECT_EQ(host->IsWon(), host->GetActualRank(level.GetReward()) > 0) << "level " << game;
   }
 }
 

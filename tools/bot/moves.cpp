@@ -27,6 +27,9 @@ constexpr float kStickPatience = 0.1f;
 constexpr Vector2 kPassRange{8, 60}, kThroughPassRange{16, 80};
 /// Degrees: near enough, and the error at which the stick is pushed all the way.
 constexpr float kAimTolerance = 1, kFullAimError = 4;
+/// A degree is most of a metre at a goal forty metres off, and the stick stops the arrow short of the point on the side
+/// that it came from.
+constexpr float kFineAimTolerance = 0.2f;
 /// A swipe's first stretch, in lengths of the shortest that counts. The game fills the bar only from where it
 /// recognises the swipe, at the end of this stretch, so the rest of the way is the bar.
 constexpr float kSwipeLead = 1.2f;
@@ -114,10 +117,10 @@ void Moves::SwitchPlayer() {
   IsSwipe() ? _hands.Tap(kFreeSpot * _camera.PixelSize()) : PressFor(_controls.passButton, 0);
 }
 
-void Moves::TakeSetPiece(Vector3 point, float elevation, float power) {
+void Moves::TakeSetPiece(Vector3 point, float elevation, float power, bool fine) {
   if (IsBusy()) return;
   if (!IsSwipe()) {
-    if (TurnArrow(point, elevation)) PressFor(_controls.shootButton, power);
+    if (TurnArrow(point, elevation, fine)) PressFor(_controls.shootButton, power);
   } else if (_controls.canThrowIn() || _controls.isCorner() || _controls.isKickIn()) {
     TapTowards(point);
   } else {
@@ -163,7 +166,7 @@ void Moves::SwipeAlong(Vector2 direction, float power) {
   _hands.Begin({kFreeSpot * _camera.PixelSize(), lead, travel, kSwipeTime});
 }
 
-bool Moves::TurnArrow(Vector3 point, float elevation) {
+bool Moves::TurnArrow(Vector3 point, float elevation, bool fine) {
   const Game* game = Game::Instance();
   const PenaltyArrow& arrow = game ? *game->penaltyArrow : *PratciseGame::Instance()->shootingArrow;
   // A level adds the arrow's own heading to its angle.
@@ -171,7 +174,7 @@ bool Moves::TurnArrow(Vector3 point, float elevation) {
                            : PratciseGame::Instance()->ShootingAngle() - Vector2(arrow.node->EulerAngles().y, 0);
   const float yaw = BallMovement::YawOf(arrow.node->InverseTransformDirection(point - arrow.Position()));
   Vector2 error{Math::DeltaAngle(aim.x, arrow.ClampX(Math::DeltaAngle(0, yaw))), arrow.ClampY(elevation) - aim.y};
-  if (error.Length() < kAimTolerance) return true;
+  if (error.Length() < (fine ? kFineAimTolerance : kAimTolerance)) return true;
 
   if (Situation::State() == GameState::Corner && game->CornerSide() == StadiumCornerSide::Top) error.x = -error.x;
   Steer(ClampLength(error / kFullAimError, 1));

@@ -58,7 +58,8 @@ class Moves {
 
   /// Call it in every frame of a set piece. With buttons it turns the arrow to the point and that elevation (degrees),
   /// and then kicks with that power; otherwise it taps the point or, for a penalty or a free kick, swipes at it.
-  void TakeSetPiece(Vector3 point, float elevation, float power);
+  /// `fine` turns the arrow to within a fraction of a degree, as a far corner asks, where a pass needs less.
+  void TakeSetPiece(Vector3 point, float elevation, float power, bool fine = false);
   /// A free-kick swipe that runs that way across the screen, with that `power` as in `TakeSetPiece`.
   void SwipeAlong(Vector2 direction, float power);
   /// The keeper's, at a penalty: towards that point.
@@ -70,7 +71,7 @@ class Moves {
   /// `toPoint`: the finger must end on it, as at a penalty.
   void SwipeAt(Vector3 point, float power, bool toPoint);
   /// Whether the arrow is there, or as near as it goes.
-  bool TurnArrow(Vector3 point, float elevation);
+  bool TurnArrow(Vector3 point, float elevation, bool fine);
 
   Hands& _hands;
   RandomGenerator& _random;

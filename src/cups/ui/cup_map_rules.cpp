@@ -53,6 +53,7 @@ constexpr CupMapRules kLoC{.gameType = GameType::LoC,
                            .ringsTinted = true,
                            .trophyRingTurns = true,
                            .matchLook = MatchLook::Leg,
+                           .teamReplayMarkAlways = false,
                            .lastPlayoffStage = 6,
                            .twoLegs = true};
 
@@ -74,6 +75,8 @@ constexpr CupMapRules kQatar{.gameType = GameType::Qatar,
                              .trophyRingTurns = true,
                              .ringsStill = true,
                              .matchLook = MatchLook::Pictured,
+                             .teamReplayMarkAlways = false,
+                             .teamFlagLift = 15,
                              .lastPlayoffStage = 6};
 
 }  // namespace

@@ -82,6 +82,9 @@ struct CupMapRules {
   bool ringsStill = false;
 
   MatchLook matchLook = MatchLook::Growing;
+  /// The team node's replay mark: always, or only once a team is chosen; and how far its flag rises over its shadow.
+  bool teamReplayMarkAlways = true;
+  float teamFlagLift = 0;
 
   /// Of the match order: a play-off match's stage runs from 3 to this.
   int lastPlayoffStage = 5;

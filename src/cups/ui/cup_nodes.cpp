@@ -96,9 +96,12 @@ void CupLevelNode::Setup(CupMap& map, const CupProgressNode* progressNode, bool 
   const bool isDone = open && progressNode->Completed();
   const Look& look = looks[!open ? 0 : (isDone ? 2 : 1)];
   ScaleTo(*node, look.scale);
-  icon->rect->SetSize({look.size, look.size});
-  icon->node->SetLocalPosition({look.iconAt.x, look.iconAt.y, 0});
-  icon->color = look.iconColor;
+  // A level that keeps its own icon keeps its size and place too.
+  if (activeIcon || lockIcon) {
+    icon->rect->SetSize({look.size, look.size});
+    icon->node->SetLocalPosition({look.iconAt.x, look.iconAt.y, 0});
+    icon->color = look.iconColor;
+  }
   bg->color = look.bgColor;
   completed->SetActive(isDone);
   done->SetActive(false);
@@ -264,10 +267,13 @@ void CupTeamNode::Setup(CupMap& map, const CupProgressNode* progressNode, bool f
 void CupTeamNode::UpdateProgress(const CupProgressNode* progressNode, bool /*forceLock*/) {
   const bool chosen = progressNode && progressNode->Completed() && parent && parent->SelectedTeamId() > 0;
   const TeamDefinition* team = chosen ? Database::Teams().GetTeamById(parent->SelectedTeamId()) : nullptr;
+  const CupMapRules* rules = parent ? &parent->Rules() : nullptr;
   if (team) ShowTeamFlag(*icon, team);
+  if (team && rules && rules->teamFlagLift != 0) icon->node->SetLocalPosition({0, rules->teamFlagLift, 0});
   if (shadow) shadow->node->SetActive(team != nullptr);
   if (activeSprite) bg->sprite = progressNode && progressNode->Completed() ? completeSprite : activeSprite;
-  repeatable->SetActive(progressNode && progressNode->Completed());
+  const bool always = !rules || rules->teamReplayMarkAlways;
+  repeatable->SetActive(always || (progressNode && progressNode->Completed()));
 }
 
 void CupTeamNode::ExclPointActive(bool active) {

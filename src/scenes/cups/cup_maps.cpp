@@ -157,6 +157,11 @@ CupBaseNode& TeamNode(Node& parent, Vector2 at, const MapLook& look) {
   auto& team = NodeBase<CupTeamNode>(parent, at, kNodeSize * 1.1f, "team");
   team.node->SetLocalScale(0.6f);
   team.bg->sprite = DiscSprite(look.accent.Shaded(0.5f), kCyan, 0.1f);
+  if (look.cup == GameType::LoC) {
+    // Its background tells whether a club has been chosen.
+    team.activeSprite = team.bg->sprite;
+    team.completeSprite = DiscSprite(kPanel, look.accent, 0.1f);
+  }
   team.icon->sprite = IconSprite("groups");
   team.shadow = Disc(&team, At::Center(0, -10, 270, 270), kNight.WithAlpha(0.45f));
   team.shadow->node->SetAsFirstSibling();

@@ -274,6 +274,19 @@ TEST_F(CupMapTest, TheGatesWordsAndMarksStandAsTheirLookHasThem) {
   EXPECT_TRUE(loc.done->IsActive());
 }
 
+// Before a team is chosen, Copa's and Euro's team nodes already carry the replay mark; LoC's and Qatar's wait for
+// the choice.
+TEST_F(CupMapTest, TheTeamNodesReplayMarkFollowsItsCup) {
+  StartMenu();
+  for (const MenuCup& cup : kMenuCups) {
+    SCOPED_TRACE(static_cast<int>(cup.gameType));
+    Open(cup.mode);
+    const CupBaseNode& team = *Map(cup.mode)._allNodes.front();
+    EXPECT_EQ(team.repeatable->IsActive(), cup.gameType == GameType::Copa || cup.gameType == GameType::Euro);
+    PressBack();
+  }
+}
+
 // A cup map's glide takes half a second and eases in and out: a quarter of the way in time is most of the way.
 TEST_F(CupMapTest, AGlideTakesHalfASecondAndEasesInAndOut) {
   StartMenu();

@@ -212,7 +212,8 @@ void AimSolver::Take(Moves& moves, Vector3 point, std::optional<Hurdle> hurdle) 
                       hurdle);
     kick.elevation = static_cast<float>(*_elevation);
   }
-  moves.TakeSetPiece(aim, kick.elevation, kick.power);
+  // A level's targets are small and far, and nothing hurries its kick.
+  moves.TakeSetPiece(aim, kick.elevation, kick.power, !Game::Instance());
   if (moves.IsBusy()) _pending = kick;
 }
 

@@ -14,6 +14,8 @@ constexpr float kKickSpeed = 24;
 
 /// Seconds to settle the ball, and metres that a pass round the gate keeps from it.
 constexpr float kTimeToSettle = 0.6f, kGateClearance = 9;
+/// Seconds before a holder who turns may pass, and degrees that he may still look off his receiver.
+constexpr float kTimeToTurn = 0.3f, kFacing = 4;
 
 float DistanceToSegment(Vector3 point, Vector3 from, Vector3 to) {
   const Vector3 way = (to - from).Flat();
@@ -27,13 +29,22 @@ bool IsUp(const Target& target) { return target.node->IsActive() && !target.IsMa
 
 // Passing
 
+// A pass by the button goes where the holder looks, and a player on a stand turns slowly, so he is turned to his
+// receiver first. A tapped pass goes where it is tapped.
 void RondoPasser::Play(Moves& moves) {
-  _held = moves.Me().HasBall() ? _held + Time::Delta() : 0;
-  if (_held < kTimeToSettle) return;
-  if (const SoccerPlayer* receiver = Receiver(moves.Me())) {
-    moves.PassTo(receiver->Position());
-    moves.Fingers().LiftStick();
+  const SoccerPlayer& me = moves.Me();
+  _held = me.HasBall() ? _held + Time::Delta() : 0;
+  const SoccerPlayer* receiver = me.HasBall() ? Receiver(me) : nullptr;
+  if (!receiver) return moves.Fingers().LiftStick();
+  if (moves.IsSwipe()) {
+    if (_held >= kTimeToSettle) moves.PassTo(receiver->Position());
+    return;
   }
+  const Vector3 way = (receiver->Position() - me.Position()).Flat().Normalized();
+  if (_held < kTimeToTurn || Angle(me.Controller()->LookDirection().Flat().Normalized(), way) > kFacing) {
+    return moves.RunTo(receiver->Position());
+  }
+  moves.PassTo(receiver->Position());
 }
 
 const SoccerPlayer* RondoPasser::Receiver(const SoccerPlayer& me) const {

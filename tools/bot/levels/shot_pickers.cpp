@@ -1,5 +1,8 @@
 #include "tools/bot/levels/shot_pickers.h"
 
+#include <array>
+#include <map>
+
 #include "ball/ball_controller.h"
 #include "challenge_levels/props/target.h"
 #include "match/stadium/pitch_dimensions.h"
@@ -21,8 +24,21 @@ constexpr float kCornerHeight = 4.6f, kCornerWidth = 7.4f, kOverWall = 4.6f;
 /// A swipe's bar sets how high it flies as well as how far, so asking it to clear the wall by as much would send it
 /// over the bar; it clears it by this much.
 constexpr float kSwipeOverWall = 3.2f;
-/// Further into the corner, away from a keeper who dives.
-constexpr float kTightForKeeper = 0.8f;
+/// Further into the corner, away from a keeper who dives: the ball then passes a third of a metre inside the post.
+constexpr float kTightForKeeper = 1;
+/// Metres by which the point rises for each metre that it goes further into the corner.
+constexpr float kTightRise = 0.8f;
+/// Beyond the wall's outermost mannequin: half his breadth, the ball and some room.
+constexpr float kPastWall = 1.4f;
+/// Metres a second at which a free kick covers the way to the wall, near enough, and seconds from the choice of a
+/// point until the ball goes: the arrow turns and the bar fills, or the finger swipes, and the kicker runs up.
+constexpr float kKickPace = 40;
+constexpr Vector2 kKickLead{0.2f, 1.1f};
+constexpr float kLeadStep = 0.1f;
+/// Seconds for which a kick waits for the wall to slide out of its way before it goes over it.
+constexpr float kLongestWait = 4;
+/// Metres by which a planned swipe may pass its point.
+constexpr float kNearEnough = 0.4f;
 /// Seconds that a free kick and a shot at the boxes are in the air, near enough.
 constexpr float kFreeKickFlight = 1.4f, kBoxFlight = 0.7f;
 /// The room that a box shot needs to pass a mannequin.
@@ -52,13 +68,46 @@ float MissOf(const Moves& moves, Vector3 point) {
   return moves.IsSwipe() ? AimSolver::ForSwipe(moves, point).miss : AimSolver::ForArrow(moves, point, true).miss;
 }
 
+/// Where something that slides to and fro between `low` and `high` at `speed` will be, that many seconds from now.
+float SlideAhead(float z, bool upwards, float seconds, float low, float high, float speed) {
+  // Unfolded, the run is a saw over twice the span.
+  const float span = high - low;
+  float along = (upwards ? z - low : 2 * span - (z - low)) + speed * seconds;
+  along = std::fmod(along, 2 * span);
+  return low + (along < span ? along : 2 * span - along);
+}
+
 /// Where a keeper who runs to and fro along the line will be, that many seconds from now.
 float KeeperAhead(float z, bool upwards, float seconds) {
-  constexpr float kReach = FreeKickMovingGK::kKeeperReach, kSpeed = FreeKickMovingGK::kKeeperSpeed;
-  // Unfolded, the run is a saw over twice the span.
-  float along = (upwards ? z + kReach : 3 * kReach - z) + kSpeed * seconds;
-  along = std::fmod(along, 4 * kReach);
-  return along < 2 * kReach ? along - kReach : 3 * kReach - along;
+  constexpr float kReach = FreeKickMovingGK::kKeeperReach;
+  return SlideAhead(z, upwards, seconds, -kReach, kReach, FreeKickMovingGK::kKeeperSpeed);
+}
+
+/// How far either way of the wall's middle a kick must pass it: its outermost mannequin, and the room beyond.
+float WallHalfWidth(const FreeKickChallenge& level) {
+  const Vector3 middle = level.panaciPosition->Position();
+  float half = 0;
+  for (const Node* mannequin : level.panaciPosition->Children()) {
+    half = std::max(half, std::abs(mannequin->Position().z - middle.z));
+  }
+  return half + kPastWall;
+}
+
+/// Whether the sliding wall may stand across the way to the point while a kick could be taken and fly past it.
+bool WallInTheWay(const Moves& moves, const FreeKickChallenge& level, Vector3 point) {
+  if (!level.withObstacles) return false;
+  const Vector3 from = moves.Ball().Position(), wall = level.panaciPosition->Position();
+  const float ahead = wall.x - from.x;
+  if (ahead <= 0 || point.x <= wall.x) return false;
+  const float across = Math::Lerp(from.z, point.z, ahead / (point.x - from.x)), half = WallHalfWidth(level);
+  const float middle = level.WallMiddle().z;
+  for (float lead = kKickLead.x; lead <= kKickLead.y; lead += kLeadStep) {
+    const float z = SlideAhead(wall.z, level.WallMovesTowardsPlusZ(), lead + ahead / kKickPace,
+                               middle - FreeKickChallenge::kWallSlide, middle + FreeKickChallenge::kWallSlide,
+                               FreeKickChallenge::kWallSpeed);
+    if (std::abs(z - across) < half) return true;
+  }
+  return false;
 }
 
 std::optional<Hurdle> OverTheWall(const Moves& moves, const FreeKickChallenge& level) {
@@ -68,30 +117,63 @@ std::optional<Hurdle> OverTheWall(const Moves& moves, const FreeKickChallenge& l
 }
 
 Vector3 Corner(float side, float tight = 0) {
-  return {Pitch::kGoalLineX, kCornerHeight + tight / 2, side * (kCornerWidth + tight)};
+  return {Pitch::kGoalLineX, kCornerHeight + tight * kTightRise, side * (kCornerWidth + tight)};
 }
 
-/// A swipe cannot reach every point of the goal from every spot. Of the points in its mouth, from the corner on that
-/// side inwards and then on the other side, the first that a planned swipe passes near enough, or else the nearest.
-Vector3 ReachableCorner(const Moves& moves, float side, float tight, std::optional<Hurdle> hurdle) {
-  constexpr float kNearEnough = 0.4f;
+/// A swipe cannot reach every point of the goal from every spot. Of the points in its mouth on that side, from the
+/// corner inwards, the first that a planned swipe passes near enough, and how near the best passes.
+std::pair<Vector3, float> ReachableOnSide(const Moves& moves, float side, float tight, std::optional<Hurdle> hurdle) {
   constexpr float kInwards[] = {0, 1.2f, 2.7f}, kLower[] = {0, 1.4f, 2.8f};
   const Vector3 corner = Corner(side, tight);
-  if (!moves.IsSwipe()) return corner;
-  Vector3 best = corner;
-  float bestMiss = Math::kInfinity;
-  for (const float way : {side, -side}) {
-    for (const float inwards : kInwards) {
-      for (const float lower : kLower) {
-        const Vector3 point = Corner(way, tight) - Vector3(0, lower, way * inwards);
-        const float miss = AimSolver::ForFreeKickSwipe(moves, point, hurdle).miss;
-        if (miss < kNearEnough) return point;
-        if (miss < bestMiss) best = point, bestMiss = miss;
-      }
+  if (!moves.IsSwipe()) return {corner, 0};
+  std::pair<Vector3, float> best{corner, Math::kInfinity};
+  for (const float inwards : kInwards) {
+    for (const float lower : kLower) {
+      const Vector3 point = corner - Vector3(0, lower, side * inwards);
+      const float miss = AimSolver::ForFreeKickSwipe(moves, point, hurdle).miss;
+      if (miss < kNearEnough) return {point, miss};
+      if (miss < best.second) best = {point, miss};
     }
   }
   return best;
 }
+
+/// A free kick dips into a top corner, which a keeper reaches less often than a low hard one. It is taken while the
+/// sliding wall stands clear of its way, and over the wall only once that has been waited for long enough.
+class FreeKickAim {
+ public:
+  /// The point, given the sides in the order wished for; none while the wall is to be waited out. A side that a swipe
+  /// cannot reach near enough comes after one that it can.
+  template <class Sides>
+  std::optional<Vector3> Choose(const Moves& moves, const FreeKickChallenge& level, float tight, Sides sides) {
+    const Vector3 spot = moves.Ball().Position();
+    if (FlatDistance(spot, _spot) > 0.01f) {
+      _spot = spot;
+      _waited = 0;
+      _reach.clear();
+    }
+    std::vector<std::pair<Vector3, float>> points;
+    for (const float side : sides) {
+      auto found = _reach.find(side);
+      if (found == _reach.end()) {
+        found = _reach.emplace(side, ReachableOnSide(moves, side, tight, OverTheWall(moves, level))).first;
+      }
+      points.push_back(found->second);
+    }
+    std::ranges::stable_partition(points, [](const auto& point) { return point.second < kNearEnough; });
+    for (const auto& [point, miss] : points) {
+      if (!WallInTheWay(moves, level, point)) return point;
+    }
+    if ((_waited += Time::Delta()) < kLongestWait) return std::nullopt;
+    return points.front().first;
+  }
+
+ private:
+  Vector3 _spot{Math::kInfinity, 0, 0};
+  float _waited = 0;
+  /// By side, once for each spot: the point and how near a planned kick passes it.
+  std::map<float, std::pair<Vector3, float>> _reach;
+};
 
 }  // namespace
 
@@ -160,23 +242,22 @@ std::unique_ptr<Strategy> ShooterFor(const BoxShootCareer& level) {
 }
 
 std::unique_ptr<Strategy> ShooterFor(const FreeKickMovingGK& level) {
+  auto aim = std::make_shared<FreeKickAim>();
   return std::make_unique<SetPieceShooter>(
-      [&level](const Moves& /*moves*/) {
+      [&level, aim](const Moves& moves) {
         const float keeper = KeeperAhead(level.gkPanak->LocalPosition().z, level.MovesTowardsPlusZ(), kFreeKickFlight);
-        return std::optional(Corner(keeper > 0 ? -1.0f : 1.0f));
+        return aim->Choose(moves, level, 0, std::array{keeper > 0 ? -1.0f : 1.0f});
       },
       [&level](const Moves& moves) { return OverTheWall(moves, level); });
 }
 
+// The corner on the far side from the ball, which the keeper has the longer way to, or else the near one.
 std::unique_ptr<Strategy> ShooterFor(const FreeKickRealGK& level) {
-  auto plan = std::make_shared<PerKick>();
+  auto aim = std::make_shared<FreeKickAim>();
   return std::make_unique<SetPieceShooter>(
-      [plan, &level](const Moves& moves) {
-        // The corner on the far side from the ball, which the keeper has the longer way to.
-        return plan->Get(moves, [&] {
-          return std::optional(ReachableCorner(moves, moves.Ball().Position().z > 0 ? -1.0f : 1.0f, kTightForKeeper,
-                                               OverTheWall(moves, level)));
-        });
+      [&level, aim](const Moves& moves) {
+        const float far = moves.Ball().Position().z > 0 ? -1.0f : 1.0f;
+        return aim->Choose(moves, level, kTightForKeeper, std::array{far, -far});
       },
       [&level](const Moves& moves) { return OverTheWall(moves, level); });
 }
