@@ -28,6 +28,17 @@ def canonical(contents):
         return contents
 
 
+def difference(loaded, states):
+    """The fields of a record in which it differs from the nearest of the states that it may hold."""
+    try:
+        record = json.loads(loaded)
+        fields = [{key for key in set(record) | set(other) if record.get(key) != other.get(key)}
+                  for other in map(json.loads, states)]
+        return sorted(min(fields, key=len))
+    except (ValueError, AttributeError):
+        return sorted(states)
+
+
 def parse_run(lines):
     """For each store, the contents that a restart may show; and whether the kill fell inside a save."""
     allowed, during_write = {}, False
@@ -96,7 +107,8 @@ def main():
                     print(f"kill {kill}: {words[1]} did not load")
                     damaged += 1
                 elif canonical(words[2]) not in allowed.get(words[1], {canonical(words[2])}):
-                    print(f"kill {kill}: {words[1]} loads as {words[2][:300]}, not as one of its last states")
+                    print(f"kill {kill}: {words[1]} loads otherwise than its last states, in "
+                          f"{difference(words[2], allowed[words[1]])}")
                     losses += 1
             if check.returncode != 0 and "damaged" not in check.stdout:
                 print(f"kill {kill}: the restart failed: {check.stderr.strip()}")
