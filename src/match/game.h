@@ -239,6 +239,8 @@ class Game : public GameBase, public Singleton<Game> {
   float baseSpeed = 1;
   float baseAnimSpeed = 1;
   bool skipAfterMatchAd = false;
+  /// Plays the match order in a scene that has none of the match's build indices: a developer's test match.
+  bool playsOrderAnywhere = false;
 
   Ref<Team> teamA, teamB;
   Ref<Kestrova::RegionFactory> regionFactory;

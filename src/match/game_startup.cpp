@@ -92,7 +92,7 @@ Routine Game::Start() {
   _ball = BallController::Instance();
   _stats = GameStats::Instance();
   _isSecondGenAI = teamA->generation == TeamGeneration::Second;
-  if (!IsMainGameScene()) {
+  if (!IsMainGameScene() && !playsOrderAnywhere) {
     co_await SetupZaciatok(0);
     co_return HideLoadingScreen();
   }

@@ -142,9 +142,14 @@ void MainMenu::BackFromPlace(bool deviceKey) {
   MenuWindow* window = WindowOf(context);
   if (!IsVisible(window) || (!deviceKey && arrowIsDead)) return;
   window->BackClicked();
-  if (context != MenuContext::Shop) return;
-  SetShopMark(false);
-  HomeButtonMark();
+  switch (context) {
+    // A claim whose animation was cut short by leaving has not been counted on the home page yet.
+    case MenuContext::Achievements: return SetAchievementsMark(true);
+    case MenuContext::DailyQuests: return deviceKey ? HomeButtonMark() : SetQuestsMark(_questMarkActive, true);
+    case MenuContext::Trophies: return HomeButtonMark();
+    case MenuContext::Shop: SetShopMark(false); return HomeButtonMark();
+    default: return;
+  }
 }
 
 void MainMenu::BackFromMode(bool deviceKey) {

@@ -12,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "teams_shop/model/shop_database.h"
@@ -122,6 +123,31 @@ TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable)
   EXPECT_EQ(editor()->Id(), std::ssize(Scenes::FindAll<AchievementCategory>()) - 1);
   PressBack();
   EXPECT_TRUE(IsHome());
+}
+
+TEST_F(ChallengeScreens, ACompletedCategorySwellsOnItsWayToTheEndAndTheListFollowsIt) {
+  AchievementUI* screen = OpenGoalsReadyAchievements();
+  ASSERT_TRUE(screen);
+  AchievementCategory* editor = EditorCategory();
+  ASSERT_TRUE(editor);
+  screen->CategoryClick(editor->Id());
+  const float listAtStart = screen->achievementCategoriesScroll->VerticalPosition();
+  const auto rows = Scenes::FindAll<Achievement>();
+  for (Achievement* row : rows) {
+    row->ClaimAchievement();
+    RunFor(1.5f);
+  }
+  float largest = 0;
+  for (float waited = 0; waited < 8 && screen->BlockInput(); waited += 0.05f) {
+    RunFor(0.05f);
+    largest = std::max(largest, editor->node->LocalScale().x);
+  }
+  EXPECT_FALSE(screen->BlockInput());
+  EXPECT_EQ(editor->Id(), std::ssize(Scenes::FindAll<AchievementCategory>()) - 1);
+  EXPECT_GT(largest, screen->categoryScale + 0.1f);
+  EXPECT_FLOAT_EQ(editor->node->LocalScale().x, screen->categoryScale);
+  // The list has gone down with it, to the end.
+  EXPECT_LT(screen->achievementCategoriesScroll->VerticalPosition(), listAtStart - 0.5f);
 }
 
 TEST_F(ChallengeScreens, LeavingTheQuestsDuringAStepsSequenceFreesTheMenusButtons) {

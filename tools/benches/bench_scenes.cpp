@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "match/cameras/camera_follow_target.h"
+#include "match/game.h"
 #include "players/team.h"
 #include "scenes/ball/ball_prefabs.h"
 #include "scenes/kit/kit.h"
@@ -15,6 +16,7 @@
 #include "scenes/match/match_scene.h"
 #include "scenes/players/name_render_prefab.h"
 #include "scenes/players/player_prefabs.h"
+#include "tools/benches/animator_panel.h"
 #include "tools/benches/ball_sampling.h"
 #include "tools/benches/developer_scenes.h"
 #include "tools/benches/field_panel.h"
@@ -155,12 +157,16 @@ void BuildTestMatchScene(Node& root) {
   order.SetHomeTeamId(kTestMatchHome, true, KitType::Home, 0);
   order.SetAwayTeamId(kTestMatchAway, false, KitType::Home, 0);
   order.SetGameParams(0, 0, kTestMatchHalfMinutes, SpecialMode::None);
+  SecondGenerationMatch::Hold(root);
   BuildMatchScene(root);
+  if (Game* game = root.GetInChildren<Game>(Inactive::Include)) game->playsOrderAnywhere = true;
   AddMeters(root);
+  AddAnimatorPanel(root);
   const Kit::LayerParts layer = Kit::Layer(root, "way_back", 40);
-  LauncherButton(layer, At::Top(0, 280, 300, 80));
+  // Bottom centre lies between the stick and the buttons.
+  LauncherButton(layer, At::Bottom(0, 24, 240, 80));
   auto* stagger = layer->node->Add<DebugPlayer>();
-  Kit::SecondaryButton(layer, At::Top(320, 280, 300, 80).Named("stagger"), Kit::Raw("Stagger"))
+  Kit::SecondaryButton(layer, At::Bottom(-270, 24, 240, 80).Named("stagger"), Kit::Raw("Stagger"))
       .OnClick(layer.canvas, [stagger] { stagger->PlayerStagger(); });
   if (Node* uiCamera = root.FindDescendant("ui_camera")) Prefabs::DrawCanvasesWith(*uiCamera->Get<Camera>(), root);
 }

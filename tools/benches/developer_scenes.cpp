@@ -8,6 +8,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/match/camera_rig.h"
 #include "tools/benches/field_panel.h"
+#include "tools/benches/overlays.h"
 
 namespace Torvesk::Kestrova::Benches {
 namespace {
@@ -16,6 +17,7 @@ using namespace Kit;
 
 void BuildAiTest(Node& root) {
   BuildAiTestScene(root);
+  AddAiOverlays(root);
   const LayerParts layer = Layer(root, "way_back", 40);
   LauncherButton(layer, At::TopRight(24, 24, 300, 88));
   if (Node* uiCamera = root.FindDescendant("ui_camera")) Prefabs::DrawCanvasesWith(*uiCamera->Get<Camera>(), root);
@@ -34,6 +36,10 @@ const std::vector<DeveloperScene>& Table() {
       {"DevLocomotion", "Locomotion", BuildLocomotionScene},
       {"DevRigidBall", "Rigid-body ball", BuildRigidBallScene},
       {"DevMovementTest", "Movement test", BuildMovementTestScene},
+      {"DevErrorLog", "Error log", BuildErrorLogScene},
+      {"DevAnimationPreview", "Animation preview", BuildAnimationPreviewScene},
+      {"DevRootMotionTest", "Root-motion test", BuildRootMotionTestScene},
+      {"DevKitTest", "Kit test", BuildKitTestScene},
   };
   return table;
 }
@@ -70,6 +76,8 @@ std::span<const DeveloperScene> DeveloperScenes() { return Table(); }
 void InstallDeveloperTools() {
   InstallGame();
   Scenes::Register({-1, std::string(kLauncherScene), BuildLauncher});
+  // What would go back to the game's menu, such as quitting the test match, comes back here: it is the program's home.
+  Scenes::Register({Core::SceneMainMenu, "MainMenu", BuildLauncher});
   for (const DeveloperScene& scene : Table()) Scenes::Register({scene.index, scene.name, scene.build});
 }
 

@@ -38,6 +38,10 @@ void BuildTrajectoriesScene(Node& root);
 void BuildLocomotionScene(Node& root);
 void BuildRigidBallScene(Node& root);
 void BuildMovementTestScene(Node& root);
+void BuildErrorLogScene(Node& root);
+void BuildAnimationPreviewScene(Node& root);
+void BuildRootMotionTestScene(Node& root);
+void BuildKitTestScene(Node& root);
 
 /// How many players the movement test spawns, kept while it is loaded again.
 struct MovementTestSettings {

@@ -74,10 +74,11 @@ void GameStatsDebug::Update() {
 void AddMeters(Node& root) {
   using namespace Kit;
   const LayerParts layer = Layer(root, "meters", 40);
-  UiRect* strip = Box(layer, At::Top(0, 120, 1100, 150).Named("readings"));
+  // Clear of the animator panel at the left.
+  UiRect* strip = Box(layer, At::Top(140, 120, 1100, 150).Named("readings"));
   const auto reading = [&](int column, int line) {
     return Caption(strip, At::TopLeft(static_cast<float>(column) * 220, static_cast<float>(line) * 36, 210, 34), {},
-                   {.size = 24, .align = Align::Left, .shadow = true});
+                   {.size = 26, .color = kWhite, .align = Align::Left, .shadow = true});
   };
   auto* fps = strip->node->Add<FPS>();
   fps->fpsText = reading(0, 0);

@@ -240,6 +240,18 @@ StateReport StateReport::Read(std::string_view only) {
                                                                : "locked");
     }
     report.AddText("nodes", Join(nodes, "-"));
+    // Each node's line on to the next: "done" once drawn full, "growing" while it grows, else "todo".
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < map->_allNodes.size(); ++i) {
+      const DailyChallengeNode& from = *map->_allNodes[i];
+      const DailyChallengeNode& to = *map->_allNodes[(i + 1) % map->_allNodes.size()];
+      const Vector3 way = to.node->LocalPosition() - from.node->LocalPosition();
+      const bool drawn = from.line && from.line->node->IsActive() && from.line->sprite == map->lineSprites[0];
+      lines.emplace_back(!drawn                                                         ? "todo"
+                         : from.line->rect->Size().x + 0.5f >= std::hypot(way.x, way.y) ? "done"
+                                                                                        : "growing");
+    }
+    report.AddText("lines", Join(lines, "-"));
     int rows = 0, marked = 0;
     for (const LeaderboardPlayer* row : map->ladder->players) {
       if (!row->node->IsActiveInHierarchy()) continue;

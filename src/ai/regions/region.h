@@ -84,6 +84,36 @@ constexpr RegionFlags operator&(RegionFlags a, RegionFlags b) {
   return RegionFlags(static_cast<int>(a) & static_cast<int>(b));
 }
 
+/// What a weight pass adds to a cell, by name. A cell keeps one weight and no breakdown: the label changes nothing.
+enum class RegionWeightType {
+  All,
+  CurrentRegion,
+  ActualRotation,
+  RotationToTargetRegion,
+  RotationToTeamWithBall,
+  GoalRegion,
+  NeighbouringRegion,
+  MovementBoundaryRegion,
+  BallBoundaryRegion,
+  TeamCurrentRegion,
+  TeamInFovCurrentRegion,
+  TeamInFovNeighbouringRegion,
+  TeamNeighbouringRegion,
+  TeamFovRegion,
+  EnemyCurrentRegion,
+  EnemyNeighbouringRegion,
+  EnemyFovRegion,
+  EnemyWithoutBallDirectionRegion,
+  EnemyOnTrajectory,
+  MovingBallTrajectory,
+  MovingBallRegion,
+  StationaryBallRegion,
+  EnemyGoalkeeperRegion,
+  TargetNeighbouringRegion,
+  EnemyToGoalieTrajectory,
+  EnemyToBallTrajectory,
+};
+
 /// `Right` is towards +x and `Bottom` towards +z.
 enum class Heading { Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 enum class PositionRelationship { Same, Left, Right, Front, Back };

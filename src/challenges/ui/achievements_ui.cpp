@@ -32,6 +32,8 @@ constexpr float kButtonTextScale = 0.5f, kTextLift = 0.6f, kStageTextAlpha = 0.8
 constexpr float kSweepPace = 3, kStepPace = 4, kStampPopPace = 3, kStampSettlePace = 9;
 constexpr float kUnlockFirst = 0.5f, kUnlockStep = 0.2f;  // seconds
 constexpr float kMoveWait = 0.5f, kMoveTime = 1;          // seconds
+/// The selected category swells to this on its way, and back, while the list follows it.
+constexpr float kMovingScale = 1.12f;
 
 Color Towards(Color a, Color b, float u) {
   u = std::clamp(u, 0.f, 1.f);
@@ -647,8 +649,15 @@ Routine AchievementUI::MoveCategories() {
   }
   for (float t = 0; t < 1; co_await NextFrame()) {
     t = std::min(t + Time::Delta() / kMoveTime, 1.f);
-    for (std::size_t i = 0; i < _categoriesList.size(); ++i)
-      _categoriesList[i]->rect->SetAnchoredY(moves[i].first + (moves[i].second - moves[i].first) * EaseSnap(t));
+    for (std::size_t i = 0; i < _categoriesList.size(); ++i) {
+      AchievementCategory& row = *_categoriesList[i];
+      if (moves[i].first == moves[i].second) continue;
+      row.rect->SetAnchoredY(moves[i].first + (moves[i].second - moves[i].first) * EaseSnap(t));
+      if (row.Id() != _activeCategory) continue;
+      const float swell = t <= 0.5f ? 2 * t : 2 - 2 * t;
+      row.node->SetLocalScale(categoryScale + (kMovingScale - categoryScale) * swell);
+      UIExtensions::ScrollToCenter(*achievementCategoriesScroll, *row.rect, UIExtensions::kVertical);
+    }
   }
   SettleCategories();
 }

@@ -284,7 +284,7 @@ Routine DailyChallengesUI::OpenAnimation(Ref<DailyChallengeNode> from, Ref<Daily
     oldLine->node->Destroy();
     if (sparks) {
       sparks->Stop();
-      StartRoutine(DestroyParticles(sparks));
+      StartRoutine(DestroyParticles(sparks, &tip));
     }
   }
   if (last) {
@@ -301,10 +301,11 @@ Routine DailyChallengesUI::OpenAnimation(Ref<DailyChallengeNode> from, Ref<Daily
   _blockButtons = false;
 }
 
-Routine DailyChallengesUI::DestroyParticles(Ref<ParticleSystem> effect) {
+Routine DailyChallengesUI::DestroyParticles(Ref<ParticleSystem> effect, Ref<Node> holder) {
   co_await NextFrame();
   co_await Until([&] { return !effect || effect->ParticleCount() == 0 || IsHidden(); });
   if (effect) effect->node->Destroy();
+  if (holder) holder->SetActive(false);
 }
 
 void DailyChallengesUI::PlayOpenSound() {

@@ -163,7 +163,7 @@ class DailyChallengesUI : public DailyChallengesScreen {
   void DeselectNodeParticles();
   void RememberSelection();
   Routine OpenAnimation(Ref<DailyChallengeNode> from, Ref<DailyChallengeNode> next, bool last);
-  Routine DestroyParticles(Ref<ParticleSystem> effect);
+  Routine DestroyParticles(Ref<ParticleSystem> effect, Ref<Node> holder = nullptr);
   Routine Play(int levelId);
   void PlayOpenSound();
 

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 
@@ -41,6 +42,11 @@ struct KeyReport {
   bool pressed;
 };
 
+struct MouseReport {
+  MouseButton button;
+  bool pressed;
+};
+
 struct TouchReport {
   long source;
   TouchPhase phase;
@@ -74,7 +80,12 @@ struct InputState {
     if (!touches.empty()) pointerPosition = touches.front().position;
 
     for (auto& [name, key] : keys) key = {.held = key.held};
-    Drain(keyReports, [this](const KeyReport& report) { return Apply(report); });
+    Drain(keyReports, [this](const KeyReport& report) { return Press(keys[report.key], report.pressed); });
+    for (KeyState& button : mouseButtons) button = {.held = button.held};
+    Drain(mouseReports, [this](const MouseReport& report) {
+      return Press(mouseButtons[static_cast<int>(report.button)], report.pressed);
+    });
+    mousePosition = pendingMousePosition;
 
     text = std::exchange(pendingText, {});
     scroll = std::exchange(pendingScroll, {});
@@ -107,14 +118,13 @@ struct InputState {
     return true;
   }
 
-  bool Apply(const KeyReport& report) {
-    KeyState& key = keys[report.key];
+  static bool Press(KeyState& key, bool pressed) {
     // Repeats may come faster than frames do: queued, they would hold back the release.
-    const bool changes = report.pressed != key.held;
+    const bool changes = pressed != key.held;
     if (changes && (key.down || key.up)) return false;
-    if (changes) (report.pressed ? key.down : key.up) = true;
-    key.held = report.pressed;
-    key.typed |= report.pressed;
+    if (changes) (pressed ? key.down : key.up) = true;
+    key.held = pressed;
+    key.typed |= pressed;
     return true;
   }
 
@@ -138,6 +148,9 @@ struct InputState {
 
   PooledVector<TouchReport> touchReports;
   PooledVector<KeyReport> keyReports;
+  std::array<KeyState, kMouseButtonCount> mouseButtons;
+  PooledVector<MouseReport> mouseReports;
+  Vector2 mousePosition, pendingMousePosition;
   std::string pendingText;
   Vector2 pendingScroll;
 };
@@ -190,6 +203,11 @@ float Input::Axis(std::string_view name) {
   return Math::Sign(stick) * Math::InverseLerp(kDeadZone, 1, std::abs(stick));
 }
 
+bool Input::MouseButtonDown(MouseButton button) { return State().mouseButtons[static_cast<int>(button)].down; }
+bool Input::MouseButtonHeld(MouseButton button) { return State().mouseButtons[static_cast<int>(button)].held; }
+bool Input::MouseButtonUp(MouseButton button) { return State().mouseButtons[static_cast<int>(button)].up; }
+Vector2 Input::MousePosition() { return State().mousePosition; }
+
 const std::string& Input::TypedText() { return State().text; }
 Vector2 Input::Scroll() { return State().scroll; }
 void Input::SetMultiTouch(bool enabled) { State().multiTouch = enabled; }
@@ -213,6 +231,8 @@ void InputFeed::TouchCancel(long source) { State().touchReports.push_back({sourc
 
 void InputFeed::Key(std::string_view key, bool pressed) { State().keyReports.push_back({std::string(key), pressed}); }
 void InputFeed::PadAxis(std::string_view axis, float value) { State().padAxes[std::string(axis)] = value; }
+void InputFeed::Mouse(MouseButton button, bool pressed) { State().mouseReports.push_back({button, pressed}); }
+void InputFeed::MouseMove(Vector2 position) { State().pendingMousePosition = position; }
 void InputFeed::Text(std::string_view text) { State().pendingText += text; }
 void InputFeed::Scroll(Vector2 notches) { State().pendingScroll += notches; }
 
@@ -224,6 +244,10 @@ void InputFeed::ReleaseAll() {
   for (long source : state.sources) TouchCancel(source);
   for (const auto& [name, key] : state.keys) {
     if (key.held) Key(name, false);
+  }
+  state.mouseReports.clear();
+  for (int button = 0; button < kMouseButtonCount; ++button) {
+    if (state.mouseButtons[button].held) Mouse(static_cast<MouseButton>(button), false);
   }
 }
 

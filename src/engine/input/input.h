@@ -30,6 +30,10 @@ inline constexpr std::string_view kEnter = "Return";
 inline constexpr std::string_view kBackspace = "Backspace";
 }  // namespace Keys
 
+/// The left one also makes a touch.
+enum class MouseButton { Left, Right, Middle };
+inline constexpr int kMouseButtonCount = 3;
+
 struct AxisBinding {
   std::vector<std::string> negativeKeys;
   std::vector<std::string> positiveKeys;
@@ -73,6 +77,13 @@ class Input {
   /// -1 to 1.
   static float Axis(std::string_view name);
 
+  /// With edges as keys have. A developer's tool may ask; the game itself knows only touches.
+  static bool MouseButtonDown(MouseButton button);
+  static bool MouseButtonHeld(MouseButton button);
+  static bool MouseButtonUp(MouseButton button);
+  /// Pixels from the bottom left, whether a button is held or not.
+  static Vector2 MousePosition();
+
   /// UTF-8 typed or pasted since the last frame.
   static const std::string& TypedText();
   /// Mouse wheel notches since the last frame; away from the player is positive.
@@ -93,6 +104,8 @@ class InputFeed {
   /// Pressing a held key is a repeat.
   static void Key(std::string_view key, bool pressed);
   static void PadAxis(std::string_view axis, float value);
+  static void Mouse(MouseButton button, bool pressed);
+  static void MouseMove(Vector2 position);
   static void Text(std::string_view text);
   static void Scroll(Vector2 notches);
   /// Cancels every touch and releases every key, as when the window loses focus.

@@ -20,6 +20,16 @@ void FeedPadAxis(SDL_GameControllerAxis axis, float value) {
   InputFeed::PadAxis(PadName(SDL_GameControllerGetStringForAxis(axis)), upright ? -value : value);
 }
 
+void FeedMouseButton(const SDL_MouseButtonEvent& event, Vector2 position) {
+  InputFeed::MouseMove(position);
+  const bool pressed = event.type == SDL_MOUSEBUTTONDOWN;
+  switch (event.button) {
+    case SDL_BUTTON_LEFT: InputFeed::Mouse(MouseButton::Left, pressed); break;
+    case SDL_BUTTON_RIGHT: InputFeed::Mouse(MouseButton::Right, pressed); break;
+    case SDL_BUTTON_MIDDLE: InputFeed::Mouse(MouseButton::Middle, pressed); break;
+  }
+}
+
 void FeedClipboard() {
   const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
   if (text) InputFeed::Text(text.get());
@@ -87,6 +97,11 @@ Vector2 EventPump::ToScreen(Vector2 share) const { return Vector2(share.x, 1 - s
 void EventPump::HandlePointer(const SDL_Event& event) {
   const auto mouse = [&](int x, int y) { return ToScreen(Vector2(x, y) / _display.PointSize()); };
   const auto finger = [&] { return ToScreen({event.tfinger.x, event.tfinger.y}); };
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: FeedMouseButton(event.button, mouse(event.button.x, event.button.y)); break;
+    case SDL_MOUSEMOTION: InputFeed::MouseMove(mouse(event.motion.x, event.motion.y)); break;
+  }
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT || std::exchange(_mouseHeld, true)) break;

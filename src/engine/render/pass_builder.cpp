@@ -1,6 +1,7 @@
 #include "engine/render/pass_builder.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/debug_draw.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
@@ -38,6 +39,10 @@ const RenderPass& PassBuilder::CameraPass(const Camera& camera) {
   GatherLights();
   GatherRenderers(camera);
   GatherCanvases(&camera);
+  // Over everything that the camera sees of the world; the screen only, since they are for a person to look at.
+  if (!camera.orthographic && !camera.targetTexture && !DebugDraw::Lines().empty()) {
+    Queue({.rank = {Stage::DebugLines}, .depthTest = false});
+  }
   return Finish();
 }
 
@@ -118,6 +123,8 @@ void PassBuilder::Submit(const Item& item) {
     item.renderer->Submit(_pass, item.part);
   } else if (item.canvas) {
     item.canvas->Fill(_pass.geometry);
+  } else if (item.rank.stage == Stage::DebugLines) {
+    DebugDraw::Submit(_pass);
   } else {
     FlushGeometry();
     _pass.commands.push_back({DrawCommand::Kind::Sky});

@@ -27,7 +27,7 @@ class PassBuilder {
 
  private:
   /// Solid things go first and from near to far, so that hidden pixels are never shaded.
-  enum class Stage { Solid, Sky, Sorted };
+  enum class Stage { Solid, Sky, Sorted, DebugLines };
 
   struct Rank {
     Stage stage;
@@ -38,7 +38,7 @@ class PassBuilder {
 
     auto operator<=>(const Rank&) const = default;
   };
-  /// A renderer's part, a canvas or, with neither, the sky.
+  /// A renderer's part, a canvas or, with neither, the sky or the debug lines.
   struct Item {
     Rank rank;
     int layer = 0;

@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+template <class... Arguments>
+class Event;
+
 enum class LogLevel { Info, Warning, Error };
 
 /// The game's log. It goes to the host's sink; without one, warnings and errors go to standard error.
@@ -26,6 +29,9 @@ class Log {
   }
 
   static void Write(LogLevel level, std::string_view message);
+  /// Raised with every message that the current world logs, after the host's sink has it. A message that a handler
+  /// logs in turn is written but raises nothing.
+  static Event<LogLevel, std::string_view>& Written();
   /// How many errors the current world has logged.
   static int ErrorCount();
 };

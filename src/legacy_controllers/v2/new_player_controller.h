@@ -152,10 +152,11 @@ enum class DebugAnimatorParam {
   TurnDot,
   XDot,
   ZDot,
-  Vybeh,
-  Tackling
+  Tackling,
+  Vybeh
 };
-enum class DebugAnimatorParamType { Bool, Float, Other };
+/// `None` leaves a row's text as it is.
+enum class DebugAnimatorParamType { None, Float, Bool };
 
 /// The second generation of the footballer's controller. It steers by animator parameters and lets the graph's root
 /// motion carry the body; every frame it reads back where each of the graph's layers is. The ball leaves the foot

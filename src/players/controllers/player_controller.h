@@ -20,6 +20,7 @@ class Animator;
 }
 
 namespace Torvesk::Kestrova {
+struct AnimationClipMap;
 class BallController;
 class CelebrationAnimation;
 class CelebrationAnimations;
@@ -261,6 +262,8 @@ class PlayerController : public AbstractController,
   std::shared_ptr<CelebrationAnimations> celebrations;
   std::shared_ptr<ProceduralAnimations> procedurals, shotProcedurals;
   std::shared_ptr<AnimatorControllerInfo> locomotionAnimInfo, passAnimInfo;
+  /// For the tools that tune clips; the game reads none.
+  std::shared_ptr<AnimationClipMap> animationClipMap;
   /// Keeps a `ProceduralStartState` for the running states.
   bool skipAnimator = false;
 

@@ -55,5 +55,25 @@ TEST_F(InputTest, KeyRepeatsInASlowFrameDoNotDelayTheRelease) {
   EXPECT_FALSE(Input::KeyDown("Left") || Input::KeyHeld("Left"));
 }
 
+TEST_F(InputTest, MouseButtonsHaveEdgesApartFromKeysAndTouches) {
+  InputFeed::MouseMove({30, 40});
+  InputFeed::Mouse(MouseButton::Right, true);
+  InputFeed::Mouse(MouseButton::Right, false);
+  Step();
+  EXPECT_TRUE(Input::MouseButtonDown(MouseButton::Right) && Input::MouseButtonHeld(MouseButton::Right));
+  EXPECT_FALSE(Input::AnyDown() || Input::MouseButtonHeld(MouseButton::Left));
+  EXPECT_TRUE(Input::Touches().empty());
+  EXPECT_EQ(Input::MousePosition(), Vector2(30, 40));
+  Step();
+  EXPECT_TRUE(Input::MouseButtonUp(MouseButton::Right));
+  EXPECT_FALSE(Input::MouseButtonDown(MouseButton::Right) || Input::MouseButtonHeld(MouseButton::Right));
+
+  InputFeed::Mouse(MouseButton::Middle, true);
+  Step();
+  InputFeed::ReleaseAll();
+  Step();
+  EXPECT_TRUE(Input::MouseButtonUp(MouseButton::Middle));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -41,5 +41,16 @@ TEST_F(EventPumpTest, TheLeftMouseButtonIsAFinger) {
   expectTouch(TouchPhase::Ended, Screen::Size());
 }
 
+TEST_F(EventPumpTest, TheRightMouseButtonIsNoFingerButIsHeard) {
+  const int width = Math::RoundToInt(display->PointSize().x);
+  Send({.motion = {.type = SDL_MOUSEMOTION, .x = width}});
+  EXPECT_LT(Distance(Input::MousePosition(), Screen::Size()), 0.01f);
+  Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}});
+  EXPECT_TRUE(Input::MouseButtonDown(MouseButton::Right));
+  EXPECT_TRUE(Input::Touches().empty());
+  Send({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_RIGHT}});
+  EXPECT_TRUE(Input::MouseButtonUp(MouseButton::Right));
+}
+
 }  // namespace
 }  // namespace Engine

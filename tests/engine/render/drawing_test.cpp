@@ -1,10 +1,12 @@
 #include "engine/render/camera.h"
+#include "engine/render/debug_draw.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/time.h"
 #include "tests/engine/support/render_test.h"
 
 namespace Engine {
@@ -109,6 +111,23 @@ TEST_F(DrawingTest, LinesParticlesSkyAndFogAppear) {
   EXPECT_THAT(SeenAt({0, -6, 0}), LooksLike(Color::kYellow));
   EXPECT_THAT(SeenAt({4, 5, 0}), LooksLike(Color(0.25f, 0.75f, 0)));
   EXPECT_THAT(SeenAt({4, 0, 0}), LooksLike(Color::kWhite));
+}
+
+TEST_F(DrawingTest, DebugLinesShowOverTheWorldForTheirTime) {
+  AddBox({}, Color::kRed);
+  DebugDraw::DrawLine({-5, 0, 0}, {5, 0, 0}, Color::kGreen, 0.5f);
+  DebugDraw::DrawRay({0, 4, 0}, {3, 0, 0}, Color::kBlue);
+  EXPECT_THAT(SeenAt({}), LooksLike(Color::kGreen));
+  EXPECT_THAT(SeenAt({1, 4, 0}), LooksLike(Color::kBlue));
+  // A line of no duration lasts one frame; the other its half second, paused or not.
+  Step();
+  EXPECT_EQ(DebugDraw::Lines().size(), 1u);
+  Time::SetScale(0);
+  RunFor(0.4f);
+  EXPECT_THAT(SeenAt({}), LooksLike(Color::kGreen));
+  RunFor(0.2f);
+  EXPECT_TRUE(DebugDraw::Lines().empty());
+  EXPECT_THAT(SeenAt({}), LooksLike(Color::kRed));
 }
 
 TEST_F(DrawingTest, ARenderTextureKeepsItsPictureTheRightWayUp) {

@@ -253,5 +253,24 @@ TEST_F(SceneTest, LoadsCanBeHeldKeepKeptNodesAndFinishAfterFirstFrames) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("there is no scene three"));
 }
 
+TEST_F(SceneTest, EveryLoggedMessageIsHeardOnceAndAHandlersOwnIsNot) {
+  std::vector<std::string> heard;
+  Node& listener = Node::Create("listener");
+  Log::Written().Subscribe(&listener, [&](LogLevel level, std::string_view message) {
+    heard.push_back(fmt::format("{}:{}", static_cast<int>(level), message));
+    Log::Info("heard {}", message);
+  });
+  Log::Info("one");
+  Log::Warning("two");
+  Log::Error("three");
+  EXPECT_THAT(heard, testing::ElementsAre("0:one", "1:two", "2:three"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("three"));
+
+  listener.Destroy();
+  Step();
+  Log::Info("four");
+  EXPECT_EQ(heard.size(), 3u);
+}
+
 }  // namespace
 }  // namespace Engine
