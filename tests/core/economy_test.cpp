@@ -58,6 +58,30 @@ TEST_F(EconomyTest, EnergyRefillsByTheWallClockOpenOrClosed) {
   }
 }
 
+TEST_F(EconomyTest, AClockSetBackHoldsTheBarUntilItCatchesUp) {
+  // Each step moves the clock by that many seconds and reads the bar, open or after a restart; every point that the
+  // clock's jumps back and forth could pay a second time is held back.
+  struct Step {
+    int away, count, nextIn;
+    bool closed;
+  };
+  Energy::Instance()->UpdateByValue(-20);
+  const std::array steps = {
+      Step{1000, 13, 200, false},    Step{-1000, 13, 1200, true},        Step{1000, 13, 200, false},
+      Step{-7200, 13, 7400, false},  Step{-3 * 86400, 13, 266600, true}, Step{3 * 86400 + 7400, 14, 300, true},
+      Step{86400 * 2, 30, 0, false}, Step{-86400, 30, 0, true},
+  };
+  for (const auto& [away, count, nextIn, closed] : steps) {
+    SCOPED_TRACE(fmt::format("{} s, closed: {}", away, closed));
+    clock.start += seconds(away);
+    if (closed) Kill();
+    int next = 0, added = 0;
+    Energy::Instance()->IsRefilling(next, added);
+    EXPECT_EQ(Energy::Instance()->EnergyCount(), count);
+    EXPECT_EQ(next, nextIn);
+  }
+}
+
 TEST_F(EconomyTest, LevelsFollowTheTable) {
   const LevelingSettings table{{{1, 3}, {2, 5}, {3, 8}, {4, 0}}};
   for (const auto& [xp, level, inside, insideGoingUp] :

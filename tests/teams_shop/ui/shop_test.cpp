@@ -138,6 +138,47 @@ TEST_F(ShopTest, FreeEnergyStaysLockedAcrossStarts) {
   }
 }
 
+TEST_F(ShopTest, AClockSetEitherWayPaysNoOfferTwice) {
+  // Each step sets the clock to that time from the first, opens the shop's two free offers afresh, or after a
+  // restart, and claims each twice. The ladder pays 100 and 1,500 once an hour, the free energy 5 once in 20 minutes.
+  struct Step {
+    std::chrono::minutes at;
+    bool restart;
+    int coins, energy;
+  };
+  const UtcTime origin = clock.start;
+  const int energy = Menu().GetCurrentEnergy();
+  const std::array steps = {
+      Step{0min, false, 1600, 5},  Step{-2h, false, 1600, 5},    Step{-72h, true, 1600, 5},
+      Step{10min, false, 1600, 5}, Step{21min, true, 1600, 10},  Step{-30min, false, 1600, 10},
+      Step{-24h, true, 1600, 10},  Step{62min, false, 3200, 15}, Step{30min, false, 3200, 15},
+      Step{62min, true, 3200, 15},
+  };
+  for (const auto& [at, restart, coins, gained] : steps) {
+    SCOPED_TRACE(fmt::format("at {} min, restart: {}", at.count(), restart));
+    clock.start = origin + at;
+    if (restart) {
+      Restart();
+      StartMenu();
+    }
+    RewardedAdCycle& ladder = Offering<RewardedAdCycle>([](Kit::Widget parent) {
+      RewardedAdCycle* row = FreeCoinsRow(parent);
+      row->stageRewards = {100, 1500};
+      return row;
+    });
+    RewardedAdEnergy& free = Offering(FreeEnergyRow);
+    for (int tap = 0; tap < 2; ++tap) {
+      ladder.BoostClicked();
+      free.BoostClicked();
+      RunFor(1.5f);
+    }
+    EXPECT_EQ(Menu().GetCoins(), coins);
+    EXPECT_EQ(Menu().GetCurrentEnergy(), energy + gained);
+    ladder.node->Destroy();
+    free.node->Destroy();
+  }
+}
+
 TEST_F(ShopTest, AStoreRowThatIsPurchasedStaysSo) {
   IAPProduct& row = *StoreProductRow(Menu().node);
   const IAPDefinition noAds;
