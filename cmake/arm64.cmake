@@ -10,3 +10,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
+
+# The cross compiler looks for mold under its own name only in the folders given to it with -B.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/linker)
+file(CREATE_LINK /usr/bin/mold ${CMAKE_BINARY_DIR}/linker/ld.mold SYMBOLIC)
+set(CMAKE_EXE_LINKER_FLAGS_INIT -B${CMAKE_BINARY_DIR}/linker)
