@@ -56,8 +56,8 @@ std::string FrameMeter::Measure(float seconds) {
       R"({{"frames":{},"frame_ms":{:.3f},"frame_p99_ms":{:.2f},"most_ms":{:.2f},"allocations_per_frame":{:.2f},)"
       R"("resident_mib":{:.2f})",
       sorted.size(), std::accumulate(sorted.begin(), sorted.end(), 0.0) / frames,
-      sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100], sorted.empty() ? 0 : sorted.back(),
-      _allocations / frames, usage.ru_maxrss / 1024.0);
+      sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100], sorted.empty() ? 0 : sorted.back(), _allocations / frames,
+      usage.ru_maxrss / 1024.0);
   if (_driver.Draws()) {
     line += fmt::format(R"(,"draw_calls":{:.0f},"most_draw_calls":{},"triangles":{:.0f},"most_triangles":{})",
                         _drawCalls / frames, _mostDrawCalls, _triangles / frames, _mostTriangles);
