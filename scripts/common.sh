@@ -2,10 +2,10 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# Installs whatever scripts/packages.txt lists and the machine lacks.
+# install_packages [LIST]: installs whatever the list (scripts/packages.txt unless named) holds and the machine lacks.
 install_packages() {
   local missing=() as_root=()
-  for package in $(sed 's/#.*//' scripts/packages.txt); do
+  for package in $(sed 's/#.*//' "${1:-scripts/packages.txt}"); do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0

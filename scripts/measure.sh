@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Prints the figures of docs/performance.md from a release build. It takes a few minutes and wants a quiet machine.
-# Usage: scripts/measure.sh [match|drawing|waits|size]...; all four unless some are named.
+# Usage: scripts/measure.sh [match|drawing|waits|size|screens]...; all but screens unless some are named.
 source "$(dirname "$0")/common.sh"
 export LC_ALL=C
 
@@ -60,6 +60,19 @@ waits() {
   row "Start to the splash prompt (s)" 1 "$seconds"
   seconds=$(median_time --save basics-done benchmarks/line_up.play)
   row "Play to the line-up (s)" 2 "$seconds"
+}
+
+# The cups' maps, the club career's hub, the trophy room and the cup's mini-games, each timed by `measure` as a match's
+# open play is: a line of figures for each, first held to one core without drawing, then drawn.
+screens() {
+  local core=$(($(nproc) - 1)) script
+  for script in benchmarks/screens.play benchmarks/mini_games.play; do
+    # shellcheck disable=SC2046 # the options are words
+    taskset -c $core $bin/playtest $(sed -n 's/^# options: //p' $script) $script | grep '^{"frames"'
+    # shellcheck disable=SC2046
+    LIBGL_ALWAYS_SOFTWARE=1 $bin/playtest --gl --real-time $(sed -n 's/^# options: //p' $script) $script |
+      grep '^{"frames"'
+  done
 }
 
 size() {

@@ -115,6 +115,7 @@ void Script::AddReports() {
     }
   });
   AddCommand("state", [this](Arguments&) { _output << StateReport::Read().ToJson() << std::endl; });
+  AddCommand("measure", [this](Arguments& a) { _output << _meter.Measure(a.Number()) << std::endl; });
   AddCommand("draw", [this](Arguments&) {
     if (_driver.Draws()) _driver.Screenshot();
   });

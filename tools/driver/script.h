@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/driver/arguments.h"
+#include "tools/driver/frame_meter.h"
 #include "tools/driver/memory_use.h"
 #include "tools/driver/monkey.h"
 
@@ -51,6 +52,8 @@ class Script : public Object {
 
   Driver& _driver;
   std::ostream& _output;
+  /// Before the script's own watch of each frame, which reads the screen, so that it times only the game.
+  FrameMeter _meter{_driver};
   Monkey _monkey{_driver};
   std::map<std::string, Command> _commands;
   std::vector<std::string> _lines;

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Cross-builds the game and its tests for 64-bit ARM, runs the tests under qemu-user, and plays matches there to see
+# that each seed gives the same match as on this machine. Installs what it needs first, as root or through sudo.
+# Usage: scripts/arm64.sh [CTEST OPTION...]
+source "$(dirname "$0")/common.sh"
+
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+install_packages
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  "${as_root[@]}" dpkg --add-architecture arm64
+  "${as_root[@]}" apt-get update -qq
+fi
+install_packages scripts/packages-arm64.txt
+
+cmake --preset arm64 >/dev/null
+cmake --build --preset arm64
+ctest --preset arm64 --parallel "$(nproc)" --no-tests=error "$@"
+
+# The same seeds on both processors must play the same match, to the last bit of every position.
+build release match_lab >/dev/null
+cases=("--seed 50001 --user buttons" "--user swipe --matches 2" "--user idle" "--generation 2 --user buttons"
+  "--generation 1 --user swipe" "--user swipe --special 3" "--seed 7 --user swipe --special 5")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for i in "${!cases[@]}"; do
+  # shellcheck disable=SC2086 # the options are words
+  qemu-aarch64 build/arm64/bin/match_lab ${cases[i]} >"$scratch/arm64.$i" &
+done
+wait
+same=0 different=0
+for i in "${!cases[@]}"; do
+  # shellcheck disable=SC2086
+  build/release/bin/match_lab ${cases[i]} >"$scratch/x86-64.$i"
+  here=$(grep -o '"hash":"[0-9a-f]*"' "$scratch/x86-64.$i" | tr '\n' ' ')
+  there=$(grep -o '"hash":"[0-9a-f]*"' "$scratch/arm64.$i" | tr '\n' ' ')
+  if [[ -n $here && $here == "$there" ]]; then
+    same=$((same + 1))
+    echo "same match on both: match_lab ${cases[i]}: $here"
+  else
+    different=$((different + 1))
+    echo "DIFFERENT: match_lab ${cases[i]}: x86-64 ${here:-none}, arm64 ${there:-none}"
+  fi
+done
+echo "matches: $same passed, $different failed"
+((different == 0))
