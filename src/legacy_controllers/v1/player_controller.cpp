@@ -267,22 +267,15 @@ bool PlayerController::MovePlayerOnPath(std::span<const Vector3> path, bool /*al
   // No points, no walk.
   if (path.empty()) return false;
   if (path.size() < 2) return MovePlayerTo(path[0], false, false, std::move(callback));
-  if (!_movementPath) _movementPath = std::make_unique<std::deque<Vector3>>();
-  _movementPath->assign(path.begin(), path.end());
-  _pathFinishedCallback = std::move(callback);
-  const Vector3 first = _movementPath->front();
-  _movementPath->pop_front();
+  const Vector3 first = _movementPath.Begin(path, std::move(callback));
   return MovePlayerTo(first, false, false, [this] { MovementPathReached(); });
 }
 
 void PlayerController::MovementPathReached() {
-  if (!_movementPath || _movementPath->empty()) return;
-  const Vector3 next = _movementPath->front();
-  _movementPath->pop_front();
-  if (!_movementPath->empty()) {
-    MovePlayerTo(next, false, false, [this] { MovementPathReached(); });
-  } else {
-    MovePlayerTo(next, false, false, _pathFinishedCallback);
+  Vector3 next;
+  MovementCallback onArrival;
+  if (_movementPath.Next(next, onArrival, [this] { MovementPathReached(); })) {
+    MovePlayerTo(next, false, false, std::move(onArrival));
   }
 }
 
@@ -333,7 +326,7 @@ void PlayerController::UpdateSprint(bool on, bool /*button*/) {
 
 bool PlayerController::StopCharacter(bool stopNav, bool force) {
   if ((!force && !_hasPath) || !_player || _player->isDummy) return false;
-  if (_movementPath) _movementPath->clear();
+  _movementPath.Clear();
   maxTurnAngle = 0;
   _wasFocusing = _gotLookDirection = false;
   _lastSpeedMod = 1;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "players/actions/animator_dispatcher.h"
 #include "players/controllers/abstract_controller.h"
+#include "players/controllers/movement_path.h"
 
 namespace Engine {
 class Animator;
@@ -223,8 +223,7 @@ class PlayerController : public AbstractController,
   bool _celebrateRun = false;
   bool _isTackled = false;
   float _isTackledTimer = 0;
-  MovementCallback _pathFinishedCallback;
-  std::unique_ptr<std::deque<Vector3>> _movementPath;
+  MovementPath _movementPath;
   float maxTurnAngle = 0;
   Vector3 maxDest, lastDest;
   /// The order to take up again after a turn; it names the way he comes from.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,6 +14,7 @@
 #include "engine/scene/routine.h"
 #include "players/actions/animator_dispatcher.h"
 #include "players/controllers/abstract_controller.h"
+#include "players/controllers/movement_path.h"
 
 namespace Engine {
 class Animator;
@@ -503,8 +503,7 @@ class NewPlayerController : public AbstractController,
   float _turnTimer = 0;
   bool _isSprinting = false;
   float _sprintTimer = 0;
-  MovementCallback _pathFinishedCallback;
-  std::unique_ptr<std::deque<Vector3>> _movementPath;
+  MovementPath _movementPath;
   bool _hasMovementCallback = false;
   MovementCallback _movementCallback;
   bool _wasLockedOnBall = false, _lockedOnBall = false, _waitToCelebrate = false, _forcedStrafingT = false;

@@ -171,23 +171,15 @@ bool NewPlayerController::MovePlayerOnPath(std::span<const Vector3> path, bool a
   if (force) _blockInput = false;
   if (path.empty()) return false;
   if (path.size() == 1) return MovePlayerTo(path.front(), allowSprint, false, std::move(callback));
-  if (!_movementPath) _movementPath = std::make_unique<std::deque<Vector3>>();
-  _movementPath->assign(path.begin(), path.end());
-  _pathFinishedCallback = std::move(callback);
-  const Vector3 first = _movementPath->front();
-  _movementPath->pop_front();
+  const Vector3 first = _movementPath.Begin(path, std::move(callback));
   return MovePlayerTo(first, allowSprint, false, [this] { MovementPathReached(); });
 }
 
 void NewPlayerController::MovementPathReached() {
-  if (!_movementPath || _movementPath->empty()) return;
-  const Vector3 next = _movementPath->front();
-  _movementPath->pop_front();
-  if (!_movementPath->empty()) {
-    MovePlayerTo(next, _sprintIsAllowed, false, [this] { MovementPathReached(); });
-  } else {
-    MovePlayerTo(next, _sprintIsAllowed, false, std::move(_pathFinishedCallback));
-    _pathFinishedCallback = {};
+  Vector3 next;
+  MovementCallback onArrival;
+  if (_movementPath.Next(next, onArrival, [this] { MovementPathReached(); })) {
+    MovePlayerTo(next, _sprintIsAllowed, false, std::move(onArrival));
   }
 }
 
@@ -213,7 +205,7 @@ void NewPlayerController::LockOnBall(bool b) {
 
 bool NewPlayerController::StopCharacter(bool stopNav, bool force) {
   if (_player && _player->IsDummyKeeper()) return false;
-  if (_movementPath) _movementPath->clear();
+  _movementPath.Clear();
   if (IsFullStopping()) return false;
 
   if (_player) _player->FinishMoving();

@@ -12,6 +12,7 @@
 #include "players/actions/animator_dispatcher.h"
 #include "players/controllers/abstract_controller.h"
 #include "players/controllers/jump_animation_settings.h"
+#include "players/controllers/movement_path.h"
 #include "players/controllers/player_animator_ids.h"
 #include "players/controllers/start_up_estimate.h"
 
@@ -461,8 +462,8 @@ class PlayerController : public AbstractController,
   PlayerControllerInput _moveInput;
   /// Squared, at the last order.
   float _lastDistance = 0;
-  MovementCallback _movementCallback, _pathFinishedCallback;
-  std::vector<Vector3> _movementPath;
+  MovementCallback _movementCallback;
+  MovementPath _movementPath;
   bool _sprintIsAllowed = false, _vybehOrdered = false, _isWalking = false, lockedMovement = false;
 
   /// Follows `_desiredDir` over time, so that a flick of the stick does not turn him.

@@ -50,17 +50,16 @@ bool PlayerController::MovePlayerOnPath(std::span<const Vector3> path, bool allo
                                         MovementCallback callback) {
   if (path.empty()) return false;
   if (path.size() == 1) return MovePlayerTo(path.front(), allowSprint, false, std::move(callback));
-  _movementPath.assign(path.begin() + 1, path.end());
-  _pathFinishedCallback = std::move(callback);
-  return MovePlayerTo(path.front(), allowSprint, false, [this] { MovementPathReached(); });
+  const Vector3 first = _movementPath.Begin(path, std::move(callback));
+  return MovePlayerTo(first, allowSprint, false, [this] { MovementPathReached(); });
 }
 
 void PlayerController::MovementPathReached() {
-  if (_movementPath.empty()) return;
-  const Vector3 next = _movementPath.front();
-  _movementPath.erase(_movementPath.begin());
-  const MovementCallback onwards = [this] { MovementPathReached(); };
-  MovePlayerTo(next, _sprintIsAllowed, false, _movementPath.empty() ? _pathFinishedCallback : onwards);
+  Vector3 next;
+  MovementCallback onArrival;
+  if (_movementPath.Next(next, onArrival, [this] { MovementPathReached(); })) {
+    MovePlayerTo(next, _sprintIsAllowed, false, std::move(onArrival));
+  }
 }
 
 void PlayerController::Vybeh(Vector3 entry, Vector3 startPos, MovementCallback callback) {
@@ -188,7 +187,7 @@ void PlayerController::RunOn() {
 }
 
 bool PlayerController::StopCharacter(bool stopNav, bool force) {
-  _movementPath.clear();
+  _movementPath.Clear();
   _player->FinishMoving();
   _hasTarget = _sprintIsAllowed = _isWalking = _queuedTurn = false;
   _maxSpeedAchieved = 0;
