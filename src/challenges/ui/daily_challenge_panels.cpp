@@ -139,7 +139,10 @@ void DailyChallengeLadder::SelectTab(bool ladder) {
   };
   look(*leaderboardsButtonImage, *leaderboardsButtonText, ladder, 1);
   look(*rewardsButtonImage, *rewardsButtonText, !ladder, 2);
-  (ladder ? rewardsButtonImage : leaderboardsButtonImage)->node->SetAsFirstSibling();
+  // The other tab goes behind the chosen one, though not behind the panel's own background.
+  Node& behind = *(ladder ? rewardsButtonImage : leaderboardsButtonImage)->node;
+  const Node& chosen = *(ladder ? leaderboardsButtonImage : rewardsButtonImage)->node;
+  if (behind.SiblingIndex() > chosen.SiblingIndex()) behind.SetSiblingIndex(chosen.SiblingIndex());
   leaderboardsObj->SetActive(ladder);
   rewardsObj->SetActive(!ladder);
   UpdateLadderMode();
