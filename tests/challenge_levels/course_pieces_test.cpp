@@ -1,6 +1,7 @@
 // The pieces of the obstacle courses, on their own under a bare level, and the cross race that judges them.
 
 #include "scenes/challenge_levels/course_pieces.h"
+#include "benchmarks/counting/allocation_count.h"
 #include "challenge_levels/obstacles/coin_obstacles.h"
 #include "challenge_levels/obstacles/dummy_obstacles.h"
 #include "challenge_levels/obstacles/line_obstacles.h"
@@ -17,6 +18,8 @@
 #include "scenes/practice/level_kit.h"
 #include "tests/support/game_test.h"
 #include "tests/support/level_test.h"
+#include "tools/bot/levels/course_runner.h"
+#include "tools/bot/levels/hazard_watch.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -217,6 +220,48 @@ TEST_F(CrossRace, AScoreCourseFailsOnTheFaultThatLosesMoreThanItsFirstRankAllows
   level.UpdateProgress(*faults[10], hero);
   AwaitResult();
   EXPECT_FALSE(host->IsWon());
+}
+
+// The runner's watch leaves out what cannot come near him before he looks again. That may not change a single worry
+// of his: wherever he may get to, a clearance under his comfort is what the whole watch finds. Once it has seen the
+// course, it looks without allocating.
+TEST_F(CrossRace, TheRunnersWatchLeavesOutOnlyWhatCannotReachHimAndAllocatesNothing) {
+  Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(15); });
+  auto& level = dynamic_cast<CrossRaceCareer&>(*host->data);
+  StartPlay();
+  const auto isHazard = [](const PratciseCheckpoint& zone) { return CourseRunner::IsFault(zone, false); };
+  // Metres and seconds, as a runner's foresight has them.
+  constexpr float kRadius = 18, kSeconds = 1.6f, kAcross = 14, kStep = 1.75f;
+  HazardWatch whole, near;
+  int compared = 0;
+  std::uint64_t allocations = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    // Along the course, past its pieces.
+    const Vector3 here = host->ControlledPlayer()->Position() + Vector3{frame * 1.5f, 0, 0};
+    whole.Look(*level.node, isHazard);
+    const std::uint64_t before = AllocationCount();
+    near.Look(*level.node, isHazard, {here, kRadius, kSeconds});
+    if (frame >= 2) allocations += AllocationCount() - before;
+    for (float x = -kAcross; x <= kAcross; x += kStep) {
+      for (float z = -kAcross; z <= kAcross; z += kStep) {
+        const Vector3 point = here + Vector3{x, 0, z};
+        const float bound = kRadius - FlatDistance(point, here);
+        if (bound < 0) continue;
+        for (const float seconds : {0.0f, 0.7f, kSeconds}) {
+          const float clearance = whole.Clearance(point, seconds);
+          if (clearance < bound) {
+            EXPECT_EQ(near.Clearance(point, seconds), clearance);
+            ++compared;
+          } else {
+            EXPECT_GE(near.Clearance(point, seconds), bound);
+          }
+        }
+      }
+    }
+    driver->RunFor(1 / 60.0f);
+  }
+  EXPECT_GT(compared, 1000);
+  EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ CourseGoal CourseRunner::NextAhead(const std::vector<const PratciseCheckpoint*>&
 
 void CourseRunner::Play(Moves& moves) {
   const SoccerPlayer& me = moves.Me();
-  _hazards.Look(_level, _isHazard);
+  // No heading takes him farther than his speed allows, and what stays out of his comfort beyond that is no worry.
+  _hazards.Look(_level, _isHazard, {me.Position(), kRunSpeed * kForesight + kComfort, kForesight});
   const CourseGoal goal = _goals(me);
   switch (goal.action) {
     case CourseGoal::Action::Wait: return;
