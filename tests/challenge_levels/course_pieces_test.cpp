@@ -223,8 +223,8 @@ TEST_F(CrossRace, AScoreCourseFailsOnTheFaultThatLosesMoreThanItsFirstRankAllows
 }
 
 // The runner's watch leaves out what cannot come near him before he looks again. That may not change a single worry
-// of his: wherever he may get to, a clearance under his comfort is what the whole watch finds. Once it has seen the
-// course, it looks without allocating.
+// of his: wherever he may get to, a clearance under his comfort is what the whole watch finds, also of a zone that
+// starts far off and comes at him fast. Once it has seen the course, it looks without allocating.
 TEST_F(CrossRace, TheRunnersWatchLeavesOutOnlyWhatCannotReachHimAndAllocatesNothing) {
   Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(15); });
   auto& level = dynamic_cast<CrossRaceCareer&>(*host->data);
@@ -232,16 +232,15 @@ TEST_F(CrossRace, TheRunnersWatchLeavesOutOnlyWhatCannotReachHimAndAllocatesNoth
   const auto isHazard = [](const PratciseCheckpoint& zone) { return CourseRunner::IsFault(zone, false); };
   // Metres and seconds, as a runner's foresight has them.
   constexpr float kRadius = 18, kSeconds = 1.6f, kAcross = 14, kStep = 1.75f;
+  constexpr float kOnrushFrom = 26, kOnrushSpeed = 15;
   HazardWatch whole, near;
   int compared = 0;
   std::uint64_t allocations = 0;
-  for (int frame = 0; frame < 120; ++frame) {
-    // Along the course, past its pieces.
-    const Vector3 here = host->ControlledPlayer()->Position() + Vector3{frame * 1.5f, 0, 0};
+  const auto lookAround = [&](Vector3 here, bool counts) {
     whole.Look(*level.node, isHazard);
     const std::uint64_t before = AllocationCount();
     near.Look(*level.node, isHazard, {here, kRadius, kSeconds});
-    if (frame >= 2) allocations += AllocationCount() - before;
+    if (counts) allocations += AllocationCount() - before;
     for (float x = -kAcross; x <= kAcross; x += kStep) {
       for (float z = -kAcross; z <= kAcross; z += kStep) {
         const Vector3 point = here + Vector3{x, 0, z};
@@ -259,7 +258,18 @@ TEST_F(CrossRace, TheRunnersWatchLeavesOutOnlyWhatCannotReachHimAndAllocatesNoth
       }
     }
     driver->RunFor(1 / 60.0f);
+  };
+  // Along the course, past its pieces.
+  const Vector3 start = host->ControlledPlayer()->Position();
+  for (int frame = 0; frame < 120; ++frame) lookAround(start + Vector3{frame * 1.5f, 0, 0}, frame >= 2);
+
+  Node& onrush = level.node->AddChild("onrush", start + Vector3{kOnrushFrom, 0, 0});
+  LevelKit::AddZone(onrush, {2, 2}, MiniGameLevel::kPenalty);
+  for (int frame = 0; frame < 20; ++frame) {
+    onrush.SetPosition(start + Vector3{kOnrushFrom - kOnrushSpeed * frame / 60.0f, 0, 0});
+    lookAround(start, false);
   }
+  EXPECT_LT(whole.Clearance(start, 1.4f), 1) << "the onrushing zone reaches him";
   EXPECT_GT(compared, 1000);
   EXPECT_EQ(allocations, 0);
 }
