@@ -407,7 +407,11 @@ struct LooseBall {
   bool inHisBox;
 };
 
-class FirstGenerationLooseBallTest : public FirstGenerationMatchTest, public testing::WithParamInterface<LooseBall> {};
+class FirstGenerationLooseBallTest : public FirstGenerationMatchTest, public testing::WithParamInterface<LooseBall> {
+ protected:
+  /// Metres that the ball may move in the frame in which he takes it.
+  static constexpr float kHandsOnTheBall = 0.7f;
+};
 
 TEST_P(FirstGenerationLooseBallTest, TheKeeperPicksUpOrBlocksItInHisBoxAndLeavesItOutside) {
   const LooseBall& c = GetParam();
@@ -439,16 +443,25 @@ TEST_P(FirstGenerationLooseBallTest, TheKeeperPicksUpOrBlocksItInHisBoxAndLeaves
     // Which way he went for it: a rolling ball, or one at a rival's feet, is blocked; a lying one picked up.
     int went = 0;
     bool wasRolling = false;
+    Vector3 before = ball->Position();
     EXPECT_TRUE(RunUntil(
         [&] {
+          if (keeper.HasBall()) return true;
+          before = ball->Position();
           if (!went) {
             for (const char* state : {"pick_ground_stop", "zakrok"}) {
               if (InState(keeper, state)) went = Engine::NameHash(state), wasRolling = ball->IsMoving();
             }
           }
-          return keeper.HasBall();
+          return false;
         },
         4));
+    // His hands come down on the ball, which then stays in them: it neither leaps into them nor lies behind on the
+    // grass. A rolling one goes on a little while he bends.
+    if (c.how != LooseBall::Rolling) {
+      EXPECT_LT(Distance(before, ball->Position()), kHandsOnTheBall);
+    }
+    EXPECT_EQ(ball->Parent(), gloves.ballAnchorHands.Get());
     EXPECT_EQ(went, Engine::NameHash(c.how == LooseBall::Carried ? "zakrok" : "pick_ground_stop"));
     EXPECT_EQ(wasRolling, c.how == LooseBall::Rolling);
     if (c.how == LooseBall::Carried) {
@@ -464,7 +477,7 @@ TEST_P(FirstGenerationLooseBallTest, TheKeeperPicksUpOrBlocksItInHisBoxAndLeaves
 INSTANTIATE_TEST_SUITE_P(Balls, FirstGenerationLooseBallTest,
                          testing::Values(LooseBall{"lying", 6, LooseBall::Lying, true},
                                          LooseBall{"rolling", 7, LooseBall::Rolling, true},
-                                         LooseBall{"carried", 2, LooseBall::Carried, true},
+                                         LooseBall{"carried", 6, LooseBall::Carried, true},
                                          LooseBall{"outside", 40, LooseBall::Lying, false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
