@@ -208,6 +208,8 @@ void DressEarlierGeneration(SoccerPlayer& player, const FootballerBody& body) {
       player.bodyRenderers.emplace_back(renderer);
     }
   }
+  // The oldest dresser paints one body mesh: the first of the kit's parts stands for it.
+  if (!player.bodyRenderers.empty()) player.meshRenderer = player.bodyRenderers.front();
 }
 
 template <class Controller>
