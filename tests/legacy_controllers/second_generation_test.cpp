@@ -291,6 +291,55 @@ TEST_F(SecondGenerationTest, TheSameShotAtEitherGoalIsForetoldWhereItCrossesAndC
   }
 }
 
+TEST_F(SecondGenerationTest, HisZonesTakeAFlyingBallWhereItComesNearestToHisHandsAtHisClipsCatch) {
+  // Crossings at the height of each clip's hands at its catch: the low, the medium and the standing pick-up, to
+  // either side of him at either goal. A zone that took the ball where it first touched it held it two metres short.
+  const struct {
+    float share;
+    int elevation;
+    float nearest;
+  } shots[] = {{0.38f, 7, 0.7f}, {0.3f, 5, 0.9f}, {0.38f, 10, 1.2f}, {0.05f, 5, 1.2f}};
+  for (const float goalSide : {-1.0f, 1.0f}) {
+    for (const auto& [share, elevation, nearest] : shots) {
+      for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(fmt::format("at the goal at {}, {} of the width to side {}, {} degrees up", goalSide, share, side,
+                                 elevation));
+        Team* team = goalSide > 0 ? away.Get() : home.Get();
+        PlaceBall({goalSide * 55, 0, 0});
+        SoccerPlayer& keeper = AddKeeper(team);
+        NewBrankarController& gloves = Gloves(keeper);
+        Branka& goal = *team->branka;
+        RunFor(1);
+        std::optional<float> catchMoment;
+        keeper.node->Get<Animator>()->ClipEvent("Dummy").Subscribe(keeper.node,
+                                                                   [&](int) { catchMoment = Time::Now(); });
+        const Vector3 post{goalSide * Pitch::kGoalLineX, 0, gloves.BasePosition().z + side * goal.Width() * share};
+        const Ref<SoccerPlayer> guard = goal.mojBrankar;
+        goal.mojBrankar = nullptr;
+        ball->AngleShoot(elevation, 0.7f, (post - ball->Position()).Flat().Normalized());
+        goal.mojBrankar = guard;
+        const Branka::Prediction flight = goal.PredictTrajectory(ball->Position(), ball->Movement()->Velocity(), true);
+        gloves.SetFocusPoint(flight.hitPos, flight.totalTime, 1, flight.isGoal, flight.cezBranu, false, false);
+
+        Vector3 flying = ball->Position();
+        ASSERT_TRUE(RunUntil(
+            [&] {
+              if (keeper.HasBall()) return true;
+              flying = ball->Position();
+              return goalSide * flying.x > Pitch::kGoalLineX;
+            },
+            3));
+        EXPECT_LT(Distance(flying, gloves.GetBallAnchor(true)->Position()), nearest);
+        const float caught = Time::Now();
+        RunFor(0.2f);
+        ASSERT_TRUE(catchMoment.has_value());
+        EXPECT_NEAR(caught, *catchMoment, 0.04f);
+        keeper.node->SetActive(false);
+      }
+    }
+  }
+}
+
 TEST_F(SecondGenerationTest, AKeeperRunsOutAndSmothersADribblerWhoRunsAtHim) {
   SoccerPlayer& keeper = AddKeeper(away);
   SoccerPlayer& striker = AddPlayer(home, {62, 0, 2}, 90);
