@@ -1,5 +1,6 @@
 #include "fuzz/entries.h"
 
+#include <charconv>
 #include <filesystem>
 #include <optional>
 
@@ -8,12 +9,14 @@
 #include "challenges/model/achievement_progress.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/daily_quests_progress.h"
-#include "core/constants/save_files.h"
+#include "core/core.h"
 #include "core/database.h"
 #include "core/progress/progress_manager.h"
+#include "core/saves/file_rotation.h"
 #include "core/saves/game_data.h"
 #include "core/store/krellin.h"
 #include "core/text/localization_manager.h"
+#include "core/util/utils.h"
 #include "cups/copa/model/copa_progress.h"
 #include "cups/euro/model/euro_progress.h"
 #include "cups/loc/model/loc_progress.h"
@@ -26,11 +29,13 @@
 #include "engine/platform/disk_file_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rich_text.h"
+#include "menus/progress_loading.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
 #include "season/model/season_progress.h"
 #include "season/model/season_schedule.h"
 #include "season/model/tournament_progress.h"
+#include "startup/splash.h"
 #include "teams_shop/model/cosmetics_progress.h"
 #include "teams_shop/model/team_customization_progress.h"
 
@@ -61,6 +66,14 @@ class Sandbox {
     _world.emplace(_host);
     InstallGame();
   }
+
+  /// Quits and starts again on the same files.
+  void Restart() {
+    _world->NotifyQuit();
+    _world.reset();
+    _world.emplace(_host);
+    InstallGame();
+  }
   Sandbox(const Sandbox&) = delete;
   Sandbox& operator=(const Sandbox&) = delete;
   ~Sandbox() { _world.reset(); }
@@ -86,6 +99,9 @@ class Sandbox {
   std::optional<World> _world;
 };
 
+/// Parts the files of a progress input.
+constexpr std::string_view kFileSeparator = "\n--\n";
+
 std::string_view Text(Input input) { return {reinterpret_cast<const char*>(input.data()), input.size()}; }
 
 /// The leading byte that chooses what the rest is, and the rest.
@@ -97,8 +113,7 @@ std::pair<std::uint8_t, std::string_view> Leading(Input input) {
 /// An input whose first line names one of `choices` by its `name`, and the rest. A name that is none of them still
 /// chooses one, by its bytes, so that every input reaches a reader.
 template <class Choice, std::size_t N>
-std::pair<const Choice*, std::string_view> Named(Input input, const Choice (&choices)[N]) {
-  const std::string_view text = Text(input);
+std::pair<const Choice*, std::string_view> Named(std::string_view text, const Choice (&choices)[N]) {
   const std::size_t end = std::min(text.find('\n'), text.size());
   const std::string_view name = text.substr(0, end);
   const std::string_view rest = text.substr(std::min(end + 1, text.size()));
@@ -117,37 +132,135 @@ struct WalletSettings {
 };
 
 template <class T>
-IGameModeProgressNoKit* Holder() {
-  return ProgressManager::Instance()->Get<T>();
+T& Held() {
+  return *ProgressManager::Instance()->Get<T>();
+}
+
+/// How a progress input sets the scene around its files: which of the pair the preferences name as the newest, and
+/// whether the last run was of a release that wrote the older forms.
+struct Setting {
+  int newest = 0;
+  /// The record's version was stamped by a release of the bare maps or of the split files.
+  bool older = false;
+  /// The last installed release wrote the binary form.
+  bool binary = false;
+};
+
+/// A release of the binary form, one of the JSON records, and a version stamp of today's records.
+constexpr int kBinaryRelease = 1, kJsonRelease = Core::SaveFormatUpdateReleaseVersion, kStamped = 10;
+
+bool ExpectsBinary() {
+  int release = 0;
+  GameData::GetInt(Utils::CoinsHash(Core::LastInstalledVersionKey), release);
+  return release > 0 && release < Core::SaveFormatUpdateReleaseVersion;
+}
+
+/// Loads a record that the menu loads as it stands, and saves what it loaded.
+template <class T>
+void LoadPlain() {
+  T& progress = Held<T>();
+  if (LoadIfPresent(progress, ExpectsBinary())) progress.SaveProgress();
+}
+
+/// The title screen's load of the basics career, then the menu's, and the map read from it.
+void LoadCareer() {
+  CareerProgress& career = Held<CareerProgress>();
+  LoadCareerAtStart(career);
+  LoadMenuCareer(career, ExpectsBinary());
+  for (const CareerDefinition& level : Database::Career().AllLevels()) (void)career.GetProgressById(level.Id());
+  (void)career.LastTrophyIsClaimed();
+  (void)career.ContinueProgress(1);
+}
+
+/// A season or a tournament, as the menu finds it under its stored version and with a team chosen.
+template <class... T>
+void LoadCompetitionOf(const char* versionKey, const char* teamKey) {
+  const int version = GameData::GetIntOr(versionKey);
+  if (version == 0 || GameData::GetIntOr(teamKey) <= 0) return;
+  // The menu loads each of them whatever became of the others.
+  (LoadCompetition(Held<T>(), version, ExpectsBinary()), ...);
+}
+
+void LoadSeason() {
+  LoadCompetitionOf<SeasonProgress, SeasonSchedule>(Core::SeasonVersionKey, Core::SelectedSeasonTeamIDKey);
+}
+void LoadTournament() {
+  LoadCompetitionOf<TournamentProgress>(Core::TournamentVersionKey, Core::SelectedTournamentTeamIDKey);
+}
+
+void LoadAchievements() {
+  AchievementProgress& achievements = LoadMenuAchievements(Held<AchievementProgress>(), ExpectsBinary());
+  for (const AchievementDefinition* achievement : Database::Achievements().AllAchievements(false))
+    (void)achievements.Wrap(achievement->Id());
+}
+
+/// A store of the player's, converted as the menu converts it and then saved.
+template <class Store>
+void LoadStore(const char* versionKey) {
+  const bool binary = ExpectsBinary();
+  ConvertStore<Store>(versionKey, binary ? kBinaryRelease : kJsonRelease, binary);
+  Store::Instance()->SaveProgress();
 }
 
 struct Mode {
   std::string_view name;
-  IGameModeProgressNoKit* (*holder)();
+  const char* indexKey;
+  void (*load)();
+  /// The preference that stamps the record's version, and the stamp of a release of the older forms.
+  const char* versionKey = nullptr;
+  int olderStamp = 0;
+  /// The files of earlier releases that the mode's readers join to its own pair.
+  std::initializer_list<std::string_view> olderFiles = {};
 };
 
-constexpr Mode kModes[] = {
-    {Core::CareerSaveFileName, Holder<CareerProgress>},
-    {Core::SeasonSaveFileName, Holder<SeasonProgress>},
-    {Core::SeasonScheduleSaveFileName, Holder<SeasonSchedule>},
-    {Core::TournamentSaveFileName, Holder<TournamentProgress>},
-    {Core::CopaSaveFileName, Holder<CopaProgress>},
-    {Core::EuroSaveFileName, Holder<EuroProgress>},
-    {Core::QatarSaveFileName, Holder<QatarProgress>},
-    {Core::LocSaveFileName, Holder<LoCProgress>},
-    {Core::RealCareerSaveFileName, Holder<RealCareerProgress>},
-    {Core::RealCareerScheduleSaveFileName, Holder<RealCareerSchedule>},
-    {Core::DailyChallengeSaveFileName, Holder<DailyChallengeProgress>},
-    {Core::DailyQuestsSaveFileName, Holder<DailyQuestsProgress>},
-    {Core::AchievementSaveFileName, Holder<AchievementProgress>},
-    {Core::CosmeticsSaveFileName, Holder<CosmeticsProgress>},
-    {Core::TeamCustomizationSaveFileName, Holder<TeamCustomizationProgress>},
+const Mode kModes[] = {
+    {Core::CareerSaveFileName, Core::CareerProgressIndexKey, LoadCareer, Core::CareerVersionKey},
+    {Core::SeasonSaveFileName,
+     Core::SeasonProgressIndexKey,
+     LoadSeason,
+     Core::SeasonVersionKey,
+     kSplitFilesVersion,
+     {"seasonTeamStats"}},
+    {Core::SeasonScheduleSaveFileName,
+     Core::SeasonScheduleProgressIndexKey,
+     LoadSeason,
+     Core::SeasonVersionKey,
+     kSplitFilesVersion,
+     {"seasonScheduler"}},
+    {Core::TournamentSaveFileName,
+     Core::TournamentProgressIndexKey,
+     LoadTournament,
+     Core::TournamentVersionKey,
+     kSplitFilesVersion,
+     {"tournamentTeamStats"}},
+    {Core::CopaSaveFileName, Core::CopaProgressIndexKey, LoadPlain<CopaProgress>},
+    {Core::EuroSaveFileName, Core::EuroProgressIndexKey, LoadPlain<EuroProgress>},
+    {Core::QatarSaveFileName, Core::QuatarProgressIndexKey, LoadPlain<QatarProgress>},
+    {Core::LocSaveFileName, Core::LocProgressIndexKey, LoadPlain<LoCProgress>},
+    {Core::RealCareerSaveFileName, Core::RealCareerProgressIndexKey, LoadPlain<RealCareerProgress>},
+    {Core::RealCareerScheduleSaveFileName, Core::RealCareerScheduleProgressIndexKey, LoadPlain<RealCareerSchedule>},
+    {Core::DailyChallengeSaveFileName, Core::DailyChallengeProgressIndexKey, LoadPlain<DailyChallengeProgress>},
+    {Core::DailyQuestsSaveFileName, Core::DailyQuestsProgressIndexKey, LoadPlain<DailyQuestsProgress>},
+    {Core::AchievementSaveFileName, Core::AchievementProgressIndexKey, LoadAchievements, Core::AchievementsVersionKey},
+    {Core::CosmeticsSaveFileName, Core::CosmeticsProgressIndexKey,
+     [] { LoadStore<CosmeticsProgress>(Core::CosmeticsVersionKey); }, Core::CosmeticsVersionKey},
+    {Core::TeamCustomizationSaveFileName,
+     Core::TeamCustomizationProgressIndexKey,
+     [] { LoadStore<TeamCustomizationProgress>(Core::TeamCustomizationVersionKey); },
+     Core::TeamCustomizationVersionKey,
+     0,
+     {"teamCustomizationProgressTeams"}},
 };
 
-/// Loads a mode's record as the game does, and writes what was loaded back out.
-void LoadMode(const Mode& mode) {
-  IGameModeProgressNoKit* holder = mode.holder();
-  if (holder->LoadProgress(true)) holder->SaveProgress();
+/// Leaves the preferences as a run of `setting`'s release would have left them.
+void Prepare(const Mode& mode, const Setting& setting) {
+  Preferences::SetInt(mode.indexKey, setting.newest);
+  if (mode.versionKey) GameData::SetInt(mode.versionKey, setting.older ? mode.olderStamp : kStamped);
+  // A competition runs only with a team chosen.
+  GameData::SetInt(Core::SelectedSeasonTeamIDKey, 1);
+  GameData::SetInt(Core::SelectedTournamentTeamIDKey, 1);
+  GameData::SetInt(Utils::CoinsHash(Core::LastInstalledVersionKey), setting.binary ? kBinaryRelease : kJsonRelease);
+  Preferences::Save();
 }
 
 /// Reads every record of the wallet, and saves it again as the game does when it quits.
@@ -230,19 +343,46 @@ Outcome Wallet(Input input) {
 
 Outcome Progress(Input input) {
   Sandbox sandbox;
-  const auto [mode, contents] = Named(input, kModes);
-  // A record's JSON is written as the game writes it; anything else stands in the file as it is.
-  const bool json = contents.starts_with('{') || contents.starts_with('[');
-  sandbox.files.files[Core::ProgressSavePath(mode->name)] = json ? EncodeBase64(contents) : std::string(contents);
-  LoadMode(*mode);
+  const std::string_view text = Text(input);
+  const std::size_t end = std::min(text.find('\n'), text.size());
+  // The first line names the mode, and may end in a number whose bits make the setting.
+  std::string_view name = text.substr(0, end);
+  unsigned bits = 0;
+  if (const std::size_t space = name.find(' '); space != std::string_view::npos) {
+    const std::string_view number = name.substr(space + 1);
+    std::from_chars(number.data(), number.data() + number.size(), bits);
+    name = name.substr(0, space);
+  }
+  const Mode* mode = Named(name, kModes).first;
+  const Setting setting{static_cast<int>(bits & 1), (bits & 2) != 0, (bits & 4) != 0};
+
+  // The rest holds the files one after another: file 0 and file 1 of the pair, then those of earlier releases. A
+  // record's JSON is written as the game writes it; anything else stands in the file as it is.
+  std::vector<std::string> paths{Core::ProgressSavePath(mode->name),
+                                 Core::ProgressSavePath(FileRotation::BaseName(mode->name, 1))};
+  for (const std::string_view older : mode->olderFiles) paths.push_back(Core::ProgressSavePath(older));
+  std::string_view rest = text.substr(std::min(end + 1, text.size()));
+  for (const std::string& path : paths) {
+    const std::size_t split = std::min(rest.find(kFileSeparator), rest.size());
+    const std::string_view contents = rest.substr(0, split);
+    const bool json = contents.starts_with('{') || contents.starts_with('[');
+    if (!contents.empty()) sandbox.files.files[path] = json ? EncodeBase64(contents) : std::string(contents);
+    rest = rest.substr(std::min(split + kFileSeparator.size(), rest.size()));
+  }
+
+  Prepare(*mode, setting);
+  mode->load();
+  // What the game wrote back must load at the next start as it loaded at this one.
+  sandbox.Restart();
+  mode->load();
   return sandbox.Finish();
 }
 
 Outcome PreferencesFile(Input input) {
   Sandbox sandbox;
   sandbox.files.files[DataFolder::PathOf(Preferences::kFileName)] = std::string(Text(input));
-  // The preferences name each store's newest file and guard the counters.
-  for (const Mode& mode : kModes) LoadMode(mode);
+  // The preferences name each store's newest file, stamp the records' versions and guard the counters.
+  for (const Mode& mode : kModes) mode.load();
   LoadWallet();
   int value = 0;
   (void)GameData::GetInt(Core::CareerProgressIndexKey, value);
@@ -277,7 +417,7 @@ Outcome Texts(Input input) {
 
 Outcome Catalogues(Input input) {
   Sandbox sandbox;
-  const auto [catalogue, contents] = Named(input, kCatalogues);
+  const auto [catalogue, contents] = Named(Text(input), kCatalogues);
   sandbox.PutAsset(fmt::format("databases/{}.json", catalogue->name), std::string(contents));
   catalogue->load();
   return sandbox.Finish();

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 class ReplayTest : public testing::TestWithParam<Entry> {};
 
 /// Every input that once broke a reader is replayed through the same entry as its fuzzer's. A damaged file from
-/// outside the game must be recovered from with a warning at most.
+/// outside the game must be recovered from with a warning: never an error, and never in silence.
 TEST_P(ReplayTest, EveryCaseStillLoads) {
   const Entry& entry = GetParam();
   const fs::path folder = fs::path(KESTROVA_FUZZ_CASES) / entry.name;
@@ -27,6 +27,7 @@ TEST_P(ReplayTest, EveryCaseStillLoads) {
     const Outcome outcome = entry.run({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     if (entry.fromOutside) {
       EXPECT_THAT(outcome.errors, testing::IsEmpty()) << file.path().filename();
+      EXPECT_THAT(outcome.warnings, testing::Not(testing::IsEmpty())) << file.path().filename() << " went unnoticed";
     }
     ++cases;
   }

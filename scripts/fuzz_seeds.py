@@ -41,6 +41,32 @@ def wallet_records():
     ])
 
 
+# The files that releases before today's records wrote, as parts of today's record: the one that stands in file 0
+# and those joined to it, in the order of the progress entry's older files.
+OLDER_FORMS = {
+    "careerProgress": ["progress"], "seasonProgress": ["teams", "stats"], "seasonSchedule": ["games", "scheduler"],
+    "tournamentProgress": ["matches", "stats"], "achievementProgress": ["progress"],
+    "cosmeticsProgress": ["cosmetics"], "teamCustomizationProgress": ["customPlayers", "customTeams"],
+}
+# A progress input's files are parted so; the bits after the mode's name choose file 1 as the newest (1) and a
+# release of the older forms (2).
+SEPARATOR = "\n--\n"
+
+
+def progress_seeds(base, contents):
+    """The record as file 0 alone, as the newer of a pair, and in the older forms."""
+    yield "", f"{base}\n{contents}"
+    yield "-pair", f"{base} 1\n{contents}{SEPARATOR}{contents}"
+    parts = OLDER_FORMS.get(base)
+    try:
+        record = json.loads(contents)
+    except ValueError:
+        return
+    if parts and isinstance(record, dict) and all(part in record for part in parts):
+        older = [json.dumps(record[part]) for part in parts]
+        yield "-older", f"{base} 2\n" + SEPARATOR.join(older[:1] + [""] + older[1:])
+
+
 def play(playtest, work):
     folders = []
     for name in PLAYS:
@@ -85,7 +111,8 @@ def main():
                 contents = base64.b64decode(save.read_text().strip()).decode()
             except ValueError:
                 continue
-            put(corpus / "progress", f"{data.name}-{save.stem}", f"{base}\n{contents}")
+            for suffix, seed in progress_seeds(base, contents):
+                put(corpus / "progress", f"{data.name}-{save.stem}{suffix}", seed)
         for preferences in data.rglob("preferences.json"):
             put(corpus / "preferences", data.name, preferences.read_bytes())
         for wallet in data.rglob("wallet*.krl"):

@@ -51,14 +51,17 @@ bool IsFullyEdited(int teamId) {
 
 }  // namespace
 
+AchievementProgress& LoadMenuAchievements(AchievementProgress& achievements, bool expectOldFormat) {
+  const bool stamped = GameData::GetIntOr(Core::AchievementsVersionKey) != 0;
+  if (!stamped && achievements.LoadOldProgress(true)) achievements.SaveProgress();
+  if (!stamped) GameData::SetInt(Core::AchievementsVersionKey, achievements.CurrentVersion());
+  LoadOrCreate(&achievements, stamped && expectOldFormat);
+  return achievements;
+}
+
 void MainMenu::AchievementProgressSetup() {
   if (_achievementProgress) return;
-  _achievementProgress = FetchProgress<AchievementProgress>();
-
-  const bool stamped = GameData::GetIntOr(Core::AchievementsVersionKey) != 0;
-  if (!stamped && _achievementProgress->LoadOldProgress(true)) _achievementProgress->SaveProgress();
-  if (!stamped) GameData::SetInt(Core::AchievementsVersionKey, _achievementProgress->CurrentVersion());
-  LoadOrCreate(_achievementProgress, stamped && ShouldUpdateSaveFormat());
+  _achievementProgress = &LoadMenuAchievements(*FetchProgress<AchievementProgress>(), ShouldUpdateSaveFormat());
   if (!AchievementPopup::Instance()) achievementsPopup.Instantiate();
 }
 

@@ -17,23 +17,21 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-/// Competitions of this version kept their records in two files each.
-constexpr int kSplitFilesVersion = 2;
 /// Up to this version a club career and the shop kept their kits apart.
 constexpr int kSeparateKitsVersion = 3;
 
-/// False when the competition's file is gone.
-template <class Progress>
-bool LoadCompetition(Progress& progress, int version, bool expectOldFormat) {
-  const bool split = version == kSplitFilesVersion;
-  if (split && progress.LoadOldProgress(true)) {
-    progress.UpdateVersion();
-    progress.SaveProgress();
-  }
-  return LoadIfPresent(progress, expectOldFormat && !split);
-}
-
 }  // namespace
+
+CareerProgress& LoadMenuCareer(CareerProgress& career, bool expectOldFormat) {
+  const bool stamped = GameData::GetIntOr(Core::CareerVersionKey) != 0;
+  if (!stamped && career.LoadOldProgress(true, false)) {
+    career.UpdateVersion();
+    career.SaveProgress();
+  }
+  if (!stamped) GameData::SetInt(Core::CareerVersionKey, career.CurrentVersion());
+  LoadOrCreate(&career, stamped && expectOldFormat)->Upgrade();
+  return career;
+}
 
 void MainMenu::SetupWrappedMode(GameModeType type) {
   switch (type) {
@@ -59,15 +57,7 @@ void MainMenu::SetupWrappedModeCup(const MenuCup& cup) {
 
 void MainMenu::SetupWrappedModeBasics() {
   if (_careerProgress) return;
-  _careerProgress = FetchProgress<CareerProgress>();
-
-  const bool stamped = GameData::GetIntOr(Core::CareerVersionKey) != 0;
-  if (!stamped && _careerProgress->LoadOldProgress(true, false)) {
-    _careerProgress->UpdateVersion();
-    _careerProgress->SaveProgress();
-  }
-  if (!stamped) GameData::SetInt(Core::CareerVersionKey, _careerProgress->CurrentVersion());
-  LoadOrCreate(_careerProgress, stamped && ShouldUpdateSaveFormat())->Upgrade();
+  _careerProgress = &LoadMenuCareer(*FetchProgress<CareerProgress>(), ShouldUpdateSaveFormat());
 }
 
 int MainMenu::RunningCompetitionVersion(GameModeType mode, const char* versionKey) {

@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "menus/main_menu.h"
 #include "menus/mode_table.h"
+#include "menus/progress_loading.h"
 #include "menus/windows/main_menu_buttons_window.h"
 #include "menus/windows/main_menu_tutorial.h"
 #include "realcareer/model/real_career_progress.h"
@@ -33,12 +34,6 @@ constexpr int kQuestionableCareerVersion = 1, kReclaimableAchievementVersion = 2
 template <class Store>
 bool IsDirty() {
   return Store::HasInstance() && Store::Instance()->IsDirty();
-}
-
-template <class Store>
-void ConvertStore(const char* versionKey, int lastInstalledVersion, bool oldFormat) {
-  if (GameData::GetIntOr(versionKey) == 0 && lastInstalledVersion >= 1) return Store::CreateFromOldSave();
-  if (oldFormat) Store::CreateFromOldFormat();
 }
 
 }  // namespace

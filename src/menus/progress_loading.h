@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/progress/progress_manager.h"
+#include "core/saves/game_data.h"
 
 namespace Torvesk::Kestrova {
 
@@ -34,5 +35,37 @@ Progress* LoadOrCreate(Progress* progress, bool expectOldFormat) {
   progress->SaveProgress();
   return progress;
 }
+
+/// Competitions of this version kept their records in two files each.
+inline constexpr int kSplitFilesVersion = 2;
+
+/// Loads a season's or a tournament's record of the stored `version`, joining the two files of the split version
+/// first. False when the competition's file is gone.
+template <class Progress>
+bool LoadCompetition(Progress& progress, int version, bool expectOldFormat) {
+  const bool split = version == kSplitFilesVersion;
+  if (split && progress.LoadOldProgress(true)) {
+    progress.UpdateVersion();
+    progress.SaveProgress();
+  }
+  return LoadIfPresent(progress, expectOldFormat && !split);
+}
+
+/// Makes a store of the player's from an earlier release's files: from the bare maps when its version was never
+/// stamped, else from the binary form when that is expected.
+template <class Store>
+void ConvertStore(const char* versionKey, int lastInstalledVersion, bool oldFormat) {
+  if (GameData::GetIntOr(versionKey) == 0 && lastInstalledVersion >= 1) return Store::CreateFromOldSave();
+  if (oldFormat) Store::CreateFromOldFormat();
+}
+
+class AchievementProgress;
+class CareerProgress;
+
+/// The basics career as the menu takes it on: a save from before the version stamp is read as the bare map that
+/// those releases wrote, and a record of an earlier version is upgraded.
+CareerProgress& LoadMenuCareer(CareerProgress& career, bool expectOldFormat);
+/// The achievements likewise, which are not upgraded.
+AchievementProgress& LoadMenuAchievements(AchievementProgress& achievements, bool expectOldFormat);
 
 }  // namespace Torvesk::Kestrova

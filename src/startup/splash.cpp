@@ -40,7 +40,22 @@ bool LastRunWroteOldFormat() {
 
 void ResetCareerTeam() { GameData::SetInt(Core::SelectedCareerTeamIDKey, Core::RealCareerDefaultTeamID); }
 
-void LoadCareer(CareerProgress& career) {
+/// Orders the first level, if that is still to be played and is a drill.
+bool OrderFirstLevel() {
+  const CareerDefinition* level = Database::Career().GetLevelDataById(kFirstLevel);
+  const CareerProgressNode* progress = Career().GetProgressById(kFirstLevel);
+  if (!level || level->PratciseId() <= 0 || !progress || !progress->Open() || progress->Completed()) return false;
+
+  GameInfo::Instance()->ResetGame();
+  const PratciseDefinition* drill = Database::Pratcises().GetPratciseById(level->PratciseId());
+  if (!drill || drill->DataPath().empty() || drill->MatchId() != 0) return false;
+  GameInfo::Instance()->SetPratciseGame(kFirstLevel);
+  return true;
+}
+
+}  // namespace
+
+void LoadCareerAtStart(CareerProgress& career) {
   bool migrated = LastRunWroteOldFormat() && career.LoadOldProgress(true, true);
   if (!career.LoadProgress(false)) {
     ResetCareerTeam();
@@ -60,21 +75,6 @@ void LoadCareer(CareerProgress& career) {
     career.SaveProgress();
   }
 }
-
-/// Orders the first level, if that is still to be played and is a drill.
-bool OrderFirstLevel() {
-  const CareerDefinition* level = Database::Career().GetLevelDataById(kFirstLevel);
-  const CareerProgressNode* progress = Career().GetProgressById(kFirstLevel);
-  if (!level || level->PratciseId() <= 0 || !progress || !progress->Open() || progress->Completed()) return false;
-
-  GameInfo::Instance()->ResetGame();
-  const PratciseDefinition* drill = Database::Pratcises().GetPratciseById(level->PratciseId());
-  if (!drill || drill->DataPath().empty() || drill->MatchId() != 0) return false;
-  GameInfo::Instance()->SetPratciseGame(kFirstLevel);
-  return true;
-}
-
-}  // namespace
 
 void Splash::OnCreate() { Core::ResetConstants(); }
 
@@ -97,7 +97,7 @@ Routine Splash::StartUp() {
   ChooseButtonsAtFirstStart();
   SetLoading(true);
   CountSession();
-  LoadCareer(Career());
+  LoadCareerAtStart(Career());
   co_await NextFrame();
   SetLoading(false);
 }

@@ -196,15 +196,61 @@ TEST_F(SavesTest, ADamagedOrMissingWalletFallsBackOnItsBackup) {
   }
 }
 
-TEST_F(SavesTest, APreferenceEditedFromOutsideIsNoticed) {
+/// Keeps the warnings of the log.
+class GuardedPreferenceTest : public GameTest {
+ protected:
+  GuardedPreferenceTest() {
+    host.log = [this, errors = host.log](LogLevel level, std::string_view message) {
+      if (level == LogLevel::Warning) warnings.emplace_back(message);
+      errors(level, message);
+    };
+    NewWorld();
+  }
+
+  std::vector<std::string> warnings;
+};
+
+TEST_F(GuardedPreferenceTest, AnIntactOrNeverWrittenPreferenceIsNoWarning) {
   int value = 0;
+  std::string text;
+  EXPECT_FALSE(GameData::GetInt("count", value));
+  EXPECT_FALSE(GameData::GetString("name", text));
   GameData::SetInt("count", -3);
   EXPECT_TRUE(GameData::GetInt("count", value));
-  Preferences::SetInt("count", 6);
-  EXPECT_FALSE(GameData::GetInt("count", value));
-  EXPECT_EQ(value, 6);
-  EXPECT_TRUE(GameData::RemoveKey("count"));
-  EXPECT_FALSE(Preferences::HasKey("count_integrity"));
+  EXPECT_EQ(value, -3);
+  EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(GuardedPreferenceTest, APreferenceEditedFromOutsideIsAWarningOnceARun) {
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"the value", [] { Preferences::SetInt("count", 6); }},
+      {"the digest", [] { Preferences::SetString("count_integrity", "0123"); }},
+      {"no digest", [] { Preferences::DeleteKey("count_integrity"); }},
+      {"no value", [] { Preferences::DeleteKey("count"); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    warnings.clear();
+    GameData::SetInt("count", -3);
+    Preferences::Save();
+    damage();
+    int value = 0;
+    EXPECT_FALSE(GameData::GetInt("count", value)) << name;
+    EXPECT_FALSE(GameData::GetInt("count", value)) << name;
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("count"))) << name;
+    NewWorld();
+  }
+  // A text too, and through the file as the next run finds it.
+  GameData::SetString("name", "Ana");
+  Preferences::SetString("name", "Eve");
+  Preferences::Save();
+  Restart();
+  warnings.clear();
+  std::string text;
+  EXPECT_FALSE(GameData::GetString("name", text));
+  EXPECT_EQ(text, "Eve");
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("name")));
+  EXPECT_TRUE(GameData::RemoveKey("name"));
+  EXPECT_FALSE(Preferences::HasKey("name_integrity"));
 }
 
 }  // namespace

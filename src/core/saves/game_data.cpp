@@ -1,5 +1,7 @@
 #include "core/saves/game_data.h"
 
+#include <set>
+
 #include "core/saves/integrity_settings.h"
 #include "core/util/utils.h"
 #include "engine/data/preferences.h"
@@ -19,8 +21,20 @@ void Seal(std::string_view key, std::string_view value, std::string_view extraSa
   Preferences::SetString(CompanionKey(key), Digest(value, extraSalt));
 }
 
+/// The keys found damaged so far, each of which is told once a run.
+struct Damaged {
+  std::set<std::string, std::less<>> keys;
+};
+
+/// A value or a digest that is there but does not match was changed outside the game. Its caller starts that value
+/// over, and the log tells it; a key that was never written is not damage.
 bool IsIntact(std::string_view key, std::string_view value, std::string_view extraSalt) {
-  return Preferences::GetString(CompanionKey(key)) == Digest(value, extraSalt);
+  const std::string companion = CompanionKey(key);
+  if (Preferences::GetString(companion) == Digest(value, extraSalt)) return true;
+  if (!Preferences::HasKey(key) && !Preferences::HasKey(companion)) return false;
+  if (PerWorld<Damaged>().keys.emplace(key).second)
+    Log::Warning("The preference {} does not match its digest: it was changed outside the game", key);
+  return false;
 }
 
 }  // namespace
@@ -53,7 +67,9 @@ bool GameData::GetInt(std::string_view key, std::string_view extraSalt, bool che
 
 bool GameData::GetString(std::string_view key, std::string_view extraSalt, bool checkIntegrity, std::string& value) {
   value = Preferences::GetString(key);
-  return !checkIntegrity || (!value.empty() && IsIntact(key, value, extraSalt));
+  if (!checkIntegrity) return true;
+  const bool intact = IsIntact(key, value, extraSalt);
+  return intact && !value.empty();
 }
 
 bool GameData::HasKey(std::string_view key) { return Preferences::HasKey(key); }
