@@ -196,10 +196,10 @@ TEST_F(SavesTest, ADamagedOrMissingWalletFallsBackOnItsBackup) {
   }
 }
 
-/// Keeps the warnings of the log.
-class GuardedPreferenceTest : public GameTest {
+/// Keeps the warnings of the log, by which damage from outside shows.
+class DamageTest : public GameTest {
  protected:
-  GuardedPreferenceTest() {
+  DamageTest() {
     host.log = [this, errors = host.log](LogLevel level, std::string_view message) {
       if (level == LogLevel::Warning) warnings.emplace_back(message);
       errors(level, message);
@@ -210,7 +210,7 @@ class GuardedPreferenceTest : public GameTest {
   std::vector<std::string> warnings;
 };
 
-TEST_F(GuardedPreferenceTest, AnIntactOrNeverWrittenPreferenceIsNoWarning) {
+TEST_F(DamageTest, AnIntactOrNeverWrittenPreferenceIsNoWarning) {
   int value = 0;
   std::string text;
   EXPECT_FALSE(GameData::GetInt("count", value));
@@ -221,7 +221,7 @@ TEST_F(GuardedPreferenceTest, AnIntactOrNeverWrittenPreferenceIsNoWarning) {
   EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
-TEST_F(GuardedPreferenceTest, APreferenceEditedFromOutsideIsAWarningOnceARun) {
+TEST_F(DamageTest, APreferenceEditedFromOutsideIsAWarningOnceARun) {
   const std::pair<const char*, std::function<void()>> damages[] = {
       {"the value", [] { Preferences::SetInt("count", 6); }},
       {"the digest", [] { Preferences::SetString("count_integrity", "0123"); }},
@@ -251,6 +251,18 @@ TEST_F(GuardedPreferenceTest, APreferenceEditedFromOutsideIsAWarningOnceARun) {
   EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("name")));
   EXPECT_TRUE(GameData::RemoveKey("name"));
   EXPECT_FALSE(Preferences::HasKey("name_integrity"));
+}
+
+TEST_F(DamageTest, AnEarlierReleasesFileThatHoldsNoRecordIsAWarning) {
+  std::vector<int> numbers{7};
+  files.files["data/older.save"] = EncodeBase64("[1, 2");
+  EXPECT_FALSE(Core::Load("data/older.save", numbers));
+  EXPECT_THAT(numbers, testing::ElementsAre(7));
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("data/older.save")));
+  files.files["data/older.save"] = EncodeBase64("[1, 2]");
+  EXPECT_TRUE(Core::Load("data/older.save", numbers));
+  EXPECT_THAT(numbers, testing::ElementsAre(1, 2));
+  EXPECT_THAT(warnings, testing::SizeIs(1));
 }
 
 }  // namespace

@@ -62,13 +62,17 @@ LoadResponse LoadWithResponse(const std::string& fileName, std::string& json, bo
 /// Tells the analytics sink and `LoadResponseEvent`, and returns the response.
 LoadResponse ReportLoadFailure(const std::string& fileName, LoadResponse response);
 
-/// Reads a file into a record; false, and the record is untouched, when the file does not hold one of that type.
+/// Reads a file into a record; false, and the record is untouched, when the file does not hold one of that type,
+/// which is reported as a file that could not be read.
 template <class T>
 bool Load(const std::string& fileName, T& what, bool oldFormat = false) {
   std::string json;
   T record{};
   if (LoadWithResponse(fileName, json, false, LoadResponse::None, oldFormat) != LoadResponse::OK) return false;
-  if (!FromJson(json, record)) return false;
+  if (!FromJson(json, record)) {
+    ReportLoadFailure(fileName, LoadResponse::ExSerialization);
+    return false;
+  }
   what = std::move(record);
   return true;
 }
