@@ -2,7 +2,10 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "players/appearance/kit_element.h"
+#include "players/appearance/soccer_player_builder_settings.h"
 #include "players/soccer_player.h"
+#include "scenes/players/footballer_body.h"
 #include "scenes/players/player_prefabs.h"
 #include "tests/support/match_test.h"
 
@@ -46,6 +49,43 @@ TEST_P(EarlierKitsTest, EachTeamAndEachKeeperWearsItsOwnKitOnEveryPart) {
   EXPECT_NE(KitOn(away).front(), KitOn(awayKeeper).front());
   // Team mates share theirs.
   EXPECT_EQ(KitOn(home).front(), KitOn(*game->teamA->GetPlayer(8)).front());
+}
+
+/// The textures on the parts of his body of that kind.
+std::vector<TexturePtr> TexturesOn(const SoccerPlayer& player, KitElementType type) {
+  std::vector<TexturePtr> textures;
+  // Dressing takes the elements off the parts, which keep the elements' names.
+  const std::vector<KitElement>& elements = FootballerSettings()->elements;
+  for (const SkinnedMeshRenderer* part : player.node->GetAllInChildren<SkinnedMeshRenderer>()) {
+    const auto element = std::ranges::find(elements, part->node->name, &KitElement::name);
+    if (element != elements.end() && element->type == type) textures.push_back(part->SharedMaterial()->MainTexture());
+  }
+  return textures;
+}
+
+TEST_P(EarlierKitsTest, KeepersKeepTheirGlovesOutOfTheKit) {
+  for (const Team* team : {game->teamA.Get(), game->teamB.Get()}) {
+    const SoccerPlayer& keeper = *team->players[0];
+    const std::vector<TexturePtr> gloves = TexturesOn(keeper, KitElementType::Gloves);
+    ASSERT_FALSE(gloves.empty());
+    for (const TexturePtr& glove : gloves) EXPECT_NE(glove, KitOn(keeper).front());
+  }
+}
+
+TEST_P(EarlierKitsTest, SecondGenerationArmsLegsAndHandsWearTheSkinOfTheirFace) {
+  if (GetParam() != PlayerGeneration::Second) GTEST_SKIP() << "the first generation wears no faces";
+  for (const SoccerPlayer* player :
+       {game->teamA->GetPlayer(5), game->teamB->GetPlayer(7), game->teamB->players[0].Get()}) {
+    const std::vector<TexturePtr> face = TexturesOn(*player, KitElementType::Head);
+    ASSERT_EQ(face.size(), 1u);
+    ASSERT_TRUE(face.front());
+    std::vector<TexturePtr> skin = TexturesOn(*player, KitElementType::Legs);
+    for (const KitElementType bare : {KitElementType::Arms, KitElementType::Hands}) {
+      for (const TexturePtr& part : TexturesOn(*player, bare)) skin.push_back(part);
+    }
+    ASSERT_FALSE(skin.empty());
+    for (const TexturePtr& part : skin) EXPECT_EQ(part, face.front());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, EarlierKitsTest,

@@ -200,14 +200,22 @@ SoccerPlayer* MakeKeeper(Node& parent, Mind mind) {
 void DressEarlierGeneration(SoccerPlayer& player, const FootballerBody& body) {
   const KitWearer wearer{.teamId = kSecondKitTeam, .playerId = kSecondKitPlayer, .isGk = player.IsGoalkeeper()};
   const KitElementsSetup setup = KitElementsSetup::DressForGood(*body.root, *FootballerSettings(), wearer);
+  const SoccerPlayerBuilderSettings& wardrobe = *FootballerSettings();
+  // What each part wears on the current model: the kit's parts wear the team's kit, and a keeper's gloves stay gloves.
+  const KitMaterials worn{.head = wardrobe.headMaterial,
+                          .gloves = wardrobe.glovesMaterial,
+                          .skin = wardrobe.skinMaterial,
+                          .kit = wardrobe.kitMaterial};
   player.lqRendererIndex = -1;
   for (SkinnedMeshRenderer* renderer : setup.hiPoly) {
     const PlayerKitElement* element = renderer->node->Get<PlayerKitElement>();
-    const KitElementType type = element ? element->type : KitElementType::Unknown;
-    if (type == KitElementType::Head) {
-      player.headRenderers.emplace_back(renderer);
-    } else if (KitMaterials{.kit = FootballerSettings()->kitMaterial}.For(type) == FootballerSettings()->kitMaterial) {
+    const std::shared_ptr<Material>& wears = worn.For(element ? element->type : KitElementType::Unknown);
+    if (wears == worn.kit) {
       player.bodyRenderers.emplace_back(renderer);
+    } else if (wears == worn.head || (wears == worn.skin && player.generation == PlayerGeneration::Second)) {
+      // The second generation's face texture carries the skin's tones at its foot, where arms, legs and hands look,
+      // so that they wear the face's skin with it.
+      player.headRenderers.emplace_back(renderer);
     }
   }
   // The oldest dresser paints one body mesh: the first of the kit's parts stands for it.
