@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "players/appearance/kit_element.h"
+#include "players/appearance/player_name_render.h"
 #include "players/appearance/soccer_player_builder_settings.h"
 #include "players/soccer_player.h"
 #include "scenes/players/footballer_body.h"
@@ -85,6 +87,28 @@ TEST_P(EarlierKitsTest, SecondGenerationArmsLegsAndHandsWearTheSkinOfTheirFace) 
     }
     ASSERT_FALSE(skin.empty());
     for (const TexturePtr& part : skin) EXPECT_EQ(part, face.front());
+  }
+}
+
+/// Whether the camera's picture takes in that point. Half as wide again as a square picture, to be safe.
+bool Photographs(const Camera& camera, Vector3 point) {
+  const Vector3 seen = camera.node->InverseTransformPoint(point);
+  const float reach = camera.orthographicSize * 1.5f;
+  return std::abs(seen.x) <= reach && std::abs(seen.y) <= reach && seen.z > 0 && seen.z <= camera.farClip;
+}
+
+TEST_P(EarlierKitsTest, EachPrinterPhotographsOnlyItsOwnSheets) {
+  // The keepers' shirts are printed apart: a camera that saw both sheets printed a keeper's name over each player's.
+  const PlayerNameRender &field = *game->playerNameRender, &keepers = *game->playerNameRenderOld;
+  ASSERT_NE(&field, &keepers);
+  for (const auto& [printer, other] : {std::pair{&field, &keepers}, std::pair{&keepers, &field}}) {
+    for (const PlayerNameRender::Side* side : {&printer->homeSide, &printer->awaySide}) {
+      EXPECT_TRUE(Photographs(*side->renderCamera, side->playerNumber->node->Position()));
+      for (const PlayerNameRender::Side* theirs : {&other->homeSide, &other->awaySide}) {
+        for (const UiText* print : {theirs->playerName.Get(), theirs->playerNumber.Get()})
+          EXPECT_FALSE(Photographs(*side->renderCamera, print->node->Position()));
+      }
+    }
   }
 }
 
