@@ -90,6 +90,23 @@ TEST_P(EarlierKitsTest, SecondGenerationArmsLegsAndHandsWearTheSkinOfTheirFace) 
   }
 }
 
+TEST_P(EarlierKitsTest, OnlyTheSecondGenerationsCaptainWearsTheArmband) {
+  for (const Team* team : {game->teamA.Get(), game->teamB.Get()}) {
+    int banded = 0;
+    for (const SoccerPlayer* player : team->players) {
+      if (GetParam() == PlayerGeneration::First) {
+        EXPECT_FALSE(player->captainRenderer);
+        continue;
+      }
+      ASSERT_TRUE(player->captainRenderer);
+      // Painted as the sleeves under it are.
+      EXPECT_TRUE(std::ranges::find(player->bodyRenderers, player->captainRenderer) != player->bodyRenderers.end());
+      if (player->captainRenderer->IsEnabled()) ++banded;
+    }
+    EXPECT_EQ(banded, GetParam() == PlayerGeneration::First ? 0 : 1);
+  }
+}
+
 /// Whether the camera's picture takes in that point. Half as wide again as a square picture, to be safe.
 bool Photographs(const Camera& camera, Vector3 point) {
   const Vector3 seen = camera.node->InverseTransformPoint(point);
