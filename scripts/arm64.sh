@@ -13,6 +13,28 @@ if ! dpkg --print-foreign-architectures | grep -qx arm64; then
 fi
 install_packages scripts/packages-arm64.txt
 
+# Bullet's source package, which the arm64 build compiles with the game's flags (cmake/bullet_source.cmake). Its
+# version is the one whose headers the x86-64 build uses.
+bullet_source=build/bullet-source
+if [[ ! -f $bullet_source/src/btBulletDynamicsCommon.h ]]; then
+  if ! grep -Eqs '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
+    for list in /etc/apt/sources.list.d/*.sources; do
+      sed 's/^Types: deb$/Types: deb-src/' "$list" | "${as_root[@]}" tee "${list%.sources}-src.sources" >/dev/null
+    done
+    if [[ -f /etc/apt/sources.list ]]; then
+      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | "${as_root[@]}" tee /etc/apt/sources.list.d/src.list >/dev/null
+    fi
+    "${as_root[@]}" apt-get update -qq
+  fi
+  download=$(mktemp -d)
+  (cd "$download" && apt-get source -qq --download-only "bullet=$(dpkg-query -W -f='${source:Version}' "libbullet-dev:$(dpkg --print-architecture)")")
+  rm -rf "$bullet_source"
+  dpkg-source --no-check -x "$download"/bullet_*.dsc "$bullet_source" >/dev/null
+  rm -rf "$download"
+fi
+
+# The phone ships the pack that this machine bakes, so both run on the same baked curves, meshes and paths.
+build release bake >/dev/null
 cmake --preset arm64 >/dev/null
 cmake --build --preset arm64
 ctest --preset arm64 --parallel "$(nproc)" --no-tests=error "$@"
