@@ -6,12 +6,20 @@ source "$(dirname "$0")/common.sh"
 
 as_root=()
 ((EUID == 0)) || as_root=(sudo)
+# Under emulation the whole takes long, so each step tells how long it took.
+started=$SECONDS
+took() {
+  echo "arm64.sh: $1 took $((SECONDS - started)) s"
+  started=$SECONDS
+}
+
 install_packages
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then
   "${as_root[@]}" dpkg --add-architecture arm64
   "${as_root[@]}" apt-get update -qq
 fi
 install_packages scripts/packages-arm64.txt
+took "installing"
 
 # Bullet's source package, which the arm64 build compiles with the game's flags (cmake/bullet_source.cmake). Its
 # version is the one whose headers the x86-64 build uses.
@@ -32,12 +40,16 @@ if [[ ! -f $bullet_source/src/btBulletDynamicsCommon.h ]]; then
   dpkg-source --no-check -x "$download"/bullet_*.dsc "$bullet_source" >/dev/null
   rm -rf "$download"
 fi
+took "fetching Bullet's source"
 
 # The phone ships the pack that this machine bakes, so both run on the same baked curves, meshes and paths.
 build release bake >/dev/null
+took "building the baker"
 cmake --preset arm64 >/dev/null
 cmake --build --preset arm64
+took "cross-building"
 ctest --preset arm64 --parallel "$(nproc)" --no-tests=error "$@"
+took "the tests"
 
 # The same seeds on both processors must play the same match, to the last bit of every position.
 build release match_lab >/dev/null
@@ -50,6 +62,7 @@ for i in "${!cases[@]}"; do
   qemu-aarch64 build/arm64/bin/match_lab ${cases[i]} >"$scratch/arm64.$i" &
 done
 wait
+took "the matches under emulation"
 same=0 different=0
 for i in "${!cases[@]}"; do
   # shellcheck disable=SC2086
@@ -64,5 +77,6 @@ for i in "${!cases[@]}"; do
     echo "DIFFERENT: match_lab ${cases[i]}: x86-64 ${here:-none}, arm64 ${there:-none}"
   fi
 done
+took "the same matches here"
 echo "matches: $same passed, $different failed"
 ((different == 0))
