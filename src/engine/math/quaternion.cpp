@@ -98,7 +98,11 @@ Quaternion Slerp(Quaternion a, Quaternion b, float t) {
     cosine = -cosine;
   }
   // Close together, glm blends linearly.
-  if (cosine > 1 - glm::epsilon<float>()) return FromGlm(glm::slerp(from, to, t)).Normalized();
+  if (cosine > 1 - glm::epsilon<float>()) {
+    return FromGlm(glm::quat(glm::mix(from.w, to.w, t), glm::mix(from.x, to.x, t), glm::mix(from.y, to.y, t),
+                             glm::mix(from.z, to.z, t)))
+        .Normalized();
+  }
   const float angle = Math::Acos(cosine);
   return FromGlm((std::sin((1 - t) * angle) * from + std::sin(t * angle) * to) / std::sin(angle)).Normalized();
 }

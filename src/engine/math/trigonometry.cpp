@@ -32,10 +32,9 @@ float AcosRatio(float z) {
 
 /// tan(x + y) for |x + y| up to pi/4, y being what x leaves of the reduced angle; -1/tan when `sign` is -1.
 float TanKernel(float x, float y, int sign) {
-  constexpr float t[] = {3.3333334327e-01f, 1.3333334029e-01f, 5.3968254477e-02f, 2.1869488060e-02f,
-                         8.8632395491e-03f, 3.5920790397e-03f, 1.4562094584e-03f, 5.8804126456e-04f,
-                         2.4646313977e-04f, 7.8179444245e-05f, 7.1407252108e-05f, -1.8558637748e-05f,
-                         2.5907305826e-05f};
+  constexpr float t[] = {3.3333334327e-01f, 1.3333334029e-01f,  5.3968254477e-02f, 2.1869488060e-02f, 8.8632395491e-03f,
+                         3.5920790397e-03f, 1.4562094584e-03f,  5.8804126456e-04f, 2.4646313977e-04f, 7.8179444245e-05f,
+                         7.1407252108e-05f, -1.8558637748e-05f, 2.5907305826e-05f};
   const std::int32_t hx = Bits(x), ix = hx & 0x7fffffff;
   if (ix < 0x39000000 && static_cast<int>(x) == 0) {  // |x| < 2^-13
     if ((ix | (sign + 1)) == 0) return 1.0f / std::abs(x);
@@ -99,9 +98,9 @@ float Atan(float x) {
   // atan of 1/2, 1, 3/2 and infinity, each split into a float and the rest.
   static constexpr std::uint32_t kHigh[] = {0x3eed6338, 0x3f490fda, 0x3f7b985e, 0x3fc90fda};
   static constexpr std::uint32_t kLow[] = {0x31ac3769, 0x33222168, 0x33140fb4, 0x33a22168};
-  constexpr float a[] = {3.3333334327e-01f,  -2.0000000298e-01f, 1.4285714924e-01f, -1.1111110449e-01f,
-                         9.0908870101e-02f,  -7.6918758452e-02f, 6.6610731184e-02f, -5.8335702866e-02f,
-                         4.9768779427e-02f,  -3.6531571299e-02f, 1.6285819933e-02f};
+  constexpr float a[] = {3.3333334327e-01f, -2.0000000298e-01f, 1.4285714924e-01f, -1.1111110449e-01f,
+                         9.0908870101e-02f, -7.6918758452e-02f, 6.6610731184e-02f, -5.8335702866e-02f,
+                         4.9768779427e-02f, -3.6531571299e-02f, 1.6285819933e-02f};
   const std::int32_t hx = Bits(x), ix = hx & 0x7fffffff;
   if (ix >= 0x4c000000) {  // |x| >= 2^25
     if (ix > 0x7f800000) return x + x;
