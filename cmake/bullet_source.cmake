@@ -5,6 +5,9 @@
 include(ExternalProject)
 
 set(bullet_build ${CMAKE_BINARY_DIR}/bullet)
+# Bullet's float arc cosine, arc tangents and tangent are the engine's, which round as x86-64's C library does, for
+# the packaged library calls that one (engine/math/trigonometry.h).
+set(bullet_maths "-Dacosf=KestrovaAcosf -Datanf=KestrovaAtanf -Datan2f=KestrovaAtan2f -Dtanf=KestrovaTanf")
 # The game is C++ alone; Bullet's project wants a C compiler too, which comes with the C++ one.
 string(REGEX REPLACE "g\\+\\+([^/]*)$" "gcc\\1" bullet_c_compiler ${CMAKE_CXX_COMPILER})
 set(bullet_libraries)
@@ -23,7 +26,7 @@ ExternalProject_Add(
              -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE}
              -DCMAKE_BUILD_TYPE=Release
              "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
-             "-DCMAKE_CXX_FLAGS=-ffp-contract=off -fno-math-errno -ffunction-sections -fdata-sections -w"
+             "-DCMAKE_CXX_FLAGS=-ffp-contract=off -fno-math-errno -ffunction-sections -fdata-sections -w ${bullet_maths}"
              -DCMAKE_POSITION_INDEPENDENT_CODE=ON
              -DBUILD_SHARED_LIBS=OFF
              -DUSE_DOUBLE_PRECISION=OFF

@@ -199,3 +199,8 @@ float Tan(float radians) {
 }
 
 }  // namespace Engine::Math
+
+float KestrovaAcosf(float x) { return Engine::Math::Acos(x); }
+float KestrovaAtanf(float x) { return Engine::Math::Atan(x); }
+float KestrovaAtan2f(float y, float x) { return Engine::Math::Atan2(y, x); }
+float KestrovaTanf(float radians) { return Engine::Math::Tan(radians); }

@@ -19,3 +19,12 @@ float Atan2(float y, float x);
 float Tan(float radians);
 
 }  // namespace Engine::Math
+
+/// What Bullet, when compiled from source, calls in place of the C library's float functions, so that its kinematic
+/// bodies turn alike on both processors too (cmake/bullet_source.cmake).
+extern "C" {
+float KestrovaAcosf(float x);
+float KestrovaAtanf(float x);
+float KestrovaAtan2f(float y, float x);
+float KestrovaTanf(float radians);
+}
