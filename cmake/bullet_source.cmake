@@ -1,13 +1,13 @@
 # Bullet compiled from Debian's own source of it, with this game's floating-point flags. Debian's arm64 library is
-# compiled with contraction on, so its fused multiply-adds round otherwise than x86-64 does and the ball leaves a foot
-# a bit differently; x86-64 has no fused multiply-add to begin with, and keeps the packaged library.
+# compiled with contraction on, so its fused multiply-adds round otherwise than x86-64 does and bodies drift apart by a
+# bit at a time; x86-64 has no fused multiply-add unless asked, and keeps the packaged library.
 # KESTROVA_BULLET_SOURCE is the unpacked source package, which scripts/arm64.sh fetches.
 include(ExternalProject)
 
 set(bullet_build ${CMAKE_BINARY_DIR}/bullet)
-# Bullet's float arc cosine, arc tangents and tangent are the engine's, which round as x86-64's C library does, for
-# the packaged library calls that one (engine/math/trigonometry.h).
-set(bullet_maths "-Dacosf=KestrovaAcosf -Datanf=KestrovaAtanf -Datan2f=KestrovaAtan2f -Dtanf=KestrovaTanf")
+# Bullet's float arc cosine, arc tangents and tangent become the engine's, which round as x86-64's C library does, the
+# one that the packaged library calls there.
+set(bullet_maths "-I${PROJECT_SOURCE_DIR}/src -include ${PROJECT_SOURCE_DIR}/src/engine/physics/bullet_source_maths.h")
 # The game is C++ alone; Bullet's project wants a C compiler too, which comes with the C++ one.
 string(REGEX REPLACE "g\\+\\+([^/]*)$" "gcc\\1" bullet_c_compiler ${CMAKE_CXX_COMPILER})
 set(bullet_libraries)
