@@ -15,3 +15,12 @@ set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/linker)
 file(CREATE_LINK /usr/bin/mold ${CMAKE_BINARY_DIR}/linker/ld.mold SYMBOLIC)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -B${CMAKE_BINARY_DIR}/linker)
+
+# Debian's arm64 Bullet fuses multiplies into adds; cmake/bullet_source.cmake compiles its source package instead.
+set(KESTROVA_BULLET_SOURCE ${CMAKE_CURRENT_LIST_DIR}/../build/bullet-source CACHE PATH "Bullet's unpacked source package")
+if(NOT EXISTS ${KESTROVA_BULLET_SOURCE}/src/btBulletDynamicsCommon.h)
+  message(FATAL_ERROR "No Bullet source in ${KESTROVA_BULLET_SOURCE}: scripts/arm64.sh fetches it")
+endif()
+
+# The pack is baked by this machine's own baker, which scripts/arm64.sh builds first.
+set(KESTROVA_HOST_BAKER ${CMAKE_CURRENT_LIST_DIR}/../build/release/bin/bake CACHE FILEPATH "The host's baker")

@@ -1,5 +1,6 @@
 #include "ball/football_math.h"
 
+#include "engine/math/trigonometry.h"
 #include "engine/physics/physics.h"
 
 namespace Torvesk::Kestrova::FootballMath {
@@ -144,9 +145,9 @@ Vector3 DajSem(Vector3 currentPosition, Vector3 targetPosition, Vector3 offset, 
   if (distance == 0) return {};
 
   const float elevation = initialAngle * Math::kDegToRad;
-  const float drop = std::max(-way.y, 0.0f) + distance * std::tan(elevation);
+  const float drop = std::max(-way.y, 0.0f) + distance * Math::Tan(elevation);
   const float groundSpeed = std::sqrt(0.5f * Physics::Gravity().Length() * distance * distance / drop);
-  return Quaternion::FromYaw(Yaw(way) + angleOffset) * Vector3(0, std::tan(elevation) * groundSpeed, groundSpeed);
+  return Quaternion::FromYaw(Yaw(way) + angleOffset) * Vector3(0, Math::Tan(elevation) * groundSpeed, groundSpeed);
 }
 
 Vector3 NajdiVelocity(Vector3 startPosition, Vector3 targetPosition, Vector3 offset, float initialAngle,

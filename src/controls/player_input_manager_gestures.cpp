@@ -2,6 +2,7 @@
 #include "controls/player_input_manager.h"
 #include "core/constants/pitch.h"
 #include "core/levels/level_definitions.h"
+#include "engine/math/trigonometry.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "match/game.h"
@@ -135,7 +136,7 @@ void PlayerInputManager::TakeGoalKickBySwipe() {
   const Vector3 aim = SeenFrom(arrow, hit->point);
   const float steepness = Math::Clamp(Distance(hit->point, arrow.Position()) / kGoalKickSteepensFrom, 1.0f, 2.0f);
   const float rise = steepness * (Math::Clamp01(_swipeTravelDist) + 1) * aim.y;
-  _game->SetShootingArrow(BallMovement::YawOf(aim), std::atan2(rise, std::abs(aim.x)) * Math::kRadToDeg, false);
+  _game->SetShootingArrow(BallMovement::YawOf(aim), Math::Atan2(rise, std::abs(aim.x)) * Math::kRadToDeg, false);
   SwipeShootImpl();
 }
 

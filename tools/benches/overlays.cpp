@@ -6,6 +6,7 @@
 #include "ai/v2/ai_test_team.h"
 #include "ball/ball_controller.h"
 #include "engine/data/format.h"
+#include "engine/math/trigonometry.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
@@ -113,7 +114,7 @@ void DebugLines::FromTo(Vector3 from, Vector3 to) {
   line.node->SetActive(true);
   line.SetAnchoredPosition(p * size - size / 2);
   line.SetSizeDelta({std::sqrt(dx * dx + dy * dy), kThickness});
-  line.node->SetLocalEulerAngles({0, 0, Math::kRadToDeg * std::atan2(dy, dx)});
+  line.node->SetLocalEulerAngles({0, 0, Math::kRadToDeg * Math::Atan2(dy, dx)});
 }
 
 void TeamDebugInfo::OnCreate() { thisRect = node->Get<UiRect>(); }

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 
 #include "tools/bot/bot.h"
 #include "tools/driver/arguments.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "match_lab [--matches N] [--seed S] [--minutes 2] [--user buttons|swipe|idle] [--special 0..5] [--home ID] "
-    "[--away ID] [--generation 1|2|3] [--gl]";
+    "[--away ID] [--generation 1|2|3] [--gl] [--trace FILE]";
 
 /// Seconds. A match is given up once the ball has been still this long, or it has lasted this many times its length.
 constexpr float kHopelessStall = 60;
@@ -26,6 +27,8 @@ struct Options {
   QuickMatchOrder order;
   bool draws = false;
   PlayerGeneration generation = PlayerGeneration::Third;
+  /// Empty for none.
+  std::string trace;
 };
 
 Options ReadOptions(Arguments arguments) {
@@ -48,6 +51,8 @@ Options ReadOptions(Arguments arguments) {
       options.order.awayId = arguments.Integer();
     } else if (word == "--generation") {
       options.generation = ReadGeneration(arguments);
+    } else if (word == "--trace") {
+      options.trace = arguments.Word();
     } else if (word == "--gl") {
       options.draws = true;
     } else {
@@ -71,6 +76,11 @@ bool PlayMatch(const Options& options, std::uint64_t seed) {
            options.user == Options::Idle ? Bot::Effort::RestartsOnly : Bot::Effort::Full);
   MatchWatch watch(driver);
   watch.generation = static_cast<int>(options.generation);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace(
+      options.trace.empty() ? nullptr : std::fopen(options.trace.c_str(), seed == options.seed ? "w" : "a"),
+      std::fclose);
+  if (!options.trace.empty() && !trace) throw DriverError(fmt::format("cannot write {}", options.trace));
+  watch.trace = trace.get();
 
   std::vector<std::string> faults;
   try {

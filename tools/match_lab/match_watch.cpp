@@ -63,8 +63,10 @@ void MatchWatch::AfterFrame() {
   const Game* game = Game::Instance();
   if (!game || game->AllPlayers().empty()) return;
 
+  if (trace) fmt::print(trace, "{} {:016x}", _frames, std::bit_cast<std::uint64_t>(Random::Generator()));
   Track(*BallController::Instance()->node, kBallLeash);
   for (const SoccerPlayer* player : game->AllPlayers()) Track(*player->node, kPlayerLeash);
+  if (trace) fmt::print(trace, "\n");
   WatchForStall(*game);
   ReadStatistics(*game);
   if (!game->IsPlaying()) return;
@@ -83,8 +85,10 @@ void MatchWatch::Track(const Node& node, float leash) {
       std::abs(at.z) > Pitch::kStandsZ + leash) {
     throw DriverError(fmt::format("frame {}: {} is at ({}, {}, {})", _frames, node.Path(), at.x, at.y, at.z));
   }
-  for (const float coordinate : {at.x, at.y, at.z})
+  for (const float coordinate : {at.x, at.y, at.z}) {
     _hash = (_hash ^ std::bit_cast<std::uint32_t>(coordinate)) * kHashPrime;
+    if (trace) fmt::print(trace, " {:08x}", std::bit_cast<std::uint32_t>(coordinate));
+  }
 }
 
 void MatchWatch::WatchForStall(const Game& game) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ class MatchWatch : public Object {
 
   /// Of the footballers' controllers, as the line reports it.
   int generation = 3;
+  /// When open, each frame writes a line to it: the frame, the shared generator's state and the raw bits of every
+  /// tracked position, so that two runs of one seed can be compared to the first value that differs.
+  std::FILE* trace = nullptr;
 
  private:
   struct Side {

@@ -14,6 +14,7 @@
 #include "core/text/loc.h"
 #include "core/util/utils.h"
 #include "core/widgets/effects.h"
+#include "engine/math/trigonometry.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -185,7 +186,7 @@ void DailyChallengesUI::AddLine(DailyChallengeNode& from, const DailyChallengeNo
   line.sprite = lineSprites[finished ? 0 : 1];
   line.color = finished ? Color::kWhite : Color::kWhite.WithAlpha(kPendingLineAlpha);
   line.rect->SetSize({std::hypot(way.x, way.y), kLineHeight});
-  line.node->SetLocalEulerAngles({0, 0, std::atan2(way.y, way.x) * Math::kRadToDeg});
+  line.node->SetLocalEulerAngles({0, 0, Math::Atan2(way.y, way.x) * Math::kRadToDeg});
   line.node->SetActive(true);
   if (from.line) from.line->node->Destroy();
   from.line = line;

@@ -7,6 +7,7 @@
 #include "cups/model/cup_progress.h"
 #include "cups/ui/cup_info.h"
 #include "cups/ui/cup_nodes.h"
+#include "engine/math/trigonometry.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_image.h"
@@ -206,7 +207,7 @@ void CupMap::AddLine(CupBaseNode& from, const CupBaseNode& next, bool done) {
                             .XY();
   line.node->SetPosition(from.node->Position());
   line.rect->SetSize({local.Length(), kLineHeight});
-  line.node->SetLocalEulerAngles({0, 0, std::atan2(way.y, way.x) * Math::kRadToDeg});
+  line.node->SetLocalEulerAngles({0, 0, Math::Atan2(way.y, way.x) * Math::kRadToDeg});
   SetLineLook(line, done ? kDone : kPending);
   line.node->SetActive(true);
   if (from.line) from.line->node->Destroy();

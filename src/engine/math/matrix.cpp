@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/math/trigonometry.h"
+
 namespace Engine {
 namespace {
 
@@ -19,8 +21,17 @@ Matrix4 Matrix4::Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
                   glm::vec4(position.x, position.y, position.z, 1)});
 }
 
+// glm's left-handed projection onto -1..1, step for step, with a tangent that rounds alike on every processor: the
+// touches that the projection turns into places on the pitch must be the same on all.
 Matrix4 Matrix4::Perspective(float fieldOfView, float aspect, float nearPlane, float farPlane) {
-  return FromGlm(glm::perspectiveLH_NO(fieldOfView * Math::kDegToRad, aspect, nearPlane, farPlane));
+  const float tanHalf = Math::Tan(fieldOfView * Math::kDegToRad / 2);
+  glm::mat4 result(0);
+  result[0][0] = 1 / (aspect * tanHalf);
+  result[1][1] = 1 / tanHalf;
+  result[2][2] = (farPlane + nearPlane) / (farPlane - nearPlane);
+  result[2][3] = 1;
+  result[3][2] = -(2 * farPlane * nearPlane) / (farPlane - nearPlane);
+  return FromGlm(result);
 }
 
 Matrix4 Matrix4::Orthographic(float left, float right, float bottom, float top, float nearPlane, float farPlane) {

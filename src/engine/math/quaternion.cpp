@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/math/trigonometry.h"
+
 namespace Engine {
 namespace {
 
@@ -76,7 +78,7 @@ Quaternion Quaternion::Normalized() const {
 
 float Angle(Quaternion a, Quaternion b) {
   const float alike = std::abs(Dot(a, b));
-  return alike > 0.999999f ? 0 : 2 * std::acos(alike) * Math::kRadToDeg;
+  return alike > 0.999999f ? 0 : 2 * Math::Acos(alike) * Math::kRadToDeg;
 }
 
 Quaternion Lerp(Quaternion a, Quaternion b, float t) {
@@ -85,8 +87,24 @@ Quaternion Lerp(Quaternion a, Quaternion b, float t) {
   return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.Normalized();
 }
 
+// glm's own, step for step, but with an arc cosine that rounds alike on every processor.
 Quaternion Slerp(Quaternion a, Quaternion b, float t) {
-  return FromGlm(glm::slerp(ToGlm(a), ToGlm(b), Math::Clamp01(t))).Normalized();
+  t = Math::Clamp01(t);
+  const glm::quat from = ToGlm(a);
+  glm::quat to = ToGlm(b);
+  float cosine = glm::dot(from, to);
+  if (cosine < 0) {
+    to = -to;
+    cosine = -cosine;
+  }
+  // Close together, glm blends linearly.
+  if (cosine > 1 - glm::epsilon<float>()) {
+    return FromGlm(glm::quat(glm::mix(from.w, to.w, t), glm::mix(from.x, to.x, t), glm::mix(from.y, to.y, t),
+                             glm::mix(from.z, to.z, t)))
+        .Normalized();
+  }
+  const float angle = Math::Acos(cosine);
+  return FromGlm((std::sin((1 - t) * angle) * from + std::sin(t * angle) * to) / std::sin(angle)).Normalized();
 }
 
 Quaternion RotateTowards(Quaternion current, Quaternion target, float maxDegrees) {

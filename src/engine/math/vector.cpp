@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/quaternion.h"
+#include "engine/math/trigonometry.h"
 
 namespace Engine {
 namespace {
@@ -47,7 +48,7 @@ float Angle(Vector2 from, Vector2 to) { return Angle(Vector3(from), Vector3(to))
 float Angle(Vector3 from, Vector3 to) {
   const float lengths = std::sqrt(from.LengthSquared() * to.LengthSquared());
   if (lengths < 1e-15f) return 0;
-  return std::acos(Math::Clamp(Dot(from, to) / lengths, -1.0f, 1.0f)) * Math::kRadToDeg;
+  return Math::Acos(Math::Clamp(Dot(from, to) / lengths, -1.0f, 1.0f)) * Math::kRadToDeg;
 }
 
 float SignedAngle(Vector2 from, Vector2 to) { return SignedAngle(Vector3(from), Vector3(to), Vector3::kForward); }
@@ -56,7 +57,7 @@ float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
   return Angle(from, to) * Math::Sign(Dot(axis, Cross(from, to)));
 }
 
-float Yaw(Vector3 direction) { return std::atan2(direction.x, direction.z) * Math::kRadToDeg; }
+float Yaw(Vector3 direction) { return Math::Atan2(direction.x, direction.z) * Math::kRadToDeg; }
 
 Vector3 DirectionFromYaw(float yaw) { return {std::sin(yaw * Math::kDegToRad), 0, std::cos(yaw * Math::kDegToRad)}; }
 

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include "engine/math/trigonometry.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/texture.h"
 
@@ -26,7 +27,7 @@ float Camera::Aspect() const {
 }
 
 Vector2 Camera::HalfExtentAt(float distance) const {
-  const float height = orthographic ? orthographicSize : distance * std::tan(fieldOfView / 2 * Math::kDegToRad);
+  const float height = orthographic ? orthographicSize : distance * Math::Tan(fieldOfView / 2 * Math::kDegToRad);
   return {height * Aspect(), height};
 }
 

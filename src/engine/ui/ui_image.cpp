@@ -1,5 +1,6 @@
 #include "engine/ui/ui_image.h"
 
+#include "engine/math/trigonometry.h"
 #include "engine/render/draw_list.h"
 
 namespace Engine {
@@ -37,7 +38,7 @@ float BorderScale(const Sprite& sprite, Vector2 room, float unitsPerPixel) {
 
 Matrix4 Leaning(float degrees, float aboutHeight) {
   Matrix4 shear;
-  shear.m[4] = std::tan(degrees * Math::kDegToRad);
+  shear.m[4] = Math::Tan(degrees * Math::kDegToRad);
   shear.m[12] = -shear.m[4] * aboutHeight;
   return shear;
 }

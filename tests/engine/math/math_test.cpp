@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <numeric>
 #include <set>
 
@@ -7,6 +8,7 @@
 #include "engine/math/random_generator.h"
 #include "engine/math/shapes.h"
 #include "engine/math/sort.h"
+#include "engine/math/trigonometry.h"
 
 namespace Engine {
 namespace {
@@ -76,6 +78,76 @@ TEST(SortWith, KeepsTiesInOrderAndSurvivesAnInconsistentComparer) {
   EXPECT_EQ(items, (std::vector{12, 11, 21, 25}));
   SortWith(items, [](int, int) { return 1; });
   EXPECT_EQ(std::accumulate(items.begin(), items.end(), 0), 69);
+}
+
+// The same bits on every processor: the hash of a sweep is fixed, each result is within a float's rounding of the
+// double function's, and on x86-64 each is the C library's float result (the tangent's within a quarter turn).
+TEST(Trigonometry, EveryProcessorGetsTheSameBitsCloseToTheTrueValues) {
+  struct Function {
+    const char* name;
+    float (*ours)(float, float);
+    double (*exact)(double, double);
+    float (*library)(float, float);
+    float from, to;
+    std::uint64_t hash;
+  };
+  const Function functions[] = {
+      {"acos", [](float x, float) { return Math::Acos(x); }, [](double x, double) { return std::acos(x); },
+       [](float x, float) { return std::acos(x); }, -1, 1, 0x3320c1185db576be},
+      {"atan", [](float x, float) { return Math::Atan(x); }, [](double x, double) { return std::atan(x); },
+       [](float x, float) { return std::atan(x); }, -40, 40, 0xfc6e2a489e6dae4d},
+      {"atan2", [](float y, float x) { return Math::Atan2(y, x); }, [](double y, double x) { return std::atan2(y, x); },
+       [](float y, float x) { return std::atan2(y, x); }, -20, 20, 0x6ca906cb33541207},
+      {"tan", [](float x, float) { return Math::Tan(x); }, [](double x, double) { return std::tan(x); },
+       [](float x, float) { return std::abs(x) <= Math::kPi / 4 ? std::tan(x) : Math::Tan(x); }, -2.35f, 2.35f,
+       0xf48b5c50ee5f8cfa},
+  };
+  constexpr int kSteps = 200'000;
+  for (const Function& function : functions) {
+    std::uint64_t hash = 14695981039346656037u;
+    double worstUlps = 0;
+    int unlikeTheLibrary = 0;
+    for (int step = 0; step <= kSteps; ++step) {
+      const float x = Math::LerpUnclamped(function.from, function.to, static_cast<float>(step) / kSteps);
+      const float y = Math::LerpUnclamped(function.to, function.from, static_cast<float>(step * 7 % kSteps) / kSteps);
+      const float ours = function.ours(x, y);
+      hash = (hash ^ std::bit_cast<std::uint32_t>(ours)) * 1099511628211u;
+      const double exact = function.exact(x, y);
+      const double ulp = std::nextafter(static_cast<float>(std::abs(exact)), Math::kInfinity) - std::abs(exact);
+      worstUlps = std::max(worstUlps, std::abs(ours - exact) / std::max(ulp, 1e-45));
+      unlikeTheLibrary += std::bit_cast<std::uint32_t>(function.library(x, y)) != std::bit_cast<std::uint32_t>(ours);
+    }
+#if defined(__x86_64__)
+    EXPECT_EQ(unlikeTheLibrary, 0) << function.name;
+#endif
+    EXPECT_EQ(hash, function.hash) << function.name << ": 0x" << std::hex << hash;
+    EXPECT_LT(worstUlps, 2) << function.name;
+  }
+}
+
+TEST(Trigonometry, EdgesFollowTheCLibrary) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), pi = Math::kPi;
+  EXPECT_EQ(Math::Acos(1), 0);
+  EXPECT_FLOAT_EQ(Math::Acos(-1), pi);
+  EXPECT_TRUE(std::isnan(Math::Acos(1.5f)) && std::isnan(Math::Acos(nan)));
+  EXPECT_FLOAT_EQ(Math::Atan(Math::kInfinity), pi / 2);
+  EXPECT_FLOAT_EQ(Math::Atan(-1e30f), -pi / 2);
+  EXPECT_TRUE(std::signbit(Math::Atan(-0.0f)));
+  struct Case {
+    float y, x, angle;
+  };
+  for (const Case& c :
+       {Case{0, -1, pi}, Case{-0.0f, -1, -pi}, Case{1, 0, pi / 2}, Case{-1, 0, -pi / 2},
+        Case{Math::kInfinity, Math::kInfinity, pi / 4}, Case{-Math::kInfinity, -Math::kInfinity, -3 * pi / 4},
+        Case{1, -Math::kInfinity, pi}, Case{1e30f, 1e-10f, pi / 2}, Case{-1e-10f, -1e30f, -pi}}) {
+    EXPECT_FLOAT_EQ(Math::Atan2(c.y, c.x), c.angle) << c.y << ", " << c.x;
+  }
+  EXPECT_TRUE(std::signbit(Math::Atan2(-0.0f, 1)) && !std::signbit(Math::Atan2(0.0f, 1)));
+  EXPECT_TRUE(std::isnan(Math::Atan2(nan, 1)) && std::isnan(Math::Tan(Math::kInfinity)));
+  // Far from zero the tangent is reduced in double, and still repeats every half turn.
+  const float far = 1000 * pi + 0.5f;
+  EXPECT_NEAR(Math::Tan(far), std::tan(static_cast<double>(far)), 1e-4);
+  EXPECT_TRUE(std::signbit(Math::Tan(-0.0f)));
 }
 
 }  // namespace

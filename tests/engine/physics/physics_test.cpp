@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <bit>
+
 #include "engine/scene/time.h"
 #include "tests/engine/support/world_test.h"
 
@@ -285,6 +287,38 @@ TEST_F(PhysicsTest, FastBodyStopsAtAThinWallAndAMovingWallShoves) {
     Step();
   }
   EXPECT_LT(ball->Position().x, 6.6f);
+}
+
+// Bullet's contacts, its solver and a kinematic body's turn (an arc cosine inside Bullet) all go into the bits. The
+// hash is x86-64's: ARM64 must reach the same, which it does only with Bullet compiled without contraction and with the
+// engine's trigonometry.
+TEST_F(PhysicsTest, ASweepThroughSkittlesEndsInTheSameBitsOnEveryProcessor) {
+  Ground();
+  BoxCollider* paddle = Make<BoxCollider>("paddle", {0, 0.6f, 0});
+  paddle->size = {0.4f, 1, 6};
+  paddle->center = {0, 0, 3};
+  Kinematic(*paddle->node);
+  std::vector<RigidBody*> bodies;
+  for (int i = 0; i < 6; ++i) {
+    BoxCollider* skittle = Make<BoxCollider>("skittle", {1.5f + 0.1f * i, 0, 1 + 0.8f * i});
+    skittle->size = {0.3f, 1.2f, 0.3f};
+    skittle->center = {0, 0.6f, 0};
+    bodies.push_back(skittle->node->Add<RigidBody>());
+  }
+  bodies.push_back(Make<SphereCollider>("ball", {2.5f, 0.5f, 2.2f})->node->Add<RigidBody>());
+  for (int frame = 0; frame < 150; ++frame) {
+    paddle->node->SetRotation(Quaternion::FromYaw(1.3f * frame));
+    Step();
+  }
+  std::uint64_t hash = 14695981039346656037u;
+  for (const RigidBody* body : bodies) {
+    const Vector3 at = body->Position();
+    const Quaternion turn = body->node->Rotation();
+    for (const float value : {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w})
+      hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211u;
+  }
+  EXPECT_GT(Distance(bodies[0]->Position(), {1.5f, 0, 1}), 0.5f) << "the paddle never reached the skittles";
+  EXPECT_EQ(hash, 0xe5d69b80f5f0aab9) << "0x" << std::hex << hash;
 }
 
 }  // namespace

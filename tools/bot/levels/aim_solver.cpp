@@ -4,6 +4,7 @@
 #include "ball/ball_trajectory.h"
 #include "controls/player_input_manager.h"
 #include "controls/swipe_aim.h"
+#include "engine/math/trigonometry.h"
 #include "engine/render/camera.h"
 #include "match/game.h"
 #include "match/penalty_arrow.h"
@@ -152,7 +153,7 @@ PlannedKick AimSolver::ForFreeKickSwipe(const Moves& moves, Vector3 point, std::
     }
   }
   const float coarseAngle =
-      std::atan2(best.swipe ? best.swipe->y : 0, best.swipe ? best.swipe->x : 1) - std::atan2(straight.y, straight.x);
+      Math::Atan2(best.swipe ? best.swipe->y : 0, best.swipe ? best.swipe->x : 1) - Math::Atan2(straight.y, straight.x);
   const float around = Math::DeltaAngle(0, coarseAngle * Math::kRadToDeg);
   const float barAround = best.power;
   for (float angle = around - kCoarseAngle; angle <= around + kCoarseAngle; angle += kFineAngle) {
