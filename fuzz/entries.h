@@ -27,8 +27,11 @@ struct Entry {
 
 /// `wallet`: the wallet store; the first byte chooses between a file as it stands and a body that is encrypted first.
 Outcome Wallet(Input input);
-/// `progress`: the first line names a mode's file, as "careerProgress"; the rest is its record's JSON, which is
-/// written in Base64 as the game writes it, or else the file's bytes as they stand.
+/// `progress`: the first line names a mode's file, as "careerProgress", and may end in a number, as "careerProgress 3",
+/// whose bit 1 makes file 1 of the pair the newer, bit 2 stamps the record as an earlier release's and bit 4 makes
+/// the last release one of the binary form. The rest holds files parted by a line "--": file 0, file 1, then those
+/// that earlier releases joined to file 0. A record's JSON is written in Base64 as the game writes it, anything else
+/// as it stands. The mode is loaded as the title screen and the menu load it, then again after a restart.
 Outcome Progress(Input input);
 /// `preferences`: the preferences file, read through the guarded getters.
 Outcome PreferencesFile(Input input);
