@@ -28,21 +28,50 @@ def canonical(contents):
         return contents
 
 
-def difference(loaded, states):
-    """The fields of a record in which it differs from the nearest of the states that it may hold."""
+def parse(contents):
+    """A record's JSON; contents that are no JSON, such as "none" for a store without a record, as they stand."""
     try:
-        record = json.loads(loaded)
-        fields = [{key for key in set(record) | set(other) if record.get(key) != other.get(key)}
-                  for other in map(json.loads, states)]
-        return sorted(min(fields, key=len))
-    except (ValueError, AttributeError):
-        return sorted(states)
+        return json.loads(contents)
+    except ValueError:
+        return contents
 
 
-def parse_run(lines):
-    """For each store, the contents that a restart may show; and whether the kill fell inside a save."""
+def differing_fields(record, other, path=""):
+    """The paths of the fields in which two JSON values differ, down to the first that differs within each field."""
+    if isinstance(record, dict) and isinstance(other, dict):
+        fields = []
+        for key in sorted(set(record) | set(other)):
+            if record.get(key) != other.get(key):
+                fields += differing_fields(record.get(key), other.get(key), f"{path}.{key}" if path else key)
+        return fields
+    if isinstance(record, list) and isinstance(other, list) and len(record) == len(other):
+        return [field for index, (mine, theirs) in enumerate(zip(record, other))
+                for field in differing_fields(mine, theirs, f"{path}[{index}]")]
+    if record == other:
+        return []
+    return [f"{path or 'the whole record'}: {shorten(record)} for {shorten(other)}"]
+
+
+def shorten(value, longest=60):
+    text = json.dumps(value, sort_keys=True)
+    return text if len(text) <= longest else text[:longest - 3] + "..."
+
+
+def difference(loaded, states):
+    """Where a loaded record differs from the nearest of the states that it may hold: "FIELD: LOADED for EXPECTED"."""
+    record = parse(loaded)
+    nearest = min((differing_fields(record, parse(state)) for state in states), key=len, default=[])
+    return nearest if nearest else [f"the whole record: {shorten(loaded)}"]
+
+
+def parse_run(output):
+    """For each store, the contents that a restart may show; and whether the kill fell inside a save.
+
+    A line that the kill cut short is left out: a record's line takes several writes, and a "saved" line cut short
+    would put a torn record in the place of the one that the game saved, which its "writing" line has told already.
+    """
     allowed, during_write = {}, False
-    for line in lines:
+    for line in output.split("\n")[:-1]:
         words = line.split(maxsplit=2)
         if len(words) != 3:
             continue
@@ -93,7 +122,7 @@ def main():
             run.wait()
             kills += 1
             with open(output_path) as output:
-                allowed, during_write = parse_run(output.read().splitlines())
+                allowed, during_write = parse_run(output.read())
             during_writes += during_write
 
             check = subprocess.run([program, "check", folder], capture_output=True, text=True)
@@ -108,7 +137,7 @@ def main():
                     damaged += 1
                 elif canonical(words[2]) not in allowed.get(words[1], {canonical(words[2])}):
                     print(f"kill {kill}: {words[1]} loads otherwise than its last states, in "
-                          f"{difference(words[2], allowed[words[1]])}")
+                          f"{'; '.join(difference(words[2], allowed[words[1]]))}")
                     losses += 1
             if check.returncode != 0 and "damaged" not in check.stdout:
                 print(f"kill {kill}: the restart failed: {check.stderr.strip()}")

@@ -117,6 +117,7 @@ class BallController : public FieldObject,
   void CollisionEnter(Node& other, Vector3 point, Vector3 impulse) override;
   void TargetReached() override { HriskoHit(true); }
   void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override;
 
@@ -167,6 +168,8 @@ class BallController : public FieldObject,
   void EnterGoal(Node& zone);
   void Catch(Node& other);
   bool CanBeCaughtBy(const SoccerPlayer& keeper) const;
+  /// Whether a keeper's zone that the ball is in takes it now, or when it comes nearest to his hands.
+  bool ReachesHands(Node& zone);
   bool ReportToMatch();
   void ReportGoal();
   void ReportBehindGoal();
@@ -190,6 +193,9 @@ class BallController : public FieldObject,
 
   /// Since the last kick it has touched the pitch; a field player; a keeper; the net.
   bool _hriskoHit = false, _odrazena = false, _brankarHit = false, _sietCollision = false;
+  /// The keeper's zone that waits for the ball to come nearest to his hands, and how near they were last.
+  Ref<Node> _catchZone;
+  float _handGap = 0;
   bool _checkCollisions = false;
   /// Events that wait for the end of the frame. `_brankaHit` is a goal that counts.
   bool _isInGoal = false, _brankaHit = false, _isBehindGoal = false, _isInAut = false;

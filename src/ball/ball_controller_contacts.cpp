@@ -1,6 +1,7 @@
 #include "ball/ball_controller.h"
 #include "ball/ball_target.h"
 #include "ball/branka.h"
+#include "legacy_controllers/v2/new_brankar_controller.h"
 #include "match/game.h"
 #include "match/stadium/goal_net.h"
 #include "match/stadium/stadium.h"
@@ -15,6 +16,8 @@ namespace {
 
 /// How far inside the touch lines a thrown ball must get before it can go out again.
 constexpr float kBackInPlay = 1;  // metres
+/// Metres from a waiting keeper's hands at which the ball is in them.
+constexpr float kInTheHands = 0.4f;
 
 /// Open play, or a set piece whose kick counts.
 bool IsLive() {
@@ -37,6 +40,7 @@ void BallController::ResetFlags(bool all) {
   _behindGoalSpot = nullptr;
   _wasKickIn = _locked = _hriskoHit = _odrazena = _checkCollisions = false;
   _brankarHit = _isBehindGoal = _ballPassedOrShot = false;
+  _catchZone = nullptr;
   _canChangeState = true;
   if (all) ResetGoalFlags();
 }
@@ -56,7 +60,10 @@ bool BallController::CanRecordEvent() const { return _canChangeState && !MatchHa
 
 void BallController::OnTriggerEnter(Collider& other) {
   Node& zone = *other.node;
-  if (!_brankarHit && brankarMask.Contains(zone.layer)) return Catch(zone);
+  if (!_brankarHit && brankarMask.Contains(zone.layer)) {
+    if (ReachesHands(zone)) Catch(zone);
+    return;
+  }
   if (!CanRecordEvent()) return;
 
   if (!_isInGoal && vBrankeMask.Contains(zone.layer)) {
@@ -72,8 +79,28 @@ void BallController::OnTriggerEnter(Collider& other) {
   }
 }
 
+void BallController::OnTriggerStay(Collider& other) {
+  if (!_brankarHit && _catchZone == other.node && ReachesHands(*other.node)) Catch(*other.node);
+}
+
 void BallController::OnTriggerExit(Collider& other) {
   if (!_brankarHit && brankarMask.Contains(other.node->layer)) Catch(*other.node);
+}
+
+bool BallController::ReachesHands(Node& zone) {
+  // The second generation's zones are where his hands will be at his clip's catch, so that a flying ball is taken
+  // where it comes nearest to them rather than where it first touches the zone. Others take it at once.
+  const SoccerPlayer* keeper = zone.GetInParent<SoccerPlayer>();
+  const auto* gloves = keeper ? keeper->Controller().As<Player::v2::NewBrankarController>() : nullptr;
+  const Node* hands = gloves ? gloves->GetBallAnchor(true) : nullptr;
+  if (!hands || !IsMoving()) return true;
+  const float gap = Distance(Position(), hands->Position());
+  const bool waiting = _catchZone == &zone;
+  _catchZone = &zone;
+  const bool nearest = gap <= kInTheHands || (waiting && gap >= _handGap);
+  _handGap = gap;
+  if (nearest) _catchZone = nullptr;
+  return nearest;
 }
 
 void BallController::EnterGoal(Node& zone) {

@@ -89,6 +89,8 @@ void BallOwner::SetMaterialTexture(const MaterialPtr& material, const MaterialPt
                                    const TexturePtr& texture, const TexturePtr& skinTexture) {
   if (generation != PlayerGeneration::Second) {
     if (!meshRenderer) return;
+    // The shared body is cut into its kit's parts, and each of them wears what the one body mesh would.
+    for (MeshRenderer* part : bodyRenderers) part->SetMaterial(material);
     meshRenderer->SetMaterial(material);
     return SetTexture(texture);
   }

@@ -238,6 +238,25 @@ TEST_F(FirstGenerationTest, OverlappingActionStatesGiveInputBackOnlyWhenTheNewes
   EXPECT_FALSE(controller.InputBlocked());
 }
 
+TEST_F(FirstGenerationTest, AStaggerThatCutsATackleShortKeepsTheInputUntilItEnds) {
+  SoccerPlayer& player = Loner(false);
+  PlayerController& controller = Controller(player);
+  RunFor(0.3f);
+  controller.TackleAnim(false, 0);
+  ASSERT_TRUE(RunUntil([&] { return InState(player, "tackle"); }, 1));
+  RunFor(0.1f);
+  controller.Stagger(false, player.Position() + Vector3{1, 0, 0});
+  // The tackle leaves at the end of the blend, after the stagger has come in.
+  ASSERT_TRUE(RunUntil([&] { return InState(player, "stagger") && !controller.animator->IsInTransition(0); }, 1));
+  RunFor(0.1f);
+  EXPECT_TRUE(controller.InputBlocked());
+  EXPECT_FALSE(controller.MovePlayerTo({0, 0, -1}, false, true));
+  ASSERT_TRUE(RunUntil([&] { return !InState(player, "stagger"); }, 4));
+  RunFor(0.1f);
+  EXPECT_FALSE(controller.InputBlocked());
+  EXPECT_TRUE(controller.MovePlayerTo({0, 0, -1}, false, true));
+}
+
 TEST_F(FirstGenerationTest, PenaltiesAndFreeKicksPlayTheKickOfACorner) {
   SoccerPlayer& player = Loner(true);
   for (void (PlayerController::*kick)() : {&PlayerController::PenaltyAnim, &PlayerController::FreekickAnim}) {
@@ -362,6 +381,105 @@ TEST_F(FirstGenerationMatchTest, AKeeperTakesALooseBallInHisBoxThatNobodyHasTouc
   ASSERT_TRUE(KeeperController().HasFocus());
   EXPECT_TRUE(RunUntil([&] { return Keeper().HasBall(); }, 4));
 }
+
+TEST_F(FirstGenerationMatchTest, ABallThatComesToRestInAPlayersReachIsHis) {
+  SoccerPlayer& player = Loner(false);
+  SoccerPlayer& kicker = *game->teamB->GetPlayer(3);
+  if (ball->HasOwner()) ball->Owner()->GiveBall(nullptr);
+  RunFor(0.3f);
+  // It comes into his reach while it may not be caught, as in the frames after a kick, and then lies still there.
+  ball->Lock(&kicker);
+  ball->SetPosition(player.Position() + player.Forward() * 0.4f, true);
+  ball->Stop();
+  RunFor(0.3f);
+  ASSERT_FALSE(player.HasBall());
+  ball->Unlock(&kicker);
+  EXPECT_TRUE(RunUntil([&] { return player.HasBall(); }, 1));
+}
+
+/// A ball at some metres out from the keeper: loose, last touched by a rival, and lying or rolling across his goal, or
+/// at the rival's feet.
+struct LooseBall {
+  enum How { Lying, Rolling, Carried };
+  const char* what;
+  float metres;
+  How how;
+  bool inHisBox;
+};
+
+class FirstGenerationLooseBallTest : public FirstGenerationMatchTest, public testing::WithParamInterface<LooseBall> {
+ protected:
+  /// Metres that the ball may move in the frame in which he takes it.
+  static constexpr float kHandsOnTheBall = 0.7f;
+};
+
+TEST_P(FirstGenerationLooseBallTest, TheKeeperPicksUpOrBlocksItInHisBoxAndLeavesItOutside) {
+  const LooseBall& c = GetParam();
+  // The computer's keeper, against the user's man, who does nothing unless told.
+  SoccerPlayer& keeper = *game->teamB->players[0];
+  BrankarController& gloves = *keeper.Controller().As<BrankarController>();
+  SoccerPlayer& rival = *game->teamA->GetPlayer(5);
+  game->SwitchControlledPlayer(&rival, true, true);
+  const float out = game->teamB->fieldSide == FieldSide::Left ? 1 : -1;
+  if (ball->HasOwner()) ball->Owner()->GiveBall(nullptr);
+  gloves.ResetPosition(true);
+  RunFor(0.5f);
+  const Vector3 home = keeper.Position();
+  const Vector3 spot = home.WithY(0) + Vector3{out * c.metres, 0, 1};
+  if (c.how == LooseBall::Rolling) {
+    RollBall(rival, spot, spot + Vector3{0, 0, 8});
+  } else if (c.how == LooseBall::Carried) {
+    Controller(rival).StopCharacter(true, true);
+    rival.SetPosition(spot, true);
+    rival.GiveBall(ball);
+  } else {
+    rival.GiveBall(ball);
+    rival.GiveBall(nullptr);
+    ball->SetPosition(spot, true);
+    ball->Stop();
+  }
+  gloves.AddTarget();
+  if (c.inHisBox) {
+    // Which way he went for it: a rolling ball, or one at a rival's feet, is blocked; a lying one picked up.
+    int went = 0;
+    bool wasRolling = false;
+    Vector3 before = ball->Position();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          if (keeper.HasBall()) return true;
+          before = ball->Position();
+          if (!went) {
+            for (const char* state : {"pick_ground_stop", "zakrok"}) {
+              if (InState(keeper, state)) went = Engine::NameHash(state), wasRolling = ball->IsMoving();
+            }
+          }
+          return false;
+        },
+        4));
+    // His hands come down on the ball, which then stays in them: it neither leaps into them nor lies behind on the
+    // grass. A rolling one goes on a little while he bends.
+    if (c.how != LooseBall::Rolling) {
+      EXPECT_LT(Distance(before, ball->Position()), kHandsOnTheBall);
+    }
+    EXPECT_EQ(ball->Parent(), gloves.ballAnchorHands.Get());
+    EXPECT_EQ(went, Engine::NameHash(c.how == LooseBall::Carried ? "zakrok" : "pick_ground_stop"));
+    EXPECT_EQ(wasRolling, c.how == LooseBall::Rolling);
+    if (c.how == LooseBall::Carried) {
+      EXPECT_TRUE(RunUntil([&] { return InState(rival, "stagger"); }, 1)) << "he was knocked off it";
+    }
+  } else {
+    EXPECT_TRUE(RunUntil([&] { return !gloves.HasFocus(); }, 0.5f));
+    RunFor(0.5f);
+    EXPECT_LT(FlatDistance(keeper.Position(), home), 1) << "he stays at home";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Balls, FirstGenerationLooseBallTest,
+                         testing::Values(LooseBall{"lying", 6, LooseBall::Lying, true},
+                                         LooseBall{"rolling", 7, LooseBall::Rolling, true},
+                                         LooseBall{"carried", 6, LooseBall::Carried, true},
+                                         LooseBall{"outside", 40, LooseBall::Lying, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace Torvesk::Kestrova

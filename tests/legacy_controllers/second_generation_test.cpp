@@ -227,6 +227,119 @@ TEST_F(SecondGenerationTest, AShotToEitherSideAtAnyHeightMeetsTheKeepersHands) {
   }
 }
 
+TEST_F(SecondGenerationTest, TheSameShotAtEitherGoalIsForetoldWhereItCrossesAndCaughtThere) {
+  // The computer's shots come in at an angle from the edge of the area, so that they pass the keeper's reach before
+  // they reach his line. Each is fired, mirrored, at both goals.
+  const struct {
+    float fromZ, aside;
+    int elevation;
+  } shots[] = {{3, -8, 8}, {-7, 6, 9}, {10, -5, 6}};
+  for (const float goalSide : {-1.0f, 1.0f}) {
+    for (const auto& [fromZ, aside, elevation] : shots) {
+      SCOPED_TRACE(
+          fmt::format("at the goal at {}, from z {} to {} aside, {} degrees up", goalSide, fromZ, aside, elevation));
+      Team* team = goalSide > 0 ? away.Get() : home.Get();
+      PlaceBall({goalSide * 66, 0, fromZ});
+      SoccerPlayer& keeper = AddKeeper(team);
+      NewBrankarController& gloves = Gloves(keeper);
+      Branka& goal = *team->branka;
+      RunFor(1);
+      const Vector3 target{goalSide * Pitch::kGoalLineX, 0, gloves.BasePosition().z + aside};
+      const Ref<SoccerPlayer> guard = goal.mojBrankar;
+      goal.mojBrankar = nullptr;
+      ball->AngleShoot(elevation, 0.7f, (target - ball->Position()).Flat().Normalized());
+      goal.mojBrankar = guard;
+      const float shot = Time::Now();
+      const Branka::Prediction flight = goal.PredictTrajectory(ball->Position(), ball->Movement()->Velocity(), true);
+      ASSERT_TRUE(flight.isGoal);
+
+      // Where the ball really passes the point's plane across the pitch, with him out of its way.
+      keeper.node->SetActive(false);
+      const auto beyond = [&, x = flight.hitPos.x] { return goalSide * ball->Position().x >= goalSide * x; };
+      Vector3 before = ball->Position();
+      ASSERT_TRUE(RunUntil(
+          [&] {
+            if (beyond()) return true;
+            before = ball->Position();
+            return false;
+          },
+          3));
+      const Vector3 after = ball->Position();
+      const float passes = Time::Now() - shot;
+      const Vector3 crossing = Lerp(before, after, (flight.hitPos.x - before.x) / (after.x - before.x));
+      EXPECT_NEAR(crossing.z, flight.hitPos.z, 0.2f);
+      EXPECT_NEAR(crossing.y, flight.hitPos.y, 0.2f);
+
+      // The same flight again, this time at him: his clip's catch comes as the ball passes, and holds it.
+      keeper.node->SetActive(true);
+      std::optional<float> caught;
+      keeper.node->Get<Animator>()->ClipEvent("Dummy").Subscribe(keeper.node, [&](int) { caught = Time::Now(); });
+      gloves.ResetPosition(true);
+      PlaceBall({goalSide * 66, 0, fromZ});
+      RunFor(0.5f);
+      goal.mojBrankar = nullptr;
+      ball->AngleShoot(elevation, 0.7f, (target - ball->Position()).Flat().Normalized());
+      goal.mojBrankar = guard;
+      const float shotAgain = Time::Now();
+      const Branka::Prediction again = goal.PredictTrajectory(ball->Position(), ball->Movement()->Velocity(), true);
+      gloves.SetFocusPoint(again.hitPos, again.totalTime, 1, again.isGoal, again.cezBranu, false, false);
+      ASSERT_TRUE(RunUntil([&] { return caught.has_value(); }, 3));
+      EXPECT_NEAR(*caught - shotAgain, passes, 0.03f);
+      EXPECT_TRUE(keeper.HasBall());
+      keeper.node->SetActive(false);
+    }
+  }
+}
+
+TEST_F(SecondGenerationTest, HisZonesTakeAFlyingBallWhereItComesNearestToHisHandsAtHisClipsCatch) {
+  // Crossings at the height of each clip's hands at its catch: the low, the medium and the standing pick-up, to
+  // either side of him at either goal. A zone that took the ball where it first touched it held it two metres short.
+  const struct {
+    float share;
+    int elevation;
+    float nearest;
+  } shots[] = {{0.38f, 7, 0.7f}, {0.3f, 5, 0.9f}, {0.38f, 10, 1.2f}, {0.05f, 5, 1.2f}};
+  for (const float goalSide : {-1.0f, 1.0f}) {
+    for (const auto& [share, elevation, nearest] : shots) {
+      for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(fmt::format("at the goal at {}, {} of the width to side {}, {} degrees up", goalSide, share, side,
+                                 elevation));
+        Team* team = goalSide > 0 ? away.Get() : home.Get();
+        PlaceBall({goalSide * 55, 0, 0});
+        SoccerPlayer& keeper = AddKeeper(team);
+        NewBrankarController& gloves = Gloves(keeper);
+        Branka& goal = *team->branka;
+        RunFor(1);
+        std::optional<float> catchMoment;
+        keeper.node->Get<Animator>()->ClipEvent("Dummy").Subscribe(keeper.node,
+                                                                   [&](int) { catchMoment = Time::Now(); });
+        const Vector3 post{goalSide * Pitch::kGoalLineX, 0, gloves.BasePosition().z + side * goal.Width() * share};
+        const Ref<SoccerPlayer> guard = goal.mojBrankar;
+        goal.mojBrankar = nullptr;
+        ball->AngleShoot(elevation, 0.7f, (post - ball->Position()).Flat().Normalized());
+        goal.mojBrankar = guard;
+        const Branka::Prediction flight = goal.PredictTrajectory(ball->Position(), ball->Movement()->Velocity(), true);
+        gloves.SetFocusPoint(flight.hitPos, flight.totalTime, 1, flight.isGoal, flight.cezBranu, false, false);
+
+        Vector3 flying = ball->Position();
+        ASSERT_TRUE(RunUntil(
+            [&] {
+              if (keeper.HasBall()) return true;
+              flying = ball->Position();
+              return goalSide * flying.x > Pitch::kGoalLineX;
+            },
+            3));
+        EXPECT_LT(Distance(flying, gloves.GetBallAnchor(true)->Position()), nearest);
+        const float caught = Time::Now();
+        RunFor(0.2f);
+        ASSERT_TRUE(catchMoment.has_value());
+        EXPECT_NEAR(caught, *catchMoment, 0.04f);
+        keeper.node->SetActive(false);
+      }
+    }
+  }
+}
+
 TEST_F(SecondGenerationTest, AKeeperRunsOutAndSmothersADribblerWhoRunsAtHim) {
   SoccerPlayer& keeper = AddKeeper(away);
   SoccerPlayer& striker = AddPlayer(home, {62, 0, 2}, 90);

@@ -108,12 +108,17 @@ void MatchWatch::ReadStatistics(const Game& game) {
     _userRecorded = game.UIGameScore()->Current()[game.teamA->teamSide];
     _computerRecorded = game.UIGameScore()->Current()[game.teamB->teamSide];
   }
-  if (_shootout || !(game.UIGameTime()->IsFirstHalf() || game.UIGameTime()->IsSecondHalf())) return;
-  for (const auto& [side, team] : {std::pair(&_user, game.teamA.Get()), std::pair(&_computer, game.teamB.Get())}) {
-    *side = {game.UIGameScore()->Current()[team->teamSide], GameStats::Instance()->Stats(team->teamSide)};
-  }
+  if (_shootout) return;
+  // Restarts happen in extra time too: they count until the shoot-out.
+  const GameTeamStats &userStats = GameStats::Instance()->Stats(game.teamA->teamSide),
+                      &computerStats = GameStats::Instance()->Stats(game.teamB->teamSide);
+  _corners = userStats.corners + computerStats.corners;
+  _throwIns = userStats.throwIns + computerStats.throwIns;
   _goalKicks += game.IsKickIn() && !_wasGoalKick;
   _wasGoalKick = game.IsKickIn();
+  if (!(game.UIGameTime()->IsFirstHalf() || game.UIGameTime()->IsSecondHalf())) return;
+  _user = {game.UIGameScore()->Current()[game.teamA->teamSide], userStats};
+  _computer = {game.UIGameScore()->Current()[game.teamB->teamSide], computerStats};
 }
 
 std::string MatchWatch::ToJson() const {
@@ -138,8 +143,8 @@ std::string MatchWatch::ToJson() const {
   addPair("passes", ours.passesTotal, theirs.passesTotal);
   addPair("passes_completed", ours.passesCompleted, theirs.passesCompleted);
   addPair("possession", possession, 100 - possession);
-  add("corners", ours.corners + theirs.corners);
-  add("throw_ins", ours.throwIns + theirs.throwIns);
+  add("corners", _corners);
+  add("throw_ins", _throwIns);
   add("goal_kicks", _goalKicks);
   add("shootout", _shootout);
   addPair("result", _userRecorded + (_shootoutWinner == 1), _computerRecorded + (_shootoutWinner == 2));

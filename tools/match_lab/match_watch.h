@@ -44,7 +44,8 @@ class MatchWatch : public Object {
   int _shootoutWinner = 0;
   /// The score as the game records it: extra time counts, a shoot-out does not.
   int _userRecorded = 0, _computerRecorded = 0;
-  int _goalKicks = 0;
+  /// Both sides', extra time included.
+  int _corners = 0, _throwIns = 0, _goalKicks = 0;
   bool _wasGoalKick = false, _shootout = false;
 
   Vector3 _restingPlace;

@@ -108,6 +108,9 @@ class BrankarController : public PlayerController, public IBrankarController, pr
   void ForceMirror(bool m);
   void ResetMovementAxis();
   void DoZakrok();
+  void AimSmother();
+  /// Metres from a loose ball within which his pick-up's hands meet it.
+  float PickUpReach() const;
   void DoPickFromGround();
   float ProceduralDistance() const { return _proceduralDistance; }
 

@@ -75,6 +75,7 @@ class PlayerController : public AbstractController,
   void OnFirstFrame() override { FirstFrame(); }
   void Update() override { UpdateStep(); }
   void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
 
   FieldObjectType Type() const override { return FieldObjectType::FieldPlayer; }
   BallOwner* GetPlayerComponent() const override;

@@ -196,6 +196,12 @@ void PlayerController::OnTriggerEnter(Collider& other) {
   if (mayTake) ObtainBall();
 }
 
+void PlayerController::OnTriggerStay(Collider& other) {
+  // A ball that came into his reach while it could not be caught, and came to rest there, would lie at his feet for
+  // good: nobody's order can send him to where he stands.
+  if (_ball && !_ball->HasOwner() && !_ball->IsMoving()) OnTriggerEnter(other);
+}
+
 void PlayerController::ObtainBall() {
   if (!_ball->CanCatch(_player)) return;
   const Game* match = game();

@@ -140,6 +140,8 @@ class NewBrankarController : public NewPlayerController, public IBrankarControll
   /// The state that a dive picks; 0 when there is none.
   int GetJumpAnimationByParams(float dist, float impactY, bool miss, bool wrongSide) const;
   bool HandleJumpAnimation(bool isGoal, float dist, float impactY, float timeToImpact, bool mirror, bool canMiss);
+  /// When the ball passes f by his goal's last prediction of its flight; timeToGoal, when it reaches the line, else.
+  float TimeToReach(Vector3 f, float timeToGoal) const;
   float ProceduralDistance() const { return proceduralDistance; }
 
   // Set on the template

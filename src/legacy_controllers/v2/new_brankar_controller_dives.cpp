@@ -21,6 +21,8 @@ constexpr float kHighBall = 1.5f;
 constexpr float kTurnRange = 1;
 /// How fast a strafe must be for the user's dive to be the full one.
 constexpr float kFastStrafe = 0.5f;
+/// Metres: a point of the goal's predicted flight this near the focus point is the one that he meets.
+constexpr float kOnTheFlight = 1;
 
 }  // namespace
 
@@ -42,10 +44,19 @@ void NewBrankarController::SetFocusPoint(Vector3 f, float timeToGoal, float /*sh
 
   const Vector3 own = Position();
   const bool mirror = Side() == FieldSide::Right ? f.z < own.z : f.z > own.z;
-  HandleJumpAnimation(isGoal, f.z - own.z, f.y, timeToGoal, mirror, canMiss);
+  HandleJumpAnimation(isGoal, f.z - own.z, f.y, TimeToReach(f, timeToGoal), mirror, canMiss);
   if (Game* match = game(); match && match->IsPratciseShootoutTutorialDefend()) {
     match->SetPratciseShootoutTutorialHand(false, false);
   }
+}
+
+float NewBrankarController::TimeToReach(Vector3 f, float timeToGoal) const {
+  // The goal gives the time to its line, but the point where he meets the ball: a shot that comes in at an angle
+  // passes that point sooner, so that a catch timed for the line comes after it.
+  const Branka* goal = _player && _player->parentTeam ? _player->parentTeam->branka.Get() : nullptr;
+  const Ball::BallTrajectoryPoint* nearest = goal ? goal->GetClosestTrajectoryPoint(f) : nullptr;
+  if (!nearest || (nearest->position - f).Flat().LengthSquared() > kOnTheFlight * kOnTheFlight) return timeToGoal;
+  return std::min(nearest->time, timeToGoal);
 }
 
 bool NewBrankarController::HandleJumpAnimation(bool isGoal, float dist, float impactY, float timeToImpact, bool mirror,

@@ -51,6 +51,8 @@ constexpr float kJumpHeight = 3.9f, kJumpRadius = 1.1f;
 constexpr float kSecondStandingReach = 1.7f, kSecondStandingHeight = 5;
 constexpr float kSecondJumpHeight = 4.6f, kSecondJumpRadius = 3;
 constexpr float kSecondLowDive = 1.2f, kSecondLowDiveRadius = 1.2f;
+/// His full dive stretches higher than the live keeper's, since it is his save for every ball above half the goal.
+constexpr float kSecondHighDive = 4.3f;
 /// These seeds draw short sleeves, a tucked shirt and black boots: the one kit of the earlier generations.
 constexpr int kSecondKitTeam = 1, kSecondKitPlayer = 9;
 
@@ -208,6 +210,8 @@ void DressEarlierGeneration(SoccerPlayer& player, const FootballerBody& body) {
       player.bodyRenderers.emplace_back(renderer);
     }
   }
+  // The oldest dresser paints one body mesh: the first of the kit's parts stands for it.
+  if (!player.bodyRenderers.empty()) player.meshRenderer = player.bodyRenderers.front();
 }
 
 template <class Controller>
@@ -336,7 +340,7 @@ Ref<SoccerPlayer> SecondGenerationGoalkeeper(Node& parent) {
   trunk->height = kSecondStandingHeight;
   trunk->center.y = kSecondStandingHeight / 2;
   const auto part = [&](const char* name, Vector3 at, float radius) { return KeeperSphere(root, name, at, radius); };
-  controller.diveCollider = part("diveCollider", {kDiveReach, kHighDive, kDiveAhead}, kDiveRadius);
+  controller.diveCollider = part("diveCollider", {kDiveReach, kSecondHighDive, kDiveAhead}, kDiveRadius);
   controller.mediumDiveCollider = part("mediumDiveCollider", {kDiveReach, kMediumDive, kDiveAhead}, kDiveRadius);
   // The low dive's collider is not mirrored with him, so it lies across him and holds his hands on either side.
   auto* low = KeeperPart<CapsuleCollider>(root, "diveGroundCollider", {0, kSecondLowDive, kDiveAhead}, false);
