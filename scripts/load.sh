@@ -21,9 +21,18 @@ for user in buttons swipe idle; do
     seed=$((seed + per_batch))
   done
 done
+# Each earlier generation's matches are shared out as evenly as they go over the same users and modes.
 for generation in 2 1; do
-  for half in 0 1; do
-    batches+=("buttons 0 $((70000 + generation * 1000 + half * earlier)) $generation $((earlier / 2))")
+  seed=$((70000 + generation * 1000))
+  share=0
+  for user in buttons swipe idle; do
+    for special in 0 1 2 3 4 5; do
+      matches=$((earlier / 18 + (share < earlier % 18 ? 1 : 0)))
+      share=$((share + 1))
+      ((matches)) || continue
+      batches+=("$user $special $seed $generation $matches")
+      seed=$((seed + matches))
+    done
   done
 done
 

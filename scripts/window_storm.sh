@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Resizes, minimises and unfocuses the real window at random while clicking about in it, on a display of its own.
-# Usage: scripts/window_storm.sh [PRESET [ROUNDS [SEED]]]. Needs, besides packages.txt: xvfb, xdotool and openbox.
+# Usage: scripts/window_storm.sh [PRESET [ROUNDS [SEED]]].
 source "$(dirname "$0")/common.sh"
 
 program=build/${1:-release}/bin/kestrova

@@ -56,6 +56,8 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   static constexpr int SeasonMaxTeams = 10;
   static constexpr int RealCareerMaxTeams = 10;
   static constexpr int RealCareerMaxLeagues = 10;
+  /// How often two clubs meet in a season.
+  static constexpr int SeasonLegs = 1, RealCareerLegs = 2;
 
   /// Which spinner a screen's load shows: the full screen, or a mark over the menu.
   enum class LoadingType { None, Main, Overlay };

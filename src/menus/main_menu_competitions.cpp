@@ -11,11 +11,6 @@
 #include "season/model/tournament_progress.h"
 
 namespace Torvesk::Kestrova {
-namespace {
-
-constexpr int kSeasonLegs = 1, kRealCareerLegs = 2;
-
-}  // namespace
 
 void MainMenu::SelectTeamByID(int id, TeamType teamType, KitType kitType, int alternativeKitId) {
   if (_selectRunning) return;
@@ -34,7 +29,7 @@ Routine MainMenu::SelectSeasonTeamByID(int id, KitType kitType, int alternativeK
   _seasonProgress = FetchProgress<SeasonProgress>();
   _seasonProgress->Create(SeasonMaxTeams, clubs, id);
   _seasonSchedule = FetchProgress<SeasonSchedule>();
-  _seasonSchedule->Create(SeasonMaxTeams, kSeasonLegs, clubs, id);
+  _seasonSchedule->Create(SeasonMaxTeams, SeasonLegs, clubs, id);
   _seasonSchedule->SaveProgress();
   _seasonSchedule->OpenSeason(id);
   _seasonProgress->SetCurrentKit(kitType, alternativeKitId, true);
@@ -85,7 +80,7 @@ bool MainMenu::CreateRealCareer(int id) {
   _realCareerProgress->Create(RealCareerMaxLeagues, RealCareerMaxTeams, clubs);
   const RealCareerProgressSave& career = *_realCareerProgress->Save();
   _realCareerSchedule = FetchProgress<RealCareerSchedule>();
-  _realCareerSchedule->Create(kRealCareerLegs, career.AllLeagues(), career.MyLeagueId(), id);
+  _realCareerSchedule->Create(RealCareerLegs, career.AllLeagues(), career.MyLeagueId(), id);
   _realCareerSchedule->OpenSeason(id);
   _realCareerSchedule->SaveProgress();
   _realCareerProgress->SetCurrentKit(KitType::Home, 0, true);

@@ -1,6 +1,7 @@
 // The pieces of the obstacle courses, on their own under a bare level, and the cross race that judges them.
 
 #include "scenes/challenge_levels/course_pieces.h"
+#include "benchmarks/counting/allocation_count.h"
 #include "challenge_levels/obstacles/coin_obstacles.h"
 #include "challenge_levels/obstacles/dummy_obstacles.h"
 #include "challenge_levels/obstacles/line_obstacles.h"
@@ -17,6 +18,8 @@
 #include "scenes/practice/level_kit.h"
 #include "tests/support/game_test.h"
 #include "tests/support/level_test.h"
+#include "tools/bot/levels/course_runner.h"
+#include "tools/bot/levels/hazard_watch.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -217,6 +220,58 @@ TEST_F(CrossRace, AScoreCourseFailsOnTheFaultThatLosesMoreThanItsFirstRankAllows
   level.UpdateProgress(*faults[10], hero);
   AwaitResult();
   EXPECT_FALSE(host->IsWon());
+}
+
+// The runner's watch leaves out what cannot come near him before he looks again. That may not change a single worry
+// of his: wherever he may get to, a clearance under his comfort is what the whole watch finds, also of a zone that
+// starts far off and comes at him fast. Once it has seen the course, it looks without allocating.
+TEST_F(CrossRace, TheRunnersWatchLeavesOutOnlyWhatCannotReachHimAndAllocatesNothing) {
+  Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(15); });
+  auto& level = dynamic_cast<CrossRaceCareer&>(*host->data);
+  StartPlay();
+  const auto isHazard = [](const PratciseCheckpoint& zone) { return CourseRunner::IsFault(zone, false); };
+  // Metres and seconds, as a runner's foresight has them.
+  constexpr float kRadius = 18, kSeconds = 1.6f, kAcross = 14, kStep = 1.75f;
+  constexpr float kOnrushFrom = 26, kOnrushSpeed = 15;
+  HazardWatch whole, near;
+  int compared = 0;
+  std::uint64_t allocations = 0;
+  const auto lookAround = [&](Vector3 here, bool counts) {
+    whole.Look(*level.node, isHazard);
+    const std::uint64_t before = AllocationCount();
+    near.Look(*level.node, isHazard, {here, kRadius, kSeconds});
+    if (counts) allocations += AllocationCount() - before;
+    for (float x = -kAcross; x <= kAcross; x += kStep) {
+      for (float z = -kAcross; z <= kAcross; z += kStep) {
+        const Vector3 point = here + Vector3{x, 0, z};
+        const float bound = kRadius - FlatDistance(point, here);
+        if (bound < 0) continue;
+        for (const float seconds : {0.0f, 0.7f, kSeconds}) {
+          const float clearance = whole.Clearance(point, seconds);
+          if (clearance < bound) {
+            EXPECT_EQ(near.Clearance(point, seconds), clearance);
+            ++compared;
+          } else {
+            EXPECT_GE(near.Clearance(point, seconds), bound);
+          }
+        }
+      }
+    }
+    driver->RunFor(1 / 60.0f);
+  };
+  // Along the course, past its pieces.
+  const Vector3 start = host->ControlledPlayer()->Position();
+  for (int frame = 0; frame < 120; ++frame) lookAround(start + Vector3{frame * 1.5f, 0, 0}, frame >= 2);
+
+  Node& onrush = level.node->AddChild("onrush", start + Vector3{kOnrushFrom, 0, 0});
+  LevelKit::AddZone(onrush, {2, 2}, MiniGameLevel::kPenalty);
+  for (int frame = 0; frame < 20; ++frame) {
+    onrush.SetPosition(start + Vector3{kOnrushFrom - kOnrushSpeed * frame / 60.0f, 0, 0});
+    lookAround(start, false);
+  }
+  EXPECT_LT(whole.Clearance(start, 1.4f), 1) << "the onrushing zone reaches him";
+  EXPECT_GT(compared, 1000);
+  EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include "challenges/model/daily_quests_progress.h"
 #include "core/core.h"
 #include "core/economy/currency.h"
 #include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
+#include "core/util/file_time.h"
 #include "engine/data/crypto.h"
 #include "engine/data/preferences.h"
 #include "tests/support/game_test.h"
@@ -97,7 +99,23 @@ TEST_P(StoreTest, AFullDiskOrAReadOnlyFolderLosesNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, StoreTest, testing::Values(kProgress, kWallet, kPreferences),
+/// A record with a daily cycle, whose end is kept in the preferences: the value is the day on which it ends.
+DailyQuestsProgress& Quests() { return *ProgressManager::Instance()->Get<DailyQuestsProgress>(); }
+constexpr Store kCycleEnd{
+    "CycleEnd",
+    [](int value) {
+      Quests().LoadProgress(false);
+      Quests().save = std::make_unique<DailyQuestsProgressSave>();
+      Quests().save->UpdateCycleTimeout(ToFileTimeText(UtcTime(std::chrono::days(value))));
+      return Quests().SaveProgress(true);
+    },
+    [] {
+      if (!Quests().LoadProgress(false)) return -1;
+      return static_cast<int>(
+          std::chrono::floor<std::chrono::days>(Quests().save->Timeout()).time_since_epoch().count());
+    }};
+
+INSTANTIATE_TEST_SUITE_P(Saves, StoreTest, testing::Values(kProgress, kWallet, kPreferences, kCycleEnd),
                          [](const auto& info) { return info.param.name; });
 
 using SavesTest = GameTest;

@@ -49,5 +49,28 @@ TEST_F(SecondGenerationMatchTest, ThrowInsCornersAndGoalKicksLeaveTheTakerOnceAt
   TakeEach(takers, restarts);
 }
 
+// A long ball that comes down beyond the man it was played to leaves him locked on it, and while he is his team leaves
+// the ball to him: so he goes after it, where before he stood on the spot where it was to land.
+TEST_F(SecondGenerationMatchTest, AManWhomTheBallHasPassedGoesAfterIt) {
+  Team& users = *game->teamA;
+  SoccerPlayer& passer = *users.GetPlayer(3);
+  SoccerPlayer& receiver = *users.GetPlayer(6);
+  const Vector3 spot{-70, 0, -55};
+  receiver.SetPosition(spot, true);
+  // It reaches the end of its flight beyond him, and rolls on.
+  RollBall(passer, spot + Vector3{3, 0, 0}, spot + Vector3{18, 0, -3});
+  ball->SetIsPassed(true);
+  game->SwitchControlledPlayer(&receiver, true, true);
+  receiver.Controller()->LockOnBall(true);
+  Await(
+      "the end of its flight", [&] { return ball->CanBeFocused() || ball->HasOwner(); }, 6);
+  ASSERT_FALSE(ball->HasOwner());
+  ASSERT_LT(FlatDistance(receiver.Position(), spot), 1);
+
+  RunUntil([&] { return receiver.HasBall(); }, 6);
+  EXPECT_TRUE(receiver.HasBall() || FlatDistance(receiver.Position(), spot) > 8)
+      << "he stands " << FlatDistance(receiver.Position(), spot) << " m from where he was";
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

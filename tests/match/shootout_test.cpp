@@ -133,6 +133,41 @@ TEST_F(Shootout, RealKicksReachAWinner) {
   EXPECT_FALSE(game->UIGameScore()->Current().IsLevel());
 }
 
+TEST_F(Shootout, LostFocusMinimisingAndOddSizesAtAnyKickLeaveItToItsResult) {
+  constexpr std::array<Vector2, 4> kOddSizes{{{1, 1}, {2, 900}, {900, 2}, {2560, 720}}};
+  DrawAfterExtraTime(TeamSide::Home);
+  World& world = World::Current();
+  const Vector2 size = world.ScreenSize();
+  for (int step = 0; step < 400 && !game->IsMatchOver(); ++step) {
+    switch (step % 3) {
+      case 0:
+        world.NotifyFocus(false);
+        RunFor(0.3f);
+        world.NotifyFocus(true);
+        break;
+      // Minimised, the game gets no frames.
+      case 1:
+        world.NotifyPause(true);
+        world.NotifyPause(false);
+        break;
+      default:
+        world.SetScreenSize(kOddSizes[step / 3 % kOddSizes.size()]);
+        RunFor(0.1f);
+        world.SetScreenSize(size);
+    }
+    if (game->IsPaused()) game->ResumeClicked();
+    Tap();
+    if (game->State() == GameState::PenaltyAttacking && game->CanShootPenalty()) {
+      PressKey(step % 2 ? "Left" : "Right", 0.22f);
+      PressKey("K", 0.4f);
+    }
+    RunFor(1);
+  }
+  ASSERT_TRUE(game->IsMatchOver());
+  EXPECT_FALSE(game->UIGameScore()->Current().IsLevel());
+  EXPECT_FALSE(game->uiGameResultWindow->IsHidden() || game->uiGameResultWindow->IsPause());
+}
+
 TEST_F(Shootout, TheLessonOpensWithHintsAndCanBePlayedOut) {
   UseButtons();
   OpenLesson();

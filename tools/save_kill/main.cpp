@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "career/model/career_progress.h"
+#include "challenges/model/achievement_progress.h"
 #include "challenges/model/daily_challenge_progress.h"
+#include "challenges/model/daily_quests_progress.h"
 #include "core/constants/modes.h"
 #include "core/constants/preference_keys.h"
 #include "core/database.h"
@@ -21,8 +23,11 @@
 #include "menus/competition_draws.h"
 #include "menus/main_menu.h"
 #include "realcareer/model/real_career_progress.h"
+#include "realcareer/model/real_career_schedule.h"
 #include "season/model/season_progress.h"
+#include "season/model/season_schedule.h"
 #include "season/model/tournament_progress.h"
+#include "teams_shop/model/cosmetics_progress.h"
 #include "teams_shop/model/team_customization_progress.h"
 #include "tools/driver/prepared_saves.h"
 #include "tools/driver/script.h"
@@ -52,21 +57,50 @@ struct Store {
 /// Spends a point from a full bar, and gives it back, so that the bar's timer never adds one of its own.
 int EnergyStep() { return Energy::Instance()->IsCapped() ? -1 : 1; }
 
-template <class Mode>
-Store ModeStore(std::string name) {
-  const auto mode = [] { return ProgressManager::Instance()->Get<Mode>(); };
+/// The holder of a record: the progress manager's, or for a record of the player's own, its single instance.
+template <class Holder>
+Holder& HolderOf() {
+  if constexpr (requires { Holder::Instance(); }) {
+    return *Holder::Instance();
+  } else {
+    return *ProgressManager::Instance()->Get<Holder>();
+  }
+}
+
+/// A store that keeps a record in a pair of files. `change` edits the record, once there is one, in memory.
+template <class Holder>
+Store RecordStore(
+    std::string name, std::function<void(Holder&, int round)> change,
+    std::function<bool(Holder&)> save = [](Holder& holder) { return holder.SaveProgress(); }) {
   return {
       .name = std::move(name),
-      .change = [mode](int round) { mode()->SetCurrentKit(round % 2 ? KitType::Away : KitType::Home, round, false); },
-      .save = [mode] { return mode()->save != nullptr && mode()->SaveProgress(); },
-      .contents =
-          [mode] {
-            Mode& progress = *mode();
-            progress.LoadProgress(false);
-            return progress.save ? ToJson(*progress.save) : std::string("none");
+      .change =
+          [change](int round) {
+            if (HolderOf<Holder>().save) change(HolderOf<Holder>(), round);
           },
-      .loadFailed = [mode] { return mode()->HasLoadError(); },
+      .save = [save] { return HolderOf<Holder>().save != nullptr && save(HolderOf<Holder>()); },
+      .contents =
+          [] {
+            Holder& holder = HolderOf<Holder>();
+            holder.LoadProgress(false);
+            return holder.save ? ToJson(*holder.save) : std::string("none");
+          },
+      .loadFailed = [] { return HolderOf<Holder>().HasLoadError(); },
   };
+}
+
+/// A mode's record, in which a round changes the kit of the player's team.
+template <class Mode>
+Store ModeStore(std::string name) {
+  return RecordStore<Mode>(std::move(name), [](Mode& mode, int round) {
+    mode.SetCurrentKit(round % 2 ? KitType::Away : KitType::Home, round, false);
+  });
+}
+
+/// A record that only a match moves on: a round saves it as it stands.
+template <class Holder>
+Store UnchangedStore(std::string name) {
+  return RecordStore<Holder>(std::move(name), [](Holder&, int) {});
 }
 
 std::vector<Store> Stores() {
@@ -77,34 +111,35 @@ std::vector<Store> Stores() {
       ModeStore<QatarProgress>("qatar"),
       ModeStore<LoCProgress>("loc"),
       ModeStore<SeasonProgress>("season"),
+      UnchangedStore<SeasonSchedule>("season_schedule"),
       ModeStore<TournamentProgress>("tournament"),
       ModeStore<RealCareerProgress>("club_career"),
+      UnchangedStore<RealCareerSchedule>("club_career_schedule"),
+      RecordStore<DailyChallengeProgress>(
+          "daily", [](DailyChallengeProgress& daily, int round) { daily.save->SetName(fmt::format("Zed{}", round)); },
+          [](DailyChallengeProgress& daily) { return daily.SaveProgress(true); }),
+      RecordStore<DailyQuestsProgress>(
+          "quests",
+          [](DailyQuestsProgress& quests, int round) {
+            if (DailyQuestProgressItem* quest = quests.save->GetItem(0)) quest->currentProgressF = round;
+          },
+          [](DailyQuestsProgress& quests) { return quests.SaveProgress(true); }),
+      RecordStore<AchievementProgress>("achievements",
+                                       [](AchievementProgress& achievements, int round) {
+                                         if (achievements.save->progress.IsEmpty()) return;
+                                         achievements.save->progress.begin()->second.seenProgress = round;
+                                       }),
+      RecordStore<TeamCustomizationProgress>("team",
+                                             [](TeamCustomizationProgress& team, int round) {
+                                               team.SetTeam(kEditedTeam, 0, fmt::format("Round {}", round));
+                                             }),
+      RecordStore<CosmeticsProgress>("cosmetics",
+                                     [](CosmeticsProgress& cosmetics, int) {
+                                       // Bought and given back in turn.
+                                       const CosmeticDefinition& kit = Database::Shop().AllCosmetics().front();
+                                       if (!cosmetics.SetCosmetic(kit, false)) cosmetics.RemoveCosmetic(kit.ID());
+                                     }),
   };
-  const auto daily = [] { return ProgressManager::Instance()->Get<DailyChallengeProgress>(); };
-  stores.push_back({
-      .name = "daily",
-      .change =
-          [daily](int round) {
-            if (daily()->save) daily()->save->SetName(fmt::format("Zed{}", round));
-          },
-      .save = [daily] { return daily()->save != nullptr && daily()->SaveProgress(true); },
-      .contents =
-          [daily] {
-            daily()->LoadProgress(false);
-            return daily()->save ? ToJson(*daily()->save) : std::string("none");
-          },
-      .loadFailed = [daily] { return daily()->HasLoadError(); },
-  });
-  stores.push_back({
-      .name = "team",
-      .change =
-          [](int round) {
-            TeamCustomizationProgress::Instance()->SetTeam(kEditedTeam, 0, fmt::format("Round {}", round));
-          },
-      .save = [] { return TeamCustomizationProgress::Instance()->SaveProgress(); },
-      .contents = [] { return ToJson(*TeamCustomizationProgress::Instance()->save); },
-      .loadFailed = [] { return TeamCustomizationProgress::Instance()->HasLoadError(); },
-  });
   stores.push_back({
       .name = "coins",
       .change = [](int) {},
@@ -155,11 +190,16 @@ constexpr std::array<std::string_view, 4> kSituations = {
     "until @tap_to_continue\ntap 0.5,0.5\nuntil-state scene 7 30\nwait 2\n",
 };
 
-/// A season, a tournament and a club career under way, as the menu begins them.
+/// A season, a tournament and a club career under way, with their fixtures, as the menu begins them.
 void SaveCompetitions() {
   ProgressManager& progress = *ProgressManager::Instance();
   SeasonProgress& season = *progress.Get<SeasonProgress>();
-  season.Create(MainMenu::SeasonMaxTeams, DrawSeasonClubs(kClub, MainMenu::SeasonMaxTeams), kClub);
+  const TeamList clubs = DrawSeasonClubs(kClub, MainMenu::SeasonMaxTeams);
+  season.Create(MainMenu::SeasonMaxTeams, clubs, kClub);
+  SeasonSchedule& schedule = *progress.Get<SeasonSchedule>();
+  schedule.Create(MainMenu::SeasonMaxTeams, MainMenu::SeasonLegs, clubs, kClub);
+  schedule.SaveProgress();
+  schedule.OpenSeason(kClub);
   season.SaveProgress();
   const int nation = Database::Teams().Nations().front()->ID();
   TournamentProgress& tournament = *progress.Get<TournamentProgress>();
@@ -169,6 +209,10 @@ void SaveCompetitions() {
   RealCareerProgress& career = *progress.Get<RealCareerProgress>();
   career.Create(MainMenu::RealCareerMaxLeagues, MainMenu::RealCareerMaxTeams, LineUpRealCareer(kClub));
   career.SaveProgress();
+  RealCareerSchedule& careerSchedule = *progress.Get<RealCareerSchedule>();
+  careerSchedule.Create(MainMenu::RealCareerLegs, career.Save()->AllLeagues(), career.Save()->MyLeagueId(), kClub);
+  careerSchedule.OpenSeason(kClub);
+  careerSchedule.SaveProgress();
 }
 
 void Print(std::string_view word, const Store& store, std::string_view contents) {

@@ -15,14 +15,15 @@ Vector2 Clamped(Vector2 normalized) { return {Math::Clamp01(normalized.x), Math:
 
 }  // namespace
 
-void CareerScrollRect::JumpTo(const Node& target) {
+void CareerScrollRect::JumpTo(Node& target) {
   StopMovement();
+  _shown = &target;
   const Vector3 offset = node->InverseTransformPoint(target.Position()) + dragImage->node->LocalPosition();
   content->SetAnchoredPosition(content->AnchoredPosition() - offset.XY() * Vector2(horizontal, vertical));
   SetNormalizedPosition(Clamped(NormalizedPosition()));
 }
 
-void CareerScrollRect::GlideTo(const Node& target, bool leisurely, bool force) {
+void CareerScrollRect::GlideTo(Node& target, bool leisurely, bool force) {
   if (scrolling && !force) return;
   scrollStartPos = content->AnchoredPosition();
   JumpTo(target);
@@ -40,6 +41,7 @@ void CareerScrollRect::GlideTo(const Node& target, bool leisurely, bool force) {
 void CareerScrollRect::OnDrag(const PointerEvent& pointer) {
   ScrollView::OnDrag(pointer);
   wasDragging = true;
+  _shown = nullptr;
 }
 
 void CareerScrollRect::Update() {
@@ -57,11 +59,26 @@ void CareerScrollRect::Update() {
 }
 
 void CareerScrollRect::LateUpdate() {
+  const Vector2 size = View().Size();
+  if (_viewSize && *_viewSize != size && !IsDragging()) KeepPlace();
+  _viewSize = size;
   ScrollView::LateUpdate();
+  if (!_shown && Overflows()) _place = NormalizedPosition();
   UpdateParallax();
   if (std::exchange(isClick, false) && !wasDragging) tapped.Raise();
   // A drag that began on a node ends without a click, and must not swallow the next tap.
   wasDragging = wasDragging && IsDragging();
+}
+
+void CareerScrollRect::KeepPlace() {
+  if (!_shown) return SetNormalizedPosition(_place);
+  // A glide under way goes on anew, to its place as the new size shows it.
+  scrolling ? GlideTo(*_shown, false, true) : JumpTo(*_shown);
+}
+
+bool CareerScrollRect::Overflows() const {
+  const Vector2 hidden = content->BoundsIn(*View().node).Size() - View().Size();
+  return (!horizontal || hidden.x > 1) && (!vertical || hidden.y > 1);
 }
 
 void CareerScrollRect::UpdateParallax() {

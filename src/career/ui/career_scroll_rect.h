@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/prelude.h"
@@ -11,12 +12,14 @@ class Graphic;
 
 namespace Torvesk::Kestrova {
 
-/// The scroll view of a map. It tells a tap from the end of a drag, and brings a place into view on request.
+/// The scroll view of a map. It tells a tap from the end of a drag, and brings a place into view on request. A resized
+/// view shows the same place again: the one last brought into view or, once the player has dragged the map, the share
+/// of the way that he had dragged it.
 class CareerScrollRect : public ScrollView, public ClickHandler {
  public:
-  void JumpTo(const Node& target);
+  void JumpTo(Node& target);
   /// A `leisurely` glide takes longer over a longer way. Ignored during another one, unless it is forced.
-  void GlideTo(const Node& target, bool leisurely, bool force = false);
+  void GlideTo(Node& target, bool leisurely, bool force = false);
   bool IsGliding() const { return scrolling; }
   /// Moves the end of the glide under way, which may then lie past the map's ends.
   void ShiftGlide(float x) { scrollEndPos.x += x; }
@@ -39,12 +42,20 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
 
  private:
   void UpdateParallax();
+  /// After a change of the view's size, which may have pushed the content to an end.
+  void KeepPlace();
+  bool Overflows() const;
 
   bool wasDragging = false, isClick = false;
   bool scrolling = false;
   Vector2 scrollStartPos, scrollEndPos;
   /// The glide's progress, 0 to 1, and what it gains in a second.
   float scrollTimer = 0, scrollSpeedModifier = 0;
+  /// The place last brought into view, until a drag.
+  Ref<Node> _shown;
+  /// The normalised position of the content the last time that it overflowed the view.
+  Vector2 _place;
+  std::optional<Vector2> _viewSize;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -34,10 +34,11 @@ class TimedProgress : public VersionedProgress<Record, Base> {
  public:
   using VersionedProgress<Record, Base>::SaveProgress;
 
+  /// With `saveTimeout` the end of the cycle is kept first, so that it reaches the disk with the file's index: set
+  /// after the save, it would wait in memory for the next write of the preferences, and a kill would lose it.
   bool SaveProgress(bool saveTimeout) {
-    if (!this->SaveProgress()) return false;
     if (saveTimeout && IsRunning()) SaveTimeout();
-    return true;
+    return this->SaveProgress();
   }
 
   void SaveTimeout() const {

@@ -20,6 +20,16 @@ constexpr float kMaxSpin = 25;            // radians per second
 constexpr float kTeleportDistance = 2;    // metres in one step; an obstacle moved farther shoves nothing
 constexpr float kShapeTolerance = 2e-3f;  // metres of rounding that do not count as a new shape
 constexpr float kContactGap = 0.02f;      // metres
+/// Pairs in contact and pairs near each other that Bullet keeps ready for. Its own 4,096 of each take 4 MiB of a
+/// budget of 60; the busiest level, the skittles, has under 30 pairs in contact. Past these Bullet takes from the heap.
+constexpr int kPooledPairs = 512;
+
+btDefaultCollisionConstructionInfo Pools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+  return pools;
+}
 
 bool SameShape(const Solid& a, const Solid& b) {
   return Distance(a.center, b.center) < kShapeTolerance && Distance(a.extents, b.extents) < kShapeTolerance &&
@@ -40,7 +50,7 @@ btVector3 Freedom(RigidBody::Axes frozen) { return btVector3(!frozen.x, !frozen.
 }  // namespace
 
 struct Dynamics::Solver {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{Pools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver constraints;

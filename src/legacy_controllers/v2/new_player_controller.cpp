@@ -137,15 +137,13 @@ void NewPlayerController::UpdateStep() {
     UpdateSprint(false, false);
   }
 
+  const float reach = _isSprinting ? kReachedSprinting
+                      : _isWalking ? kReachedWalking
+                      : keeper     ? kReachedKeeper
+                                   : kReachedRunning;
   if (_hasTarget && (!keeper || !HasFocus())) {
     const float d2 = (Position() - _moveTarget).LengthSquared();
-    if (d2 < kReachTestRange) {
-      const float reach = _isSprinting ? kReachedSprinting
-                          : _isWalking ? kReachedWalking
-                          : keeper     ? kReachedKeeper
-                                       : kReachedRunning;
-      if (d2 < reach) TargetReached();
-    }
+    if (d2 < kReachTestRange && d2 < reach) TargetReached();
     if (_hasTarget) {
       _lastDistance = d2;
       if (_lockedOnBall && _ball) {
@@ -155,6 +153,12 @@ void NewPlayerController::UpdateStep() {
         MovePlayerTo(_moveTarget, !keeper, false);
       }
     }
+  } else if (_lockedOnBall && !keeper && _ball && !_ball->HasOwner() && _ball->CanBeFocused() &&
+             (Position() - _ball->Position()).LengthSquared() >= reach) {
+    // He reached the spot where the ball was to come down before it did, and it has gone on past him. The lock is
+    // kept until someone has the ball, and while it is on his team leaves the ball to him: so he goes after it.
+    _ballTarget = _ball->Position();
+    MovePlayerTo(_ballTarget, false, false);
   }
 
   _defenseTarget = nullptr;

@@ -21,6 +21,8 @@ namespace {
 
 /// Beyond the reach of every other camera. Each side's picture is one unit square.
 constexpr Vector3 kHidingPlace = {0, -2000, 0};
+/// Between two printers of one scene, so that neither camera sees the other's sheets.
+constexpr Vector3 kPrinterSpacing = {20, 0, 0};
 constexpr float kSideSpacing = 3;
 constexpr float kCameraDistance = 2;
 constexpr int kPortraitSize = 256;
@@ -135,9 +137,10 @@ void AddBareJersey(PlayerNameRender& render) {
 }  // namespace
 
 Ref<PlayerNameRender> PlayerNameRenderPrefab(Node& parent) {
+  const auto printersBefore = static_cast<float>(parent.GetAllInChildren<PlayerNameRender>(Inactive::Include).size());
   auto* render = parent.AddChild<PlayerNameRender>("playerNameRender");
   Node& root = *render->node;
-  root.SetPosition(kHidingPlace);
+  root.SetPosition(kHidingPlace + kPrinterSpacing * printersBefore);
   render->mat = FootballerSettings()->kitMaterial;
   render->defaultTexture = std::make_shared<RenderTexture>(KitLayout::kSize, KitLayout::kSize);
   render->mugShotTexture = std::make_shared<RenderTexture>(kPortraitSize, kPortraitSize);

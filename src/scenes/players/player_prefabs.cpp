@@ -196,20 +196,49 @@ SoccerPlayer* MakeKeeper(Node& parent, Mind mind) {
   return keeper;
 }
 
+/// The second generation's armband: the captain's cut of the sleeves that he wears, over them, shown by the dresser
+/// for the captain alone. The other variants that were not chosen go.
+void KeepArmband(SoccerPlayer& player, Node& root, const std::vector<SkinnedMeshRenderer*>& chosen) {
+  Node* band = nullptr;
+  for (const SkinnedMeshRenderer* renderer : chosen) {
+    const PlayerKitElement* element = renderer->node->Get<PlayerKitElement>();
+    if (element && element->type == KitElementType::Sleeves) band = root.Find(renderer->node->name + "_captain");
+  }
+  for (PlayerKitElement* element : root.GetAllInChildren<PlayerKitElement>(Inactive::Include)) {
+    if (!element->node->IsActive() && element->node != band) element->node->Destroy();
+  }
+  if (!band) return;
+  band->SetActive(true);
+  player.captainRenderer = band->Get<SkinnedMeshRenderer>();
+  player.captainRenderer->SetEnabled(false);
+  player.bodyRenderers.emplace_back(player.captainRenderer.Get());
+}
+
 /// One fixed choice of the kit's variants, and the renderers that the earlier generations' dresser paints.
 void DressEarlierGeneration(SoccerPlayer& player, const FootballerBody& body) {
   const KitWearer wearer{.teamId = kSecondKitTeam, .playerId = kSecondKitPlayer, .isGk = player.IsGoalkeeper()};
-  const KitElementsSetup setup = KitElementsSetup::DressForGood(*body.root, *FootballerSettings(), wearer);
+  const bool banded = player.generation == PlayerGeneration::Second;
+  const KitElementsSetup setup = banded ? KitElementsSetup::DressForNow(*body.root, *FootballerSettings(), wearer)
+                                        : KitElementsSetup::DressForGood(*body.root, *FootballerSettings(), wearer);
+  const SoccerPlayerBuilderSettings& wardrobe = *FootballerSettings();
+  // What each part wears on the current model: the kit's parts wear the team's kit, and a keeper's gloves stay gloves.
+  const KitMaterials worn{.head = wardrobe.headMaterial,
+                          .gloves = wardrobe.glovesMaterial,
+                          .skin = wardrobe.skinMaterial,
+                          .kit = wardrobe.kitMaterial};
   player.lqRendererIndex = -1;
   for (SkinnedMeshRenderer* renderer : setup.hiPoly) {
     const PlayerKitElement* element = renderer->node->Get<PlayerKitElement>();
-    const KitElementType type = element ? element->type : KitElementType::Unknown;
-    if (type == KitElementType::Head) {
-      player.headRenderers.emplace_back(renderer);
-    } else if (KitMaterials{.kit = FootballerSettings()->kitMaterial}.For(type) == FootballerSettings()->kitMaterial) {
+    const std::shared_ptr<Material>& wears = worn.For(element ? element->type : KitElementType::Unknown);
+    if (wears == worn.kit) {
       player.bodyRenderers.emplace_back(renderer);
+    } else if (wears == worn.head || (wears == worn.skin && player.generation == PlayerGeneration::Second)) {
+      // The second generation's face texture carries the skin's tones at its foot, where arms, legs and hands look,
+      // so that they wear the face's skin with it.
+      player.headRenderers.emplace_back(renderer);
     }
   }
+  if (banded) KeepArmband(player, *body.root, setup.hiPoly);
   // The oldest dresser paints one body mesh: the first of the kit's parts stands for it.
   if (!player.bodyRenderers.empty()) player.meshRenderer = player.bodyRenderers.front();
 }

@@ -304,6 +304,35 @@ TEST_F(CupMapTest, AGlideTakesHalfASecondAndEasesInAndOut) {
   EXPECT_NEAR((midway - from) / (content.AnchoredPosition().x - from), 0.8f, 0.06f);
 }
 
+// A window squeezed to a strip, in which the whole map fits and springs to its start, and then grown back shows the
+// place that the map was bringing into view, glide or no glide.
+TEST_F(CupMapTest, AResizedMapShowsTheSamePlaceAgain) {
+  StartMenu();
+  Open(GameModeType::Copa);
+  CupMap& map = Map();
+  const UiRect& content = *map.scrollMain->content;
+  World& world = World::Current();
+  const Vector2 size = world.ScreenSize();
+  map.SetScrolling(*map._matchNodes.back(), true);
+  RunFor(1);
+  const float there = content.AnchoredPosition().x;
+
+  for (const float glided : {0.0f, 1.0f}) {
+    SCOPED_TRACE(glided > 0 ? "after the glide" : "during the glide");
+    map.ScrollInstantFocus(map._allNodes.front());
+    RunFor(0.1f);
+    map.SetScrolling(*map._matchNodes.back(), true);
+    RunFor(0.1f + glided);
+    for (const Vector2 odd : {Vector2{900, 2}, Vector2{7680, 4320}, Vector2{1, 1}}) {
+      world.SetScreenSize(odd);
+      RunFor(0.5f);
+    }
+    world.SetScreenSize(size);
+    RunFor(1);
+    EXPECT_NEAR(content.AnchoredPosition().x, there, 1);
+  }
+}
+
 // The trophy carries the cup's own name, on the map and on its panel, rather than the word "Trophy".
 TEST_F(CupMapTest, TheTrophyShowsTheNameOfItsCup) {
   StartMenu();

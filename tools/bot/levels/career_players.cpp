@@ -34,8 +34,10 @@ void PlayLevel(Moves& moves, const PathLevel& level) { moves.RunTo(level.Expecte
 void PlayLevel(Moves& moves, const SprintCareer& /*level*/) { moves.Sprint(); }
 
 void Dodger::Play(Moves& moves) {
-  _hazards.Look(*_level.node, [this](const PratciseCheckpoint& zone) { return &zone != _level.finishCheckpoint; });
   const Vector3 here = moves.Me().Position();
+  // No heading takes him farther than his speed allows, and what stays out of his comfort beyond that is no worry.
+  _hazards.Look(*_level.node, [this](const PratciseCheckpoint& zone) { return &zone != _level.finishCheckpoint; },
+                {here, kDribbleSpeed * kForesight + kComfort, kForesight});
   const Vector3 velocity = ClampLength((here - std::exchange(_lastPosition, here)) / Time::Delta(), kDribbleSpeed);
 
   Vector3 best;

@@ -100,7 +100,8 @@ CourseGoal CourseRunner::NextAhead(const std::vector<const PratciseCheckpoint*>&
 
 void CourseRunner::Play(Moves& moves) {
   const SoccerPlayer& me = moves.Me();
-  _hazards.Look(_level, _isHazard);
+  // No heading takes him farther than his speed allows, and what stays out of his comfort beyond that is no worry.
+  _hazards.Look(_level, _isHazard, {me.Position(), kRunSpeed * kForesight + kComfort, kForesight});
   const CourseGoal goal = _goals(me);
   switch (goal.action) {
     case CourseGoal::Action::Wait: return;
@@ -199,7 +200,8 @@ std::unique_ptr<Strategy> CourseRunnerFor(const ObstacleRunCareer2& level) {
   const ObstacleRunCareer2* run = &level;
   return std::make_unique<CourseRunner>(
       *level.node,
-      [run, finish](const SoccerPlayer& me) {
+      // The gates are read again each time, into the same list.
+      [run, finish, gates = std::vector<const PratciseCheckpoint*>()](const SoccerPlayer& me) mutable {
         // A bonus that he has just run past is still worth a step back.
         const PratciseCheckpoint* bonus = nullptr;
         for (const PratciseCheckpoint* zone : run->goodCheckpoints) {
@@ -208,7 +210,8 @@ std::unique_ptr<Strategy> CourseRunnerFor(const ObstacleRunCareer2& level) {
             continue;
           if (!bonus || zone->Position().x < bonus->Position().x) bonus = zone;
         }
-        const CourseGoal gate = CourseRunner::NextAhead(Marks(run->gates), me, finish);
+        gates.assign(run->gates.begin(), run->gates.end());
+        const CourseGoal gate = CourseRunner::NextAhead(gates, me, finish);
         if (bonus && bonus->Position().x < gate.point.x - kRunThrough) {
           return CourseGoal{bonus->Position(), CourseGoal::Action::Pass, {}, false};
         }
