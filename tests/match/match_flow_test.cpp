@@ -253,6 +253,38 @@ TEST_F(MatchFlow, FastPlayersRunTwiceAsFast) {
   EXPECT_FLOAT_EQ(pace(SpecialMode::FastPlayers), 2 * usual);
 }
 
+TEST_F(MatchFlow, TheBouncyBallBouncesHigherAndLongerThanTheUsualOne) {
+  // How high the same lob rises after its second landing, and for how long it is off the ground.
+  const auto bounces = [&](SpecialMode mode) {
+    OrderQuickMatch(TeamSide::Home, mode);
+    OpenMatch();
+    for (SoccerPlayer* player : game->AllPlayers()) player->SetPosition({0, 0, -60}, true);
+    ball->GiveTo(nullptr);
+    ball->SetPosition({-60, Core::BallZeroY, 30}, true);
+    ball->AngleShoot(40, 0.2f, Vector3::kRight);
+    int landings = 0;
+    float rise = 0, seconds = 0, airborne = 0;
+    bool falling = false;
+    RunUntil(
+        [&] {
+          const float height = ball->Position().y, up = ball->Movement()->Velocity().y;
+          if (falling && up > 0) ++landings;
+          falling = up < 0;
+          if (landings >= 2) rise = std::max(rise, height - Core::BallZeroY);
+          seconds += Time::Delta();
+          if (height > Core::BallZeroY + 0.05f) airborne = seconds;
+          return false;
+        },
+        10);
+    return std::pair(rise, airborne);
+  };
+  const auto [usualRise, usualAirborne] = bounces(SpecialMode::None);
+  const auto [bouncyRise, bouncyAirborne] = bounces(SpecialMode::BouncyBall);
+  EXPECT_GT(usualRise, 0.1f);
+  EXPECT_GT(bouncyRise, 2 * usualRise);
+  EXPECT_GT(bouncyAirborne, usualAirborne + 1);
+}
+
 TEST_F(MatchFlow, DistancesBelongToTheirOwnPair) {
   StartQuickMatch();
   game->UpdatePlayerInfo();

@@ -1,9 +1,11 @@
 #include "scenes/match/match_scene.h"
 
 #include "ball/ball_controller.h"
+#include "ball/physics_ball_movement.h"
 #include "ball/shadows.h"
 #include "controls/player_input_manager.h"
 #include "core/economy/leveling.h"
+#include "core/game_info.h"
 #include "engine/render/particle_system.h"
 #include "match/game_settings.h"
 #include "match/hud/game_result_window.h"
@@ -46,6 +48,15 @@ void DressForEarlierGenerations(Node& root, Game& game) {
   }
 }
 
+/// The bouncy-ball match's ball keeps most of each bounce, and bounces on where another would settle into a roll.
+void MakeBouncy(BallController& ball) {
+  constexpr float kRestitution = 0.9f;
+  constexpr float kSettlingSpeed = 0.5f;  // metres a second upwards
+  auto* flight = ball.node->Get<Ball::v2::PhysicsBallMovement>();
+  flight->restitutionKoef = kRestitution;
+  flight->bounceThresholdY = kSettlingSpeed;
+}
+
 void AddPitch(Node& root, Game& game) {
   game.regionFactory = Prefabs::MatchGrid(root);
   game.teamA = Prefabs::MatchTeam(root, true);
@@ -62,7 +73,8 @@ void AddPitch(Node& root, Game& game) {
   game.playerNameRender = PlayerNameRenderPrefab(root);
   if (Prefabs::MatchGeneration() != PlayerGeneration::Third) DressForEarlierGenerations(root, game);
 
-  Prefabs::MatchBall(root);
+  const Ref<BallController> ball = Prefabs::MatchBall(root);
+  if (GameInfo::Instance() && GameInfo::Instance()->SpecialMode() == SpecialMode::BouncyBall) MakeBouncy(*ball);
   game.refereeController = Prefabs::Officials(root);
   game.trophyHolder = Prefabs::Pedestal(root);
   game.fieldOverlay = Prefabs::GrassScoreboard(root);
