@@ -1,4 +1,5 @@
-# Shared by the scripts beside it: goes to the project's root and provides `install_packages` and `build`.
+# Shared by the scripts beside it: goes to the project's root and provides `install_packages`, `build` and
+# `play_batches`.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -23,4 +24,21 @@ build() {
   install_packages
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# play_batch GENERATION USER SPECIAL SEED MATCHES OUT BIN: plays one batch of quick matches with BIN/match_lab into
+# OUT/NAME.jsonl and OUT/NAME.err, and prints "NAME STATUS".
+play_batch() {
+  local generation=$1 user=$2 special=$3 seed=$4 matches=$5 out=$6 bin=$7
+  local name="g${generation}_${user}_s${special}_${seed}"
+  "$bin/match_lab" --matches "$matches" --seed "$seed" --user "$user" --special "$special" \
+    --generation "$generation" >"$out/$name.jsonl" 2>"$out/$name.err"
+  echo "$name $?"
+}
+
+# play_batches BIN OUT: plays the batches of standard input, one "GENERATION USER SPECIAL SEED MATCHES" a line, three
+# at a time.
+play_batches() {
+  export -f play_batch
+  xargs -P 3 -I{} bash -c "play_batch {} '$2' '$1'"
 }

@@ -17,7 +17,7 @@ batches=()
 seed=60000
 for user in buttons swipe idle; do
   for special in 0 1 2 3 4 5; do
-    batches+=("$user $special $seed 3 $per_batch")
+    batches+=("3 $user $special $seed $per_batch")
     seed=$((seed + per_batch))
   done
 done
@@ -30,21 +30,13 @@ for generation in 2 1; do
       matches=$((earlier / 18 + (share < earlier % 18 ? 1 : 0)))
       share=$((share + 1))
       ((matches)) || continue
-      batches+=("$user $special $seed $generation $matches")
+      batches+=("$generation $user $special $seed $matches")
       seed=$((seed + matches))
     done
   done
 done
 
-run_batch() {
-  local user=$1 special=$2 seed=$3 generation=$4 matches=$5 out=$6 bin=$7
-  local name="g${generation}_${user}_s${special}_${seed}"
-  "$bin/match_lab" --matches "$matches" --seed "$seed" --user "$user" --special "$special" \
-    --generation "$generation" >"$out/$name.jsonl" 2>"$out/$name.err"
-  echo "$name $?"
-}
-export -f run_batch
-printf '%s\n' "${batches[@]}" | xargs -P 3 -I{} bash -c "run_batch {} '$out' '$bin'" | tee "$out/batches.txt"
+printf '%s\n' "${batches[@]}" | play_batches "$bin" "$out" | tee "$out/batches.txt"
 
 # The trips, with the count of each kind raised from the short form that the tests play.
 sed "s/^repeat 5\$/repeat $trips/" tests/play/mode_trips.play >"$out/mode_trips.play"

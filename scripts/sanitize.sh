@@ -34,25 +34,17 @@ batches=()
 seed=80000
 for generation in 3 2 1; do
   for user in buttons swipe idle; do
-    batches+=("$generation $user 0 $seed")
+    batches+=("$generation $user 0 $seed $per_batch")
     seed=$((seed + per_batch))
   done
   for special in 1 2 3 4 5; do
     users=(buttons swipe idle)
-    batches+=("$generation ${users[special % 3]} $special $seed")
+    batches+=("$generation ${users[special % 3]} $special $seed $per_batch")
     seed=$((seed + per_batch))
   done
 done
 
-run_batch() {
-  local generation=$1 user=$2 special=$3 seed=$4 matches=$5 out=$6 bin=$7
-  local name="g${generation}_${user}_s${special}_${seed}"
-  "$bin/match_lab" --matches "$matches" --seed "$seed" --user "$user" --special "$special" \
-    --generation "$generation" >"$out/$name.jsonl" 2>"$out/$name.err"
-  echo "$name $?"
-}
-export -f run_batch
-printf '%s\n' "${batches[@]}" | xargs -P 3 -I{} bash -c "run_batch {} $per_batch '$out' '$bin'" >"$out/batches.txt"
+printf '%s\n' "${batches[@]}" | play_batches "$bin" "$out" >"$out/batches.txt"
 played=$SECONDS
 
 # What the sanitizers print begins with one of these, in the tests' log as in the matches' errors.
