@@ -1,5 +1,7 @@
 #include "realcareer/ui/real_career_my_team.h"
 
+#include <utility>
+
 #include "core/database.h"
 #include "core/services/analytics_controller.h"
 #include "core/text/loc.h"
@@ -99,7 +101,7 @@ AnalyticsCosmeticType ConvertCosmeticType(Kind kind) {
 void RealCareerCosmetic::Setup(RealCareerMyTeamCustomizationUI* page, bool locked, bool active,
                                const RealCareerCosmeticDefinition* def, const TeamDefinition* teamDef) {
   if (!def || !page) return;
-  _waitForLoadToUnload = false;
+  UnloadNow();
   StopAllRoutines();
   // A load that this tile began for the grid on show no longer counts: the one begun now does.
   if (_cosmeticLoading && parent && _countedGrid == parent->GridId()) parent->LoadingCosmeticsCounter(false);
@@ -197,6 +199,14 @@ void RealCareerCosmetic::UnloadSprite() {
     return;
   }
   Unload();
+}
+
+void RealCareerCosmetic::OnDisable() { UnloadNow(); }
+
+void RealCareerCosmetic::UnloadNow() {
+  // An unload that waits for the tile's load would be stopped with its routines, when the tile is set up again or put
+  // away: the picture of the earlier grid is let go at once, which a load in flight survives.
+  if (std::exchange(_waitForLoadToUnload, false)) Unload();
 }
 
 Routine RealCareerCosmetic::UnloadWhenLoaded() {

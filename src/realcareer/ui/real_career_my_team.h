@@ -48,7 +48,10 @@ class RealCareerCosmetic : public UiComponent {
  private:
   /// Loads by the rule of its kind; `loadId` tells this load from those that the tile began for earlier grids.
   Routine LoadPicture(const TeamDefinition* teamDef, bool locked, bool active, int loadId);
+  void OnDisable() override;
   Routine UnloadWhenLoaded();
+  /// The unload that waits, if any, without waiting.
+  void UnloadNow();
   void Unload();
 
   Ref<RealCareerMyTeamCustomizationUI> parent;
