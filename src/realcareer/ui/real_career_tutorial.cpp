@@ -184,7 +184,9 @@ void RealCareerTutorialManager::HideOkEvent() {
 void RealCareerTutorialManager::CopyButton(Button* button, bool glow) {
   if (!button || !buttonCopyParent) return;
   _buttonReal = button;
-  // A tappable stand-in over the real button, above the mask.
+  // A tappable stand-in over the real button, above the mask. A node cannot be duplicated, so the stand-in has no look
+  // of its own: the real button stays in sight under it, lit by the glow, and a tap on the stand-in does what a tap on
+  // the button does before the guide moves on.
   Node* copy = &Node::Create("button_copy");
   copy->SetParent(buttonCopyParent, Keep::Local);
   auto* rect = UiRect::Of(*copy);
@@ -193,13 +195,20 @@ void RealCareerTutorialManager::CopyButton(Button* button, bool glow) {
   auto* face = copy->Add<UiImage>();
   face->catchesPointers = true;
   face->color = Color::kClear;
-  copy->Add<Button>()->clicked.Subscribe(this, &RealCareerTutorialManager::NextTutorial);
+  copy->Add<Button>()->clicked.Subscribe(this, &RealCareerTutorialManager::CopyClicked);
   _buttonCopy = copy;
   if (glow && buttonGlow) {
     buttonGlow->node->SetParent(copy, Keep::World);
     buttonGlow->SetEnabled(true);
   }
-  button->node->SetActive(false);
+}
+
+void RealCareerTutorialManager::CopyClicked() {
+  if (const Ref<Button> real = _buttonReal) {
+    real->authoredClick.Raise();
+    if (real) real->clicked.Raise();
+  }
+  NextTutorial();
 }
 
 void RealCareerTutorialManager::Update() {

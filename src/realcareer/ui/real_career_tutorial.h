@@ -87,6 +87,8 @@ class RealCareerTutorialManager : public UiComponent {
 
  private:
   void ShowBubble(const RealCareerTutorialPart& step);
+  /// The stand-in of a button step was tapped.
+  void CopyClicked();
   Routine ShowHandLater(float delay, Ref<UiRect> target, Vector2 offset);
 
   bool _tutorialFinished = true;
