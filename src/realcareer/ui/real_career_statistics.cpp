@@ -538,7 +538,7 @@ void RealCareerStatisticsMyTeam::Fill(RealCareerProgress& progress, bool create)
     rowHeight = _players[i]->rect->Height();
   }
   if (!create) return;
-  SizeContent(*container, *scrollRect, nullptr, rowHeight * static_cast<float>(roster.size()));
+  SizeContent(*container, *scrollRect, fades, rowHeight * static_cast<float>(roster.size()));
   Refocus();
 }
 

@@ -192,6 +192,7 @@ class RealCareerStatisticsMyTeam : public UiComponent {
   void Refocus();
 
   Ref<ScrollView> scrollRect;
+  Ref<ScrollWithGradients> fades;
   Prefab<RealCareerStatisticsMyTeamPlayer> playerTemplate;
   Ref<UiRect> container;
 

@@ -114,7 +114,6 @@ class RealCareerUI : public RealCareerScreen {
   bool TutorialRuns() const;
   bool AcceptsInput() const;
   void CheckSeasonEnd();
-  Routine ShowRewardsLater(int oldLeague, int newLeague);
 
   const TeamLogoDatabase* _logoDb = nullptr;
   /// Of the screen, when the canvas's match was last set.

@@ -289,6 +289,7 @@ void AddSquad(RealCareerStatisticsUI* page, Kit::Widget panel) {
   Kit::Caption(head, At::RightStrip(0, 200), "label_rating", {.size = 28});
   const ListParts list = TabList(panel, 72);
   squad->scrollRect = list.list;
+  squad->fades = list.fades;
   squad->container = list.list->content;
   squad->playerTemplate = SquadRow;
 }
