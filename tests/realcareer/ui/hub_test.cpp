@@ -20,6 +20,7 @@
 #include "realcareer/ui/real_career_popups.h"
 #include "realcareer/ui/real_career_statistics.h"
 #include "realcareer/ui/real_career_team_management.h"
+#include "realcareer/ui/real_career_tutorial.h"
 #include "teams_shop/model/team_customization_progress.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/prepared_saves.h"
@@ -277,6 +278,26 @@ TEST_F(HubTest, TheGridAppearsOnlyWholeHoweverFastTheCategoriesChange) {
   burst({&UI::BallClicked, &UI::HomeKitClicked, &UI::GoalieKitClicked, &UI::LogoClicked}, Category::Logos);
 }
 
+// A grid left for another kind while its pictures are still loading lets them go all the same: only the club's own
+// items and those in use stay loaded.
+TEST_F(HubTest, AGridReplacedWhileLoadingLetsItsPicturesGo) {
+  OpenHub();
+  RealCareerMyTeamCustomizationUI& cosmetics =
+      *Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement).customizationUI;
+  cosmetics.LogoClicked();
+  ASSERT_GT(cosmetics.LoadingCounter(), 0);
+  cosmetics.BallClicked();
+  ASSERT_TRUE(RunUntil([&] { return cosmetics.cosmeticsCanvas->IsEnabled(); }));
+  RunFor(0.5f);
+  int kept = 0;
+  for (const RealCareerCosmeticDefinition& logo :
+       Database::RealCareerCosmetics().AllCosmeticsByType(RealCareerCosmeticDefinitionType::Logos)) {
+    if (logo.UseDefault() || cosmetics.CheckIfUsed(logo.ID(), logo.Type())) continue;
+    kept += logo.CosmeticRefTexture().Loaded() != nullptr;
+  }
+  EXPECT_EQ(kept, 0);
+}
+
 // Tiles are reused across grids: one that showed a kit in use, or one for sale, keeps none of that plate once an item
 // of a higher league takes it.
 // A grid built on one shape of screen is placed again for another, six across and inside its list.
@@ -419,6 +440,18 @@ TEST_F(HubTest, EveryPageAndPopupFitsInEveryLanguage) {
       },
       [&] {
         page(TeamManagement)();
+        myTeam()->customizationUI->AwayKitClicked();
+      },
+      [&] {
+        page(TeamManagement)();
+        myTeam()->customizationUI->GoalieKitClicked();
+      },
+      [&] {
+        page(TeamManagement)();
+        myTeam()->customizationUI->BallClicked();
+      },
+      [&] {
+        page(TeamManagement)();
         myTeam()->PlayerEditClicked();
       },
   };
@@ -426,30 +459,115 @@ TEST_F(HubTest, EveryPageAndPopupFitsInEveryLanguage) {
     SCOPED_TRACE(language.languageLabel);
     Loc::ChangeLanguage(language.systemLanguage, false);
     for (const auto& screen : screens) ExpectAllTextsFit(screen);
-    ExpectAllTextsFit([&] {
-      page(TeamManagement)();
-      RealCareerMyTeamCustomizationUI& cosmetics = *myTeam()->customizationUI;
-      cosmetics.LogoClicked();
+    // The purchase window, with its price to pay and with only the league that unlocks the item.
+    for (const int logo : {2, 12}) {
+      ExpectAllTextsFit([&] {
+        page(TeamManagement)();
+        RealCareerMyTeamCustomizationUI& cosmetics = *myTeam()->customizationUI;
+        cosmetics.LogoClicked();
+        RunFor(0.5f);
+        const RealCareerCosmeticDefinition* item =
+            Database::RealCareerCosmetics().GetCosmeticById(RealCareerCosmeticDefinitionType::Logos, logo);
+        cosmetics.confirmWindow->SetupConfirm(&cosmetics, cosmetics.FindCosmetic(logo), item);
+      });
+      myTeam()->customizationUI->confirmWindow->ButtonClicked(false);
       RunFor(0.5f);
-      const RealCareerCosmeticDefinition* locked =
-          Database::RealCareerCosmetics().GetCosmeticById(RealCareerCosmeticDefinitionType::Logos, 12);
-      cosmetics.confirmWindow->SetupConfirm(&cosmetics, cosmetics.FindCosmetic(12), locked);
-    });
-    myTeam()->customizationUI->confirmWindow->ButtonClicked(false);
-    RunFor(0.5f);
-    ExpectAllTextsFit([] { Hub().ShowSeasonEndedPopup(0); });
-    Hub().seasonEndedPopup->Hide(0);
-    RunFor(0.5f);
+    }
+    // Each way a season can end: up from the bottom league, the same league, and down from the middle of the pyramid.
+    const int bottom = Career().Save()->myLeagueId;
+    for (const auto& [league, place] : {std::pair{bottom, 1}, {bottom, 5}, {5, 9}}) {
+      Career().Save()->myLeagueId = league;
+      ExpectAllTextsFit([place] { Hub().ShowSeasonEndedPopup(place); });
+      Hub().seasonEndedPopup->Hide(0);
+      RunFor(0.5f);
+    }
+    Career().Save()->myLeagueId = bottom;
     ExpectAllTextsFit([] { Hub().ShowAboutPopup(); });
     Hub().aboutPopup->Hide();
     RunFor(0.5f);
-    ExpectAllTextsFit([] {
-      Hub().rewardsPopup->Setup(&Career(), 10, 9);
-      Hub().rewardsPopup->Show(0);
-    });
-    Hub().rewardsPopup->Hide();
-    RunFor(0.5f);
+    for (const int next : {9, 10}) {
+      ExpectAllTextsFit([next] {
+        Hub().rewardsPopup->Setup(&Career(), 10, next);
+        Hub().rewardsPopup->Show(0);
+      });
+      Hub().rewardsPopup->Hide();
+      RunFor(0.5f);
+    }
   }
+}
+
+// The guide sleeps after every set-up, whatever step was stored; once reset it resumes at a step that holds the hub,
+// and runs through its windows, its bubbles and its buttons to its end.
+TEST_F(HubTest, TheGuideStartsOnlyWhenResetAndRunsToItsEnd) {
+  OpenHub();
+  RealCareerTutorialManager& guide = *Hub().tutorialManager;
+  Button* statistics = Hub().PageOf(RealCareerSubscenes::Main)->node->FindDescendant("statistics")->Get<Button>();
+  ASSERT_NE(statistics, nullptr);
+  using Kind = RealCareerTutorialType;
+  const auto step = [](int id, Kind type, bool holds) {
+    RealCareerTutorialPart part;
+    part.id = id;
+    part.type = type;
+    part.blockBackButton = holds;
+    return part;
+  };
+  guide.tutorialSteps = {step(1, Kind::Ok, false), step(2, Kind::Ok, true), step(3, Kind::Bubble, true),
+                         step(4, Kind::Button, true)};
+  guide.tutorialSteps[1].subscene = RealCareerSubscenes::Statistics;
+  guide.tutorialSteps[1].statisticsSubscene = RealCareerStatisticsSubsceneType::Fixtures;
+  guide.tutorialSteps[3].button = statistics;
+  const auto reshow = [this] {
+    Hub().Hide();
+    Hub().Show();
+    RunFor(0.2f);
+  };
+
+  GameData::SetInt(Core::RealCareerTutorialCurrent, 3);
+  guide.Setup(&Hub());
+  EXPECT_EQ(GameData::GetIntOr(Core::RealCareerTutorialCurrent), 0);
+  reshow();
+  EXPECT_TRUE(guide.IsHidden());
+  EXPECT_EQ(Hub().GetTutorialCurrentId(), 0);
+  EXPECT_FALSE(Hub().BlockButtons());
+
+  // Step 1 lets the hub go, so the guide resumes at 2, on the page and tab that it names.
+  guide.ResetTutorial();
+  reshow();
+  EXPECT_FALSE(guide.IsHidden());
+  EXPECT_EQ(guide.TutorialCurrentId(), 2);
+  EXPECT_EQ(Hub().CurrentSubscene(), RealCareerSubscenes::Statistics);
+  EXPECT_EQ(dynamic_cast<RealCareerStatisticsUI*>(Hub().PageOf(RealCareerSubscenes::Statistics))->currentSubscene,
+            RealCareerStatisticsSubsceneType::Fixtures);
+  EXPECT_TRUE(Hub().BlockButtons());
+  EXPECT_TRUE(Menu().BlockButtons());
+  EXPECT_EQ(GameData::GetIntOr(Core::RealCareerTutorialCurrent), 2);
+
+  // Closing the window brings the bubble, which the touch of the same frame does not close; the next touch does.
+  InputFeed::TouchDown(0, {10, 10});
+  guide.HideOk();
+  Step();
+  InputFeed::TouchUp(0, {10, 10});
+  Step();
+  EXPECT_EQ(guide.TutorialCurrentId(), 3);
+  InputFeed::TouchDown(0, {10, 10});
+  Step();
+  InputFeed::TouchUp(0, {10, 10});
+  Step();
+  EXPECT_EQ(guide.TutorialCurrentId(), 4);
+
+  // The button's stand-in does what the button does, and the last step ends the guide.
+  Hub().OpenSubscene(RealCareerSubscenes::Main);
+  Node* copy = guide.buttonCopyParent->FindDescendant("button_copy");
+  ASSERT_NE(copy, nullptr);
+  copy->Get<Button>()->Click();
+  RunFor(0.2f);
+  EXPECT_EQ(Hub().CurrentSubscene(), RealCareerSubscenes::Statistics);
+  EXPECT_TRUE(guide.IsHidden());
+  EXPECT_TRUE(guide.IsTutorialFinished());
+  EXPECT_EQ(guide.buttonCopyParent->FindDescendant("button_copy"), nullptr);
+  EXPECT_FALSE(Hub().BlockButtons());
+  EXPECT_FALSE(Menu().BlockButtons());
+  EXPECT_EQ(GameData::GetIntOr(Core::RealCareerTutorialFinished), 1);
 }
 
 TEST_F(HubTest, TheBackKeyStepsBackOnEveryPageAndPopup) {
