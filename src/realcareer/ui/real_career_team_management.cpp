@@ -339,6 +339,17 @@ float RealCareerTeamManagementUI::CaptainRowY(int index) const {
   return row ? row->node->LocalPosition().y : 0;
 }
 
+void RealCareerTeamManagementUI::Update() {
+  RealCareerTeamManagementCaptain* captain = customizationCaptain;
+  if (!captain || !captain->IsInited() || captain->IsDragging() || customizationRoster.size() != kRows ||
+      !customizationRoster.back() || !customizationRoster.front())
+    return;
+  const float top = CaptainRowY(0), bottom = CaptainRowY(kLastRow);
+  if (top == captain->MaxY() && bottom == captain->MinY()) return;
+  captain->Setup(this, bottom, top);
+  captain->Default();
+}
+
 void RealCareerTeamManagementUI::InitCaptainImage() {
   if (customizationCaptain && !customizationCaptain->IsInited()) StartRoutine(PlaceCaptain());
 }

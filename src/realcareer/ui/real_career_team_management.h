@@ -103,6 +103,9 @@ class RealCareerTeamManagementCaptain : public UiComponent, public PressHandler,
   void Hide() { _hidden = true; }
   bool IsDragging() const { return _dragging; }
   bool IsInited() const { return _init; }
+  /// The heights of the last and of the first row that it was set up with.
+  float MinY() const { return _minY; }
+  float MaxY() const { return _maxY; }
 
   void Update() override;
   void OnPointerDown(const PointerEvent& pointer) override;
@@ -129,6 +132,9 @@ class RealCareerTeamManagementCaptain : public UiComponent, public PressHandler,
 class RealCareerTeamManagementUI : public UiComponent, public IConfirmWindowClient {
  public:
   static std::string GetPlayerFormationPosition(int idx);
+
+  /// Rows placed again for a screen of another shape give the armband their new heights.
+  void Update() override;
 
   void Setup(RealCareerUI* realCareerUI, RealCareerMyTeamUI* realCareerMyTeamUI);
   void SetTeamCustomization();
@@ -161,6 +167,8 @@ class RealCareerTeamManagementUI : public UiComponent, public IConfirmWindowClie
 
   QuickMatchPlayerModel* PlayerModel() const { return _playerModel; }
   int GetCurrentCaptainId() const { return _currentCaptainId; }
+  /// The captain's row, -1 for none.
+  int CurrentCaptainPos() const { return _currentCaptainPos; }
   float CaptainRowY(int index) const;
 
   Ref<QuickMatchSelectedTeam> team;

@@ -204,6 +204,28 @@ float SquadRowHeight(const UiRect& list) {
   return std::min(kSquadRow * 1.4f, std::floor(list.Height() / PlayerDatabase::kRosterSize));
 }
 
+/// Shares the list's height among the eleven rows on a screen that changes its shape too, and takes the armband's rail
+/// along.
+class ElevenDown : public LayoutRule {
+ public:
+  Ref<UiRect> railLine;
+  float railInset = 0;
+
+ protected:
+  void Arrange() override {
+    const float r = SquadRowHeight(*rect);
+    for (const Node* child : node->Children()) {
+      RealCareerTeamManagementPlayer* row = child->Get<RealCareerTeamManagementPlayer>();
+      if (!row) continue;
+      row->rect->SetHeight(r);
+      row->rect->SetAnchoredY(-r * static_cast<float>(row->Index()) - r / 2);
+    }
+    // From the first row's middle to the last's.
+    constexpr float kLast = PlayerDatabase::kRosterSize - 1;
+    if (railLine) railLine->SetOffsets({railInset, rect->Height() - r / 2 - r * kLast}, {-railInset, -r / 2});
+  }
+};
+
 Ref<RealCareerTeamManagementPlayer> SquadRow(Node& parent) {
   auto* row = Kit::Add<RealCareerTeamManagementPlayer>(parent, At::TopStrip(0, kSquadRow).Pivot(Align::Center), "row");
   AddPlayerFields(*row, Kit::Box(row, At::Fill(0, 3, 0, 3), "cells"),
@@ -240,11 +262,10 @@ void AddSquad(RealCareerTeamManagementUI* squad, Kit::Widget parent) {
   // The armband's rail, beside the rows and behind the armband, from the first row's middle to the last's.
   UiRect* rail = Kit::Box(rows, At::RightStrip(0, kCaptainWidth), "rail");
   UiRect* list = Kit::Box(rows, At::Fill(0, 0, kCaptainWidth, 0), "list");
-  const float rowHeight = SquadRowHeight(*list);
-  Kit::Plate(rail,
-             At::TopStrip(rowHeight / 2, rowHeight * (PlayerDatabase::kRosterSize - 1))
-                 .Inset(kCaptainWidth / 2 - 4, 0, kCaptainWidth / 2 - 4, 0),
-             Kit::kHairline, 4);
+  auto* placing = list->node->Add<ElevenDown>();
+  placing->railInset = kCaptainWidth / 2 - 4;
+  placing->railLine = Kit::Plate(rail, At::Fill(), Kit::kHairline, 4)->rect;
+  placing->Apply();
   squad->rowsParent = list;
   squad->customPlayerTemplate = [](Node& into) -> Ref<RealCareerTeamManagementPlayer> {
     Ref<RealCareerTeamManagementPlayer> row = SquadRow(into);

@@ -326,6 +326,29 @@ TEST_F(HubTest, TheGridFitsAScreenThatChangesItsShape) {
   }
 }
 
+// The squad editor keeps all eleven rows inside its list, and the armband on its captain's row, from a squarish screen
+// to a very wide one. Its rows are built before the page is first opened, while the hub's canvas keeps another shape.
+TEST_F(HubTest, TheSquadEditorShowsEveryRowOnAnyScreen) {
+  world->SetScreenSize({960, 720});
+  OpenHub();
+  auto& myTeam = Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement);
+  myTeam.PlayerEditClicked();
+  RunFor(0.5f);
+  RealCareerTeamManagementUI& squad = *myTeam.teamManagementUI;
+  for (const float width : {960.0f, 1680.0f, 1280.0f}) {
+    world->SetScreenSize({width, 720});
+    Step(3);
+    const std::array<Vector3, 4> list = squad.rowsParent->WorldCorners();
+    for (const RealCareerTeamManagementPlayer* row : squad.customizationRoster) {
+      const std::array<Vector3, 4> corners = row->rect->WorldCorners();
+      EXPECT_GE(corners[0].y, list[0].y - 0.01f) << width << " " << row->node->Path();
+      EXPECT_LE(corners[2].y, list[2].y + 0.01f) << width << " " << row->node->Path();
+    }
+    const RealCareerTeamManagementPlayer& captain = *squad.customizationRoster[squad.CurrentCaptainPos()];
+    EXPECT_NEAR(squad.customizationCaptain->node->Position().y, captain.node->Position().y, 0.01f) << width;
+  }
+}
+
 TEST_F(HubTest, ATileLockedByItsLeagueShowsTheLockedPlateWhateverItShowedBefore) {
   OpenHub();
   RealCareerMyTeamCustomizationUI& cosmetics =
