@@ -144,9 +144,7 @@ void RealCareerMainUI::SetNextMatch(RealCareerProgress* progress, RealCareerSche
   SpritePtr myLogo = ClubLogo(myClubId, logoDb);
   if (SpritePtr equipped = EquippedLogo(progress)) myLogo = equipped;
 
-  _nextMatch.reset();
-  for (const SeasonScheduleGame& game : schedule->Save()->AllMyGames()) {
-    if (game.WasPlayed()) continue;
+  const auto show = [&](const SeasonScheduleGame& game) {
     const int opponent = game.OpponentOf(myClubId);
     const bool atHome = game.HomeTeamId() == myClubId;
     RealCareerNextMatchTeam* mine = atHome ? homeTeam.Get() : awayTeam.Get();
@@ -156,9 +154,19 @@ void RealCareerMainUI::SetNextMatch(RealCareerProgress* progress, RealCareerSche
     if (homeName) homeName->SetText(ClubName(game.HomeTeamId(), myClubId));
     if (awayName) awayName->SetText(ClubName(game.AwayTeamId(), myClubId));
     if (roundText) roundText->SetText(Loc::Fill("match_num", game.Round()));
+  };
+  _nextMatch.reset();
+  const auto& games = schedule->Save()->AllMyGames();
+  for (const SeasonScheduleGame& game : games) {
+    if (game.WasPlayed()) continue;
+    show(game);
     _nextMatch = SeasonScheduleGame(game.Round(), game.HomeTeamId(), game.AwayTeamId());
     break;
   }
+  // With the season over the card keeps the last game that it showed; a page set up only then has shown none, and shows
+  // the season's last game rather than an empty card.
+  const bool shownNone = (!homeTeam || homeTeam->TeamId() == 0) && (!awayTeam || awayTeam->TeamId() == 0);
+  if (!_nextMatch && shownNone && !games.empty()) show(games.back());
   if (startNewButton) startNewButton->SetActive(!_nextMatch);
   if (nextMatchButton) nextMatchButton->SetActive(_nextMatch.has_value());
   if (_realCareerUI) _realCareerUI->SetNextMatch(_nextMatch ? &*_nextMatch : nullptr);

@@ -173,6 +173,33 @@ TEST_F(HubTest, TheMainPagesMarksTellEachObjectiveAndHowItStands) {
   EXPECT_TRUE(page.objectivesMark->IsActive());
 }
 
+// A hub built after the season's last game shows that game on the main page's card, and offers the next season.
+TEST_F(HubTest, AfterTheLastGameTheCardShowsTheSeasonsLastGame) {
+  OpenHub();
+  RealCareerSchedule& schedule = *Hub().Schedule();
+  const int games = static_cast<int>(schedule.Save()->AllMyGames().size());
+  for (int round = 1; round <= games; ++round) ASSERT_TRUE(schedule.ContinueProgress(round, kClub, 2, 1, true, true));
+  Restart();
+  LoadScene(Core::SceneMainMenu);
+  ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
+  Menu().RealCareerClicked(false);
+  ASSERT_TRUE(RunUntil([] {
+    const auto* hub = Menu().GetModeByType<RealCareerUI>(GameModeType::RealCareer);
+    return hub && !hub->IsHidden();
+  }));
+  Hub().seasonEndedPopup->Hide(0);
+  RunFor(1);
+  auto& page = *dynamic_cast<RealCareerMainUI*>(Hub().PageOf(RealCareerSubscenes::Main));
+  const SeasonScheduleGame& last = Hub().Schedule()->Save()->AllMyGames().back();
+  EXPECT_EQ(page.homeTeam->TeamId(), last.HomeTeamId());
+  EXPECT_EQ(page.awayTeam->TeamId(), last.AwayTeamId());
+  EXPECT_NE(page.homeTeam->logo->sprite, nullptr);
+  EXPECT_NE(page.awayTeam->logo->sprite, nullptr);
+  EXPECT_TRUE(page.startNewButton->IsActive());
+  EXPECT_FALSE(page.nextMatchButton->IsActive());
+  EXPECT_EQ(Hub().NextMatch(), nullptr);
+}
+
 TEST_F(HubTest, TheSeasonEndsInTheLeagueThatThePlaceGives) {
   using enum RealCareerPopupUI::Outcome;
   struct Case {
