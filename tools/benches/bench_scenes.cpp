@@ -72,10 +72,10 @@ void BuildBallSamplerScene(Node& root) {
                  Reading("autoPlay", [&s] { return std::string(s.AutoPlay() ? "on" : "off"); }),
                  Reading("flights", [&s] { return std::to_string(s.flights); })};
   spec.operations = {{"Space", [&s] { s.PressSpace(); }}};
-  spec.plots = {{"sampled x", &s.lastFlight.sampledX, Kit::kCyan},
-                {"sampled y", &s.lastFlight.sampledY, Kit::kLime},
-                {"fixed x", &s.lastFlight.fixedX, Kit::kGold},
-                {"fixed y", &s.lastFlight.fixedY, Kit::kDanger}};
+  // Heights are a few metres where distances are tens: each on its own scale.
+  spec.charts = {
+      {{{"sampled x", &s.lastFlight.sampledX, Kit::kCyan}, {"fixed x", &s.lastFlight.fixedX, Kit::kGold}}},
+      {{{"sampled y", &s.lastFlight.sampledY, Kit::kLime}, {"fixed y", &s.lastFlight.fixedY, Kit::kDanger}}}};
   spec.lines = {{"fixed keys", [&s] {
                    return std::vector<std::string>{
                        Format("x: {0} of {1}", s.lastFlight.fixedX.Keys().size(), s.lastFlight.sampledX.Keys().size()),
