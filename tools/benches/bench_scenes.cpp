@@ -1,12 +1,10 @@
 #include "ai/v2/ai_test_player.h"
 #include "ball/ball_controller.h"
 #include "ball/ball_movement.h"
-#include "core/constants/scenes.h"
 #include "core/game_info.h"
 #include "core/layers.h"
 #include "engine/data/format.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scenes.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/game.h"
 #include "players/team.h"
@@ -28,7 +26,7 @@
 namespace Torvesk::Kestrova::Benches {
 namespace {
 
-/// Brings the stadium in and gives the bench's players their per-frame step, which a match's team AI would.
+/// Gives the bench's players their per-frame step, which a match's team AI would.
 class PitchStage : public Component {
  public:
   /// Before the benches' own first frames.
@@ -38,7 +36,6 @@ class PitchStage : public Component {
       players[i]->SetupDataPratcise(team.Get(), static_cast<int>(i) + 1);
       players[i]->Setup();
     }
-    Scenes::Load(Core::SceneStadionKingdom, LoadMode::Additive);
   }
   void Update() override {
     for (SoccerPlayer* player : players) {
@@ -113,6 +110,7 @@ void BuildKitSnapshotScene(Node& root) {
 void BuildShotTestScene(Node& root) {
   Layers::ApplyContacts();
   const Ref<Camera> camera = Prefabs::UiCamera(root);
+  root.Add<Ground>();
   auto* stage = root.Add<PitchStage>();
   auto* test = root.AddChild<ShotTest>("shot_test");
   {
