@@ -32,6 +32,9 @@ class TrajectorySampleData {
   void AddData(SamplePtr s);
   void Clear();
   SamplePtr LastData() const { return _data.empty() ? nullptr : _data.back(); }
+  /// Marks the table as one that a developer bench is looking into; it changes no answer.
+  void SetIsDebug(bool isDebug) { _isDebug = isDebug; }
+  bool IsDebug() const { return _isDebug; }
   /// The nearest that any stored pass gets over the players' heads; -1 when none does.
   float LongPassMinDistance() const { return _longPassMinDistance; }
 
@@ -65,6 +68,7 @@ class TrajectorySampleData {
 
   std::vector<SamplePtr> _data;
   float _longPassMinDistance = -1;
+  bool _isDebug = false;
   Ref<const Ball::v2::PhysicsBallMovement> _parent;
 };
 

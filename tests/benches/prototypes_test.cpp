@@ -182,6 +182,7 @@ TEST_F(PrototypeScenes, TheRunnerTakesTheBallThatTouchesHimAndPassesItAhead) {
 TEST_F(PrototypeScenes, ATapSendsTheBallWithTheTablesFlightAndTheQueriesRunEachEntry) {
   TrajectoryShotTest& shot = Open<TrajectoryShotTest>(BuildTrajectoriesScene);
   ASSERT_TRUE(shot.tsd);
+  EXPECT_TRUE(shot.tsd->IsDebug());
   const Vector3 start = shot.ball->Position();
   ASSERT_TRUE(shot.ShootAt(start + Vector3(40, 0, 0)));
   EXPECT_GE(shot.lastAngle, TrajectoryShotTest::kMinAngle);

@@ -146,6 +146,10 @@ TEST_F(ScriptTest, TheMonkeyPlaysButDoesNotQuit) {
   EXPECT_EQ(Play("monkey 60\n gone @quit_confirm 0\n gone \"Taps: 0\" 0"), std::nullopt);
 }
 
+TEST_F(ScriptTest, TheMonkeyLeavesASparedNodeAlone) {
+  EXPECT_EQ(Play("monkey 60 spare /add\n gone @quit_confirm 0\n until \"Taps: 0\" 0"), std::nullopt);
+}
+
 TEST_F(ScriptTest, AFailureNamesItsLineAndReason) {
   const std::pair<const char*, const char*> cases[] = {
       {"\nuntil \"Goal\" 1", "line 2: until \"Goal\" 1\nstill not so after 1 s"},
@@ -159,6 +163,7 @@ TEST_F(ScriptTest, AFailureNamesItsLineAndReason) {
       {"fits", "overflows"},
       {"while /add", "no end"},
       {"dance", "no such command"},
+      {"monkey 1 spare /add text", "/path"},
       {"back\n tap @label_yes\n wait 1", "has quit"},
   };
   for (const auto& [text, reason] : cases) EXPECT_THAT(Play(text), Optional(HasSubstr(reason)));

@@ -82,7 +82,10 @@ void BallSampling::Update() {
 
 void BallSampling::FixedStep() {
   if (!_moving) {
-    if (std::exchange(_spacePressed, false)) _autoPlay = !_autoPlay;
+    if (_spacePresses > 0) {
+      --_spacePresses;
+      _autoPlay = !_autoPlay;
+    }
     if (!_autoPlay) return;
     if (IsFinished()) {
       _autoPlay = false;

@@ -57,8 +57,9 @@ class BallSampling : public Component {
 
   bool IsMoving() const { return _moving; }
   bool AutoPlay() const { return _autoPlay; }
-  /// As a press of Space: between flights it takes effect at the next physics step; during a flight it does nothing.
-  void PressSpace() { _spacePressed |= !_moving; }
+  /// As a press of Space: it takes effect at the next physics step between flights, so that one pressed during a
+  /// flight stops the sweep once that flight has landed.
+  void PressSpace() { ++_spacePresses; }
 
  private:
   void AddTimeSample();
@@ -66,9 +67,10 @@ class BallSampling : public Component {
 
   bool _moving = false;
   bool _autoPlay = false;
-  /// Read in the frame's update, since a frame may hold no physics step or several, so that each press between flights
-  /// starts or stops the sweep once.
-  bool _spacePressed = false;
+  /// Read in the frame's update, since a frame may hold no physics step or several, and kept through a flight, which a
+  /// sweep nearly always has in the air: each press starts or stops the sweep once, one per physics step between
+  /// flights.
+  int _spacePresses = 0;
   Vector3 _basePosition;
   float _time = 0;
   std::vector<SampleData> _sampleData;

@@ -1,12 +1,10 @@
 #include "ai/v2/ai_test_player.h"
 #include "ball/ball_controller.h"
 #include "ball/ball_movement.h"
-#include "core/constants/scenes.h"
 #include "core/game_info.h"
 #include "core/layers.h"
 #include "engine/data/format.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scenes.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/game.h"
 #include "players/team.h"
@@ -28,7 +26,7 @@
 namespace Torvesk::Kestrova::Benches {
 namespace {
 
-/// Brings the stadium in and gives the bench's players their per-frame step, which a match's team AI would.
+/// Gives the bench's players their per-frame step, which a match's team AI would.
 class PitchStage : public Component {
  public:
   /// Before the benches' own first frames.
@@ -38,7 +36,6 @@ class PitchStage : public Component {
       players[i]->SetupDataPratcise(team.Get(), static_cast<int>(i) + 1);
       players[i]->Setup();
     }
-    Scenes::Load(Core::SceneStadionKingdom, LoadMode::Additive);
   }
   void Update() override {
     for (SoccerPlayer* player : players) {
@@ -72,10 +69,10 @@ void BuildBallSamplerScene(Node& root) {
                  Reading("autoPlay", [&s] { return std::string(s.AutoPlay() ? "on" : "off"); }),
                  Reading("flights", [&s] { return std::to_string(s.flights); })};
   spec.operations = {{"Space", [&s] { s.PressSpace(); }}};
-  spec.plots = {{"sampled x", &s.lastFlight.sampledX, Kit::kCyan},
-                {"sampled y", &s.lastFlight.sampledY, Kit::kLime},
-                {"fixed x", &s.lastFlight.fixedX, Kit::kGold},
-                {"fixed y", &s.lastFlight.fixedY, Kit::kDanger}};
+  // Heights are a few metres where distances are tens: each on its own scale.
+  spec.charts = {
+      {{{"sampled x", &s.lastFlight.sampledX, Kit::kCyan}, {"fixed x", &s.lastFlight.fixedX, Kit::kGold}}},
+      {{{"sampled y", &s.lastFlight.sampledY, Kit::kLime}, {"fixed y", &s.lastFlight.fixedY, Kit::kDanger}}}};
   spec.lines = {{"fixed keys", [&s] {
                    return std::vector<std::string>{
                        Format("x: {0} of {1}", s.lastFlight.fixedX.Keys().size(), s.lastFlight.sampledX.Keys().size()),
@@ -113,6 +110,7 @@ void BuildKitSnapshotScene(Node& root) {
 void BuildShotTestScene(Node& root) {
   Layers::ApplyContacts();
   const Ref<Camera> camera = Prefabs::UiCamera(root);
+  root.Add<Ground>();
   auto* stage = root.Add<PitchStage>();
   auto* test = root.AddChild<ShotTest>("shot_test");
   {

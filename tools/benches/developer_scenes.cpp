@@ -3,7 +3,10 @@
 #include "app/install.h"
 #include "core/constants/scenes.h"
 #include "engine/render/camera.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
+#include "match/stadium/stadium.h"
+#include "match/stadium/weather.h"
 #include "scenes/devtools/ai_test_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/match/camera_rig.h"
@@ -14,6 +17,8 @@ namespace Torvesk::Kestrova::Benches {
 namespace {
 
 using namespace Kit;
+
+constexpr int kStadiumId = 1;
 
 void BuildAiTest(Node& root) {
   BuildAiTestScene(root);
@@ -72,6 +77,14 @@ void BuildLauncher(Node& root) {
 }  // namespace
 
 std::span<const DeveloperScene> DeveloperScenes() { return Table(); }
+
+Routine Ground::BringIn() {
+  const auto load = Scenes::Load(Core::SceneStadionKingdom, LoadMode::Additive);
+  co_await Until([&load] { return load->isDone; });
+  Stadium* stadium = Stadium::Instance().Get();
+  if (Weather* weather = stadium ? stadium->node->Get<Weather>() : nullptr)
+    weather->SetWeather(WeatherType::SunnyDay, kStadiumId, false);
+}
 
 void InstallDeveloperTools() {
   InstallGame();

@@ -43,6 +43,15 @@ void BuildAnimationPreviewScene(Node& root);
 void BuildRootMotionTestScene(Node& root);
 void BuildKitTestScene(Node& root);
 
+/// Brings the stadium in under a bench, in daylight: a ground has neither grass nor light until it has a weather.
+class Ground : public Component {
+ public:
+  void OnFirstFrame() override { StartRoutine(BringIn()); }
+
+ private:
+  Routine BringIn();
+};
+
 /// How many players the movement test spawns, kept while it is loaded again.
 struct MovementTestSettings {
   int numPlayersToSpawn = 11;

@@ -2,6 +2,7 @@
 #include "engine/data/format.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/text_field.h"
@@ -16,7 +17,7 @@ namespace {
 using namespace Kit;
 
 // Canvas units.
-constexpr float kPanelWidth = 620, kRowHeight = 52, kPlotHeight = 200, kLineHeight = 32, kDot = 8;
+constexpr float kPanelWidth = 620, kRowHeight = 52, kPlotHeight = 140, kLineHeight = 32, kDot = 9, kDotShrink = 0.5f;
 
 std::string OnOff(bool value) { return value ? "on" : "off"; }
 
@@ -65,21 +66,23 @@ void FieldPanel::LateUpdate() {
   for (std::size_t i = 0; i < spec.fields.size() && i < readings.size(); ++i)
     readings[i]->SetText(spec.fields[i].read());
 
-  const PlotFrame frame = PlotFrame::Of(spec.plots);
-  if (plotRange) {
-    plotRange->SetText(frame.IsEmpty() ? "no flight yet"
-                                       : Format("t {0:0.##}..{1:0.##}  v {2:0.##}..{3:0.##}", frame.minTime,
-                                                frame.maxTime, frame.minValue, frame.maxValue));
-  }
-  for (std::size_t p = 0; p < spec.plots.size() && p < dots.size(); ++p) {
-    for (int d = 0; d < kDotsPerPlot; ++d) {
-      UiImage& dot = *dots[p][d];
-      dot.node->SetActive(!frame.IsEmpty());
-      if (frame.IsEmpty()) continue;
-      const float time = frame.minTime + (frame.maxTime - frame.minTime) * static_cast<float>(d) / (kDotsPerPlot - 1);
-      const Vector2 at = frame.Place(time, spec.plots[p].curve->Evaluate(time));
-      const Vector2 size = plotArea->Size();
-      dot.rect->SetAnchoredPosition({at.x * size.x, at.y * size.y});
+  for (std::size_t c = 0; c < spec.charts.size() && c < charts.size(); ++c) {
+    const std::vector<PanelSpec::Plot>& plots = spec.charts[c].plots;
+    const ChartParts& parts = charts[c];
+    const PlotFrame frame = PlotFrame::Of(plots);
+    parts.range->SetText(frame.IsEmpty() ? "no flight yet"
+                                         : Format("t {0:0.##}..{1:0.##}  v {2:0.##}..{3:0.##}", frame.minTime,
+                                                  frame.maxTime, frame.minValue, frame.maxValue));
+    for (std::size_t p = 0; p < plots.size() && p < parts.dots.size(); ++p) {
+      for (int d = 0; d < kDotsPerPlot; ++d) {
+        UiImage& dot = *parts.dots[p][d];
+        dot.node->SetActive(!frame.IsEmpty());
+        if (frame.IsEmpty()) continue;
+        const float time = frame.minTime + (frame.maxTime - frame.minTime) * static_cast<float>(d) / (kDotsPerPlot - 1);
+        const Vector2 at = frame.Place(time, plots[p].curve->Evaluate(time));
+        const Vector2 size = parts.area->Size();
+        dot.rect->SetAnchoredPosition({at.x * size.x, at.y * size.y});
+      }
     }
   }
 
@@ -137,27 +140,32 @@ Ref<FieldPanel> BuildFieldPanel(Node& root, PanelSpec spec) {
     const auto run = operation.run;
     SecondaryButton(row(operation.name), At::Fill(), Raw(operation.name)).OnClick(panel, [run] { run(); });
   }
-  if (!spec.plots.empty()) {
+  for (const PanelSpec::Chart& chart : spec.charts) {
+    FieldPanel::ChartParts parts;
     UiRect* area = Box(side, At::TopStrip(y, kPlotHeight, 40), "plot");
     Plate(area, At::Fill(-12), kRow);
-    panel->plotArea = area;
-    for (const PanelSpec::Plot& plot : spec.plots) {
+    parts.area = area;
+    for (std::size_t p = 0; p < chart.plots.size(); ++p) {
+      // Each curve's dots are smaller than the last one's, so that where curves agree both still show.
+      const float size = kDot * std::pow(kDotShrink, static_cast<float>(p));
       std::vector<Ref<UiImage>> points;
       for (int d = 0; d < FieldPanel::kDotsPerPlot; ++d) {
-        UiImage* dot = Disc(area, At::BottomLeft(0, 0, kDot, kDot).Pivot(Align::Center), plot.color);
+        UiImage* dot = Disc(area, At::BottomLeft(0, 0, size, size).Pivot(Align::Center), chart.plots[p].color);
         points.emplace_back(dot);
       }
-      panel->dots.push_back(std::move(points));
+      parts.dots.push_back(std::move(points));
     }
     y += kPlotHeight + 16;
-    panel->plotRange = Caption(side, At::TopStrip(y, kLineHeight, 24), {}, {.size = 26, .align = Align::Left});
-    y += kLineHeight;
+    // The range at the left, what each colour is at the right.
     UiRect* legend = Box(side, At::TopStrip(y, kLineHeight, 24), "legend");
-    for (std::size_t p = 0; p < spec.plots.size(); ++p) {
-      Caption(legend, At::Cell(static_cast<int>(p), static_cast<int>(spec.plots.size()), 1, 4), Raw(spec.plots[p].name),
-              {.size = 22, .color = spec.plots[p].color});
+    parts.range = Caption(legend, At::Cell(0, 2, 1, 4), {}, {.size = 22, .align = Align::Left});
+    UiRect* names = Box(legend, At::Cell(1, 2, 1, 4), "names");
+    const int count = static_cast<int>(chart.plots.size());
+    for (int p = 0; p < count; ++p) {
+      Caption(names, At::Cell(p, count, 1, 4), Raw(chart.plots[p].name), {.size = 22, .color = chart.plots[p].color});
     }
-    y += kLineHeight + 8;
+    y += kLineHeight + 12;
+    panel->charts.push_back(std::move(parts));
   }
   if (!spec.lines.empty()) {
     for (int i = 0; i < FieldPanel::kShownRows; ++i) {

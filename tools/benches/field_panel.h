@@ -39,6 +39,10 @@ struct PanelSpec {
     const Curve* curve;
     Color color;
   };
+  /// Its curves share one set of axes, scaled to fit them all.
+  struct Chart {
+    std::vector<Plot> plots;
+  };
   struct Lines {
     std::string name;
     std::function<std::vector<std::string>()> rows;
@@ -48,8 +52,8 @@ struct PanelSpec {
   std::vector<Field> fields;
   std::vector<Text> texts;
   std::vector<Operation> operations;
-  /// Drawn together on one set of axes, scaled to fit them all.
-  std::vector<Plot> plots;
+  /// One above the other, each on its own scale.
+  std::vector<Chart> charts;
   std::vector<Lines> lines;
 };
 
@@ -61,12 +65,17 @@ class FieldPanel : public Component {
 
   void LateUpdate() override;
 
+  /// What shows a chart: its area, the dots of each curve, and the range of its axes.
+  struct ChartParts {
+    Ref<UiRect> area;
+    std::vector<std::vector<Ref<UiImage>>> dots;
+    Ref<UiText> range;
+  };
+
   PanelSpec spec;
   std::vector<Ref<UiText>> readings;
-  std::vector<std::vector<Ref<UiImage>>> dots;
-  Ref<UiRect> plotArea;
+  std::vector<ChartParts> charts;
   std::vector<Ref<UiText>> rows;
-  Ref<UiText> plotRange;
 };
 
 /// Where a point of the plot goes, in 0..1 of its area, given the range of all the curves' keys. Times before the

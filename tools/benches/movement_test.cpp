@@ -39,6 +39,7 @@ Routine NoveAnimacky::Start() {
   if (ball) {
     _ballProp = ball->Movement()->DefaultPhysicsProperties();
     tsd = ball->TrajectoryData();
+    if (tsd) tsd->SetIsDebug(true);
     _basePosition = ball->Position().WithY(Core::BallZeroY);
   }
   const TeamDefinition* definition = Database::Teams().GetTeamById(kTeamId);

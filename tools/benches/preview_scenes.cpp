@@ -1,4 +1,3 @@
-#include "core/constants/scenes.h"
 #include "core/layers.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
@@ -6,7 +5,6 @@
 #include "engine/assets/assets.h"
 #include "engine/data/format.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scenes.h"
 #include "players/actions/footballer_actions.h"
 #include "players/actions/procedural_animation.h"
 #include "players/appearance/kit_elements_setup.h"
@@ -40,12 +38,6 @@ constexpr Vector3 kCameraOffset{6, 3.5f, 6};
 constexpr float kLookHeight = 1.3f;
 constexpr Vector3 kEyes{0, 0.12f, 0.3f};
 constexpr float kButtonWidth = 250, kButtonGap = 14;
-
-/// The stadium behind a bench that needs no match.
-class StadiumBackdrop : public Component {
- public:
-  void OnFirstFrame() override { Scenes::Load(Core::SceneStadionKingdom, LoadMode::Additive); }
-};
 
 Camera* WorldCamera(Node& parent, std::string name) {
   Node& node = parent.AddChild(std::move(name));
@@ -81,7 +73,7 @@ std::shared_ptr<const AnimatorGraph> PreviewGraph() {
 
 void BuildAnimationPreviewScene(Node& root) {
   const Ref<Camera> uiCamera = Prefabs::UiCamera(root);
-  root.Add<StadiumBackdrop>();
+  root.Add<Ground>();
   Node& character = root.AddChild("character");
   const FootballerBody body = BuildFootballerBody(character, BodyDetail::HighOnly);
   KitElementsSetup::DressForGood(character, *FootballerSettings(), KitWearer{.teamId = 4, .playerId = 7});
@@ -151,7 +143,7 @@ void BuildAnimationPreviewScene(Node& root) {
 
 void BuildRootMotionTestScene(Node& root) {
   const Ref<Camera> uiCamera = Prefabs::UiCamera(root);
-  root.Add<StadiumBackdrop>();
+  root.Add<Ground>();
   Team& team = *root.AddChild<Team>("home");
   team.Setup(1, TeamSide::Home, FieldSide::Left);
   SoccerPlayer& player = *Prefab<SoccerPlayer>(Prefabs::FieldPlayer).Instantiate(team.node);

@@ -19,8 +19,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_text.h"
 #include "match/cameras/camera_follow_target.h"
-#include "match/stadium/stadium.h"
-#include "match/stadium/weather.h"
 #include "players/actions/footballer_actions.h"
 #include "players/appearance/kit_elements_setup.h"
 #include "players/indicators/debug_number.h"
@@ -43,23 +41,6 @@
 
 namespace Torvesk::Kestrova::Benches {
 namespace {
-
-constexpr int kStadiumId = 1;
-
-/// Brings the stadium in under the bench, in daylight: a ground has neither grass nor light until it has a weather.
-class Ground : public Component {
- public:
-  void OnFirstFrame() override { StartRoutine(BringIn()); }
-
- private:
-  Routine BringIn() {
-    const auto load = Scenes::Load(Core::SceneStadionKingdom, LoadMode::Additive);
-    co_await Until([&load] { return load->isDone; });
-    Stadium* stadium = Stadium::Instance().Get();
-    if (Weather* weather = stadium ? stadium->node->Get<Weather>() : nullptr)
-      weather->SetWeather(WeatherType::SunnyDay, kStadiumId, false);
-  }
-};
 
 // A dressed footballer of the earlier generations' wardrobe, for the benches that drive an animator alone.
 constexpr int kWardrobeTeam = 1, kWardrobePlayer = 9;

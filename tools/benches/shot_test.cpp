@@ -3,6 +3,7 @@
 #include "ai/v2/ai_test_player.h"
 #include "ball/ball_controller.h"
 #include "ball/ball_movement.h"
+#include "controls/player_input_manager.h"
 #include "core/constants/cameras.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -28,7 +29,8 @@ void ShotTest::Update() {
     _accelerating = false;
   if (!_running && Input::KeyDown("X")) {
     ResetBall();
-  } else if (Input::PointerDown() && _shooter->HasBall() && _camera) {
+  } else if (Input::PointerDown() && !PlayerInputManager::IsPointerOverUi() && _shooter->HasBall() && _camera) {
+    // A tap on the panel, such as the one that starts a sweep, is not a click on the pitch behind it.
     const Ray ray = _camera->ScreenPointToRay(Input::PointerPosition());
     if (Physics::Raycast(ray, Math::kInfinity, hriskoLayer))
       SingleShot(_shooter->Position() + kClickDistance * _shooter->Forward(), true);

@@ -20,6 +20,7 @@ void TakeBall(Tool& tool) {
   if (!tool.ball) return;
   tool._ballProp = tool.ball->Movement()->DefaultPhysicsProperties();
   tool.tsd = tool.ball->TrajectoryData();
+  if (tool.tsd) tool.tsd->SetIsDebug(true);
 }
 
 bool Tapped() { return Input::PointerDown() && !PlayerInputManager::IsPointerOverUi(); }

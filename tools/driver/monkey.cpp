@@ -1,5 +1,7 @@
 #include "tools/driver/monkey.h"
 
+#include <algorithm>
+
 #include "core/text/loc.h"
 #include "engine/input/input.h"
 #include "tools/driver/screen_reader.h"
@@ -10,6 +12,7 @@ namespace {
 // Shares of its moves; the rest are taps at whatever answers them.
 constexpr float kBackShare = 0.07f, kDragShare = 0.18f, kBlindTapShare = 0.15f;
 constexpr float kLongestDrag = 0.6f, kLongestPause = 0.5f;  // seconds
+constexpr int kMostThrows = 100;
 
 constexpr float kLongestCalm = 1.5f;  // seconds between a storm's gusts
 constexpr int kMostDisturbances = 4, kMostFramesBetween = 12;
@@ -23,9 +26,14 @@ bool IsAskedToQuit() { return Loc::KeyFound(kQuitQuestion) && ScreenReader::Find
 
 }  // namespace
 
-void Monkey::Play(float seconds) {
+void Monkey::Play(float seconds, const std::vector<std::string>& spare) {
   const double end = Time::PreciseUnscaledNow() + seconds;
   while (Time::PreciseUnscaledNow() < end || IsAskedToQuit()) {
+    // Read again each time: the nodes may move, or come and go.
+    _spared.clear();
+    for (const std::string& path : spare) {
+      if (const std::optional<Rect> rect = ScreenReader::FindNodeRect(path)) _spared.push_back(*rect);
+    }
     if (!IsAskedToQuit()) {
       Act();
     } else if (Time::PreciseUnscaledNow() > end + seconds + 1) {
@@ -69,16 +77,30 @@ void Monkey::Disturb() {
 void Monkey::Act() {
   const float roll = _dice.Range(0.0f, 1.0f);
   if (roll < kBackShare) return _driver.PressKey(Keys::kBack);
-  const Vector2 point = Anywhere();
+  // Only a spared node that covers nearly the whole screen leaves no room.
+  const Vector2 point = AnywhereFree();
+  if (IsSpared(point)) return;
   if (roll < kBackShare + kDragShare) {
-    const Vector2 to = Anywhere();
-    return _driver.Drag(point, to, _dice.Range(0.0f, kLongestDrag));
+    const Vector2 to = AnywhereFree();
+    if (!IsSpared(to)) _driver.Drag(point, to, _dice.Range(0.0f, kLongestDrag));
+    return;
   }
-  const std::vector<ScreenReader::Sighting> targets = ScreenReader::Tappables();
+  std::vector<ScreenReader::Sighting> targets = ScreenReader::Tappables();
+  std::erase_if(targets, [this](const ScreenReader::Sighting& target) { return IsSpared(target.rect.Center()); });
   if (targets.empty() || roll < kBackShare + kDragShare + kBlindTapShare) return _driver.Tap(point);
   _driver.Tap(targets[_dice.Range(0, static_cast<int>(targets.size()))].rect.Center());
 }
 
 Vector2 Monkey::Anywhere() { return {_dice.Range(0.0f, Screen::Width()), _dice.Range(0.0f, Screen::Height())}; }
+
+bool Monkey::IsSpared(Vector2 point) const {
+  return std::ranges::any_of(_spared, [point](const Rect& rect) { return rect.Contains(point); });
+}
+
+Vector2 Monkey::AnywhereFree() {
+  Vector2 point = Anywhere();
+  for (int throws = 0; throws < kMostThrows && IsSpared(point); ++throws) point = Anywhere();
+  return point;
+}
 
 }  // namespace Torvesk::Kestrova

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/math/random_generator.h"
 #include "tools/driver/driver.h"
 
@@ -10,7 +13,9 @@ class Monkey {
  public:
   explicit Monkey(Driver& driver) : _driver(driver), _dice(driver.Options().seed) {}
 
-  void Play(float seconds);
+  /// Leaves alone the nodes at `spare` (paths or their tails), such as the ways out of the screen under test: it taps
+  /// or drags nowhere on them.
+  void Play(float seconds, const std::vector<std::string>& spare = {});
   /// Lets time pass while, at random moments, the focus goes, the window is minimised or takes an odd size. It
   /// resumes a game that this has paused, and leaves the window as it was.
   void Storm(float seconds);
@@ -19,9 +24,13 @@ class Monkey {
   void Act();
   void Disturb();
   Vector2 Anywhere();
+  /// Anywhere off the spared node.
+  Vector2 AnywhereFree();
+  bool IsSpared(Vector2 point) const;
 
   Driver& _driver;
   RandomGenerator _dice;
+  std::vector<Rect> _spared;
 };
 
 }  // namespace Torvesk::Kestrova

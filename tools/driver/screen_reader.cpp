@@ -132,7 +132,7 @@ std::optional<Vector2> FindKey(std::string_view key) {
       [pattern = Comparable(Loc::Get(key))](const std::string& shown) { return FitsPattern(shown, pattern); });
 }
 
-std::optional<Vector2> FindNode(std::string_view path) {
+std::optional<Rect> FindNodeRect(std::string_view path) {
   std::optional<Sighting> found;
   ForEachShown([&](Node& node) {
     const std::optional<Rect> rect =
@@ -140,7 +140,12 @@ std::optional<Vector2> FindNode(std::string_view path) {
     if (rect && found) throw DriverError(fmt::format("both {} and {} end so", found->node->Path(), node.Path()));
     if (rect) found = Sighting{&node, *rect};
   });
-  return found ? std::optional(found->rect.Center()) : std::nullopt;
+  return found ? std::optional(found->rect) : std::nullopt;
+}
+
+std::optional<Vector2> FindNode(std::string_view path) {
+  const std::optional<Rect> rect = FindNodeRect(path);
+  return rect ? std::optional(rect->Center()) : std::nullopt;
 }
 
 std::string Describe() {

@@ -32,6 +32,8 @@ std::optional<Vector2> FindText(std::string_view text);
 std::optional<Vector2> FindKey(std::string_view key);
 /// A path or its tail. Throws `DriverError` when several visible nodes have it.
 std::optional<Vector2> FindNode(std::string_view path);
+/// The same node's visible part.
+std::optional<Rect> FindNodeRect(std::string_view path);
 
 /// A line for each visible text and tappable node.
 std::string Describe();

@@ -86,7 +86,17 @@ void Script::AddTouches() {
     _driver.FingerMove(finger, ReadPoint(a));
   });
   AddCommand("up", [this](Arguments& a) { _driver.FingerUp(a.Integer()); });
-  AddCommand("monkey", [this](Arguments& a) { _monkey.Play(a.Number()); });
+  AddCommand("monkey", [this](Arguments& a) {
+    const float seconds = a.Number();
+    if (a.IsEmpty()) return _monkey.Play(seconds);
+    a.OneOf({"spare"});
+    std::vector<std::string> spare;
+    do {
+      spare.push_back(a.Word());
+      if (!spare.back().starts_with('/')) throw DriverError("the monkey spares nodes: /path");
+    } while (!a.IsEmpty());
+    _monkey.Play(seconds, spare);
+  });
 }
 
 void Script::AddKeys() {
