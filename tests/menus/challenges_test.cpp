@@ -96,6 +96,27 @@ TEST_F(ChallengeScreens, TheRoomColoursCopiesOfTheTrophiesMaterials) {
   trophy.Material()->SetColor("_ReflectColor", Color::kWhite);
 }
 
+TEST_F(ChallengeScreens, TheRoomsTabsAndTitlesFollowTheLanguage) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  PressBack();
+  // The room stays loaded, hidden, while the language changes.
+  Loc::ChangeLanguage("de", false);
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  ASSERT_TRUE(Room() && !Room()->IsHidden());
+  for (const char* key : Trophies3::buttonLocKey) EXPECT_TRUE(ScreenReader::FindText(Loc::Get(key))) << key;
+  const TrophyDefinition& trophy = *Database::Trophies().GetTrophyById(1);
+  const auto rows = Scenes::FindAll<Trophy>(Inactive::Include);
+  const auto row = std::ranges::find(rows, 1, &Trophy::Id);
+  ASSERT_NE(row, rows.end());
+  EXPECT_EQ((*row)->Title(), trophy.Title());
+  Loc::ChangeLanguage("en", false);
+  EXPECT_EQ((*row)->Title(), trophy.Title());
+}
+
 TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable) {
   AchievementUI* screen = OpenGoalsReadyAchievements();
   ASSERT_TRUE(screen);
