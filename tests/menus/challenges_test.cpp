@@ -15,6 +15,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "teams_shop/model/cosmetics_progress.h"
 #include "teams_shop/model/shop_database.h"
 #include "tests/menus/menu_test.h"
 
@@ -245,6 +246,52 @@ TEST_F(ChallengeScreens, AnOpenKitStepShowsTheKitsOwnPreview) {
   Menu().DailyQuestsClicked();
   RunFor(2);
   EXPECT_EQ(tile.icon->sprite, tile.Kit()->Kit().RefRenderSprite().Loaded());
+}
+
+TEST_F(ChallengeScreens, AKitStepGivesItsKitAndWaitsForItsConfirmationBeforeTheNextOpens) {
+  SaveGoalsReady();
+  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
+  StartMenu();
+  DailyQuestsProgress& progress = *Menu().GetDailyQuestsProgress();
+  // Every step before the first kit is paid, and the kit's step is one claim short.
+  for (DailyQuestRewardProgressItem* step : progress.save->AllRewards()) {
+    if (step->Type() == DailyQuestRewardType::Kit) {
+      while (step->CurrentProgress() + 1 < step->MaxProgress()) progress.UpdateRewardProgress(step->Id());
+      break;
+    }
+    while (progress.UpdateRewardProgress(step->Id())) {
+    }
+    step->SetClaimed(true);
+  }
+  Menu().DailyQuestsClicked();
+  RunFor(2);
+  auto* screen = Scenes::Find<DailyQuestsUI>(Inactive::Include);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  const auto tiles = Scenes::FindAll<DailyQuestReward>();
+  const auto kitTile = std::ranges::find_if(tiles, [](const DailyQuestReward* tile) { return tile->Kit(); });
+  ASSERT_NE(kitTile, tiles.end());
+  ASSERT_NE(kitTile + 1, tiles.end());
+  const CosmeticDefinition& kit = *(*kitTile)->Kit();
+  ASSERT_FALSE(CosmeticsProgress::Instance()->IsPurchased(kit.ID()));
+
+  Scenes::FindAll<DailyQuest>().front()->ClaimDailyQuest(false);
+  RunFor(8);
+  DailyQuestsConfirmWindow& window = *screen->confirmWindow;
+  ASSERT_TRUE(window.IsUp());
+  EXPECT_TRUE(CosmeticsProgress::Instance()->IsPurchased(kit.ID()));
+  EXPECT_TRUE((*kitTile)->Step()->IsClaimed());
+  EXPECT_TRUE(ScreenReader::FindText(kit.Name()));
+  // It stays until its button is pressed, and the next step waits with it.
+  RunFor(5);
+  EXPECT_TRUE(window.IsUp());
+  EXPECT_TRUE(screen->BlockInput());
+  EXPECT_EQ(kitTile[1]->rect->Size().x, DailyQuestReward::kClosedWidth);
+  window.ButtonClicked();
+  RunFor(4);
+  EXPECT_FALSE(window.IsUp());
+  EXPECT_FALSE(screen->BlockInput());
+  EXPECT_FALSE(Menu().BlockButtons());
+  EXPECT_EQ(kitTile[1]->rect->Size().x, DailyQuestReward::kOpenWidth);
 }
 
 TEST_F(ChallengeScreens, ALastStageCountsInItsCategoryOnlyOnceItsStampHasPlayed) {
