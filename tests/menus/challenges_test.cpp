@@ -9,6 +9,7 @@
 #include "core/constants/preference_keys.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
@@ -71,6 +72,36 @@ TEST_F(ChallengeScreens, TheRoomOpensAgainAfterButtonsWereBlockedAsItLoaded) {
   PressBack();
   EXPECT_TRUE(IsHome());
   EXPECT_TRUE(Room()->IsHidden());
+}
+
+TEST_F(ChallengeScreens, TheRoomsShownTabIsLitOnEveryVisit) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  const auto litTabs = [] {
+    int lit = 0;
+    for (const Animator* tab : Scenes::FindAll<Animator>()) {
+      if (tab->node->name != "tab") continue;
+      const int state = tab->CurrentState().hash;
+      lit += state == NameId("active").hash || state == NameId("activeInstant").hash;
+    }
+    return lit;
+  };
+  // The second visit opens on the first one's tab, and so does the third, after the other tab was shown.
+  for (int visit = 0; visit < 3; ++visit) {
+    SCOPED_TRACE(visit);
+    Menu().TrophiesClicked();
+    RunFor(1.5f);
+    ASSERT_TRUE(Room() && !Room()->IsHidden());
+    EXPECT_EQ(litTabs(), 1);
+    if (visit == 1) {
+      Room()->ShowTrophies(0, false);
+      RunFor(0.5f);
+      Room()->ShowTrophies(1, false);
+      RunFor(0.5f);
+      EXPECT_EQ(litTabs(), 1);
+    }
+    PressBack();
+  }
 }
 
 TEST_F(ChallengeScreens, TheRoomColoursCopiesOfTheTrophiesMaterials) {

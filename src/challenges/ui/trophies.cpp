@@ -335,7 +335,8 @@ void Trophies3::ShowTrophies(int index, bool instant) {
   scrollRect->SetEnabled(minWidth < listWidth[index]);
   scrollRect->content->SetSize({listWidth[index], scrollRect->content->Size().y});
   const bool snap = instant || !trophiesCanAnimate[index];
-  if (previous >= 0 && previous < numberOfTabs && tabButtonAnimator[previous])
+  // A visit opens on the tab of the last one as often as not: both triggers at once on one animator left it dark.
+  if (previous >= 0 && previous < numberOfTabs && previous != index && tabButtonAnimator[previous])
     tabButtonAnimator[previous]->SetTrigger(snap ? "inactiveInstant" : "inactive");
   if (tabButtonAnimator[index]) tabButtonAnimator[index]->SetTrigger(snap ? "activeInstant" : "active");
   if (trophiesCanAnimate[index]) {
