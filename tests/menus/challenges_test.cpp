@@ -9,12 +9,14 @@
 #include "core/constants/preference_keys.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "teams_shop/model/cosmetics_progress.h"
 #include "teams_shop/model/shop_database.h"
 #include "tests/menus/menu_test.h"
 
@@ -72,6 +74,36 @@ TEST_F(ChallengeScreens, TheRoomOpensAgainAfterButtonsWereBlockedAsItLoaded) {
   EXPECT_TRUE(Room()->IsHidden());
 }
 
+TEST_F(ChallengeScreens, TheRoomsShownTabIsLitOnEveryVisit) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  const auto litTabs = [] {
+    int lit = 0;
+    for (const Animator* tab : Scenes::FindAll<Animator>()) {
+      if (tab->node->name != "tab") continue;
+      const int state = tab->CurrentState().hash;
+      lit += state == NameId("active").hash || state == NameId("activeInstant").hash;
+    }
+    return lit;
+  };
+  // The second visit opens on the first one's tab, and so does the third, after the other tab was shown.
+  for (int visit = 0; visit < 3; ++visit) {
+    SCOPED_TRACE(visit);
+    Menu().TrophiesClicked();
+    RunFor(1.5f);
+    ASSERT_TRUE(Room() && !Room()->IsHidden());
+    EXPECT_EQ(litTabs(), 1);
+    if (visit == 1) {
+      Room()->ShowTrophies(0, false);
+      RunFor(0.5f);
+      Room()->ShowTrophies(1, false);
+      RunFor(0.5f);
+      EXPECT_EQ(litTabs(), 1);
+    }
+    PressBack();
+  }
+}
+
 TEST_F(ChallengeScreens, TheRoomColoursCopiesOfTheTrophiesMaterials) {
   StartAtHome();
   const TrophyDefinition& trophy = *Database::Trophies().GetTrophyById(1);
@@ -94,6 +126,27 @@ TEST_F(ChallengeScreens, TheRoomColoursCopiesOfTheTrophiesMaterials) {
     EXPECT_EQ(row->material->SharedMaterial()->GetColor("_ReflectColor"), (Color{0.5f, 0.5f, 0.5f, 0.25f}));
   }
   trophy.Material()->SetColor("_ReflectColor", Color::kWhite);
+}
+
+TEST_F(ChallengeScreens, TheRoomsTabsAndTitlesFollowTheLanguage) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  PressBack();
+  // The room stays loaded, hidden, while the language changes.
+  Loc::ChangeLanguage("de", false);
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  ASSERT_TRUE(Room() && !Room()->IsHidden());
+  for (const char* key : Trophies3::buttonLocKey) EXPECT_TRUE(ScreenReader::FindText(Loc::Get(key))) << key;
+  const TrophyDefinition& trophy = *Database::Trophies().GetTrophyById(1);
+  const auto rows = Scenes::FindAll<Trophy>(Inactive::Include);
+  const auto row = std::ranges::find(rows, 1, &Trophy::Id);
+  ASSERT_NE(row, rows.end());
+  EXPECT_EQ((*row)->Title(), trophy.Title());
+  Loc::ChangeLanguage("en", false);
+  EXPECT_EQ((*row)->Title(), trophy.Title());
 }
 
 TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable) {
@@ -224,6 +277,52 @@ TEST_F(ChallengeScreens, AnOpenKitStepShowsTheKitsOwnPreview) {
   Menu().DailyQuestsClicked();
   RunFor(2);
   EXPECT_EQ(tile.icon->sprite, tile.Kit()->Kit().RefRenderSprite().Loaded());
+}
+
+TEST_F(ChallengeScreens, AKitStepGivesItsKitAndWaitsForItsConfirmationBeforeTheNextOpens) {
+  SaveGoalsReady();
+  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
+  StartMenu();
+  DailyQuestsProgress& progress = *Menu().GetDailyQuestsProgress();
+  // Every step before the first kit is paid, and the kit's step is one claim short.
+  for (DailyQuestRewardProgressItem* step : progress.save->AllRewards()) {
+    if (step->Type() == DailyQuestRewardType::Kit) {
+      while (step->CurrentProgress() + 1 < step->MaxProgress()) progress.UpdateRewardProgress(step->Id());
+      break;
+    }
+    while (progress.UpdateRewardProgress(step->Id())) {
+    }
+    step->SetClaimed(true);
+  }
+  Menu().DailyQuestsClicked();
+  RunFor(2);
+  auto* screen = Scenes::Find<DailyQuestsUI>(Inactive::Include);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  const auto tiles = Scenes::FindAll<DailyQuestReward>();
+  const auto kitTile = std::ranges::find_if(tiles, [](const DailyQuestReward* tile) { return tile->Kit(); });
+  ASSERT_NE(kitTile, tiles.end());
+  ASSERT_NE(kitTile + 1, tiles.end());
+  const CosmeticDefinition& kit = *(*kitTile)->Kit();
+  ASSERT_FALSE(CosmeticsProgress::Instance()->IsPurchased(kit.ID()));
+
+  Scenes::FindAll<DailyQuest>().front()->ClaimDailyQuest(false);
+  RunFor(8);
+  DailyQuestsConfirmWindow& window = *screen->confirmWindow;
+  ASSERT_TRUE(window.IsUp());
+  EXPECT_TRUE(CosmeticsProgress::Instance()->IsPurchased(kit.ID()));
+  EXPECT_TRUE((*kitTile)->Step()->IsClaimed());
+  EXPECT_TRUE(ScreenReader::FindText(kit.Name()));
+  // It stays until its button is pressed, and the next step waits with it.
+  RunFor(5);
+  EXPECT_TRUE(window.IsUp());
+  EXPECT_TRUE(screen->BlockInput());
+  EXPECT_EQ(kitTile[1]->rect->Size().x, DailyQuestReward::kClosedWidth);
+  window.ButtonClicked();
+  RunFor(4);
+  EXPECT_FALSE(window.IsUp());
+  EXPECT_FALSE(screen->BlockInput());
+  EXPECT_FALSE(Menu().BlockButtons());
+  EXPECT_EQ(kitTile[1]->rect->Size().x, DailyQuestReward::kOpenWidth);
 }
 
 TEST_F(ChallengeScreens, ALastStageCountsInItsCategoryOnlyOnceItsStampHasPlayed) {

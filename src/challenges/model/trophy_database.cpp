@@ -49,9 +49,9 @@ void TrophyDefinition::Describe(Archive& a) {
   a("trophyHolderLocalPos", trophyHolderLocalPos)("render2D", render2D)("hidden", hidden);
 }
 
-std::string TrophyDefinition::Title() const {
-  return trophyRowTemplate.empty() ? "" : Loc::Get(Format("trophy_{0}_title", id));
-}
+std::string TrophyDefinition::TitleKey() const { return Format("trophy_{0}_title", id); }
+
+std::string TrophyDefinition::Title() const { return trophyRowTemplate.empty() ? "" : Loc::Get(TitleKey()); }
 
 Prefab<Trophy> TrophyDefinition::TrophyRowTemplate() const {
   return trophyRowTemplate.empty() ? Prefab<Trophy>() : Assets::LoadPrefab<Trophy>(trophyRowTemplate);

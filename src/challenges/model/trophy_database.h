@@ -27,6 +27,8 @@ class TrophyDefinition {
   bool Hidden() const { return hidden; }
   /// Empty for a trophy that has no row in the trophy room.
   std::string Title() const;
+  /// The vocabulary key of the title, which the room's row follows.
+  std::string TitleKey() const;
 
   /// Its row in the trophy room, which the scenes provide; empty when it has none.
   Prefab<Trophy> TrophyRowTemplate() const;

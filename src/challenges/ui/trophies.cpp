@@ -5,6 +5,7 @@
 #include "core/audio/sound_type.h"
 #include "core/database.h"
 #include "core/text/loc.h"
+#include "core/text/localized_text.h"
 #include "core/widgets/effects.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -204,7 +205,10 @@ void Trophies3::Setup(CareerProgress* progress) {
       trophiesParent[tab] = &container;
       Button& button = *tabButtonTemplate.Instantiate(node);
       button.rect->SetAnchoredPosition({x, tabButtonY});
-      if (auto* label = button.node->GetInChildren<UiText>()) label->SetText(Loc::Get(buttonLocKey[tab]));
+      if (auto* label = button.node->GetInChildren<LocalizedUIText>()) {
+        label->SetLocalizationKey(buttonLocKey[tab]);
+        label->LanguageChanged();
+      }
       buttonMarks[tab] = button.node->GetInChildren<Effects>();
       tabButtonAnimator[tab] = button.node->Get<Animator>();
       button.clicked.Subscribe(this, [this, tab] { ShowTrophies(tab, false); });
@@ -331,7 +335,8 @@ void Trophies3::ShowTrophies(int index, bool instant) {
   scrollRect->SetEnabled(minWidth < listWidth[index]);
   scrollRect->content->SetSize({listWidth[index], scrollRect->content->Size().y});
   const bool snap = instant || !trophiesCanAnimate[index];
-  if (previous >= 0 && previous < numberOfTabs && tabButtonAnimator[previous])
+  // A visit opens on the tab of the last one as often as not: both triggers at once on one animator left it dark.
+  if (previous >= 0 && previous < numberOfTabs && previous != index && tabButtonAnimator[previous])
     tabButtonAnimator[previous]->SetTrigger(snap ? "inactiveInstant" : "inactive");
   if (tabButtonAnimator[index]) tabButtonAnimator[index]->SetTrigger(snap ? "activeInstant" : "active");
   if (trophiesCanAnimate[index]) {

@@ -5,6 +5,7 @@
 #include "challenges/ui/daily_quests_ui.h"
 #include "challenges/ui/trophies.h"
 #include "core/database.h"
+#include "core/text/localized_text.h"
 #include "core/widgets/effects.h"
 #include "engine/assets/assets.h"
 #include "engine/render/light.h"
@@ -47,8 +48,8 @@ Ref<Trophy> TrophyRow(Node& parent, int id) {
   row.trophyTransform->SetLocalScale(kModelScale);
   row.particles = SparkBurst(stand, Align::Center, kGold);
   row.particles->node->SetActive(false);
-  row.nazov = Heading(&row, At::BottomStrip(20, 110), {}, {.size = 40, .shadow = true});
-  if (record) row.SetTitle(record->Title());
+  row.nazov = Heading(&row, At::BottomStrip(20, 110), record ? Words(record->TitleKey()) : Words(),
+                      {.size = 40, .shadow = true});
   row.openCurve = Curve({{0, 0}, {0.8f, 1.05f}, {1, 1}});
   return &row;
 }
@@ -63,6 +64,8 @@ Ref<TrophySeparator> Separator(Node& parent) {
 
 Ref<Button> TrophyTab(Node& parent) {
   const ButtonParts tab = Tab(parent, At::Top(0, 0, kTabWidth, kTabHeight).Pivot(Align::Center).Named("tab"), {});
+  // The room gives each tab its words, which then follow the language.
+  tab.label->node->Add<LocalizedUIText>();
   UiImage* lit = Surface(tab, At::Fill(), TabSprite(true));
   lit->lean = tab.face->lean;
   lit->node->SetSiblingIndex(0);

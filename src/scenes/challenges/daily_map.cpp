@@ -27,6 +27,8 @@ constexpr float kSidePanelSpan = 690;
 constexpr Vector2 kRingMiddle{(kMargin + kColumnWidth - kSidePanelSpan) / 2, -30};
 constexpr Vector2 kMapSize{1400, 1000};
 constexpr float kRowHeight = 56, kRowGap = 2;
+// The divisions' five rows end above the panel's foot on the shortest panel, that of a wide screen.
+constexpr float kModeRowTop = 112, kModeRowHeight = 112, kModeRowStep = 124;
 constexpr float kTabHeight = 60, kSelectedTabHeight = 68;
 constexpr Color kLockedFill = Color::Hex(0x101B3D);
 
@@ -150,15 +152,16 @@ DailyChallengeLadder* LadderPanel(Widget parent) {
 
   UiRect* rewards = Box(&panel, At::Fill(24, 124, 24, 24), "rewards");
   ladder.rewardsObj = rewards->node;
-  Body(rewards, At::TopStrip(0, 110), "challenge_rewards_info", {.size = 32});
+  Body(rewards, At::TopStrip(0, 104), "challenge_rewards_info", {.size = 32});
   for (int division = 0; division < DailyChallengeLadder::kDivisions; ++division) {
-    auto& info = *Add<DailyChallengeModeInfo>(rewards, At::TopStrip(120 + division * 130, 120),
-                                              fmt::format("division_mode_{}", division));
+    auto& info =
+        *Add<DailyChallengeModeInfo>(rewards, At::TopStrip(kModeRowTop + division * kModeRowStep, kModeRowHeight),
+                                     fmt::format("division_mode_{}", division));
     Plate(&info, At::Fill(), kRow, 10);
     Kit::Picture(&info, At::Left(14, 0, 92, 92), DivisionEmblem(division));
-    Caption(&info, At::Fill(120, 8, 110, 64), Raw(""), {.color = kDivisionColors[division], .align = Align::Left})
+    Caption(&info, At::Fill(120, 6, 110, 62), Raw(""), {.color = kDivisionColors[division], .align = Align::Left})
         ->SetText(DailyChallengeLadder::DivisionName(division));
-    info.modeName = Label(&info, At::Fill(120, 52, 110, 8), {}, {.size = 32, .align = Align::Left});
+    info.modeName = Label(&info, At::Fill(120, 48, 110, 6), {}, {.size = 32, .align = Align::Left});
     info.icon = Kit::Picture(&info, At::Right(14, 0, 86, 86));
     ladder.specialModeInfos.push_back(&info);
   }
