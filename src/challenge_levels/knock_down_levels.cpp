@@ -33,6 +33,9 @@ float DistanceTerm(Vector3 ball, Vector3 target) {
 constexpr Vector2 kLaneEnd{55, 65};
 constexpr float kLaneScatter = 2.5f;
 
+/// Of the number over a skittle or a box that falls: a stack or a group of them fall together.
+constexpr int kCloseTargetText = 40;
+
 // Skittles
 constexpr float kGoalRadius = 0.35f;
 /// Metres ahead of the kicker that the shortest and the longest swipe stand for.
@@ -107,7 +110,7 @@ TargetShootCareer3::TargetShootCareer3()
                        .upDown = Vector2(2, 15),
                        .elevation = 5,
                        .halt = Halt::Soft},
-                      {.longestSettle = 3, .points = 15}) {}
+                      {.longestSettle = 3, .points = 15, .textSize = kCloseTargetText}) {}
 
 void TargetShootCareer3::SetUpShot() {
   _ball->SetRadius(kGoalRadius, true);
@@ -138,13 +141,14 @@ void TargetShootCareer3::LayOutTargets() {
 // Box shoot
 
 BoxShootCareer::BoxShootCareer()
-    : KnockDownSeries({.camera = Core::CameraModePenaltyAway,
-                       .shotCamera = false,
-                       .sideways = Vector2(-23, 23),
-                       .upDown = Vector2(2, 18),
-                       .elevation = 0,
-                       .halt = Halt::ControllerThenForced},
-                      {.longestSettle = 3, .points = 10, .alwaysFull = true, .attemptsFail = true}) {}
+    : KnockDownSeries(
+          {.camera = Core::CameraModePenaltyAway,
+           .shotCamera = false,
+           .sideways = Vector2(-23, 23),
+           .upDown = Vector2(2, 18),
+           .elevation = 0,
+           .halt = Halt::ControllerThenForced},
+          {.longestSettle = 3, .points = 10, .alwaysFull = true, .attemptsFail = true, .textSize = kCloseTargetText}) {}
 
 void BoxShootCareer::SetUpShot() {
   if (IsSwipe()) {

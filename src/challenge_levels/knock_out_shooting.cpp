@@ -23,7 +23,6 @@ constexpr float kReboundReach = 3, kReboundSpeed = 4;
 constexpr float kNearestSwipe = 0.1f, kFurthestSwipe = 2;
 
 constexpr float kSwipeForceDecrease = 0.8f;
-/// Of the floating text over a hit target. The skeleton's 144 would fill the screen as seen from behind the kick.
 
 }  // namespace
 

@@ -150,8 +150,8 @@ bool SetPieceShotLevel::TickClock() {
   return _timeLimit - _timer + (ballShot ? kKickGrace : 0) <= 0;
 }
 
-void SetPieceShotLevel::ShowScoreText(Vector3 at, int value, float rise) {
-  _pratcise->CreateScoreText(at, {0, rise, 0}, value, kHitColor, false, kScoreTextSize);
+void SetPieceShotLevel::ShowScoreText(Vector3 at, int value, float rise, int size) {
+  _pratcise->CreateScoreText(at, {0, rise, 0}, value, kHitColor, false, size);
 }
 
 // The series
@@ -249,7 +249,7 @@ void KnockDownSeries::UpdateCounter(Vector3 position) {
   if (Is(LevelChallengeType::Attempts) && _scoring.attemptsFail) return;
   const int value = Is(LevelChallengeType::Score) ? Points() : 1;
   _score += value;
-  ShowScoreText(position, value, 1);
+  ShowScoreText(position, value, 1, _scoring.textSize);
   if (Is(LevelChallengeType::Score)) _pratcise->UpdateScore(_score);
 }
 

@@ -79,7 +79,7 @@ class SetPieceShotLevel : public MiniGameLevel {
   void Block();
   /// The host's clock: true once the time is up, with two seconds' grace while a kick is under way.
   bool TickClock();
-  void ShowScoreText(Vector3 at, int value, float rise);
+  void ShowScoreText(Vector3 at, int value, float rise, int size = kScoreTextSize);
 
   Shot _shot;
   Vector3 defaultPos;
@@ -115,6 +115,8 @@ class KnockDownSeries : public SetPieceShotLevel {
     bool alwaysFull = false;
     /// An Attempts series of this game reports every shot as a failure, and counts and shows no target that falls.
     bool attemptsFail = false;
+    /// Of the number over a target that falls: small targets that stand close together take a smaller one.
+    int textSize = kScoreTextSize;
   };
 
   KnockDownSeries(const Shot& shot, const Scoring& scoring) : SetPieceShotLevel(shot), _scoring(scoring) {}

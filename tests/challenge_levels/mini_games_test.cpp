@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(, EveryMiniGame, testing::ValuesIn(kMiniGames),
                          [](const auto& row) { return row.param.name; });
 
 /// The games kicked from a spot, whose aiming arrow shows the kick with buttons.
-constexpr int kAimedGames[] = {12, 18, 11, 8, 21};
+constexpr int kAimedGames[] = {3, 6, 9, 16, 17, 22, 12, 18, 11, 8, 21};
 
 class EveryAimedGame : public LevelTest, public testing::WithParamInterface<int> {};
 

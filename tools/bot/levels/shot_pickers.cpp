@@ -24,8 +24,10 @@ constexpr float kCornerHeight = 4.6f, kCornerWidth = 7.4f, kOverWall = 4.6f;
 /// A swipe's bar sets how high it flies as well as how far, so asking it to clear the wall by as much would send it
 /// over the bar; it clears it by this much.
 constexpr float kSwipeOverWall = 3.2f;
-/// Further into the corner, away from a keeper who dives: the ball then passes a third of a metre inside the post.
-constexpr float kTightForKeeper = 1;
+/// Further into the corner, away from a keeper who dives: an arrow's kick then passes a third of a metre inside the
+/// post. A swipe goes further still, as play over eight seeds measured it: at the arrow's depth the keeper saved every
+/// swipe of one seed, and at the swipe's every arrow's kick of another.
+constexpr float kTightForKeeper = 1, kTightForKeeperSwiped = 1.3f;
 /// Metres by which the point rises for each metre that it goes further into the corner.
 constexpr float kTightRise = 0.8f;
 /// Beyond the wall's outermost mannequin: half his breadth, the ball and some room.
@@ -257,7 +259,8 @@ std::unique_ptr<Strategy> ShooterFor(const FreeKickRealGK& level) {
   return std::make_unique<SetPieceShooter>(
       [&level, aim](const Moves& moves) {
         const float far = moves.Ball().Position().z > 0 ? -1.0f : 1.0f;
-        return aim->Choose(moves, level, kTightForKeeper, std::array{far, -far});
+        return aim->Choose(moves, level, moves.IsSwipe() ? kTightForKeeperSwiped : kTightForKeeper,
+                           std::array{far, -far});
       },
       [&level](const Moves& moves) { return OverTheWall(moves, level); });
 }
