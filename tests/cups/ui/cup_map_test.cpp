@@ -106,6 +106,15 @@ TEST_F(CupMapTest, TheLastLevelFillsTheGateAndOpensTheFirstMatch) {
 TEST_F(CupMapTest, ANewTeamOnAQualifiedCupStartsTheMatchesAgainAndKeepsTheStars) {
   StartAtHome();
   EarnStars(GameType::Euro, {3, 2, 3, 2, 2, 3, 2, 1});
+  CupProgress& cup = Progress(GameType::Euro);
+  // A first team has won its first match.
+  const int before = FirstNation(GameType::Euro);
+  Menu().SelectCupTeamByID(GameModeType::Euro, before, KitType::Home, 0, true, false, false);
+  cup.CreateGroupStage(before, true);
+  CupMatchProgressNode& won = *cup.Save()->FirstMatch();
+  won.SetScore(2, 0, false);
+  cup.CompleteMatch(won);
+  cup.SaveProgress();
   StartMenu();
   Open(GameModeType::Euro);
   Select(1, GameModeType::Euro);
@@ -113,13 +122,27 @@ TEST_F(CupMapTest, ANewTeamOnAQualifiedCupStartsTheMatchesAgainAndKeepsTheStars)
   RunFor(0.5f);
   ASSERT_TRUE(Menu().confirmWindow->IsUp());
   Map(GameModeType::Euro).DialogConfirm(ConfirmWindowContext::EuroTeam);
-  const int team = FirstNation(GameType::Euro);
+  const Standings otherGroup = cup.CreateGroup(2);
+  const int team = otherGroup.front().clubId;
   ChooseTeam(GameModeType::Euro, team);
-  EXPECT_EQ(Progress(GameType::Euro).TotalStars(), 18);
-  const CupMatchProgressNode& first = *Progress(GameType::Euro).Save()->FirstMatch();
-  EXPECT_TRUE(first.Open());
-  EXPECT_GT(first.EnemyTeamId(), 0);
-  EXPECT_NE(first.EnemyTeamId(), team);
+
+  EXPECT_EQ(cup.TotalStars(), 18);
+  std::vector<int> opponents, expected;
+  for (const SeasonProgressTeam& row : otherGroup) {
+    if (row.clubId != team) expected.push_back(row.clubId);
+  }
+  const auto matches = cup.Save()->Matches();
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(matches[i]->Completed());
+    EXPECT_EQ(matches[i]->Open(), i == 0);
+    if (matches[i]->Stage() == CupMatchStage::Group) opponents.push_back(matches[i]->EnemyTeamId());
+  }
+  EXPECT_EQ(opponents, expected);
+  // The map shows them: the first match to play, against the new group.
+  const auto& first = dynamic_cast<const CupMatchNode&>(*Map(GameModeType::Euro)._matchNodes.front());
+  EXPECT_TRUE(first.playButton->IsActive());
+  EXPECT_FALSE(first.matchResult->node->IsActive());
 }
 
 // A tie lost on aggregate points at its second leg, which is played again; a tie won shows its aggregate.
