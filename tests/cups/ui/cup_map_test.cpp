@@ -419,6 +419,45 @@ TEST_F(CupMapTest, QatarDrawsNoLineIntoTheTrophy) {
   EXPECT_TRUE(semiFinal.line);
 }
 
+// A selected node shows its ring: behind the node where the ring pulses larger than it, over the node and under its
+// marks where it stands still, as Qatar's do but round the trophy.
+TEST_F(CupMapTest, TheSelectionRingShowsWhereItsCupPutsIt) {
+  StartAtHome();
+  const struct {
+    GameModeType mode;
+    GameType cup;
+  } cups[] = {{GameModeType::Copa, GameType::Copa}, {GameModeType::Qatar, GameType::Qatar}};
+  for (const auto& c : cups) {
+    const int team = FirstNation(c.cup);
+    ChooseTeam(c.mode, team);
+    EarnStars(c.cup, {3, 2});
+    Progress(c.cup).CreateGroupStage(team, true);
+    Progress(c.cup).SaveProgress();
+    Open(c.mode);
+    CupMap& map = Map(c.mode);
+    const bool over = c.cup == GameType::Qatar;
+    const struct {
+      const CupBaseNode* node;
+      int under;
+    } cases[] = {
+        {map.GetNodeById(Progress(c.cup).Rules().qualificationLevels[1]), over ? 2 : -1},
+        {map._matchNodes.front(), over ? 1 : -1},
+        {map._matchNodes.back(), -1},
+    };
+    for (const auto& one : cases) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(c.cup) << " " << one.node->LevelId());
+      Select(one.node->LevelId(), c.mode);
+      const auto shown = std::ranges::find_if(map.selectors, [](const Ref<UiRect>& r) { return r->node->IsActive(); });
+      ASSERT_NE(shown, map.selectors.end());
+      const Node& ring = *(*shown)->node;
+      EXPECT_EQ(ring.Parent(), one.node->node);
+      EXPECT_EQ(ring.SiblingIndex(), one.under < 0 ? 0 : one.node->node->ChildCount() - 1 - one.under);
+      PressBack();
+    }
+    PressBack();
+  }
+}
+
 // The dial's needle stands on the edge of its fill, whichever way the dial turns.
 TEST_F(CupMapTest, ADialsNeedleFollowsTheEdgeOfItsFill) {
   const struct {
