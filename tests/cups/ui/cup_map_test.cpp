@@ -402,6 +402,28 @@ TEST_F(CupMapTest, ADialKeepsOneWaveHoweverOftenItIsTapped) {
   }
 }
 
+// The line that a choice of team grows reaches the next node, takes its done look and leaves no copy nor tip behind.
+TEST_F(CupMapTest, AGrownLineReachesTheNextNodeAndLeavesNothingBehind) {
+  StartAtHome();
+  Open(GameModeType::Copa);
+  RunFor(2);
+  CupMap& map = Map();
+  const int lines = map.linesParent->ChildCount();
+  ChooseTeam(GameModeType::Copa, FirstNation(GameType::Copa));
+  RunFor(5);
+  const CupBaseNode& team = *map._allNodes.front();
+  const CupBaseNode& next = *map._allNodes[1];
+  ASSERT_TRUE(team.line);
+  const Vector3 way = map.linesParent->InverseTransformPoint(next.node->Position()) -
+                      map.linesParent->InverseTransformPoint(team.node->Position());
+  EXPECT_NEAR(team.line->rect->Size().x, way.XY().Length(), 0.5f);
+  EXPECT_EQ(team.line->sprite, map.lineSprites.front());
+  EXPECT_TRUE(team.line->node->IsActive());
+  EXPECT_FALSE(team.line->node->Child(0).IsActive());
+  EXPECT_EQ(map.linesParent->ChildCount(), lines);
+  EXPECT_EQ(map.SelectedNode(), next.LevelId());
+}
+
 // Qatar's final leads into its trophy without a line, from the map's very first build.
 TEST_F(CupMapTest, QatarDrawsNoLineIntoTheTrophy) {
   StartAtHome();
