@@ -93,7 +93,10 @@ Routine CupMap::LineAnim(Ref<UiImage> oldLine, Ref<CupBaseNode> mapNode, Ref<Cup
     oldLine->node->Destroy();
     if (sparks) {
       sparks->Stop();
-      DestroyParticlesLater(sparks);
+      // The tip goes once its sparks have died out.
+      DestroyParticlesLater(sparks, &tip);
+    } else {
+      tip.SetActive(false);
     }
   } else if (mapNode->line) {
     mapNode->line->node->SetActive(true);

@@ -62,7 +62,13 @@ void CupMap::NodeClicked(CupBaseNode& clicked, bool /*byPointer*/) {
       activeSelector->node->SetParent(holder, Keep::Local);
       activeSelector->node->SetLocalPosition({});
       activeSelector->node->SetLocalEulerAngles({});
-      activeSelector->node->SetAsFirstSibling();
+      if (Rules().ringsOverNode && type != CupNodeType::Trophy) {
+        activeSelector->node->SetAsLastSibling();
+        const int under = IsMatchType(type) ? 1 : 2;
+        activeSelector->node->SetSiblingIndex(std::max(activeSelector->node->SiblingIndex() - under, 0));
+      } else {
+        activeSelector->node->SetAsFirstSibling();
+      }
       activeSelector->node->SetActive(true);
       if (UiImage* image = activeSelector->node->Get<UiImage>(); image && Rules().ringsTinted) {
         activeSelectorColor = type == CupNodeType::NormalMode && !record->Open() ? kLockedLevelRing : Core::CareerColor;

@@ -80,6 +80,9 @@ struct CupMapRules {
   float ringPulseRange = 0.2f, ringPulseSpeed = 0.5f;
   bool trophyRingTurns = false;
   bool ringsStill = false;
+  /// Qatar's still rings lie over the node, under its marks: under the last two children of a level or the team, the
+  /// last one of a match. Elsewhere, and round Qatar's trophy, a ring lies behind the node.
+  bool ringsOverNode = false;
 
   MatchLook matchLook = MatchLook::Growing;
   /// The team node's replay mark: always, or only once a team is chosen; and how far its flag rises over its shadow.

@@ -359,7 +359,7 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
   }
 
   // Beside the dial, or above the bar and its count.
-  const float textX = dial ? 110 : 0, textWidth = dial ? 340 : kGateWidth - 60;
+  const float textX = dial ? 125 : 0, textWidth = dial ? 310 : kGateWidth - 60;
   const float textY = dial ? -10 : 75, textHeight = dial ? 190 : 140;
   UiRect* few = Box(&gate, At::Center(textX, textY, textWidth, textHeight), "few");
   gate.notqualified = few->node;

@@ -106,6 +106,15 @@ TEST_F(CupMapTest, TheLastLevelFillsTheGateAndOpensTheFirstMatch) {
 TEST_F(CupMapTest, ANewTeamOnAQualifiedCupStartsTheMatchesAgainAndKeepsTheStars) {
   StartAtHome();
   EarnStars(GameType::Euro, {3, 2, 3, 2, 2, 3, 2, 1});
+  CupProgress& cup = Progress(GameType::Euro);
+  // A first team has won its first match.
+  const int before = FirstNation(GameType::Euro);
+  Menu().SelectCupTeamByID(GameModeType::Euro, before, KitType::Home, 0, true, false, false);
+  cup.CreateGroupStage(before, true);
+  CupMatchProgressNode& won = *cup.Save()->FirstMatch();
+  won.SetScore(2, 0, false);
+  cup.CompleteMatch(won);
+  cup.SaveProgress();
   StartMenu();
   Open(GameModeType::Euro);
   Select(1, GameModeType::Euro);
@@ -113,13 +122,27 @@ TEST_F(CupMapTest, ANewTeamOnAQualifiedCupStartsTheMatchesAgainAndKeepsTheStars)
   RunFor(0.5f);
   ASSERT_TRUE(Menu().confirmWindow->IsUp());
   Map(GameModeType::Euro).DialogConfirm(ConfirmWindowContext::EuroTeam);
-  const int team = FirstNation(GameType::Euro);
+  const Standings otherGroup = cup.CreateGroup(2);
+  const int team = otherGroup.front().clubId;
   ChooseTeam(GameModeType::Euro, team);
-  EXPECT_EQ(Progress(GameType::Euro).TotalStars(), 18);
-  const CupMatchProgressNode& first = *Progress(GameType::Euro).Save()->FirstMatch();
-  EXPECT_TRUE(first.Open());
-  EXPECT_GT(first.EnemyTeamId(), 0);
-  EXPECT_NE(first.EnemyTeamId(), team);
+
+  EXPECT_EQ(cup.TotalStars(), 18);
+  std::vector<int> opponents, expected;
+  for (const SeasonProgressTeam& row : otherGroup) {
+    if (row.clubId != team) expected.push_back(row.clubId);
+  }
+  const auto matches = cup.Save()->Matches();
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(matches[i]->Completed());
+    EXPECT_EQ(matches[i]->Open(), i == 0);
+    if (matches[i]->Stage() == CupMatchStage::Group) opponents.push_back(matches[i]->EnemyTeamId());
+  }
+  EXPECT_EQ(opponents, expected);
+  // The map shows them: the first match to play, against the new group.
+  const auto& first = dynamic_cast<const CupMatchNode&>(*Map(GameModeType::Euro)._matchNodes.front());
+  EXPECT_TRUE(first.playButton->IsActive());
+  EXPECT_FALSE(first.matchResult->node->IsActive());
 }
 
 // A tie lost on aggregate points at its second leg, which is played again; a tie won shows its aggregate.
@@ -379,6 +402,28 @@ TEST_F(CupMapTest, ADialKeepsOneWaveHoweverOftenItIsTapped) {
   }
 }
 
+// The line that a choice of team grows reaches the next node, takes its done look and leaves no copy nor tip behind.
+TEST_F(CupMapTest, AGrownLineReachesTheNextNodeAndLeavesNothingBehind) {
+  StartAtHome();
+  Open(GameModeType::Copa);
+  RunFor(2);
+  CupMap& map = Map();
+  const int lines = map.linesParent->ChildCount();
+  ChooseTeam(GameModeType::Copa, FirstNation(GameType::Copa));
+  RunFor(5);
+  const CupBaseNode& team = *map._allNodes.front();
+  const CupBaseNode& next = *map._allNodes[1];
+  ASSERT_TRUE(team.line);
+  const Vector3 way = map.linesParent->InverseTransformPoint(next.node->Position()) -
+                      map.linesParent->InverseTransformPoint(team.node->Position());
+  EXPECT_NEAR(team.line->rect->Size().x, way.XY().Length(), 0.5f);
+  EXPECT_EQ(team.line->sprite, map.lineSprites.front());
+  EXPECT_TRUE(team.line->node->IsActive());
+  EXPECT_FALSE(team.line->node->Child(0).IsActive());
+  EXPECT_EQ(map.linesParent->ChildCount(), lines);
+  EXPECT_EQ(map.SelectedNode(), next.LevelId());
+}
+
 // Qatar's final leads into its trophy without a line, from the map's very first build.
 TEST_F(CupMapTest, QatarDrawsNoLineIntoTheTrophy) {
   StartAtHome();
@@ -394,6 +439,45 @@ TEST_F(CupMapTest, QatarDrawsNoLineIntoTheTrophy) {
   EXPECT_FALSE(final.line);
   const CupBaseNode& semiFinal = **std::prev(map._matchNodes.end(), 3);
   EXPECT_TRUE(semiFinal.line);
+}
+
+// A selected node shows its ring: behind the node where the ring pulses larger than it, over the node and under its
+// marks where it stands still, as Qatar's do but round the trophy.
+TEST_F(CupMapTest, TheSelectionRingShowsWhereItsCupPutsIt) {
+  StartAtHome();
+  const struct {
+    GameModeType mode;
+    GameType cup;
+  } cups[] = {{GameModeType::Copa, GameType::Copa}, {GameModeType::Qatar, GameType::Qatar}};
+  for (const auto& c : cups) {
+    const int team = FirstNation(c.cup);
+    ChooseTeam(c.mode, team);
+    EarnStars(c.cup, {3, 2});
+    Progress(c.cup).CreateGroupStage(team, true);
+    Progress(c.cup).SaveProgress();
+    Open(c.mode);
+    CupMap& map = Map(c.mode);
+    const bool over = c.cup == GameType::Qatar;
+    const struct {
+      const CupBaseNode* node;
+      int under;
+    } cases[] = {
+        {map.GetNodeById(Progress(c.cup).Rules().qualificationLevels[1]), over ? 2 : -1},
+        {map._matchNodes.front(), over ? 1 : -1},
+        {map._matchNodes.back(), -1},
+    };
+    for (const auto& one : cases) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(c.cup) << " " << one.node->LevelId());
+      Select(one.node->LevelId(), c.mode);
+      const auto shown = std::ranges::find_if(map.selectors, [](const Ref<UiRect>& r) { return r->node->IsActive(); });
+      ASSERT_NE(shown, map.selectors.end());
+      const Node& ring = *(*shown)->node;
+      EXPECT_EQ(ring.Parent(), one.node->node);
+      EXPECT_EQ(ring.SiblingIndex(), one.under < 0 ? 0 : one.node->node->ChildCount() - 1 - one.under);
+      PressBack();
+    }
+    PressBack();
+  }
 }
 
 // The dial's needle stands on the edge of its fill, whichever way the dial turns.
