@@ -16,8 +16,7 @@ export DISPLAY=:$(head -1 "$scratch/display")
 openbox >/dev/null 2>&1 &
 sleep 1
 # A player who has finished the basics and qualified for the cups, so that the clicks start on the home page and find
-# the screens that it leads to, its matches and levels among them. Only the back key at home asks to quit, and no
-# click sends it.
+# the screens that it leads to. Only the back key at home asks to quit, and no click sends it.
 "$bin/playtest" --data "$scratch/Torvesk/Kestrova" --save cup-stars - <<<"until @tap_to_continue" >/dev/null
 XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy "$bin/kestrova" 2>"$scratch/log" &
 game=$!
