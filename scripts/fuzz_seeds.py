@@ -13,8 +13,9 @@ import subprocess
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-# Runs that between them write every mode's record, the wallet and the preferences.
-PLAYS = ["basics_career", "season", "copa_cup", "club_career_season", "daily_quests", "achievements", "tournament"]
+# Runs that between them write every mode's record, the owned kits, the team editor's, the wallet and the preferences.
+PLAYS = ["basics_career", "season", "copa_cup", "club_career_season", "daily_quests", "achievements", "tournament", "shop",
+         "team_editor"]
 
 
 def put(folder, name, data):

@@ -38,8 +38,9 @@ done
 
 printf '%s\n' "${batches[@]}" | play_batches "$bin" "$out" | tee "$out/batches.txt"
 
-# The trips, with the count of each kind raised from the short form that the tests play.
-sed "s/^repeat 5\$/repeat $trips/" tests/play/mode_trips.play >"$out/mode_trips.play"
+# The trips, with the count of each kind and way raised from the short form that the tests play: five by the pause
+# screen and three by the result. The club career's four by the result stay four, since each moves its season on.
+sed -E "s/^repeat [35]\$/repeat $trips/" tests/play/mode_trips.play >"$out/mode_trips.play"
 "$bin/playtest" --save cup-stars "$out/mode_trips.play" >"$out/trips.txt" 2>&1
 echo "trips $?" | tee -a "$out/batches.txt"
 

@@ -3,7 +3,7 @@
 # Usage: scripts/window_storm.sh [PRESET [ROUNDS [SEED]]].
 source "$(dirname "$0")/common.sh"
 
-program=build/${1:-release}/bin/kestrova
+bin=build/${1:-release}/bin
 rounds=${2:-60}
 RANDOM=${3:-1}
 sizes=("1 1" "2 900" "900 2" "64 36" "720 1280" "1024 768" "2560 720" "3840 2160")
@@ -15,7 +15,10 @@ Xvfb -displayfd 3 -screen 0 1920x1440x24 3>"$scratch/display" 2>/dev/null &
 export DISPLAY=:$(head -1 "$scratch/display")
 openbox >/dev/null 2>&1 &
 sleep 1
-XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy "$program" 2>"$scratch/log" &
+# A player who has finished the basics and qualified for the cups, so that the clicks start on the home page and find
+# the screens that it leads to. Only the back key at home asks to quit, and no click sends it.
+"$bin/playtest" --data "$scratch/Torvesk/Kestrova" --save cup-stars - <<<"until @tap_to_continue" >/dev/null
+XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy "$bin/kestrova" 2>"$scratch/log" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name "Kestrova Football")
 
@@ -26,8 +29,15 @@ for ((round = 0; round < rounds; ++round)); do
     2) xdotool key super+d ;; # Shows the desktop, which takes the focus.
   esac
   sleep 0.$((RANDOM % 4))
+  # A click anywhere, or one round in four on the top bar's home button, from where the next clicks find another
+  # screen: a screen full of buttons would otherwise keep them all.
+  if ((RANDOM % 4)); then
+    spot=($((RANDOM % 1280)) $((RANDOM % 720)))
+  else
+    spot=(114 34)
+  fi
   xdotool windowactivate "$window" windowsize "$window" 1280 720 sleep 0.2 \
-    mousemove --window "$window" $((RANDOM % 1280)) $((RANDOM % 720)) click 1 sleep 0.2 || break
+    mousemove --window "$window" "${spot[@]}" click 1 sleep 0.2 || break
 done
 
 # Asked to close, a game that still handles its events ends well.

@@ -1,11 +1,16 @@
 #include "challenges/model/daily_quests_progress.h"
 #include "core/core.h"
+#include "core/database.h"
 #include "core/economy/currency.h"
 #include "core/progress/progress_manager.h"
+#include "core/saves/file_rotation.h"
 #include "core/saves/game_data.h"
 #include "core/util/file_time.h"
 #include "engine/data/crypto.h"
 #include "engine/data/preferences.h"
+#include "season/model/season_schedule.h"
+#include "teams_shop/model/cosmetics_progress.h"
+#include "teams_shop/model/team_customization_progress.h"
 #include "tests/support/game_test.h"
 
 namespace Torvesk::Kestrova {
@@ -263,6 +268,48 @@ TEST_F(DamageTest, AnEarlierReleasesFileThatHoldsNoRecordIsAWarning) {
   EXPECT_TRUE(Core::Load("data/older.save", numbers));
   EXPECT_THAT(numbers, testing::ElementsAre(1, 2));
   EXPECT_THAT(warnings, testing::SizeIs(1));
+}
+
+/// The readers of the bare maps and split files of earlier releases: a file cut short is named in a warning, also
+/// when the pair's newest file serves the store and nothing reads the damaged one again.
+TEST_F(DamageTest, AnEarlierReleasesMapCutShortIsAWarning) {
+  struct Reader {
+    const char* file;
+    /// Saves a whole record to the store's pair; none for a file outside any pair.
+    std::function<void()> save;
+    std::function<void()> load;
+  };
+  const Reader readers[] = {
+      {Core::TeamCustomizationSaveFileName,
+       [] {
+         TeamCustomizationProgress::Instance()->SetTeam(4, 0, "Kept");
+         TeamCustomizationProgress::Instance()->SaveProgress();
+       },
+       [] { TeamCustomizationProgress::CreateFromOldSave(); }},
+      {Core::CosmeticsSaveFileName,
+       [] { CosmeticsProgress::Instance()->SetCosmetic(Database::Shop().AllCosmetics().front(), true); },
+       [] { CosmeticsProgress::CreateFromOldSave(); }},
+      {"seasonScheduler", nullptr, [] { ProgressManager::Instance()->Get<SeasonSchedule>()->LoadOldProgress(true); }},
+  };
+  for (const Reader& reader : readers) {
+    SCOPED_TRACE(reader.file);
+    files.files.clear();
+    NewWorld();
+    const std::string older = Core::ProgressSavePath(reader.file);
+    if (reader.save) {
+      // The record stands whole in file 1, the newest, and file 0 holds what an earlier release wrote.
+      reader.save();
+      const std::string newest = Core::ProgressSavePath(FileRotation::BaseName(reader.file, 1));
+      if (!files.files.contains(newest)) files.files[newest] = files.files.at(older);
+      Preferences::SetInt(fmt::format("{}Index", reader.file), 1);
+      Preferences::Save();
+    }
+    files.files[older] = EncodeBase64(R"({"12":{"id":12,"typ)");
+    NewWorld();
+    warnings.clear();
+    reader.load();
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(older)));
+  }
 }
 
 }  // namespace

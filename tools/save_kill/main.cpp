@@ -97,10 +97,13 @@ Store ModeStore(std::string name) {
   });
 }
 
-/// A record that only a match moves on: a round saves it as it stands.
+/// Fixtures, which a match moves on: a round writes a score into the season's last game, still to be played.
 template <class Holder>
-Store UnchangedStore(std::string name) {
-  return RecordStore<Holder>(std::move(name), [](Holder&, int) {});
+Store FixturesStore(std::string name) {
+  return RecordStore<Holder>(std::move(name), [](Holder& fixtures, int round) {
+    if (SeasonScheduleGame* last = fixtures.save->GetGameByRound(fixtures.save->NumGames()))
+      last->SetScore(round % 10, round / 10 % 10);
+  });
 }
 
 std::vector<Store> Stores() {
@@ -111,10 +114,10 @@ std::vector<Store> Stores() {
       ModeStore<QatarProgress>("qatar"),
       ModeStore<LoCProgress>("loc"),
       ModeStore<SeasonProgress>("season"),
-      UnchangedStore<SeasonSchedule>("season_schedule"),
+      FixturesStore<SeasonSchedule>("season_schedule"),
       ModeStore<TournamentProgress>("tournament"),
       ModeStore<RealCareerProgress>("club_career"),
-      UnchangedStore<RealCareerSchedule>("club_career_schedule"),
+      FixturesStore<RealCareerSchedule>("club_career_schedule"),
       RecordStore<DailyChallengeProgress>(
           "daily", [](DailyChallengeProgress& daily, int round) { daily.save->SetName(fmt::format("Zed{}", round)); },
           [](DailyChallengeProgress& daily) { return daily.SaveProgress(true); }),

@@ -56,22 +56,24 @@ bool SeasonSchedule::ContinueProgress(int round, int myClubId, int firstScore, i
 
 bool SeasonSchedule::LoadOldProgress(bool force) {
   if (_loaded && !force) return true;
-  std::string json;
-  return Core::LoadWithResponse(Core::SeasonSchedulerSaveFile(), json) == Core::LoadResponse::OK &&
-         _LoadOldProgress(json);
+  // A scheduler's file that holds no scheduler is a warning, as any damaged save is.
+  SeasonScheduler scheduler;
+  return Core::Load(Core::SeasonSchedulerSaveFile(), scheduler) && _LoadOldProgress(std::move(scheduler));
 }
 
 bool SeasonSchedule::OnInvalidCastException(const std::string& json) {
-  if (!_LoadOldProgress(json)) return false;
+  SeasonScheduler scheduler;
+  if (!FromJson(json, scheduler) || !_LoadOldProgress(std::move(scheduler))) return false;
   SaveProgress();
   return true;
 }
 
-bool SeasonSchedule::_LoadOldProgress(const std::string& schedulerJson) {
+bool SeasonSchedule::_LoadOldProgress(SeasonScheduler scheduler) {
   SeasonScheduleSave record;
   record.version = CurrentVersion();
-  return FromJson(schedulerJson, record.scheduler) && Core::Load(Core::SeasonScheduleSaveFile(), record.games) &&
-         record.HasFixtureInEveryRound() && Adopt(std::move(record));
+  record.scheduler = std::move(scheduler);
+  return Core::Load(Core::SeasonScheduleSaveFile(), record.games) && record.HasFixtureInEveryRound() &&
+         Adopt(std::move(record));
 }
 
 }  // namespace Torvesk::Kestrova

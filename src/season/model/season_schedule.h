@@ -39,7 +39,7 @@ class SeasonSchedule : public VersionedProgress<SeasonScheduleSave> {
 
  private:
   bool OnInvalidCastException(const std::string& json) override;
-  bool _LoadOldProgress(const std::string& schedulerJson);
+  bool _LoadOldProgress(SeasonScheduler scheduler);
 };
 
 }  // namespace Torvesk::Kestrova

@@ -32,11 +32,9 @@ bool CosmeticsProgress::SetCosmetic(const CosmeticDefinition& item, bool savePro
 
 bool CosmeticsProgress::LoadOldProgress(bool force) { return LoadOldFile(Core::CosmeticsProgressSaveFile(), force); }
 
-bool CosmeticsProgress::_LoadOldProgress(const std::string& json) {
-  IntMap<Cosmetic> owned;
+bool CosmeticsProgress::_LoadOldProgress(OldMap owned) {
   // A file with nothing in it must not be converted over a backup that has the kits.
-  return FromJson(json, owned) && !owned.IsEmpty() &&
-         Adopt(CosmeticsProgressSave::LoadFromOldSave(std::move(owned), CurrentVersion()));
+  return !owned.IsEmpty() && Adopt(CosmeticsProgressSave::LoadFromOldSave(std::move(owned), CurrentVersion()));
 }
 
 }  // namespace Torvesk::Kestrova

@@ -54,7 +54,8 @@ class CosmeticsProgress : public PlayerStore<CosmeticsProgress, CosmeticsProgres
  private:
   friend PlayerStore;
 
-  bool _LoadOldProgress(const std::string& json);
+  using OldMap = IntMap<Cosmetic>;
+  bool _LoadOldProgress(OldMap owned);
 };
 
 }  // namespace Torvesk::Kestrova

@@ -7,8 +7,8 @@
 namespace Torvesk::Kestrova {
 
 /// A record that belongs to the player rather than to a mode. There is one of each, outside `ProgressManager`, made and
-/// loaded at first use. `Self` provides `bool LoadOldProgress(bool force)` and `bool _LoadOldProgress(json)`, for the
-/// bare maps that early releases saved.
+/// loaded at first use. `Self` provides `bool LoadOldProgress(bool force)`, and `OldMap` with
+/// `bool _LoadOldProgress(OldMap)`, for the bare maps that early releases saved.
 template <class Self, class Record>
 class PlayerStore : public VersionedProgress<Record> {
  public:
@@ -32,17 +32,17 @@ class PlayerStore : public VersionedProgress<Record> {
   explicit PlayerStore(const ProgressFormat& format) : VersionedProgress<Record>(format) { Create(); }
 
   bool OnInvalidCastException(const std::string& json) override {
-    if (!static_cast<Self*>(this)->_LoadOldProgress(json)) return false;
+    typename Self::OldMap old;
+    if (!FromJson(json, old) || !static_cast<Self*>(this)->_LoadOldProgress(std::move(old))) return false;
     this->SaveProgress();
     return true;
   }
 
-  /// Offers `_LoadOldProgress` the JSON of a file.
+  /// Offers `_LoadOldProgress` the map of a file. A file that holds none is a warning, as any damaged save is.
   bool LoadOldFile(const std::string& path, bool force) {
     if (this->_loaded && !force) return true;
-    std::string json;
-    return Core::LoadWithResponse(path, json) == Core::LoadResponse::OK &&
-           static_cast<Self*>(this)->_LoadOldProgress(json);
+    typename Self::OldMap old;
+    return Core::Load(path, old) && static_cast<Self*>(this)->_LoadOldProgress(std::move(old));
   }
 
  private:

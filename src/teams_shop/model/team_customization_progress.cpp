@@ -22,11 +22,9 @@ bool TeamCustomizationProgress::LoadOldProgress(bool force) {
   return LoadOldFile(Core::TeamCustomizationProgressSaveFile(), force);
 }
 
-bool TeamCustomizationProgress::_LoadOldProgress(const std::string& playersJson) {
-  IntMap<TeamCustomizationPlayer> players;
+bool TeamCustomizationProgress::_LoadOldProgress(OldMap players) {
   IntMap<TeamCustomizationTeam> teams;
-  if (!FromJson(playersJson, players) || !Core::Load(Core::TeamCustomizationProgressTeamsSaveFile(), teams))
-    return false;
+  if (!Core::Load(Core::TeamCustomizationProgressTeamsSaveFile(), teams)) return false;
   Adopt(TeamCustomizationSave::LoadFromOldSave(std::move(players), std::move(teams), CurrentVersion()));
   save->CustomTeamsCheck();
   return true;

@@ -43,7 +43,8 @@ class TeamCustomizationProgress : public PlayerStore<TeamCustomizationProgress, 
  private:
   friend PlayerStore;
 
-  bool _LoadOldProgress(const std::string& playersJson);
+  using OldMap = IntMap<TeamCustomizationPlayer>;
+  bool _LoadOldProgress(OldMap players);
   void OnSaveFileLoadSuccess() override;
 };
 
