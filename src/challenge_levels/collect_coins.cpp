@@ -10,7 +10,7 @@ constexpr float kRivalPace = 0.5f;
 /// Metres beside the start at which the runners stand.
 constexpr float kStartSide = 5;
 /// The rival's coins count in a smaller text than the player's own.
-constexpr int kRivalTextSize = MiniGameLevel::kScoreTextSize * 2 / 3;
+constexpr int kRivalTextSize = 100;
 /// Degrees a frame that every coin turns, on top of its own spin.
 constexpr float kCoinTurn = 2;
 constexpr float kSmall = 0.0001f;

@@ -33,8 +33,9 @@ float DistanceTerm(Vector3 ball, Vector3 target) {
 constexpr Vector2 kLaneEnd{55, 65};
 constexpr float kLaneScatter = 2.5f;
 
-/// Of the number over a skittle or a box that falls: a stack or a group of them fall together.
-constexpr int kCloseTargetText = 40;
+/// Of the number over a pin, and over a skittle or a box, which fall in a stack or a group: smaller than a game's
+/// usual one, so that the numbers of a whole group still read.
+constexpr int kPinText = 80, kCloseTargetText = 40;
 
 // Skittles
 constexpr float kGoalRadius = 0.35f;
@@ -68,7 +69,7 @@ BowlingCareer::BowlingCareer()
                        .upDown = Vector2(2, 15),
                        .elevation = 7,
                        .halt = Halt::Soft},
-                      {.longestSettle = 5, .points = 10}) {}
+                      {.longestSettle = 5, .points = 10, .textSize = kPinText}) {}
 
 void BowlingCareer::SetUpShot() {
   if (!panakTemplate) return;

@@ -24,9 +24,9 @@ class MiniGameLevel : public DailyChallengePratcise {
  public:
   /// Codes of the zones, as every game reads them.
   static constexpr int kSpent = 0, kReward = 1, kFinish = 2, kPenalty = -1, kBounds = -2, kLosingLine = -3;
-  /// The size of every floating score text: at about a goal's width tall it covered the runner and the targets, and
-  /// this reads on the 1920 x 1080 canvas from the far end of a course.
-  static constexpr int kScoreTextSize = 60;
+  /// The size of a floating score text, unless its game gives another: the score text's scale makes it a few metres
+  /// tall, which reads on the 1920 x 1080 canvas from the far end of a course.
+  static constexpr int kScoreTextSize = 144;
   static constexpr Vector3 kScoreTextOffset{0, 3, 0};
   static constexpr Color kHitColor{0, 1, 0, 1}, kMissColor{1, 0.65f, 0, 1}, kPenaltyColor{1, 0, 0, 1};
   /// Where the task's bubble hangs unless a game says otherwise: canvas units from the middle of the screen.

@@ -1,6 +1,7 @@
 #include "scenes/practice/practice_scene.h"
 
 #include "ball/ball_controller.h"
+#include "challenge_levels/mini_game_level.h"
 #include "controls/player_input_manager.h"
 #include "core/economy/leveling.h"
 #include "engine/render/particle_system.h"
@@ -68,11 +69,17 @@ ParticleSystem* ConfettiCannon(Kit::Widget screen, float side) {
   return cannon;
 }
 
+/// A number that rises over what was hit. At this scale a game's usual size stands 6 m tall and a box's number about
+/// as tall as a box; the dark copy behind each keeps it readable on the grass and where a whole stack falls at once.
 Ref<PratciseScoreText> ScoreText(Node& parent) {
+  constexpr float kMetresPerPoint = 6.0f / MiniGameLevel::kScoreTextSize;
+  constexpr Color kShade = Color::Hex(0x04140A, 0.8f);
   WorldText* text = parent.AddChild<WorldText>("score");
   TextStyle style = Kit::StyleOf(Kit::Face::Heading, 40);
   style.align = Align::Center;
+  style.shadow = kShade;
   text->SetStyle(style);
+  text->unitsPerPoint = kMetresPerPoint;
   text->sortingOrder = 2;
   return text->node->Add<PratciseScoreText>();
 }
