@@ -233,7 +233,7 @@ TEST_P(BusiestGame, AllocatesNothingInPlay) {
   FrameMeter meter(*driver);
   const std::string figures = meter.Measure(kMeasured);
   ASSERT_FALSE(host->IsOver()) << "over before its play was measured";
-  EXPECT_THAT(figures, testing::HasSubstr(R"("allocations":0,)"));
+  EXPECT_NE(figures.find(R"("allocations":0,)"), std::string::npos) << figures;
 }
 
 INSTANTIATE_TEST_SUITE_P(, BusiestGame, testing::ValuesIn(kBusiestGames),
