@@ -295,6 +295,9 @@ class PratciseGame : public GameBase, public Singleton<PratciseGame>, public IPr
   // pratcise_game_hud.cpp
   std::optional<int> LiveValue() const;
   void CloseHint();
+  void PrepareScoreTexts();
+  /// One that is not showing, made anew only when all are.
+  PratciseScoreText& FreeScoreText();
 
   // pratcise_game_windows.cpp
   Routine ShowResult();
@@ -316,6 +319,8 @@ class PratciseGame : public GameBase, public Singleton<PratciseGame>, public IPr
   Ref<BaseCrowd> _c;
   std::unique_ptr<LevelDresser> _dresser;
   std::vector<Ref<SoccerPlayer>> soccerPlayersList;
+  /// The level's floating points, shown again and again: made during play, they would take from the heap.
+  std::vector<Ref<PratciseScoreText>> _scoreTexts;
 
   PratciseGameMode _mode = PratciseGameMode::Unknown;
   Ref<BallOwner> _controlledPlayer;

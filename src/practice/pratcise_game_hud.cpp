@@ -20,6 +20,8 @@ constexpr const char* ObjectivesFormat = "{0}/{1}";
 /// The timer blinks through its last seconds.
 constexpr int kWarningSeconds = 10;
 constexpr float kConfettiGravity = 0.5f;
+/// Score texts made with the level: each stays a second, and the skittles' ten pins may fall in one.
+constexpr int kScoreTextsReady = 12;
 
 // Canvas units from the top left.
 constexpr Vector2 kHintPosition{55, -100}, kDefaultHintPosition{30, -160};
@@ -140,13 +142,25 @@ std::string PratciseGame::TaskText(bool swipe) const {
 
 // Effects
 
+void PratciseGame::PrepareScoreTexts() {
+  _scoreTexts.clear();
+  for (int i = 0; i < kScoreTextsReady; ++i) _scoreTexts.push_back(pratciseScoreTextTemplate.Instantiate(data->node));
+}
+
+PratciseScoreText& PratciseGame::FreeScoreText() {
+  for (const Ref<PratciseScoreText>& text : _scoreTexts) {
+    if (text && !text->IsShowing()) return *text;
+  }
+  return *_scoreTexts.emplace_back(pratciseScoreTextTemplate.Instantiate(data->node));
+}
+
 void PratciseGame::CreateScoreText(Vector3 position, Vector3 offset, int score, Color color, bool isMinus, int size) {
-  if (data) pratciseScoreTextTemplate.Instantiate(data->node)->SetText(position, offset, score, color, isMinus, size);
+  if (data) FreeScoreText().SetText(position, offset, score, color, isMinus, size);
 }
 
 void PratciseGame::CreateScoreText(Vector3 position, Vector3 offset, std::string_view score, Color color, bool isMinus,
                                    int size) {
-  if (data) pratciseScoreTextTemplate.Instantiate(data->node)->SetText(position, offset, score, color, isMinus, size);
+  if (data) FreeScoreText().SetText(position, offset, score, color, isMinus, size);
 }
 
 void PratciseGame::PratciseFluff(int patternNum) { pratciseFluff.at(patternNum)->SetActive(true); }

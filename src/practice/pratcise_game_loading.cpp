@@ -134,6 +134,7 @@ void PratciseGame::MakeLevel() {
   data = _def->Data().Instantiate();
   data->Attach(*this, *_def);
   data->Init(*_def);
+  PrepareScoreTexts();
   Restart(true);
   for (Team* team : {data->teamA.Get(), data->teamB.Get()}) {
     if (team) team->StartPlaying();

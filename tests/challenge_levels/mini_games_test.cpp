@@ -12,6 +12,7 @@
 #include "practice/pratcise_data.h"
 #include "tests/support/level_test.h"
 #include "tools/bot/bot.h"
+#include "tools/driver/frame_meter.h"
 #include "tools/driver/prepared_saves.h"
 #include "tools/driver/screen_reader.h"
 
@@ -211,6 +212,32 @@ TEST_P(EveryAimedGame, TheArrowPointsWhereTheBallGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryAimedGame, testing::ValuesIn(kAimedGames));
+
+/// Games that make much in play: a free kick and its celebration, floating points, and bursts of particles.
+constexpr MiniGame kBusiestGames[] = {{16, "FreeKickPastTheSentry"}, {12, "Mannequins"}, {20, "ProtectTheMiddle"}};
+
+class BusiestGame : public EveryMiniGame {};
+
+// Once the bot is under way, a frame takes nothing from the heap, as a match's open play takes nothing; the meter is
+// that of playtest's `measure`.
+TEST_P(BusiestGame, AllocatesNothingInPlay) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "under the sanitizers the pool hands out the heap's blocks";
+#endif
+  // Seconds, as benchmarks/mini_games.play takes them.
+  constexpr float kSettling = 4, kMeasured = 10;
+  OpenLevel(false);
+  Bot bot(*driver);
+  bot.Play(ControlScheme::Buttons);
+  driver->RunFor(kSettling);
+  FrameMeter meter(*driver);
+  const std::string figures = meter.Measure(kMeasured);
+  ASSERT_FALSE(host->IsOver()) << "over before its play was measured";
+  EXPECT_NE(figures.find(R"("allocations":0,)"), std::string::npos) << figures;
+}
+
+INSTANTIATE_TEST_SUITE_P(, BusiestGame, testing::ValuesIn(kBusiestGames),
+                         [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace Torvesk::Kestrova

@@ -29,8 +29,9 @@ void FrameMeter::BeforeFrame() {
 
 void FrameMeter::AfterFrame() {
   if (!_measuring) return;
-  _frameMs.push_back(static_cast<float>(Milliseconds() - _frameStartMs));
+  // Counted before the meter's own list grows: that is not the game's.
   _allocations += AllocationCount() - _allocationsAtFrameStart;
+  _frameMs.push_back(static_cast<float>(Milliseconds() - _frameStartMs));
   const DrawStatistics drawn = RenderScene::Current().Statistics();
   _drawCalls += drawn.drawCalls;
   _triangles += drawn.triangles;
@@ -54,10 +55,10 @@ std::string FrameMeter::Measure(float seconds) {
   getrusage(RUSAGE_SELF, &usage);
   std::string line = fmt::format(
       R"({{"frames":{},"frame_ms":{:.3f},"frame_p99_ms":{:.2f},"most_ms":{:.2f},"allocations_per_frame":{:.2f},)"
-      R"("resident_mib":{:.2f})",
+      R"("allocations":{},"resident_mib":{:.2f})",
       sorted.size(), std::accumulate(sorted.begin(), sorted.end(), 0.0) / frames,
       sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100], sorted.empty() ? 0 : sorted.back(), _allocations / frames,
-      usage.ru_maxrss / 1024.0);
+      _allocations, usage.ru_maxrss / 1024.0);
   if (_driver.Draws()) {
     line += fmt::format(R"(,"draw_calls":{:.0f},"most_draw_calls":{},"triangles":{:.0f},"most_triangles":{})",
                         _drawCalls / frames, _mostDrawCalls, _triangles / frames, _mostTriangles);

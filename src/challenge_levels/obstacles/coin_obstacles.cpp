@@ -222,6 +222,7 @@ void ObstacleCoins2::SetMaxScore() { _maxScore = kPointsPerZone * CoinTotal(); }
 void ObstacleCoins2::InitCoins() {
   gateActive = true;
   spawnedCoins.clear();
+  spawnedCoins.reserve(positions.size());
   if (positions.empty() || goodCheckpoints.empty()) return;
   PrepareBlocker();
   nextCoinIndex = Random::Range(0, CoinTotal());

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/event.h"
+#include "engine/scene/pool.h"
 
 namespace Engine {
 
@@ -134,7 +135,8 @@ class ParticleSystem : public Renderer {
 
   static std::uint64_t NextSeed();
 
-  std::vector<Particle> _particles;
+  /// A burst may come in open play: a goal scored in a level, a pin knocked down.
+  PooledVector<Particle> _particles;
   RandomGenerator _random{NextSeed()};
   bool _playing = false;
   bool _emitting = false;

@@ -64,6 +64,7 @@ void PratciseScoreText::SetText(Vector3 pos, Vector3 offset, int score, Color c,
 void PratciseScoreText::SetText(Vector3 pos, Vector3 offset, std::string_view score, Color c, bool isMinus, int size) {
   _goDown = isMinus;
   _timer = kScoreTicks;
+  node->SetActive(true);
   _text = node->Get<WorldText>();
   _text->SetFontSize(static_cast<float>(size));
   _text->SetText(score);
@@ -73,11 +74,11 @@ void PratciseScoreText::SetText(Vector3 pos, Vector3 offset, std::string_view sc
 }
 
 void PratciseScoreText::Update() {
-  if (_timer <= 0) return;
+  // Also one made ready before it is first shown.
+  if (_timer <= 0) return node->SetActive(false);
   _timer -= kTicksPerSecond * Time::Delta();
   node->Move((_goDown ? Vector3::kDown : Vector3::kUp) * (kScoreSpeed * Time::Delta()));
   _text->SetAlpha(Math::Clamp01(_timer));
-  if (_timer <= 0) node->Destroy();
 }
 
 void PratciseSmile::SetSmile(Vector3 position, bool success, float duration) {

@@ -47,12 +47,14 @@ class PratciseTapToContinue : public Component {
   float timer = 0;
 };
 
-/// Points that float up from where they were scored, or sink, for a second. It destroys its node, which has the text.
+/// Points that float up from where they were scored, or sink, for a second. Then it hides its node, which has the
+/// text, until it is shown again.
 class PratciseScoreText : public Component {
  public:
   /// With its sign.
   void SetText(Vector3 pos, Vector3 offset, int score, Color c, bool isMinus, int size);
   void SetText(Vector3 pos, Vector3 offset, std::string_view score, Color c, bool isMinus, int size);
+  bool IsShowing() const { return _timer > 0; }
   void Update() override;
 
  private:

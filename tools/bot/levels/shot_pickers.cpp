@@ -1,7 +1,7 @@
 #include "tools/bot/levels/shot_pickers.h"
 
+#include <algorithm>
 #include <array>
-#include <map>
 
 #include "ball/ball_controller.h"
 #include "challenge_levels/props/target.h"
@@ -146,23 +146,28 @@ class FreeKickAim {
  public:
   /// The point, given the sides in the order wished for; none while the wall is to be waited out. A side that a swipe
   /// cannot reach near enough comes after one that it can.
-  template <class Sides>
-  std::optional<Vector3> Choose(const Moves& moves, const FreeKickChallenge& level, float tight, Sides sides) {
+  template <std::size_t kSides>
+  std::optional<Vector3> Choose(const Moves& moves, const FreeKickChallenge& level, float tight,
+                                std::array<float, kSides> sides) {
+    static_assert(kSides <= 2, "a goal has two sides");
     const Vector3 spot = moves.Ball().Position();
     if (FlatDistance(spot, _spot) > 0.01f) {
       _spot = spot;
       _waited = 0;
-      _reach.clear();
+      _reached = 0;
     }
-    std::vector<std::pair<Vector3, float>> points;
+    // Those that a swipe reaches near enough first, each group in the order wished for.
+    std::array<std::pair<Vector3, float>, kSides> points;
+    std::size_t near = 0, far = kSides;
     for (const float side : sides) {
-      auto found = _reach.find(side);
-      if (found == _reach.end()) {
-        found = _reach.emplace(side, ReachableOnSide(moves, side, tight, OverTheWall(moves, level))).first;
+      const std::pair<Vector3, float>& point = ReachOnSide(moves, level, tight, side);
+      if (point.second < kNearEnough) {
+        points[near++] = point;
+      } else {
+        points[--far] = point;
       }
-      points.push_back(found->second);
     }
-    std::ranges::stable_partition(points, [](const auto& point) { return point.second < kNearEnough; });
+    std::reverse(points.begin() + static_cast<std::ptrdiff_t>(far), points.end());
     for (const auto& [point, miss] : points) {
       if (!WallInTheWay(moves, level, point)) return point;
     }
@@ -171,10 +176,24 @@ class FreeKickAim {
   }
 
  private:
+  using Reach = std::pair<float, std::pair<Vector3, float>>;
+
+  const std::pair<Vector3, float>& ReachOnSide(const Moves& moves, const FreeKickChallenge& level, float tight,
+                                               float side) {
+    const auto reached = _reach.begin() + _reached;
+    const auto found =
+        std::find_if(_reach.begin(), reached, [side](const Reach& known) { return known.first == side; });
+    if (found != reached) return found->second;
+    _reach.at(_reached) = {side, ReachableOnSide(moves, side, tight, OverTheWall(moves, level))};
+    return _reach[_reached++].second;
+  }
+
   Vector3 _spot{Math::kInfinity, 0, 0};
   float _waited = 0;
-  /// By side, once for each spot: the point and how near a planned kick passes it.
-  std::map<float, std::pair<Vector3, float>> _reach;
+  /// By side, once for each spot: the point and how near a planned kick passes it. Kept in place, since the bot plays
+  /// in the frames that are measured.
+  std::array<Reach, 2> _reach;
+  int _reached = 0;
 };
 
 }  // namespace
