@@ -20,8 +20,8 @@ constexpr const char* ObjectivesFormat = "{0}/{1}";
 /// The timer blinks through its last seconds.
 constexpr int kWarningSeconds = 10;
 constexpr float kConfettiGravity = 0.5f;
-/// Score texts made with the level: each stays a second, and the skittles' ten pins may fall in one.
-constexpr int kScoreTextsReady = 12;
+/// Score texts made with the level: each stays a second, and a blown-up stack's fifteen boxes may fall in one.
+constexpr int kScoreTextsReady = 16;
 
 // Canvas units from the top left.
 constexpr Vector2 kHintPosition{55, -100}, kDefaultHintPosition{30, -160};

@@ -1,7 +1,9 @@
 // Every mini-game, started as the developer's select starts it. A new one needs only a row in the table.
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
+#include <vector>
 
 #include "ball/ball_controller.h"
 #include "challenge_levels/props/target.h"
@@ -28,13 +30,15 @@ struct MiniGame {
   /// Its props are laid out afresh at every restart. A game that keeps its hits from one attempt to the next, or
   /// whose targets move from the start, says false.
   bool isLaidOutAfresh = true;
+  /// The bot is still playing it after the fourteen seconds in which its allocations are counted.
+  bool lastsTheMeasure = true;
 };
 
 constexpr MiniGame kMiniGames[] = {
     {2, "ConesRun"},
-    {13, "CollectCoins"},
-    {1, "KnockDownRun"},
-    {4, "PianoTiles"},
+    {13, "CollectCoins", true, true, false},
+    {1, "KnockDownRun", true, true, false},
+    {4, "PianoTiles", true, true, false},
     {10, "Rondo"},
     {19, "OneOnOne"},
     {20, "ProtectTheMiddle", true, false},
@@ -53,10 +57,10 @@ constexpr MiniGame kMiniGames[] = {
     {15, "CourseA"},
     {72, "CourseB"},
     {25, "CourseC"},
-    {14, "EnemyRace"},
+    {14, "EnemyRace", true, true, false},
     {23, "Chase"},
     {24, "Pacer"},
-    {5, "MannequinField"},
+    {5, "MannequinField", true, true, false},
 };
 
 // Seconds.
@@ -213,14 +217,13 @@ TEST_P(EveryAimedGame, TheArrowPointsWhereTheBallGoes) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryAimedGame, testing::ValuesIn(kAimedGames));
 
-/// Games that make much in play: a free kick and its celebration, floating points, and bursts of particles.
-constexpr MiniGame kBusiestGames[] = {{16, "FreeKickPastTheSentry"}, {12, "Mannequins"}, {20, "ProtectTheMiddle"}};
-
-class BusiestGame : public EveryMiniGame {};
+/// Every game that the bot plays for long enough: what comes and goes in play (a free kick and its celebration,
+/// floating points, bursts of particles, a stack blown apart) comes from what the level made at its start.
+class LongGame : public EveryMiniGame {};
 
 // Once the bot is under way, a frame takes nothing from the heap, as a match's open play takes nothing; the meter is
 // that of playtest's `measure`.
-TEST_P(BusiestGame, AllocatesNothingInPlay) {
+TEST_P(LongGame, AllocatesNothingInPlay) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "under the sanitizers the pool hands out the heap's blocks";
 #endif
@@ -236,8 +239,13 @@ TEST_P(BusiestGame, AllocatesNothingInPlay) {
   EXPECT_NE(figures.find(R"("allocations":0,)"), std::string::npos) << figures;
 }
 
-INSTANTIATE_TEST_SUITE_P(, BusiestGame, testing::ValuesIn(kBusiestGames),
-                         [](const auto& row) { return row.param.name; });
+std::vector<MiniGame> LongGames() {
+  std::vector<MiniGame> games;
+  std::ranges::copy_if(kMiniGames, std::back_inserter(games), &MiniGame::lastsTheMeasure);
+  return games;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongGame, testing::ValuesIn(LongGames()), [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace Torvesk::Kestrova

@@ -50,6 +50,12 @@ btVector3 Freedom(RigidBody::Axes frozen) { return btVector3(!frozen.x, !frozen.
 }  // namespace
 
 struct Dynamics::Solver {
+  // The broadphase's first sweep of a fast body would make its stack in play: it is made here instead.
+  Solver() {
+    for (int i = 0; i < broadphase.m_rayTestStacks.size(); ++i)
+      broadphase.m_rayTestStacks[i].reserve(btDbvt::DOUBLE_STACKSIZE);
+  }
+
   btDefaultCollisionConfiguration configuration{Pools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;

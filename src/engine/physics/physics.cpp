@@ -62,8 +62,8 @@ std::span<RayHit> Physics::SweepSphere(const Ray& ray, float radius, std::span<R
   return buffer.first(count);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, LayerMask mask, Triggers triggers) {
-  std::vector<Collider*> found;
+PooledVector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, LayerMask mask, Triggers triggers) {
+  PooledVector<Collider*> found;
   for (Collider* collider : PerWorld<PhysicsWorld>().Colliders()) {
     if (Qualifies(*collider, mask, triggers) && Overlap(Solid::Sphere(center, radius), collider->WorldSolid())) {
       found.push_back(collider);

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/pool.h"
 
 namespace Engine {
 
@@ -36,8 +37,9 @@ class Physics {
   /// A collider that the sphere starts in is hit at distance 0.
   static std::span<RayHit> SweepSphere(const Ray& ray, float radius, std::span<RayHit> buffer, float maxDistance,
                                        LayerMask mask = LayerMask::All(), Triggers triggers = Triggers::Include);
-  static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask::All(),
-                                              Triggers triggers = Triggers::Include);
+  /// From the pool, so that play may ask it.
+  static PooledVector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask::All(),
+                                               Triggers triggers = Triggers::Include);
 };
 
 }  // namespace Engine

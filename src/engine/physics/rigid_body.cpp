@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/time.h"
 
 namespace Engine {
@@ -55,7 +56,9 @@ void RigidBody::AddImpulseAt(Vector3 impulse, Vector3 point) {
 
 void RigidBody::AddExplosionImpulse(float strength, Vector3 center, float radius, float upwards) {
   Vector3 nearest = Position();
-  for (const Collider* collider : node->GetAllInChildren<Collider>()) {
+  PooledVector<Collider*> colliders;
+  node->GetAllInChildren<Collider>(colliders);
+  for (const Collider* collider : colliders) {
     if (collider->isTrigger || collider->Body() != this) continue;
     const Vector3 point = collider->ClosestPoint(center);
     if (DistanceSquared(point, center) < DistanceSquared(nearest, center)) nearest = point;

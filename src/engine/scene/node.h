@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math/matrix.h"
@@ -107,6 +108,11 @@ class Node final : public Object {
     std::vector<T*> all;
     Collect(all, inactive);
     return all;
+  }
+  /// Into a list of the caller's, such as a pooled one in play.
+  template <class T, class List>
+  void GetAllInChildren(List& all, Inactive inactive = Inactive::Skip) const {
+    Collect(all, inactive);
   }
   std::span<Component* const> Components() const { return _components; }
 
@@ -225,8 +231,9 @@ class Node final : public Object {
   void NotifyParentChanged();
   void NotifyChildrenChanged();
 
-  template <class T>
-  void Collect(std::vector<T*>& all, Inactive inactive) const {
+  template <class List>
+  void Collect(List& all, Inactive inactive) const {
+    using T = std::remove_pointer_t<typename List::value_type>;
     for (Component* component : _components) {
       if (T* found = dynamic_cast<T*>(component)) all.push_back(found);
     }

@@ -12,7 +12,12 @@ namespace Engine {
 template <class T>
 class Singleton {
  public:
-  static const Ref<T>& Instance() { return PerWorld<Slot>().instance; }
+  /// Asking makes nothing, so that play may ask for one that this world does not have.
+  static const Ref<T>& Instance() {
+    static const Ref<T> none;
+    const Slot* slot = World::Current().FindService<Slot>();
+    return slot ? slot->instance : none;
+  }
   static void SetInstance(T* instance) { PerWorld<Slot>().instance = instance; }
 
  private:

@@ -69,10 +69,16 @@ class World {
   /// The world's one `T`, made at first use. Prefer `PerWorld`.
   template <class T>
   T& Service() {
-    static const std::size_t slot = NewSlot();
+    const std::size_t slot = SlotOf<T>();
     if (slot >= _slots.size() || !_slots[slot]) [[unlikely]]
       Adopt(slot, std::make_shared<T>());
     return *static_cast<T*>(_slots[slot]);
+  }
+  /// The world's `T` if it has been made, without making it.
+  template <class T>
+  T* FindService() const {
+    const std::size_t slot = SlotOf<T>();
+    return slot < _slots.size() ? static_cast<T*>(_slots[slot]) : nullptr;
   }
 
   const Host host;
@@ -89,6 +95,11 @@ class World {
   };
 
   static std::size_t NewSlot();
+  template <class T>
+  static std::size_t SlotOf() {
+    static const std::size_t slot = NewSlot();
+    return slot;
+  }
   void Adopt(std::size_t slot, std::shared_ptr<void> service);
   void Run(Phase phase);
 
