@@ -37,6 +37,8 @@ if [[ ! -f $bullet_source/src/btBulletDynamicsCommon.h ]]; then
   download=$(mktemp -d)
   (cd "$download" && apt-get source -qq --download-only "bullet=$(dpkg-query -W -f='${source:Version}' "libbullet-dev:$(dpkg --print-architecture)")")
   rm -rf "$bullet_source"
+  # dpkg-source leaves the upstream tarball beside the folder, which on a fresh clone does not exist yet.
+  mkdir -p "$(dirname "$bullet_source")"
   dpkg-source --no-check -x "$download"/bullet_*.dsc "$bullet_source" >/dev/null
   rm -rf "$download"
 fi
