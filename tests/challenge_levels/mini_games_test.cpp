@@ -236,6 +236,7 @@ TEST_P(LongGame, AllocatesNothingInPlay) {
   FrameMeter meter(*driver);
   const std::string figures = meter.Measure(kMeasured);
   ASSERT_FALSE(host->IsOver()) << "over before its play was measured";
+  EXPECT_NE(figures.find(R"("frames":600,)"), std::string::npos) << "ten seconds at sixty frames: " << figures;
   EXPECT_NE(figures.find(R"("allocations":0,)"), std::string::npos) << figures;
 }
 
