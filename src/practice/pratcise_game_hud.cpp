@@ -144,6 +144,7 @@ std::string PratciseGame::TaskText(bool swipe) const {
 
 void PratciseGame::PrepareScoreTexts() {
   _scoreTexts.clear();
+  if (!pratciseScoreTextTemplate) return;
   for (int i = 0; i < kScoreTextsReady; ++i) _scoreTexts.push_back(pratciseScoreTextTemplate.Instantiate(data->node));
 }
 
@@ -155,12 +156,12 @@ PratciseScoreText& PratciseGame::FreeScoreText() {
 }
 
 void PratciseGame::CreateScoreText(Vector3 position, Vector3 offset, int score, Color color, bool isMinus, int size) {
-  if (data) FreeScoreText().SetText(position, offset, score, color, isMinus, size);
+  if (data && pratciseScoreTextTemplate) FreeScoreText().SetText(position, offset, score, color, isMinus, size);
 }
 
 void PratciseGame::CreateScoreText(Vector3 position, Vector3 offset, std::string_view score, Color color, bool isMinus,
                                    int size) {
-  if (data) FreeScoreText().SetText(position, offset, score, color, isMinus, size);
+  if (data && pratciseScoreTextTemplate) FreeScoreText().SetText(position, offset, score, color, isMinus, size);
 }
 
 void PratciseGame::PratciseFluff(int patternNum) { pratciseFluff.at(patternNum)->SetActive(true); }

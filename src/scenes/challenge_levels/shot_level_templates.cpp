@@ -116,7 +116,7 @@ Ref<PratciseData> Bowling(Node& parent) {
 Ref<PratciseData> Skittles(Node& parent) {
   auto& level = NewLevel<TargetShootCareer3>(parent, {kPenaltySpotX + 14, 0});
   AddKickRig(level, {kPenaltySpotX, 0});
-  Lane(&level, kPenaltySpotX + 4, kPenaltySpotX + 20, 8);
+  Lane(&level, kPenaltySpotX + 2, kPenaltySpotX + 12, 8);
   Node& holder = Spot(&level, {kPenaltySpotX + 6, 0}, 0);
   level.patternParents = {holder};
   level.pattern1 = Triangle(holder, 4, 1.6f);
