@@ -3,11 +3,20 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# installed PACKAGE: whether PACKAGE is installed for the architecture that it names after a colon, or else for this
+# machine's; a package of every architecture counts for each. Once the arm64 libraries sit beside the host's, a bare
+# name stands for both, so it is the host's copy that is asked about.
+installed() {
+  local name=${1%%:*} architecture=${1#*:}
+  [[ $1 == *:* ]] || architecture=$(dpkg --print-architecture)
+  dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$name" 2>/dev/null | grep -Eqx "($architecture|all) installed"
+}
+
 # install_packages [LIST]: installs whatever the list (scripts/packages.txt unless named) holds and the machine lacks.
 install_packages() {
   local missing=() as_root=()
   for package in $(sed 's/#.*//' "${1:-scripts/packages.txt}"); do
-    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    installed "$package" || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
 
