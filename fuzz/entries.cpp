@@ -10,6 +10,7 @@
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/daily_quests_progress.h"
 #include "core/core.h"
+#include "core/economy/leveling_settings.h"
 #include "core/database.h"
 #include "core/progress/progress_manager.h"
 #include "core/saves/file_rotation.h"
@@ -30,6 +31,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rich_text.h"
 #include "menus/progress_loading.h"
+#include "players/catalogues/name_dictionary.h"
+#include "players/catalogues/team_logo_database.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
 #include "season/model/season_progress.h"
@@ -314,6 +317,9 @@ constexpr Catalogue kCatalogues[] = {
     {"weatherDatabase", Touch<&Database::Weather>},
     {"LoCMatches2024", Touch<&Database::LoCMatches>},
     {"nationalities", Touch<&Database::Nationalities>},
+    {"levelingSettings", Touch<&LevelingSettings::Default>},
+    {"nameDictionary", Touch<&NameDictionary::Get>},
+    {"teamLogos", Touch<&TeamLogoDatabase::Get>},
 };
 
 constexpr Entry kEntries[] = {
