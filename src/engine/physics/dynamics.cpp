@@ -47,6 +47,24 @@ std::unique_ptr<btCollisionShape> MakeShape(const Solid& solid) {
 
 btVector3 Freedom(RigidBody::Axes frozen) { return btVector3(!frozen.x, !frozen.y, !frozen.z); }
 
+/// Bullet's constraint solver, with room for a busy level's bodies and contacts made with the world: left to itself it
+/// grows its lists the first time that more boxes touch at once than before, in play.
+class RoomySolver : public btSequentialImpulseConstraintSolver {
+ public:
+  RoomySolver() {
+    constexpr int kBodies = 256, kContacts = 1024, kRolling = 64, kJoints = 64;
+    m_tmpSolverBodyPool.reserve(kBodies);
+    m_tmpSolverContactConstraintPool.reserve(kContacts);
+    m_tmpSolverContactFrictionConstraintPool.reserve(kContacts);
+    m_tmpSolverContactRollingFrictionConstraintPool.reserve(kRolling);
+    m_tmpSolverNonContactConstraintPool.reserve(kJoints);
+    m_orderTmpConstraintPool.reserve(kContacts);
+    m_orderFrictionConstraintPool.reserve(kContacts);
+    m_orderNonContactConstraintPool.reserve(kJoints);
+    m_tmpConstraintSizesPool.reserve(kJoints);
+  }
+};
+
 }  // namespace
 
 struct Dynamics::Solver {
@@ -59,7 +77,7 @@ struct Dynamics::Solver {
   btDefaultCollisionConfiguration configuration{Pools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver constraints;
+  RoomySolver constraints;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraints, &configuration};
 };
 
@@ -92,7 +110,12 @@ struct Dynamics::Actor {
   std::unique_ptr<btRigidBody> rigid;
 };
 
-Dynamics::Dynamics(const PhysicsWorld& physics) : _physics(physics), _solver(std::make_unique<Solver>()) {}
+Dynamics::Dynamics(const PhysicsWorld& physics) : _physics(physics), _solver(std::make_unique<Solver>()) {
+  // A pile of boxes blown apart touches in a few hundred pairs at once; the lists are made for them here, not in play.
+  _touching.reserve(kPairsAtOnce);
+  _wasTouching.reserve(kPairsAtOnce);
+  _newContacts.reserve(kPairsAtOnce);
+}
 
 Dynamics::~Dynamics() {
   for (const auto& actor : _actors) _solver->world.removeRigidBody(actor->rigid.get());

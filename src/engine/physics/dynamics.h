@@ -31,6 +31,7 @@ class Dynamics {
   struct Actor;
   struct Solver;
   using ActorPair = std::pair<int, int>;
+  static constexpr std::size_t kPairsAtOnce = 512;
 
   void MirrorColliders();
   Actor& ActorFor(Component& owner, RigidBody* body);

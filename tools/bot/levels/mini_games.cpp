@@ -66,10 +66,14 @@ void CoinRunner::Play(Moves& moves) {
 
 void Wrecker::Play(Moves& moves) {
   const Vector3 me = moves.Me().Position().Flat();
-  std::vector<const PratciseCheckpoint*> patches;
-  for (const PratciseCheckpoint* zone : _level.node->GetAllInChildren<PratciseCheckpoint>()) {
-    if (zone->intData == MiniGameLevel::kPenalty) patches.push_back(zone);
+  // Kept between frames, so that the bot takes nothing from the heap that a measure of the level would count.
+  _zones.clear();
+  _patches.clear();
+  _level.node->GetAllInChildren<PratciseCheckpoint>(_zones);
+  for (const PratciseCheckpoint* zone : _zones) {
+    if (zone->intData == MiniGameLevel::kPenalty) _patches.push_back(zone);
   }
+  const auto& patches = _patches;
   const auto clear = [&](Vector3 to) {
     return std::ranges::none_of(patches, [&](const PratciseCheckpoint* patch) { return Crosses(*patch, me, to); });
   };

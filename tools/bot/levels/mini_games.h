@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "challenge_levels/running_games.h"
 #include "tools/bot/strategy.h"
 
@@ -34,6 +36,8 @@ class Wrecker : public Strategy {
 
  private:
   const WreckfestCareer& _level;
+  std::vector<PratciseCheckpoint*> _zones;
+  std::vector<const PratciseCheckpoint*> _patches;
 };
 
 /// Runs for the finish in the lane that stays clear longest.
