@@ -236,8 +236,15 @@ StadiumField* AddField(Node& parent) {
   field->fieldCollider = field->node->Add<BoxCollider>();
   field->fieldCollider->size = {2 * kGoalLineX, 1, 2 * kTouchLineZ};
   field->fieldCollider->center = Vector3::kDown / 2;
-  AddBox(*field->node, "ground", Layers::kPitch, Vector3::kDown - kPickGround / 2, kPickGround / 2).node->tag =
-      Core::HriskoTag;
+  // The ground around the pitch, in four strips that leave the pitch's own box alone under it.
+  const Vector3 low = Vector3::kDown - kPickGround / 2, high = kPickGround / 2;
+  const Vector3 pitch{kGoalLineX, 0, kTouchLineZ};
+  for (const float side : {-1.0f, 1.0f}) {
+    AddBox(*field->node, "ground", Layers::kPitch, {side * pitch.x, low.y, low.z}, {side * high.x, high.y, high.z})
+        .node->tag = Core::HriskoTag;
+    AddBox(*field->node, "ground", Layers::kPitch, {-pitch.x, low.y, side * pitch.z}, {pitch.x, high.y, side * high.z})
+        .node->tag = Core::HriskoTag;
+  }
   return field;
 }
 
