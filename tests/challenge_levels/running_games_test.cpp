@@ -194,11 +194,11 @@ TEST_F(RunningGame, ThePenaltiesOfTheRunsCostOnceAndAreSeenAsFaults) {
   faults.clear();
   for (const Target* panak : field.panaks) faults.push_back(panak->checkpoint.Get());
   expectPenalties(field, faults);
-  // The touched mannequin stays where it is; the others slide on.
+  // The touched mannequin stays where it is, but for the few millimetres that the solver leaves; the others slide on.
   const Vector3 touched = field.panaks.front()->Position(), other = field.panaks.back()->Position();
   driver->RunFor(0.3f);
-  EXPECT_EQ(field.panaks.front()->Position(), touched);
-  EXPECT_NE(field.panaks.back()->Position(), other);
+  EXPECT_LT(Distance(field.panaks.front()->Position(), touched), 0.005f);
+  EXPECT_GT(Distance(field.panaks.back()->Position(), other), 0.1f);
 }
 
 // The chaser's task points at its own spot on the screen, and follows it; his stick stays where it is drawn.

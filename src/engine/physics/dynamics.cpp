@@ -65,6 +65,15 @@ class RoomySolver : public btSequentialImpulseConstraintSolver {
   }
 };
 
+/// Bullet's dispatcher, whose list of the pairs' manifolds would otherwise grow the first time that more pairs meet
+/// than before; the manifolds themselves come from the configuration's pool.
+class RoomyDispatcher : public btCollisionDispatcher {
+ public:
+  explicit RoomyDispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+    m_manifoldsPtr.reserve(kPooledPairs);
+  }
+};
+
 }  // namespace
 
 struct Dynamics::Solver {
@@ -72,10 +81,15 @@ struct Dynamics::Solver {
   Solver() {
     for (int i = 0; i < broadphase.m_rayTestStacks.size(); ++i)
       broadphase.m_rayTestStacks[i].reserve(btDbvt::DOUBLE_STACKSIZE);
+    world.getSolverInfo().m_leastSquaresResidualThreshold = kSettled;
   }
 
+  /// The solver stops going over the contacts once the squares of what a pass still changed add up to less than this
+  /// (in (m/s)^2): bodies at rest settle in a pass or two instead of the full ten.
+  static constexpr btScalar kSettled = 1e-3f;
+
   btDefaultCollisionConfiguration configuration{Pools()};
-  btCollisionDispatcher dispatcher{&configuration};
+  RoomyDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   RoomySolver constraints;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraints, &configuration};
@@ -160,10 +174,14 @@ void Dynamics::MirrorColliders() {
 }
 
 Dynamics::Actor& Dynamics::ActorFor(Component& owner, RigidBody* body) {
-  const auto found = std::ranges::find_if(_actors, [&](const auto& actor) { return actor->owner == &owner; });
-  Actor& actor = found != _actors.end()
-                     ? **found
-                     : *_actors.emplace_back(std::make_unique<Actor>(Actor{++_lastActorId, owner, body}));
+  // The bodies and colliders come in the same order every step, so the actor is mostly the last one or the next.
+  const auto owns = [&](std::size_t i) { return i < _actors.size() && _actors[i]->owner == &owner; };
+  if (!owns(_lastFound) && !owns(++_lastFound)) {
+    const auto found = std::ranges::find_if(_actors, [&](const auto& actor) { return actor->owner == &owner; });
+    _lastFound = static_cast<std::size_t>(found - _actors.begin());
+    if (found == _actors.end()) _actors.push_back(std::make_unique<Actor>(Actor{++_lastActorId, owner, body}));
+  }
+  Actor& actor = *_actors[_lastFound];
   if (!actor.wanted) {
     actor.wanted = true;
     actor.form.parts.clear();

@@ -45,6 +45,8 @@ class Dynamics {
   const PhysicsWorld& _physics;
   std::unique_ptr<Solver> _solver;
   std::vector<std::unique_ptr<Actor>> _actors;
+  /// Where `ActorFor` found the last one.
+  std::size_t _lastFound = 0;
   int _lastActorId = 0;
   std::vector<ActorPair> _touching, _wasTouching;
   std::vector<Contact> _newContacts;

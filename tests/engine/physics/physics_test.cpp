@@ -318,7 +318,7 @@ TEST_F(PhysicsTest, ASweepThroughSkittlesEndsInTheSameBitsOnEveryProcessor) {
       hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211u;
   }
   EXPECT_GT(Distance(bodies[0]->Position(), {1.5f, 0, 1}), 0.5f) << "the paddle never reached the skittles";
-  EXPECT_EQ(hash, 0xe5d69b80f5f0aab9) << "0x" << std::hex << hash;
+  EXPECT_EQ(hash, 0x14fa3f3efa6a4665) << "0x" << std::hex << hash;
 }
 
 }  // namespace
