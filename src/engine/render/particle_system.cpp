@@ -74,13 +74,18 @@ void ParticleSystem::Advance(float seconds) {
   Vector3 fall = kGravity * (gravityModifier * seconds);
   if (!worldSpace && gravityModifier != 0) fall = node->WorldMatrix().Inverse().TransformVector(fall);
   const float kept = 1 / (1 + drag * seconds);
+  // Without gravity and drag the particles keep their speeds, as snow does.
+  const bool slows = fall != Vector3::kZero || kept != 1;
+  // One pass that moves each particle and closes the gaps of those that have died, keeping their order.
+  auto alive = _particles.begin();
   for (Particle& particle : _particles) {
-    particle.velocity = (particle.velocity + fall) * kept;
+    if (slows) particle.velocity = (particle.velocity + fall) * kept;
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
     particle.age += seconds;
+    if (particle.age < particle.lifetime) *alive++ = particle;
   }
-  std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  _particles.erase(alive, _particles.end());
   AdvanceEmission(seconds);
 }
 
