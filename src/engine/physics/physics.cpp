@@ -27,6 +27,7 @@ std::size_t InsertByDistance(std::span<RayHit> buffer, std::size_t count, const 
 
 Vector3 Physics::Gravity() { return PerWorld<PhysicsWorld>().gravity; }
 void Physics::SetGravity(Vector3 gravity) { PerWorld<PhysicsWorld>().gravity = gravity; }
+std::span<Collider* const> Physics::Colliders() { return PerWorld<PhysicsWorld>().Colliders(); }
 
 void Physics::SetLayersTouch(int layer, int otherLayer, bool touch) {
   auto& touches = PerWorld<PhysicsWorld>().touches;

@@ -37,6 +37,9 @@ class Physics {
   /// A collider that the sphere starts in is hit at distance 0.
   static std::span<RayHit> SweepSphere(const Ray& ray, float radius, std::span<RayHit> buffer, float maxDistance,
                                        LayerMask mask = LayerMask::All(), Triggers triggers = Triggers::Include);
+  /// Every enabled collider of the world, oldest first.
+  static std::span<Collider* const> Colliders();
+
   /// From the pool, so that play may ask it.
   static PooledVector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask::All(),
                                                Triggers triggers = Triggers::Include);

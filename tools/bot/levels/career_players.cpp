@@ -37,7 +37,7 @@ void Dodger::Play(Moves& moves) {
   const Vector3 here = moves.Me().Position();
   // No heading takes him farther than his speed allows, and what stays out of his comfort beyond that is no worry.
   _hazards.Look(*_level.node, [this](const PratciseCheckpoint& zone) { return &zone != _level.finishCheckpoint; },
-                {here, kDribbleSpeed * kForesight + kComfort, kForesight});
+                {here, kDribbleSpeed, kForesight, kComfort});
   const Vector3 velocity = ClampLength((here - std::exchange(_lastPosition, here)) / Time::Delta(), kDribbleSpeed);
 
   Vector3 best;

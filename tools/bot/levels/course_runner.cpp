@@ -15,7 +15,8 @@ namespace {
 
 // Metres and seconds.
 constexpr float kRunSpeed = 10, kTurnTime = 0.25f;
-constexpr float kForesight = 1.6f, kForesightStep = 0.1f, kComfort = 2.2f;
+constexpr float kForesight = CourseRunner::kSwerveTimes.back();
+constexpr float kForesightStep = 0.1f, kComfort = 2.2f;
 /// How far past a point he aims, so as to run through it rather than stop on it.
 constexpr float kRunThrough = 5;
 /// Past the last waypoint of a piece by this much, he is done with it.
@@ -101,7 +102,7 @@ CourseGoal CourseRunner::NextAhead(const std::vector<const PratciseCheckpoint*>&
 void CourseRunner::Play(Moves& moves) {
   const SoccerPlayer& me = moves.Me();
   // No heading takes him farther than his speed allows, and what stays out of his comfort beyond that is no worry.
-  _hazards.Look(_level, _isHazard, {me.Position(), kRunSpeed * kForesight + kComfort, kForesight});
+  _hazards.Look(_level, _isHazard, {me.Position(), kRunSpeed, kForesight, kComfort});
   const CourseGoal goal = _goals(me);
   switch (goal.action) {
     case CourseGoal::Action::Wait: return;
@@ -125,8 +126,7 @@ void CourseRunner::Steer(Moves& moves, Vector3 target) {
   Vector3 best = (target - here).Flat();
   float bestMerit = -Math::kInfinity;
   const auto consider = [&](Vector3 heading) {
-    for (const float swerveTime : {0.3f, 0.7f, 1.2f, kForesight}) {
-      const float merit = Merit(here, velocity, heading, swerveTime, target);
+    for (const float merit : Merits(here, velocity, heading, target, bestMerit)) {
       if (merit > bestMerit) best = heading, bestMerit = merit;
     }
   };
@@ -136,18 +136,43 @@ void CourseRunner::Steer(Moves& moves, Vector3 target) {
   if (best != Vector3::kZero) moves.Run(best);
 }
 
-// Of keeping that heading for a while, and then making for the target.
-float CourseRunner::Merit(Vector3 from, Vector3 velocity, Vector3 heading, float swerveTime, Vector3 target) const {
-  float worry = 0, lag = 0;
-  for (float time = kForesightStep; time <= kForesight; time += kForesightStep) {
-    const Vector3 towards = time <= swerveTime ? heading : (target - from).Flat().Normalized();
-    velocity = Lerp(velocity, towards * kRunSpeed, kForesightStep / kTurnTime);
-    from += velocity * kForesightStep;
-    worry += Math::Square(std::max(kComfort - _hazards.Clearance(from, time), 0.0f)) * (1 + kForesight - time);
-    lag += FlatDistance(from, target) * kForesightStep;
-  }
+// Of keeping that heading for each of the swerve times, and then making for the target. The ways share their steps
+// up to their swerve, so the heading is walked once and each way leaves it where it turns. Every step only adds to a
+// way's lag and worry, so a way that falls to the bar can no longer pass it and is left there.
+std::array<float, CourseRunner::kSwerveTimes.size()> CourseRunner::Merits(Vector3 from, Vector3 velocity,
+                                                                          Vector3 heading, Vector3 target,
+                                                                          float bar) const {
+  struct Way {
+    Vector3 from, velocity;
+    float worry = 0, lag = 0;
+  };
+  const auto step = [&](Way& way, Vector3 towards, float time) {
+    way.velocity = Lerp(way.velocity, towards * kRunSpeed, kForesightStep / kTurnTime);
+    way.from += way.velocity * kForesightStep;
+    way.worry += Math::Square(std::max(kComfort - _hazards.Clearance(way.from, time), 0.0f)) * (1 + kForesight - time);
+    way.lag += FlatDistance(way.from, target) * kForesightStep;
+  };
   // Sooner is better than later, and clear is better than both.
-  return -lag - 4 * worry;
+  const auto merit = [](const Way& way) { return -way.lag - 4 * way.worry; };
+
+  std::array<float, kSwerveTimes.size()> merits;
+  merits.fill(-Math::kInfinity);
+  std::size_t turned = 0;
+  Way straight{from, velocity};
+  for (float time = kForesightStep; time <= kForesight; time += kForesightStep) {
+    for (; turned < kSwerveTimes.size() && time > kSwerveTimes[turned]; ++turned) {
+      Way way = straight;
+      float later = time;
+      for (; later <= kForesight && merit(way) > bar; later += kForesightStep) {
+        step(way, (target - way.from).Flat().Normalized(), later);
+      }
+      if (later > kForesight) merits[turned] = merit(way);
+    }
+    if (merit(straight) <= bar) return merits;
+    step(straight, heading, time);
+  }
+  for (; turned < kSwerveTimes.size(); ++turned) merits[turned] = merit(straight);
+  return merits;
 }
 
 std::unique_ptr<Strategy> CourseRunnerFor(const CrossRaceCareer& level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -32,6 +33,9 @@ class CourseRunner : public Strategy {
   using Goals = std::function<CourseGoal(const SoccerPlayer& me)>;
   using IsHazard = std::function<bool(const PratciseCheckpoint&)>;
 
+  /// Seconds for which he keeps a heading before he makes for his goal; the last is as far as he looks ahead.
+  static constexpr std::array kSwerveTimes{0.3f, 0.7f, 1.2f, 1.6f};
+
   CourseRunner(const Node& level, Goals goals, IsHazard isHazard);
   void Play(Moves& moves) override;
 
@@ -44,7 +48,9 @@ class CourseRunner : public Strategy {
   static bool IsFault(const PratciseCheckpoint& zone, bool holdsBall);
 
  private:
-  float Merit(Vector3 from, Vector3 velocity, Vector3 heading, float swerveTime, Vector3 target) const;
+  /// What each way is worth, or minus infinity for a way that cannot be worth more than `bar`.
+  std::array<float, kSwerveTimes.size()> Merits(Vector3 from, Vector3 velocity, Vector3 heading, Vector3 target,
+                                                float bar) const;
   void Steer(Moves& moves, Vector3 target);
 
   const Node& _level;
