@@ -394,11 +394,12 @@ void EnemyRaceCareer::Watch(float /*dt*/) {
 
 bool EnemyRaceCareer::SeesMannequin() const {
   const SoccerPlayer& rival = Rival();
+  // The zone is looked for last: finding it goes through the mannequin's components.
   return std::ranges::any_of(enemyPanaks, [&](const Node* panak) {
-    const auto* zone = panak->GetInChildren<PratciseCheckpoint>(Inactive::Include);
-    if (!zone || zone->intData != kPenalty) return false;
     const Vector3 towards = panak->Position() - rival.Position();
-    return Angle(rival.node->Forward(), towards) <= fov && towards.Length() < rayRange;
+    if (towards.Length() >= rayRange || Angle(rival.node->Forward(), towards) > fov) return false;
+    const auto* zone = panak->GetInChildren<PratciseCheckpoint>(Inactive::Include);
+    return zone && zone->intData == kPenalty;
   });
 }
 

@@ -54,12 +54,14 @@ void Target::ApplyCollision(Vector3 point, Vector3 impulse) {
 
 void Target::Update() {
   if (maxHeight < 1 || !_isSetUp) return;
-  if (Position() != _lastPos || node->EulerAngles() != _lastRot) {
+  const Vector3 position = Position(), angles = node->EulerAngles();
+  if (position != _lastPos || angles != _lastRot) {
     if (IsKnockedOver()) ForceUpdateCounter();
     LayShadow();
-    shadowTr->Get<SpriteRenderer>()->color.a = Math::Lerp(1, minAlpha, Position().y / maxHeight);
-    _lastPos = Position();
-    _lastRot = node->EulerAngles();
+    if (!_shadow) _shadow = shadowTr->Get<SpriteRenderer>();
+    _shadow->color.a = Math::Lerp(1, minAlpha, Position().y / maxHeight);
+    _lastPos = position;
+    _lastRot = angles;
   }
   for (RigidBody* body : _rbs) {
     if (body->IsKinematic()) SetFrozen(*body, false);

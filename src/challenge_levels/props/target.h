@@ -7,7 +7,8 @@
 
 namespace Engine {
 class RigidBody;
-}
+class SpriteRenderer;
+}  // namespace Engine
 
 namespace Torvesk::Kestrova {
 
@@ -52,6 +53,8 @@ class Target : public KnockOverProp, public BallTarget {
   std::vector<Ref<RigidBody>> _rbs;
   Vector3 _defaultPos, _defaultRot;
   Vector3 _lastPos, _lastRot;
+  /// The shadow's sprite, found the first time that it is faded.
+  Ref<SpriteRenderer> _shadow;
 };
 
 }  // namespace Torvesk::Kestrova
