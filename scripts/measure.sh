@@ -62,16 +62,23 @@ waits() {
   row "Play to the line-up (s)" 2 "$seconds"
 }
 
-# The cups' maps, the club career's hub, the trophy room and the cup's mini-games, each timed by `measure` as a match's
-# open play is: a line of figures for each, first held to one core without drawing, then drawn.
+# The cups' maps, the club career's hub, the trophy room and every cup's qualification levels, each timed by `measure`
+# as a match's open play is: a line of figures for each, first held to one core without drawing, then drawn.
 screens() {
-  local core=$(($(nproc) - 1)) script
-  for script in benchmarks/screens.play benchmarks/mini_games.play; do
-    # shellcheck disable=SC2046 # the options are words
-    taskset -c $core $bin/playtest $(sed -n 's/^# options: //p' $script) $script | grep '^{"frames"'
-    # shellcheck disable=SC2046
-    LIBGL_ALWAYS_SOFTWARE=1 $bin/playtest --gl --real-time $(sed -n 's/^# options: //p' $script) $script |
-      grep '^{"frames"'
+  local core=$(($(nproc) - 1)) script=benchmarks/mini_games.play cup swipe pass
+  # shellcheck disable=SC2046 # the options are words
+  timed() { taskset -c $core $bin/playtest $(sed -n 's/^# options: //p' "$1") - | grep '^{"frames"'; }
+  # shellcheck disable=SC2046
+  drawn() { LIBGL_ALWAYS_SOFTWARE=1 $bin/playtest --gl --real-time $(sed -n 's/^# options: //p' "$1") - | grep '^{"frames"'; }
+  echo "screens"
+  for pass in timed drawn; do $pass benchmarks/screens.play <benchmarks/screens.play; done
+  # Each cup's tile, and the swipe that brings it into view.
+  for cup in "euro:" "copa:" "loc:drag 0.8,0.5 0.2,0.5 0.3" "qatar:drag 0.8,0.5 0.1,0.5 0.3"; do
+    swipe=${cup#*:} cup=${cup%%:*}
+    echo "$cup"
+    for pass in timed drawn; do
+      sed "s|^drag .*|${swipe:-wait 0}|; s|/gamemode_loc_tile|/gamemode_${cup}_tile|" $script | $pass $script
+    done
   done
 }
 
