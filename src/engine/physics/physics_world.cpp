@@ -1,12 +1,16 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/physics/dynamics.h"
 #include "engine/physics/rigid_body.h"
 
 namespace Engine {
 namespace {
+
+/// Of a reach along x, against rounding.
+constexpr float kSweepSlack = 1e-5f;
 
 constexpr std::size_t kUsualOverlaps = 64;
 
@@ -67,28 +71,39 @@ void PhysicsWorld::GatherCandidates() {
 
   _candidates.clear();
   _candidates.reserve(_colliders.size());
+  _fromLeft.reserve(_colliders.size());
   for (Collider* collider : _colliders) {
     const int layer = collider->node->layer;
     if (touches[layer].Intersects(present)) {
-      _candidates.push_back({collider, collider->Body(), layer, collider->WorldBounds()});
+      const Bounds& bounds = collider->WorldBounds();
+      // Widened, so that no pair that the bounds' own test takes is missed by rounding.
+      const float slack = kSweepSlack * (1 + std::abs(bounds.center.x) + bounds.extents.x);
+      _candidates.push_back({collider, collider->Body(), layer, bounds, bounds.center.x - bounds.extents.x - slack,
+                             bounds.center.x + bounds.extents.x + slack});
     }
   }
 }
 
+// The candidates are swept from left to right, so that only those whose reaches along x meet are compared; the pairs
+// are then put in the order of the colliders, as a comparison of every two of them would have found them.
 void PhysicsWorld::FindOverlaps() {
   std::swap(_overlaps, _oldOverlaps);
   _overlaps.clear();
-  for (auto a = _candidates.begin(); a != _candidates.end(); ++a) {
-    const LayerMask meets = touches[a->layer];
-    for (auto b = a + 1; b != _candidates.end(); ++b) {
+  _fromLeft.resize(_candidates.size());
+  std::iota(_fromLeft.begin(), _fromLeft.end(), 0u);
+  std::ranges::sort(_fromLeft, {}, [this](std::uint32_t i) { return _candidates[i].left; });
+  for (auto at = _fromLeft.begin(); at != _fromLeft.end(); ++at) {
+    for (auto next = at + 1; next != _fromLeft.end() && _candidates[*next].left <= _candidates[*at].right; ++next) {
+      const Candidate &a = _candidates[std::min(*at, *next)], &b = _candidates[std::max(*at, *next)];
       // Equal bodies cover two parts of one thing as well as two colliders with none.
-      if (!meets.Contains(b->layer) || a->body == b->body || !a->bounds.Intersects(b->bounds)) continue;
-      Collider &first = *a->collider, &second = *b->collider;
+      if (!touches[a.layer].Contains(b.layer) || a.body == b.body || !a.bounds.Intersects(b.bounds)) continue;
+      Collider &first = *a.collider, &second = *b.collider;
       if ((first.isTrigger || second.isTrigger) && Overlap(first._solid, second._solid)) {
         _overlaps.push_back({{first._serial, second._serial}, first, second});
       }
     }
   }
+  std::ranges::sort(_overlaps, {}, &Pair::serials);
 }
 
 void PhysicsWorld::ReportOverlaps() {

@@ -40,6 +40,8 @@ class PhysicsWorld {
     const RigidBody* body;
     int layer;
     Bounds bounds;
+    /// Its reach along x, a little wider than the bounds' own.
+    float left, right;
   };
 
   struct Pair {
@@ -63,6 +65,8 @@ class PhysicsWorld {
   std::vector<RigidBody*> _bodies;
   std::uint64_t _lastSerial = 0;
   PooledVector<Candidate> _candidates;
+  /// The candidates' places in `_candidates`, from the leftmost.
+  PooledVector<std::uint32_t> _fromLeft;
   /// Of this step and the one before, ordered by serials.
   PooledVector<Pair> _overlaps, _oldOverlaps;
   /// Exists only while some body is dynamic, so that a scene of triggers does not pay for a solver.
