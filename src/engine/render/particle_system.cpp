@@ -36,7 +36,12 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-  ForTree(*node, [](ParticleSystem& system) { system._particles.clear(); });
+  ForTree(*node, [](ParticleSystem& system) { system.ClearParticles(); });
+}
+
+void ParticleSystem::ClearParticles() {
+  _particles.clear();
+  _firstAlive = 0;
 }
 
 void ParticleSystem::OnEnable() {
@@ -46,7 +51,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
   Renderer::OnDisable();
-  _particles.clear();
+  ClearParticles();
   _playing = _emitting = false;
 }
 
@@ -62,9 +67,9 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::LateUpdate() {
-  if (!_playing && _particles.empty()) return;
+  if (!_playing && ParticleCount() == 0) return;
   Advance(unscaledTime ? std::min(Time::UnscaledDelta(), Time::kMaxDelta) : Time::Delta());
-  if (_playing && !_emitting && _particles.empty()) {
+  if (_playing && !_emitting && ParticleCount() == 0) {
     _playing = false;
     stopped.Raise();
   }
@@ -74,19 +79,43 @@ void ParticleSystem::Advance(float seconds) {
   Vector3 fall = kGravity * (gravityModifier * seconds);
   if (!worldSpace && gravityModifier != 0) fall = node->WorldMatrix().Inverse().TransformVector(fall);
   const float kept = 1 / (1 + drag * seconds);
-  // Without gravity and drag the particles keep their speeds, as snow does.
-  const bool slows = fall != Vector3::kZero || kept != 1;
-  // One pass that moves each particle and closes the gaps of those that have died, keeping their order.
-  auto alive = _particles.begin();
-  for (Particle& particle : _particles) {
-    if (slows) particle.velocity = (particle.velocity + fall) * kept;
-    particle.position += particle.velocity * seconds;
-    particle.rotation += particle.spin * seconds;
+  Coast(gravityModifier == 0 && drag == 0);
+  // Those that die first in line are left behind; any others that die are taken out after, keeping the order.
+  std::size_t firstAlive = _firstAlive;
+  bool outOfLine = false;
+  for (std::size_t i = _firstAlive; i < _particles.size(); ++i) {
+    Particle& particle = _particles[i];
+    if (!_coasting) {
+      particle.velocity = (particle.velocity + fall) * kept;
+      particle.position += particle.velocity * seconds;
+    }
     particle.age += seconds;
-    if (particle.age < particle.lifetime) *alive++ = particle;
+    if (particle.age < particle.lifetime) continue;
+    if (i == firstAlive) {
+      ++firstAlive;
+    } else {
+      outOfLine = true;
+    }
   }
-  _particles.erase(alive, _particles.end());
+  _firstAlive = firstAlive;
+  if (outOfLine) {
+    const auto dead = [](const Particle& particle) { return particle.age >= particle.lifetime; };
+    const auto alive = _particles.begin() + static_cast<std::ptrdiff_t>(_firstAlive);
+    _particles.erase(std::remove_if(alive, _particles.end(), dead), _particles.end());
+  }
   AdvanceEmission(seconds);
+}
+
+// Coasting particles keep where they were born, and are shown where their age has taken them.
+void ParticleSystem::Coast(bool coasting) {
+  if (coasting == _coasting) return;
+  const float toBirth = coasting ? -1 : 1;
+  for (Particle& particle : Alive()) particle.position += particle.velocity * (particle.age * toBirth);
+  _coasting = coasting;
+}
+
+Vector3 ParticleSystem::PlaceOf(const Particle& particle) const {
+  return _coasting ? particle.position + particle.velocity * particle.age : particle.position;
 }
 
 void ParticleSystem::AdvanceEmission(float seconds) {
@@ -123,19 +152,26 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Emit(Vector3 position, Vector3 velocity, float size) {
   if (ParticleCount() >= maxParticles) return;
-  _particles.reserve(maxParticles);
+  // Room for twice as many, so that those left behind are dropped once in a long while.
+  _particles.reserve(2 * static_cast<std::size_t>(std::max(maxParticles, 0)));
+  if (_particles.size() == _particles.capacity()) {
+    _particles.erase(_particles.begin(), _particles.begin() + static_cast<std::ptrdiff_t>(_firstAlive));
+    _firstAlive = 0;
+  }
   const Color tint = palette.empty() ? Color::kWhite : palette[_random.Range(0, static_cast<int>(palette.size()))];
   _particles.push_back({position, velocity, startColor * tint, size, Draw(startRotation), Draw(spin), 0,
                         std::max(Draw(startLifetime), kVectorTolerance), _random.Value()});
 }
 
 Bounds ParticleSystem::WorldBounds() const {
-  if (_particles.empty()) return {Position(), {}};
-  Vector3 min = _particles.front().position, max = min;
+  const std::span<const Particle> alive = Alive();
+  if (alive.empty()) return {Position(), {}};
+  Vector3 min = PlaceOf(alive.front()), max = min;
   float largest = 0;
-  for (const Particle& particle : _particles) {
-    min = Min(min, particle.position);
-    max = Max(max, particle.position);
+  for (const Particle& particle : alive) {
+    const Vector3 place = PlaceOf(particle);
+    min = Min(min, place);
+    max = Max(max, place);
     largest = std::max(largest, particle.size);
   }
   float growth = 1;
@@ -162,7 +198,7 @@ void ParticleSystem::Submit(RenderPass& pass, int part) const {
   }
 
   pass.geometry.SetPaint(sprite ? sprite->texture.get() : nullptr, MaterialOf(part));
-  for (const Particle& particle : _particles) {
+  for (const Particle& particle : Alive()) {
     const float life = particle.age / particle.lifetime;
     const float half =
         particle.size * unit / 2 * (sizeOverLifetime.Keys().empty() ? 1 : sizeOverLifetime.Evaluate(life));
@@ -171,7 +207,8 @@ void ParticleSystem::Submit(RenderPass& pass, int part) const {
       along = toWorld.TransformVector(particle.velocity).Normalized();
       across = Cross(along, pass.view.forward).Normalized();
     } else {
-      const float angle = particle.rotation * Math::kDegToRad, cos = std::cos(angle), sin = std::sin(angle);
+      const float angle = (particle.rotation + particle.spin * particle.age) * Math::kDegToRad;
+      const float cos = std::cos(angle), sin = std::sin(angle);
       across = right * cos - up * sin;
       along = up * cos + right * sin;
     }
@@ -179,7 +216,7 @@ void ParticleSystem::Submit(RenderPass& pass, int part) const {
     along *= half * stretch;
     if (flutter != 0) along *= std::cos(2 * Math::kPi * (particle.phase + flutter * particle.age));
 
-    const Vector3 centre = toWorld.TransformPoint(particle.position);
+    const Vector3 centre = toWorld.TransformPoint(PlaceOf(particle));
     if (!pass.view.MaySee({centre, Abs(across) + Abs(along)})) continue;
     const Rect uv = FrameOf(particle);
     const Color32 color = particle.color * colorOverLifetime.Evaluate(life);

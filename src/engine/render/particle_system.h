@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/math/curve.h"
 #include "engine/math/random_generator.h"
@@ -47,10 +48,10 @@ class ParticleSystem : public Renderer {
 
   /// From Play until the emission has ended and the last particle has died.
   bool IsPlaying() const { return _playing; }
-  int ParticleCount() const { return static_cast<int>(_particles.size()); }
+  int ParticleCount() const { return static_cast<int>(Alive().size()); }
 
   Bounds WorldBounds() const override;
-  int PartCount() const override { return !_particles.empty(); }
+  int PartCount() const override { return !Alive().empty(); }
   void Submit(RenderPass& pass, int part) const override;
 
   void OnEnable() override;
@@ -115,9 +116,13 @@ class ParticleSystem : public Renderer {
 
  private:
   struct Particle {
+    /// Where it is, or while the system coasts where it was born.
     Vector3 position, velocity;
     Color color;
-    float size, rotation, spin, age, lifetime;
+    float size;
+    /// At birth, in degrees; it turns at `spin` degrees a second.
+    float rotation, spin;
+    float age, lifetime;
     /// 0..1, to set particles apart.
     float phase;
   };
@@ -132,12 +137,24 @@ class ParticleSystem : public Renderer {
   float Unit() const { return std::abs(node->WorldScale().x); }
   Matrix4 SpaceToWorld() const { return worldSpace ? Matrix4() : node->WorldMatrix(); }
   Rect FrameOf(const Particle& particle) const;
+  /// With neither gravity nor drag a particle flies straight at its speed: its place then follows from its age, and
+  /// nothing about it need be worked out frame by frame.
+  void Coast(bool coasting);
+  Vector3 PlaceOf(const Particle& particle) const;
+  std::span<const Particle> Alive() const { return std::span(_particles).subspan(_firstAlive); }
+  std::span<Particle> Alive() { return std::span(_particles).subspan(_firstAlive); }
+  void ClearParticles();
 
   static std::uint64_t NextSeed();
 
   /// A burst may come in open play: a goal scored in a level, a pin knocked down.
   PooledVector<Particle> _particles;
+  /// Those before it have died. The oldest mostly die first, and are dropped only when the room is wanted, so that the
+  /// rest need not move down in every frame.
+  std::size_t _firstAlive = 0;
   RandomGenerator _random{NextSeed()};
+  /// Whether the particles' positions are where they were born (see `Coast`).
+  bool _coasting = false;
   bool _playing = false;
   bool _emitting = false;
   bool _burstOwed = false;
