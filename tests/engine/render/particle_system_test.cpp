@@ -58,5 +58,27 @@ TEST_F(ParticleSystemTest, ALoopRunsWithinItsLimitUntilStoppedAndTakesItsChildre
   EXPECT_EQ(child->ParticleCount(), 0);
 }
 
+// Without gravity or drag a particle's place follows from its age; gravity coming on mid-flight takes it on from there.
+// One that dies before an older one leaves the older where it is.
+TEST_F(ParticleSystemTest, AParticleIsWhereItsFlightHasTakenItWhateverDiesBesideIt) {
+  system->rate = 0;
+  system->worldSpace = true;
+  system->startLifetime = 5;
+  system->Emit({0, 10, 0}, {2, 0, 0}, 0.1f);
+  system->startLifetime = 0.5f;
+  system->Emit({50, 10, 0}, {0, 0, 0}, 0.1f);
+  RunFor(1);
+  ASSERT_EQ(system->ParticleCount(), 1);
+  EXPECT_NEAR(system->WorldBounds().center.x, 2, 0.05f);
+  EXPECT_NEAR(system->WorldBounds().center.y, 10, 1e-4f);
+
+  system->gravityModifier = 1;
+  Step();
+  const Vector3 after = system->WorldBounds().center;
+  EXPECT_NEAR(after.x, 2, 0.1f);
+  EXPECT_LT(after.y, 10);
+  EXPECT_GT(after.y, 9.9f);
+}
+
 }  // namespace
 }  // namespace Engine
