@@ -5,16 +5,16 @@
 #
 # SECONDS defaults to 600; the targets are wallet, progress, preferences, rich_text, texts and catalogues. The
 # corpora grow under build/fuzz/corpus, and an input that breaks a reader is kept under build/fuzz/artifacts: once its
-# cause is mended, it goes into fuzz/regressions/TARGET, which the tests replay. The seeds need the release build's
-# asset pack and playtest.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+# cause is mended, it goes into fuzz/regressions/TARGET, which the tests replay. The seeds come from the release
+# build's asset pack and playtest, which it builds first, as it installs what the machine lacks.
+source "$(dirname "$0")/common.sh"
 
 seconds=${1:-600}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(wallet progress preferences rich_text texts catalogues)
 
+build release kestrova playtest >/dev/null
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j3
 [ -d build/fuzz/corpus ] || scripts/fuzz_seeds.py build/fuzz/corpus

@@ -66,10 +66,12 @@ waits() {
 # as a match's open play is: a line of figures for each, first held to one core without drawing, then drawn.
 screens() {
   local core=$(($(nproc) - 1)) script=benchmarks/mini_games.play cup swipe pass
+  # The figures, and before each level's the state that names it.
+  local lines='^\{"frames"|"level":'
   # shellcheck disable=SC2046 # the options are words
-  timed() { taskset -c $core $bin/playtest $(sed -n 's/^# options: //p' "$1") - | grep '^{"frames"'; }
+  timed() { taskset -c $core $bin/playtest $(sed -n 's/^# options: //p' "$1") - | grep -E "$lines"; }
   # shellcheck disable=SC2046
-  drawn() { LIBGL_ALWAYS_SOFTWARE=1 $bin/playtest --gl --real-time $(sed -n 's/^# options: //p' "$1") - | grep '^{"frames"'; }
+  drawn() { LIBGL_ALWAYS_SOFTWARE=1 $bin/playtest --gl --real-time $(sed -n 's/^# options: //p' "$1") - | grep -E "$lines"; }
   echo "screens"
   for pass in timed drawn; do $pass benchmarks/screens.play <benchmarks/screens.play; done
   # Each cup's tile, and the swipe that brings it into view.

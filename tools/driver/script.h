@@ -52,7 +52,8 @@ class Script : public Object {
 
   Driver& _driver;
   std::ostream& _output;
-  /// Before the script's own watch of each frame, which reads the screen, so that it times only the game.
+  /// Before the script's own watch of each frame, which reads the screen, so that it times the game and the bot
+  /// that plays in it, not the script.
   FrameMeter _meter{_driver};
   Monkey _monkey{_driver};
   std::map<std::string, Command> _commands;
