@@ -29,7 +29,7 @@ void Target::ResetPosition() {
   for (RigidBody* body : _rbs) SetFrozen(*body, true);
   node->SetPosition(_defaultPos);
   node->SetLocalEulerAngles(_defaultRot);
-  LayShadow();
+  LayShadow(node->EulerAngles().y);
   marked = false;
 }
 
@@ -56,8 +56,9 @@ void Target::Update() {
   if (maxHeight < 1 || !_isSetUp) return;
   const Vector3 position = Position(), angles = node->EulerAngles();
   if (position != _lastPos || angles != _lastRot) {
-    if (IsKnockedOver()) ForceUpdateCounter();
-    LayShadow();
+    // A marked prop has told its level already; the test is dearer than the report that it would skip.
+    if (!marked && IsKnockedOver()) ForceUpdateCounter();
+    LayShadow(angles.y);
     if (!_shadow) _shadow = shadowTr->Get<SpriteRenderer>();
     _shadow->color.a = Math::Lerp(1, minAlpha, Position().y / maxHeight);
     _lastPos = position;
@@ -75,8 +76,8 @@ bool Target::IsKnockedOver() const {
   return FlatDistance(Position(), _defaultPos) > kPushedAway || isTilted(angles.x) || isTilted(angles.z);
 }
 
-void Target::LayShadow() {
-  shadowTr->SetPositionAndRotation(Position().WithY(kShadowY), Quaternion::Euler(90, 0, -node->EulerAngles().y));
+void Target::LayShadow(float yaw) {
+  shadowTr->SetPositionAndRotation(Position().WithY(kShadowY), Quaternion::Euler(90, 0, -yaw));
 }
 
 void Target::SetFrozen(RigidBody& body, bool frozen) const {

@@ -44,7 +44,8 @@ class Target : public KnockOverProp, public BallTarget {
 
  private:
   bool IsKnockedOver() const;
-  void LayShadow();
+  /// Under the prop, turned with its world yaw.
+  void LayShadow(float yaw);
   void SetFrozen(RigidBody& body, bool frozen) const;
 
   bool _isSetUp = false;
