@@ -8,6 +8,8 @@ namespace {
 
 constexpr Vector3 kGravity{0, -9.81f, 0};
 constexpr float kPrewarmStep = 0.1f;
+/// Seconds on a coasting system's clock beyond which the ages are brought up to it.
+constexpr float kLongestClock = 60;
 
 struct Seeds {
   RandomGenerator generator;
@@ -42,6 +44,8 @@ void ParticleSystem::Clear() {
 void ParticleSystem::ClearParticles() {
   _particles.clear();
   _firstAlive = 0;
+  _clock = 0;
+  _inLine = true;
 }
 
 void ParticleSystem::OnEnable() {
@@ -80,42 +84,49 @@ void ParticleSystem::Advance(float seconds) {
   if (!worldSpace && gravityModifier != 0) fall = node->WorldMatrix().Inverse().TransformVector(fall);
   const float kept = 1 / (1 + drag * seconds);
   Coast(gravityModifier == 0 && drag == 0);
-  // Those that die first in line are left behind; any others that die are taken out after, keeping the order.
-  std::size_t firstAlive = _firstAlive;
-  bool outOfLine = false;
-  for (std::size_t i = _firstAlive; i < _particles.size(); ++i) {
-    Particle& particle = _particles[i];
-    if (!_coasting) {
+  if (_coasting) {
+    _clock += seconds;
+    // Now and then, so that the clock keeps its precision.
+    if (_clock > kLongestClock) Fold();
+  } else {
+    for (Particle& particle : Alive()) {
       particle.velocity = (particle.velocity + fall) * kept;
       particle.position += particle.velocity * seconds;
-    }
-    particle.age += seconds;
-    if (particle.age < particle.lifetime) continue;
-    if (i == firstAlive) {
-      ++firstAlive;
-    } else {
-      outOfLine = true;
+      particle.age += seconds;
     }
   }
-  _firstAlive = firstAlive;
-  if (outOfLine) {
-    const auto dead = [](const Particle& particle) { return particle.age >= particle.lifetime; };
+  DropDead();
+  AdvanceEmission(seconds);
+}
+
+// Those that die first in line are left behind; any others that die are taken out after, keeping the order.
+void ParticleSystem::DropDead() {
+  const auto dead = [this](const Particle& particle) { return AgeOf(particle) >= particle.lifetime; };
+  while (_firstAlive < _particles.size() && dead(_particles[_firstAlive])) ++_firstAlive;
+  if (!_inLine) {
     const auto alive = _particles.begin() + static_cast<std::ptrdiff_t>(_firstAlive);
     _particles.erase(std::remove_if(alive, _particles.end(), dead), _particles.end());
   }
-  AdvanceEmission(seconds);
+  if (Alive().empty()) ClearParticles();
 }
 
 // Coasting particles keep where they were born, and are shown where their age has taken them.
 void ParticleSystem::Coast(bool coasting) {
   if (coasting == _coasting) return;
+  Fold();
   const float toBirth = coasting ? -1 : 1;
   for (Particle& particle : Alive()) particle.position += particle.velocity * (particle.age * toBirth);
   _coasting = coasting;
 }
 
+void ParticleSystem::Fold() {
+  if (_clock == 0) return;
+  for (Particle& particle : Alive()) particle.age += _clock;
+  _clock = 0;
+}
+
 Vector3 ParticleSystem::PlaceOf(const Particle& particle) const {
-  return _coasting ? particle.position + particle.velocity * particle.age : particle.position;
+  return _coasting ? particle.position + particle.velocity * AgeOf(particle) : particle.position;
 }
 
 void ParticleSystem::AdvanceEmission(float seconds) {
@@ -159,8 +170,12 @@ void ParticleSystem::Emit(Vector3 position, Vector3 velocity, float size) {
     _firstAlive = 0;
   }
   const Color tint = palette.empty() ? Color::kWhite : palette[_random.Range(0, static_cast<int>(palette.size()))];
-  _particles.push_back({position, velocity, startColor * tint, size, Draw(startRotation), Draw(spin), 0,
-                        std::max(Draw(startLifetime), kVectorTolerance), _random.Value()});
+  const float rotation = Draw(startRotation), turns = Draw(spin);
+  const float lifetime = std::max(Draw(startLifetime), kVectorTolerance);
+  // Born now, its stored age is minus the clock. Dying before the one born last puts the line out of order.
+  const float age = -_clock;
+  if (!Alive().empty() && lifetime - age < _particles.back().lifetime - _particles.back().age) _inLine = false;
+  _particles.push_back({position, velocity, startColor * tint, size, rotation, turns, age, lifetime, _random.Value()});
 }
 
 Bounds ParticleSystem::WorldBounds() const {
@@ -184,7 +199,7 @@ Bounds ParticleSystem::WorldBounds() const {
 Rect ParticleSystem::FrameOf(const Particle& particle) const {
   Rect uv = sprite ? sprite->uv : Rect{0, 0, 1, 1};
   uv.width /= sheetFrames;
-  uv.x += uv.width * (static_cast<int>(particle.age / particle.lifetime * sheetCycles * sheetFrames) % sheetFrames);
+  uv.x += uv.width * (static_cast<int>(AgeOf(particle) / particle.lifetime * sheetCycles * sheetFrames) % sheetFrames);
   return uv;
 }
 
@@ -199,7 +214,7 @@ void ParticleSystem::Submit(RenderPass& pass, int part) const {
 
   pass.geometry.SetPaint(sprite ? sprite->texture.get() : nullptr, MaterialOf(part));
   for (const Particle& particle : Alive()) {
-    const float life = particle.age / particle.lifetime;
+    const float age = AgeOf(particle), life = age / particle.lifetime;
     const float half =
         particle.size * unit / 2 * (sizeOverLifetime.Keys().empty() ? 1 : sizeOverLifetime.Evaluate(life));
     Vector3 across, along;
@@ -207,14 +222,14 @@ void ParticleSystem::Submit(RenderPass& pass, int part) const {
       along = toWorld.TransformVector(particle.velocity).Normalized();
       across = Cross(along, pass.view.forward).Normalized();
     } else {
-      const float angle = (particle.rotation + particle.spin * particle.age) * Math::kDegToRad;
+      const float angle = (particle.rotation + particle.spin * age) * Math::kDegToRad;
       const float cos = std::cos(angle), sin = std::sin(angle);
       across = right * cos - up * sin;
       along = up * cos + right * sin;
     }
     across *= half;
     along *= half * stretch;
-    if (flutter != 0) along *= std::cos(2 * Math::kPi * (particle.phase + flutter * particle.age));
+    if (flutter != 0) along *= std::cos(2 * Math::kPi * (particle.phase + flutter * age));
 
     const Vector3 centre = toWorld.TransformPoint(PlaceOf(particle));
     if (!pass.view.MaySee({centre, Abs(across) + Abs(along)})) continue;

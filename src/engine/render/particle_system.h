@@ -122,6 +122,7 @@ class ParticleSystem : public Renderer {
     float size;
     /// At birth, in degrees; it turns at `spin` degrees a second.
     float rotation, spin;
+    /// While the system coasts, its clock is to be added (see `AgeOf`).
     float age, lifetime;
     /// 0..1, to set particles apart.
     float phase;
@@ -140,7 +141,11 @@ class ParticleSystem : public Renderer {
   /// With neither gravity nor drag a particle flies straight at its speed: its place then follows from its age, and
   /// nothing about it need be worked out frame by frame.
   void Coast(bool coasting);
+  /// Brings every stored age up to the clock, which then starts again from 0.
+  void Fold();
+  float AgeOf(const Particle& particle) const { return particle.age + _clock; }
   Vector3 PlaceOf(const Particle& particle) const;
+  void DropDead();
   std::span<const Particle> Alive() const { return std::span(_particles).subspan(_firstAlive); }
   std::span<Particle> Alive() { return std::span(_particles).subspan(_firstAlive); }
   void ClearParticles();
@@ -155,6 +160,10 @@ class ParticleSystem : public Renderer {
   RandomGenerator _random{NextSeed()};
   /// Whether the particles' positions are where they were born (see `Coast`).
   bool _coasting = false;
+  /// Seconds that every particle has aged beyond its stored age: while coasting, a frame moves this alone.
+  float _clock = 0;
+  /// No particle dies before one older than it (as when all live as long): the dead are then the front of the line.
+  bool _inLine = true;
   bool _playing = false;
   bool _emitting = false;
   bool _burstOwed = false;

@@ -80,5 +80,31 @@ TEST_F(ParticleSystemTest, AParticleIsWhereItsFlightHasTakenItWhateverDiesBeside
   EXPECT_GT(after.y, 9.9f);
 }
 
+// A coasting loop ages its particles by a clock of its own, which it folds into them now and then: over a long run they
+// still die on time and stay where their speed can have taken them.
+TEST_F(ParticleSystemTest, ALongCoastingLoopKeepsItsCountAndItsReach) {
+  system->loop = true;
+  system->worldSpace = true;
+  system->rate = 20;
+  system->maxParticles = 1000;
+  system->startLifetime = 2;
+  system->startSpeed = 3;
+  system->Play();
+  RunFor(2.5f);
+  int fewest = system->ParticleCount(), most = fewest;
+  RunUntil(
+      [&] {
+        fewest = std::min(fewest, system->ParticleCount());
+        most = std::max(most, system->ParticleCount());
+        return false;
+      },
+      70);
+  EXPECT_GE(fewest, 38);
+  EXPECT_LE(most, 42);
+  const Bounds reach = system->WorldBounds();
+  EXPECT_LT(reach.extents.Length(), 3 * 2 * 2);
+  EXPECT_GT(reach.extents.Length(), 3);
+}
+
 }  // namespace
 }  // namespace Engine
