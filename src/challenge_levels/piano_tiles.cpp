@@ -12,6 +12,8 @@ constexpr float kArrowAlpha = 0.5f;
 /// Local x of the first rows, where new rows come in, where their markers stand, and where rows go.
 constexpr float kFirstRows[] = {-15, 5, 25, 45};
 constexpr float kNewRowX = 65, kMarkerX = 70, kGoneX = -65, kNextRowBelow = 45;
+/// More rows than can be on the lanes at once: one comes in every 20 m over the 130 m that they cross.
+constexpr int kMostRows = 8;
 
 int DrawLane() { return Random::Range(0, PianoTilesCareer::kLanes); }
 bool Apart(int a, int b) { return std::abs(a - b) > 1; }
@@ -27,6 +29,8 @@ void PianoTilesCareer::SetUp() {
   for (Effects* effects : {arrow.Get(), arrow2.Get(), tileSpawnA.Get(), tileSpawnB.Get()}) {
     if (effects) effects->SetAlphaLerp(kArrowAlpha, true);
   }
+  for (int i = 0; i < 2 * kMostRows; ++i) CreateTile({});
+  while (!tiles.empty()) PutAway(tiles.begin());
 }
 
 void PianoTilesCareer::LayOut(bool first) {
@@ -39,8 +43,7 @@ void PianoTilesCareer::LayOut(bool first) {
   _score = kStartingPoints;
   if (IsScore()) _pratcise->UpdateScore(_score);
   endCheckpoint->WhiteColors();
-  for (PratciseCheckpoint* tile : tiles) tile->node->Destroy();
-  tiles.clear();
+  while (!tiles.empty()) PutAway(tiles.begin());
   nextIndexA = nextIndexB = -1;
   for (const float x : kFirstRows) SpawnCheckpoint(true, x);
 }
@@ -76,13 +79,17 @@ void PianoTilesCareer::SpawnCheckpoint(bool spawnAtPos, float posX) {
 }
 
 void PianoTilesCareer::CreateTile(Vector3 position) {
-  PratciseCheckpoint& tile = *checkpointPrefab.Instantiate(tilesParent);
+  if (_goneTiles.empty()) {
+    tiles.push_back(checkpointPrefab.Instantiate(tilesParent));
+  } else {
+    tiles.splice(tiles.end(), _goneTiles, _goneTiles.begin());
+  }
+  PratciseCheckpoint& tile = *tiles.back();
   tile.node->SetLocalPosition(position);
   tile.RedColors();
   tile.intData = kPenalty;
   tile.SetAlpha(1, 0.5f, 1);
   tile.node->SetActive(true);
-  tiles.push_back(tile);
 }
 
 void PianoTilesCareer::MoveCheckpoints(float dt) {
@@ -91,11 +98,18 @@ void PianoTilesCareer::MoveCheckpoints(float dt) {
     tile.SetLocalPosition(tile.LocalPosition() - Vector3{tileSpeed * dt, 0, 0});
     if (std::next(it) == tiles.end() && tile.LocalPosition().x < kNextRowBelow) SpawnCheckpoint(false, 0);
   }
-  std::erase_if(tiles, [](const Ref<PratciseCheckpoint>& tile) {
-    if (tile->node->LocalPosition().x >= kGoneX) return false;
-    tile->node->Destroy();
-    return true;
-  });
+  for (auto it = tiles.begin(); it != tiles.end();) {
+    const auto tile = it++;
+    if ((*tile)->node->LocalPosition().x < kGoneX) PutAway(tile);
+  }
+}
+
+// Put away as it was made, so that a restart lays out what the first start did.
+void PianoTilesCareer::PutAway(std::list<Ref<PratciseCheckpoint>>::iterator tile) {
+  (*tile)->intData = kPenalty;
+  (*tile)->Unmark();
+  (*tile)->node->SetActive(false);
+  _goneTiles.splice(_goneTiles.end(), tiles, tile);
 }
 
 void PianoTilesCareer::Watch(float dt) { MoveCheckpoints(dt); }

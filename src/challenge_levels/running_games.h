@@ -151,10 +151,13 @@ class PianoTilesCareer : public MiniGameLevel {
  private:
   void SpawnCheckpoint(bool spawnAtPos, float posX);
   void CreateTile(Vector3 position);
+  void PutAway(std::list<Ref<PratciseCheckpoint>>::iterator tile);
   void MoveCheckpoints(float dt);
   void Penalise(PratciseCheckpoint& tile);
 
   std::list<Ref<PratciseCheckpoint>> tiles;
+  /// Tiles that have gone by, put away to come in again as new ones, so that a row costs the heap nothing in play.
+  std::list<Ref<PratciseCheckpoint>> _goneTiles;
   int nextIndexA = -1, nextIndexB = -1;
 };
 

@@ -248,5 +248,38 @@ std::vector<MiniGame> LongGames() {
 
 INSTANTIATE_TEST_SUITE_P(, LongGame, testing::ValuesIn(LongGames()), [](const auto& row) { return row.param.name; });
 
+/// The games that the bot wins sooner: they are measured half a second at a time until they end, and only the half in
+/// which one ends, with its result and ladder coming up, may take from the heap.
+class ShortGame : public EveryMiniGame {};
+
+TEST_P(ShortGame, AllocatesNothingUntilItEnds) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "under the sanitizers the pool hands out the heap's blocks";
+#endif
+  constexpr float kSettling = 4, kPiece = 0.5f;
+  OpenLevel(false);
+  Bot bot(*driver);
+  bot.Play(ControlScheme::Buttons);
+  driver->RunFor(kSettling);
+  ASSERT_FALSE(host->IsOver()) << "over while settling";
+  FrameMeter meter(*driver);
+  float measured = 0;
+  while (measured < kLongestLevel) {
+    const std::string figures = meter.Measure(kPiece);
+    if (host->IsOver()) break;
+    measured += kPiece;
+    EXPECT_NE(figures.find(R"("allocations":0,)"), std::string::npos) << "after " << measured << " s: " << figures;
+  }
+  EXPECT_GE(measured, 2) << "seconds of play measured";
+}
+
+std::vector<MiniGame> ShortGames() {
+  std::vector<MiniGame> games;
+  std::ranges::remove_copy_if(kMiniGames, std::back_inserter(games), &MiniGame::lastsTheMeasure);
+  return games;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShortGame, testing::ValuesIn(ShortGames()), [](const auto& row) { return row.param.name; });
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
