@@ -44,6 +44,7 @@ void HazardWatch::Look(const Node& level, const std::function<bool(const Pratcis
   for (auto* list : {&_hazards, &_before}) list->reserve(room);
   for (auto* list : {&_triggers, &_triggersBefore}) list->reserve(room);
   _near.reserve(room);
+  const float delta = Time::Delta();
   // The world's list holds the enabled colliders of active nodes alone, as the level's own walk would find them.
   for (Collider* collider : colliders) {
     if (!collider->isTrigger || !IsWithin(*collider->node, level)) continue;
@@ -51,8 +52,8 @@ void HazardWatch::Look(const Node& level, const std::function<bool(const Pratcis
     if (!zone || !isHazard(*zone)) continue;
     Hazard hazard{collider, collider->WorldBounds(), {}};
     const auto known = Find(_before, _hazards.size(), collider);
-    if (known != _before.end() && Time::Delta() > 0) {
-      const Vector3 velocity = (hazard.box.center - known->box.center) / Time::Delta();
+    if (known != _before.end() && delta > 0) {
+      const Vector3 velocity = (hazard.box.center - known->box.center) / delta;
       if (velocity.Length() < kFastest) hazard.velocity = velocity;
     }
     _hazards.push_back(hazard);
