@@ -39,6 +39,14 @@ Camera* Canvas::EventCamera() const {
 
 Canvas* Canvas::ParentCanvas() const { return node->Parent() ? node->Parent()->GetInParent<Canvas>() : nullptr; }
 
+Canvas* Canvas::Holding(const Node& node) {
+  for (const Node* step = &node; step; step = step->Parent()) {
+    const UiRect* rect = UiRect::On(*step);
+    if (Canvas* canvas = rect ? rect->_canvas.Get() : step->Get<Canvas>()) return canvas;
+  }
+  return nullptr;
+}
+
 Canvas& Canvas::Root() const {
   const Canvas* parent = ParentCanvas();
   return parent ? parent->Root() : const_cast<Canvas&>(*this);

@@ -27,6 +27,8 @@ class Canvas : public UiComponent, private CanvasSource {
   Camera* EventCamera() const;
 
   Canvas& Root() const;
+  /// The nearest canvas on the node or above it.
+  static Canvas* Holding(const Node& node);
   /// It and every canvas above it are enabled and active.
   bool IsShown() const;
   /// Fits it to its view now; that also happens before pointers are read and before drawing.
