@@ -8,13 +8,14 @@
 
 namespace Engine {
 
-Canvas::Canvas() {
+Canvas::Canvas() : _list(PerWorld<CanvasList>()) {
   rect->_canvas = this;
-  PerWorld<CanvasList>().Add(*this);
   Fit();
+  // Last: a canvas below that looked for its parent before the node held this one looks again.
+  _list.Add(*this);
 }
 
-Canvas::~Canvas() { PerWorld<CanvasList>().Remove(*this); }
+Canvas::~Canvas() { _list.Remove(*this); }
 
 void Canvas::SetSpace(CanvasSpace space) {
   _space = space;
@@ -37,7 +38,15 @@ Camera* Canvas::EventCamera() const {
   return root._space == CanvasSpace::Overlay ? nullptr : root._camera.Get();
 }
 
-Canvas* Canvas::ParentCanvas() const { return node->Parent() ? node->Parent()->GetInParent<Canvas>() : nullptr; }
+Canvas* Canvas::ParentCanvas() const {
+  Canvas* parent = _parentCanvas.Get();
+  if (_parentFoundAt == _list.Generation() && (parent || !_hasParentCanvas)) return parent;
+  parent = node->Parent() ? node->Parent()->GetInParent<Canvas>() : nullptr;
+  _parentCanvas = parent;
+  _hasParentCanvas = parent != nullptr;
+  _parentFoundAt = _list.Generation();
+  return parent;
+}
 
 Canvas* Canvas::Holding(const Node& node) {
   for (const Node* step = &node; step; step = step->Parent()) {
@@ -100,9 +109,15 @@ void Canvas::StopFitting() {
 
 std::optional<Rect> Canvas::VisibleRect(const UiRect& rect) { return CanvasWalk::VisibleRect(rect); }
 
+void Canvas::OnParentChanged() {
+  // Every canvas below hears of it too, but one of them may be asked before its turn.
+  _list.Reparented();
+  Fit();
+}
+
 void Canvas::OnEnable() {
-  PerWorld<CanvasList>().Remove(*this);
-  PerWorld<CanvasList>().Add(*this);
+  _list.Remove(*this);
+  _list.Add(*this);
   PerWorld<RenderScene>().Add(*static_cast<CanvasSource*>(this));
   Fit();
 }

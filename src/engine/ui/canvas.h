@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/render/canvas_source.h"
 #include "engine/ui/ui_rect.h"
 
 namespace Engine {
+
+class CanvasList;
 
 /// Draws the graphics below it in sibling order. Disabling it hides them, nested canvases included, and stops nothing
 /// else. The outermost canvas, unless it is in world space, sizes and places its own rectangle to fill the view.
@@ -40,7 +43,7 @@ class Canvas : public UiComponent, private CanvasSource {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnParentChanged() override { Fit(); }
+  void OnParentChanged() override;
 
   /// Higher is in front. A nested canvas obeys it only with `overrideSorting`, which also frees it from masks above.
   int sortingOrder = 0;
@@ -58,6 +61,13 @@ class Canvas : public UiComponent, private CanvasSource {
   /// Shown, and not drawn into a texture.
   bool IsOnScreen() const;
   bool SortsItself() const { return overrideSorting || !ParentCanvas(); }
+
+  CanvasList& _list;
+  /// The parent canvas as found at `_parentFoundAt` of the list's generations; looked for again once that has
+  /// passed, or once a canvas that was found is destroyed.
+  mutable Ref<Canvas> _parentCanvas;
+  mutable std::uint64_t _parentFoundAt = 0;
+  mutable bool _hasParentCanvas = false;
 
   CanvasSpace _space = CanvasSpace::Overlay;
   Ref<Camera> _camera;
