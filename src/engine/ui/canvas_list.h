@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -17,6 +18,7 @@ class CanvasList {
 
   void Add(Canvas& canvas) {
     _canvases.push_back(&canvas);
+    _ranked.reserve(_canvases.size());
     ++_generation;
   }
   void Remove(Canvas& canvas) {
@@ -31,7 +33,18 @@ class CanvasList {
   Node* HitTest(Vector2 screenPoint) const;
 
  private:
+  /// Of two canvases, the one with the greater rank is drawn later.
+  using Rank = std::tuple<float, int, float>;
+  struct Ranked {
+    Rank rank;
+    const Canvas* canvas;
+  };
+
+  static Rank RankOf(const Canvas& canvas);
+
   std::vector<Canvas*> _canvases;
+  /// Room for a hit test's canvases, front first.
+  mutable std::vector<Ranked> _ranked;
   std::uint64_t _generation = 1;
 };
 
