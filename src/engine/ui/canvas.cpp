@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <bit>
+
 #include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/world.h"
@@ -86,19 +88,36 @@ void Canvas::FitTo(Vector2 viewSize, float worldHeight, Vector3 position, Quater
   const CanvasScaler* scaler = rect->_scaler.Get();
   _scaleFactor = scaler && scaler->IsEnabled() ? scaler->ScaleFor(viewSize) : 1;
   const Vector2 size = viewSize / _scaleFactor;
+  const auto aim = std::bit_cast<AimBits>(Aim{size, worldHeight, position, rotation});
+  // The size, the scale and the pose, its parent's included, all count in the node's transform version.
+  if (_settled && _settled->first == aim && _settled->second == node->TransformVersion()) return;
   const float scale = worldHeight / size.y / (node->Parent() ? node->Parent()->WorldScale().y : 1);
 
   // Writing a pose makes every node below work out its own again, so an unchanged one is left alone.
-  if (rect->Size() != size) rect->SetSize(size);
-  if (node->LocalScale().y != scale) node->SetLocalScale(scale);
+  bool changed = false;
+  if (rect->Size() != size) {
+    rect->SetSize(size);
+    changed = true;
+  }
+  if (node->LocalScale().y != scale) {
+    node->SetLocalScale(scale);
+    changed = true;
+  }
   if (Position() != position || Forward() != rotation * Vector3::kForward || node->Rotation() != rotation) {
     node->SetPositionAndRotation(position, rotation);
+    changed = true;
+  }
+  if (changed) {
+    _settled.reset();
+  } else {
+    _settled.emplace(aim, node->TransformVersion());
   }
 }
 
 /// What was fitted to a view now fills its parent, or in world space starts afresh.
 void Canvas::StopFitting() {
   if (!std::exchange(_fitted, false)) return;
+  _settled.reset();
   node->SetLocalScale(1);
   node->SetLocalRotation({});
   node->SetLocalPosition({});

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "engine/render/canvas_source.h"
 #include "engine/ui/ui_rect.h"
@@ -68,6 +70,18 @@ class Canvas : public UiComponent, private CanvasSource {
   mutable Ref<Canvas> _parentCanvas;
   mutable std::uint64_t _parentFoundAt = 0;
   mutable bool _hasParentCanvas = false;
+
+  /// What a fit aims at, compared bit for bit: the pose's own comparisons allow for rounding.
+  struct Aim {
+    Vector2 size;
+    float worldHeight;
+    Vector3 position;
+    Quaternion rotation;
+  };
+  using AimBits = std::array<std::uint32_t, sizeof(Aim) / sizeof(std::uint32_t)>;
+  /// The aim of the last fit that found nothing to change, and the node's transform version then: until either
+  /// differs, another fit would find the same.
+  std::optional<std::pair<AimBits, std::uint32_t>> _settled;
 
   CanvasSpace _space = CanvasSpace::Overlay;
   Ref<Camera> _camera;

@@ -109,6 +109,26 @@ TEST_F(UiTest, ACameraSpaceCanvasFillsTheCamerasView) {
   EXPECT_THAT(corner->rect->ScreenRect().Max(), IsAt(128, 72));
   EXPECT_EQ(Pointers::HitTest({120, 70}), corner->node);
   EXPECT_EQ(Pointers::HitTest({130, 70}), nullptr);
+
+  // Whatever moves the canvas or what holds it, the next frame fits it to the same view again.
+  Node& holder = Node::Create("holder");
+  canvas->node->SetParent(&holder);
+  const std::function<void()> nudges[] = {[&] {
+                                            canvas->node->SetLocalPosition({1, 2, 3});
+                                          },
+                                          [&] { holder.SetLocalScale(2); },
+                                          [&] {
+                                            holder.Move({0, 1, 0});
+                                          },
+                                          [&] {
+                                            canvas->rect->SetSize({100, 100});
+                                          }};
+  for (const std::function<void()>& nudge : nudges) {
+    Step();
+    nudge();
+    Step();
+    EXPECT_THAT(corner->rect->ScreenRect().Max(), IsAt(128, 72));
+  }
 }
 
 TEST(RichTextTest, OnlyKnownTagsAreTakenOut) {
