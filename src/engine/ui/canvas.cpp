@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <bit>
+
 #include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/world.h"
@@ -8,13 +10,14 @@
 
 namespace Engine {
 
-Canvas::Canvas() {
+Canvas::Canvas() : _list(PerWorld<CanvasList>()) {
   rect->_canvas = this;
-  PerWorld<CanvasList>().Add(*this);
   Fit();
+  // Last: a canvas below that looked for its parent before the node held this one looks again.
+  _list.Add(*this);
 }
 
-Canvas::~Canvas() { PerWorld<CanvasList>().Remove(*this); }
+Canvas::~Canvas() { _list.Remove(*this); }
 
 void Canvas::SetSpace(CanvasSpace space) {
   _space = space;
@@ -37,7 +40,23 @@ Camera* Canvas::EventCamera() const {
   return root._space == CanvasSpace::Overlay ? nullptr : root._camera.Get();
 }
 
-Canvas* Canvas::ParentCanvas() const { return node->Parent() ? node->Parent()->GetInParent<Canvas>() : nullptr; }
+Canvas* Canvas::ParentCanvas() const {
+  Canvas* parent = _parentCanvas.Get();
+  if (_parentFoundAt == _list.Generation() && (parent || !_hasParentCanvas)) return parent;
+  parent = node->Parent() ? node->Parent()->GetInParent<Canvas>() : nullptr;
+  _parentCanvas = parent;
+  _hasParentCanvas = parent != nullptr;
+  _parentFoundAt = _list.Generation();
+  return parent;
+}
+
+Canvas* Canvas::Holding(const Node& node) {
+  for (const Node* step = &node; step; step = step->Parent()) {
+    const UiRect* rect = UiRect::On(*step);
+    if (Canvas* canvas = rect ? rect->_canvas.Get() : step->Get<Canvas>()) return canvas;
+  }
+  return nullptr;
+}
 
 Canvas& Canvas::Root() const {
   const Canvas* parent = ParentCanvas();
@@ -69,19 +88,36 @@ void Canvas::FitTo(Vector2 viewSize, float worldHeight, Vector3 position, Quater
   const CanvasScaler* scaler = rect->_scaler.Get();
   _scaleFactor = scaler && scaler->IsEnabled() ? scaler->ScaleFor(viewSize) : 1;
   const Vector2 size = viewSize / _scaleFactor;
+  const auto aim = std::bit_cast<AimBits>(Aim{size, worldHeight, position, rotation});
+  // The size, the scale and the pose, its parent's included, all count in the node's transform version.
+  if (_settled && _settled->first == aim && _settled->second == node->TransformVersion()) return;
   const float scale = worldHeight / size.y / (node->Parent() ? node->Parent()->WorldScale().y : 1);
 
   // Writing a pose makes every node below work out its own again, so an unchanged one is left alone.
-  if (rect->Size() != size) rect->SetSize(size);
-  if (node->LocalScale().y != scale) node->SetLocalScale(scale);
+  bool changed = false;
+  if (rect->Size() != size) {
+    rect->SetSize(size);
+    changed = true;
+  }
+  if (node->LocalScale().y != scale) {
+    node->SetLocalScale(scale);
+    changed = true;
+  }
   if (Position() != position || Forward() != rotation * Vector3::kForward || node->Rotation() != rotation) {
     node->SetPositionAndRotation(position, rotation);
+    changed = true;
+  }
+  if (changed) {
+    _settled.reset();
+  } else {
+    _settled.emplace(aim, node->TransformVersion());
   }
 }
 
 /// What was fitted to a view now fills its parent, or in world space starts afresh.
 void Canvas::StopFitting() {
   if (!std::exchange(_fitted, false)) return;
+  _settled.reset();
   node->SetLocalScale(1);
   node->SetLocalRotation({});
   node->SetLocalPosition({});
@@ -92,9 +128,15 @@ void Canvas::StopFitting() {
 
 std::optional<Rect> Canvas::VisibleRect(const UiRect& rect) { return CanvasWalk::VisibleRect(rect); }
 
+void Canvas::OnParentChanged() {
+  // Every canvas below hears of it too, but one of them may be asked before its turn.
+  _list.Reparented();
+  Fit();
+}
+
 void Canvas::OnEnable() {
-  PerWorld<CanvasList>().Remove(*this);
-  PerWorld<CanvasList>().Add(*this);
+  _list.Remove(*this);
+  _list.Add(*this);
   PerWorld<RenderScene>().Add(*static_cast<CanvasSource*>(this));
   Fit();
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "engine/render/canvas_source.h"
 #include "engine/ui/ui_rect.h"
 
 namespace Engine {
+
+class CanvasList;
 
 /// Draws the graphics below it in sibling order. Disabling it hides them, nested canvases included, and stops nothing
 /// else. The outermost canvas, unless it is in world space, sizes and places its own rectangle to fill the view.
@@ -27,6 +32,8 @@ class Canvas : public UiComponent, private CanvasSource {
   Camera* EventCamera() const;
 
   Canvas& Root() const;
+  /// The nearest canvas on the node or above it.
+  static Canvas* Holding(const Node& node);
   /// It and every canvas above it are enabled and active.
   bool IsShown() const;
   /// Fits it to its view now; that also happens before pointers are read and before drawing.
@@ -38,7 +45,7 @@ class Canvas : public UiComponent, private CanvasSource {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnParentChanged() override { Fit(); }
+  void OnParentChanged() override;
 
   /// Higher is in front. A nested canvas obeys it only with `overrideSorting`, which also frees it from masks above.
   int sortingOrder = 0;
@@ -56,6 +63,25 @@ class Canvas : public UiComponent, private CanvasSource {
   /// Shown, and not drawn into a texture.
   bool IsOnScreen() const;
   bool SortsItself() const { return overrideSorting || !ParentCanvas(); }
+
+  CanvasList& _list;
+  /// The parent canvas as found at `_parentFoundAt` of the list's generations; looked for again once that has
+  /// passed, or once a canvas that was found is destroyed.
+  mutable Ref<Canvas> _parentCanvas;
+  mutable std::uint64_t _parentFoundAt = 0;
+  mutable bool _hasParentCanvas = false;
+
+  /// What a fit aims at, compared bit for bit: the pose's own comparisons allow for rounding.
+  struct Aim {
+    Vector2 size;
+    float worldHeight;
+    Vector3 position;
+    Quaternion rotation;
+  };
+  using AimBits = std::array<std::uint32_t, sizeof(Aim) / sizeof(std::uint32_t)>;
+  /// The aim of the last fit that found nothing to change, and the node's transform version then: until either
+  /// differs, another fit would find the same.
+  std::optional<std::pair<AimBits, std::uint32_t>> _settled;
 
   CanvasSpace _space = CanvasSpace::Overlay;
   Ref<Camera> _camera;

@@ -1,6 +1,8 @@
 #include "engine/ui/canvas_list.h"
 
-#include <tuple>
+#include <algorithm>
+#include <functional>
+#include <ranges>
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -8,16 +10,6 @@
 #include "engine/ui/pointer_router.h"
 
 namespace Engine {
-namespace {
-
-/// Of two canvases, the one with the greater rank is drawn later.
-auto Rank(const Canvas& canvas) {
-  const Camera* camera = canvas.EventCamera();
-  const float distance = camera ? Dot(canvas.Root().Position() - camera->Position(), camera->Forward()) : 0;
-  return std::tuple(camera ? camera->depth : Math::kInfinity, canvas.sortingOrder, -distance);
-}
-
-}  // namespace
 
 CanvasList::CanvasList() {
   World& world = World::Current();
@@ -29,6 +21,12 @@ CanvasList::CanvasList() {
   world.AddSystem(Phase::Effects, [this] { FitAll(); });
 }
 
+CanvasList::Rank CanvasList::RankOf(const Canvas& canvas) {
+  const Camera* camera = canvas.EventCamera();
+  const float distance = camera ? Dot(canvas.Root().Position() - camera->Position(), camera->Forward()) : 0;
+  return {camera ? camera->depth : Math::kInfinity, canvas.sortingOrder, -distance};
+}
+
 void CanvasList::FitAll() {
   for (Canvas* canvas : _canvases) {
     if (canvas->_fitted) canvas->Fit();
@@ -36,17 +34,18 @@ void CanvasList::FitAll() {
 }
 
 Node* CanvasList::HitTest(Vector2 screenPoint) const {
-  const Canvas* front = nullptr;
-  Node* frontHit = nullptr;
-  for (const Canvas* canvas : _canvases) {
+  // Front first, so that the first hit is the answer. Of equal ranks the one enabled later is in front.
+  _ranked.clear();
+  for (const Canvas* canvas : _canvases | std::views::reverse) {
     if (!canvas->IsActiveAndEnabled() || !canvas->SortsItself() || !canvas->IsOnScreen()) continue;
-    if (front && Rank(*canvas) < Rank(*front)) continue;
-    if (Node* hit = CanvasWalk(*canvas).HitTest(screenPoint)) {
-      front = canvas;
-      frontHit = hit;
-    }
+    const Rank rank = RankOf(*canvas);
+    const auto place = std::ranges::upper_bound(_ranked, rank, std::greater{}, &Ranked::rank);
+    _ranked.insert(place, {rank, canvas});
   }
-  return frontHit;
+  for (const Ranked& ranked : _ranked) {
+    if (Node* hit = CanvasWalk(*ranked.canvas).HitTest(screenPoint)) return hit;
+  }
+  return nullptr;
 }
 
 }  // namespace Engine

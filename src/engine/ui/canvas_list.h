@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -14,13 +16,36 @@ class CanvasList {
  public:
   CanvasList();
 
-  void Add(Canvas& canvas) { _canvases.push_back(&canvas); }
-  void Remove(Canvas& canvas) { std::erase(_canvases, &canvas); }
+  void Add(Canvas& canvas) {
+    _canvases.push_back(&canvas);
+    _ranked.reserve(_canvases.size());
+    ++_generation;
+  }
+  void Remove(Canvas& canvas) {
+    std::erase(_canvases, &canvas);
+    ++_generation;
+  }
+  /// A canvas, or a node above one, has a new parent.
+  void Reparented() { ++_generation; }
+  /// Changes whenever a canvas may have found another above it; never 0.
+  std::uint64_t Generation() const { return _generation; }
   void FitAll();
   Node* HitTest(Vector2 screenPoint) const;
 
  private:
+  /// Of two canvases, the one with the greater rank is drawn later.
+  using Rank = std::tuple<float, int, float>;
+  struct Ranked {
+    Rank rank;
+    const Canvas* canvas;
+  };
+
+  static Rank RankOf(const Canvas& canvas);
+
   std::vector<Canvas*> _canvases;
+  /// Room for a hit test's canvases, front first.
+  mutable std::vector<Ranked> _ranked;
+  std::uint64_t _generation = 1;
 };
 
 }  // namespace Engine

@@ -36,14 +36,14 @@ bool CanvasWalk::Skips(const Node& node, const UiRect* rect) const {
 void CanvasWalk::Draw(DrawList& list) const {
   Look look;
   for (const Node* above = _canvas.node->Parent(); above; above = above->Parent()) {
-    const UiRect* rect = above->Get<UiRect>();
+    const UiRect* rect = UiRect::On(*above);
     if (const CanvasGroup* group = rect ? IfEnabled(rect->_group) : nullptr) look.tint.a *= group->alpha;
   }
   Draw(*_canvas.node, look, list);
 }
 
 void CanvasWalk::Draw(const Node& node, Look look, DrawList& list) const {
-  const UiRect* rect = node.Get<UiRect>();
+  const UiRect* rect = UiRect::On(node);
   if (Skips(node, rect)) return;
   if (rect) {
     look.tint = look.tint * rect->tint;
@@ -74,16 +74,20 @@ void CanvasWalk::Draw(Graphic& graphic, const Look& look, DrawList& list) const 
 }
 
 Node* CanvasWalk::HitTest(Vector2 screenPoint) const {
-  for (const Node* above = _canvas.node->Parent(); above; above = above->Parent()) {
-    const CanvasGroup* group = above->Get<CanvasGroup>();
-    if (group && group->IsEnabled() && !group->catchesPointers) return nullptr;
+  // Groups and raycasters live on nodes with rectangles, since they bring one.
+  const Raycaster* raycaster = nullptr;
+  for (const Node* above = _canvas.node; above; above = above->Parent()) {
+    const UiRect* rect = UiRect::On(*above);
+    if (!rect) continue;
+    const CanvasGroup* group = above != _canvas.node ? IfEnabled(rect->_group) : nullptr;
+    if (group && !group->catchesPointers) return nullptr;
+    if (!raycaster) raycaster = rect->_raycaster.Get();
   }
-  const Raycaster* raycaster = _canvas.node->GetInParent<Raycaster>();
   return HitTest(*_canvas.node, screenPoint, _canvas.EventCamera(), raycaster && raycaster->IsEnabled());
 }
 
 Node* CanvasWalk::HitTest(Node& node, Vector2 screenPoint, const Camera* camera, bool raycasts) const {
-  const UiRect* rect = node.Get<UiRect>();
+  const UiRect* rect = UiRect::On(node);
   if (Skips(node, rect)) return nullptr;
   if (rect) {
     if (const CanvasGroup* group = IfEnabled(rect->_group); group && !group->catchesPointers) return nullptr;
@@ -99,14 +103,14 @@ Node* CanvasWalk::HitTest(Node& node, Vector2 screenPoint, const Camera* camera,
 }
 
 std::optional<Rect> CanvasWalk::VisibleRect(const UiRect& rect) {
-  const Canvas* canvas = rect.node->GetInParent<Canvas>();
+  const Canvas* canvas = Canvas::Holding(*rect.node);
   if (!rect.node->IsActiveInHierarchy() || !canvas || !canvas->IsOnScreen()) return std::nullopt;
 
   Rect visible = rect.ScreenRect().Intersection(Rect::FromCorners({}, Screen::Size()));
   float alpha = 1;
   bool masksApply = true;
   for (const Node* node = rect.node; node; node = node->Parent()) {
-    const UiRect* above = node->Get<UiRect>();
+    const UiRect* above = UiRect::On(*node);
     if (!above) continue;
     if (const CanvasGroup* group = IfEnabled(above->_group)) alpha *= group->alpha;
     if (masksApply && IfEnabled(above->_mask)) visible = visible.Intersection(above->ScreenRect());

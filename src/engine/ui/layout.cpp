@@ -6,7 +6,7 @@ namespace {
 template <class Visit>
 void ForEachItem(const Node& parent, Visit visit) {
   for (const Node* child : parent.Children()) {
-    if (UiRect* rect = child->IsActive() ? child->Get<UiRect>() : nullptr) visit(*rect);
+    if (UiRect* rect = child->IsActive() ? UiRect::On(*child) : nullptr) visit(*rect);
   }
 }
 

@@ -85,7 +85,7 @@ void PointerRouter::Press(Pointer& pointer) {
   PointerEvent& event = pointer.event;
   event.pressPosition = event.position;
   event.dragging = false;
-  event.camera = event.over ? event.over->GetInParent<Canvas>()->EventCamera() : nullptr;
+  event.camera = event.over ? Canvas::Holding(*event.over)->EventCamera() : nullptr;
   pointer.pressed = Nearest<PressHandler>(event.over);
   pointer.clickable = Nearest<ClickHandler>(event.over);
   pointer.dragged = Nearest<DragHandler>(event.over);

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_rect.h"
 
+#include <typeinfo>
+
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -33,6 +35,14 @@ UiRect::UiRect() : _anchoredPosition(node->LocalPosition().XY()) {
 
 UiRect::~UiRect() {
   if (node->GetPoseDriver() == this) node->SetPoseDriver(nullptr);
+}
+
+UiRect* UiRect::On(const Node& node) {
+  // The class is final, so its type alone tells; a bone's driver, or none, leaves the search.
+  if (PoseDriver* driver = node.GetPoseDriver(); driver && typeid(*driver) == typeid(UiRect)) {
+    if (auto* rect = static_cast<UiRect*>(driver); rect->IsAlive()) return rect;
+  }
+  return node.Get<UiRect>();
 }
 
 void UiRect::SetAnchors(Vector2 min, Vector2 max) {
@@ -103,7 +113,7 @@ bool UiRect::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) cons
 }
 
 Rect UiRect::ScreenRect() const {
-  const Canvas* canvas = node->GetInParent<Canvas>();
+  const Canvas* canvas = Canvas::Holding(*node);
   const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
   return Around(WorldCorners(), [&](Vector3 corner) { return camera ? camera->WorldToScreenPoint(corner) : corner; });
 }
@@ -116,7 +126,7 @@ void UiRect::NotifyContentChanged() {
 void UiRect::OnPositionSet(Node&) { _anchoredPosition = node->LocalPosition().XY() - AnchorPoint(); }
 
 Rect UiRect::ParentRect() const {
-  const UiRect* parent = node->Parent() ? node->Parent()->Get<UiRect>() : nullptr;
+  const UiRect* parent = node->Parent() ? On(*node->Parent()) : nullptr;
   return parent ? parent->LocalRect() : Rect{};
 }
 
@@ -140,7 +150,7 @@ void UiRect::Refresh() {
 
 void UiRect::RefreshChildren() {
   for (const Node* child : node->Children()) {
-    if (UiRect* rect = child->Get<UiRect>()) rect->Refresh();
+    if (UiRect* rect = On(*child)) rect->Refresh();
   }
 }
 

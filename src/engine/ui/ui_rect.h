@@ -27,6 +27,8 @@ class UiRect final : public Component, private PoseDriver {
 
   /// The node's rectangle, which is added if it has none.
   static UiRect* Of(Node& node) { return node.GetOrAdd<UiRect>(); }
+  /// The node's rectangle, or null. Quicker than a search: a rectangle drives its node's pose.
+  static UiRect* On(const Node& node);
 
   Vector2 AnchorMin() const { return _anchorMin; }
   Vector2 AnchorMax() const { return _anchorMax; }

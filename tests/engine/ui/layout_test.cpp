@@ -50,6 +50,51 @@ TEST_F(UiTest, AHiddenCanvasFollowsItsScalerAndTheScreen) {
   EXPECT_THAT(canvas->rect->Size(), IsAt(2520, 1080));
 }
 
+TEST_F(UiTest, ACanvasKnowsTheCanvasesAboveItWhateverMovesComesOrGoes) {
+  Canvas* other = Node::Create("other").Add<Canvas>();
+  UiRect* holder = Make<UiRect>(canvas, {0, 0, 100, 100}, "holder");
+  Canvas* inner = Make<Canvas>(holder, {0, 0, 50, 50}, "inner");
+  const auto shownWithout = [&](Canvas* above) {
+    above->SetEnabled(false);
+    const bool shown = inner->IsShown();
+    above->SetEnabled(true);
+    return shown;
+  };
+  EXPECT_EQ(&inner->Root(), canvas);
+
+  holder->node->SetParent(other->node);
+  EXPECT_EQ(&inner->Root(), other);
+  EXPECT_TRUE(shownWithout(canvas));
+  EXPECT_FALSE(shownWithout(other));
+
+  Canvas* between = holder->node->Add<Canvas>();
+  EXPECT_EQ(&inner->Root(), other);
+  EXPECT_FALSE(shownWithout(between));
+  between->DestroyComponent();
+  Step();
+  EXPECT_TRUE(inner->IsShown());
+
+  // On an inactive node a canvas is never enabled, so only its making tells.
+  Node& top = Node::Create("top");
+  top.SetActive(false);
+  other->node->SetParent(&top);
+  EXPECT_EQ(&inner->Root(), other);
+  Canvas* topmost = top.Add<Canvas>();
+  EXPECT_EQ(&inner->Root(), topmost);
+  top.SetActive(true);
+  topmost->DestroyComponent();
+  Step();
+  EXPECT_EQ(&inner->Root(), other);
+
+  inner->node->SetParent(nullptr);
+  EXPECT_EQ(&inner->Root(), inner);
+  inner->node->SetParent(canvas->node);
+  EXPECT_EQ(&inner->Root(), canvas);
+  canvas->DestroyComponent();
+  Step();
+  EXPECT_EQ(&inner->Root(), inner);
+}
+
 TEST_F(UiTest, ACameraSpaceCanvasFillsTheCamerasView) {
   Camera* camera = Node::Create("camera").Add<Camera>();
   camera->orthographic = true;
@@ -64,6 +109,26 @@ TEST_F(UiTest, ACameraSpaceCanvasFillsTheCamerasView) {
   EXPECT_THAT(corner->rect->ScreenRect().Max(), IsAt(128, 72));
   EXPECT_EQ(Pointers::HitTest({120, 70}), corner->node);
   EXPECT_EQ(Pointers::HitTest({130, 70}), nullptr);
+
+  // Whatever moves the canvas or what holds it, the next frame fits it to the same view again.
+  Node& holder = Node::Create("holder");
+  canvas->node->SetParent(&holder);
+  const std::function<void()> nudges[] = {[&] {
+                                            canvas->node->SetLocalPosition({1, 2, 3});
+                                          },
+                                          [&] { holder.SetLocalScale(2); },
+                                          [&] {
+                                            holder.Move({0, 1, 0});
+                                          },
+                                          [&] {
+                                            canvas->rect->SetSize({100, 100});
+                                          }};
+  for (const std::function<void()>& nudge : nudges) {
+    Step();
+    nudge();
+    Step();
+    EXPECT_THAT(corner->rect->ScreenRect().Max(), IsAt(128, 72));
+  }
 }
 
 TEST(RichTextTest, OnlyKnownTagsAreTakenOut) {

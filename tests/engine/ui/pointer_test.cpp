@@ -98,6 +98,20 @@ TEST_F(UiTest, WhatIsInFrontCatchesUnlessASwitchSaysOtherwise) {
   EXPECT_EQ(hit(), nullptr);
 }
 
+TEST_F(UiTest, OfCanvasesInEqualPlaceTheOneEnabledLastCatches) {
+  Node* first = Touchable<UiImage>(canvas, {0, 0, 100, 100})->node;
+  Canvas* second = Node::Create("second").Add<Canvas>();
+  second->node->Add<Raycaster>();
+  Node* over = Touchable<UiImage>(second, {0, 0, 100, 100})->node;
+  const auto hit = [] { return Pointers::HitTest({50, 50}); };
+  EXPECT_EQ(hit(), over);
+  canvas->SetEnabled(false);
+  canvas->SetEnabled(true);
+  EXPECT_EQ(hit(), first);
+  canvas->sortingOrder = -1;
+  EXPECT_EQ(hit(), over);
+}
+
 TEST_F(UiTest, ClearingAButtonKeepsItsAuthoredListeners) {
   Button* button = Touchable<Button>(canvas, {0, 0, 100, 100});
   std::string heard;
