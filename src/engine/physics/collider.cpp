@@ -34,9 +34,13 @@ const Bounds& Collider::WorldBounds() const {
 void Collider::OnEnable() { PerWorld<PhysicsWorld>().Add(*this); }
 void Collider::OnDisable() { PerWorld<PhysicsWorld>().Remove(*this); }
 
+void Collider::OnParentChanged() {
+  _bodyKnown = false;
+  if (_serial != 0) PerWorld<PhysicsWorld>().Regroup();
+}
+
 void Collider::Refresh() const {
-  Solid unscaled = Scaled(Vector3::kOne);
-  unscaled.center = center;
+  const Solid unscaled = Unscaled();
   const std::uint32_t version = node->TransformVersion();
   // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): a false difference only costs a refresh.
   if (version == _transformVersion && std::memcmp(&unscaled, &_unscaled, sizeof unscaled) == 0) return;

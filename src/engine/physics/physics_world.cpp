@@ -39,11 +39,13 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::Add(Collider& collider) {
   collider._serial = ++_lastSerial;
   _colliders.push_back(&collider);
+  ++_structure;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
   collider._serial = 0;
   std::erase(_colliders, &collider);
+  ++_structure;
 }
 
 void PhysicsWorld::Step() {

@@ -22,8 +22,18 @@ class PhysicsWorld {
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
-  void Add(RigidBody& body) { _bodies.push_back(&body); }
-  void Remove(RigidBody& body) { std::erase(_bodies, &body); }
+  void Add(RigidBody& body) {
+    _bodies.push_back(&body);
+    ++_structure;
+  }
+  void Remove(RigidBody& body) {
+    std::erase(_bodies, &body);
+    ++_structure;
+  }
+  /// A collider's body may be another now.
+  void Regroup() { ++_structure; }
+  /// Moves on whenever a collider or body comes or goes, or a collider may belong to another body.
+  std::uint64_t Structure() const { return _structure; }
 
   /// The enabled ones, oldest first.
   std::span<Collider* const> Colliders() const { return _colliders; }
@@ -64,6 +74,7 @@ class PhysicsWorld {
   std::vector<Collider*> _colliders;
   std::vector<RigidBody*> _bodies;
   std::uint64_t _lastSerial = 0;
+  std::uint64_t _structure = 0;
   PooledVector<Candidate> _candidates;
   /// The candidates' places in `_candidates`, from the leftmost.
   PooledVector<std::uint32_t> _fromLeft;

@@ -254,6 +254,64 @@ TEST_F(PhysicsTest, SkittleTopplesComesToRestAndCanBeSetUpAgain) {
   EXPECT_GT(skittle->node->Up().y, 0.999f);
 }
 
+// The world works a body's shape out again only when something that makes it has changed: each of these must reach
+// Bullet, whether made to the ground, which has no body, or to the crate on it.
+TEST_F(PhysicsTest, EveryChangeToWhatMakesAShapeReachesTheBodies) {
+  struct Case {
+    const char* name;
+    std::function<void(BoxCollider& ground, BoxCollider& crate)> change;
+    /// Where the crate ends; below -3 when it falls through.
+    float height;
+  };
+  constexpr int kApart = 3;
+  const Case cases[] = {
+      {"ground made taller", [](BoxCollider& ground, BoxCollider&) { ground.size.y = 4; }, 1.5f},
+      {"ground moved in its node",
+       [](BoxCollider& ground, BoxCollider&) {
+         ground.center = {0, -2, 0};
+       },
+       -1.5f},
+      {"ground node scaled",
+       [](BoxCollider& ground, BoxCollider&) {
+         ground.node->SetLocalScale({1, 2, 1});
+       },
+       1.5f},
+      {"ground on a layer apart", [](BoxCollider& ground, BoxCollider&) { ground.node->layer = kApart; }, -3},
+      {"ground made a trigger", [](BoxCollider& ground, BoxCollider&) { ground.isTrigger = true; }, -3},
+      {"layers parted", [](BoxCollider&, BoxCollider&) { Physics::SetLayersTouch(0, 0, false); }, -3},
+      {"crate made taller", [](BoxCollider&, BoxCollider& crate) { crate.size.y = 3; }, 1.5f},
+      {"crate moved in its node",
+       [](BoxCollider&, BoxCollider& crate) {
+         crate.center = {0, 1, 0};
+       },
+       -0.5f},
+      {"crate node scaled",
+       [](BoxCollider&, BoxCollider& crate) {
+         crate.node->SetLocalScale({1, 3, 1});
+       },
+       1.5f},
+      {"crate on a layer apart", [](BoxCollider&, BoxCollider& crate) { crate.node->layer = kApart; }, -3},
+      {"crate made a trigger", [](BoxCollider&, BoxCollider& crate) { crate.isTrigger = true; }, -3},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    NewWorld();
+    Physics::SetLayersTouch(0, kApart, false);
+    BoxCollider* ground = Ground();
+    RigidBody* crate = Crate({0, 0.5f, 0});
+    RunFor(1);
+    ASSERT_NEAR(crate->Position().y, 0.5f, 0.02f);
+    test.change(*ground, *crate->node->Get<BoxCollider>());
+    crate->WakeUp();
+    RunFor(1.5f);
+    if (test.height <= -3) {
+      EXPECT_LT(crate->Position().y, -3);
+    } else {
+      EXPECT_NEAR(crate->Position().y, test.height, 0.05f);
+    }
+  }
+}
+
 TEST_F(PhysicsTest, ImpulsesRespectMassFreezesAndKinematics) {
   Physics::SetGravity({});
   RigidBody *near = Crate({2, 0, 0}), *far = Crate({-9, 0, 0}), *held = Crate({0, 0, 2}), *railed = Crate({0, 0, -2});
