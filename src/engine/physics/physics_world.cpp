@@ -74,6 +74,8 @@ void PhysicsWorld::GatherCandidates() {
   _candidates.clear();
   _candidates.reserve(_colliders.size());
   _fromLeft.reserve(_colliders.size());
+  _swept.reserve(_colliders.size());
+  _nextTrigger.reserve(_colliders.size() + 1);
   for (Collider* collider : _colliders) {
     const int layer = collider->node->layer;
     if (touches[layer].Intersects(present)) {
@@ -86,26 +88,60 @@ void PhysicsWorld::GatherCandidates() {
   }
 }
 
-// The candidates are swept from left to right, so that only those whose reaches along x meet are compared; the pairs
-// are then put in the order of the colliders, as a comparison of every two of them would have found them.
+// The candidates are swept from left to right, so that only those whose reaches along x meet are compared, and a
+// solid only with the triggers; the pairs are then put in the order of the colliders, as a comparison of every two of
+// them would have found them.
 void PhysicsWorld::FindOverlaps() {
   std::swap(_overlaps, _oldOverlaps);
   _overlaps.clear();
-  _fromLeft.resize(_candidates.size());
-  std::iota(_fromLeft.begin(), _fromLeft.end(), 0u);
-  std::ranges::sort(_fromLeft, {}, [this](std::uint32_t i) { return _candidates[i].left; });
-  for (auto at = _fromLeft.begin(); at != _fromLeft.end(); ++at) {
-    for (auto next = at + 1; next != _fromLeft.end() && _candidates[*next].left <= _candidates[*at].right; ++next) {
-      const Candidate &a = _candidates[std::min(*at, *next)], &b = _candidates[std::max(*at, *next)];
+  SortFromLeft();
+
+  const std::size_t count = _fromLeft.size();
+  _swept.clear();
+  for (const std::uint32_t i : _fromLeft) {
+    const Candidate& candidate = _candidates[i];
+    _swept.push_back(
+        {candidate.left, candidate.right, i, candidate.layer, touches[candidate.layer], candidate.collider->isTrigger});
+  }
+  _nextTrigger.resize(count + 1);
+  _nextTrigger[count] = static_cast<std::uint32_t>(count);
+  for (std::size_t i = count; i-- > 0;) {
+    _nextTrigger[i] = _swept[i].isTrigger ? static_cast<std::uint32_t>(i) : _nextTrigger[i + 1];
+  }
+
+  for (std::size_t i = 0; i < count; ++i) {
+    const Swept& at = _swept[i];
+    const auto following = [&](std::size_t place) { return at.isTrigger ? place : _nextTrigger[place]; };
+    for (std::size_t j = following(i + 1); j < count && _swept[j].left <= at.right; j = following(j + 1)) {
+      const Swept& next = _swept[j];
+      const bool atFirst = at.index < next.index;
+      const Swept &low = atFirst ? at : next, &high = atFirst ? next : at;
+      if (!low.meets.Contains(high.layer)) continue;
+      const Candidate &a = _candidates[low.index], &b = _candidates[high.index];
       // Equal bodies cover two parts of one thing as well as two colliders with none.
-      if (!touches[a.layer].Contains(b.layer) || a.body == b.body || !a.bounds.Intersects(b.bounds)) continue;
+      if (a.body == b.body || !a.bounds.Intersects(b.bounds)) continue;
       Collider &first = *a.collider, &second = *b.collider;
-      if ((first.isTrigger || second.isTrigger) && Overlap(first._solid, second._solid)) {
-        _overlaps.push_back({{first._serial, second._serial}, first, second});
-      }
+      if (Overlap(first._solid, second._solid)) _overlaps.push_back({{first._serial, second._serial}, first, second});
     }
   }
   std::ranges::sort(_overlaps, {}, &Pair::serials);
+}
+
+// The reaches change little from step to step, so the last order is mostly still right.
+void PhysicsWorld::SortFromLeft() {
+  const auto left = [this](std::uint32_t i) { return _candidates[i].left; };
+  if (_fromLeft.size() != _candidates.size()) {
+    _fromLeft.resize(_candidates.size());
+    std::iota(_fromLeft.begin(), _fromLeft.end(), 0u);
+    std::ranges::sort(_fromLeft, {}, left);
+    return;
+  }
+  for (std::size_t i = 1; i < _fromLeft.size(); ++i) {
+    const std::uint32_t moving = _fromLeft[i];
+    std::size_t j = i;
+    for (; j > 0 && left(_fromLeft[j - 1]) > left(moving); --j) _fromLeft[j] = _fromLeft[j - 1];
+    _fromLeft[j] = moving;
+  }
 }
 
 void PhysicsWorld::ReportOverlaps() {

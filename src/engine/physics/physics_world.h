@@ -54,6 +54,16 @@ class PhysicsWorld {
     float left, right;
   };
 
+  /// A candidate in the sweep's order, with what decides most pairs at hand.
+  struct Swept {
+    float left, right;
+    /// In `_candidates`.
+    std::uint32_t index;
+    int layer;
+    LayerMask meets;
+    bool isTrigger;
+  };
+
   struct Pair {
     bool BothStillOn() const { return a && b && a->_serial == serials.first && b->_serial == serials.second; }
 
@@ -67,6 +77,7 @@ class PhysicsWorld {
   void StepDynamics();
   void GatherCandidates();
   void FindOverlaps();
+  void SortFromLeft();
   void ReportOverlaps();
   void ReportCollisions();
   static void Report(const Pair& pair, TriggerCallback callback);
@@ -76,8 +87,11 @@ class PhysicsWorld {
   std::uint64_t _lastSerial = 0;
   std::uint64_t _structure = 0;
   PooledVector<Candidate> _candidates;
-  /// The candidates' places in `_candidates`, from the leftmost.
+  /// The candidates' places in `_candidates`, from the leftmost. Kept from step to step, when it is mostly in order.
   PooledVector<std::uint32_t> _fromLeft;
+  PooledVector<Swept> _swept;
+  /// For each place in `_swept`, the first trigger there or after it.
+  PooledVector<std::uint32_t> _nextTrigger;
   /// Of this step and the one before, ordered by serials.
   PooledVector<Pair> _overlaps, _oldOverlaps;
   /// Exists only while some body is dynamic, so that a scene of triggers does not pay for a solver.

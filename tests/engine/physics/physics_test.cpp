@@ -1,6 +1,8 @@
 #include "engine/physics/physics.h"
 
 #include <bit>
+#include <random>
+#include <set>
 
 #include "engine/scene/time.h"
 #include "tests/engine/support/world_test.h"
@@ -158,6 +160,51 @@ TEST(SolidTest, OverlapGoesByTheTrueShapes) {
       {{{}, {}, {180, 2, 65}}, capsule({30, 1, 5}), true},
   };
   for (const auto& test : cases) EXPECT_EQ(Overlap(test.a, test.b), test.overlap) << "case " << &test - cases;
+}
+
+// The sweep along x must find what comparing every two would: wide and narrow, solid and trigger, with and without a
+// body, as they move about from step to step.
+TEST_F(PhysicsTest, TriggerPairsAreThoseOfComparingEveryTwo) {
+  struct Watcher : Component, ContactListener {
+    void OnTriggerEnter(Collider& other) override { inside.insert(other.node->name); }
+    void OnTriggerExit(Collider& other) override { inside.erase(other.node->name); }
+    std::set<std::string> inside;
+  };
+  std::mt19937 random(7);
+  const auto between = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  std::vector<Collider*> colliders;
+  for (int i = 0; i < 60; ++i) {
+    const Vector3 at{between(-50, 50), 0, between(-10, 10)};
+    const std::string name = "c" + std::to_string(i);
+    Collider* collider = nullptr;
+    if (i % 3 == 0) {
+      auto* sphere = Make<SphereCollider>(name, at, i % 2 == 0);
+      sphere->radius = between(0.2f, 3);
+      collider = sphere;
+    } else {
+      auto* box = Make<BoxCollider>(name, at, i % 5 < 2);
+      box->size = {i % 7 == 0 ? between(20, 90) : between(0.2f, 4), between(0.5f, 2), between(0.5f, 8)};
+      collider = box;
+    }
+    if (i % 4 != 0) Kinematic(*collider->node);
+    collider->node->Add<Watcher>();
+    colliders.push_back(collider);
+  }
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    Step();
+    for (Collider* own : colliders) {
+      std::set<std::string> expected;
+      for (Collider* other : colliders) {
+        if (other != own && (own->isTrigger || other->isTrigger) && own->Body() != other->Body() &&
+            Overlap(own->WorldSolid(), other->WorldSolid())) {
+          expected.insert(other->node->name);
+        }
+      }
+      EXPECT_EQ(own->node->Get<Watcher>()->inside, expected) << own->node->name;
+    }
+    for (Collider* collider : colliders) collider->node->Move({between(-6, 6), 0, between(-2, 2)});
+  }
 }
 
 TEST_F(PhysicsTest, RayFindsTheNearestThatItsMaskAllows) {
