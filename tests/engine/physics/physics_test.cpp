@@ -207,6 +207,32 @@ TEST_F(PhysicsTest, TriggerPairsAreThoseOfComparingEveryTwo) {
   }
 }
 
+// The enclosure turns each half axis by a shortened form of the quaternion's product; it must keep every bit of the
+// full one, turned or not, as trigger pairs and the bot's choices are made from it.
+TEST(SolidTest, EnclosureHasTheBitsOfTurningEachHalfAxis) {
+  std::mt19937 random(11);
+  const auto between = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  std::vector<Quaternion> turns{{},
+                                Quaternion::FromYaw(90),
+                                Quaternion::Euler(0, 180, 0),
+                                Quaternion::Euler(90, 0, 0),
+                                {0, 0, -0.0f, 1},
+                                {-0.0f, 1, 0, 0}};
+  for (int i = 0; i < 2000; ++i) {
+    turns.push_back(Quaternion{between(-1, 1), between(-1, 1), between(-1, 1), between(-1, 1)}.Normalized());
+  }
+  for (const Quaternion& turn : turns) {
+    const Solid solid{{between(-200, 200), 1, 3}, turn, {between(0, 150), between(0.01f, 4), between(0, 9)}, 0.25f};
+    const Vector3 expected = Abs(turn * Vector3{solid.extents.x, 0, 0}) + Abs(turn * Vector3{0, solid.extents.y, 0}) +
+                             Abs(turn * Vector3{0, 0, solid.extents.z}) + Vector3::kOne * solid.radius;
+    const Bounds bounds = solid.Enclosure();
+    for (int axis = 0; axis < 3; ++axis) {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(bounds.extents[axis]), std::bit_cast<std::uint32_t>(expected[axis]))
+          << turn.x << " " << turn.y << " " << turn.z << " " << turn.w << " axis " << axis;
+    }
+  }
+}
+
 TEST_F(PhysicsTest, RayFindsTheNearestThatItsMaskAllows) {
   BoxCollider* ground = Ground();
   SphereCollider* bubble = Make<SphereCollider>("bubble", {40, 30, -40}, true);
