@@ -47,7 +47,11 @@ void Collider::Refresh() const {
 
   _unscaled = unscaled;
   _transformVersion = version;
-  _solid = Scaled(Abs(node->WorldScale()));
+  // `Abs(node->WorldScale())`, whose axes are turned by the full product.
+  const Matrix4& matrix = node->WorldMatrix();
+  const Quaternion rotation = node->Rotation();
+  _solid = Scaled(Abs(Vector3{Dot(matrix.Column(0), TurnedX(rotation, 1)), Dot(matrix.Column(1), TurnedY(rotation, 1)),
+                              Dot(matrix.Column(2), TurnedZ(rotation, 1))}));
   _solid.center = node->TransformPoint(center);
   _solid.rotation = node->Rotation();
   _bounds = _solid.Enclosure();

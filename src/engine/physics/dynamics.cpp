@@ -167,7 +167,7 @@ struct Dynamics::Actor {
   Vector3 ownScale;
   /// `EvenScaleAbove` the node.
   float scaleAbove = 0;
-  btTransform centerOfMass;
+  btTransform centerOfMass, fromCenterOfMass;
   /// The node's frame while its version is `frameVersion`; none before it is first worked out.
   btTransform frame;
   std::optional<std::uint32_t> frameVersion;
@@ -336,6 +336,8 @@ void Dynamics::Rebuild(Actor& actor) {
     actor.shapes.push_back(std::move(compound));
   }
 
+  actor.fromCenterOfMass = actor.centerOfMass.inverse();
+
   btCollisionShape& shape = *actor.shapes.back();
   btVector3 inertia(0, 0, 0);
   if (actor.IsDynamic() && !parts.empty()) shape.calculateLocalInertia(actor.built.mass, inertia);
@@ -440,7 +442,7 @@ void Dynamics::CopyOut(Actor& actor) {
   if (rested >= RigidBody::kRestBeforeSleep) rigid.setDeactivationTime(BT_LARGE_FLOAT);
   body._restTime = std::min(rested, RigidBody::kRestBeforeSleep / 2);
 
-  const btTransform frame = rigid.getWorldTransform() * actor.centerOfMass.inverse();
+  const btTransform frame = rigid.getWorldTransform() * actor.fromCenterOfMass;
   body._current = {FromBullet(frame.getOrigin()), FromBullet(frame.getRotation())};
   body.Show(body._current);
 }

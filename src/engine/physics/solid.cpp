@@ -20,20 +20,11 @@ btBoxShape CoreOf(const Solid& solid) {
 
 }  // namespace
 
-// The core's three half axes turned, each as `rotation * Vector3{extents.x, 0, 0}` and the like would turn it with the
-// terms that the zeros make left out: adding or taking away a zero changes no bit that the absolute value keeps.
 Bounds Solid::Enclosure() const {
   const Vector3 grown = Vector3::kOne * radius;
   if (IsSphere()) return {center, grown};
-  const float x = rotation.x, y = rotation.y, z = rotation.z, w = rotation.w;
-
-  const float a1 = (z * extents.x) * 2, a2 = -((y * extents.x) * 2);
-  const Vector3 alongX{extents.x + (y * a2 - z * a1), a1 * w - x * a2, a2 * w + x * a1};
-  const float b1 = -((z * extents.y) * 2), b3 = (x * extents.y) * 2;
-  const Vector3 alongY{b1 * w + y * b3, extents.y + (z * b1 - x * b3), b3 * w - y * b1};
-  const float c1 = (y * extents.z) * 2, c2 = -((x * extents.z) * 2);
-  const Vector3 alongZ{c1 * w - z * c2, c2 * w + z * c1, extents.z + (x * c2 - y * c1)};
-  return {center, Abs(alongX) + Abs(alongY) + Abs(alongZ) + grown};
+  return {center, Abs(TurnedX(rotation, extents.x)) + Abs(TurnedY(rotation, extents.y)) +
+                      Abs(TurnedZ(rotation, extents.z)) + grown};
 }
 
 Vector3 Solid::NearestCorePoint(Vector3 point) const {

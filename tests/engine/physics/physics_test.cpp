@@ -233,6 +233,29 @@ TEST(SolidTest, EnclosureHasTheBitsOfTurningEachHalfAxis) {
   }
 }
 
+TEST_F(PhysicsTest, AWorldSolidHasTheBitsOfTheNodesWorldScale) {
+  std::mt19937 random(13);
+  const auto between = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  const auto turn = [&] {
+    return Quaternion{between(-1, 1), between(-1, 1), between(-1, 1), between(-1, 1)}.Normalized();
+  };
+  Node& parent = Node::Create("parent");
+  BoxCollider* box = parent.AddChild<BoxCollider>("box");
+  box->size = {1.5f, 0.4f, 7};
+  for (int i = 0; i < 500; ++i) {
+    parent.SetLocalRotation(i % 5 == 0 ? Quaternion{} : turn());
+    parent.SetLocalScale(i % 3 == 0 ? Vector3{2, 2, 2} : Vector3{between(0.1f, 3), between(0.1f, 3), -0.5f});
+    box->node->SetLocalRotation(i % 7 == 0 ? Quaternion{} : turn());
+    box->node->SetLocalScale({between(-2, 2), 1, between(0.5f, 4)});
+    const Vector3 expected = Abs(box->size) * Abs(box->node->WorldScale()) / 2;
+    for (int axis = 0; axis < 3; ++axis) {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(box->WorldSolid().extents[axis]),
+                std::bit_cast<std::uint32_t>(expected[axis]))
+          << i << " axis " << axis;
+    }
+  }
+}
+
 TEST_F(PhysicsTest, RayFindsTheNearestThatItsMaskAllows) {
   BoxCollider* ground = Ground();
   SphereCollider* bubble = Make<SphereCollider>("bubble", {40, 30, -40}, true);
