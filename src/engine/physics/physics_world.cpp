@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 #include "engine/physics/dynamics.h"
@@ -75,7 +76,7 @@ void PhysicsWorld::GatherCandidates() {
   _candidates.reserve(_colliders.size());
   _fromLeft.reserve(_colliders.size());
   _swept.reserve(_colliders.size());
-  _nextTrigger.reserve(_colliders.size() + 1);
+  _grouped.reserve(_colliders.size());
   for (Collider* collider : _colliders) {
     const int layer = collider->node->layer;
     if (touches[layer].Intersects(present)) {
@@ -88,40 +89,69 @@ void PhysicsWorld::GatherCandidates() {
   }
 }
 
-// The candidates are swept from left to right, so that only those whose reaches along x meet are compared, and a
-// solid only with the triggers; the pairs are then put in the order of the colliders, as a comparison of every two of
-// them would have found them.
+// The candidates are swept from left to right, so that only those whose reaches along x meet are compared, and each
+// only with those on layers that it meets, a solid only with the triggers; the pairs are then put in the order of the
+// colliders, as a comparison of every two of them would have found them.
 void PhysicsWorld::FindOverlaps() {
   std::swap(_overlaps, _oldOverlaps);
   _overlaps.clear();
   SortFromLeft();
 
-  const std::size_t count = _fromLeft.size();
+  // The candidates of each layer, triggers and solids apart, in the sweep's order.
+  const auto group = [](int layer, bool isTrigger) { return 2 * layer + (isTrigger ? 1 : 0); };
+  std::array<std::uint32_t, kGroups + 1> starts{};
+  std::uint32_t withTriggers = 0, withSolids = 0;
   _swept.clear();
   for (const std::uint32_t i : _fromLeft) {
     const Candidate& candidate = _candidates[i];
-    _swept.push_back(
-        {candidate.left, candidate.right, i, candidate.layer, touches[candidate.layer], candidate.collider->isTrigger});
+    const bool isTrigger = candidate.collider->isTrigger;
+    _swept.push_back({candidate.left, candidate.right, i, candidate.layer, touches[candidate.layer], isTrigger});
+    ++starts[group(candidate.layer, isTrigger) + 1];
+    (isTrigger ? withTriggers : withSolids) |= 1u << candidate.layer;
   }
-  _nextTrigger.resize(count + 1);
-  _nextTrigger[count] = static_cast<std::uint32_t>(count);
-  for (std::size_t i = count; i-- > 0;) {
-    _nextTrigger[i] = _swept[i].isTrigger ? static_cast<std::uint32_t>(i) : _nextTrigger[i + 1];
+  for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+  std::array<std::uint32_t, kGroups> next;
+  std::copy_n(starts.begin(), kGroups, next.begin());
+  _grouped.resize(_swept.size());
+  for (std::uint32_t place = 0; place < _swept.size(); ++place) {
+    _grouped[next[group(_swept[place].layer, _swept[place].isTrigger)]++] = place;
+  }
+  // Of each layer present, those whose own mask meets it: the older side of a pair decides.
+  std::array<std::uint32_t, LayerMask::kLayerCount> metBy{};
+  const std::uint32_t present = withTriggers | withSolids;
+  for (std::uint32_t layers = present; layers != 0; layers &= layers - 1) {
+    const int layer = std::countr_zero(layers);
+    for (std::uint32_t others = present; others != 0; others &= others - 1) {
+      const int other = std::countr_zero(others);
+      if (touches[other].Contains(layer)) metBy[layer] |= 1u << other;
+    }
   }
 
-  for (std::size_t i = 0; i < count; ++i) {
-    const Swept& at = _swept[i];
-    const auto following = [&](std::size_t place) { return at.isTrigger ? place : _nextTrigger[place]; };
-    for (std::size_t j = following(i + 1); j < count && _swept[j].left <= at.right; j = following(j + 1)) {
-      const Swept& next = _swept[j];
-      const bool atFirst = at.index < next.index;
-      const Swept &low = atFirst ? at : next, &high = atFirst ? next : at;
-      if (!low.meets.Contains(high.layer)) continue;
-      const Candidate &a = _candidates[low.index], &b = _candidates[high.index];
-      // Equal bodies cover two parts of one thing as well as two colliders with none.
-      if (a.body == b.body || !a.bounds.Intersects(b.bounds)) continue;
-      Collider &first = *a.collider, &second = *b.collider;
-      if (Overlap(first._solid, second._solid)) _overlaps.push_back({{first._serial, second._serial}, first, second});
+  // Where each group's candidates after the one at hand begin.
+  std::copy_n(starts.begin(), kGroups, next.begin());
+  for (const Swept& at : _swept) {
+    ++next[group(at.layer, at.isTrigger)];
+    const auto compareWith = [&](int other) {
+      for (std::uint32_t k = next[other]; k < starts[other + 1]; ++k) {
+        const Swept& swept = _swept[_grouped[k]];
+        if (swept.left > at.right) break;
+        const bool atFirst = at.index < swept.index;
+        const Swept &low = atFirst ? at : swept, &high = atFirst ? swept : at;
+        if (!low.meets.Contains(high.layer)) continue;
+        const Candidate &a = _candidates[low.index], &b = _candidates[high.index];
+        // Equal bodies cover two parts of one thing as well as two colliders with none.
+        if (a.body == b.body || !a.bounds.Intersects(b.bounds)) continue;
+        Collider &first = *a.collider, &second = *b.collider;
+        if (Overlap(first._solid, second._solid)) _overlaps.push_back({{first._serial, second._serial}, first, second});
+      }
+    };
+    const std::uint32_t meets = at.meets.bits | metBy[at.layer];
+    for (std::uint32_t layers = meets & withTriggers; layers != 0; layers &= layers - 1) {
+      compareWith(group(std::countr_zero(layers), true));
+    }
+    if (!at.isTrigger) continue;
+    for (std::uint32_t layers = meets & withSolids; layers != 0; layers &= layers - 1) {
+      compareWith(group(std::countr_zero(layers), false));
     }
   }
   std::ranges::sort(_overlaps, {}, &Pair::serials);

@@ -54,6 +54,8 @@ class PhysicsWorld {
     float left, right;
   };
 
+  static constexpr std::size_t kGroups = 2 * LayerMask::kLayerCount;
+
   /// A candidate in the sweep's order, with what decides most pairs at hand.
   struct Swept {
     float left, right;
@@ -90,8 +92,8 @@ class PhysicsWorld {
   /// The candidates' places in `_candidates`, from the leftmost. Kept from step to step, when it is mostly in order.
   PooledVector<std::uint32_t> _fromLeft;
   PooledVector<Swept> _swept;
-  /// For each place in `_swept`, the first trigger there or after it.
-  PooledVector<std::uint32_t> _nextTrigger;
+  /// Places in `_swept` by layer, and on each layer the solids before the triggers.
+  PooledVector<std::uint32_t> _grouped;
   /// Of this step and the one before, ordered by serials.
   PooledVector<Pair> _overlaps, _oldOverlaps;
   /// Exists only while some body is dynamic, so that a scene of triggers does not pay for a solver.

@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "engine/physics/physics_world.h"
 #include "engine/scene/time.h"
 #include "tests/engine/support/world_test.h"
 
@@ -163,8 +164,14 @@ TEST(SolidTest, OverlapGoesByTheTrueShapes) {
 }
 
 // The sweep along x must find what comparing every two would: wide and narrow, solid and trigger, with and without a
-// body, as they move about from step to step.
+// body, on layers that meet and that do not, as they move about from step to step.
 TEST_F(PhysicsTest, TriggerPairsAreThoseOfComparingEveryTwo) {
+  constexpr int kLayers = 4;
+  Physics::SetLayersTouch(1, 2, false);
+  Physics::SetLayersTouch(3, 3, false);
+  // Only one way: the older collider's layer decides.
+  auto& touches = PerWorld<PhysicsWorld>().touches;
+  touches[0].Set(3, false);
   struct Watcher : Component, ContactListener {
     void OnTriggerEnter(Collider& other) override { inside.insert(other.node->name); }
     void OnTriggerExit(Collider& other) override { inside.erase(other.node->name); }
@@ -187,17 +194,21 @@ TEST_F(PhysicsTest, TriggerPairsAreThoseOfComparingEveryTwo) {
       collider = box;
     }
     if (i % 4 != 0) Kinematic(*collider->node);
+    collider->node->layer = i % kLayers;
     collider->node->Add<Watcher>();
     colliders.push_back(collider);
   }
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(round);
     Step();
-    for (Collider* own : colliders) {
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+      Collider* own = colliders[i];
       std::set<std::string> expected;
-      for (Collider* other : colliders) {
-        if (other != own && (own->isTrigger || other->isTrigger) && own->Body() != other->Body() &&
-            Overlap(own->WorldSolid(), other->WorldSolid())) {
+      for (std::size_t j = 0; j < colliders.size(); ++j) {
+        Collider* other = colliders[j];
+        const int older = colliders[std::min(i, j)]->node->layer, newer = colliders[std::max(i, j)]->node->layer;
+        if (i != j && (own->isTrigger || other->isTrigger) && own->Body() != other->Body() &&
+            touches[older].Contains(newer) && Overlap(own->WorldSolid(), other->WorldSolid())) {
           expected.insert(other->node->name);
         }
       }
