@@ -34,16 +34,24 @@ const Bounds& Collider::WorldBounds() const {
 void Collider::OnEnable() { PerWorld<PhysicsWorld>().Add(*this); }
 void Collider::OnDisable() { PerWorld<PhysicsWorld>().Remove(*this); }
 
+void Collider::OnParentChanged() {
+  _bodyKnown = false;
+  if (_serial != 0) PerWorld<PhysicsWorld>().Regroup();
+}
+
 void Collider::Refresh() const {
-  Solid unscaled = Scaled(Vector3::kOne);
-  unscaled.center = center;
+  const Solid unscaled = Unscaled();
   const std::uint32_t version = node->TransformVersion();
   // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): a false difference only costs a refresh.
   if (version == _transformVersion && std::memcmp(&unscaled, &_unscaled, sizeof unscaled) == 0) return;
 
   _unscaled = unscaled;
   _transformVersion = version;
-  _solid = Scaled(Abs(node->WorldScale()));
+  // `Abs(node->WorldScale())`, whose axes are turned by the full product.
+  const Matrix4& matrix = node->WorldMatrix();
+  const Quaternion rotation = node->Rotation();
+  _solid = Scaled(Abs(Vector3{Dot(matrix.Column(0), TurnedX(rotation, 1)), Dot(matrix.Column(1), TurnedY(rotation, 1)),
+                              Dot(matrix.Column(2), TurnedZ(rotation, 1))}));
   _solid.center = node->TransformPoint(center);
   _solid.rotation = node->Rotation();
   _bounds = _solid.Enclosure();

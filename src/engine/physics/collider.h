@@ -47,7 +47,7 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnParentChanged() override { _bodyKnown = false; }
+  void OnParentChanged() override;
 
   Vector3 center;
   /// Reports overlaps and stops nothing. One side of a pair needs a body.
@@ -63,6 +63,12 @@ class Collider : public Component {
   friend class RigidBody;
 
   void Refresh() const;
+  /// What the world solid is made from: the fields alone.
+  Solid Unscaled() const {
+    Solid unscaled = Scaled(Vector3::kOne);
+    unscaled.center = center;
+    return unscaled;
+  }
 
   /// New with every enabling, so that an old overlap is forgotten; 0 while off.
   std::uint64_t _serial = 0;

@@ -3,6 +3,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/physics_world.h"
@@ -20,6 +22,12 @@ constexpr float kMaxSpin = 25;            // radians per second
 constexpr float kTeleportDistance = 2;    // metres in one step; an obstacle moved farther shoves nothing
 constexpr float kShapeTolerance = 2e-3f;  // metres of rounding that do not count as a new shape
 constexpr float kContactGap = 0.02f;      // metres
+/// An actor whose parts all lie on its node keeps its shape however the node moves and turns, as long as its scale
+/// does not change, up to a rounding that grows with its distance from the origin and its size: within these and
+/// this share of the tolerance from what was built, it is not worked out again.
+constexpr float kSteadyReach = 1024;  // metres from the origin
+constexpr float kSteadySize = 16;     // metres from the node
+constexpr float kSteadyShare = 0.25f;
 /// Pairs in contact and pairs near each other that Bullet keeps ready for. Its own 4,096 of each take 4 MiB of a
 /// budget of 60; the busiest level, the skittles, has under 30 pairs in contact. Past these Bullet takes from the heap.
 constexpr int kPooledPairs = 512;
@@ -34,6 +42,30 @@ btDefaultCollisionConstructionInfo Pools() {
 bool SameShape(const Solid& a, const Solid& b) {
   return Distance(a.center, b.center) < kShapeTolerance && Distance(a.extents, b.extents) < kShapeTolerance &&
          std::abs(a.radius - b.radius) < kShapeTolerance && a.rotation == b.rotation;
+}
+
+bool Exactly(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+/// The product of the scales above the node when each is the same along all three axes, so that no turn changes the
+/// world scale of the node's own axes; 0 when one is not.
+float EvenScaleAbove(const Node& node) {
+  float product = 1;
+  for (const Node* at = node.Parent(); at; at = at->Parent()) {
+    const Vector3 scale = at->LocalScale();
+    if (scale.x != scale.y || scale.y != scale.z) return 0;
+    product *= scale.x;
+  }
+  return product;
+}
+
+/// Of a part on the actor's own node, whose turn in the node is the identity to the last bit.
+bool Steady(const Solid& part, const Solid& built) {
+  constexpr float kMargin = kShapeTolerance * kSteadyShare;
+  const auto unturned = [](Quaternion q) { return q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1; };
+  const auto small = [](Vector3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}) < kSteadySize; };
+  return Distance(part.center, built.center) < kMargin && Distance(part.extents, built.extents) < kMargin &&
+         std::abs(part.radius - built.radius) < kMargin && unturned(part.rotation) && unturned(built.rotation) &&
+         small(part.center) && small(part.extents) && part.radius < kSteadySize;
 }
 
 std::unique_ptr<btCollisionShape> MakeShape(const Solid& solid) {
@@ -114,12 +146,31 @@ struct Dynamics::Actor {
   bool IsDynamic() const { return built.mass > 0; }
   btTransform NodeFrame() const { return ToBullet(owner->node->Position(), owner->node->Rotation()) * centerOfMass; }
 
+  /// A part's collider and what its fields were.
+  struct Source {
+    Collider* collider;
+    Solid unscaled;
+  };
+
   int id = 0;
   Ref<Component> owner;
   Ref<RigidBody> body;
   bool wanted = false;
   Form form, built;
-  btTransform centerOfMass;
+  std::vector<Source> sources;
+  /// Every part lies on the owner's node.
+  bool onNode = true;
+  /// The parts can only have moved by rounding since they were worked out (`Steady`).
+  bool steady = false;
+  /// Of the node when the parts were worked out.
+  std::uint32_t partsVersion = 0;
+  Vector3 ownScale;
+  /// `EvenScaleAbove` the node.
+  float scaleAbove = 0;
+  btTransform centerOfMass, fromCenterOfMass;
+  /// The node's frame while its version is `frameVersion`; none before it is first worked out.
+  btTransform frame;
+  std::optional<std::uint32_t> frameVersion;
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::unique_ptr<btRigidBody> rigid;
 };
@@ -146,6 +197,13 @@ void Dynamics::Step() {
 }
 
 void Dynamics::MirrorColliders() {
+  if (StillMirrored()) {
+    for (const auto& actor : _actors) {
+      if (Regather(*actor)) Compare(*actor);
+    }
+    return;
+  }
+
   for (const auto& actor : _actors) actor->wanted = false;
   for (RigidBody* body : _physics.Bodies()) {
     if (!body->IsKinematic()) ActorFor(*body, body).form.mass = body->mass;
@@ -154,23 +212,87 @@ void Dynamics::MirrorColliders() {
     if (collider->isTrigger) continue;
     RigidBody* body = collider->Body();
     Actor& actor = body ? ActorFor(*body, body) : ActorFor(*collider, nullptr);
-    const Node& frame = *actor.owner->node;
-    Solid part = collider->WorldSolid();
-    part.center = frame.InverseTransformDirection(part.center - frame.Position());
-    part.rotation = (frame.Rotation().Inverse() * part.rotation).Normalized();
-    actor.form.parts.push_back(part);
-    actor.form.layers.Set(collider->node->layer, true);
-    actor.form.meets = actor.form.meets | _physics.touches[collider->node->layer];
+    AddPart(actor, *collider);
+    actor.sources.push_back({collider, collider->Unscaled()});
   }
 
   for (const auto& actor : _actors) {
-    if (!actor->wanted) {
+    if (actor->wanted) {
+      Compare(*actor);
+    } else {
       Withdraw(*actor);
-    } else if (!actor->rigid || actor->form != actor->built) {
-      Rebuild(*actor);
     }
   }
   std::erase_if(_actors, [](const auto& actor) { return !actor->wanted; });
+
+  _mirroredStructure = _physics.Structure();
+  _mirroredTouches = _physics.touches;
+  _seen.clear();
+  for (const Collider* collider : _physics.Colliders()) _seen.push_back({collider->isTrigger, collider->node->layer});
+  _seenBodies.clear();
+  for (const RigidBody* body : _physics.Bodies()) _seenBodies.push_back({body->IsKinematic(), body->mass});
+}
+
+bool Dynamics::StillMirrored() {
+  if (_physics.Structure() != _mirroredStructure || _physics.touches != _mirroredTouches) return false;
+  const std::span<Collider* const> colliders = _physics.Colliders();
+  const std::span<RigidBody* const> bodies = _physics.Bodies();
+  if (colliders.size() != _seen.size() || bodies.size() != _seenBodies.size()) return false;
+  for (std::size_t i = 0; i < colliders.size(); ++i) {
+    if (colliders[i]->isTrigger != _seen[i].isTrigger || colliders[i]->node->layer != _seen[i].layer) return false;
+  }
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    if (bodies[i]->IsKinematic() != _seenBodies[i].kinematic || bodies[i]->mass != _seenBodies[i].mass) return false;
+  }
+  return true;
+}
+
+void Dynamics::AddPart(Actor& actor, Collider& collider) {
+  const Node& frame = *actor.owner->node;
+  Solid part = collider.WorldSolid();
+  part.center = frame.InverseTransformDirection(part.center - frame.Position());
+  part.rotation = (frame.Rotation().Inverse() * part.rotation).Normalized();
+  actor.form.parts.push_back(part);
+  actor.form.layers.Set(collider.node->layer, true);
+  actor.form.meets = actor.form.meets | _physics.touches[collider.node->layer];
+  actor.onNode = actor.onNode && collider.node == &frame;
+}
+
+// With the same colliders, bodies, layers and masses as before, an actor's parts come from the same colliders, and
+// they stand as they stood unless their fields or nodes have changed.
+bool Dynamics::Regather(Actor& actor) {
+  const Node& frame = *actor.owner->node;
+  bool unchanged = actor.onNode;
+  for (Actor::Source& source : actor.sources) {
+    const Solid unscaled = source.collider->Unscaled();
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): a false difference only costs the parts' working out.
+    unchanged = unchanged && std::memcmp(&unscaled, &source.unscaled, sizeof unscaled) == 0;
+    source.unscaled = unscaled;
+  }
+  if (unchanged && frame.TransformVersion() == actor.partsVersion) return false;
+  if (unchanged && actor.steady && Exactly(frame.LocalScale(), actor.ownScale) &&
+      EvenScaleAbove(frame) == actor.scaleAbove) {
+    const Vector3 at = frame.Position();
+    if (std::max({std::abs(at.x), std::abs(at.y), std::abs(at.z)}) < kSteadyReach) return false;
+  }
+
+  actor.form.parts.clear();
+  actor.form.layers = actor.form.meets = {};
+  actor.onNode = true;
+  for (const Actor::Source& source : actor.sources) AddPart(actor, *source.collider);
+  return true;
+}
+
+void Dynamics::Compare(Actor& actor) {
+  if (!actor.rigid || actor.form != actor.built) Rebuild(actor);
+  const Node& frame = *actor.owner->node;
+  actor.partsVersion = frame.TransformVersion();
+  actor.ownScale = frame.LocalScale();
+  actor.scaleAbove = EvenScaleAbove(frame);
+  const Vector3 at = frame.Position();
+  actor.steady = actor.onNode && actor.scaleAbove != 0 &&
+                 std::max({std::abs(at.x), std::abs(at.y), std::abs(at.z)}) < kSteadyReach &&
+                 std::ranges::equal(actor.form.parts, actor.built.parts, Steady);
 }
 
 Dynamics::Actor& Dynamics::ActorFor(Component& owner, RigidBody* body) {
@@ -187,12 +309,15 @@ Dynamics::Actor& Dynamics::ActorFor(Component& owner, RigidBody* body) {
     actor.form.parts.clear();
     actor.form.layers = actor.form.meets = {};
     actor.form.mass = 0;
+    actor.sources.clear();
+    actor.onNode = true;
   }
   return actor;
 }
 
 void Dynamics::Rebuild(Actor& actor) {
   Withdraw(actor);
+  actor.frameVersion.reset();
   actor.built = actor.form;
   const std::vector<Solid>& parts = actor.built.parts;
 
@@ -210,6 +335,8 @@ void Dynamics::Rebuild(Actor& actor) {
     }
     actor.shapes.push_back(std::move(compound));
   }
+
+  actor.fromCenterOfMass = actor.centerOfMass.inverse();
 
   btCollisionShape& shape = *actor.shapes.back();
   btVector3 inertia(0, 0, 0);
@@ -237,6 +364,15 @@ void Dynamics::Rebuild(Actor& actor) {
                               static_cast<int>(actor.built.meets.bits));
 }
 
+const btTransform& Dynamics::FrameOf(Actor& actor) {
+  const std::uint32_t version = actor.owner->node->TransformVersion();
+  if (actor.frameVersion != version) {
+    actor.frame = actor.NodeFrame();
+    actor.frameVersion = version;
+  }
+  return actor.frame;
+}
+
 // Whatever rested on it must wake, or it would hang in the air.
 void Dynamics::Withdraw(Actor& actor) {
   if (!actor.rigid) return;
@@ -255,7 +391,7 @@ void Dynamics::Withdraw(Actor& actor) {
 // Bullet takes an awake obstacle's speed from its change of place, and wakes what it touches.
 void Dynamics::PlaceObstacle(Actor& actor) {
   btRigidBody& rigid = *actor.rigid;
-  const btTransform frame = actor.NodeFrame();
+  const btTransform& frame = FrameOf(actor);
   const bool moved = !(frame == rigid.getWorldTransform());
   const bool teleported = frame.getOrigin().distance(rigid.getWorldTransform().getOrigin()) > kTeleportDistance;
   rigid.setInterpolationWorldTransform(teleported ? frame : rigid.getWorldTransform());
@@ -268,7 +404,7 @@ void Dynamics::PlaceObstacle(Actor& actor) {
 void Dynamics::CopyIn(Actor& actor) {
   RigidBody& body = *actor.body;
   btRigidBody& rigid = *actor.rigid;
-  if (std::exchange(body._placed, false)) rigid.setCenterOfMassTransform(actor.NodeFrame());
+  if (std::exchange(body._placed, false)) rigid.setCenterOfMassTransform(FrameOf(actor));
 
   const btVector3 linearFreedom = Freedom(body.frozenPosition), angularFreedom = Freedom(body.frozenRotation);
   rigid.setLinearFactor(linearFreedom);
@@ -306,7 +442,7 @@ void Dynamics::CopyOut(Actor& actor) {
   if (rested >= RigidBody::kRestBeforeSleep) rigid.setDeactivationTime(BT_LARGE_FLOAT);
   body._restTime = std::min(rested, RigidBody::kRestBeforeSleep / 2);
 
-  const btTransform frame = rigid.getWorldTransform() * actor.centerOfMass.inverse();
+  const btTransform frame = rigid.getWorldTransform() * actor.fromCenterOfMass;
   body._current = {FromBullet(frame.getOrigin()), FromBullet(frame.getRotation())};
   body.Show(body._current);
 }
@@ -330,9 +466,11 @@ void Dynamics::FindNewContacts() {
       impulse += FromBullet(contact.m_normalWorldOnB) * contact.getAppliedImpulse();
     }
     const ActorPair pair = std::minmax(a.id, b.id);
-    if (!point || std::ranges::count(_touching, pair) > 0) continue;
-    _touching.push_back(pair);
-    if (std::ranges::count(_wasTouching, pair) == 0) {
+    if (!point) continue;
+    const auto at = std::ranges::lower_bound(_touching, pair);
+    if (at != _touching.end() && *at == pair) continue;
+    _touching.insert(at, pair);
+    if (!std::ranges::binary_search(_wasTouching, pair)) {
       _newContacts.push_back({a.owner->node, b.owner->node, *point, impulse});
     }
   }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/scene/pool.h"
+
+class btTransform;
 
 namespace Engine {
 
@@ -34,7 +39,16 @@ class Dynamics {
   static constexpr std::size_t kPairsAtOnce = 512;
 
   void MirrorColliders();
+  /// Whether the colliders and bodies are as the last full mirroring left them, so that no actor can have changed.
+  bool StillMirrored();
+  /// Works the parts out anew from the colliders that the actor had, unless they cannot have changed.
+  bool Regather(Actor& actor);
   Actor& ActorFor(Component& owner, RigidBody* body);
+  void AddPart(Actor& actor, Collider& collider);
+  /// Rebuilds the actor if its parts have changed, and notes what they were worked out from.
+  void Compare(Actor& actor);
+  /// The node's frame, worked out again only when the node has moved.
+  static const btTransform& FrameOf(Actor& actor);
   void Rebuild(Actor& actor);
   void Withdraw(Actor& actor);
   void PlaceObstacle(Actor& actor);
@@ -42,12 +56,27 @@ class Dynamics {
   void CopyOut(Actor& actor);
   void FindNewContacts();
 
+  /// What the last full mirroring saw of each collider and body, in the world's order.
+  struct Seen {
+    bool isTrigger;
+    int layer;
+  };
+  struct SeenBody {
+    bool kinematic;
+    float mass;
+  };
+
   const PhysicsWorld& _physics;
+  std::uint64_t _mirroredStructure = 0;
+  std::array<LayerMask, LayerMask::kLayerCount> _mirroredTouches;
+  PooledVector<Seen> _seen;
+  PooledVector<SeenBody> _seenBodies;
   std::unique_ptr<Solver> _solver;
   std::vector<std::unique_ptr<Actor>> _actors;
   /// Where `ActorFor` found the last one.
   std::size_t _lastFound = 0;
   int _lastActorId = 0;
+  /// Ordered, to be searched quickly.
   std::vector<ActorPair> _touching, _wasTouching;
   std::vector<Contact> _newContacts;
 };

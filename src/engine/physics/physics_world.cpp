@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 #include "engine/physics/dynamics.h"
@@ -39,11 +40,13 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::Add(Collider& collider) {
   collider._serial = ++_lastSerial;
   _colliders.push_back(&collider);
+  ++_structure;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
   collider._serial = 0;
   std::erase(_colliders, &collider);
+  ++_structure;
 }
 
 void PhysicsWorld::Step() {
@@ -72,6 +75,8 @@ void PhysicsWorld::GatherCandidates() {
   _candidates.clear();
   _candidates.reserve(_colliders.size());
   _fromLeft.reserve(_colliders.size());
+  _swept.reserve(_colliders.size());
+  _grouped.reserve(_colliders.size());
   for (Collider* collider : _colliders) {
     const int layer = collider->node->layer;
     if (touches[layer].Intersects(present)) {
@@ -84,26 +89,89 @@ void PhysicsWorld::GatherCandidates() {
   }
 }
 
-// The candidates are swept from left to right, so that only those whose reaches along x meet are compared; the pairs
-// are then put in the order of the colliders, as a comparison of every two of them would have found them.
+// The candidates are swept from left to right, so that only those whose reaches along x meet are compared, and each
+// only with those on layers that it meets, a solid only with the triggers; the pairs are then put in the order of the
+// colliders, as a comparison of every two of them would have found them.
 void PhysicsWorld::FindOverlaps() {
   std::swap(_overlaps, _oldOverlaps);
   _overlaps.clear();
-  _fromLeft.resize(_candidates.size());
-  std::iota(_fromLeft.begin(), _fromLeft.end(), 0u);
-  std::ranges::sort(_fromLeft, {}, [this](std::uint32_t i) { return _candidates[i].left; });
-  for (auto at = _fromLeft.begin(); at != _fromLeft.end(); ++at) {
-    for (auto next = at + 1; next != _fromLeft.end() && _candidates[*next].left <= _candidates[*at].right; ++next) {
-      const Candidate &a = _candidates[std::min(*at, *next)], &b = _candidates[std::max(*at, *next)];
-      // Equal bodies cover two parts of one thing as well as two colliders with none.
-      if (!touches[a.layer].Contains(b.layer) || a.body == b.body || !a.bounds.Intersects(b.bounds)) continue;
-      Collider &first = *a.collider, &second = *b.collider;
-      if ((first.isTrigger || second.isTrigger) && Overlap(first._solid, second._solid)) {
-        _overlaps.push_back({{first._serial, second._serial}, first, second});
+  SortFromLeft();
+
+  // The candidates of each layer, triggers and solids apart, in the sweep's order.
+  const auto group = [](int layer, bool isTrigger) { return 2 * layer + (isTrigger ? 1 : 0); };
+  std::array<std::uint32_t, kGroups + 1> starts{};
+  std::uint32_t withTriggers = 0, withSolids = 0;
+  _swept.clear();
+  for (const std::uint32_t i : _fromLeft) {
+    const Candidate& candidate = _candidates[i];
+    const bool isTrigger = candidate.collider->isTrigger;
+    _swept.push_back({candidate.left, candidate.right, i, candidate.layer, touches[candidate.layer], isTrigger});
+    ++starts[group(candidate.layer, isTrigger) + 1];
+    (isTrigger ? withTriggers : withSolids) |= 1u << candidate.layer;
+  }
+  for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+  std::array<std::uint32_t, kGroups> next;
+  std::copy_n(starts.begin(), kGroups, next.begin());
+  _grouped.resize(_swept.size());
+  for (std::uint32_t place = 0; place < _swept.size(); ++place) {
+    _grouped[next[group(_swept[place].layer, _swept[place].isTrigger)]++] = place;
+  }
+  // Of each layer present, those whose own mask meets it: the older side of a pair decides.
+  std::array<std::uint32_t, LayerMask::kLayerCount> metBy{};
+  const std::uint32_t present = withTriggers | withSolids;
+  for (std::uint32_t layers = present; layers != 0; layers &= layers - 1) {
+    const int layer = std::countr_zero(layers);
+    for (std::uint32_t others = present; others != 0; others &= others - 1) {
+      const int other = std::countr_zero(others);
+      if (touches[other].Contains(layer)) metBy[layer] |= 1u << other;
+    }
+  }
+
+  // Where each group's candidates after the one at hand begin.
+  std::copy_n(starts.begin(), kGroups, next.begin());
+  for (const Swept& at : _swept) {
+    ++next[group(at.layer, at.isTrigger)];
+    const auto compareWith = [&](int other) {
+      for (std::uint32_t k = next[other]; k < starts[other + 1]; ++k) {
+        const Swept& swept = _swept[_grouped[k]];
+        if (swept.left > at.right) break;
+        const bool atFirst = at.index < swept.index;
+        const Swept &low = atFirst ? at : swept, &high = atFirst ? swept : at;
+        if (!low.meets.Contains(high.layer)) continue;
+        const Candidate &a = _candidates[low.index], &b = _candidates[high.index];
+        // Equal bodies cover two parts of one thing as well as two colliders with none.
+        if (a.body == b.body || !a.bounds.Intersects(b.bounds)) continue;
+        Collider &first = *a.collider, &second = *b.collider;
+        if (Overlap(first._solid, second._solid)) _overlaps.push_back({{first._serial, second._serial}, first, second});
       }
+    };
+    const std::uint32_t meets = at.meets.bits | metBy[at.layer];
+    for (std::uint32_t layers = meets & withTriggers; layers != 0; layers &= layers - 1) {
+      compareWith(group(std::countr_zero(layers), true));
+    }
+    if (!at.isTrigger) continue;
+    for (std::uint32_t layers = meets & withSolids; layers != 0; layers &= layers - 1) {
+      compareWith(group(std::countr_zero(layers), false));
     }
   }
   std::ranges::sort(_overlaps, {}, &Pair::serials);
+}
+
+// The reaches change little from step to step, so the last order is mostly still right.
+void PhysicsWorld::SortFromLeft() {
+  const auto left = [this](std::uint32_t i) { return _candidates[i].left; };
+  if (_fromLeft.size() != _candidates.size()) {
+    _fromLeft.resize(_candidates.size());
+    std::iota(_fromLeft.begin(), _fromLeft.end(), 0u);
+    std::ranges::sort(_fromLeft, {}, left);
+    return;
+  }
+  for (std::size_t i = 1; i < _fromLeft.size(); ++i) {
+    const std::uint32_t moving = _fromLeft[i];
+    std::size_t j = i;
+    for (; j > 0 && left(_fromLeft[j - 1]) > left(moving); --j) _fromLeft[j] = _fromLeft[j - 1];
+    _fromLeft[j] = moving;
+  }
 }
 
 void PhysicsWorld::ReportOverlaps() {

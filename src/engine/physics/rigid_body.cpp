@@ -134,7 +134,10 @@ void RigidBody::Show(const Pose& pose) {
 }
 
 void RigidBody::MakeCollidersLookAgain() {
-  for (Collider* collider : node->GetAllInChildren<Collider>(Inactive::Include)) collider->_bodyKnown = false;
+  for (Collider* collider : node->GetAllInChildren<Collider>(Inactive::Include)) {
+    collider->_bodyKnown = false;
+    if (collider->_serial != 0) PerWorld<PhysicsWorld>().Regroup();
+  }
 }
 
 }  // namespace Engine

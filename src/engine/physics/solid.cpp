@@ -23,8 +23,8 @@ btBoxShape CoreOf(const Solid& solid) {
 Bounds Solid::Enclosure() const {
   const Vector3 grown = Vector3::kOne * radius;
   if (IsSphere()) return {center, grown};
-  return {center, Abs(rotation * Vector3{extents.x, 0, 0}) + Abs(rotation * Vector3{0, extents.y, 0}) +
-                      Abs(rotation * Vector3{0, 0, extents.z}) + grown};
+  return {center, Abs(TurnedX(rotation, extents.x)) + Abs(TurnedY(rotation, extents.y)) +
+                      Abs(TurnedZ(rotation, extents.z)) + grown};
 }
 
 Vector3 Solid::NearestCorePoint(Vector3 point) const {

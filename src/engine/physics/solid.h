@@ -25,6 +25,24 @@ struct Solid {
   Vector3 NearestPoint(Vector3 point) const;
 };
 
+/// `rotation * Vector3{length, 0, 0}` and its like for y and z, with the terms that the zeros make left out: they have
+/// its every bit but the sign of a zero, so they serve wherever an absolute value or a sum with more follows.
+inline Vector3 TurnedX(Quaternion rotation, float length) {
+  const auto [x, y, z, w] = rotation;
+  const float b = (z * length) * 2, c = -((y * length) * 2);
+  return {length + (y * c - z * b), b * w - x * c, c * w + x * b};
+}
+inline Vector3 TurnedY(Quaternion rotation, float length) {
+  const auto [x, y, z, w] = rotation;
+  const float a = -((z * length) * 2), c = (x * length) * 2;
+  return {a * w + y * c, length + (z * a - x * c), c * w - y * a};
+}
+inline Vector3 TurnedZ(Quaternion rotation, float length) {
+  const auto [x, y, z, w] = rotation;
+  const float a = (y * length) * 2, b = -((x * length) * 2);
+  return {a * w - z * b, b * w + z * a, length + (x * b - y * a)};
+}
+
 struct SurfaceHit {
   Vector3 point;
   Vector3 normal;

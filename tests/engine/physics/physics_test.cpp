@@ -1,7 +1,10 @@
 #include "engine/physics/physics.h"
 
 #include <bit>
+#include <random>
+#include <set>
 
+#include "engine/physics/physics_world.h"
 #include "engine/scene/time.h"
 #include "tests/engine/support/world_test.h"
 
@@ -160,6 +163,110 @@ TEST(SolidTest, OverlapGoesByTheTrueShapes) {
   for (const auto& test : cases) EXPECT_EQ(Overlap(test.a, test.b), test.overlap) << "case " << &test - cases;
 }
 
+// The sweep along x must find what comparing every two would: wide and narrow, solid and trigger, with and without a
+// body, on layers that meet and that do not, as they move about from step to step.
+TEST_F(PhysicsTest, TriggerPairsAreThoseOfComparingEveryTwo) {
+  constexpr int kLayers = 4;
+  Physics::SetLayersTouch(1, 2, false);
+  Physics::SetLayersTouch(3, 3, false);
+  // Only one way: the older collider's layer decides.
+  auto& touches = PerWorld<PhysicsWorld>().touches;
+  touches[0].Set(3, false);
+  struct Watcher : Component, ContactListener {
+    void OnTriggerEnter(Collider& other) override { inside.insert(other.node->name); }
+    void OnTriggerExit(Collider& other) override { inside.erase(other.node->name); }
+    std::set<std::string> inside;
+  };
+  std::mt19937 random(7);
+  const auto between = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  std::vector<Collider*> colliders;
+  for (int i = 0; i < 60; ++i) {
+    const Vector3 at{between(-50, 50), 0, between(-10, 10)};
+    const std::string name = "c" + std::to_string(i);
+    Collider* collider = nullptr;
+    if (i % 3 == 0) {
+      auto* sphere = Make<SphereCollider>(name, at, i % 2 == 0);
+      sphere->radius = between(0.2f, 3);
+      collider = sphere;
+    } else {
+      auto* box = Make<BoxCollider>(name, at, i % 5 < 2);
+      box->size = {i % 7 == 0 ? between(20, 90) : between(0.2f, 4), between(0.5f, 2), between(0.5f, 8)};
+      collider = box;
+    }
+    if (i % 4 != 0) Kinematic(*collider->node);
+    collider->node->layer = i % kLayers;
+    collider->node->Add<Watcher>();
+    colliders.push_back(collider);
+  }
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    Step();
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+      Collider* own = colliders[i];
+      std::set<std::string> expected;
+      for (std::size_t j = 0; j < colliders.size(); ++j) {
+        Collider* other = colliders[j];
+        const int older = colliders[std::min(i, j)]->node->layer, newer = colliders[std::max(i, j)]->node->layer;
+        if (i != j && (own->isTrigger || other->isTrigger) && own->Body() != other->Body() &&
+            touches[older].Contains(newer) && Overlap(own->WorldSolid(), other->WorldSolid())) {
+          expected.insert(other->node->name);
+        }
+      }
+      EXPECT_EQ(own->node->Get<Watcher>()->inside, expected) << own->node->name;
+    }
+    for (Collider* collider : colliders) collider->node->Move({between(-6, 6), 0, between(-2, 2)});
+  }
+}
+
+// The enclosure turns each half axis by a shortened form of the quaternion's product; it must keep every bit of the
+// full one, turned or not, as trigger pairs and the bot's choices are made from it.
+TEST(SolidTest, EnclosureHasTheBitsOfTurningEachHalfAxis) {
+  std::mt19937 random(11);
+  const auto between = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  std::vector<Quaternion> turns{{},
+                                Quaternion::FromYaw(90),
+                                Quaternion::Euler(0, 180, 0),
+                                Quaternion::Euler(90, 0, 0),
+                                {0, 0, -0.0f, 1},
+                                {-0.0f, 1, 0, 0}};
+  for (int i = 0; i < 2000; ++i) {
+    turns.push_back(Quaternion{between(-1, 1), between(-1, 1), between(-1, 1), between(-1, 1)}.Normalized());
+  }
+  for (const Quaternion& turn : turns) {
+    const Solid solid{{between(-200, 200), 1, 3}, turn, {between(0, 150), between(0.01f, 4), between(0, 9)}, 0.25f};
+    const Vector3 expected = Abs(turn * Vector3{solid.extents.x, 0, 0}) + Abs(turn * Vector3{0, solid.extents.y, 0}) +
+                             Abs(turn * Vector3{0, 0, solid.extents.z}) + Vector3::kOne * solid.radius;
+    const Bounds bounds = solid.Enclosure();
+    for (int axis = 0; axis < 3; ++axis) {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(bounds.extents[axis]), std::bit_cast<std::uint32_t>(expected[axis]))
+          << turn.x << " " << turn.y << " " << turn.z << " " << turn.w << " axis " << axis;
+    }
+  }
+}
+
+TEST_F(PhysicsTest, AWorldSolidHasTheBitsOfTheNodesWorldScale) {
+  std::mt19937 random(13);
+  const auto between = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  const auto turn = [&] {
+    return Quaternion{between(-1, 1), between(-1, 1), between(-1, 1), between(-1, 1)}.Normalized();
+  };
+  Node& parent = Node::Create("parent");
+  BoxCollider* box = parent.AddChild<BoxCollider>("box");
+  box->size = {1.5f, 0.4f, 7};
+  for (int i = 0; i < 500; ++i) {
+    parent.SetLocalRotation(i % 5 == 0 ? Quaternion{} : turn());
+    parent.SetLocalScale(i % 3 == 0 ? Vector3{2, 2, 2} : Vector3{between(0.1f, 3), between(0.1f, 3), -0.5f});
+    box->node->SetLocalRotation(i % 7 == 0 ? Quaternion{} : turn());
+    box->node->SetLocalScale({between(-2, 2), 1, between(0.5f, 4)});
+    const Vector3 expected = Abs(box->size) * Abs(box->node->WorldScale()) / 2;
+    for (int axis = 0; axis < 3; ++axis) {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(box->WorldSolid().extents[axis]),
+                std::bit_cast<std::uint32_t>(expected[axis]))
+          << i << " axis " << axis;
+    }
+  }
+}
+
 TEST_F(PhysicsTest, RayFindsTheNearestThatItsMaskAllows) {
   BoxCollider* ground = Ground();
   SphereCollider* bubble = Make<SphereCollider>("bubble", {40, 30, -40}, true);
@@ -252,6 +359,64 @@ TEST_F(PhysicsTest, SkittleTopplesComesToRestAndCanBeSetUpAgain) {
   RunFor(1);
   EXPECT_LT(Distance(skittle->Position(), {-5, 0, 0}), 0.02f);
   EXPECT_GT(skittle->node->Up().y, 0.999f);
+}
+
+// The world works a body's shape out again only when something that makes it has changed: each of these must reach
+// Bullet, whether made to the ground, which has no body, or to the crate on it.
+TEST_F(PhysicsTest, EveryChangeToWhatMakesAShapeReachesTheBodies) {
+  struct Case {
+    const char* name;
+    std::function<void(BoxCollider& ground, BoxCollider& crate)> change;
+    /// Where the crate ends; below -3 when it falls through.
+    float height;
+  };
+  constexpr int kApart = 3;
+  const Case cases[] = {
+      {"ground made taller", [](BoxCollider& ground, BoxCollider&) { ground.size.y = 4; }, 1.5f},
+      {"ground moved in its node",
+       [](BoxCollider& ground, BoxCollider&) {
+         ground.center = {0, -2, 0};
+       },
+       -1.5f},
+      {"ground node scaled",
+       [](BoxCollider& ground, BoxCollider&) {
+         ground.node->SetLocalScale({1, 2, 1});
+       },
+       1.5f},
+      {"ground on a layer apart", [](BoxCollider& ground, BoxCollider&) { ground.node->layer = kApart; }, -3},
+      {"ground made a trigger", [](BoxCollider& ground, BoxCollider&) { ground.isTrigger = true; }, -3},
+      {"layers parted", [](BoxCollider&, BoxCollider&) { Physics::SetLayersTouch(0, 0, false); }, -3},
+      {"crate made taller", [](BoxCollider&, BoxCollider& crate) { crate.size.y = 3; }, 1.5f},
+      {"crate moved in its node",
+       [](BoxCollider&, BoxCollider& crate) {
+         crate.center = {0, 1, 0};
+       },
+       -0.5f},
+      {"crate node scaled",
+       [](BoxCollider&, BoxCollider& crate) {
+         crate.node->SetLocalScale({1, 3, 1});
+       },
+       1.5f},
+      {"crate on a layer apart", [](BoxCollider&, BoxCollider& crate) { crate.node->layer = kApart; }, -3},
+      {"crate made a trigger", [](BoxCollider&, BoxCollider& crate) { crate.isTrigger = true; }, -3},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    NewWorld();
+    Physics::SetLayersTouch(0, kApart, false);
+    BoxCollider* ground = Ground();
+    RigidBody* crate = Crate({0, 0.5f, 0});
+    RunFor(1);
+    ASSERT_NEAR(crate->Position().y, 0.5f, 0.02f);
+    test.change(*ground, *crate->node->Get<BoxCollider>());
+    crate->WakeUp();
+    RunFor(1.5f);
+    if (test.height <= -3) {
+      EXPECT_LT(crate->Position().y, -3);
+    } else {
+      EXPECT_NEAR(crate->Position().y, test.height, 0.05f);
+    }
+  }
 }
 
 TEST_F(PhysicsTest, ImpulsesRespectMassFreezesAndKinematics) {
