@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -217,69 +219,74 @@ TEST_P(EveryAimedGame, TheArrowPointsWhereTheBallGoes) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryAimedGame, testing::ValuesIn(kAimedGames));
 
+/// A game measured for its allocations as playtest's `measure` takes them: the bot is let play for as long as
+/// benchmarks/mini_games.play lets him settle, and then the meter runs.
+class MeasuredGame : public EveryMiniGame {
+ protected:
+  void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "under the sanitizers the pool hands out the heap's blocks";
+#endif
+  }
+  /// Seconds.
+  static constexpr float kSettling = 4;
+  /// False when the game ended while he settled.
+  [[nodiscard]] bool Settle() {
+    OpenLevel(false);
+    bot.emplace(*driver).Play(ControlScheme::Buttons);
+    driver->RunFor(kSettling);
+    meter.emplace(*driver);
+    return !host->IsOver();
+  }
+  static bool HasNoAllocations(const std::string& figures) {
+    return figures.find(R"("allocations":0,)") != std::string::npos;
+  }
+
+  std::optional<Bot> bot;
+  std::optional<FrameMeter> meter;
+};
+
 /// Every game that the bot plays for long enough: what comes and goes in play (a free kick and its celebration,
 /// floating points, bursts of particles, a stack blown apart) comes from what the level made at its start.
-class LongGame : public EveryMiniGame {};
+class LongGame : public MeasuredGame {};
 
-// Once the bot is under way, a frame takes nothing from the heap, as a match's open play takes nothing; the meter is
-// that of playtest's `measure`.
+// Once the bot is under way, a frame takes nothing from the heap, as a match's open play takes nothing.
 TEST_P(LongGame, AllocatesNothingInPlay) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "under the sanitizers the pool hands out the heap's blocks";
-#endif
-  // Seconds, as benchmarks/mini_games.play takes them.
-  constexpr float kSettling = 4, kMeasured = 10;
-  OpenLevel(false);
-  Bot bot(*driver);
-  bot.Play(ControlScheme::Buttons);
-  driver->RunFor(kSettling);
-  FrameMeter meter(*driver);
-  const std::string figures = meter.Measure(kMeasured);
+  ASSERT_TRUE(Settle()) << "over while settling";
+  const std::string figures = meter->Measure(10);
   ASSERT_FALSE(host->IsOver()) << "over before its play was measured";
   EXPECT_NE(figures.find(R"("frames":600,)"), std::string::npos) << "ten seconds at sixty frames: " << figures;
-  EXPECT_NE(figures.find(R"("allocations":0,)"), std::string::npos) << figures;
+  EXPECT_TRUE(HasNoAllocations(figures)) << figures;
 }
-
-std::vector<MiniGame> LongGames() {
-  std::vector<MiniGame> games;
-  std::ranges::copy_if(kMiniGames, std::back_inserter(games), &MiniGame::lastsTheMeasure);
-  return games;
-}
-
-INSTANTIATE_TEST_SUITE_P(, LongGame, testing::ValuesIn(LongGames()), [](const auto& row) { return row.param.name; });
 
 /// The games that the bot wins sooner: they are measured half a second at a time until they end, and only the half in
 /// which one ends, with its result and ladder coming up, may take from the heap.
-class ShortGame : public EveryMiniGame {};
+class ShortGame : public MeasuredGame {};
 
 TEST_P(ShortGame, AllocatesNothingUntilItEnds) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "under the sanitizers the pool hands out the heap's blocks";
-#endif
-  constexpr float kSettling = 4, kPiece = 0.5f;
-  OpenLevel(false);
-  Bot bot(*driver);
-  bot.Play(ControlScheme::Buttons);
-  driver->RunFor(kSettling);
-  ASSERT_FALSE(host->IsOver()) << "over while settling";
-  FrameMeter meter(*driver);
+  constexpr float kPiece = 0.5f;
+  ASSERT_TRUE(Settle()) << "over while settling";
   float measured = 0;
   while (measured < kLongestLevel) {
-    const std::string figures = meter.Measure(kPiece);
+    const std::string figures = meter->Measure(kPiece);
     if (host->IsOver()) break;
     measured += kPiece;
-    EXPECT_NE(figures.find(R"("allocations":0,)"), std::string::npos) << "after " << measured << " s: " << figures;
+    EXPECT_TRUE(HasNoAllocations(figures)) << "after " << measured << " s: " << figures;
   }
   EXPECT_GE(measured, 2) << "seconds of play measured";
 }
 
-std::vector<MiniGame> ShortGames() {
+/// Those that the bot is still playing after the settling and the ten measured seconds, or the others.
+std::vector<MiniGame> GamesThatLastTheMeasure(bool last) {
   std::vector<MiniGame> games;
-  std::ranges::remove_copy_if(kMiniGames, std::back_inserter(games), &MiniGame::lastsTheMeasure);
+  std::ranges::copy_if(kMiniGames, std::back_inserter(games),
+                       [last](const MiniGame& game) { return game.lastsTheMeasure == last; });
   return games;
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShortGame, testing::ValuesIn(ShortGames()), [](const auto& row) { return row.param.name; });
+constexpr auto kGameName = [](const auto& row) { return std::string(row.param.name); };
+INSTANTIATE_TEST_SUITE_P(, LongGame, testing::ValuesIn(GamesThatLastTheMeasure(true)), kGameName);
+INSTANTIATE_TEST_SUITE_P(, ShortGame, testing::ValuesIn(GamesThatLastTheMeasure(false)), kGameName);
 
 }  // namespace
 }  // namespace Torvesk::Kestrova
