@@ -3,10 +3,12 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
 
 #include "engine/physics/bullet_math.h"
+#include "engine/physics/island_world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/time.h"
@@ -31,6 +33,8 @@ constexpr float kSteadyShare = 0.25f;
 /// Pairs in contact and pairs near each other that Bullet keeps ready for. Its own 4,096 of each take 4 MiB of a
 /// budget of 60; the busiest level, the skittles, has under 30 pairs in contact. Past these Bullet takes from the heap.
 constexpr int kPooledPairs = 512;
+/// Bodies that the solver and the islands keep ready for, static and kinematic ones included.
+constexpr int kPooledBodies = 256;
 
 btDefaultCollisionConstructionInfo Pools() {
   btDefaultCollisionConstructionInfo pools;
@@ -84,8 +88,8 @@ btVector3 Freedom(RigidBody::Axes frozen) { return btVector3(!frozen.x, !frozen.
 class RoomySolver : public btSequentialImpulseConstraintSolver {
  public:
   RoomySolver() {
-    constexpr int kBodies = 256, kContacts = 1024, kRolling = 64, kJoints = 64;
-    m_tmpSolverBodyPool.reserve(kBodies);
+    constexpr int kContacts = 1024, kRolling = 64, kJoints = 64;
+    m_tmpSolverBodyPool.reserve(kPooledBodies);
     m_tmpSolverContactConstraintPool.reserve(kContacts);
     m_tmpSolverContactFrictionConstraintPool.reserve(kContacts);
     m_tmpSolverContactRollingFrictionConstraintPool.reserve(kRolling);
@@ -106,13 +110,29 @@ class RoomyDispatcher : public btCollisionDispatcher {
   }
 };
 
+/// Bullet's cache of the pairs whose bounds overlap, with room for the pooled pairs: left to itself it grows its list
+/// and its hash tables the first time that more bodies come near each other than before.
+class RoomyPairCache : public btHashedOverlappingPairCache {
+ public:
+  RoomyPairCache() {
+    // The hash tables have a bucket for each place in the list, every one empty, as the cache's own growing leaves
+    // them. Their size changes only where a pair is looked up, not the order of the list, which the step walks.
+    static_assert(std::has_single_bit(static_cast<unsigned>(kPooledPairs)), "the hash is masked by the room");
+    getOverlappingPairArray().reserve(kPooledPairs);
+    m_hashTable.resize(kPooledPairs, BT_NULL_PAIR);
+    m_next.resize(kPooledPairs, BT_NULL_PAIR);
+  }
+};
+
 }  // namespace
 
 struct Dynamics::Solver {
-  // The broadphase's first sweep of a fast body would make its stack in play: it is made here instead.
+  // The broadphase's first sweep of a fast body would make its stack in play, and so would its first test of a moved
+  // body's bounds against the others: they are made here instead.
   Solver() {
     for (int i = 0; i < broadphase.m_rayTestStacks.size(); ++i)
       broadphase.m_rayTestStacks[i].reserve(btDbvt::DOUBLE_STACKSIZE);
+    for (btDbvt& set : broadphase.m_sets) set.m_stkStack.reserve(btDbvt::DOUBLE_STACKSIZE);
     world.getSolverInfo().m_leastSquaresResidualThreshold = kSettled;
   }
 
@@ -122,9 +142,10 @@ struct Dynamics::Solver {
 
   btDefaultCollisionConfiguration configuration{Pools()};
   RoomyDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
+  RoomyPairCache pairs;
+  btDbvtBroadphase broadphase{&pairs};
   RoomySolver constraints;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraints, &configuration};
+  IslandWorld world{&dispatcher, &broadphase, &constraints, &configuration, kPooledBodies, kPooledPairs};
 };
 
 /// One body with its solid colliders, or one solid collider without a body.
