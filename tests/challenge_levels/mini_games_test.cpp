@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -231,15 +232,28 @@ class MeasuredGame : public EveryMiniGame {
   /// Seconds.
   static constexpr float kSettling = 4;
   /// False when the game ended while he settled.
-  [[nodiscard]] bool Settle() {
+  [[nodiscard]] bool Settle(float seconds = kSettling) {
     OpenLevel(false);
     bot.emplace(*driver).Play(ControlScheme::Buttons);
-    driver->RunFor(kSettling);
+    driver->RunFor(seconds);
     meter.emplace(*driver);
     return !host->IsOver();
   }
   static bool HasNoAllocations(const std::string& figures) {
     return figures.find(R"("allocations":0,)") != std::string::npos;
+  }
+  /// Measures half a second at a time until the game ends: only the half in which it ends, with its result and ladder
+  /// coming up, may take from the heap. Returns the seconds measured before it.
+  float ExpectNoAllocationsUntilTheEnd() {
+    constexpr float kPiece = 0.5f;
+    float measured = 0;
+    while (measured < kLongestLevel) {
+      const std::string figures = meter->Measure(kPiece);
+      if (host->IsOver()) break;
+      measured += kPiece;
+      EXPECT_TRUE(HasNoAllocations(figures)) << "after " << measured << " s: " << figures;
+    }
+    return measured;
   }
 
   std::optional<Bot> bot;
@@ -264,16 +278,17 @@ TEST_P(LongGame, AllocatesNothingInPlay) {
 class ShortGame : public MeasuredGame {};
 
 TEST_P(ShortGame, AllocatesNothingUntilItEnds) {
-  constexpr float kPiece = 0.5f;
   ASSERT_TRUE(Settle()) << "over while settling";
-  float measured = 0;
-  while (measured < kLongestLevel) {
-    const std::string figures = meter->Measure(kPiece);
-    if (host->IsOver()) break;
-    measured += kPiece;
-    EXPECT_TRUE(HasNoAllocations(figures)) << "after " << measured << " s: " << figures;
-  }
-  EXPECT_GE(measured, 2) << "seconds of play measured";
+  EXPECT_GE(ExpectNoAllocationsUntilTheEnd(), 2) << "seconds of play measured";
+}
+
+/// The games whose pins, skittles or boxes fall against each other, measured from the start of their play: the first
+/// kick into them meets more bodies at once than anything before it, and it comes before a settled measure begins.
+class PileGame : public MeasuredGame {};
+
+TEST_P(PileGame, AllocatesNothingFromTheFirstKickUntilItEnds) {
+  ASSERT_TRUE(Settle(0)) << "over before its play";
+  EXPECT_GE(ExpectNoAllocationsUntilTheEnd(), kSettling + 10) << "seconds of play measured";
 }
 
 /// Those that the bot is still playing after the settling and the ten measured seconds, or the others.
@@ -284,9 +299,19 @@ std::vector<MiniGame> GamesThatLastTheMeasure(bool last) {
   return games;
 }
 
+std::vector<MiniGame> PileGames() {
+  constexpr std::string_view kPiles[] = {"Bowling", "Skittles", "BoxShoot"};
+  std::vector<MiniGame> games;
+  std::ranges::copy_if(kMiniGames, std::back_inserter(games), [&](const MiniGame& game) {
+    return std::ranges::find(kPiles, std::string_view(game.name)) != std::ranges::end(kPiles);
+  });
+  return games;
+}
+
 constexpr auto kGameName = [](const auto& row) { return std::string(row.param.name); };
 INSTANTIATE_TEST_SUITE_P(, LongGame, testing::ValuesIn(GamesThatLastTheMeasure(true)), kGameName);
 INSTANTIATE_TEST_SUITE_P(, ShortGame, testing::ValuesIn(GamesThatLastTheMeasure(false)), kGameName);
+INSTANTIATE_TEST_SUITE_P(, PileGame, testing::ValuesIn(PileGames()), kGameName);
 
 }  // namespace
 }  // namespace Torvesk::Kestrova
