@@ -61,14 +61,15 @@ void HazardWatch::Look(const Node& level, const std::function<bool(const Pratcis
       if (moved.Length() < kFastest) velocity = moved;
     }
     _hazards.push_back({known != _before.end() ? std::move(known->collider) : Ref<Collider>(collider), box.center});
-    // The hazard can come within his comfort no sooner than this, however he runs.
-    const float gap = FlatDistance(box.ClosestPoint(reach.around), reach.around) - reach.comfort - kRounding;
+    // The hazard can come within his comfort no sooner than this, however he runs. The box's nearest point to him,
+    // as `Bounds::ClosestPoint` finds it, is needed on the ground alone.
+    const Vector3 low = box.Min(), high = box.Max();
+    const float dx = std::min(std::max(reach.around.x, low.x), high.x) - reach.around.x;
+    const float dz = std::min(std::max(reach.around.z, low.z), high.z) - reach.around.z;
+    const float gap = std::sqrt(dx * dx + dz * dz) - reach.comfort - kRounding;
     const float closing = velocity.Flat().Length() + reach.speed;
     const float from = gap <= 0 ? 0 : (closing > 0 ? gap / closing : Math::kInfinity);
-    if (from <= reach.seconds) {
-      const Vector3 low = box.Min(), high = box.Max();
-      _near.push_back({{low.x, low.z}, {high.x, high.z}, {velocity.x, velocity.z}, from});
-    }
+    if (from <= reach.seconds) _near.push_back({{low.x, low.z}, {high.x, high.z}, {velocity.x, velocity.z}, from});
   }
   std::ranges::sort(_near, {}, &Footprint::from);
   for (std::size_t first = 0; first < _near.size(); first += kLanes) {
