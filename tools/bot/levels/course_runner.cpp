@@ -169,9 +169,10 @@ void CourseRunner::Steer(Moves& moves, Vector3 target) {
   };
   consider(best.Normalized());
   // The same headings every time, worked out once.
-  static const std::vector<Vector3> kHeadings = [] {
-    std::vector<Vector3> headings;
-    for (float yaw = 0; yaw < 360; yaw += 20) headings.push_back(DirectionFromYaw(yaw));
+  static const std::array<Vector3, 360 / 20> kHeadings = [] {
+    std::array<Vector3, 360 / 20> headings;
+    std::size_t i = 0;
+    for (float yaw = 0; yaw < 360; yaw += 20) headings.at(i++) = DirectionFromYaw(yaw);
     return headings;
   }();
   for (const Vector3 heading : kHeadings) consider(heading);
