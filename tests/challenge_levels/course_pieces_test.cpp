@@ -274,5 +274,40 @@ TEST_F(CrossRace, TheRunnersWatchLeavesOutOnlyWhatCannotReachHimAndAllocatesNoth
   EXPECT_EQ(allocations, 0);
 }
 
+// The watch remembers that a trigger belongs to no zone, so as not to search for one every frame. It must see the
+// trigger all the same from the frame on which a zone takes it in: a zone added on a node above it, or a move under
+// a zone, which adds nothing.
+TEST_F(CrossRace, TheRunnersWatchSeesATriggerFromTheFrameThatAZoneTakesItIn) {
+  Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(15); });
+  auto& level = dynamic_cast<CrossRaceCareer&>(*host->data);
+  StartPlay();
+  const auto isHazard = [](const PratciseCheckpoint& zone) { return CourseRunner::IsFault(zone, false); };
+  // Far off the course, with the zone's own box some metres from the trigger.
+  constexpr float kOff = 200, kApart = 10;
+  const Vector3 start = host->ControlledPlayer()->Position();
+  HazardWatch watch;
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "moved under a zone" : "a zone added above it");
+    const Vector3 spot = start + Vector3{moved ? kOff : -kOff, 0, kOff};
+    Node& holder = level.node->AddChild("holder", spot + Vector3{0, 0, kApart});
+    Node& trigger = (moved ? *level.node : holder).AddChild("trigger");
+    trigger.SetPosition(spot);
+    trigger.Add<BoxCollider>()->isTrigger = true;
+    if (moved) LevelKit::AddZone(holder, {2, 2}, MiniGameLevel::kPenalty);
+    for (int frame = 0; frame < 2; ++frame) {
+      watch.Look(*level.node, isHazard);
+      EXPECT_GT(watch.Clearance(spot, 0), kApart / 2);
+      driver->RunFor(1 / 60.0f);
+    }
+    if (moved) {
+      trigger.SetParent(&holder);
+    } else {
+      LevelKit::AddZone(holder, {2, 2}, MiniGameLevel::kPenalty);
+    }
+    watch.Look(*level.node, isHazard);
+    EXPECT_EQ(watch.Clearance(spot, 0), 0);
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

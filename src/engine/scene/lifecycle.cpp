@@ -26,6 +26,7 @@ void Lifecycle::EndScope() {
 }
 
 void Lifecycle::Added(Component& component) {
+  ++_componentsAdded;
   if (_scopeDepth == 0) return Sync(component);
   component._held = true;
   _held.push_back({&component, component.ExecutionOrder()});

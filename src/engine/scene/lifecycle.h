@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ namespace Engine {
 class Lifecycle {
  public:
   static Node& NewRoot(std::string name);
+  /// Differs from its last reading whenever a node, in any world, may have gained a component.
+  static std::uint64_t ComponentsAdded() { return _componentsAdded; }
 
   void BeginScope() { ++_scopeDepth; }
   void EndScope();
@@ -56,6 +59,8 @@ class Lifecycle {
   void EndTree(Node& node);
   void Destroy(Component& component);
   void FreeDestroyed();
+
+  static inline std::uint64_t _componentsAdded = 0;
 
   int _scopeDepth = 0;
   List _held;

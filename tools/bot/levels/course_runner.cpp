@@ -17,6 +17,14 @@ namespace {
 constexpr float kRunSpeed = 10, kTurnTime = 0.25f;
 constexpr float kForesight = CourseRunner::kSwerveTimes.back();
 constexpr float kForesightStep = 0.1f, kComfort = 2.2f;
+/// Metres beyond which a target is too far for the foresight to weigh a way against the bar before its end.
+constexpr float kFarthest = 1e6f;
+/// The steps of a way: every way takes them all, whenever it swerves.
+constexpr int kForesightSteps = [] {
+  int steps = 0;
+  for (float time = kForesightStep; time <= kForesight; time += kForesightStep) ++steps;
+  return steps;
+}();
 /// How far past a point he aims, so as to run through it rather than stop on it.
 constexpr float kRunThrough = 5;
 /// Past the last waypoint of a piece by this much, he is done with it.
@@ -65,6 +73,35 @@ std::optional<CourseGoal> SpecialGoal(const Obstacle& piece, const SoccerPlayer&
     return CourseGoal{ball.Position(), CourseGoal::Action::TakeBall, {}, false};
   }
   return std::nullopt;
+}
+
+/// A way that he may take, on the ground alone: nothing reads how high a way goes.
+struct Way {
+  Vector2 from, velocity;
+  float worry = 0, lag = 0;
+  /// From `from` to the target, along the ground, which is also the length that turns him towards it.
+  float distance = 0;
+  int steps = 0;
+};
+
+float GroundDistance(Vector2 at, Vector3 target) {
+  const float dx = at.x - target.x, dz = at.y - target.z;
+  return std::sqrt(dx * dx + dz * dz);
+}
+
+/// A step along a way, of those that the weighing of every heading takes by the hundred.
+[[gnu::always_inline]] inline void Step(Way& way, Vector2 towards, float time, const HazardWatch& hazards,
+                                        Vector3 target) {
+  constexpr float kBlend = Math::Clamp01(kForesightStep / kTurnTime);
+  way.velocity.x += (towards.x * kRunSpeed - way.velocity.x) * kBlend;
+  way.velocity.y += (towards.y * kRunSpeed - way.velocity.y) * kBlend;
+  way.from.x += way.velocity.x * kForesightStep;
+  way.from.y += way.velocity.y * kForesightStep;
+  const float clearance = hazards.Clearance({way.from.x, 0, way.from.y}, time);
+  way.worry += Math::Square(std::max(kComfort - clearance, 0.0f)) * (1 + kForesight - time);
+  way.distance = GroundDistance(way.from, target);
+  way.lag += way.distance * kForesightStep;
+  ++way.steps;
 }
 
 }  // namespace
@@ -131,7 +168,14 @@ void CourseRunner::Steer(Moves& moves, Vector3 target) {
     }
   };
   consider(best.Normalized());
-  for (float yaw = 0; yaw < 360; yaw += 20) consider(DirectionFromYaw(yaw));
+  // The same headings every time, worked out once.
+  static const std::array<Vector3, 360 / 20> kHeadings = [] {
+    std::array<Vector3, 360 / 20> headings;
+    std::size_t i = 0;
+    for (float yaw = 0; yaw < 360; yaw += 20) headings.at(i++) = DirectionFromYaw(yaw);
+    return headings;
+  }();
+  for (const Vector3 heading : kHeadings) consider(heading);
   consider({});
   if (best != Vector3::kZero) moves.Run(best);
 }
@@ -142,34 +186,44 @@ void CourseRunner::Steer(Moves& moves, Vector3 target) {
 std::array<float, CourseRunner::kSwerveTimes.size()> CourseRunner::Merits(Vector3 from, Vector3 velocity,
                                                                           Vector3 heading, Vector3 target,
                                                                           float bar) const {
-  struct Way {
-    Vector3 from, velocity;
-    float worry = 0, lag = 0;
-  };
-  const auto step = [&](Way& way, Vector3 towards, float time) {
-    way.velocity = Lerp(way.velocity, towards * kRunSpeed, kForesightStep / kTurnTime);
-    way.from += way.velocity * kForesightStep;
-    way.worry += Math::Square(std::max(kComfort - _hazards.Clearance(way.from, time), 0.0f)) * (1 + kForesight - time);
-    way.lag += FlatDistance(way.from, target) * kForesightStep;
+  const auto distance = [&](Vector2 at) { return GroundDistance(at, target); };
+  // The target's way from where he is, as `Vector3::Normalized` turns it.
+  const auto towardsTarget = [&](const Way& way) {
+    if (!(way.distance > kVectorTolerance)) return Vector2{};
+    return Vector2{(target.x - way.from.x) / way.distance, (target.z - way.from.y) / way.distance};
   };
   // Sooner is better than later, and clear is better than both.
   const auto merit = [](const Way& way) { return -way.lag - 4 * way.worry; };
+  // He is never faster than his run speed, so no step takes him much more than a metre nearer the target, and the
+  // lag still to come is at least that of running straight at it from here. A way whose lag and worry so far, with
+  // that, already reach the bar ends no better than it, however it goes on; the slack more than covers the rounding.
+  // Any number of the steps to come gives a bound, so a count that rounds either way is safe.
+  const double barLag = -static_cast<double>(bar);
+  const auto hopeless = [&](const Way& way) {
+    constexpr double kNearer = kRunSpeed * kForesightStep * 1.01;
+    if (!(way.distance < kFarthest)) return false;
+    const double distance = way.distance;
+    const double closing = std::min(kForesightSteps - way.steps, static_cast<int>(distance * (1 / kNearer)));
+    const double lagToCome = kForesightStep * (closing * distance - kNearer * closing * (closing + 1) / 2);
+    return (way.lag + 0.99 * lagToCome + 4.0 * way.worry) * (1 - 1e-5) >= barLag;
+  };
 
   std::array<float, kSwerveTimes.size()> merits;
   merits.fill(-Math::kInfinity);
   std::size_t turned = 0;
-  Way straight{from, velocity};
+  Way straight{{from.x, from.z}, {velocity.x, velocity.z}};
+  straight.distance = distance(straight.from);
   for (float time = kForesightStep; time <= kForesight; time += kForesightStep) {
     for (; turned < kSwerveTimes.size() && time > kSwerveTimes[turned]; ++turned) {
       Way way = straight;
       float later = time;
-      for (; later <= kForesight && merit(way) > bar; later += kForesightStep) {
-        step(way, (target - way.from).Flat().Normalized(), later);
+      for (; later <= kForesight && merit(way) > bar && !hopeless(way); later += kForesightStep) {
+        Step(way, towardsTarget(way), later, _hazards, target);
       }
       if (later > kForesight) merits[turned] = merit(way);
     }
-    if (merit(straight) <= bar) return merits;
-    step(straight, heading, time);
+    if (merit(straight) <= bar || hopeless(straight)) return merits;
+    Step(straight, {heading.x, heading.z}, time, _hazards, target);
   }
   for (; turned < kSwerveTimes.size(); ++turned) merits[turned] = merit(straight);
   return merits;
