@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -17,8 +18,11 @@ namespace {
 /// The world's loaded assets and the loads that are still owed.
 struct Library {
   struct Entry {
+    bool IsUnused() const { return !provided && asset.use_count() <= 1 && !(partsInUse && partsInUse(asset.get())); }
+
     std::shared_ptr<void> asset;
     bool provided = false;
+    bool (*partsInUse)(const void*) = nullptr;
   };
   struct Job {
     int frame;
@@ -68,7 +72,8 @@ void StopAtDamagedAssets() { PerWorld<Library>().stopsAtDamage = true; }
 
 void SetVitalAssets(bool (*isVital)(std::string_view)) { PerWorld<Library>().isVital = isVital; }
 
-std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string_view path, Decoder decode) {
+std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string_view path, Decoder decode,
+                                         PartsCheck partsInUse) {
   Library& library = PerWorld<Library>();
   auto& entries = library.entries;
   AssetFile file{PackPath(path)};
@@ -81,7 +86,7 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string_view 
   }
   try {
     std::shared_ptr<void> asset = decode(file);
-    entries[{file.path, type}] = {asset};
+    entries[{file.path, type}] = {.asset = asset, .partsInUse = partsInUse};
     return asset;
   } catch (const AssetError& error) {
     if (library.stopsAtDamage) StopAtDamage(file.path, error.what());
@@ -111,9 +116,19 @@ std::vector<std::string> Assets::List(std::string_view folder) {
 }
 
 void Assets::ReleaseUnused() {
-  const auto isUnused = [](const auto& entry) { return !entry.second.provided && entry.second.asset.use_count() <= 1; };
+  const auto isUnused = [](const auto& entry) { return entry.second.IsUnused(); };
   // Dropping one asset may free those that it held.
   while (std::erase_if(PerWorld<Library>().entries, isUnused) > 0) continue;
+}
+
+bool PartHolders::AnyOutside() {
+  std::ranges::sort(_parts);
+  for (auto run = _parts.begin(); run != _parts.end();) {
+    const auto next = std::find_if(run, _parts.end(), [&](const auto& part) { return part.first != run->first; });
+    if (run->second > next - run) return true;
+    run = next;
+  }
+  return false;
 }
 
 }  // namespace Engine
