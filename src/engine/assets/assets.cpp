@@ -10,6 +10,7 @@
 #include "engine/data/file_system.h"
 #include "engine/data/preferences.h"
 #include "engine/data/text.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 
 namespace Engine {
@@ -23,6 +24,8 @@ struct Library {
     std::shared_ptr<void> asset;
     bool provided = false;
     bool (*partsInUse)(const void*) = nullptr;
+    /// Found unused at the last of the calls that keep an asset for one more scene.
+    bool unusedBefore = false;
   };
   struct Job {
     int frame;
@@ -32,6 +35,8 @@ struct Library {
   Library() {
     World::Current().AddSystem(Phase::Loading, [this] { RunJobs(); });
     World::Current().lowMemory.Subscribe(Assets::ReleaseUnused);
+    // What the scene that goes and the one before it both left unused goes with it.
+    Scenes::Replacing().Subscribe(Assets::ReleaseLongUnused);
   }
 
   void RunJobs() {
@@ -119,6 +124,20 @@ void Assets::ReleaseUnused() {
   const auto isUnused = [](const auto& entry) { return entry.second.IsUnused(); };
   // Dropping one asset may free those that it held.
   while (std::erase_if(PerWorld<Library>().entries, isUnused) > 0) continue;
+}
+
+void Assets::ReleaseLongUnused() {
+  auto& entries = PerWorld<Library>().entries;
+  // What a dropped asset held is found unused only now, so it goes at the next call at the earliest.
+  for (auto entry = entries.begin(); entry != entries.end();) {
+    const bool unused = entry->second.IsUnused();
+    if (unused && entry->second.unusedBefore) {
+      entry = entries.erase(entry);
+    } else {
+      entry->second.unusedBefore = unused;
+      ++entry;
+    }
+  }
 }
 
 bool PartHolders::AnyOutside() {

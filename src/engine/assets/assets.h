@@ -65,6 +65,9 @@ class Assets {
   static std::vector<std::string> List(std::string_view folder);
   /// Drops every cached asset that nothing else holds, neither it nor any of its parts.
   static void ReleaseUnused();
+  /// Drops what has been unused at this call and at the one before: a scene that is left behind takes what only it
+  /// used, and what the scene before it and the one after it both use is kept across the scene between them.
+  static void ReleaseLongUnused();
 
  private:
   template <class T>
