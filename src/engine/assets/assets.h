@@ -65,8 +65,8 @@ class Assets {
   static std::vector<std::string> List(std::string_view folder);
   /// Drops every cached asset that nothing else holds, neither it nor any of its parts.
   static void ReleaseUnused();
-  /// Drops what has been unused at this call and at the one before: a scene that is left behind takes what only it
-  /// used, and what the scene before it and the one after it both use is kept across the scene between them.
+  /// Drops what was unused both at this call and at the one before. Called as each scene replaces the last, it lets go
+  /// of what only an earlier scene used, and keeps across a scene what the scenes on either side of it use.
   static void ReleaseLongUnused();
 
  private:
