@@ -59,6 +59,8 @@ struct AnimationClip {
 /// The animations of one glTF file, as an asset.
 struct ClipFile {
   static std::shared_ptr<ClipFile> Decode(const AssetFile& file);
+  /// Whether a graph or anything else still holds one of its motions.
+  bool PartsInUse() const;
 
   std::vector<AnimationClip> clips;
 };

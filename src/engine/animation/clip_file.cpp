@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/gltf_file.h"
 
 namespace Engine {
@@ -102,6 +103,12 @@ std::shared_ptr<ClipFile> ClipFile::Decode(const AssetFile& asset) {
     }
   }
   return result;
+}
+
+bool ClipFile::PartsInUse() const {
+  PartHolders holders;
+  for (const AnimationClip& clip : clips) holders.Add(clip.motion);
+  return holders.AnyOutside();
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -9,6 +10,7 @@
 #include "engine/data/file_system.h"
 #include "engine/data/preferences.h"
 #include "engine/data/text.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 
 namespace Engine {
@@ -17,8 +19,13 @@ namespace {
 /// The world's loaded assets and the loads that are still owed.
 struct Library {
   struct Entry {
+    bool IsUnused() const { return !provided && asset.use_count() <= 1 && !(partsInUse && partsInUse(asset.get())); }
+
     std::shared_ptr<void> asset;
     bool provided = false;
+    bool (*partsInUse)(const void*) = nullptr;
+    /// Found unused at the last of the calls that keep an asset for one more scene.
+    bool unusedBefore = false;
   };
   struct Job {
     int frame;
@@ -28,6 +35,8 @@ struct Library {
   Library() {
     World::Current().AddSystem(Phase::Loading, [this] { RunJobs(); });
     World::Current().lowMemory.Subscribe(Assets::ReleaseUnused);
+    // What the scene that goes and the one before it both left unused goes with it.
+    Scenes::Replacing().Subscribe(Assets::ReleaseLongUnused);
   }
 
   void RunJobs() {
@@ -68,7 +77,8 @@ void StopAtDamagedAssets() { PerWorld<Library>().stopsAtDamage = true; }
 
 void SetVitalAssets(bool (*isVital)(std::string_view)) { PerWorld<Library>().isVital = isVital; }
 
-std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string_view path, Decoder decode) {
+std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string_view path, Decoder decode,
+                                         PartsCheck partsInUse) {
   Library& library = PerWorld<Library>();
   auto& entries = library.entries;
   AssetFile file{PackPath(path)};
@@ -81,7 +91,7 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string_view 
   }
   try {
     std::shared_ptr<void> asset = decode(file);
-    entries[{file.path, type}] = {asset};
+    entries[{file.path, type}] = {.asset = asset, .partsInUse = partsInUse};
     return asset;
   } catch (const AssetError& error) {
     if (library.stopsAtDamage) StopAtDamage(file.path, error.what());
@@ -111,9 +121,33 @@ std::vector<std::string> Assets::List(std::string_view folder) {
 }
 
 void Assets::ReleaseUnused() {
-  const auto isUnused = [](const auto& entry) { return !entry.second.provided && entry.second.asset.use_count() <= 1; };
+  const auto isUnused = [](const auto& entry) { return entry.second.IsUnused(); };
   // Dropping one asset may free those that it held.
   while (std::erase_if(PerWorld<Library>().entries, isUnused) > 0) continue;
+}
+
+void Assets::ReleaseLongUnused() {
+  auto& entries = PerWorld<Library>().entries;
+  // What a dropped asset held is found unused only now, so it goes at the next call at the earliest.
+  for (auto entry = entries.begin(); entry != entries.end();) {
+    const bool unused = entry->second.IsUnused();
+    if (unused && entry->second.unusedBefore) {
+      entry = entries.erase(entry);
+    } else {
+      entry->second.unusedBefore = unused;
+      ++entry;
+    }
+  }
+}
+
+bool PartHolders::AnyOutside() {
+  std::ranges::sort(_parts);
+  for (auto run = _parts.begin(); run != _parts.end();) {
+    const auto next = std::find_if(run, _parts.end(), [&](const auto& part) { return part.first != run->first; });
+    if (run->second > next - run) return true;
+    run = next;
+  }
+  return false;
 }
 
 }  // namespace Engine

@@ -15,7 +15,8 @@ namespace Engine {
 /// Typed, cached access to the asset pack. An asset lives for as long as the cache or any user holds it.
 ///
 /// A type is loadable when it has `static std::shared_ptr<T> Decode(const AssetFile&)`, which throws `AssetError` on
-/// bad input, or else a `Describe`, which makes it a JSON record.
+/// bad input, or else a `Describe`, which makes it a JSON record. One whose parts are handed out on their own, as a
+/// model's meshes are, has `bool PartsInUse() const` too, so that it stays while any of them is held.
 ///
 /// A path is relative to the pack's root ("kits/keeper_1.png"). One without an extension is a resource path: its first
 /// folder is taken in lower case and ".json" is added, so "Databases/teams_v3" is the file databases/teams_v3.json.
@@ -27,7 +28,7 @@ class Assets {
   /// Null, with an error in the log, when the file is missing or damaged.
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path) {
-    return std::static_pointer_cast<T>(LoadErased(typeid(T), path, &Decode<T>));
+    return std::static_pointer_cast<T>(LoadErased(typeid(T), path, &Decode<T>, &PartsInUse<T>));
   }
 
   /// As `Load`, but a missing file is no error.
@@ -62,13 +63,17 @@ class Assets {
   static bool Exists(std::string_view path);
   /// The pack paths of the files directly in a folder, sorted.
   static std::vector<std::string> List(std::string_view folder);
-  /// Drops every cached asset that nothing else holds.
+  /// Drops every cached asset that nothing else holds, neither it nor any of its parts.
   static void ReleaseUnused();
+  /// Drops what was unused both at this call and at the one before. Called as each scene replaces the last, it lets go
+  /// of what only an earlier scene used, and keeps across a scene what the scenes on either side of it use.
+  static void ReleaseLongUnused();
 
  private:
   template <class T>
   friend class AssetRef;
   using Decoder = std::shared_ptr<void> (*)(const AssetFile&);
+  using PartsCheck = bool (*)(const void*);
 
   template <class T>
   static std::shared_ptr<void> Decode(const AssetFile& file) {
@@ -84,10 +89,34 @@ class Assets {
     }
   }
 
-  static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path, Decoder decode);
+  template <class T>
+  static bool PartsInUse(const void* asset) {
+    if constexpr (requires(const T& decoded) { decoded.PartsInUse(); }) {
+      return static_cast<const T*>(asset)->PartsInUse();
+    } else {
+      return false;
+    }
+  }
+
+  static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path, Decoder decode,
+                                          PartsCheck partsInUse);
   static void ProvideErased(std::type_index type, std::string_view path, std::shared_ptr<void> asset);
   /// Runs the job in a later frame.
   static void Defer(std::function<void()> job);
+};
+
+/// For a `PartsInUse`: counts the holders of an asset's parts, which the asset itself may hold more than once.
+class PartHolders {
+ public:
+  template <class T>
+  void Add(const std::shared_ptr<T>& part) {
+    if (part) _parts.push_back({part.get(), part.use_count()});
+  }
+  /// Whether anything besides the asset holds one of the parts that were added.
+  bool AnyOutside();
+
+ private:
+  std::vector<std::pair<const void*, long>> _parts;
 };
 
 }  // namespace Engine

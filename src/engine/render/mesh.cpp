@@ -93,6 +93,7 @@ void Mesh::RecalculateNormals() {
     }
   }
   normals.clear();
+  normals.reserve(welded.size());
   for (const uint32_t index : welded) {
     // Normalized() would take the faces of a fingertip for nothing.
     const float length = sums[index].Length();

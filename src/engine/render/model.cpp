@@ -1,5 +1,6 @@
 #include "engine/render/model.h"
 
+#include "engine/assets/assets.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 
@@ -40,6 +41,16 @@ const Model::Part* Model::FindPart(std::string_view partName) const {
 std::shared_ptr<Material> Model::FindMaterial(std::string_view materialName) const {
   const auto found = std::ranges::find(materials, materialName, &Material::name);
   return found == materials.end() ? nullptr : *found;
+}
+
+bool Model::PartsInUse() const {
+  PartHolders holders;
+  for (const Part& part : parts) {
+    holders.Add(part.mesh);
+    for (const std::shared_ptr<Material>& material : part.materials) holders.Add(material);
+  }
+  for (const std::shared_ptr<Material>& material : materials) holders.Add(material);
+  return holders.AnyOutside();
 }
 
 }  // namespace Engine

@@ -43,6 +43,8 @@ struct Model {
   /// Null when there is none of that name.
   const Part* FindPart(std::string_view partName) const;
   std::shared_ptr<Material> FindMaterial(std::string_view materialName) const;
+  /// Whether an instance or anything else still holds one of its meshes or materials.
+  bool PartsInUse() const;
 
   std::string name;
   std::vector<Part> parts;

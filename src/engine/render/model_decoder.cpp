@@ -139,7 +139,11 @@ class Decoder {
       if (skin->joints.size() > kMaxBones) throw AssetError(fmt::format("it has more than {} bones", kMaxBones));
       for (size_t i = 0; i < numbers.size(); i += 16) mesh->bindPoses.push_back(ToMatrix(&numbers[i]));
     }
-    for (const auto& primitive : source.primitives) AddPrimitive(*mesh, primitive);
+    // Room for all of them at once: grown step by step and trimmed after, the lists would take up to three times as
+    // much while a large model is decoded.
+    size_t vertices = 0;
+    for (const auto& primitive : source.primitives) vertices += VertexCount(primitive);
+    for (const auto& primitive : source.primitives) AddPrimitive(*mesh, primitive, vertices);
     if (!mesh->colors.empty()) mesh->colors.resize(mesh->positions.size(), Color::kWhite);
     if (!mesh->uvs.empty()) mesh->uvs.resize(mesh->positions.size());
     if (mesh->normals.size() != mesh->positions.size()) mesh->RecalculateNormals();
@@ -158,17 +162,24 @@ class Decoder {
     return numbers;
   }
 
-  void AddPrimitive(Mesh& mesh, const tinygltf::Primitive& primitive) const {
+  size_t VertexCount(const tinygltf::Primitive& primitive) const {
     const auto positions = primitive.attributes.find("POSITION");
     if (primitive.mode != TINYGLTF_MODE_TRIANGLES || positions == primitive.attributes.end()) {
       throw AssetError("a primitive is not made of triangles");
     }
+    return GltfFile::At(_document.accessors, positions->second, "accessor").count;
+  }
+
+  /// `vertices` is of the whole mesh.
+  void AddPrimitive(Mesh& mesh, const tinygltf::Primitive& primitive, size_t vertices) const {
     const size_t first = mesh.positions.size();
-    const size_t count = GltfFile::At(_document.accessors, positions->second, "accessor").count;
+    const size_t count = VertexCount(primitive);
     const auto append = [&]<class T>(std::vector<T>& list, const char* name, int components, auto convert,
                                      T absent = {}) {
       const std::vector<float> numbers = ReadAttribute(primitive, name, components, count);
-      if (!numbers.empty()) list.resize(first, absent);
+      if (numbers.empty()) return;
+      list.reserve(vertices);
+      list.resize(first, absent);
       for (size_t i = 0; i < numbers.size(); i += components) list.push_back(convert(&numbers[i]));
     };
     append(mesh.positions, "POSITION", 3, ToDirection);
@@ -185,6 +196,7 @@ class Decoder {
     const std::vector<float> joints = ReadAttribute(primitive, "JOINTS_0", 4, count);
     const std::vector<float> weights = ReadAttribute(primitive, "WEIGHTS_0", 4, count);
     if (joints.empty() || weights.empty()) throw AssetError("it has a skin but no bone weights");
+    mesh.boneWeights.reserve(mesh.positions.capacity());
     for (size_t i = 0; i < joints.size(); ++i) {
       if (!(joints[i] >= 0 && joints[i] < mesh.bindPoses.size())) {
         throw AssetError(fmt::format("vertex {} names a bone that does not exist", i / 4));
@@ -196,10 +208,15 @@ class Decoder {
   }
 
   void AddTriangles(Mesh& mesh, const tinygltf::Primitive& primitive, size_t first, size_t count) const {
-    std::vector<float> corners(count);
-    std::iota(corners.begin(), corners.end(), 0.0f);
-    if (primitive.indices >= 0) corners = _gltf.ReadNumbers(primitive.indices, 1);
+    std::vector<float> corners;
+    if (primitive.indices >= 0) {
+      corners = _gltf.ReadNumbers(primitive.indices, 1);
+    } else {
+      corners.resize(count);
+      std::iota(corners.begin(), corners.end(), 0.0f);
+    }
     std::vector<uint32_t>& indices = mesh.subMeshes.emplace_back();
+    indices.reserve(corners.size() / 3 * 3);
     for (size_t i = 0; i + 2 < corners.size(); i += 3) {
       for (const float corner : {corners[i], corners[i + 2], corners[i + 1]}) {
         if (!(corner >= 0 && corner < count)) throw AssetError(fmt::format("triangle {} lacks a vertex", i / 3));

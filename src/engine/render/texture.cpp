@@ -34,6 +34,9 @@ Texture::Texture(const Image& image) : _width(image.width), _height(image.height
 Texture::Texture(int width, int height, TextureFormat format)
     : _width(width), _height(height), _format(format), _pixels(BytesPerPixel(format) * width * height) {}
 
+Texture::Texture(int width, int height, std::function<Image()> paint)
+    : _width(width), _height(height), _paint(std::move(paint)) {}
+
 std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
   int width = 0, height = 0;
   if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(file.bytes.data()), static_cast<int>(file.bytes.size()),
@@ -63,6 +66,7 @@ std::vector<uint8_t> Texture::RowsBottomUp() const {
 }
 
 Image Texture::ToImage() const {
+  if (_pixels.empty() && _paint) return _paint();
   if (_pixels.empty() && !_packPath.empty()) {
     if (auto decoded = ReadFromPack(_packPath)) return std::move(*decoded);
     Log::Error("{}: the pixel data is damaged", name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -27,6 +28,8 @@ class Texture {
   explicit Texture(const Image& image);
   /// A blank texture to be filled through Pixels().
   Texture(int width, int height, TextureFormat format);
+  /// A picture that code paints, as a file's is decoded: when it is drawn, again each time that it is wanted.
+  Texture(int width, int height, std::function<Image()> paint);
   virtual ~Texture() = default;
 
   /// From a PNG or JPEG file.
@@ -59,6 +62,7 @@ class Texture {
   std::vector<uint8_t> _pixels;
   /// Where the pack has the picture, if it came from there.
   std::string _packPath;
+  std::function<Image()> _paint;
 };
 
 /// A texture that a camera draws into. It starts transparent and keeps its contents until it is drawn into again.

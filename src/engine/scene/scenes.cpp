@@ -47,6 +47,7 @@ struct Stage {
   }
 
   void Open(const SceneDefinition& definition, LoadMode mode) {
+    if (mode == LoadMode::Single) replacing.Raise(definition);
     const std::vector<OpenScene> replaced = mode == LoadMode::Single ? open : std::vector<OpenScene>();
     for (const OpenScene& scene : replaced) scene.root->DestroyNow();
     std::erase_if(open, [](const OpenScene& scene) { return !scene.root; });
@@ -82,6 +83,7 @@ struct Stage {
   std::vector<std::shared_ptr<SceneLoad>> finishing;
   float loadTime = 0;
   Event<const SceneDefinition&, LoadMode> loaded;
+  Event<const SceneDefinition&> replacing;
 };
 
 Request::Kind KindOf(LoadMode mode) {
@@ -149,6 +151,8 @@ Node* Scenes::FindNode(std::string_view name) { return FindActive(&Node::name, n
 Node* Scenes::FindWithTag(std::string_view tag) { return FindActive(&Node::tag, tag, Roots()); }
 
 Event<const SceneDefinition&, LoadMode>& Scenes::Loaded() { return PerWorld<Stage>().loaded; }
+
+Event<const SceneDefinition&>& Scenes::Replacing() { return PerWorld<Stage>().replacing; }
 
 void Scenes::AdvanceLoads() {
   Stage& stage = PerWorld<Stage>();

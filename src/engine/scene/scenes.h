@@ -77,6 +77,8 @@ class Scenes {
 
   /// After the scene's creation callbacks, before its first-frame callbacks.
   static Event<const SceneDefinition&, LoadMode>& Loaded();
+  /// When a single load is about to replace the scenes, while they are still whole; it names the scene that comes.
+  static Event<const SceneDefinition&>& Replacing();
 
  private:
   friend class World;

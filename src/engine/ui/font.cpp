@@ -151,6 +151,12 @@ std::shared_ptr<Sprite> Font::Symbol(std::string_view name) {
   return sprite;
 }
 
+bool Font::PartsInUse() const {
+  PartHolders holders;
+  for (const auto& [glyph, sprite] : _symbols) holders.Add(sprite);
+  return holders.AnyOutside();
+}
+
 Font::GlyphImage Font::Rasterise(std::uint32_t glyph, int pixelsPerEm, bool wholeEm) {
   FT_GlyphSlot slot = _face->outlines->glyph;
   FT_Set_Pixel_Sizes(_face->outlines, 0, pixelsPerEm);

@@ -53,6 +53,8 @@ class Font {
   const GlyphImage& ImageOf(std::uint32_t glyph);
   /// The em square of an icon font's symbol, by the name that the font spells it with; null for an unknown name.
   std::shared_ptr<Sprite> Symbol(std::string_view name);
+  /// Whether a symbol that it made is still held.
+  bool PartsInUse() const;
 
  private:
   struct Face;

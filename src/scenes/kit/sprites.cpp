@@ -15,16 +15,19 @@ constexpr int kGradientSize = 32;
 
 struct PaintedSprites : std::unordered_map<std::string, std::shared_ptr<Sprite>> {};
 
-/// `shade` gets the middle of each pixel, from the bottom left.
+/// `shade` gets the middle of each pixel, from the bottom left. The pixels are painted when they are drawn, so that
+/// only the device keeps them, as it does a picture's of the pack.
 template <class Shade>
 std::shared_ptr<Sprite> Paint(const std::string& recipe, int size, Shade shade) {
   std::shared_ptr<Sprite>& sprite = PerWorld<PaintedSprites>()[recipe];
   if (sprite) return sprite;
-  Image image(size, size);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) image.At(x, size - 1 - y) = shade(Vector2(x + 0.5f, y + 0.5f));
-  }
-  return sprite = std::make_shared<Sprite>(std::make_shared<Texture>(image));
+  return sprite = std::make_shared<Sprite>(std::make_shared<Texture>(size, size, [size, shade] {
+           Image image(size, size);
+           for (int y = 0; y < size; ++y) {
+             for (int x = 0; x < size; ++x) image.At(x, size - 1 - y) = shade(Vector2(x + 0.5f, y + 0.5f));
+           }
+           return image;
+         }));
 }
 
 /// The colour of a filled and edged shape, `depth` pixels inside its outline.
@@ -45,7 +48,7 @@ std::shared_ptr<Sprite> PlateSprite(const PlateLook& look) {
   const std::string recipe =
       fmt::format("plate {} {} {} {} {}", look.fill.ToHex(), fillTo.ToHex(), look.edge.ToHex(), look.edgeWidth, radius);
 
-  std::shared_ptr<Sprite> sprite = Paint(recipe, size, [&](Vector2 pixel) {
+  std::shared_ptr<Sprite> sprite = Paint(recipe, size, [=](Vector2 pixel) {
     const float straight = size / 2.0f - kClearance - radius;
     const Vector2 past{std::abs(pixel.x - size / 2.0f) - straight, std::abs(pixel.y - size / 2.0f) - straight};
     const float outside = past.x > 0 && past.y > 0 ? past.Length() : std::max(past.x, past.y);
@@ -61,7 +64,7 @@ std::shared_ptr<Sprite> PlateSprite(const PlateLook& look) {
 
 std::shared_ptr<Sprite> DiscSprite(Color fill, Color edge, float edgeShare) {
   constexpr int kMiddle = kDiscRadius + kClearance;
-  return Paint(fmt::format("disc {} {} {}", fill.ToHex(), edge.ToHex(), edgeShare), 2 * kMiddle, [&](Vector2 pixel) {
+  return Paint(fmt::format("disc {} {} {}", fill.ToHex(), edge.ToHex(), edgeShare), 2 * kMiddle, [=](Vector2 pixel) {
     return ShapeColor(kDiscRadius - Distance(pixel, {kMiddle, kMiddle}), fill, edge, edgeShare * kDiscRadius);
   });
 }
@@ -69,7 +72,7 @@ std::shared_ptr<Sprite> DiscSprite(Color fill, Color edge, float edgeShare) {
 std::shared_ptr<Sprite> GradientSprite(Color from, Color to, Align towards) {
   const Vector2 direction = Fraction(towards) - Fraction(Align::Center);
   const std::string recipe = fmt::format("gradient {} {} {}", from.ToHex(), to.ToHex(), static_cast<int>(towards));
-  return Paint(recipe, kGradientSize, [&](Vector2 pixel) {
+  return Paint(recipe, kGradientSize, [=](Vector2 pixel) {
     const Vector2 fromMiddle = (pixel - Vector2::kOne * kGradientSize / 2) / (kGradientSize - 1);
     return Lerp(from, to, 0.5f + Dot(fromMiddle, direction) / (2 * direction.LengthSquared()));
   });

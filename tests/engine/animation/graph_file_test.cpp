@@ -72,6 +72,13 @@ TEST_F(GraphFileTest, ClipsComeFromGltfInTheEnginesAxes) {
   EXPECT_EQ(hips.LocalPosition(), Vector3(0, 2, 0));
 }
 
+TEST_F(GraphFileTest, TheClipsStayCachedWhileAGraphPlaysThemSoThatASecondGraphSharesThem) {
+  const auto graph = Load(Glb(std::string(kClipJson)), kGraphJson);
+  ASSERT_TRUE(graph);
+  Assets::ReleaseUnused();
+  EXPECT_EQ(Assets::Load<ClipFile>("test/clips.glb")->clips.front().motion, graph->Clips().front().motion);
+}
+
 TEST_F(GraphFileTest, DamageIsReportedWithItsFileAndPlace) {
   const struct {
     std::string_view from, to, file, place;

@@ -1,5 +1,6 @@
 #include "engine/assets/asset_ref.h"
 #include "engine/assets/damage.h"
+#include "engine/scene/scenes.h"
 #include "tests/engine/support/world_test.h"
 
 namespace Engine {
@@ -25,6 +26,28 @@ TEST_F(AssetsTest, AnAssetIsSharedUntilNobodyHoldsIt) {
   held.reset();
   world->NotifyLowMemory();
   EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(AssetsTest, ASceneThatReplacesTheOthersTakesWhatTheyAndTheOnesBeforeThemLeftUnused) {
+  for (const char* scene : {"menu", "level"}) Scenes::Register({-1, scene, [](Node&) {}});
+  const auto replace = [&](const char* scene) {
+    Scenes::Load(scene);
+    Step(2);
+  };
+  replace("menu");
+  auto held = Assets::Load<Numbers>("lists/Good.json");
+  const std::weak_ptr<Numbers> watched = held;
+  replace("level");
+  held.reset();
+  replace("menu");
+  EXPECT_FALSE(watched.expired()) << "the scene before used it";
+  replace("level");
+  EXPECT_TRUE(watched.expired());
+
+  held = Assets::Load<Numbers>("lists/Good.json");
+  replace("menu");
+  replace("level");
+  EXPECT_EQ(Assets::Load<Numbers>("lists/Good.json"), held);
 }
 
 TEST_F(AssetsTest, AFailureNamesTheFileAndThePlace) {

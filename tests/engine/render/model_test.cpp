@@ -61,6 +61,22 @@ TEST_F(ModelTest, IsInstantiatedInTheEnginesAxes) {
   EXPECT_EQ(model->FindPart("flag")->extras, R"({"id":7})");
 }
 
+TEST_F(ModelTest, StaysCachedWhileAnyOfItsMeshesIsHeldSoThatNoneIsDecodedTwice) {
+  const std::weak_ptr<Model> watched = Load<Model>("corner.glb", Glb());
+  Node& instance = watched.lock()->Instantiate(Node::Create("pitch"));
+  std::shared_ptr<Mesh> drawn = instance.Find("post/flag")->Get<MeshRenderer>()->mesh;
+  Assets::ReleaseUnused();
+  EXPECT_EQ(Assets::Load<Model>("corner.glb")->FindPart("flag")->mesh, drawn);
+
+  instance.DestroyNow();
+  Step();
+  Assets::ReleaseUnused();
+  EXPECT_FALSE(watched.expired());
+  drawn.reset();
+  Assets::ReleaseUnused();
+  EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(ModelTest, DamageIsNamedWithTheFileAndThePlace) {
   const std::pair<std::string, std::string> cases[] = {
       {Glb(R"("children": [1])", R"("children": [0])"), "node 0"},
