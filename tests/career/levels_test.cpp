@@ -1,5 +1,8 @@
 // The rules of single levels. That each can be won is tested with the drills, in tests/practice.
 
+#include <array>
+#include <bit>
+
 #include "ball/ball_controller.h"
 #include "career/levels/dodging_levels.h"
 #include "career/levels/pass_levels.h"
@@ -183,6 +186,41 @@ TEST_F(CareerLevelTest, AMannequinCountsAsHitOnlyPastItsLimits) {
   }
   EXPECT_FALSE(mannequin.IsMarked());
   EXPECT_EQ(level.hits, 3);
+}
+
+// A moving prop works out only its yaw, and the angles that it was left at when it next stands: they must be those
+// of its last move, or a prop at rest would count as moving, and one that only turns as standing.
+TEST_F(CareerLevelTest, AMannequinAtRestIsStillAndOneThatOnlyTurnsHasMoved) {
+  OpenCareerLevel(9, false);
+  Listener& level = *Node::Create("level").Add<Listener>();
+  Node& prop = level.node->AddChild("prop", {0, 1, 30});
+  Target& target = *prop.Add<Target>();
+  target.parent = &level;
+  target.shadowTr = Prefabs::PropShadow(*level.node, {1, 1});
+  const Vector3 stand = prop.Position();
+  // Out of place and never marked, it reports every frame in which it moves.
+  target.SetDefaultPos(stand, {}, true);
+  driver->Step();
+  // As the shadow lies when it is turned by the Euler angles themselves.
+  Node& twin = target.shadowTr->Parent()->AddChild("twin");
+  const auto bits = [](Quaternion turn) { return std::bit_cast<std::array<std::uint32_t, 4>>(turn); };
+  const auto shadowTurn = [&] { return bits(target.shadowTr->LocalRotation()); };
+  const auto laidUnder = [&] {
+    twin.SetRotation(Quaternion::Euler(90, 0, -prop.EulerAngles().y));
+    return bits(twin.LocalRotation());
+  };
+
+  prop.SetPosition(stand + Vector3{1.5f, 0, 0});
+  prop.SetLocalEulerAngles({0, 30, 0});
+  driver->Step();
+  EXPECT_EQ(level.hits, 1);
+  EXPECT_EQ(shadowTurn(), laidUnder());
+  driver->Step();
+  EXPECT_EQ(level.hits, 1) << "at rest";
+  prop.SetLocalEulerAngles({0, 75, 0});
+  driver->Step();
+  EXPECT_EQ(level.hits, 2) << "turned";
+  EXPECT_EQ(shadowTurn(), laidUnder());
 }
 
 TEST_F(CareerLevelTest, ACoinBobsBetweenItsHeightsOnlyOnceFreed) {

@@ -95,9 +95,14 @@ void Obstacle::PanakHit(Node& targetTr, Node* playerTr) {
 
 bool Obstacle::IsHit(const Target& target) {
   if (target.checkpoint && target.checkpoint->intData != -1) return true;
-  const Vector3 angles = target.node->LocalEulerAngles();
+  if (target.node->LocalPosition().y > kKnockedHeight) return true;
+  static_assert(kTiltFrom + kTiltTo == 360);
+  static const UprightTest kUpright(kTiltFrom);
+  const Quaternion turn = target.node->LocalRotation();
+  if (const std::optional<bool> upright = kUpright.Clearly(turn)) return !*upright;
+  const Vector3 angles = turn.EulerAngles();
   const auto tilted = [](float angle) { return angle > kTiltFrom && angle < kTiltTo; };
-  return target.node->LocalPosition().y > kKnockedHeight || tilted(angles.x) || tilted(angles.z);
+  return tilted(angles.x) || tilted(angles.z);
 }
 
 void Obstacle::RemoveConeZones() const {

@@ -29,7 +29,7 @@ void Target::ResetPosition() {
   for (RigidBody* body : _rbs) SetFrozen(*body, true);
   node->SetPosition(_defaultPos);
   node->SetLocalEulerAngles(_defaultRot);
-  LayShadow(node->EulerAngles().y);
+  LayShadow(node->Rotation().Yaw());
   marked = false;
 }
 
@@ -54,14 +54,24 @@ void Target::ApplyCollision(Vector3 point, Vector3 impulse) {
 
 void Target::Update() {
   if (maxHeight < 1 || !_isSetUp) return;
-  const Vector3 position = Position(), angles = node->EulerAngles();
-  if (position != _lastPos || angles != _lastRot) {
+  const Vector3 position = Position();
+  const Quaternion rotation = node->Rotation();
+  // The angles cost more than all the rest of the step: while the prop moves along, its yaw is all that is worked
+  // out, and the angles that it was left at wait until it stands and they are compared.
+  bool moved = position != _lastPos;
+  std::optional<Vector3> angles;
+  if (!moved) {
+    angles = rotation.EulerAngles();
+    moved = *angles != LastAngles();
+  }
+  if (moved) {
     // A marked prop has told its level already; the test is dearer than the report that it would skip.
     if (!marked && IsKnockedOver()) ForceUpdateCounter();
-    LayShadow(angles.y);
+    LayShadow(angles ? angles->y : rotation.Yaw());
     if (!_shadow) _shadow = shadowTr->Get<SpriteRenderer>();
     _shadow->color.a = Math::Lerp(1, minAlpha, Position().y / maxHeight);
     _lastPos = position;
+    _lastTurn = rotation;
     _lastRot = angles;
   }
   for (RigidBody* body : _rbs) {
@@ -76,8 +86,15 @@ bool Target::IsKnockedOver() const {
   return FlatDistance(Position(), _defaultPos) > kPushedAway || isTilted(angles.x) || isTilted(angles.z);
 }
 
+Vector3 Target::LastAngles() {
+  if (!_lastRot) _lastRot = _lastTurn.EulerAngles();
+  return *_lastRot;
+}
+
 void Target::LayShadow(float yaw) {
-  shadowTr->SetPositionAndRotation(Position().WithY(kShadowY), Quaternion::Euler(90, 0, -yaw));
+  // `Quaternion::Euler(90, 0, -yaw)`, of which the first two turns never change.
+  static const Quaternion kFlat = Quaternion::FromYaw(0) * Quaternion::AngleAxis(90, Vector3::kRight);
+  shadowTr->SetPositionAndRotation(Position().WithY(kShadowY), kFlat * Quaternion::AngleAxis(-yaw, Vector3::kForward));
 }
 
 void Target::SetFrozen(RigidBody& body, bool frozen) const {

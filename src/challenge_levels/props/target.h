@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ball/ball_target.h"
@@ -44,6 +45,8 @@ class Target : public KnockOverProp, public BallTarget {
 
  private:
   bool IsKnockedOver() const;
+  /// The world angles at the end of the last frame in which it moved.
+  Vector3 LastAngles();
   /// Under the prop, turned with its world yaw.
   void LayShadow(float yaw);
   void SetFrozen(RigidBody& body, bool frozen) const;
@@ -53,7 +56,10 @@ class Target : public KnockOverProp, public BallTarget {
   bool blockMarking = false;
   std::vector<Ref<RigidBody>> _rbs;
   Vector3 _defaultPos, _defaultRot;
-  Vector3 _lastPos, _lastRot;
+  Vector3 _lastPos;
+  Quaternion _lastTurn;
+  /// Of `_lastTurn`; none until they are wanted.
+  std::optional<Vector3> _lastRot = Vector3{};
   /// The shadow's sprite, found the first time that it is faded.
   Ref<SpriteRenderer> _shadow;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <map>
 
 #include "engine/scene/pool.h"
@@ -14,11 +13,15 @@ namespace {
 /// A stick at rest reports a little either way.
 constexpr float kDeadZone = 0.19f;
 
+/// The names are looked up several times a frame. The game stays in the C locale, in which only A to Z have a lower
+/// case, so they are folded here rather than by a call into the C library for every letter.
 struct IgnoreCase {
   using is_transparent = void;
 
   bool operator()(std::string_view a, std::string_view b) const {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    const auto lower = [](unsigned char letter) {
+      return letter >= 'A' && letter <= 'Z' ? letter + ('a' - 'A') : letter;
+    };
     return std::ranges::lexicographical_compare(a, b, {}, lower, lower);
   }
 };

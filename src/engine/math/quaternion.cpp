@@ -18,6 +18,19 @@ float ReadableAngle(double radians) {
   return degrees < -1e-4f ? degrees + 360 : std::max(degrees, 0.0f);
 }
 
+// The angles and the yaw alone are read from the same matrix, so that the yaw has the very bits of the angles' y.
+struct Frame {
+  explicit Frame(const Quaternion& q)
+      : m(glm::mat3_cast(glm::normalize(glm::dquat(q.w, q.x, q.y, q.z)))), sinPitch(std::clamp(-m[2][1], -1.0, 1.0)) {}
+
+  /// Straight up or down, yaw and roll turn about the same axis: yaw takes it all.
+  bool Vertical() const { return std::abs(sinPitch) > 0.9999999; }
+  float Yaw() const { return ReadableAngle(Vertical() ? std::atan2(-m[0][2], m[0][0]) : std::atan2(m[2][0], m[2][2])); }
+
+  glm::dmat3 m;
+  double sinPitch;
+};
+
 }  // namespace
 
 Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
@@ -57,12 +70,39 @@ Quaternion Quaternion::FromTo(Vector3 from, Vector3 to) {
 }
 
 Vector3 Quaternion::EulerAngles() const {
-  const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(w, x, y, z)));
-  const double sinPitch = std::clamp(-m[2][1], -1.0, 1.0);
-  const float pitch = ReadableAngle(std::asin(sinPitch));
-  // Straight up or down, yaw and roll turn about the same axis: yaw takes it all.
-  if (std::abs(sinPitch) > 0.9999999) return {pitch, ReadableAngle(std::atan2(-m[0][2], m[0][0])), 0};
-  return {pitch, ReadableAngle(std::atan2(m[2][0], m[2][2])), ReadableAngle(std::atan2(m[0][1], m[1][1]))};
+  const Frame frame(*this);
+  const float pitch = ReadableAngle(std::asin(frame.sinPitch));
+  if (frame.Vertical()) return {pitch, frame.Yaw(), 0};
+  return {pitch, frame.Yaw(), ReadableAngle(std::atan2(frame.m[0][1], frame.m[1][1]))};
+}
+
+float Quaternion::Yaw() const { return Frame(*this).Yaw(); }
+
+namespace {
+
+/// Degrees either side of the limit within which only the angles tell: far more than the rounding of the products.
+constexpr float kUprightMargin = 1.5f;
+
+}  // namespace
+
+UprightTest::UprightTest(float degrees)
+    : _sinInside(std::sin((degrees - kUprightMargin) * Math::kDegToRad)),
+      _sinOutside(std::sin((degrees + kUprightMargin) * Math::kDegToRad)),
+      _tanInside(std::tan((degrees - kUprightMargin) * Math::kDegToRad)),
+      _tanOutside(std::tan((degrees + kUprightMargin) * Math::kDegToRad)) {}
+
+// The sine of the pitch and the roll's two sides are those of `EulerAngles`, worked out in single precision. Every
+// comparison fails on a NaN, which therefore leaves the answer to the angles.
+std::optional<bool> UprightTest::Clearly(Quaternion q) const {
+  const float length = Dot(q, q);
+  const float sinPitch = 2 * (q.w * q.x - q.y * q.z) / length;
+  if (std::abs(sinPitch) > _sinOutside) return false;
+  if (!(std::abs(sinPitch) < _sinInside)) return std::nullopt;
+  // The pitch lies well inside, so the roll's sides are both far from nothing.
+  const float side = 2 * (q.x * q.y + q.w * q.z) / length, upwards = 1 - 2 * (q.x * q.x + q.z * q.z) / length;
+  if (std::abs(side) > _tanOutside * upwards) return false;
+  if (upwards > 0 && std::abs(side) < _tanInside * upwards) return true;
+  return std::nullopt;
 }
 
 Vector3 Quaternion::Axis() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/vector.h"
 
 namespace Engine {
@@ -24,6 +26,8 @@ struct Quaternion {
 
   /// Each in 0..360.
   Vector3 EulerAngles() const;
+  /// `EulerAngles().y`, for less.
+  float Yaw() const;
   /// The unit axis of the turn; +x for the identity.
   Vector3 Axis() const;
   Quaternion Normalized() const;
@@ -44,6 +48,20 @@ struct Quaternion {
 };
 
 inline constexpr Quaternion Quaternion::kIdentity{};
+
+/// Tells from a few products whether a turn's pitch and roll, the x and the z of its `EulerAngles`, both lie within
+/// a limit of upright, unless one of them lies close to the limit: the angles themselves cost a few inverse sines.
+class UprightTest {
+ public:
+  /// Below 90 degrees.
+  explicit UprightTest(float degrees);
+  /// Whether neither angle lies in (`degrees`, 360 - `degrees`); none when only the angles can tell.
+  std::optional<bool> Clearly(Quaternion turn) const;
+
+ private:
+  /// The sine of the pitch and the tangent of the roll, that far inside the limit and outside it.
+  float _sinInside, _sinOutside, _tanInside, _tanOutside;
+};
 
 constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 /// Degrees in 0..180.

@@ -67,10 +67,17 @@ void PhysicsWorld::StepDynamics() {
   _dynamics->Step();
 }
 
-// A collider on a layer that meets nothing in the scene is not even placed.
+// A collider on a layer that meets nothing in the scene is not even placed, nor is a solid that meets no trigger in
+// the scene either way: solids are only ever compared with triggers. A level's props and walls cost nothing here.
 void PhysicsWorld::GatherCandidates() {
-  LayerMask present;
-  for (const Collider* collider : _colliders) present.Set(collider->node->layer, true);
+  LayerMask present, withTriggers, metByTriggers;
+  for (const Collider* collider : _colliders) {
+    present.Set(collider->node->layer, true);
+    if (collider->isTrigger) withTriggers.Set(collider->node->layer, true);
+  }
+  for (int layer = 0; layer < LayerMask::kLayerCount; ++layer) {
+    if (withTriggers.Contains(layer)) metByTriggers = metByTriggers | touches[layer];
+  }
 
   _candidates.clear();
   _candidates.reserve(_colliders.size());
@@ -79,7 +86,9 @@ void PhysicsWorld::GatherCandidates() {
   _grouped.reserve(_colliders.size());
   for (Collider* collider : _colliders) {
     const int layer = collider->node->layer;
-    if (touches[layer].Intersects(present)) {
+    const bool mayPair =
+        collider->isTrigger || touches[layer].Intersects(withTriggers) || metByTriggers.Contains(layer);
+    if (mayPair && touches[layer].Intersects(present)) {
       const Bounds& bounds = collider->WorldBounds();
       // Widened, so that no pair that the bounds' own test takes is missed by rounding.
       const float slack = kSweepSlack * (1 + std::abs(bounds.center.x) + bounds.extents.x);

@@ -218,6 +218,12 @@ class Node final : public Object {
   friend class Lifecycle;
 
   struct Pose {
+    /// Neither turns nor scales, to the last bit.
+    bool ShiftsOnly() const {
+      return rotation.x == 0 && rotation.y == 0 && rotation.z == 0 && rotation.w == 1 && scale.x == 1 && scale.y == 1 &&
+             scale.z == 1;
+    }
+
     Vector3 position;
     Quaternion rotation;
     Vector3 scale = Vector3::kOne;

@@ -43,7 +43,12 @@ Vector3 Node::InverseTransformPoint(Vector3 world) const {
   // Undoing each level in turn is exact under any scale, and cheaper than inverting the matrix.
   const Pose& local = Local();
   const Vector3 inParent = Parent() ? _parent->InverseTransformPoint(world) : world;
-  Vector3 point = local.rotation.Inverse() * (inParent - local.position);
+  const Vector3 offset = inParent - local.position;
+  // A level that only shifts, as most of a scene's groups do, would turn by the identity and divide by one, which
+  // keeps every bit of an offset with neither a zero, whose sign might change, nor an infinity.
+  const auto plain = [](float value) { return std::abs(value) > 0 && std::abs(value) < Math::kInfinity; };
+  if (local.ShiftsOnly() && plain(offset.x) && plain(offset.y) && plain(offset.z)) return offset;
+  Vector3 point = local.rotation.Inverse() * offset;
   for (int axis = 0; axis < 3; ++axis) point[axis] = local.scale[axis] == 0 ? 0 : point[axis] / local.scale[axis];
   return point;
 }

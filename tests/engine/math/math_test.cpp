@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <numeric>
+#include <random>
 #include <set>
 
 #include "engine/math/curve.h"
@@ -25,6 +26,42 @@ TEST(Rotation, FollowsTheLeftHandedConventions) {
   EXPECT_TRUE(Near(Quaternion::LookRotation({-1, -1, 0}).EulerAngles(), {45, 270, 0}));
   EXPECT_TRUE(Near(Quaternion::Euler(-10, -20, -30).EulerAngles(), {350, 340, 330}));
   EXPECT_NEAR(SignedAngle(Vector3::kForward, Vector3::kRight, Vector3::kUp), 90, 1e-3);
+}
+
+// The cheap test stands in for the angles wherever it answers, so it must answer as they would, near the limit too.
+TEST(Rotation, AnUprightTestAnswersAsTheAnglesWouldOrLeavesItToThem) {
+  const auto byAngles = [](Quaternion turn) {
+    const Vector3 angles = turn.EulerAngles();
+    const auto tilted = [](float angle) { return angle > 50 && angle < 310; };
+    return !tilted(angles.x) && !tilted(angles.z);
+  };
+  std::vector<Quaternion> turns;
+  for (const float limit : {50.0f, 310.0f}) {
+    for (const float off : {-3.0f, -1.6f, -1.4f, -0.01f, 0.0f, 0.01f, 1.4f, 1.6f, 3.0f}) {
+      for (const float yaw : {0.0f, 45.0f, 200.0f}) {
+        turns.push_back(Quaternion::Euler(limit + off, yaw, 0));
+        turns.push_back(Quaternion::Euler(0, yaw, limit + off));
+        turns.push_back(Quaternion::Euler(20, yaw, limit + off));
+      }
+    }
+  }
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> part(-1, 1);
+  for (int i = 0; i < 2000; ++i) turns.push_back({part(random), part(random), part(random), part(random)});
+  const UprightTest upright(50);
+  std::size_t answered = 0;
+  for (const Quaternion& turn : turns) {
+    if (const std::optional<bool> answer = upright.Clearly(turn)) {
+      EXPECT_EQ(*answer, byAngles(turn)) << turn.x << ", " << turn.y << ", " << turn.z << ", " << turn.w;
+      ++answered;
+    }
+  }
+  EXPECT_GT(answered, turns.size() * 9 / 10);
+  EXPECT_EQ(upright.Clearly({}), true);
+  EXPECT_EQ(upright.Clearly(Quaternion::Euler(0, 90, 60)), false);
+  EXPECT_EQ(upright.Clearly(Quaternion::Euler(-50, 0, 0)), std::nullopt);
+  EXPECT_EQ(upright.Clearly({0, 0, 0, 0}), std::nullopt);
+  EXPECT_EQ(upright.Clearly({std::nanf(""), 0, 0, 1}), std::nullopt);
 }
 
 TEST(Maths, DegenerateInputGivesNoNaN) {

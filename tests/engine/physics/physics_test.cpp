@@ -88,6 +88,37 @@ TEST_F(PhysicsTest, TriggerNeedsABodyAndLayersThatMeet) {
   EXPECT_THAT(zone->Take(), ElementsAre("enter other"));
 }
 
+// Solids meet only triggers, so one whose layer meets no trigger's either way is left out of the search; it is met
+// again as soon as a trigger that it meets is there.
+TEST_F(PhysicsTest, ASolidMeetsTheTriggersWhoseLayersMeetItEitherWay) {
+  auto& touches = PerWorld<PhysicsWorld>().touches;
+  touches.fill({});
+  // The zone's layer lists the crate's, not the other way round; the older side decides.
+  touches[6].Set(5, true);
+  touches[5].Set(5, true);
+  BoxCollider* zone = Make<BoxCollider>("zone", {}, true);
+  zone->node->layer = 6;
+  Recorder* zoneEars = zone->node->Add<Recorder>();
+  BoxCollider* crate = Make<BoxCollider>("crate", {});
+  crate->node->layer = 5;
+  Kinematic(*crate->node);
+
+  Physics::SetLayersTouch(8, 9, true);
+  BoxCollider* wall = Make<BoxCollider>("wall", {0, 0, 10});
+  wall->node->layer = 8;
+  Kinematic(*wall->node);
+  BoxCollider* plate = Make<BoxCollider>("plate", {0, 0, 10});
+  plate->node->layer = 9;
+  Recorder* plateEars = plate->node->Add<Recorder>();
+  Step(2);
+  EXPECT_THAT(zoneEars->Take(), ElementsAre("enter crate"));
+  EXPECT_THAT(plateEars->Take(), IsEmpty());
+
+  plate->isTrigger = true;
+  Step(2);
+  EXPECT_THAT(plateEars->Take(), ElementsAre("enter wall"));
+}
+
 TEST_F(PhysicsTest, SwitchingOffSendsNoExitAndSwitchingOnEntersAgain) {
   Recorder* zone = Make<BoxCollider>("zone", {}, true)->node->Add<Recorder>();
   SphereCollider* ball = Make<SphereCollider>("ball", {});

@@ -1,3 +1,7 @@
+#include <array>
+#include <bit>
+#include <limits>
+
 #include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/singleton.h"
@@ -131,6 +135,31 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
   child.SetParent(nullptr, Keep::Local);
   EXPECT_EQ(child.Position(), Vector3(0, 0, 1));
   EXPECT_EQ(child.Parent(), nullptr);
+}
+
+// Under groups that only shift, the undoing of their turn and scale is skipped where it cannot change a bit: the
+// point must come out as the full undoing of every level has it, zeros and their signs included.
+TEST_F(SceneTest, APointBroughtUnderShiftingGroupsHasEveryBitOfTheFullUndoing) {
+  Node& top = Node::Create("top");
+  Node& group = top.AddChild("group", {-15, 0, 15});
+  Node& spot = group.AddChild("spot", {6, 0, 0});
+  Node& turned = spot.AddChild("turned", {1, 0.5f, 0});
+  turned.SetLocalRotation(Quaternion::FromYaw(30));
+  turned.SetLocalScale({2, 1, 0.5f});
+  Node& stand = turned.AddChild("stand");
+  const auto undo = [](Vector3 point, const Node& level) {
+    Vector3 local = level.LocalRotation().Inverse() * (point - level.LocalPosition());
+    for (int axis = 0; axis < 3; ++axis) local[axis] /= level.LocalScale()[axis];
+    return local;
+  };
+  const auto bits = [](Vector3 v) { return std::bit_cast<std::array<std::uint32_t, 3>>(v); };
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const Vector3 world : {Vector3{-7.5f, 2, 3}, {-9, 0, 15}, {-9, -0.0f, 15}, {-8, 0.5f, 15}, {inf, 1, 2}}) {
+    SCOPED_TRACE(testing::Message() << world.x << ", " << world.y << ", " << world.z);
+    const Vector3 inSpot = undo(undo(undo(world, top), group), spot);
+    EXPECT_EQ(bits(spot.InverseTransformPoint(world)), bits(inSpot));
+    EXPECT_EQ(bits(stand.InverseTransformPoint(world)), bits(undo(undo(inSpot, turned), stand)));
+  }
 }
 
 struct Listener {
