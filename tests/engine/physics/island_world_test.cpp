@@ -57,9 +57,9 @@ class Scene {
     for (const auto& body : bodies) {
       const btTransform& frame = body->getWorldTransform();
       for (int i = 0; i < 3; ++i) {
-        for (const btScalar value : {frame.getOrigin()[i], frame.getBasis()[i].x(), frame.getBasis()[i].y(),
-                                     frame.getBasis()[i].z(), body->getLinearVelocity()[i],
-                                     body->getAngularVelocity()[i]})
+        for (const btScalar value :
+             {frame.getOrigin()[i], frame.getBasis()[i].x(), frame.getBasis()[i].y(), frame.getBasis()[i].z(),
+              body->getLinearVelocity()[i], body->getAngularVelocity()[i]})
           bits.push_back(std::bit_cast<std::uint32_t>(value));
       }
       bits.push_back(static_cast<std::uint32_t>(body->getActivationState()));

@@ -197,7 +197,8 @@ std::array<float, CourseRunner::kSwerveTimes.size()> CourseRunner::Merits(Vector
   // He is never faster than his run speed, so no step takes him much more than a metre nearer the target, and the
   // lag still to come is at least that of running straight at it from here. A way whose lag and worry so far, with
   // that, already reach the bar ends no better than it, however it goes on; the slack more than covers the rounding.
-  // Any number of the steps to come gives a bound, so a count that rounds either way is safe.
+  // Counting fewer steps than are still to come only lowers the bound, and so does leaving out the steps after he
+  // could have arrived; so the count is the least of the steps left and the steps that closing in takes, rounded down.
   const double barLag = -static_cast<double>(bar);
   const auto hopeless = [&](const Way& way) {
     constexpr double kNearer = kRunSpeed * kForesightStep * 1.01;
