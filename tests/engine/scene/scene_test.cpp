@@ -1,5 +1,6 @@
 #include <array>
 #include <bit>
+#include <cmath>
 #include <limits>
 
 #include "engine/scene/prefab.h"
@@ -152,7 +153,13 @@ TEST_F(SceneTest, APointBroughtUnderShiftingGroupsHasEveryBitOfTheFullUndoing) {
     for (int axis = 0; axis < 3; ++axis) local[axis] /= level.LocalScale()[axis];
     return local;
   };
-  const auto bits = [](Vector3 v) { return std::bit_cast<std::array<std::uint32_t, 3>>(v); };
+  // Bit for bit, but for a NaN's sign, which processors make differently: ARM64's new NaN is positive, x86-64's not.
+  const auto bits = [](Vector3 v) {
+    for (int axis = 0; axis < 3; ++axis) {
+      if (std::isnan(v[axis])) v[axis] = std::numeric_limits<float>::quiet_NaN();
+    }
+    return std::bit_cast<std::array<std::uint32_t, 3>>(v);
+  };
   const float inf = std::numeric_limits<float>::infinity();
   for (const Vector3 world : {Vector3{-7.5f, 2, 3}, {-9, 0, 15}, {-9, -0.0f, 15}, {-8, 0.5f, 15}, {inf, 1, 2}}) {
     SCOPED_TRACE(testing::Message() << world.x << ", " << world.y << ", " << world.z);
