@@ -80,27 +80,35 @@ TEST_F(KrellinFileTest, DamagedFilesFailInTheirOwnWay) {
   const auto record = [](DataType type) { return DataRecord{type, "k", 0}.ToBytes(); };
   const auto withHugeCount = [&](DataType type) { return plain + record(type).substr(0, 9) + huge; };
 
-  const std::pair<std::string, Response> cases[]{
-      {"", Response::NewFile},
-      {"QRX", Response::UnknownException},
-      {"QRXKM" + plain.substr(5), Response::UnknownException},
-      {plain.substr(0, 20), Response::UnknownException},
-      {std::string(plain).replace(9, 4, huge), Response::UnknownException},
-      {encrypted + "not sixteen", Response::CryptoException},
-      {plain + record(DataType{23}), Response::UnknownException},
-      {plain + record(DataType::Int) + record(DataType::Int), Response::UnknownException},
-      {plain + "\x09\0\0\0"s + huge, Response::UnknownException},
-      {withHugeCount(DataType::BoolArray), Response::UnknownException},
-      {withHugeCount(DataType::LongArray), Response::UnknownException},
-      {withHugeCount(DataType::StringArray), Response::UnknownException},
-      {withHugeCount(DataType::String), Response::UnknownException},
-      {plain + record(DataType::Int), Response::Unknown},
+  // A store with a key reads no plain records, so the damaged records are read by one without.
+  struct Case {
+    std::string bytes;
+    std::string_view key;
+    Response response;
   };
-  for (const auto& [bytes, response] : cases) {
+  const Case cases[]{
+      {"", "secret", Response::NewFile},
+      {"QRX", "secret", Response::UnknownException},
+      {"QRXKM" + plain.substr(5), "secret", Response::UnknownException},
+      {plain.substr(0, 20), "secret", Response::UnknownException},
+      {std::string(plain).replace(9, 4, huge), "secret", Response::UnknownException},
+      {encrypted + "not sixteen", "secret", Response::CryptoException},
+      {plain + record(DataType::Int), "secret", Response::Unknown},
+      {plain + record(DataType{23}), "", Response::UnknownException},
+      {plain + record(DataType::Int) + record(DataType::Int), "", Response::UnknownException},
+      {plain + "\x09\0\0\0"s + huge, "", Response::UnknownException},
+      {withHugeCount(DataType::BoolArray), "", Response::UnknownException},
+      {withHugeCount(DataType::LongArray), "", Response::UnknownException},
+      {withHugeCount(DataType::StringArray), "", Response::UnknownException},
+      {withHugeCount(DataType::String), "", Response::UnknownException},
+  };
+  for (const auto& [bytes, key, response] : cases) {
     Bytes() = bytes;
-    EXPECT_EQ(KrellinFile("store", "secret").Load(), response) << EncodeHex(bytes);
+    KrellinFile file("store", std::string(key));
+    EXPECT_EQ(file.Load(), response) << EncodeHex(bytes);
+    EXPECT_THAT(file.Values(), testing::IsEmpty()) << "an untrusted file gives the store nothing";
     EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "damage from outside is only a warning";
-    EXPECT_EQ(std::exchange(warnings, {}).size(), response == Response::UnknownException ? 1u : 0u);
+    EXPECT_EQ(std::exchange(warnings, {}).size(), response == Response::NewFile ? 0u : 1u) << EncodeHex(bytes);
   }
 
   files.Inject({{.operation = 1, .forGood = true, .error = FileError::TooLarge}});

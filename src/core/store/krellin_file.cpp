@@ -107,9 +107,15 @@ DataEncryptorResponse KrellinFile::LoadFile(int index) {
   }
   try {
     if (error != FileError::None) throw FormatError(std::string(Explain(error)));
-    return bytes.empty() ? DataEncryptorResponse::NewFile : LoadFromBytes(bytes);
+    if (bytes.empty()) return DataEncryptorResponse::NewFile;
+    const DataEncryptorResponse response = LoadFromBytes(bytes);
+    // A file written with another device's key, or by hand, is recovered from as damage is.
+    if (response == DataEncryptorResponse::CryptoException) Log::Warning("{}: it does not decrypt here.", path);
+    if (response == DataEncryptorResponse::Unknown) Log::Warning("{}: it is not encrypted, so not trusted.", path);
+    return response;
   } catch (const FormatError& failure) {
     _header = {};
+    _dict.clear();
     // Damage from outside the game, which it recovers from with the other file or an empty store.
     Log::Warning("{}: {}", path, failure.what());
     return DataEncryptorResponse::UnknownException;
@@ -121,10 +127,13 @@ DataEncryptorResponse KrellinFile::LoadFromBytes(std::string_view data) {
   ByteReader(data).Take(_header.DictionaryLocation);
   std::string payload(data.substr(_header.DictionaryLocation));
 
-  // A store with a key does not trust a plain file, which anybody could have written.
+  // A store with a key does not trust a plain file, which anybody could have written: none of its records is kept,
+  // or the next save would encrypt them as the game's own.
   auto response = _encryptionKey.empty() ? DataEncryptorResponse::OK : DataEncryptorResponse::Unknown;
   if (_header.Encryption == EncryptionType::Standard) {
     payload = DataEncryptor::DecryptBytes(_encryptionKey, payload, response).value_or("");
+  } else if (response == DataEncryptorResponse::Unknown) {
+    payload.clear();
   }
 
   _dict.clear();
