@@ -163,6 +163,15 @@ TEST_F(CareerMapTest, SpecialLevelsOpenWithTheirSecondTrophy) {
   EXPECT_FALSE(IsOpen(17) || IsOpen(23) || IsOpen(10));
 }
 
+TEST_F(CareerMapTest, AClaimOpensOnlyTheSpecialLevelsThatItsOwnTrophyKeys) {
+  OpenMap({36});
+  // The trophies of nodes 15 and 22 were won earlier, but the level that they open together is still closed.
+  for (const int id : {15, 22}) Progress().GetProgressById(id)->completed = true;
+  ClaimTrophy(36);
+  EXPECT_TRUE(IsOpen(35));
+  EXPECT_FALSE(IsOpen(29));
+}
+
 TEST_F(CareerMapTest, TheLastTrophyLeadsHome) {
   OpenMap({11});
   ClaimTrophy(11);
