@@ -97,8 +97,9 @@ const MapLook& LookOf(GameType cup) {
 
 // Canvas units.
 constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 700;
-/// Past the trophy, so that it too can be brought to where the map puts the node in focus.
-constexpr float kTrophyEdge = 1450;
+/// Past the trophy, so that it too can be brought to where the map puts the node in focus, and no further: a drag
+/// to the end stops with the trophy in sight.
+constexpr float kTrophyEdge = 1490;
 constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWidth = 620, kGateHeight = 430;
 constexpr float kTieGap = 400, kTieDrop = 190, kLegScale = 0.85f;
 constexpr float kUnlockLength = 0.8f;  // seconds
@@ -501,6 +502,15 @@ void ParallaxLayer(Widget parent, MapKit::MapParts& parts, const char* art, Colo
   parts->scrollParallaxes.push_back(layer);
 }
 
+/// From the team node to the trophy, as the map lays them out below: the levels between the team and the gate a
+/// spacing apart, the gate, and the matches, a spacing apart or as legs beside their tie's panel.
+float TrophyDistance(std::size_t qualification, std::size_t matches, bool twoLegs) {
+  float x = kSpacing * static_cast<float>(std::max<std::size_t>(qualification, 2) - 1) + kGateWidth + kSpacing / 2;
+  if (!twoLegs) return x + kSpacing * static_cast<float>(matches);
+  for (std::size_t i = 0; i < matches; ++i) x += i % 2 == 0 ? kTieGap : kSpacing + 40;
+  return x + kSpacing - kTieGap;
+}
+
 template <class Screen>
 Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   const MapLook& look = LookOf(cup);
@@ -514,8 +524,7 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
                                        progress.Rules().qualificationLevels.end());
   std::vector<int> matches(progress.Rules().groupLevels.begin(), progress.Rules().groupLevels.end());
   for (const int id : progress.Rules().playoffLevels) matches.push_back(id);
-  const float width = kSpacing * static_cast<float>(qualification.size() + matches.size() + 1) + kEdge + kTrophyEdge +
-                      (rules.twoLegs ? kTieGap * 2 : 0);
+  const float width = kEdge + TrophyDistance(qualification.size(), matches.size(), rules.twoLegs) + kTrophyEdge;
 
   MapKit::MapParts parts = MapKit::Map(page.content, {width, kMapHeight}, Scrolls::Horizontally);
   ParallaxLayer(page.content, parts, look.farArt, look.farTint, width * 0.5f + 1920, 2);
