@@ -15,6 +15,7 @@
 #include "players/team.h"
 #include "tests/support/level_test.h"
 #include "tools/bot/levels/course_runner.h"
+#include "tools/driver/screen_reader.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -237,6 +238,26 @@ TEST_F(RunningGame, AMannequinThatARunnerBumpsFallsAtHisFeet) {
   }
   EXPECT_LT(widest, kTouching) << "it got away from him";
   driver->HoldKey("D", false);
+}
+
+// A time penalty over the pitch reads in seconds as the game writes them everywhere: "-5s".
+TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {
+  const auto penaltyShown = [this](MiniGameLevel& level, Target& mannequin) {
+    Play();
+    const Node& hero = Runner(level, false);
+    mannequin.node->SetPosition(hero.Position() + Vector3(3, mannequin.Position().y, 0));
+    level.UpdateProgress(*mannequin.checkpoint, Runner(level, false));
+    driver->Step();
+    std::vector<std::string> penalties;
+    for (const ScreenReader::Sighting& text : ScreenReader::Texts()) {
+      if (text.text.starts_with('-')) penalties.push_back(text.text);
+    }
+    return penalties;
+  };
+  auto& field = OpenAs<ObstacleFieldRun>(kField, kField);
+  EXPECT_EQ(penaltyShown(field, *field.panaks.front()), std::vector<std::string>{"-5s"});
+  auto& race = OpenAs<EnemyRaceCareer>(kHeadToHead, kField);
+  EXPECT_EQ(penaltyShown(race, *race.obstacles.front()->targets.front()), std::vector<std::string>{"-5s"});
 }
 
 // The chaser's task points at its own spot on the screen, and follows it; his stick stays where it is drawn.
