@@ -77,9 +77,8 @@ TEST_F(NameLabels, ShowWhoHasTheBallAndTheUsersPlayerWhileTheCameraFollowsThePla
   // Off the play and back again: the labels follow the camera's kind of shot, whoever has the ball.
   CameraFollowTarget& follower = *game->Camera()->node->Get<CameraFollowTarget>();
   const int following = follower.SelectedModeIndex();
-  const auto still = std::ranges::find_if(follower.modes, [](const CameraMode& mode) {
-    return mode.type != CameraFollowType::Moving;
-  });
+  const auto still = std::ranges::find_if(follower.modes,
+                                          [](const CameraMode& mode) { return mode.type != CameraFollowType::Moving; });
   ASSERT_NE(still, follower.modes.end());
   FieldPlayer(others).GiveBall(ball);
   Step();

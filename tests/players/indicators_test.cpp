@@ -64,8 +64,10 @@ TEST_F(SelectionMarker, WaitsAtTheEdgeAndPointsAtAPlayerOffTheScreen) {
     float turn;
   };
   constexpr float kFar = 1000;
-  const Case kCases[] = {{"right", {kFar, 0, 50}, {1, 0}, 90},      {"left", {-kFar, 0, 50}, {-1, 0}, -90},
-                         {"above", {0, kFar, 50}, {0, 1}, 180},     {"below", {0, -kFar, 50}, {0, -1}, 0},
+  const Case kCases[] = {{"right", {kFar, 0, 50}, {1, 0}, 90},
+                         {"left", {-kFar, 0, 50}, {-1, 0}, -90},
+                         {"above", {0, kFar, 50}, {0, 1}, 180},
+                         {"below", {0, -kFar, 50}, {0, -1}, 0},
                          {"above right", {kFar, kFar, 50}, {1, 1}, 90}};
   for (const auto& [where, at, edge, turn] : kCases) {
     Follow(at);

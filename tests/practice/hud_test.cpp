@@ -23,8 +23,8 @@ class LevelHud : public LevelTest {
   void OpenDaily(int id) { OpenDailyAs(id, id); }
   HorneUIPratcise& Bar() const { return *host->horneUI; }
   int StarsLit() const {
-    return static_cast<int>(std::ranges::count_if(Bar().challengeStars->icons,
-                                                  [](const UiImage* star) { return star->color.a > 0.5f; }));
+    return static_cast<int>(
+        std::ranges::count_if(Bar().challengeStars->icons, [](const UiImage* star) { return star->color.a > 0.5f; }));
   }
 };
 
@@ -39,9 +39,9 @@ TEST_F(LevelHud, TheClockShowsWholeSecondsAndBlinksThroughTheLastTen) {
     int stars;
   };
   constexpr Case kCases[] = {
-      {20, "00:20", false, 3},   {12, "00:12", false, 3},  {10.9f, "00:10", true, 2},
-      {9.5f, "00:09", false, 2}, {8.2f, "00:08", true, 2}, {6, "00:06", true, 1},
-      {-3, "00:00", true, 1},    {64, "01:04", false, 3},  {70, "01:10", false, 3},
+      {20, "00:20", false, 3},   {12, "00:12", false, 3},           {10.9f, "00:10", true, 2},
+      {9.5f, "00:09", false, 2}, {8.2f, "00:08", true, 2},          {6, "00:06", true, 1},
+      {-3, "00:00", true, 1},    {64, "01:04", false, 3},           {70, "01:10", false, 3},
       {604, "10:04", false, 3},  {100 * 60 + 5, "99:59", false, 3},
   };
   OpenDaily(kTimed);
@@ -105,15 +105,15 @@ TEST_F(LevelHud, TheLevelsLabelGivesTheUsersPlayerHisName) {
     if (name.empty()) continue;
     EXPECT_EQ(label.Text(), name);
     const Camera& camera = *Camera::Main();
-    const Vector2 feet = (camera.WorldToViewportPoint(host->ControlledPlayer()->Position()).XY() - Vector2(0.5f, 0.5f)) *
-                         names.node->Get<UiRect>()->Size();
+    const Vector2 feet =
+        (camera.WorldToViewportPoint(host->ControlledPlayer()->Position()).XY() - Vector2(0.5f, 0.5f)) *
+        names.node->Get<UiRect>()->Size();
     EXPECT_LT(Distance(label.node->LocalPosition().XY(), feet - Vector2(0, 60)), 25);
 
     // Not while the camera does not follow the play.
     CameraFollowTarget& follower = *host->pratciseCamera;
-    const auto still = std::ranges::find_if(follower.modes, [](const CameraMode& mode) {
-      return mode.type != CameraFollowType::Moving;
-    });
+    const auto still = std::ranges::find_if(
+        follower.modes, [](const CameraMode& mode) { return mode.type != CameraFollowType::Moving; });
     ASSERT_NE(still, follower.modes.end());
     follower.Setup(static_cast<int>(still - follower.modes.begin()));
     EXPECT_FALSE(label.IsEnabled());
