@@ -15,6 +15,12 @@ namespace Torvesk::Kestrova::ScreenReader {
 namespace {
 
 constexpr float kFaintestAlpha = 0.02f;
+/// Drawing fainter than this in front of a text still lets it be read.
+constexpr float kCoveringAlpha = 0.2f;
+/// The least a finger hits, in pixels for every pixel of the screen's height.
+constexpr float kTouchShare = 74.0f / 720;
+/// How far edges may miss each other, in pixels.
+constexpr float kSlack = 1;
 
 /// Active nodes, leaving out hidden canvases, which hold most of a menu.
 void ForEachShown(Node& node, const std::function<void(Node&)>& visit) {
@@ -88,6 +94,119 @@ std::optional<Vector2> FindTextWhere(const std::function<bool(const std::string&
   return found;
 }
 
+/// The graphic that catches a tap for a tappable node: its own, or the nearest below it that no other answers.
+Graphic* HitGraphic(Node& tappable) {
+  const auto handles = [](const Node& node) { return node.Get<ClickHandler>() || node.Get<PressHandler>(); };
+  Graphic* found = nullptr;
+  const std::function<void(Node&)> search = [&](Node& node) {
+    if (found || !node.IsActive() || (&node != &tappable && handles(node))) return;
+    if (Graphic* graphic = node.Get<Graphic>(); graphic && graphic->IsEnabled() && graphic->catchesPointers) {
+      found = graphic;
+      return;
+    }
+    for (Node* child : node.Children()) search(*child);
+  };
+  search(tappable);
+  return found;
+}
+
+std::optional<Rect> TouchAreaOf(Node& tappable) {
+  const Graphic* graphic = HitGraphic(tappable);
+  return graphic ? Canvas::TouchArea(*graphic) : SeenAt(tappable);
+}
+
+/// The canvas that sorts the node among the others: its window.
+const Canvas* WindowOf(const Node& node) {
+  for (const Canvas* canvas = Canvas::Holding(node); canvas;) {
+    const Node* parent = canvas->node->Parent();
+    const Canvas* above = parent ? Canvas::Holding(*parent) : nullptr;
+    if (canvas->overrideSorting || !above) return canvas;
+    canvas = above;
+  }
+  return nullptr;
+}
+
+/// The screen, cut by the masks above the node.
+Rect ClipOf(const Node& node) {
+  Rect clip = Rect::FromCorners({}, Screen::Size());
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    const RectMask* mask = above->Get<RectMask>();
+    if (mask && mask->IsEnabled()) clip = clip.Intersection(mask->rect->ScreenRect());
+    if (const Canvas* canvas = above->Get<Canvas>(); canvas && canvas->overrideSorting) break;
+  }
+  return clip;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  const Rect both = a.Intersection(b);
+  return both.width > kSlack && both.height > kSlack;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.Max().x <= outer.Max().x + kSlack &&
+         inner.Max().y <= outer.Max().y + kSlack;
+}
+
+/// A graphic as it is drawn, in drawing order.
+struct Drawn {
+  Graphic* graphic;
+  const Canvas* window;
+  /// What it paints on the screen, cut by its masks; empty when it paints nothing.
+  Rect painted;
+  float alpha;
+};
+
+std::vector<Drawn> DrawingOrder() {
+  std::vector<Drawn> drawn;
+  Canvas::ForEachDrawn([&](Graphic& graphic, Color shown, const std::optional<Rect>& clip, const Canvas& window) {
+    const std::optional<Rect> painted = graphic.PaintedRect();
+    Rect onScreen =
+        painted ? graphic.rect->ScreenRectOf(*painted).Intersection(Rect::FromCorners({}, Screen::Size())) : Rect{};
+    if (clip) onScreen = onScreen.Intersection(*clip);
+    drawn.push_back({&graphic, &window, onScreen, shown.a});
+  });
+  return drawn;
+}
+
+/// Something a player must read or tap, with where it is drawn.
+struct Exposed {
+  Node* node;
+  /// Of the drawn graphics, the index of its own.
+  std::size_t order;
+  Rect rect;
+};
+
+/// What a text or tappable belongs to: drawing in front of it that is part of the same widget covers nothing.
+const Node& WidgetOf(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (above->Get<ClickHandler>() || above->Get<PressHandler>()) return *above;
+  }
+  return node;
+}
+
+/// Whether the drawing takes the touch over the whole rectangle as a modal window's shade does: it catches pointers,
+/// holds the rectangle and spreads over half the screen or more.
+bool TakesTheTouch(const Drawn& drawn, const Rect& rect) {
+  if (!drawn.graphic->catchesPointers) return false;
+  const std::optional<Rect> area = Canvas::TouchArea(*drawn.graphic);
+  const Vector2 screen = Screen::Size();
+  return area && Holds(*area, rect) && area->width * area->height >= screen.x * screen.y / 2;
+}
+
+std::optional<std::string> Cover(const Exposed& exposed, const std::vector<Drawn>& drawn) {
+  const Node& widget = WidgetOf(*exposed.node);
+  for (std::size_t index = exposed.order + 1; index < drawn.size(); ++index) {
+    if (TakesTheTouch(drawn[index], exposed.rect)) return std::nullopt;
+  }
+  for (std::size_t index = exposed.order + 1; index < drawn.size(); ++index) {
+    const Drawn& front = drawn[index];
+    if (front.alpha < kCoveringAlpha || !Overlap(front.painted, exposed.rect) || front.graphic->node->IsWithin(widget))
+      continue;
+    return front.graphic->node->Path();
+  }
+  return std::nullopt;
+}
+
 std::string Line(std::string_view what, const Sighting& sighting) {
   const Vector2 min = sighting.rect.Min() / Screen::Size(), max = sighting.rect.Max() / Screen::Size();
   return fmt::format("{} {} {:.3f},{:.3f} {:.3f},{:.3f}{}\n", what, sighting.node->Path(), min.x, min.y, max.x, max.y,
@@ -116,10 +235,80 @@ std::vector<Sighting> Texts() {
 std::vector<Sighting> Tappables() {
   std::vector<Sighting> tappables;
   ForEachShown([&](Node& node) {
-    const std::optional<Rect> rect = node.Get<ClickHandler>() || node.Get<PressHandler>() ? SeenAt(node) : std::nullopt;
+    const bool handles = node.Get<ClickHandler>() || node.Get<PressHandler>();
+    const std::optional<Rect> rect = handles && SeenAt(node) ? TouchAreaOf(node) : std::nullopt;
     if (rect && Answerer(rect->Center()) == &node) tappables.push_back({&node, *rect});
   });
   return tappables;
+}
+
+std::vector<std::string> Misfits() {
+  std::vector<std::string> misfits;
+  const std::vector<Drawn> drawn = DrawingOrder();
+  std::unordered_map<const Node*, std::size_t> order;
+  for (std::size_t index = 0; index < drawn.size(); ++index) order.try_emplace(drawn[index].graphic->node, index);
+
+  for (const Sighting& text : Texts()) {
+    if (text.overflows) misfits.push_back(text.node->Path() + " overflows");
+    const auto found = order.find(text.node);
+    if (found == order.end() || drawn[found->second].painted.IsEmpty()) continue;
+    const Exposed exposed{text.node, found->second, drawn[found->second].painted};
+    if (const std::optional<std::string> front = Cover(exposed, drawn))
+      misfits.push_back(fmt::format("{} is covered by {}", text.node->Path(), *front));
+  }
+
+  const std::vector<Sighting> tappables = Tappables();
+  const float least = kTouchShare * Screen::Size().y;
+  for (const Sighting& tappable : tappables) {
+    const Rect area = tappable.rect, clip = ClipOf(*tappable.node);
+    const auto reaches = [&](int axis, bool low) {
+      const float edge = low ? area.Min()[axis] : area.Max()[axis];
+      if (std::abs(edge - (low ? clip.Min()[axis] : clip.Max()[axis])) <= kSlack) return true;
+      return std::ranges::any_of(tappables, [&](const Sighting& other) {
+        const float across = std::min(area.Max()[1 - axis], other.rect.Max()[1 - axis]) -
+                             std::max(area.Min()[1 - axis], other.rect.Min()[1 - axis]);
+        const float facing = low ? other.rect.Max()[axis] : other.rect.Min()[axis];
+        return other.node != tappable.node && across > kSlack && std::abs(edge - facing) <= kSlack;
+      });
+    };
+    for (const int axis : {0, 1}) {
+      if (area.Size()[axis] + kSlack >= least || (reaches(axis, true) && reaches(axis, false))) continue;
+      misfits.push_back(fmt::format("{} is touched on {:.0f}x{:.0f} px, under {:.0f} px", tappable.node->Path(),
+                                    area.width, area.height, least));
+      break;
+    }
+  }
+  for (auto first = tappables.begin(); first != tappables.end(); ++first) {
+    for (auto second = std::next(first); second != tappables.end(); ++second) {
+      if (WindowOf(*first->node) != WindowOf(*second->node) || !Overlap(first->rect, second->rect) ||
+          Holds(first->rect, second->rect) || Holds(second->rect, first->rect))
+        continue;
+      misfits.push_back(
+          fmt::format("{} and {} overlap where they are touched", first->node->Path(), second->node->Path()));
+    }
+  }
+
+  // A tappable that another catches at its middle is covered too, unless that is a window in front that takes the
+  // touch.
+  ForEachShown([&](Node& node) {
+    if (!node.Get<ClickHandler>() && !node.Get<PressHandler>()) return;
+    const auto* control = node.Get<Control>();
+    Graphic* graphic = HitGraphic(node);
+    const std::optional<Rect> seen = graphic && (!control || control->IsInteractable()) ? SeenAt(node) : std::nullopt;
+    const auto found = graphic ? order.find(graphic->node) : order.end();
+    if (!seen || found == order.end()) return;
+    const Exposed exposed{&node, found->second, *seen};
+    std::optional<std::string> front = Cover(exposed, drawn);
+    if (!front) {
+      const Node* hit = Pointers::HitTest(seen->Center());
+      if (!hit || hit->IsWithin(node)) return;
+      const auto behind = drawn.begin() + static_cast<std::ptrdiff_t>(found->second) + 1;
+      if (std::any_of(behind, drawn.end(), [&](const Drawn& d) { return TakesTheTouch(d, *seen); })) return;
+      front = hit->Path();
+    }
+    misfits.push_back(fmt::format("{} is covered by {}", node.Path(), *front));
+  });
+  return misfits;
 }
 
 std::optional<Vector2> FindText(std::string_view text) {
