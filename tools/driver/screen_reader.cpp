@@ -16,11 +16,13 @@ namespace {
 
 constexpr float kFaintestAlpha = 0.02f;
 /// Drawing fainter than this in front of a text still lets it be read.
-constexpr float kCoveringAlpha = 0.2f;
+constexpr float kCoveringAlpha = 0.3f;
 /// The least a finger hits, in pixels for every pixel of the screen's height.
 constexpr float kTouchShare = 74.0f / 720;
 /// How far edges may miss each other, in pixels.
 constexpr float kSlack = 1;
+/// How far drawing may reach into the box around a text's lines, which holds the room above and below its letters.
+constexpr float kTextSlack = 3;
 
 /// Active nodes, leaving out hidden canvases, which hold most of a menu.
 void ForEachShown(Node& node, const std::function<void(Node&)>& visit) {
@@ -176,33 +178,87 @@ struct Exposed {
   Rect rect;
 };
 
-/// What a text or tappable belongs to: drawing in front of it that is part of the same widget covers nothing.
-const Node& WidgetOf(const Node& node) {
+bool Handles(const Node& node) { return node.Get<ClickHandler>() || node.Get<PressHandler>(); }
+
+/// Half the screen or more, as a backdrop or a modal window's shade.
+bool Spreads(const Rect& rect) {
+  const Vector2 screen = Screen::Size();
+  return rect.width * rect.height >= screen.x * screen.y / 2;
+}
+
+/// What a text or tappable belongs to, whose own drawing covers nothing of it: the nearest tappable at or above it,
+/// or else the plate that a text lies on.
+const Node& WidgetOf(const Node& node, const std::unordered_map<const Node*, std::size_t>& order,
+                     const std::vector<Drawn>& drawn) {
   for (const Node* above = &node; above; above = above->Parent()) {
-    if (above->Get<ClickHandler>() || above->Get<PressHandler>()) return *above;
+    if (Handles(*above)) return *above;
+  }
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    const auto found = order.find(above);
+    if (found == order.end()) continue;
+    const Rect& plate = drawn[found->second].painted;
+    if (!plate.IsEmpty() && !Spreads(plate)) return *above;
   }
   return node;
 }
 
-/// Whether the drawing takes the touch over the whole rectangle as a modal window's shade does: it catches pointers,
-/// holds the rectangle and spreads over half the screen or more.
+/// Whether drawing there keeps a player from reading a text, or from seeing where to tap. Rounded art is drawn in
+/// rectangles larger than it, so of a tappable a quarter or its middle must be under it.
+bool Hides(const Rect& front, const Rect& exposed, bool isText) {
+  const Rect both = front.Intersection(exposed);
+  if (isText) return both.width > kTextSlack && both.height > kTextSlack;
+  return both.width * both.height >= exposed.width * exposed.height / 4 || front.Contains(exposed.Center());
+}
+
+/// Whether the drawing takes the touch over the whole rectangle as a modal window's shade does.
 bool TakesTheTouch(const Drawn& drawn, const Rect& rect) {
   if (!drawn.graphic->catchesPointers) return false;
   const std::optional<Rect> area = Canvas::TouchArea(*drawn.graphic);
-  const Vector2 screen = Screen::Size();
-  return area && Holds(*area, rect) && area->width * area->height >= screen.x * screen.y / 2;
+  return area && Holds(*area, rect) && Spreads(*area);
 }
 
-std::optional<std::string> Cover(const Exposed& exposed, const std::vector<Drawn>& drawn) {
-  const Node& widget = WidgetOf(*exposed.node);
+/// The nearest enabled mask above the node, on the same window.
+const RectMask* MaskAbove(const Node& node) {
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    if (const RectMask* mask = above->Get<RectMask>(); mask && mask->IsEnabled()) return mask;
+    if (const Canvas* canvas = above->Get<Canvas>(); canvas && canvas->overrideSorting) break;
+  }
+  return nullptr;
+}
+
+/// Drawing that is part of what lies under it: a list's fade along an edge of its mask, or a badge or lock inside a
+/// tappable's rectangle, on its window, that leaves the taps to it.
+bool Dresses(const Drawn& front, const Node& exposed, const Rect& rect, const Node& widget) {
+  if (front.graphic->catchesPointers) return false;
+  const Node& node = *front.graphic->node;
+  if (const RectMask* mask = MaskAbove(exposed); mask && node.IsWithin(*mask->node)) {
+    const Rect edge = mask->rect->ScreenRect(), strip = front.painted;
+    const bool across = std::abs(strip.width - edge.width) <= kSlack &&
+                        (std::abs(strip.y - edge.y) <= kSlack || std::abs(strip.Max().y - edge.Max().y) <= kSlack);
+    const bool up = std::abs(strip.height - edge.height) <= kSlack &&
+                    (std::abs(strip.x - edge.x) <= kSlack || std::abs(strip.Max().x - edge.Max().x) <= kSlack);
+    if (across || up) return true;
+  }
+  return Handles(widget) && front.window == WindowOf(exposed) && Holds(rect, front.painted);
+}
+
+std::optional<std::string> Cover(const Exposed& exposed, const std::vector<Drawn>& drawn,
+                                 const std::unordered_map<const Node*, std::size_t>& order) {
+  const Node& widget = WidgetOf(*exposed.node, order, drawn);
+  const bool isText = exposed.node->Get<UiText>() != nullptr;
   for (std::size_t index = exposed.order + 1; index < drawn.size(); ++index) {
     if (TakesTheTouch(drawn[index], exposed.rect)) return std::nullopt;
   }
   for (std::size_t index = exposed.order + 1; index < drawn.size(); ++index) {
     const Drawn& front = drawn[index];
-    if (front.alpha < kCoveringAlpha || !Overlap(front.painted, exposed.rect) || front.graphic->node->IsWithin(widget))
+    if (front.alpha < kCoveringAlpha || !Hides(front.painted, exposed.rect, isText)) continue;
+    // Two texts over each other are never meant, whatever they belong to.
+    const bool textOverText = isText && dynamic_cast<const UiText*>(front.graphic);
+    if (!textOverText && (front.graphic->node->IsWithin(widget) || Dresses(front, *exposed.node, exposed.rect, widget)))
       continue;
-    return front.graphic->node->Path();
+    const Rect both = front.painted.Intersection(exposed.rect);
+    return fmt::format("{} on {:.0f}x{:.0f} px at {:.0f},{:.0f}", front.graphic->node->Path(), both.width, both.height,
+                       both.x, both.y);
   }
   return std::nullopt;
 }
@@ -253,7 +309,7 @@ std::vector<std::string> Misfits() {
     const auto found = order.find(text.node);
     if (found == order.end() || drawn[found->second].painted.IsEmpty()) continue;
     const Exposed exposed{text.node, found->second, drawn[found->second].painted};
-    if (const std::optional<std::string> front = Cover(exposed, drawn))
+    if (const std::optional<std::string> front = Cover(exposed, drawn, order))
       misfits.push_back(fmt::format("{} is covered by {}", text.node->Path(), *front));
   }
 
@@ -261,6 +317,8 @@ std::vector<std::string> Misfits() {
   const float least = kTouchShare * Screen::Size().y;
   for (const Sighting& tappable : tappables) {
     const Rect area = tappable.rect, clip = ClipOf(*tappable.node);
+    const Graphic* graphic = HitGraphic(*tappable.node);
+    const Rect whole = graphic ? graphic->rect->ScreenRectOf(graphic->TouchRect()) : area;
     const auto reaches = [&](int axis, bool low) {
       const float edge = low ? area.Min()[axis] : area.Max()[axis];
       if (std::abs(edge - (low ? clip.Min()[axis] : clip.Max()[axis])) <= kSlack) return true;
@@ -272,7 +330,10 @@ std::vector<std::string> Misfits() {
       });
     };
     for (const int axis : {0, 1}) {
-      if (area.Size()[axis] + kSlack >= least || (reaches(axis, true) && reaches(axis, false))) continue;
+      // A row that its list's mask cuts is judged whole in that direction: the list scrolls it into view.
+      const bool cut = whole.Min()[axis] < area.Min()[axis] - kSlack || whole.Max()[axis] > area.Max()[axis] + kSlack;
+      const float size = cut ? whole.Size()[axis] : area.Size()[axis];
+      if (size + kSlack >= least || (reaches(axis, true) && reaches(axis, false))) continue;
       misfits.push_back(fmt::format("{} is touched on {:.0f}x{:.0f} px, under {:.0f} px", tappable.node->Path(),
                                     area.width, area.height, least));
       break;
@@ -296,9 +357,10 @@ std::vector<std::string> Misfits() {
     Graphic* graphic = HitGraphic(node);
     const std::optional<Rect> seen = graphic && (!control || control->IsInteractable()) ? SeenAt(node) : std::nullopt;
     const auto found = graphic ? order.find(graphic->node) : order.end();
-    if (!seen || found == order.end()) return;
+    // A backdrop that catches what nothing in front of it does lies under much by design.
+    if (!seen || found == order.end() || Spreads(*seen)) return;
     const Exposed exposed{&node, found->second, *seen};
-    std::optional<std::string> front = Cover(exposed, drawn);
+    std::optional<std::string> front = Cover(exposed, drawn, order);
     if (!front) {
       const Node* hit = Pointers::HitTest(seen->Center());
       if (!hit || hit->IsWithin(node)) return;
