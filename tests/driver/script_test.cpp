@@ -190,11 +190,14 @@ void StartScreen(const std::function<void(const Kit::LayerParts&)>& spoil) {
   const auto screen = Kit::Layer(Node::Create("toy"), "screen");
   Kit::Body(screen, At::TopLeft(40, 300, 600, 100), Kit::Raw("Behind the dialog"));
   Kit::SecondaryButton(screen, At::TopRight(40, 40, 300, 120).Named("ok"), Kit::Raw("OK"));
-  // Rows closer than a finger's size fill their list.
+  // A badge on the button, which leaves the taps to it.
+  Kit::Plate(screen, At::TopRight(50, 50, 100, 100).Named("badge"), Kit::kGold);
+  // Rows closer than a finger's size fill their list, which fades at its edge.
   UiRect* list = Kit::Box(screen, At::Right(40, 0, 400, 180), "list");
   list->node->Add<RectMask>();
-  for (int row = 0; row < 3; ++row)
-    Kit::Tappable(Kit::Plate(list, At::Row(row, 60, 0).Named(fmt::format("row{}", row))));
+  for (int row = 0; row < 6; ++row)
+    Kit::Tappable(Kit::Plate(list, At::Row(row, 30, 0).Named(fmt::format("row{}", row))));
+  Kit::EdgeFade(list, Align::Top, Kit::kPanel);
   Kit::GrowTouchArea(Kit::BareButton(screen, At::Right(600, 0, 60, 60).Named("grown"), "close"));
   spoil(screen);
 

@@ -3,10 +3,13 @@
 #include "core/text/loc.h"
 #include "engine/data/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/world_text.h"
 #include "tools/driver/driver.h"
@@ -158,10 +161,63 @@ struct Drawn {
   float alpha;
 };
 
+/// The part of a sprite that shows, as a share of it from the bottom left: its art seldom fills its rectangle.
+Rect OpaqueShare(const Sprite& sprite) {
+  struct Known {
+    std::weak_ptr<Texture> texture;
+    Rect uv, share;
+  };
+  static std::unordered_map<const Texture*, std::vector<Known>> known;
+  std::vector<Known>& seen = known[sprite.texture.get()];
+  std::erase_if(seen, [&](const Known& k) { return k.texture.lock() != sprite.texture; });
+  for (const Known& k : seen) {
+    if (k.uv == sprite.uv) return k.share;
+  }
+  Rect share{0, 0, 1, 1};
+  const Image image = sprite.texture->ToImage();
+  if (image.width > 0 && image.height > 0 && !dynamic_cast<const RenderTexture*>(sprite.texture.get())) {
+    const int left = static_cast<int>(sprite.uv.x * image.width),
+              right = static_cast<int>(sprite.uv.Max().x * image.width);
+    const int bottom = static_cast<int>(sprite.uv.y * image.height);
+    const int top = static_cast<int>(sprite.uv.Max().y * image.height);
+    int minX = right, maxX = left - 1, minY = top, maxY = bottom - 1;
+    for (int y = bottom; y < top; ++y) {
+      for (int x = left; x < right; ++x) {
+        if (image.At(x, image.height - 1 - y).a < 64) continue;
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+    }
+    const float width = static_cast<float>(std::max(right - left, 1)),
+                height = static_cast<float>(std::max(top - bottom, 1));
+    share = maxX < minX ? Rect{}
+                        : Rect::FromCorners({(minX - left) / width, (minY - bottom) / height},
+                                            {(maxX + 1 - left) / width, (maxY + 1 - bottom) / height});
+  }
+  seen.push_back({sprite.texture, sprite.uv, share});
+  return share;
+}
+
+/// What a graphic paints, in its node's space.
+std::optional<Rect> PaintedPart(Graphic& graphic) {
+  std::optional<Rect> painted = graphic.PaintedRect();
+  const auto* image = dynamic_cast<const UiImage*>(&graphic);
+  const bool plain = image && image->sprite && image->fill == UiImage::Fill::None &&
+                     (image->mode == UiImage::Mode::Stretched || image->mode == UiImage::Mode::Fitted);
+  if (!painted || !plain) return painted;
+  const SpriteBorder& border = image->sprite->border;
+  if (border.left != 0 || border.bottom != 0 || border.right != 0 || border.top != 0) return painted;
+  const Rect share = OpaqueShare(*image->sprite);
+  if (share.IsEmpty()) return std::nullopt;
+  return Rect{painted->x + share.x * painted->width, painted->y + share.y * painted->height,
+              share.width * painted->width, share.height * painted->height};
+}
+
 std::vector<Drawn> DrawingOrder() {
   std::vector<Drawn> drawn;
   Canvas::ForEachDrawn([&](Graphic& graphic, Color shown, const std::optional<Rect>& clip, const Canvas& window) {
-    const std::optional<Rect> painted = graphic.PaintedRect();
+    // A canvas in the world, such as the stadium's scoreboard, is seen at a slant and hidden by what stands in front.
+    if (window.Space() == CanvasSpace::World) return;
+    const std::optional<Rect> painted = PaintedPart(graphic);
     Rect onScreen =
         painted ? graphic.rect->ScreenRectOf(*painted).Intersection(Rect::FromCorners({}, Screen::Size())) : Rect{};
     if (clip) onScreen = onScreen.Intersection(*clip);
@@ -329,13 +385,16 @@ std::vector<std::string> Misfits() {
         return other.node != tappable.node && across > kSlack && std::abs(edge - facing) <= kSlack;
       });
     };
+    // A row that its list's mask cuts is judged whole in that direction: the list scrolls it into view.
+    Vector2 size;
     for (const int axis : {0, 1}) {
-      // A row that its list's mask cuts is judged whole in that direction: the list scrolls it into view.
       const bool cut = whole.Min()[axis] < area.Min()[axis] - kSlack || whole.Max()[axis] > area.Max()[axis] + kSlack;
-      const float size = cut ? whole.Size()[axis] : area.Size()[axis];
-      if (size + kSlack >= least || (reaches(axis, true) && reaches(axis, false))) continue;
-      misfits.push_back(fmt::format("{} is touched on {:.0f}x{:.0f} px, under {:.0f} px", tappable.node->Path(),
-                                    area.width, area.height, least));
+      size[axis] = cut ? whole.Size()[axis] : area.Size()[axis];
+    }
+    for (const int axis : {0, 1}) {
+      if (size[axis] + kSlack >= least || (reaches(axis, true) && reaches(axis, false))) continue;
+      misfits.push_back(fmt::format("{} is touched on {:.0f}x{:.0f} px, under {:.0f} px", tappable.node->Path(), size.x,
+                                    size.y, least));
       break;
     }
   }
@@ -358,7 +417,7 @@ std::vector<std::string> Misfits() {
     const std::optional<Rect> seen = graphic && (!control || control->IsInteractable()) ? SeenAt(node) : std::nullopt;
     const auto found = graphic ? order.find(graphic->node) : order.end();
     // A backdrop that catches what nothing in front of it does lies under much by design.
-    if (!seen || found == order.end() || Spreads(*seen)) return;
+    if (!seen || seen->IsEmpty() || found == order.end() || Spreads(*seen)) return;
     const Exposed exposed{&node, found->second, *seen};
     std::optional<std::string> front = Cover(exposed, drawn, order);
     if (!front) {
