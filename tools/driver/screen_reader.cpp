@@ -160,6 +160,20 @@ bool Holds(const Rect& outer, const Rect& inner) {
          inner.Max().y <= outer.Max().y + kSlack;
 }
 
+/// A sprite's pixels, kept while its texture lives.
+std::shared_ptr<const Image> PixelsOf(const std::shared_ptr<Texture>& texture) {
+  static std::unordered_map<const Texture*, std::pair<std::weak_ptr<Texture>, std::shared_ptr<const Image>>> known;
+  std::erase_if(known, [](const auto& entry) { return entry.second.first.expired(); });
+  auto& [owner, pixels] = known[texture.get()];
+  if (owner.lock() != texture) {
+    owner = texture;
+    const bool drawnInto = dynamic_cast<const RenderTexture*>(texture.get()) != nullptr;
+    Image image = drawnInto ? Image{} : texture->ToImage();
+    pixels = image.width > 0 && image.height > 0 ? std::make_shared<const Image>(std::move(image)) : nullptr;
+  }
+  return pixels;
+}
+
 /// A graphic as it is drawn, in drawing order.
 struct Drawn {
   Graphic* graphic;
@@ -167,69 +181,70 @@ struct Drawn {
   /// What it paints on the screen, cut by its masks; empty when it paints nothing.
   Rect painted;
   float alpha;
-};
+  /// Of a picture whose pixels can be read: the sprite's, where the whole sprite lies on the screen, and how many
+  /// pixels of the screen a pixel of its border takes.
+  std::shared_ptr<const Image> pixels;
+  Rect uv, whole;
+  SpriteBorder border;
+  float borderScale = 1;
 
-/// The part of a sprite that shows, as a share of it from the bottom left: its art seldom fills its rectangle.
-Rect OpaqueShare(const Sprite& sprite) {
-  struct Known {
-    std::weak_ptr<Texture> texture;
-    Rect uv, share;
-  };
-  static std::unordered_map<const Texture*, std::vector<Known>> known;
-  std::vector<Known>& seen = known[sprite.texture.get()];
-  std::erase_if(seen, [&](const Known& k) { return k.texture.lock() != sprite.texture; });
-  for (const Known& k : seen) {
-    if (k.uv == sprite.uv) return k.share;
+  /// Whether what it paints there shows, as far as its pixels tell.
+  bool ShowsAt(Vector2 point) const {
+    if (!pixels) return true;
+    const float spriteWidth = uv.width * pixels->width, spriteHeight = uv.height * pixels->height;
+    // Along one axis, from the screen to the sprite's pixels: a border keeps its size, the middle stretches.
+    const auto along = [&](float at, float from, float size, float low, float high, float pixelsLong) {
+      const float offset = at - from, rest = size - offset;
+      if (offset < low * borderScale) return offset / borderScale;
+      if (rest < high * borderScale) return pixelsLong - rest / borderScale;
+      const float middle = size - (low + high) * borderScale;
+      return low + (middle > 0 ? (offset - low * borderScale) / middle : 0.5f) * (pixelsLong - low - high);
+    };
+    const float x = along(point.x, whole.x, whole.width, border.left, border.right, spriteWidth);
+    const float y = along(point.y, whole.y, whole.height, border.bottom, border.top, spriteHeight);
+    const int column = std::clamp(static_cast<int>(uv.x * pixels->width + x), 0, pixels->width - 1);
+    const int row = std::clamp(static_cast<int>(uv.y * pixels->height + y), 0, pixels->height - 1);
+    return pixels->At(column, pixels->height - 1 - row).a >= 64;
   }
-  Rect share{0, 0, 1, 1};
-  const Image image = sprite.texture->ToImage();
-  if (image.width > 0 && image.height > 0 && !dynamic_cast<const RenderTexture*>(sprite.texture.get())) {
-    const int left = static_cast<int>(sprite.uv.x * image.width),
-              right = static_cast<int>(sprite.uv.Max().x * image.width);
-    const int bottom = static_cast<int>(sprite.uv.y * image.height);
-    const int top = static_cast<int>(sprite.uv.Max().y * image.height);
-    int minX = right, maxX = left - 1, minY = top, maxY = bottom - 1;
-    for (int y = bottom; y < top; ++y) {
-      for (int x = left; x < right; ++x) {
-        if (image.At(x, image.height - 1 - y).a < 64) continue;
-        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+  /// The share of the rectangle, which lies within `painted`, that it hides.
+  float Hidden(const Rect& part) const {
+    if (!pixels) return 1;
+    constexpr int kSamples = 12;
+    int shown = 0;
+    for (int i = 0; i < kSamples; ++i) {
+      for (int j = 0; j < kSamples; ++j) {
+        shown += ShowsAt({part.x + (i + 0.5f) * part.width / kSamples, part.y + (j + 0.5f) * part.height / kSamples});
       }
     }
-    const float width = static_cast<float>(std::max(right - left, 1)),
-                height = static_cast<float>(std::max(top - bottom, 1));
-    share = maxX < minX ? Rect{}
-                        : Rect::FromCorners({(minX - left) / width, (minY - bottom) / height},
-                                            {(maxX + 1 - left) / width, (maxY + 1 - bottom) / height});
+    return static_cast<float>(shown) / (kSamples * kSamples);
   }
-  seen.push_back({sprite.texture, sprite.uv, share});
-  return share;
-}
-
-/// What a graphic paints, in its node's space.
-std::optional<Rect> PaintedPart(Graphic& graphic) {
-  std::optional<Rect> painted = graphic.PaintedRect();
-  const auto* image = dynamic_cast<const UiImage*>(&graphic);
-  const bool plain = image && image->sprite && image->fill == UiImage::Fill::None &&
-                     (image->mode == UiImage::Mode::Stretched || image->mode == UiImage::Mode::Fitted);
-  if (!painted || !plain) return painted;
-  const SpriteBorder& border = image->sprite->border;
-  if (border.left != 0 || border.bottom != 0 || border.right != 0 || border.top != 0) return painted;
-  const Rect share = OpaqueShare(*image->sprite);
-  if (share.IsEmpty()) return std::nullopt;
-  return Rect{painted->x + share.x * painted->width, painted->y + share.y * painted->height,
-              share.width * painted->width, share.height * painted->height};
-}
+};
 
 std::vector<Drawn> DrawingOrder() {
   std::vector<Drawn> drawn;
+  const Rect screen = Rect::FromCorners({}, Screen::Size());
   Canvas::ForEachDrawn([&](Graphic& graphic, Color shown, const std::optional<Rect>& clip, const Canvas& window) {
     // A canvas in the world, such as the stadium's scoreboard, is seen at a slant and hidden by what stands in front.
     if (window.Space() == CanvasSpace::World) return;
-    const std::optional<Rect> painted = PaintedPart(graphic);
-    Rect onScreen =
-        painted ? graphic.rect->ScreenRectOf(*painted).Intersection(Rect::FromCorners({}, Screen::Size())) : Rect{};
-    if (clip) onScreen = onScreen.Intersection(*clip);
-    drawn.push_back({&graphic, &window, onScreen, shown.a});
+    const std::optional<Rect> painted = graphic.PaintedRect();
+    Drawn entry{&graphic, &window, painted ? graphic.rect->ScreenRectOf(*painted).Intersection(screen) : Rect{},
+                shown.a};
+    if (clip) entry.painted = entry.painted.Intersection(*clip);
+    const auto* image = dynamic_cast<const UiImage*>(&graphic);
+    const bool plain = image && image->sprite && image->fill == UiImage::Fill::None && image->lean == 0 &&
+                       (image->mode == UiImage::Mode::Stretched || image->mode == UiImage::Mode::Fitted);
+    if (painted && plain && (entry.pixels = PixelsOf(image->sprite->texture))) {
+      entry.uv = image->sprite->uv;
+      entry.whole = graphic.rect->ScreenRectOf(*painted);
+      entry.border = image->sprite->border;
+      // As the image draws it: a border keeps its size in units, unless the room is too small for it.
+      const SpriteBorder& border = entry.border;
+      float units = 100 / image->sprite->pixelsPerUnit;
+      if (border.left + border.right > 0) units = std::min(units, painted->width / (border.left + border.right));
+      if (border.bottom + border.top > 0) units = std::min(units, painted->height / (border.bottom + border.top));
+      entry.borderScale = painted->width > 0 ? units * entry.whole.width / painted->width : 1;
+    }
+    drawn.push_back(std::move(entry));
   });
   return drawn;
 }
@@ -266,12 +281,16 @@ const Node& WidgetOf(const Node& node, const std::unordered_map<const Node*, std
   return node;
 }
 
-/// Whether drawing there keeps a player from reading a text, or from seeing where to tap. Rounded art is drawn in
-/// rectangles larger than it, so of a tappable a quarter or its middle must be under it.
-bool Hides(const Rect& front, const Rect& exposed, bool isText) {
-  const Rect both = front.Intersection(exposed);
-  if (isText) return both.width > kTextSlack && both.height > kTextSlack;
-  return both.width * both.height >= exposed.width * exposed.height / 4 || front.Contains(exposed.Center());
+/// Whether drawing there keeps a player from reading a text, or from seeing where to tap: of a tappable, a quarter of
+/// it or its middle. A picture hides only where its pixels show, which rounded art, rings and frames leave clear.
+bool Hides(const Drawn& front, const Rect& exposed, bool isText) {
+  const Rect both = front.painted.Intersection(exposed);
+  if (both.width <= (isText ? kTextSlack : 0) || both.height <= (isText ? kTextSlack : 0)) return false;
+  const float hidden = front.Hidden(both);
+  // Of a text, a stroke across its lines is enough: two samples of the twelve by twelve.
+  if (isText) return hidden >= 2.0f / (12 * 12);
+  return hidden * both.width * both.height >= exposed.width * exposed.height / 4 ||
+         (front.painted.Contains(exposed.Center()) && front.ShowsAt(exposed.Center()));
 }
 
 /// Whether the drawing takes the touch over the whole rectangle as a modal window's shade does.
@@ -315,7 +334,7 @@ std::optional<std::string> Cover(const Exposed& exposed, const std::vector<Drawn
   }
   for (std::size_t index = exposed.order + 1; index < drawn.size(); ++index) {
     const Drawn& front = drawn[index];
-    if (front.alpha < kCoveringAlpha || !Hides(front.painted, exposed.rect, isText)) continue;
+    if (front.alpha < kCoveringAlpha || !Hides(front, exposed.rect, isText)) continue;
     // Two texts over each other are never meant, whatever they belong to.
     const bool textOverText = isText && dynamic_cast<const UiText*>(front.graphic);
     if (!textOverText && (front.graphic->node->IsWithin(widget) || Dresses(front, *exposed.node, exposed.rect, widget)))
