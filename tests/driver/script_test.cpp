@@ -199,6 +199,9 @@ void StartScreen(const std::function<void(const Kit::LayerParts&)>& spoil) {
     Kit::Tappable(Kit::Plate(list, At::Row(row, 30, 0).Named(fmt::format("row{}", row))));
   Kit::EdgeFade(list, Align::Top, Kit::kPanel);
   Kit::GrowTouchArea(Kit::BareButton(screen, At::Right(600, 0, 60, 60).Named("grown"), "close"));
+  // A frame drawn over a text covers only its edge.
+  Kit::Body(screen, At::TopRight(420, 200, 300, 100), Kit::Raw("Framed"));
+  Kit::Panel(screen, At::TopRight(400, 180, 340, 140), {.fill = Color::kClear, .edge = Kit::kLime});
   spoil(screen);
 
   const auto dialog = Kit::Layer(screen, "dialog", 1);
