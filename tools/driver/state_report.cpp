@@ -164,7 +164,6 @@ StateReport StateReport::Read(std::string_view only) {
   if (only.empty() || only == "coins") report.Add("coins", Peek(&Currency::Coins));
   if (only.empty() || only == "energy") report.Add("energy", Peek(&Energy::EnergyCount));
   report.Add("xp", GameData::GetIntOr(Core::LevelUpXPCurrent));
-  report.Add("swipe", PlayerSettings::Swipe());
   if (const SeasonProgress* season = MainMenu::Instance() ? MainMenu::Instance()->GetSeasonProgress() : nullptr;
       season && season->Save()) {
     report.AddText("table", Describe(season->Save()->Teams()));
@@ -309,7 +308,10 @@ StateReport StateReport::Read(std::string_view only) {
   // The node of the basics, or the daily challenge, or the cup's level.
   if (const PratciseGame* level = PratciseGame::Instance(); level && level->CareerDef())
     report.Add("level", level->CareerDef()->Id());
-  if (GameBase::Running()) report.Add("withinBoards", !FootballerPastTheBoards());
+  if (GameBase::Running()) {
+    report.Add("swipe", PlayerSettings::Swipe());
+    report.Add("withinBoards", !FootballerPastTheBoards());
+  }
   if (const PlayerInputManager* controls = PlayerInputManager::Instance()) {
     if (BallController::Instance()) report.Add("ball", JsonOf(BallController::Instance()->Position()));
     if (controls->CurrentController()) report.Add("controlled", JsonOf(controls->CurrentController()->Position()));
