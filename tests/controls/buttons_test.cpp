@@ -82,6 +82,18 @@ TEST_F(Buttons, WithoutTheBallTheyPressAndSwitch) {
   EXPECT_TRUE(controls->shootButton->hasBallText->IsActive());
 }
 
+TEST_F(Buttons, APassPressedWhileHeRunsOntoALandedBallKeepsHim) {
+  Hold(controls->passButton, 0.2f);
+  AwaitKick();
+  // As when the ball has touched down and run past the point where he was to meet it.
+  ball->HriskoHit(true);
+  ball->Movement()->ChangeParent(nullptr);
+  ASSERT_TRUE(ball->CanBeFocused() && mate->Controller()->IsLockedOnBall());
+  driver->Tap(Middle(controls->passButton));
+  EXPECT_TRUE(mate->IsPlayerControlled());
+  EXPECT_TRUE(ReceivesBall(*mate));
+}
+
 TEST_F(Buttons, AFingerThatSlipsOffOneButtonDoesNotBarTheOther) {
   driver->FingerDown(1, Middle(controls->slideButton));
   driver->FingerMove(1, driver->Options().screenSize / 2);
