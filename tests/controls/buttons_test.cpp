@@ -69,6 +69,18 @@ TEST_F(Buttons, ShootPressedDuringAPassIsAFirstTimeShot) {
   EXPECT_GT(AwaitKick().x, 20);
 }
 
+// Without a direction of its own he shoots the way he faces, not at his own feet.
+TEST_F(Buttons, AFirstTimeShotAskedForWithTheStickAtRestGoesTheWayHeFaces) {
+  Hold(controls->passButton, 0.2f);
+  AwaitKick();
+  ASSERT_TRUE(driver->RunUntil([&] { return Distance(ball->Position(), mate->Position()) < 10; }, 3));
+  Hold(controls->shootButton, 0.05f);
+  ASSERT_TRUE(ReceivesBall(*mate));
+  const Vector3 kick = AwaitKick().Flat();
+  EXPECT_GT(kick.Length(), 20);
+  EXPECT_GT(Dot(kick.Normalized(), mate->Forward().Flat().Normalized()), 0.9f);
+}
+
 TEST_F(Buttons, WithoutTheBallTheyPressAndSwitch) {
   LoseBall({12, 0, 0});
   EXPECT_TRUE(controls->shootButton->hasNoBallText->IsActive());
