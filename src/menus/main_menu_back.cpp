@@ -140,6 +140,8 @@ void MainMenu::BackFromPlace(bool deviceKey) {
   const bool arrowIsDead =
       context == MenuContext::Help || (context == MenuContext::Events && gamemodesWindow->BlockInput());
   MenuWindow* window = WindowOf(context);
+  // While the room is still loading, the key gives up the visit: the room is then set up but not shown.
+  if (deviceKey && context == MenuContext::Trophies && !IsVisible(window)) return BackClicked(false);
   if (!IsVisible(window) || (!deviceKey && arrowIsDead)) return;
   window->BackClicked();
   switch (context) {

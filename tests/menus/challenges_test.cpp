@@ -74,6 +74,16 @@ TEST_F(ChallengeScreens, TheRoomOpensAgainAfterButtonsWereBlockedAsItLoaded) {
   EXPECT_TRUE(Room()->IsHidden());
 }
 
+TEST_F(ChallengeScreens, TheBackKeyWhileTheRoomLoadsGivesUpTheVisit) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  Menu().TrophiesClicked();
+  PressBack(1);
+  EXPECT_TRUE(IsHome());
+  ASSERT_TRUE(Room());
+  EXPECT_TRUE(Room()->IsHidden());
+}
+
 TEST_F(ChallengeScreens, TheRoomsShownTabIsLitOnEveryVisit) {
   StartAtHome();
   GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
