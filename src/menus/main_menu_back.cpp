@@ -75,12 +75,23 @@ bool MainMenu::ModeScreenIsBusy() const {
   return screen && screen->Type() == GameModeType::DailyChallenges && screen->BlockAnimation();
 }
 
+/// A list or a quest track that is still moving keeps the player there until it rests.
+bool MainMenu::PlaceBlocksInput() const {
+  switch (_currentContext) {
+    case MenuContext::Events: return gamemodesWindow->BlockInput();
+    case MenuContext::Achievements: return achievementsWindow && achievementsWindow->BlockInput();
+    case MenuContext::DailyQuests: return dailyQuestsWindow && dailyQuestsWindow->BlockInput();
+    default: return false;
+  }
+}
+
 void MainMenu::ResetWindows(bool sound) {
-  if (blockButtons || (_currentContext == MenuContext::Events && gamemodesWindow->BlockInput())) return;
+  if (blockButtons || PlaceBlocksInput()) return;
   PreviousSelectedContext.Default();
   if (sound && ModeScreenIsBusy()) return;
 
   if (GameMode* screen = GetBaseModeByType(_currentGameMode)) screen->ResetWindow();
+  if (_currentContext == MenuContext::Achievements) SetAchievementsMark(false);
   if (_currentContext == MenuContext::Customization) {
     teamCustomizationWindow->RefreshTeam();
     teamCustomizationWindow->SendAnalytics();
