@@ -10,7 +10,10 @@
 #include "challenge_levels/props/target.h"
 #include "core/core.h"
 #include "core/game_info.h"
+#include "core/text/loc.h"
+#include "engine/ui/ui_text.h"
 #include "practice/hud/pratcise_feedback.h"
+#include "practice/ui/practice_result_ui.h"
 #include "tests/support/level_test.h"
 #include "tools/bot/bot.h"
 
@@ -116,6 +119,41 @@ TEST_F(ShotLevel, AFallenBoxShowsItsWorthOnlyWhereBoxesCount) {
     const auto before = texts();
     level.Targets().front()->ForceUpdateCounter();
     EXPECT_EQ(texts() - before, shown) << "judged as " << judgedAs;
+  }
+}
+
+// A target that falls once a series has its verdict neither shows nor adds anything: the result and the stars keep the
+// score that the verdict was given on.
+TEST_F(ShotLevel, WhatFallsAfterTheVerdictCountsForNothing) {
+  for (const int game : {kBowling, kSkittles, kBoxShoot}) {
+    OpenDaily(game, false);
+    auto& level = Level<KnockDownSeries>();
+    Bot bot(*driver);
+    bot.Play(ControlScheme::Buttons);
+    Await(
+        "the verdict", [this] { return host->IsOver(); }, 120);
+    const float verdict = level.GetReward();
+    const int stars = host->GetActualRank(verdict);
+
+    Target& late = *level.Targets().front();
+    if (late.IsMarked()) late.ResetPosition();
+    const auto texts = [&] {
+      return std::ranges::count_if(level.node->GetAllInChildren<PratciseScoreText>(),
+                                   [](const PratciseScoreText* text) { return text->IsShowing(); });
+    };
+    const auto shown = texts();
+    late.ForceUpdateCounter();
+    EXPECT_EQ(texts(), shown) << "level " << game;
+    EXPECT_EQ(level.GetReward(), verdict) << "level " << game;
+    EXPECT_EQ(host->GetActualRank(level.GetReward()), stars) << "level " << game;
+
+    AwaitResult();
+    const auto rows = host->resultUi->resultTexts;
+    const auto score = std::ranges::find_if(rows, [](const PracticeResultText& row) {
+      return row.canvas->IsEnabled() && row.label->Text() == Loc::Get("challenge_type_score");
+    });
+    ASSERT_NE(score, rows.end()) << "level " << game;
+    EXPECT_EQ(score->value->Text(), std::to_string(Math::ToInt(verdict))) << "level " << game;
   }
 }
 

@@ -41,10 +41,18 @@ std::optional<Rect> SeenAt(const Node& node) {
 bool Overflows(UiText& text) {
   if (text.Layout().Overflows()) return true;
   if (text.node->GetInParent<RectMask>()) return false;
+  // Lettering in the world, such as the score painted on the grass, leaves the screen as the camera turns away.
+  const Canvas* canvas = text.node->GetInParent<Canvas>();
+  if (canvas && canvas->Space() == CanvasSpace::World) return false;
   const Rect box = text.rect->LocalRect(), ink = text.Layout().Extent(), shown = text.rect->ScreenRect();
   const auto onScreen = [&](Vector2 corner) { return shown.Min() + (corner - box.Min()) / box.Size() * shown.Size(); };
   const Vector2 min = onScreen(ink.Min()), max = onScreen(ink.Max()) - Screen::Size();
   return std::min(min.x, min.y) < -1 || std::max(max.x, max.y) > 1;
+}
+
+float OnScreenSize(UiText& text) {
+  const float height = text.rect->LocalRect().height;
+  return height > 0 ? text.Layout().FittedSize() * text.rect->ScreenRect().height / height : 0;
 }
 
 /// The node that would answer a tap there.
@@ -90,8 +98,9 @@ std::optional<Vector2> FindTextWhere(const std::function<bool(const std::string&
 
 std::string Line(std::string_view what, const Sighting& sighting) {
   const Vector2 min = sighting.rect.Min() / Screen::Size(), max = sighting.rect.Max() / Screen::Size();
-  return fmt::format("{} {} {:.3f},{:.3f} {:.3f},{:.3f}{}\n", what, sighting.node->Path(), min.x, min.y, max.x, max.y,
-                     sighting.overflows ? " OVERFLOW" : "");
+  const std::string pixels = sighting.pixels > 0 ? fmt::format(" {:.1f}px", sighting.pixels) : "";
+  return fmt::format("{} {} {:.3f},{:.3f} {:.3f},{:.3f}{}{}\n", what, sighting.node->Path(), min.x, min.y, max.x, max.y,
+                     pixels, sighting.overflows ? " OVERFLOW" : "");
 }
 
 }  // namespace
@@ -107,6 +116,7 @@ std::vector<Sighting> Texts() {
   ForEachShown([&](Node& node) {
     if (UiText* text = node.Get<UiText>(); text && add(*text, StripTags(text->ShownText()))) {
       texts.back().overflows = Overflows(*text);
+      texts.back().pixels = OnScreenSize(*text);
     }
     if (const WorldText* text = node.Get<WorldText>()) add(*text, StripTags(text->Text()));
   });
