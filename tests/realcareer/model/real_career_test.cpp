@@ -148,6 +148,11 @@ TEST_F(RealCareer, ObjectivesAreDecidedAsSoonAsTheyCanBe) {
   for (int round = 5; round <= kRounds; ++round) Play(round <= 11 ? 2 : 0, 0);
   for (const Case& test : unbeaten)
     EXPECT_EQ(Judge().CheckSeasonObjectiveState({test.id, test.kind}), test.last) << test.id;
+
+  // One defeat is enough to lose an unbeaten season.
+  NextSeason();
+  Play(0, 1);
+  EXPECT_EQ(Judge().CheckSeasonObjectiveState({Core::SeasonObjectiveUndefeatedTeam, Kind::Match}), Failed);
 }
 
 TEST_F(RealCareer, APlayersTargetReachedInTheLastRoundCounts) {
