@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "core/prelude.h"
 #include "engine/ui/canvas.h"
@@ -14,7 +15,9 @@ class AchievementDefinition;
 struct AchievementProgressItem;
 
 /// The banner that slides down when an achievement reaches a stage. One serves the whole run, in real time; further
-/// stages queue behind it, and a tap dismisses it. It waits while a pop-up's panel stands where it would rest.
+/// stages queue behind it, and a tap dismisses it. It covers nothing that a player reads or taps on another window:
+/// it rests at the top, or lower down, or at the bottom, wherever the first of these is free, and waits, out of sight,
+/// while none is, or while a pop-up's panel stands where it would rest.
 class AchievementPopup : public UiComponent, public ClickHandler, public Singleton<AchievementPopup> {
  public:
   /// When the last banner starts to leave, and again when it has gone.
@@ -49,14 +52,20 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   void ShowHead();
   void Describe();
   void RemoveAndCheckNext();
-  /// Whether the panel of a pop-up lies where it rests.
-  bool PopupInTheWay();
+  /// The first of its resting places that covers nothing, from the top; none while each does.
+  std::optional<float> FreePlace();
+  bool IsFree(float y);
 
   Ref<Canvas> _canvas;
   std::deque<Entry> _queue;
   float _timer = 0;
   float _popupFinalY = 0;
-  /// 1 when it has drawn back out of a pop-up's way.
+  /// Where it rests now, and where it is to rest once it has drawn back, if anywhere.
+  float _placeY = 0;
+  std::optional<float> _nextPlaceY;
+  /// Until the screen is looked over again.
+  float _lookAgain = 0;
+  /// 1 when it has drawn back out of the way.
   float _tuck = 0;
 };
 
