@@ -361,17 +361,63 @@ void CupMap::Update() {
 
 void CupMap::LateUpdate() {
   CupFinalNode* gate = IsHidden() ? nullptr : Gate();
-  if (!gate || !qualifyFinalNodeRef) return;
-  const Vector3 ref = qualifyFinalNodeRef->Position();
-  if (Rules().pin == GatePin::UpToReference && qualifyFinalNodeAnchor) {
-    const Vector3 place = qualifyFinalNodeAnchor->Position();
+  if (!gate) return;
+  bool pinned = false;
+  if (qualifyFinalNodeRef && Rules().pin == GatePin::UpToReference && qualifyFinalNodeAnchor) {
+    const Vector3 ref = qualifyFinalNodeRef->Position(), place = qualifyFinalNodeAnchor->Position();
     gate->node->SetPosition(place.WithX(std::min(ref.x, place.x)));
-    if (!qualifyBgGradient) return;
-    qualifyBgGradient->SetAlpha(kGradientMaxAlpha * Math::Clamp01((place.x - ref.x) / kGradientMaxDistance));
-  } else if (Rules().pin == GatePin::BetweenAnchors && qualifyFinalNodeAnchorLeft && qualifyFinalNodeAnchorRight) {
-    const float x =
-        Math::Clamp(ref.x, qualifyFinalNodeAnchorLeft->Position().x, qualifyFinalNodeAnchorRight->Position().x);
+    pinned = ref.x < place.x;
+    if (qualifyBgGradient)
+      qualifyBgGradient->SetAlpha(kGradientMaxAlpha * Math::Clamp01((place.x - ref.x) / kGradientMaxDistance));
+  } else if (qualifyFinalNodeRef && Rules().pin == GatePin::BetweenAnchors && qualifyFinalNodeAnchorLeft &&
+             qualifyFinalNodeAnchorRight) {
+    const Vector3 ref = qualifyFinalNodeRef->Position();
+    const float right = qualifyFinalNodeAnchorRight->Position().x;
+    const float x = Math::Clamp(ref.x, qualifyFinalNodeAnchorLeft->Position().x, right);
     gate->node->SetPosition(qualifyFinalNodeAnchorLeft->Position().WithX(x));
+    pinned = x < right;
+  }
+  PutAwayCovered(pinned);
+}
+
+void CupMap::PutAwayCovered(bool gatePinned) {
+  CupFinalNode* gate = Gate();
+  const float screenRight = Screen::Size().x;
+  // What stands in front: from its left edge to the screen's, as high as it is.
+  std::vector<Rect> fronts;
+  const auto stretched = [&](const Rect& front) {
+    return Rect::FromCorners(front.Min(), {std::max(screenRight, front.Max().x), front.Max().y});
+  };
+  std::optional<Rect> panel;
+  if (levelInfo && levelInfo->node->IsActiveInHierarchy()) {
+    if (const std::optional<Rect> seen = Canvas::VisibleRect(*levelInfo->rect)) panel = stretched(*seen);
+  }
+  std::optional<Rect> pinnedGate;
+  if (gate && gatePinned) pinnedGate = stretched(gate->rect->ScreenRect());
+  const auto putAway = [&](CupBaseNode& mapNode, bool covered) {
+    // Its line to the next node goes with it, drawn only: the line's own logic keeps it.
+    if (mapNode.line) mapNode.line->rect->tint = Color::kWhite.WithAlpha(covered ? 0 : 1);
+    if (mapNode.node->IsActive() != covered) return;
+    mapNode.node->SetActive(!covered);
+  };
+  const auto under = [&](const UiRect& rect, const std::optional<Rect>& front) {
+    return front && !rect.ScreenRect().Intersection(*front).IsEmpty();
+  };
+  for (const auto* nodes : {&_allNodes, &_matchNodes}) {
+    for (CupBaseNode* mapNode : *nodes) {
+      if (!mapNode) continue;
+      const bool isGate = mapNode == gate;
+      const auto* match = dynamic_cast<const CupMatchNode*>(mapNode);
+      const bool busy = mapNode->StarsAnimating() || (match && match->IsAnimating());
+      const bool covered =
+          !_blockButtons && !busy && (under(*mapNode->rect, panel) || (!isGate && under(*mapNode->rect, pinnedGate)));
+      putAway(*mapNode, covered);
+    }
+  }
+  for (LoCMatchInfo* tie : _matchParents) {
+    if (!tie) continue;
+    const bool covered = !_blockButtons && (under(*tie->rect, panel) || under(*tie->rect, pinnedGate));
+    if (tie->node->IsActive() == covered) tie->node->SetActive(!covered);
   }
 }
 
