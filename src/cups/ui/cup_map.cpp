@@ -384,7 +384,6 @@ void CupMap::PutAwayCovered(bool gatePinned) {
   CupFinalNode* gate = Gate();
   const float screenRight = Screen::Size().x;
   // What stands in front: from its left edge to the screen's, as high as it is.
-  std::vector<Rect> fronts;
   const auto stretched = [&](const Rect& front) {
     return Rect::FromCorners(front.Min(), {std::max(screenRight, front.Max().x), front.Max().y});
   };
@@ -394,25 +393,30 @@ void CupMap::PutAwayCovered(bool gatePinned) {
   }
   std::optional<Rect> pinnedGate;
   if (gate && gatePinned) pinnedGate = stretched(gate->rect->ScreenRect());
-  const auto putAway = [&](CupBaseNode& mapNode, bool covered) {
-    // Its line to the next node goes with it, drawn only: the line's own logic keeps it.
-    if (mapNode.line) mapNode.line->rect->tint = Color::kWhite.WithAlpha(covered ? 0 : 1);
-    if (mapNode.node->IsActive() != covered) return;
-    mapNode.node->SetActive(!covered);
-  };
   const auto under = [&](const UiRect& rect, const std::optional<Rect>& front) {
     return front && !rect.ScreenRect().Intersection(*front).IsEmpty();
   };
-  for (const auto* nodes : {&_allNodes, &_matchNodes}) {
-    for (CupBaseNode* mapNode : *nodes) {
-      if (!mapNode) continue;
-      const bool isGate = mapNode == gate;
-      const auto* match = dynamic_cast<const CupMatchNode*>(mapNode);
-      const bool busy = mapNode->StarsAnimating() || (match && match->IsAnimating());
-      const bool covered =
-          !_blockButtons && !busy && (under(*mapNode->rect, panel) || (!isGate && under(*mapNode->rect, pinnedGate)));
-      putAway(*mapNode, covered);
-    }
+  // The nodes in the order of the way, each with a line to the next.
+  const std::size_t count = _allNodes.size() + _matchNodes.size();
+  const auto at = [&](std::size_t k) -> CupBaseNode* {
+    return k < _allNodes.size() ? _allNodes[k].Get() : _matchNodes[k - _allNodes.size()].Get();
+  };
+  for (std::size_t k = 0; k < count; ++k) {
+    CupBaseNode* mapNode = at(k);
+    if (!mapNode) continue;
+    const auto* match = dynamic_cast<const CupMatchNode*>(mapNode);
+    const bool busy = _blockButtons || mapNode->StarsAnimating() || (match && match->IsAnimating());
+    const bool covered =
+        !busy && (under(*mapNode->rect, panel) || (mapNode != gate && under(*mapNode->rect, pinnedGate)));
+    if (mapNode->node->IsActive() == covered) mapNode->node->SetActive(!covered);
+  }
+  // A line goes with either of its ends, drawn only: the line's own logic keeps it.
+  for (std::size_t k = 0; k < count; ++k) {
+    CupBaseNode* mapNode = at(k);
+    CupBaseNode* next = k + 1 < count ? at(k + 1) : nullptr;
+    if (!mapNode || !mapNode->line) continue;
+    const bool shown = mapNode->node->IsActive() && (!next || next->node->IsActive());
+    mapNode->line->rect->tint = Color::kWhite.WithAlpha(shown ? 1 : 0);
   }
   for (LoCMatchInfo* tie : _matchParents) {
     if (!tie) continue;
