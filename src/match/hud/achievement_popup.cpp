@@ -17,6 +17,8 @@ constexpr float kRestingY = -10;
 constexpr float kHeaderOffset = -100;
 /// How fast it draws back from a pop-up, and comes out again: a share of the way a second.
 constexpr float kTuckRate = 6;
+/// At the top, a row lower, and at the bottom.
+constexpr int kPlaces = 3;
 /// Between its resting places, and from the bottom; canvas units.
 constexpr float kPlaceGap = 24;
 /// How often it looks whether its place is still free; seconds.
@@ -63,7 +65,7 @@ void AchievementPopup::ShowHead() {
   icon->sprite = def->Icon();
   reward->SetText(std::to_string(def->GetRewardValue(stage)));
   Describe();
-  popupTr->SetAnchoredY(popupTr->Height());
+  popupTr->node->SetActive(false);
   _canvas->SetEnabled(true);
   _timer = 0;
   // It looks for its place before it comes out.
@@ -119,12 +121,17 @@ bool AchievementPopup::IsFree(float y) {
   return true;
 }
 
-std::optional<float> AchievementPopup::FreePlace() {
-  const UiRect* screen = popupTr->node->Parent() ? popupTr->node->Parent()->Get<UiRect>() : nullptr;
+float AchievementPopup::PlaceY(int place) const {
   const float height = popupTr->Height();
-  const float bottom = screen ? -(screen->Height() - height - kPlaceGap) : _popupFinalY;
-  for (const float y : {_popupFinalY, _popupFinalY - height - kPlaceGap, bottom}) {
-    if (y >= bottom && IsFree(y)) return y;
+  if (place == 0) return _popupFinalY;
+  if (place == 1) return _popupFinalY - height - kPlaceGap;
+  const UiRect* screen = popupTr->node->Parent() ? popupTr->node->Parent()->Get<UiRect>() : nullptr;
+  return screen ? std::min(_popupFinalY, -(screen->Height() - height - kPlaceGap)) : _popupFinalY;
+}
+
+std::optional<int> AchievementPopup::FreePlace() {
+  for (int place = 0; place < kPlaces; ++place) {
+    if (IsFree(PlaceY(place))) return place;
   }
   return std::nullopt;
 }
@@ -133,21 +140,22 @@ void AchievementPopup::Update() {
   if (_queue.empty()) return;
   const float delta = std::min(Time::UnscaledDelta(), Time::kMaxDelta);
   if ((_lookAgain -= delta) <= 0) {
-    _nextPlaceY = FreePlace();
+    _nextPlace = FreePlace();
     _lookAgain = kLookInterval;
   }
   // It draws back while its place is taken, goes to another once it is out of sight, and its time runs only while
   // it is out.
-  if (_nextPlaceY && (_tuck == 1 || _timer == 0)) _placeY = *_nextPlaceY;
-  const bool inTheWay = !_nextPlaceY || *_nextPlaceY != _placeY;
+  if (_nextPlace && (_tuck == 1 || _timer == 0)) _place = *_nextPlace;
+  const bool inTheWay = !_nextPlace || *_nextPlace != _place;
   _tuck = Math::MoveTowards(_tuck, inTheWay ? 1.0f : 0.0f, delta * kTuckRate);
   const bool wasStaying = _timer < timerMax;
   if (_tuck == 0) _timer += delta * timerSpeed;
   const float out = (Slide(_timer) - Slide(_timer - timerMax)) * (1 - _tuck);
-  // From the top it slides down; lower down it grows where it rests, so that it passes over nothing on its way.
-  const bool slides = _placeY == _popupFinalY;
-  popupTr->SetAnchoredY(slides ? Math::Lerp(popupTr->Height(), _placeY, out) : _placeY);
-  popupTr->node->SetLocalScale(slides ? 1 : std::max(out, kSmallest));
+  // It grows where it rests, so that it passes over nothing on its way and never hangs off the screen's edge; the
+  // place is measured again in every frame, so that it keeps to the screen as that changes its shape.
+  popupTr->SetAnchoredY(PlaceY(_place));
+  popupTr->node->SetLocalScale(std::max(out, kSmallest));
+  popupTr->node->SetActive(out > kSmallest);
   if (wasStaying && _timer >= timerMax && _queue.size() == 1) PopupHidden().Raise();
   if (_timer >= timerMax + timerCheck) RemoveAndCheckNext();
 }

@@ -14,7 +14,7 @@ namespace Torvesk::Kestrova {
 class AchievementDefinition;
 struct AchievementProgressItem;
 
-/// The banner that slides down when an achievement reaches a stage. One serves the whole run, in real time; further
+/// The banner that pops up when an achievement reaches a stage. One serves the whole run, in real time; further
 /// stages queue behind it, and a tap dismisses it. It covers nothing that a player reads or taps on another window:
 /// it rests at the top, or lower down, or at the bottom, wherever the first of these is free, and waits, out of sight,
 /// while none is, or while a pop-up's panel stands where it would rest.
@@ -35,7 +35,7 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
 
   Ref<UiImage> icon;
   Ref<UiText> description, reward;
-  /// Anchored to the top of the screen by its upper edge.
+  /// Anchored to the top of the screen by its upper edge, from which it grows.
   Ref<UiRect> popupTr;
 
   /// The timer runs `timerSpeed` a second; the banner stays until `timerMax` and is gone `timerCheck` later.
@@ -53,16 +53,17 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   void Describe();
   void RemoveAndCheckNext();
   /// The first of its resting places that covers nothing, from the top; none while each does.
-  std::optional<float> FreePlace();
+  std::optional<int> FreePlace();
+  float PlaceY(int place) const;
   bool IsFree(float y);
 
   Ref<Canvas> _canvas;
   std::deque<Entry> _queue;
   float _timer = 0;
   float _popupFinalY = 0;
-  /// Where it rests now, and where it is to rest once it has drawn back, if anywhere.
-  float _placeY = 0;
-  std::optional<float> _nextPlaceY;
+  /// Where it rests now, and where it is to rest once it has drawn back, if anywhere: from the top.
+  int _place = 0;
+  std::optional<int> _nextPlace;
   /// Until the screen is looked over again.
   float _lookAgain = 0;
   /// 1 when it has drawn back out of the way.

@@ -41,8 +41,9 @@ class ModesUI : public MenuWindow {
   bool IsModeComplete(GameModeType type) const;
   Tiles GetOrder() const;
   void ScrollTo(Vector3 point);
-  /// The place nearest to the list's own at which the tile at its left edge shows whole.
-  float WholeTilesPosition() const;
+  /// A place at which the tile at the list's left edge shows whole: the first that shows `target` whole, or without
+  /// one the nearest to the list's own.
+  float WholeTilesPosition(const CareerMode* target = nullptr) const;
   void GameModeClicked(CareerMode* tile);
 
   bool BlockInput() const { return _blockInput; }
