@@ -50,6 +50,11 @@ bool Overflows(UiText& text) {
   return std::min(min.x, min.y) < -1 || std::max(max.x, max.y) > 1;
 }
 
+float OnScreenSize(UiText& text) {
+  const float height = text.rect->LocalRect().height;
+  return height > 0 ? text.Layout().FittedSize() * text.rect->ScreenRect().height / height : 0;
+}
+
 /// The node that would answer a tap there.
 Node* Answerer(Vector2 point) {
   const auto answers = [](Component* component) {
@@ -93,8 +98,9 @@ std::optional<Vector2> FindTextWhere(const std::function<bool(const std::string&
 
 std::string Line(std::string_view what, const Sighting& sighting) {
   const Vector2 min = sighting.rect.Min() / Screen::Size(), max = sighting.rect.Max() / Screen::Size();
-  return fmt::format("{} {} {:.3f},{:.3f} {:.3f},{:.3f}{}\n", what, sighting.node->Path(), min.x, min.y, max.x, max.y,
-                     sighting.overflows ? " OVERFLOW" : "");
+  const std::string pixels = sighting.pixels > 0 ? fmt::format(" {:.1f}px", sighting.pixels) : "";
+  return fmt::format("{} {} {:.3f},{:.3f} {:.3f},{:.3f}{}{}\n", what, sighting.node->Path(), min.x, min.y, max.x, max.y,
+                     pixels, sighting.overflows ? " OVERFLOW" : "");
 }
 
 }  // namespace
@@ -110,6 +116,7 @@ std::vector<Sighting> Texts() {
   ForEachShown([&](Node& node) {
     if (UiText* text = node.Get<UiText>(); text && add(*text, StripTags(text->ShownText()))) {
       texts.back().overflows = Overflows(*text);
+      texts.back().pixels = OnScreenSize(*text);
     }
     if (const WorldText* text = node.Get<WorldText>()) add(*text, StripTags(text->Text()));
   });

@@ -18,6 +18,8 @@ struct Sighting {
   std::string text;
   /// The text does not fit its box, or runs off the screen.
   bool overflows = false;
+  /// A text's font size on the screen, in pixels, as fitted to its box; 0 for a text in the world.
+  float pixels = 0;
 };
 
 /// On canvases and in the world.
