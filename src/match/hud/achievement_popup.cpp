@@ -21,8 +21,6 @@ constexpr float kTuckRate = 6;
 constexpr int kPlaces = 3;
 /// Between its resting places, and from the bottom; canvas units.
 constexpr float kPlaceGap = 24;
-/// How often it looks whether its place is still free; seconds.
-constexpr float kLookInterval = 0.2f;
 /// Fainter drawing is not read; a tappable as large as half the screen is the screen's own ground.
 constexpr float kFaintest = 0.2f;
 constexpr float kGroundShare = 0.5f;
@@ -68,8 +66,6 @@ void AchievementPopup::ShowHead() {
   popupTr->node->SetActive(false);
   _canvas->SetEnabled(true);
   _timer = 0;
-  // It looks for its place before it comes out.
-  _lookAgain = 0;
 }
 
 void AchievementPopup::Describe() {
@@ -139,15 +135,12 @@ std::optional<int> AchievementPopup::FreePlace() {
 void AchievementPopup::Update() {
   if (_queue.empty()) return;
   const float delta = std::min(Time::UnscaledDelta(), Time::kMaxDelta);
-  if ((_lookAgain -= delta) <= 0) {
-    _nextPlace = FreePlace();
-    _lookAgain = kLookInterval;
-  }
-  // It draws back while its place is taken, goes to another once it is out of sight, and its time runs only while
-  // it is out.
-  if (_nextPlace && (_tuck == 1 || _timer == 0)) _place = *_nextPlace;
-  const bool inTheWay = !_nextPlace || *_nextPlace != _place;
-  _tuck = Math::MoveTowards(_tuck, inTheWay ? 1.0f : 0.0f, delta * kTuckRate);
+  // Looked for in every frame: a window that comes up where it rests sends it away at once, to come out again
+  // where it is free. Its time runs only while it is out.
+  const std::optional<int> free = FreePlace();
+  if (!free || *free != _place) _tuck = 1;
+  if (free) _place = *free;
+  _tuck = Math::MoveTowards(_tuck, free ? 0.0f : 1.0f, delta * kTuckRate);
   const bool wasStaying = _timer < timerMax;
   if (_tuck == 0) _timer += delta * timerSpeed;
   const float out = (Slide(_timer) - Slide(_timer - timerMax)) * (1 - _tuck);

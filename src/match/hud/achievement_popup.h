@@ -61,11 +61,8 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   std::deque<Entry> _queue;
   float _timer = 0;
   float _popupFinalY = 0;
-  /// Where it rests now, and where it is to rest once it has drawn back, if anywhere: from the top.
+  /// Where it rests, from the top.
   int _place = 0;
-  std::optional<int> _nextPlace;
-  /// Until the screen is looked over again.
-  float _lookAgain = 0;
   /// 1 when it has drawn back out of the way.
   float _tuck = 0;
 };
