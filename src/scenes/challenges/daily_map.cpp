@@ -26,10 +26,12 @@ constexpr float kColumnWidth = 500;
 constexpr float kSidePanelSpan = 690;
 constexpr Vector2 kRingMiddle{(kMargin + kColumnWidth - kSidePanelSpan) / 2, -30};
 constexpr Vector2 kMapSize{1400, 1000};
-constexpr float kRowHeight = 56, kRowGap = 2;
+constexpr float kRowHeight = 53, kRowGap = 2;
 // The divisions' five rows end above the panel's foot on the shortest panel, that of a wide screen.
 constexpr float kModeRowTop = 112, kModeRowHeight = 112, kModeRowStep = 124;
-constexpr float kTabHeight = 60, kSelectedTabHeight = 68;
+constexpr float kTabHeight = kTouchMinimum, kSelectedTabHeight = kTouchMinimum + 8;
+/// Where the ladder and the rewards begin, below the tabs.
+constexpr float kTabsTop = 28, kBoardTop = kTabsTop + kSelectedTabHeight + 4;
 constexpr Color kLockedFill = Color::Hex(0x101B3D);
 
 Vector2 RingSpot(int index) {
@@ -107,7 +109,7 @@ void AddTabs(DailyChallengeLadder& ladder, UiRect& panel) {
   const auto tab = [&](int index, const char* key, auto handler) {
     const ButtonParts button =
         Tab(&panel,
-            At::Top(index == 0 ? -150 : 150, 36, 290, index == 0 ? kSelectedTabHeight : kTabHeight)
+            At::Top(index == 0 ? -150 : 150, kTabsTop, 290, index == 0 ? kSelectedTabHeight : kTabHeight)
                 .Pivot(Align::Top)
                 .Named(index == 0 ? "ladder_tab" : "rewards_tab"),
             key, index == 0)
@@ -127,7 +129,7 @@ DailyChallengeLadder* LadderPanel(Widget parent) {
   ladder.mainCanvas = panel.node->Get<Canvas>();
   AddTabs(ladder, panel);
 
-  UiRect* board = Box(&panel, At::Fill(24, 124, 24, 24), "leaderboards");
+  UiRect* board = Box(&panel, At::Fill(24, kBoardTop, 24, 24), "leaderboards");
   ladder.leaderboardsObj = board->node;
   ladder.divisionBg = Panel(board, At::TopStrip(0, 96), {.fill = kWhite, .radius = 14});
   ladder.divisionName = Title(ladder.divisionBg, At::Fill(20, 0, 20, 0), {}, {.size = 52, .shadow = true});
@@ -150,7 +152,7 @@ DailyChallengeLadder* LadderPanel(Widget parent) {
   ladder.playerHeight = kRowHeight;
   ladder.padding = kRowGap;
 
-  UiRect* rewards = Box(&panel, At::Fill(24, 124, 24, 24), "rewards");
+  UiRect* rewards = Box(&panel, At::Fill(24, kBoardTop, 24, 24), "rewards");
   ladder.rewardsObj = rewards->node;
   Body(rewards, At::TopStrip(0, 104), "challenge_rewards_info", {.size = 32});
   for (int division = 0; division < DailyChallengeLadder::kDivisions; ++division) {

@@ -122,7 +122,8 @@ void AddTiles(Home* home, Kit::Widget grid) {
 /// Left of the settings: the trophy room, the achievements and the daily quests.
 void AddChallengeButtons(Home* home, Kit::Widget box) {
   const auto button = [&](int slot, const char* name, const char* icon) {
-    return Kit::IconButton(box, At::TopRight(Kit::kMargin + 132.f * slot, 42, 108, 108).Named(name), icon);
+    return Kit::IconButton(
+        box, At::TopRight(Kit::kMargin + 132.f * slot, 40, Kit::kTouchSize, Kit::kTouchSize).Named(name), icon);
   };
   const auto trophies = button(3, "trophies", "emoji_events");
   Register(home, trophies, MenuContext::Trophies, Kit::kGold, &Home::TrophiesClicked);
@@ -161,7 +162,8 @@ MainMenuButtonsWindow* HomePage(Kit::Widget parent, MainMenu& menu) {
   AddTiles(home, Kit::Box(box, At::Fill(kEdge, kTitleHeight, kEdge, kEdge - 8), "tiles"));
 
   GameTitle(box, At::TopLeft(Kit::kMargin, 36, 1100, 120), Align::Left);
-  const auto settings = Kit::IconButton(box, At::TopRight(Kit::kMargin, 42, 108, 108).Named("settings"), "settings");
+  const auto settings = Kit::IconButton(
+      box, At::TopRight(Kit::kMargin, 40, Kit::kTouchSize, Kit::kTouchSize).Named("settings"), "settings");
   Register(home, settings, MenuContext::Settings, Kit::kBlueWash.from, &Home::SettingsClicked);
   home->settingsMarkObjectNotif = AddBadge(home, settings);
   AddChallengeButtons(home, box);

@@ -16,7 +16,7 @@ namespace {
 
 using HubKit::kAccent;
 
-constexpr float kTabsHeight = 96;
+constexpr float kTabsHeight = Kit::kTouchMinimum;
 constexpr float kCardTitleHeight = 80;
 constexpr float kFormSize = 46;
 constexpr float kChipHeight = 150;
@@ -62,7 +62,7 @@ UiText* Chip(Kit::Widget parent, const Place& place, const char* key) {
 }
 
 void AddObjectiveMarks(RealCareerMainUI* page, Kit::Widget parent, const Place& place) {
-  constexpr float kMark = 64, kStateWidth = 180;
+  constexpr float kMark = 64, kStateWidth = 160;
   UiImage* panel = Kit::Panel(parent, place, {.fill = Kit::kRow, .edge = Kit::kHairline});
   panel->node->name = "objectives";
   Kit::Caption(panel, At::TopStrip(14, 40), "label_season_objectives", {.size = 30});
@@ -88,7 +88,7 @@ void AddObjectiveMarks(RealCareerMainUI* page, Kit::Widget parent, const Place& 
 void AddMainPage(RealCareerUI* hub, Kit::Widget parent) {
   auto* page = AddPage<RealCareerMainUI>(hub, parent, "main", RealCareerSubscenes::Main);
   UiRect* content = ContentOf(page);
-  constexpr float kCardShare = 0.64f;
+  constexpr float kCardShare = 0.58f;
   const float buttons = Kit::kButtonHeight + Kit::kGap;
 
   UiImage* card = Tables::MatchPanel(content, At::Share(0, 0, kCardShare, 1).Inset(0, 0, Kit::kGap / 2, buttons));

@@ -16,12 +16,13 @@ namespace {
 using HubKit::kAccent;
 using Category = RealCareerMyTeamCustomizationType;
 
-constexpr float kLeftColumn = 560;
-constexpr float kTabsHeight = 96;
+/// The team's column takes a share of the page, so that a squarish screen leaves the tabs room.
+constexpr float kLeftShare = 0.31f;
+constexpr float kTabsHeight = Kit::kTouchMinimum;
 constexpr float kTileGap = 20;
 /// The largest tile, and its proportions.
 constexpr Vector2 kTile{190, 250};
-constexpr float kSquadRow = 62, kClubRow = 100, kHeadsHeight = 44;
+constexpr float kSquadRow = 62, kClubRow = Kit::kTouchMinimum + 12, kHeadsHeight = 44;
 // The catalogue's longest club name has 19 letters.
 constexpr int kLongestClubName = 22, kAbbreviation = 3;
 /// Room for three wide capitals at the fields' size.
@@ -239,7 +240,10 @@ Ref<RealCareerTeamManagementPlayer> SquadRow(Node& parent) {
 void AddSquad(RealCareerTeamManagementUI* squad, Kit::Widget parent) {
   constexpr float kCaptainWidth = 150;
   UiRect* club = Kit::Box(parent, At::TopStrip(0, kClubRow), "club");
-  auto* team = Kit::Add<RealCareerTeamManagementTeam>(club, At::Fill(0, 0, 480 + Kit::kGap, 0), "club_row");
+  // The restore button leaves the club's name room on a squarish screen.
+  constexpr float kRestoreWidth = 360;
+  auto* team = Kit::Add<RealCareerTeamManagementTeam>(
+      club, At::Fill(0, 0, kRestoreWidth + Kit::kOverhang + Kit::kGap, 0), "club_row");
   team->teamNameField = AddField(team, At::Fill(0, 6, kAbbreviationWidth + 16, 6).Named("club_name"), DressNameField);
   team->teamNameField->characterLimit = kLongestClubName;
   team->abbreviationField =
@@ -249,7 +253,7 @@ void AddSquad(RealCareerTeamManagementUI* squad, Kit::Widget parent) {
   team->abbreviationField->editEnded.Subscribe(team, &RealCareerTeamManagementTeam::AbbreviationCheck);
   squad->customTeam = team;
   squad->restoreButton =
-      Kit::SecondaryButton(club, At::Right(Kit::kOverhang, 0, 460, Kit::kButtonHeight).Named("restore_all"),
+      Kit::SecondaryButton(club, At::Right(Kit::kOverhang, 0, kRestoreWidth, Kit::kButtonHeight).Named("restore_all"),
                            "customization_restore")
           .WithIcon("restore")
           .OnClick(squad, &RealCareerTeamManagementUI::ShowConfirmWindow);
@@ -272,7 +276,7 @@ void AddSquad(RealCareerTeamManagementUI* squad, Kit::Widget parent) {
     row->rect->SetHeight(SquadRowHeight(*UiRect::Of(into)));
     return row;
   };
-  UiImage* grip = Kit::HitArea(list, At::Right(-kCaptainWidth / 2 - 56, 0, 112, 96).Named("captain"));
+  UiImage* grip = Kit::HitArea(list, At::Right(-kCaptainWidth / 2 - 56, 0, 112, Kit::kTouchSize).Named("captain"));
   grip->rect->SetAnchors({1, 1}, {1, 1});
   UiImage* band = Kit::Slab(grip, At::Center(104, 60), Kit::kGold);
   Kit::Heading(band, At::Fill(10, 0, 38, 0), Kit::Raw("C"), {.size = 42, .color = Kit::kNight});
@@ -291,7 +295,7 @@ void AddMyTeamPage(RealCareerUI* hub, Kit::Widget parent) {
   page->bgSprite = Kit::Art("ui/menus/background.png");
   hub->subscenes.push_back(page);
 
-  UiRect* left = Kit::Box(part.content, At::LeftStrip(0, kLeftColumn), "left");
+  UiRect* left = Kit::Box(part.content, At::Share(0, 0, kLeftShare, 1), "left");
   const HubKit::Part tabs = HubKit::HiddenPart(left, At::TopStrip(0, kTabsHeight, Kit::kOverhang), "tabs");
   page->buttonsCanvas = tabs.canvas;
   page->buttonsRaycaster = tabs.raycaster;
@@ -307,7 +311,7 @@ void AddMyTeamPage(RealCareerUI* hub, Kit::Widget parent) {
                                       {.sortingOrder = MenuOrder::kModeScreen, .offersShop = false, .accent = kAccent});
   squad->menuPlayerModel->parentWindow = hub;
 
-  UiRect* right = Kit::Box(part.content, At::Fill(kLeftColumn + Kit::kGap, 0, 0, 0), "right");
+  UiRect* right = Kit::Box(part.content, At::Share(kLeftShare, 0, 1, 1).Inset(Kit::kGap, 0, 0, 0), "right");
   const HubKit::Part cosmetics = HubKit::HiddenPart(right, At::Fill(), "custom");
   const HubKit::Part squadPart = HubKit::HiddenPart(right, At::Fill(), "player_edit");
   page->subscenes.push_back({.type = RealCareerMyTeamSubsceneType::Custom,

@@ -19,7 +19,7 @@ namespace Torvesk::Kestrova {
 namespace {
 
 // Canvas units.
-constexpr float kKitButtonHeight = 96;
+constexpr float kKitButtonHeight = Kit::kTouchMinimum;
 constexpr float kFeetHeight = kKitButtonHeight + 62;
 
 /// The room that he needs, in his own metres.
