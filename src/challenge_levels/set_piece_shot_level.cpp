@@ -243,8 +243,10 @@ void KnockDownSeries::Fail(bool checkpoint) {
   Block();
 }
 
-// A series that counts no target shows no number for one either; what falls still sounds.
+// A series that counts no target shows no number for one either; what falls still sounds. Once the series has its
+// verdict, what falls late counts for nothing: the result and the stars keep the score that the verdict was given on.
 void KnockDownSeries::UpdateCounter(Vector3 position) {
+  if (_blocked) return;
   PlayHitSound();
   if (Is(LevelChallengeType::Attempts) && _scoring.attemptsFail) return;
   const int value = Is(LevelChallengeType::Score) ? Points() : 1;

@@ -102,43 +102,33 @@ TEST_F(BallSamplingTest, WithoutAutoPlayEachPressGivesOneFlightAtTheSamePoint) {
   EXPECT_EQ(sampler.flights, 2);
 }
 
-TEST_F(BallSamplingTest, EveryPressStartsOrStopsTheSweepWithoutCuttingAFlightShort) {
+TEST_F(BallSamplingTest, SpaceStartsOrStopsTheSweepOnlyBetweenFlights) {
   BallSampling& sampler = AddSampler();
   PressSpace();
   FinishFlight(sampler);
   EXPECT_EQ(sampler.angle, 10);
-  // A sweep has a flight in the air nearly all the time: a press then stops it once that flight has landed.
+  // A press while the ball is in the air is not kept for its landing: the sweep goes on.
   ASSERT_TRUE(RunUntil([&] { return sampler.IsMoving(); }, 1));
   PressSpace();
   EXPECT_TRUE(sampler.IsMoving());
   ASSERT_TRUE(RunUntil([&] { return !sampler.IsMoving(); }, 60));
-  RunFor(1);
-  EXPECT_FALSE(sampler.AutoPlay());
-  EXPECT_FALSE(sampler.IsMoving());
-  EXPECT_EQ(sampler.flights, 2);
-
-  PressSpace();
-  ASSERT_TRUE(RunUntil([&] { return sampler.IsMoving(); }, 1));
-  EXPECT_EQ(sampler.angle, 15);
-  // Two presses in one flight stop and start it again: the sweep goes on.
-  PressSpace();
-  sampler.PressSpace();
-  ASSERT_TRUE(RunUntil([&] { return !sampler.IsMoving(); }, 60));
   ASSERT_TRUE(RunUntil([&] { return sampler.IsMoving(); }, 1));
   EXPECT_TRUE(sampler.AutoPlay());
-  EXPECT_EQ(sampler.angle, 20);
-  EXPECT_EQ(sampler.flights, 3);
+  EXPECT_EQ(sampler.angle, 15);
+  EXPECT_EQ(sampler.flights, 2);
 
-  // Without auto-play the flight in the air is the last, and a press during it gives one more.
+  // Without auto-play the sweep stops after the flight in the air, and a press during it changes nothing.
   sampler.canAutoPlay = false;
   PressSpace();
   ASSERT_TRUE(RunUntil([&] { return !sampler.IsMoving(); }, 60));
-  ASSERT_TRUE(RunUntil([&] { return sampler.IsMoving(); }, 1));
-  EXPECT_EQ(sampler.flights, 4);
-  ASSERT_TRUE(RunUntil([&] { return !sampler.IsMoving(); }, 60));
   RunFor(1);
   EXPECT_FALSE(sampler.AutoPlay());
-  EXPECT_EQ(sampler.flights, 5);
+  EXPECT_FALSE(sampler.IsMoving());
+  EXPECT_EQ(sampler.flights, 3);
+  // Between flights a press starts it again.
+  PressSpace();
+  ASSERT_TRUE(RunUntil([&] { return sampler.IsMoving(); }, 1));
+  EXPECT_EQ(sampler.angle, 15);
 }
 
 TEST_F(BallSamplingTest, ResumesAfterTheTableOrClearsIt) {

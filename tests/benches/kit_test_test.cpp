@@ -17,7 +17,8 @@ TEST(KitTestLists, ScrollTheSelectedEntryToTheMiddleOfTheOpenedList) {
   };
   constexpr float kSeven = 7 * KitTest::kEntryHeight;
   for (const Case& c : {Case{kSeven, 20, 10, 1 - 7.0f / 13}, Case{kSeven, 20, 2, 1}, Case{kSeven, 20, 18, 0},
-                        Case{kSeven, 6, 4, 1}, Case{kSeven, 7, 3, 1}, Case{kSeven, 8, 3, 1}, Case{kSeven, 8, 4, 0}}) {
+                        Case{kSeven, 6, 4, 1}, Case{kSeven, 7, 3, 1}, Case{kSeven, 7, 4, 0}, Case{kSeven, 7, 6, 0},
+                        Case{kSeven, 8, 3, 1}, Case{kSeven, 8, 4, 0}}) {
     const float position = KitTest::ScrollPosition(c.height, c.count, c.selected);
     EXPECT_FLOAT_EQ(position, c.position) << c.selected << " of " << c.count;
   }

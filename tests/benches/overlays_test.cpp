@@ -70,9 +70,23 @@ TEST_F(OverlaysTest, TheCellPanelsHaveARowForEachKindAndShowTheirValuesInColour)
   const Color base = row.baseColor;
   row.SetValue(-3);
   EXPECT_EQ(row.val->color, Color(1, 0, 0, 1));
-  weights.SetInfo(Region(2, 3, 40));
+  // A cell that no pass has broken down shows 0 in every row, in the rows' own colour.
+  Region cell(2, 3, 40);
+  weights.SetInfo(cell);
   EXPECT_THAT(Values(weights.Rows()), testing::Each("0"));
   EXPECT_EQ(row.val->color, base);
+  cell.SetWeightTypeValue(RegionWeightType::All, 2, false);
+  cell.SetWeightTypeValue(RegionWeightType::GoalRegion, 5, true);
+  cell.SetWeightTypeValue(RegionWeightType::EnemyCurrentRegion, -4, false);
+  weights.SetInfo(cell);
+  EXPECT_EQ(weights.Rows()[5]->val->Text(), "7");
+  EXPECT_EQ(weights.Rows()[5]->val->color, Color(0, 1, 0, 1));
+  EXPECT_EQ(weights.Rows()[14]->val->Text(), "-4");
+  EXPECT_EQ(weights.Rows()[14]->val->color, Color(1, 0, 0, 1));
+  EXPECT_EQ(weights.Rows()[25]->val->Text(), "2");
+  cell.ClearWeightTypeValues();
+  weights.SetInfo(cell);
+  EXPECT_THAT(Values(weights.Rows()), testing::Each("0"));
 }
 
 TEST_F(OverlaysTest, TheLineRunsOnTheCanvasFromTheFirstPointTowardsTheSecond) {

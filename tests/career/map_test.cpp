@@ -93,6 +93,43 @@ TEST_F(CareerMapTest, BackClosesThePanelAndThenAsksToQuit) {
   EXPECT_TRUE(Shows("quit_title"));
 }
 
+TEST_F(CareerMapTest, ThePanelClosesByItsButtonAndTheSelectedNodeBringsItBack) {
+  OpenMap({9});
+  Select(9);
+  const std::optional<Vector2> close = ScreenReader::FindNode("/detail/close");
+  ASSERT_TRUE(close) << ScreenReader::Describe();
+  InputFeed::TouchDown(0, *close);
+  InputFeed::TouchUp(0, *close);
+  RunFor(0.8f);
+  EXPECT_FALSE(Map().descriptionWindow->node->IsActive());
+  EXPECT_EQ(Map().SelectedId(), 9);
+
+  // The selected node again: the panel comes back, and the node is no longer selected.
+  Select(9);
+  EXPECT_TRUE(Map().descriptionWindow->node->IsActive());
+  EXPECT_EQ(Map().SelectedId(), -1);
+  // Tapped twice with the panel in, a node takes it away.
+  Select(9);
+  Select(9);
+  EXPECT_FALSE(Map().descriptionWindow->node->IsActive());
+  EXPECT_EQ(Map().SelectedId(), -1);
+}
+
+TEST_F(CareerMapTest, AMatchAgainstATeamThatIsMissingShowsThePlainLevel) {
+  constexpr int kOwnTeam = 9;
+  const CareerDefinition& level = *Database::Career().GetLevelDataById(10);
+  const int matchId = Database::Pratcises().GetPratciseById(level.PratciseId())->MatchId();
+  auto& match = const_cast<PratciseMatchDefinition&>(*Database::Pratcises().GetPratciseMatchById(matchId));
+  GameData::SetInt(Core::SelectedCareerTeamIDKey, kOwnTeam);
+  OpenMap({10});
+  Select(10);
+  EXPECT_TRUE(Map().descriptionWindow->matchObj->IsActive());
+  ASSERT_TRUE(FromJson(R"({"awayTeam": 9, "awayTeamAlt": 9999})", match));
+  Select(2);
+  Select(10);
+  EXPECT_FALSE(Map().descriptionWindow->matchObj->IsActive());
+}
+
 TEST_F(CareerMapTest, FocusWalksFromTrophiesToSpecialsAndWrapsRound) {
   OpenMap({17, 18, 2, 36});
   for (const int expected : {36, 2, 18, 17, 36}) {
@@ -124,6 +161,15 @@ TEST_F(CareerMapTest, SpecialLevelsOpenWithTheirSecondTrophy) {
   ClaimTrophy(15);
   EXPECT_TRUE(IsOpen(29) && IsOpen(35));
   EXPECT_FALSE(IsOpen(17) || IsOpen(23) || IsOpen(10));
+}
+
+TEST_F(CareerMapTest, AClaimOpensOnlyTheSpecialLevelsThatItsOwnTrophyKeys) {
+  OpenMap({36});
+  // The trophies of nodes 15 and 22 were won earlier, but the level that they open together is still closed.
+  for (const int id : {15, 22}) Progress().GetProgressById(id)->completed = true;
+  ClaimTrophy(36);
+  EXPECT_TRUE(IsOpen(35));
+  EXPECT_FALSE(IsOpen(29));
 }
 
 TEST_F(CareerMapTest, TheLastTrophyLeadsHome) {

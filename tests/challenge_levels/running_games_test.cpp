@@ -4,20 +4,25 @@
 #include "challenge_levels/running_games.h"
 #include "ball/ball_controller.h"
 #include "challenge_levels/obstacle_runs.h"
+#include "challenge_levels/obstacles/obstacle.h"
 #include "challenge_levels/props/target.h"
+#include "challenge_levels/races.h"
 #include "controls/player_input_manager.h"
+#include "core/layers.h"
 #include "core/widgets/pratcise_bubble.h"
+#include "engine/physics/collider.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "tests/support/level_test.h"
 #include "tools/bot/levels/course_runner.h"
+#include "tools/driver/screen_reader.h"
 
 namespace Torvesk::Kestrova {
 namespace {
 
 // Daily challenges by the way that they judge.
 constexpr int kScoreLevel = 2, kTimeLevel = 13, kAttemptsLevel = 8, kTiles = 4, kCoins = 13, kPacer = 24, kField = 5,
-              kChase = 23;
+              kChase = 23, kHeadToHead = 14;
 
 class RunningGame : public LevelTest {
  protected:
@@ -199,6 +204,60 @@ TEST_F(RunningGame, ThePenaltiesOfTheRunsCostOnceAndAreSeenAsFaults) {
   driver->RunFor(0.3f);
   EXPECT_LT(Distance(field.panaks.front()->Position(), touched), 0.005f);
   EXPECT_GT(Distance(field.panaks.back()->Position(), other), 0.1f);
+}
+
+// A runner who runs into a course's mannequin has touched its body when it counts, and his bump knocks it over at his
+// feet: it does not leap away and slide on ahead of him, out of his touch.
+TEST_F(RunningGame, AMannequinThatARunnerBumpsFallsAtHisFeet) {
+  auto& race = OpenAs<EnemyRaceCareer>(kHeadToHead, kHeadToHead);
+  Play();
+  const Node& hero = Runner(race, false);
+  const std::vector<Collider*> heroColliders = hero.GetAllInChildren<Collider>();
+  const Collider& heroBody = **std::ranges::find_if(heroColliders, [](const Collider* collider) {
+    return !collider->isTrigger && collider->node->layer == Layers::kPlayer;
+  });
+  Target& mannequin = *race.obstacles.front()->targets.front();
+  const Collider& mannequinBody = *mannequin.node->Get<Collider>();
+  const float standX = mannequin.Position().x;
+  // Along his run, from his front to its back.
+  const auto gap = [&] { return mannequinBody.WorldBounds().Min().x - heroBody.WorldBounds().Max().x; };
+
+  // He runs down his lane, and the mannequin stands in his way until he reaches it, where the piece would slide it.
+  driver->HoldKey("D", true);
+  for (int frame = 0; mannequin.checkpoint->intData == MiniGameLevel::kPenalty; ++frame) {
+    ASSERT_LT(frame, 10 * Driver::kFramesPerSecond) << "he never reached it";
+    mannequin.node->SetPosition({standX, mannequin.Position().y, hero.Position().z});
+    driver->Step();
+  }
+  constexpr float kTouching = 0.1f;
+  EXPECT_LT(gap(), kTouching) << "counted before he touched it";
+  float widest = 0;
+  for (int frame = 0; frame < Driver::kFramesPerSecond / 2; ++frame) {
+    driver->Step();
+    widest = std::max(widest, gap());
+  }
+  EXPECT_LT(widest, kTouching) << "it got away from him";
+  driver->HoldKey("D", false);
+}
+
+// A time penalty over the pitch reads in seconds as the game writes them everywhere: "-5s".
+TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {
+  const auto penaltyShown = [this](MiniGameLevel& level, Target& mannequin) {
+    Play();
+    const Node& hero = Runner(level, false);
+    mannequin.node->SetPosition(hero.Position() + Vector3(3, mannequin.Position().y, 0));
+    level.UpdateProgress(*mannequin.checkpoint, Runner(level, false));
+    driver->Step();
+    std::vector<std::string> penalties;
+    for (const ScreenReader::Sighting& text : ScreenReader::Texts()) {
+      if (text.text.starts_with('-')) penalties.push_back(text.text);
+    }
+    return penalties;
+  };
+  auto& field = OpenAs<ObstacleFieldRun>(kField, kField);
+  EXPECT_EQ(penaltyShown(field, *field.panaks.front()), std::vector<std::string>{"-5s"});
+  auto& race = OpenAs<EnemyRaceCareer>(kHeadToHead, kField);
+  EXPECT_EQ(penaltyShown(race, *race.obstacles.front()->targets.front()), std::vector<std::string>{"-5s"});
 }
 
 // The chaser's task points at its own spot on the screen, and follows it; his stick stays where it is drawn.

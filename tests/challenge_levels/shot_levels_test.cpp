@@ -2,18 +2,25 @@
 // their arrows point where the ball goes.
 
 #include "challenge_levels/shot_levels.h"
+
+#include <set>
+
 #include "ball/ball_controller.h"
+#include "challenge_levels/goal_grid.h"
 #include "challenge_levels/props/target.h"
 #include "core/core.h"
 #include "core/game_info.h"
+#include "core/text/loc.h"
+#include "engine/ui/ui_text.h"
 #include "practice/hud/pratcise_feedback.h"
+#include "practice/ui/practice_result_ui.h"
 #include "tests/support/level_test.h"
 #include "tools/bot/bot.h"
 
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr int kMiniGoals = 3, kBoxShoot = 6, kBowling = 9, kSkittles = 22;
+constexpr int kMiniGoals = 3, kBoxShoot = 6, kClearTheGoal = 8, kBowling = 9, kSkittles = 22;
 
 class ShotLevel : public LevelTest {
  protected:
@@ -45,7 +52,7 @@ struct Series {
 // end that waits for a tap. A scored series lasts its five shots and ends with the stars that its points earn; each of
 // its shots faces the whole pattern, where one judged by kicks clears what fell before the next.
 TEST_F(ShotLevel, EveryShotOfASeriesCountsOnceAndFacesWhatItsGameLeavesStanding) {
-  constexpr int kFourTargets = 11, kClearTheGoal = 8;
+  constexpr int kFourTargets = 11;
   constexpr Series kSeries[] = {{kBowling, kBowling, true, Fallen::StoodUp},
                                 {kSkittles, kSkittles, true, Fallen::StoodUp},
                                 {kBoxShoot, kBoxShoot, true, Fallen::StoodUp},
@@ -112,6 +119,61 @@ TEST_F(ShotLevel, AFallenBoxShowsItsWorthOnlyWhereBoxesCount) {
     const auto before = texts();
     level.Targets().front()->ForceUpdateCounter();
     EXPECT_EQ(texts() - before, shown) << "judged as " << judgedAs;
+  }
+}
+
+// A target that falls once a series has its verdict neither shows nor adds anything: the result and the stars keep the
+// score that the verdict was given on.
+TEST_F(ShotLevel, WhatFallsAfterTheVerdictCountsForNothing) {
+  for (const int game : {kBowling, kSkittles, kBoxShoot}) {
+    OpenDaily(game, false);
+    auto& level = Level<KnockDownSeries>();
+    Bot bot(*driver);
+    bot.Play(ControlScheme::Buttons);
+    Await(
+        "the verdict", [this] { return host->IsOver(); }, 120);
+    const float verdict = level.GetReward();
+    const int stars = host->GetActualRank(verdict);
+
+    Target& late = *level.Targets().front();
+    if (late.IsMarked()) late.ResetPosition();
+    const auto texts = [&] {
+      return std::ranges::count_if(level.node->GetAllInChildren<PratciseScoreText>(),
+                                   [](const PratciseScoreText* text) { return text->IsShowing(); });
+    };
+    const auto shown = texts();
+    late.ForceUpdateCounter();
+    EXPECT_EQ(texts(), shown) << "level " << game;
+    EXPECT_EQ(level.GetReward(), verdict) << "level " << game;
+    EXPECT_EQ(host->GetActualRank(level.GetReward()), stars) << "level " << game;
+
+    AwaitResult();
+    const auto rows = host->resultUi->resultTexts;
+    const auto score = std::ranges::find_if(rows, [](const PracticeResultText& row) {
+      return row.canvas->IsEnabled() && row.label->Text() == Loc::Get("challenge_type_score");
+    });
+    ASSERT_NE(score, rows.end()) << "level " << game;
+    EXPECT_EQ(score->value->Text(), std::to_string(Math::ToInt(verdict))) << "level " << game;
+  }
+}
+
+// On the full grid (four columns, three rows, cell 0 at the bottom left) a hit takes along the cells above, below and
+// beside it, but never one of the row before or after across the grid's side.
+TEST_F(ShotLevel, AHitOnTheFullGridClearsItsNeighboursInsideTheGrid) {
+  const std::pair<int, std::set<int>> kHits[] = {
+      {5, {1, 4, 5, 6, 9}}, {4, {0, 4, 5, 8}}, {7, {3, 6, 7, 11}}, {0, {0, 1, 4}}, {11, {7, 10, 11}}};
+  for (const auto& [hit, cleared] : kHits) {
+    OpenDaily(kClearTheGoal, false);
+    StartPlay();
+    auto& level = Level<TargetShootCareer4>();
+    ASSERT_EQ(std::ssize(level.checkpoints), 12);
+    level.UpdateProgress(*level.checkpoints[hit], *host->ball->node);
+    std::set<int> played;
+    for (int cell = 0; cell < 12; ++cell) {
+      if (level.checkpoints[cell]->intData == GoalGridLevel::kPlayed) played.insert(cell);
+    }
+    EXPECT_EQ(played, cleared) << "a hit on cell " << hit;
+    EXPECT_FALSE(host->IsOver());
   }
 }
 

@@ -82,6 +82,20 @@ TEST_F(LevelsDebug, ANodeOpensItsPanelAndBackClosesItThenLeaves) {
   EXPECT_FALSE(Menu().gamemodesWindow->IsHidden());
 }
 
+TEST_F(LevelsDebug, ThePanelsCloseButtonSlidesItOutAndKeepsTheSelection) {
+  StartAtHome();
+  LevelsDebugUI& select = Select();
+  TapNode(2);
+  const std::optional<Vector2> close = ScreenReader::FindNode("/level_info/close");
+  ASSERT_TRUE(close) << ScreenReader::Describe();
+  InputFeed::TouchDown(0, *close);
+  InputFeed::TouchUp(0, *close);
+  RunFor(0.6f);
+  EXPECT_FALSE(select.levelInfoTr->IsOpened());
+  EXPECT_FALSE(select.levelInfo->node->IsActive());
+  EXPECT_EQ(select.SelectedNode(), 2);
+}
+
 TEST_F(LevelsDebug, ANodeThatNamesNoLevelHasNoNameAndOpensNothing) {
   StartAtHome();
   LevelsDebugUI& select = Select();

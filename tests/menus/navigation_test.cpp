@@ -196,6 +196,33 @@ TEST_F(MenuTest, TheModeListUnlocksOnceAndMovesAFinishedModeToItsEnd) {
   EXPECT_FALSE(showAndSettle());
 }
 
+// However the list was left, and at every shape, the events rest with the tile at their left edge whole.
+TEST_F(MenuTest, TheEventsRestWithWholeTilesAtTheirLeft) {
+  StartAtHome();
+  for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720)}) {
+    SCOPED_TRACE(size.x);
+    world->SetScreenSize(size);
+    Step(2);
+    for (int visit = 0; visit < 2; ++visit) {
+      Menu().EventsClicked(false);
+      ModesUI& list = *Menu().gamemodesWindow;
+      ASSERT_TRUE(RunUntil([&] { return !list.BlockInput(); }, 8));
+      RunFor(1);
+      const Rect view = list.scrollRect->View().ScreenRect();
+      float left = view.Max().x;
+      for (const CareerMode* tile : list.careerModes) {
+        if (!tile->node->IsActiveInHierarchy()) continue;
+        const Rect seen = tile->rect->ScreenRect();
+        if (seen.Max().x > view.Min().x + 1) left = std::min(left, seen.Min().x);
+      }
+      EXPECT_GE(left, view.Min().x - 1) << "visit " << visit;
+      // A drag that ends between two places is not where the next visit rests.
+      list.scrollRect->SetHorizontalPosition(0.37f);
+      PressBack();
+    }
+  }
+}
+
 TEST_F(MenuTest, TheKitChooserStoresItsKitWhenTheBackKeyClosesIt) {
   StartAtHome();
   Menu().ChooseKitWindowClicked(Season);

@@ -98,8 +98,10 @@ void BallSampling::FixedStep() {
     sampledCurveX = sampledCurveY = fixedCurveX = fixedCurveY = Curve();
     AddTimeSample();
     _moving = true;
+    _spacePresses = 0;
     return;
   }
+  _spacePresses = 0;
   _time += Time::kFixedDelta;
   AddTimeSample();
   if (!ball->IsMoving()) EndFlight();

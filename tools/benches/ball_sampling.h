@@ -14,7 +14,7 @@ class TrajectorySampleData;
 namespace Torvesk::Kestrova::Benches {
 
 /// Kicks the ball through a grid of launch angles and powers, and keeps the last flight as curves of distance and
-/// height against time. Space starts and stops the sweep.
+/// height against time. Space between flights starts and stops the sweep; during a flight it does nothing.
 class BallSampling : public Component {
  public:
   struct SampleData {
@@ -57,9 +57,10 @@ class BallSampling : public Component {
 
   bool IsMoving() const { return _moving; }
   bool AutoPlay() const { return _autoPlay; }
-  /// As a press of Space: it takes effect at the next physics step between flights, so that one pressed during a
-  /// flight stops the sweep once that flight has landed.
-  void PressSpace() { ++_spacePresses; }
+  /// As a press of Space: between flights it takes effect at the next physics step; during a flight it is dropped.
+  void PressSpace() {
+    if (!_moving) ++_spacePresses;
+  }
 
  private:
   void AddTimeSample();
@@ -67,9 +68,8 @@ class BallSampling : public Component {
 
   bool _moving = false;
   bool _autoPlay = false;
-  /// Read in the frame's update, since a frame may hold no physics step or several, and kept through a flight, which a
-  /// sweep nearly always has in the air: each press starts or stops the sweep once, one per physics step between
-  /// flights.
+  /// Read in the frame's update, since a frame may hold no physics step or several: each press made between flights
+  /// starts or stops the sweep once, one per physics step. A kick drops the presses still waiting.
   int _spacePresses = 0;
   Vector3 _basePosition;
   float _time = 0;

@@ -45,11 +45,12 @@ void FillList(Dropdown* list, const Records& records, std::vector<const T*>& ent
 
 float KitTest::ScrollPosition(float height, int count, int selected) {
   const int half = static_cast<int>(std::floor(height / kEntryHeight * 0.5f));
-  // With 2b + 1 rows the middle one has no room to move in: that list stays at its top.
-  if (2 * half >= count || selected < half || count - 2 * half - 1 <= 0) return 1;
-  if (selected < count - half)
-    return 1 - static_cast<float>(selected - half) / static_cast<float>(count - 2 * half - 1);
-  return 0;
+  if (2 * half >= count || selected < half) return 1;
+  if (selected >= count - half) return 0;
+  // With 2b + 1 options only the middle one is left here, and the range it would move over is empty: the top.
+  const int range = count - 2 * half - 1;
+  if (range <= 0) return 1;
+  return 1 - static_cast<float>(selected - half) / static_cast<float>(range);
 }
 
 int KitTest::IdChoice(const TextField* field, int listId, std::string_view what) {

@@ -240,10 +240,10 @@ void RegionWeightInfoDebug::OnCreate() {
   MakeRows(rowPrefab, kWeightNames, _rows);
 }
 
-void RegionWeightInfoDebug::SetInfo(const Region& /*region*/) {
-  // A cell keeps its weight alone, not what each kind added to it, so every kind shows 0.
+void RegionWeightInfoDebug::SetInfo(const Region& region) {
+  const auto& byKind = region.WeightTypeInfo();
   for (int i = 1; i < kRegionWeightTypeCount; ++i) {
-    if (_rows[i]) _rows[i]->SetValue(0);
+    if (_rows[i]) _rows[i]->SetValue(byKind[i]);
   }
 }
 

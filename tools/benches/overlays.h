@@ -25,7 +25,7 @@ class AiTestTeam;
 
 namespace Torvesk::Kestrova::Benches {
 
-inline constexpr int kRegionFlagCount = 21, kRegionWeightTypeCount = 26;
+inline constexpr int kRegionFlagCount = 21;
 /// In ascending order of value, `None` first.
 const std::array<RegionFlags, kRegionFlagCount>& RegionFlagValues();
 std::string_view NameOf(RegionFlags flag);

@@ -41,6 +41,9 @@ std::optional<Rect> SeenAt(const Node& node) {
 bool Overflows(UiText& text) {
   if (text.Layout().Overflows()) return true;
   if (text.node->GetInParent<RectMask>()) return false;
+  // Lettering in the world, such as the score painted on the grass, leaves the screen as the camera turns away.
+  const Canvas* canvas = text.node->GetInParent<Canvas>();
+  if (canvas && canvas->Space() == CanvasSpace::World) return false;
   const Rect box = text.rect->LocalRect(), ink = text.Layout().Extent(), shown = text.rect->ScreenRect();
   const auto onScreen = [&](Vector2 corner) { return shown.Min() + (corner - box.Min()) / box.Size() * shown.Size(); };
   const Vector2 min = onScreen(ink.Min()), max = onScreen(ink.Max()) - Screen::Size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -16,6 +17,38 @@ struct Cell {
 inline int Manhattan(Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 /// The number of the square ring around `a` that `b` lies on.
 inline int RingDistance(Cell a, Cell b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
+
+/// What a weight pass adds to a cell, by name. The label does not change how the weight is kept; a cell also keeps
+/// room for a breakdown by kind, which the weight passes leave at 0.
+enum class RegionWeightType {
+  All,
+  CurrentRegion,
+  ActualRotation,
+  RotationToTargetRegion,
+  RotationToTeamWithBall,
+  GoalRegion,
+  NeighbouringRegion,
+  MovementBoundaryRegion,
+  BallBoundaryRegion,
+  TeamCurrentRegion,
+  TeamInFovCurrentRegion,
+  TeamInFovNeighbouringRegion,
+  TeamNeighbouringRegion,
+  TeamFovRegion,
+  EnemyCurrentRegion,
+  EnemyNeighbouringRegion,
+  EnemyFovRegion,
+  EnemyWithoutBallDirectionRegion,
+  EnemyOnTrajectory,
+  MovingBallTrajectory,
+  MovingBallRegion,
+  StationaryBallRegion,
+  EnemyGoalkeeperRegion,
+  TargetNeighbouringRegion,
+  EnemyToGoalieTrajectory,
+  EnemyToBallTrajectory,
+};
+inline constexpr int kRegionWeightTypeCount = static_cast<int>(RegionWeightType::EnemyToBallTrajectory) + 1;
 
 /// One cell of a view of the grid, with the weight that the AI has given it.
 class Region : public Cell {
@@ -42,11 +75,24 @@ class Region : public Cell {
     }
   }
 
+  /// What each kind of weight has added to the cell, for the developer's panel.
+  const std::array<int, kRegionWeightTypeCount>& WeightTypeInfo() const { return _weightTypeInfo; }
+  /// `All` sets or adds to every kind.
+  void SetWeightTypeValue(RegionWeightType type, int value, bool add) {
+    const int slot = static_cast<int>(type);
+    for (int i = 0; i < kRegionWeightTypeCount; ++i) {
+      if (slot > 0 && i != slot) continue;
+      _weightTypeInfo[i] = add ? _weightTypeInfo[i] + value : value;
+    }
+  }
+  void ClearWeightTypeValues() { _weightTypeInfo.fill(0); }
+
   int Index = -1;
   int Weight = 0;
 
  private:
   int _offset = 0, _offsetTimer = 0;
+  std::array<int, kRegionWeightTypeCount> _weightTypeInfo{};
 };
 
 /// What stands on a cell or bears on it. TEAM is the viewer's own side.
@@ -83,36 +129,6 @@ constexpr RegionFlags operator|(RegionFlags a, RegionFlags b) {
 constexpr RegionFlags operator&(RegionFlags a, RegionFlags b) {
   return RegionFlags(static_cast<int>(a) & static_cast<int>(b));
 }
-
-/// What a weight pass adds to a cell, by name. A cell keeps one weight and no breakdown: the label changes nothing.
-enum class RegionWeightType {
-  All,
-  CurrentRegion,
-  ActualRotation,
-  RotationToTargetRegion,
-  RotationToTeamWithBall,
-  GoalRegion,
-  NeighbouringRegion,
-  MovementBoundaryRegion,
-  BallBoundaryRegion,
-  TeamCurrentRegion,
-  TeamInFovCurrentRegion,
-  TeamInFovNeighbouringRegion,
-  TeamNeighbouringRegion,
-  TeamFovRegion,
-  EnemyCurrentRegion,
-  EnemyNeighbouringRegion,
-  EnemyFovRegion,
-  EnemyWithoutBallDirectionRegion,
-  EnemyOnTrajectory,
-  MovingBallTrajectory,
-  MovingBallRegion,
-  StationaryBallRegion,
-  EnemyGoalkeeperRegion,
-  TargetNeighbouringRegion,
-  EnemyToGoalieTrajectory,
-  EnemyToBallTrajectory,
-};
 
 /// `Right` is towards +x and `Bottom` towards +z.
 enum class Heading { Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };

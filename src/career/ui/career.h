@@ -107,6 +107,7 @@ class Career : public CareerScreen {
   void Describe(CareerNode& mapNode);
   bool DescribeMatch(const CareerDefinition& level);
   void Select(CareerNode& mapNode);
+  void MoveSelector(CareerNode& mapNode);
   void SetScrollById(int id);
   void ClearSelection();
   /// Also closes the panel, and tells the menu.

@@ -22,11 +22,11 @@ namespace {
 constexpr float kLineGrowTime = 1;  // seconds
 constexpr int kLevelForSpecials = 4;
 
-/// A special level opens once both trophies are claimed.
+/// The claim of a trophy opens a special level, when the other trophy named is claimed already (0: none needed).
 struct SpecialKey {
-  int nodeId, trophy, otherTrophy;
+  int trophy, otherTrophy, nodeId;
 };
-constexpr SpecialKey kSpecialKeys[] = {{29, 2, 3}, {35, 2, 4}, {17, 5, 5}, {23, 6, 6}};
+constexpr SpecialKey kSpecialKeys[] = {{2, 3, 29}, {2, 4, 35}, {3, 2, 29}, {4, 2, 35}, {5, 0, 17}, {6, 0, 23}};
 
 }  // namespace
 
@@ -112,7 +112,7 @@ void Career::PresentTrophy(const CareerNode& mapNode) {
     if (map) map->Hide();
   });
   for (const SpecialKey& key : kSpecialKeys) {
-    if (_progress->IsTrophyClaimed(key.trophy) && _progress->IsTrophyClaimed(key.otherTrophy))
+    if (key.trophy == trophy->ID() && (key.otherTrophy == 0 || _progress->IsTrophyClaimed(key.otherTrophy)))
       OpenSpecialNodeById(key.nodeId);
   }
 }

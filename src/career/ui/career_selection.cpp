@@ -46,9 +46,15 @@ void Career::NodeClicked(CareerNode& clicked) {
   }
 
   const bool again = clicked.careerId == _selectedPratcise;
-  ClearSelection();
-  if (again) {
+  Describe(clicked);
+  // A tap on the node that is selected takes the panel away, or brings it back when a close has taken it.
+  if (!descriptionWindow->IsOpened()) {
+    descriptionWindow->SlideIn();
+  } else if (again) {
     descriptionWindow->SlideOut();
+  }
+  if (again) {
+    ClearSelection();
   } else {
     Select(clicked);
   }
@@ -57,15 +63,18 @@ void Career::NodeClicked(CareerNode& clicked) {
 }
 
 void Career::Select(CareerNode& mapNode) {
+  Highlight(GetNodeById(_selectedPratcise), false);
   _selectedPratcise = mapNode.careerId;
   Highlight(&mapNode, true);
+  scrollMain->GlideTo(*mapNode.node, false);
+}
+
+void Career::MoveSelector(CareerNode& mapNode) {
+  if (activeSelector) activeSelector->node->SetActive(false);
   activeSelector = selectors[LookOf(mapNode)];
   activeSelector->node->SetParent(mapNode.node, Keep::Local);
   activeSelector->node->SetAsFirstSibling();
   activeSelector->node->SetActive(true);
-  descriptionWindow->SlideIn();
-  Describe(mapNode);
-  scrollMain->GlideTo(*mapNode.node, false);
 }
 
 void Career::Describe(CareerNode& mapNode) {
@@ -91,6 +100,7 @@ void Career::Describe(CareerNode& mapNode) {
     if (const PratciseDefinition* practice = Database::Pratcises().GetPratciseById(def.PratciseId()))
       image = practice->Image();
   }
+  MoveSelector(mapNode);
   descriptionWindow->SetDesc(OrEmpty(title), OrEmpty(description), image,
                              def.PratciseType() == BasicsPracticeType::Special, isOpen, isClaimed);
   descriptionWindow->SetButton(type, isOpen);
@@ -101,11 +111,18 @@ bool Career::DescribeMatch(const CareerDefinition& level) {
   const PratciseMatchDefinition* match =
       practice ? Database::Pratcises().GetPratciseMatchById(practice->MatchId()) : nullptr;
   if (!match || match->AwayTeam() <= 0 || match->AwayTeamAlt() <= 0) return false;
-  descriptionWindow->SetMatch(match->StartTime(), match->HomeScore(), match->AwayScore());
-  if (const int home = mainMenu->SelectedCareerTeamID(); home > 0) {
-    ShowFlagOfOwnTeam(*descriptionWindow->homeFlagImg);
-    ShowFlag(*descriptionWindow->awayFlagImg, Database::Teams().GetTeamById(match->OpponentOf(home)));
+  const int home = mainMenu->SelectedCareerTeamID();
+  if (home <= 0) {
+    descriptionWindow->SetMatch(match->StartTime(), match->HomeScore(), match->AwayScore());
+    return true;
   }
+  // A match against a team that the game does not know is shown as a plain level.
+  const TeamDefinition* homeTeam = Database::Teams().GetTeamById(home);
+  const TeamDefinition* awayTeam = Database::Teams().GetTeamById(match->OpponentOf(home));
+  if (!homeTeam || !awayTeam) return false;
+  descriptionWindow->SetMatch(match->StartTime(), match->HomeScore(), match->AwayScore());
+  ShowFlag(*descriptionWindow->homeFlagImg, homeTeam);
+  ShowFlag(*descriptionWindow->awayFlagImg, awayTeam);
   return true;
 }
 

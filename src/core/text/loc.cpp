@@ -59,4 +59,8 @@ void Loc::ResetLanguage() { PerWorld<Language>().Select(DeviceLanguage()); }
 
 Event<>& Loc::LanguageChanged() { return PerWorld<Language>().changed; }
 
+std::string Loc::FinalPlace(int position) {
+  return Peek("season_finish_affix", "").empty() ? std::to_string(position) : fmt::format("{}.", position);
+}
+
 }  // namespace Torvesk::Kestrova

@@ -24,6 +24,9 @@ class Loc {
     return Format(Get(key), arguments...);
   }
   static bool KeyFound(std::string_view key);
+  /// A final place as the game's endings write it: the number alone, or with a full stop before the language's word
+  /// that follows it ("season_finish_affix"), which is then the place's second part.
+  static std::string FinalPlace(int position);
 
   /// "en".
   static std::string CurrentLanguageLabel();

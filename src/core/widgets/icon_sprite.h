@@ -8,7 +8,8 @@
 
 namespace Torvesk::Kestrova {
 
-/// A white symbol of the Material icon font, by its name there: "settings", "emoji_events". An unknown one is an error.
+/// A white symbol of the Material icon font, by its name there: "settings", "emoji_events". An unknown one is an
+/// error, and so is one of the font's coins: the game's coin is a picture of its own.
 std::shared_ptr<Sprite> IconSprite(std::string_view name);
 
 }  // namespace Torvesk::Kestrova

@@ -25,15 +25,6 @@ void CupDefinition::Describe(Archive& a) {
   a("sourceType", sourceType, {"None", "Basics", "DailyChallenge"})("sourceId", sourceId);
 }
 
-void CupDefinition::AdoptSourceChallenge() {
-  if (sourceType != LevelSourceType::DailyChallenge || !ranks.empty()) return;
-  const DailyChallengeDefinition* source = Database::DailyChallenges().GetLevelDataById(sourceId);
-  if (!source) return;
-  const BaseDatabaseDefinition identity = *this;
-  BaseChallengeDefinition::operator=(*source);
-  BaseDatabaseDefinition::operator=(identity);
-}
-
 std::string CupDefinition::OwnKey(std::string_view suffix) const {
   if (_cup == GameType::LoC) return fmt::format("champions_{}_{}", id - 1, suffix);
   return fmt::format("{}_{}_{}", _cup == GameType::Euro ? "euro" : "qatar", id, suffix);
@@ -71,10 +62,7 @@ std::string CupDefinition::LocalizedLongDescriptionSwipe() const {
 
 void CupDatabase::Describe(Archive& a) {
   BaseLevelDatabase::Describe(a);
-  for (CupDefinition& level : levels) {
-    level._cup = _cup;
-    level.AdoptSourceChallenge();
-  }
+  for (CupDefinition& level : levels) level._cup = _cup;
 }
 
 const CupDefinition* CupDatabase::GetChallengeByPratcise(int pratciseId) const {

@@ -43,8 +43,6 @@ class CupDefinition : public BaseChallengeDefinition {
   friend class CupDatabase;
   using TextGetter = std::string (BaseCareerDefinition::*)() const;
 
-  /// A level without ranks of its own plays exactly as the daily challenge that it names, so that is tuned only once.
-  void AdoptSourceChallenge();
   std::string OwnKey(std::string_view suffix) const;
   std::string BorrowedText(TextGetter text, const std::string& basicsKey, const std::string& fallback) const;
 

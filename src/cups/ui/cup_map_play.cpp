@@ -62,10 +62,9 @@ void CupMap::NodeClicked(CupBaseNode& clicked, bool /*byPointer*/) {
       activeSelector->node->SetParent(holder, Keep::Local);
       activeSelector->node->SetLocalPosition({});
       activeSelector->node->SetLocalEulerAngles({});
-      if (Rules().ringsOverNode && type != CupNodeType::Trophy) {
+      if (Rules().ringsOverNode && type != CupNodeType::Trophy && !IsMatchType(type)) {
         activeSelector->node->SetAsLastSibling();
-        const int under = IsMatchType(type) ? 1 : 2;
-        activeSelector->node->SetSiblingIndex(std::max(activeSelector->node->SiblingIndex() - under, 0));
+        activeSelector->node->SetSiblingIndex(std::max(activeSelector->node->SiblingIndex() - 2, 0));
       } else {
         activeSelector->node->SetAsFirstSibling();
       }

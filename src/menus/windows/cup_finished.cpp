@@ -61,7 +61,7 @@ void CupFinished::ShowPlace(const char* titleKey, const std::string& place) {
 
 void CupFinished::ShowNumberedPlace(const char* titleKey, int place) {
   const std::string word = Loc::Get("season_finish_affix", "");
-  ShowPlace(titleKey, Format(word.empty() ? "{0}" : "{0}.", place));
+  ShowPlace(titleKey, Loc::FinalPlace(place));
   affix->SetText(word);
   affix->SetEnabled(true);
 }

@@ -1,5 +1,7 @@
 #include "menus/windows/modes_ui.h"
 
+#include <cmath>
+
 #include "career/model/career_progress.h"
 #include "core/util/ease_out.h"
 #include "cups/model/cup_progress.h"
@@ -92,6 +94,21 @@ void ModesUI::Init() {
       currentOrder[slot]->rect->SetAnchoredPosition(modesLocalPos[slot]);
   }
   ScrollTo(currentOrder.front()->Position());
+  scrollRect->SetHorizontalPosition(WholeTilesPosition());
+}
+
+float ModesUI::WholeTilesPosition() const {
+  const float hidden = scrollRect->content->Width() - scrollRect->View().Width();
+  const float now = Math::Clamp01(scrollRect->HorizontalPosition());
+  if (hidden <= 0 || careerModes.empty()) return now;
+  // The start, then each tile a gap from the left edge with the one before it just gone; the right edge shows what is
+  // left, which tells that the row goes on.
+  const float step = careerModes.front()->rect->Width() + kTileGap, shown = now * hidden;
+  float best = 0;
+  for (float left = kListMargin + step - kTileGap; left <= hidden; left += step) {
+    if (std::abs(left - shown) < std::abs(best - shown)) best = left;
+  }
+  return best / hidden;
 }
 
 void ModesUI::ScrollTo(Vector3 point) {
@@ -119,6 +136,9 @@ void ModesUI::Show() {
     StartRoutine(UnlockModesAnimation(std::move(unlocks)));
     return;
   }
+  // Wherever a drag left it, a visit finds whole tiles.
+  scrollRect->StopMovement();
+  scrollRect->SetHorizontalPosition(WholeTilesPosition());
 
   const Tiles newOrder = GetOrder();
   for (std::size_t slot = 0; slot < currentOrder.size(); ++slot) {
@@ -158,6 +178,7 @@ Routine ModesUI::SwapModesAnimation(Ref<CareerMode> moving) {
   ScrollTo(moving->Position());
   co_await Seconds(kPause);
   co_await SlideTilesToSlots(moving);
+  co_await GlideTo(moving);
   SetBlockInput(false);
   mainMenu->SetEventsMark(true, false);
   ShowTiles();
@@ -188,6 +209,7 @@ Routine ModesUI::GlideTo(Ref<CareerMode> target) {
   scrollRect->StopMovement();
   const float start = content.AnchoredPosition().x;
   ScrollTo(target->Position());
+  scrollRect->SetHorizontalPosition(WholeTilesPosition());
   const float end = content.AnchoredPosition().x;
   if (Math::Approximately(start, end)) co_return;
 

@@ -41,6 +41,8 @@ class ModesUI : public MenuWindow {
   bool IsModeComplete(GameModeType type) const;
   Tiles GetOrder() const;
   void ScrollTo(Vector3 point);
+  /// The place nearest to the list's own at which the tile at its left edge shows whole.
+  float WholeTilesPosition() const;
   void GameModeClicked(CareerMode* tile);
 
   bool BlockInput() const { return _blockInput; }

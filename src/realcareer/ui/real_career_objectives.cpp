@@ -192,9 +192,10 @@ std::string RealCareerSeasonObjective::GetDescription() const {
       std::string line = fmt::format("{} / {}", value, _definition->Value());
       const char* label = nullptr;
       if (_progressItem->Type() == Type::Match) {
-        if (id == Core::SeasonObjectiveDontLoseMoreThanXGames || id == Core::SeasonObjectiveUndefeatedTeam ||
-            id == Core::SeasonObjectiveDontLoseXGamesInARow)
+        if (id == Core::SeasonObjectiveDontLoseMoreThanXGames || id == Core::SeasonObjectiveUndefeatedTeam)
           label = "label_l_long";
+        // A run counts matches without a loss, not losses.
+        if (id == Core::SeasonObjectiveDontLoseXGamesInARow) label = "label_unbeaten_long";
         if (id == Core::SeasonObjectiveWinXTimesInARow || id == Core::SeasonObjectiveWinXMatches)
           label = "label_w_long";
       } else {

@@ -71,8 +71,12 @@ void RealCareerPopupUI::Setup(RealCareerUI* hub, RealCareerProgress* progress, c
   const Outcome outcome = OutcomeOf(position, league, leagues);
 
   if (positionText) {
-    positionText->SetText(fmt::format("{} <b><color=#83FFF4>{}</color></b> {}", Loc::Get("season_finish_prefix"),
-                                      fmt::format("{}.", position), Loc::Get("season_finish_affix", "")));
+    // The word after the place only where the language has one, and no blank at the end where it has none.
+    const std::string affix = Loc::Get("season_finish_affix", "");
+    std::string line =
+        fmt::format("{} <b><color=#83FFF4>{}</color></b>", Loc::Get("season_finish_prefix"), Loc::FinalPlace(position));
+    if (!affix.empty()) line += " " + affix;
+    positionText->SetText(line);
   }
   if (descriptionText) {
     const auto highlighted = [](int number) {

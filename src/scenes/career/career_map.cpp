@@ -144,7 +144,11 @@ void AddPlayButton(CareerDetailWindow& panel, Career& map) {
 CareerDetailWindow* DetailPanel(Widget parent, Career& map) {
   CareerDetailWindow& panel = *Add<CareerDetailWindow>(parent, MapKit::SidePanelPlace(), "detail");
   MapKit::DressSidePanel(*panel.rect, kLime);
-  panel.titleTxt = Title(&panel, At::TopStrip(24, 88, 36).Named("title"), {}, {.size = 58});
+  // The title keeps clear of the close button on both sides, so that it stays in the middle.
+  constexpr float kCloseMargin = 12;
+  panel.titleTxt = Title(&panel, At::TopStrip(24, 88, kCloseMargin + kTouchSize + 4).Named("title"), {}, {.size = 58});
+  IconButton(&panel, At::TopRight(kCloseMargin, kCloseMargin, kTouchSize, kTouchSize).Named("close"), "close")
+      .OnClick(&map, &Career::CloseDetailWindow);
 
   const Place picture = At::TopStrip(156, 330, 40), showcase = At::Fill(40, 140, 40, 170);
   panel.pratciseObj = Box(&panel, picture, "level")->node;

@@ -27,6 +27,9 @@ constexpr Vector2 kCounterPlaces[] = {{3, -11}, {3, 11}};
 constexpr float kSlalomStep = 8, kSlalomFirstX = -8;
 constexpr Vector3 kSlalomZone{0.5f, 5, 14};
 constexpr Color kGhost{0, 1, 1, 0};
+/// A runner's bump (an impulse of 100) knocks a course's mannequin over a step ahead of him, not out of his reach; and
+/// its zone is no deeper than its body, so that the bump comes with the touch that is seen.
+constexpr float kDummyMass = 25, kDummyReachDepth = 1;
 
 /// A zone that nothing shows but its own parts.
 PratciseCheckpoint& Marked(PratciseCheckpoint& zone, CheckpointType type, bool moving = false) {
@@ -240,6 +243,9 @@ Obstacle* AroundCones(Node& level, Vector2 at, bool strip) {
 /// A mannequin of the courses: it falls over, its zone is a fault, and a rival waits for it while it moves.
 Ref<Target> CourseDummy(Node& parent, bool moving) {
   Target* target = Prefabs::LooseMannequin(parent, {}, -1);
+  target->node->Get<RigidBody>()->mass = kDummyMass;
+  BoxCollider& reach = *target->node->Find("reach")->Get<BoxCollider>();
+  reach.size.z = kDummyReachDepth / target->node->LocalScale().z;
   auto* zone = target->node->Get<PratciseCheckpoint>();
   zone->isMovingObstacle = moving;
   target->checkpoint = zone;

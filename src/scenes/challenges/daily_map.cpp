@@ -254,7 +254,7 @@ void AddCorner(DailyChallengesUI& screen, Widget parent) {
   const ButtonParts finish =
       PrimaryButton(parent, At::BottomLeft(kMargin, 52, kColumnWidth, kButtonHeight).Named("finish_cycle"),
                     "challenge_finish_cycle", kGold)
-          .WithIcon("paid")
+          .WithCoin()
           .OnClick(&screen, &DailyChallengesUI::FinishCycle);
   finish.label->SetFontSize(40);
   screen.finishCycleButton = finish->node;

@@ -88,15 +88,18 @@ const MapLook& LookOf(GameType cup) {
        kWhite.WithAlpha(0.6f),
        kWhite,
        {kCyan, kWhite, Color::Hex(0xE8863A), kGold, kGold},
-       {{{270, {0, 0}, kWhite, kLevelScale}, {270, {0, 0}, kWhite, kLevelScale}, {270, {0, 0}, kWhite, kLevelScale}}}},
+       {{{210, {0, 0}, kWhite.WithAlpha(0.5f), kLevelScale},
+         {228, {0, 0}, kWhite, kLevelScale},
+         {228, {0, 0}, kWhite, kLevelScale}}}},
   }};
   return *std::ranges::find(kLooks, cup, &MapLook::cup);
 }
 
 // Canvas units.
 constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 700;
-/// Past the trophy, so that it too can be brought to where the map puts the node in focus.
-constexpr float kTrophyEdge = 1450;
+/// Past the trophy, so that it too can be brought to where the map puts the node in focus, and no further: a drag
+/// to the end stops with the trophy in sight.
+constexpr float kTrophyEdge = 1490;
 constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWidth = 620, kGateHeight = 430;
 constexpr float kTieGap = 400, kTieDrop = 190, kLegScale = 0.85f;
 constexpr float kUnlockLength = 0.8f;  // seconds
@@ -130,9 +133,9 @@ CupBaseNode& LevelNode(Node& parent, Vector2 at, const MapLook& look, int index)
   level.activeBg = DiscSprite(look.accent.Shaded(0.55f), look.accent, 0.1f);
   level.completedBg = DiscSprite(kPanel, look.accent, 0.08f);
   level.completedFullBg = DiscSprite(look.accent.Shaded(0.35f), kGold, 0.08f);
-  level.activeIcon = look.cup == GameType::Qatar ? nullptr : IconSprite("play_arrow");
-  level.lockIcon = look.cup == GameType::Qatar ? nullptr : IconSprite("lock");
-  if (look.cup == GameType::Qatar) level.icon->sprite = IconSprite("sports_soccer");
+  // Every cup locks its levels alike; Qatar's playable ones show a ball.
+  level.activeIcon = IconSprite(look.cup == GameType::Qatar ? "sports_soccer" : "play_arrow");
+  level.lockIcon = IconSprite("lock");
   level.starsByColour = look.cup == GameType::LoC;
   level.starSpriteOn = IconSprite("star");
   level.starSpriteOff = IconSprite("star");
@@ -234,12 +237,11 @@ CupMatchNode& MatchNode(Node& parent, Vector2 at, const MapLook& look, CupNodeTy
   match.homeTeam = Kit::Picture(&match, At::Left(30, -20, 130, 110));
   match.awayTeam = Kit::Picture(&match, At::Right(30, -20, 130, 110));
   match.matchResult = Title(&match, At::Center(0, -20, 150, 90), {}, {.size = 64});
-  if (!pictured) {
-    match.icon = Icon(&match, At::Center(0, -20, 110, 110), leg ? "lock" : "sports_soccer");
-    match.activeIcon = IconSprite("sports_soccer");
-    match.inactiveIcon = IconSprite("lock");
-    if (match.look == MatchLook::WithButton) match.icon->sprite = match.inactiveIcon;
-  }
+  // Every look draws a lock on a locked match; a pictured one only that.
+  match.icon = Icon(&match, At::Center(0, -20, 110, 110), leg || pictured ? "lock" : "sports_soccer");
+  match.activeIcon = IconSprite("sports_soccer");
+  match.inactiveIcon = IconSprite("lock");
+  if (match.look == MatchLook::WithButton || pictured) match.icon->sprite = match.inactiveIcon;
   match.done = Disc(&match, At::Center(kMatchWidth / 2 - 10, kMatchHeight / 2 - 10, 90, 90), kMint)->node;
   Icon(match.done, At::Fill(12), "check", kNight);
   match.repeatable = Box(&match, At::Center(0, 0), "none")->node;
@@ -445,7 +447,7 @@ CupInfo& InfoPanel(Widget parent, CupMap& map, const MapLook& look) {
     UiImage* row = Plate(level, At::TopStrip(290 + 88.0f * i, 76, 40));
     for (int s = 0; s <= i; ++s) Icon(row, At::Left(16 + 40.0f * s, 0, 40, 40), "star", kGold);
     panel.ranks[i].label = Body(row, At::Fill(150, 0, 150, 0), {}, {.size = 32, .align = Align::Left});
-    Icon(row, At::Right(100, 0, 40, 40), "paid", kGold);
+    Kit::Picture(row, At::Right(100, 0, 40, 40), CoinSprite());
     panel.ranks[i].reward = Label(row, At::Right(16, 0, 84, 60), {}, {.size = 32, .align = Align::Right});
   }
 
@@ -500,6 +502,15 @@ void ParallaxLayer(Widget parent, MapKit::MapParts& parts, const char* art, Colo
   parts->scrollParallaxes.push_back(layer);
 }
 
+/// From the team node to the trophy, as the map lays them out below: the levels between the team and the gate a
+/// spacing apart, the gate, and the matches, a spacing apart or as legs beside their tie's panel.
+float TrophyDistance(std::size_t qualification, std::size_t matches, bool twoLegs) {
+  float x = kSpacing * static_cast<float>(std::max<std::size_t>(qualification, 2) - 1) + kGateWidth + kSpacing / 2;
+  if (!twoLegs) return x + kSpacing * static_cast<float>(matches);
+  for (std::size_t i = 0; i < matches; ++i) x += i % 2 == 0 ? kTieGap : kSpacing + 40;
+  return x + kSpacing - kTieGap;
+}
+
 template <class Screen>
 Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   const MapLook& look = LookOf(cup);
@@ -513,8 +524,7 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
                                        progress.Rules().qualificationLevels.end());
   std::vector<int> matches(progress.Rules().groupLevels.begin(), progress.Rules().groupLevels.end());
   for (const int id : progress.Rules().playoffLevels) matches.push_back(id);
-  const float width = kSpacing * static_cast<float>(qualification.size() + matches.size() + 1) + kEdge + kTrophyEdge +
-                      (rules.twoLegs ? kTieGap * 2 : 0);
+  const float width = kEdge + TrophyDistance(qualification.size(), matches.size(), rules.twoLegs) + kTrophyEdge;
 
   MapKit::MapParts parts = MapKit::Map(page.content, {width, kMapHeight}, Scrolls::Horizontally);
   ParallaxLayer(page.content, parts, look.farArt, look.farTint, width * 0.5f + 1920, 2);
@@ -543,6 +553,20 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
     map.waveTemplates.push_back([color](Node& holder) { return Wave(holder, color); });
   }
   for (const Color color : look.rings) map.selectors.push_back(MapKit::Selector(parts.nodes, kNodeSize, color));
+  if (rules.ringsStill) {
+    // A still ring behind a match would hide under it: a match's ring frames it instead.
+    for (const CupNodeType type : {CupNodeType::GroupMatch, CupNodeType::PlayoffMatch}) {
+      for (const int ring : {rules.openRings[static_cast<int>(type)], rules.closedRings[static_cast<int>(type)]}) {
+        if (ring < 0 || ring >= static_cast<int>(look.rings.size())) continue;
+        UiRect& frame = *map.selectors[ring];
+        frame.SetSize({kMatchWidth + 56, kMatchHeight + 56});
+        frame.node->Get<UiImage>()->sprite = PlateSprite({.fill = look.rings[ring].WithAlpha(0.25f),
+                                                          .edge = look.rings[ring],
+                                                          .edgeWidth = 8,
+                                                          .radius = kCorner + 28});
+      }
+    }
+  }
 
   // The team, the levels and the gate, then the matches and the trophy, along a gentle wave.
   float x = -width / 2 + kEdge;

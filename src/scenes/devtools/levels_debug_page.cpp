@@ -65,7 +65,10 @@ void AddPanel(Widget parent, LevelsDebugUI& screen) {
   LevelsDebugInfo& panel = *Add<LevelsDebugInfo>(parent, MapKit::SidePanelPlace(), "level_info");
   MapKit::DressSidePanel(*panel.rect, kCyan);
   panel.normalModeCanvas = panel.node->Get<Canvas>();
-  panel.title = Title(&panel, At::TopStrip(24, 88, 36).Named("title"), {}, {.size = 58});
+  constexpr float kCloseMargin = 12;
+  panel.title = Title(&panel, At::TopStrip(24, 88, kCloseMargin + kTouchSize + 4).Named("title"), {}, {.size = 58});
+  IconButton(&panel, At::TopRight(kCloseMargin, kCloseMargin, kTouchSize, kTouchSize).Named("close"), "close")
+      .OnClick(&screen, &LevelsDebugUI::CloseDetailWindow);
   panel.image = Kit::Picture(&panel, At::TopStrip(136, 260, 40).Named("picture"));
   panel.image->mode = UiImage::Mode::Covering;
   panel.gameMode = Body(&panel, At::TopStrip(405, 76, 44).Named("judging"), {}, {.size = 42});

@@ -42,6 +42,13 @@ ButtonParts ButtonParts::WithIcon(std::string_view name) const {
   return parts;
 }
 
+ButtonParts ButtonParts::WithCoin() const {
+  ButtonParts parts = *this;
+  parts.icon = Picture(face, At::Left(kLabelMargin + 4, 0, kIconSize, kIconSize), CoinSprite());
+  label->rect->SetOffsetMin(label->rect->OffsetMin() + Vector2(kIconSize + 8, 0));
+  return parts;
+}
+
 ButtonParts Tappable(Widget widget) {
   Graphic* graphic = widget.node->Get<Graphic>();
   if (!graphic) graphic = widget.node->Add<UiImage>();

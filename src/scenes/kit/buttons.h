@@ -18,6 +18,8 @@ struct ButtonParts {
   }
   /// Puts a symbol before the label, in the label's colour.
   ButtonParts WithIcon(std::string_view name) const;
+  /// Puts the game's coin before the label.
+  ButtonParts WithCoin() const;
 
   operator Ref<Button>() const { return button; }
   Button* operator->() const { return button; }

@@ -71,12 +71,14 @@ ParticleSystem* ConfettiCannon(Kit::Widget screen, float side) {
 
 /// A number that rises over what was hit. At this scale a game's usual size stands 6 m tall and a box's number about
 /// as tall as a box; the dark copy behind each keeps it readable on the grass and where a whole stack falls at once.
+/// The heading face without its capitals: a penalty in seconds reads "-5s", as seconds are written everywhere.
 Ref<PratciseScoreText> ScoreText(Node& parent) {
   constexpr float kMetresPerPoint = 6.0f / MiniGameLevel::kScoreTextSize;
   constexpr Color kShade = Color::Hex(0x04140A, 0.8f);
   WorldText* text = parent.AddChild<WorldText>("score");
   TextStyle style = Kit::StyleOf(Kit::Face::Heading, 40);
   style.align = Align::Center;
+  style.upperCase = false;
   style.shadow = kShade;
   text->SetStyle(style);
   text->unitsPerPoint = kMetresPerPoint;

@@ -473,10 +473,15 @@ void AddAbout(RealCareerUI* hub, Node& parent) {
   hub->aboutPopup = popup;
   Kit::Title(dialog.top, At::Fill(), "career_about_title");
   const char* lines[] = {"career_about_leagues", "career_about_season", "career_about_moves", "career_about_rewards"};
-  const char* icons[] = {"stairs", "sports_soccer", "swap_vert", "paid"};
+  // The rewards are coins, shown as everywhere.
+  const char* icons[] = {"stairs", "sports_soccer", "swap_vert", nullptr};
   for (int i = 0; i < 4; ++i) {
     UiImage* row = Kit::Plate(dialog.body, At::Cell(i, 1, 4, 14));
-    Kit::Icon(row, At::Left(20, 0, 64, 64), icons[i], kAccent);
+    if (icons[i]) {
+      Kit::Icon(row, At::Left(20, 0, 64, 64), icons[i], kAccent);
+    } else {
+      Kit::Picture(row, At::Left(20, 0, 64, 64), Kit::CoinSprite());
+    }
     Kit::Body(row, At::Fill(110, 4, 20, 4), lines[i], {.size = 34, .align = Align::Left});
   }
   Kit::PrimaryButton(dialog.footer, At::Share(0.3f, 0, 0.7f, 1).Named("ok"), "label_ok", kAccent)

@@ -47,7 +47,7 @@ SpritePtr SmallLogo(const MainMenu& menu, int teamId) {
 void WriteFinalPosition(UiText& prefix, UiText& number, UiText& affix, int position) {
   prefix.SetText(Loc::Get("season_finish_prefix"));
   affix.SetText(Loc::Get("season_finish_affix", ""));
-  number.SetText(fmt::format("{}{}", position, affix.Text().empty() ? "" : "."));
+  number.SetText(Loc::FinalPlace(position));
 }
 
 void OrderFixture(const IScheduledGame& game, int myTeam) {

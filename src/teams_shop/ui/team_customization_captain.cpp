@@ -30,8 +30,8 @@ void TeamCustomizationCaptain::Default() {
   _dragging = false;
   _timer = 0;
   SetScale(1);
+  // The list stays where it is: the editor opens at its first row, and only a drag scrolls it to the armband.
   SetY(RestingY(_currentPlayer));
-  Reveal(_maxY - _minY);
 }
 
 void TeamCustomizationCaptain::Reveal(float limit) {

@@ -251,6 +251,40 @@ TEST_F(CupMapTest, MatchNodesShowTheirStateAsTheirCupDoes) {
   }
 }
 
+// Each cup draws a lock on a locked level and a locked match, whatever else its look shows.
+TEST_F(CupMapTest, EveryCupDrawsTheLockOfALockedLevelAndMatch) {
+  StartMenu();
+  for (const MenuCup& cup : kMenuCups) {
+    SCOPED_TRACE(static_cast<int>(cup.gameType));
+    Open(cup.mode);
+    CupMap& map = Map(cup.mode);
+    const auto locked = [&](const CupBaseNode& node) {
+      const CupProgressNode* record = Progress(cup.gameType).GetProgressById(node.LevelId());
+      return record && !record->Open();
+    };
+    int levels = 0, matches = 0;
+    for (const CupBaseNode* node : map._allNodes) {
+      const auto* level = dynamic_cast<const CupLevelNode*>(node);
+      if (!level || !locked(*level)) continue;
+      ++levels;
+      ASSERT_TRUE(level->lockIcon);
+      EXPECT_TRUE(level->icon->node->IsActive()) << level->LevelId();
+      EXPECT_EQ(level->icon->sprite, level->lockIcon) << level->LevelId();
+    }
+    for (const CupBaseNode* node : map._matchNodes) {
+      const auto* match = dynamic_cast<const CupMatchNode*>(node);
+      if (!match || !locked(*match)) continue;
+      ++matches;
+      ASSERT_TRUE(match->icon);
+      EXPECT_TRUE(match->icon->node->IsActive()) << match->LevelId();
+      EXPECT_EQ(match->icon->sprite, match->inactiveIcon) << match->LevelId();
+    }
+    EXPECT_GT(levels, 0);
+    EXPECT_GT(matches, 0);
+    PressBack();
+  }
+}
+
 // Copa's unlock clip shows the locked icon, swaps it for the one to play, and ends by letting the map go on.
 TEST_F(CupMapTest, CopasUnlockClipSwapsTheIconAndEndsTheWait) {
   SaveCupStars();
@@ -442,7 +476,7 @@ TEST_F(CupMapTest, QatarDrawsNoLineIntoTheTrophy) {
 }
 
 // A selected node shows its ring: behind the node where the ring pulses larger than it, over the node and under its
-// marks where it stands still, as Qatar's do but round the trophy.
+// marks where it stands still, as Qatar's do but round a match, whose words and flags it would cross, and the trophy.
 TEST_F(CupMapTest, TheSelectionRingShowsWhereItsCupPutsIt) {
   StartAtHome();
   const struct {
@@ -463,7 +497,7 @@ TEST_F(CupMapTest, TheSelectionRingShowsWhereItsCupPutsIt) {
       int under;
     } cases[] = {
         {map.GetNodeById(Progress(c.cup).Rules().qualificationLevels[1]), over ? 2 : -1},
-        {map._matchNodes.front(), over ? 1 : -1},
+        {map._matchNodes.front(), -1},
         {map._matchNodes.back(), -1},
     };
     for (const auto& one : cases) {

@@ -180,5 +180,28 @@ TEST_F(ModeCatalogues, EveryIdPointsAtSomething) {
   CheckClubCareer();
 }
 
+TEST_F(ModeCatalogues, CupLevelsTakeTheirTextsFromTheirOwnKeysOrTheCopasSource) {
+  struct Case {
+    GameType cup;
+    int id;
+    const char *title, *longDescription, *swipe;
+  };
+  for (const Case& c : {Case{GameType::Euro, 2, "euro_2_title", "euro_2_long", nullptr},
+                        Case{GameType::LoC, 2, "champions_1_title", "champions_1_long", "champions_1_long_swipe"},
+                        Case{GameType::Qatar, 2, "qatar_2_title", "qatar_2_long", "qatar_2_long_swipe"}}) {
+    const CupDefinition* level = CupProgress::Of(c.cup)->Levels().GetLevelDataById(c.id);
+    ASSERT_TRUE(level) << c.title;
+    EXPECT_EQ(level->LocalizedTitle(), Loc::Get(c.title));
+    EXPECT_EQ(level->LocalizedLongDescription(), Loc::Get(c.longDescription));
+    EXPECT_EQ(level->LocalizedLongDescriptionSwipe(), c.swipe ? Loc::Get(c.swipe) : "");
+  }
+  // The Copa's challenge levels show the texts of the daily challenge that they name.
+  const CupDefinition* copa = Database::Copa().GetLevelDataById(7);
+  const DailyChallengeDefinition* daily = Database::DailyChallenges().GetLevelDataById(2);
+  ASSERT_TRUE(copa && daily);
+  EXPECT_EQ(copa->LocalizedTitle(), daily->LocalizedTitle());
+  EXPECT_EQ(copa->LocalizedLongDescription(), daily->LocalizedLongDescription());
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

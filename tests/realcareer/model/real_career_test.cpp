@@ -56,7 +56,13 @@ class RealCareer : public ProgressTest {
       int goalDifference = 0;
       for (const RealCareerProgressTeam& row : league.teams) {
         std::map<int, int> meetings;
-        for (const auto& [number, match] : *row.matches) meetings[match.teamId] += league.GetPosition(match.teamId) > 0;
+        for (const auto& [number, match] : *row.matches) {
+          meetings[match.teamId] += league.GetPosition(match.teamId) > 0;
+          // The player's club is at home in the odd rounds, whoever it meets there.
+          if (row.clubId == kMyClub) {
+            EXPECT_EQ(match.wasHome, number % 2 == 1) << "round " << number;
+          }
+        }
         EXPECT_THAT(meetings, testing::AllOf(testing::SizeIs(9), testing::Each(testing::Pair(testing::_, 2))));
         EXPECT_EQ(row.NumMatches(), kRounds);
         goalDifference += row.GoalDiff();

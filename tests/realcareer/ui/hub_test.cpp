@@ -8,6 +8,7 @@
 #include "core/text/localization_manager.h"
 #include "engine/data/preferences.h"
 #include "engine/input/input.h"
+#include "engine/ui/rich_text.h"
 #include "menus/main_menu.h"
 #include "players/catalogues/player_database.h"
 #include "players/catalogues/team_database.h"
@@ -198,6 +199,24 @@ TEST_F(HubTest, AfterTheLastGameTheCardShowsTheSeasonsLastGame) {
   EXPECT_TRUE(page.startNewButton->IsActive());
   EXPECT_FALSE(page.nextMatchButton->IsActive());
   EXPECT_EQ(Hub().NextMatch(), nullptr);
+}
+
+// An unbeaten run is counted in matches, not losses; the place at the season's end stands alone where the language
+// has no word to follow it.
+TEST_F(HubTest, AnUnbeatenRunCountsMatchesAndTheFinalPlaceEndsTheLine) {
+  OpenHub();
+  for (int round = 1; round <= 8; ++round)
+    ASSERT_TRUE(Hub().Schedule()->ContinueProgress(round, kClub, 2, 2, true, true));
+  ASSERT_TRUE(Career().LoadProgress(false));
+  RealCareerSeasonObjectiveProgressItem& run = *Career().Save()->AvailableSeasonObjectives().front();
+  run.type = RealCareerSeasonObjectiveType::Match;
+  run.id = Core::SeasonObjectiveDontLoseXGamesInARow;
+  auto& page = Open<RealCareerSeasonObjectivesUI>(RealCareerSubscenes::SeasonObjectives);
+  EXPECT_EQ(page._objectives.front()->description->Text(), "8 / 6 Unbeaten");
+
+  Hub().ShowSeasonEndedPopup(3);
+  RunFor(0.5f);
+  EXPECT_EQ(StripTags(Hub().seasonEndedPopup->positionText->Text()), "Your final standing: 3");
 }
 
 TEST_F(HubTest, TheSeasonEndsInTheLeagueThatThePlaceGives) {

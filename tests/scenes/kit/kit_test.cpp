@@ -58,7 +58,9 @@ TEST_F(KitTest, AChoiceOpensInFrontAndClosesOnAPick) {
 TEST_F(KitTest, AnUnknownIconIsAnError) {
   EXPECT_TRUE(Kit::IconSprite("emoji_events"));
   EXPECT_FALSE(Kit::IconSprite("emoji_event"));
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("emoji_event")));
+  // The font has a coin, but the game shows its own everywhere.
+  EXPECT_FALSE(Kit::IconSprite("paid"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("emoji_event"), testing::HasSubstr("paid")));
 }
 
 }  // namespace
