@@ -16,6 +16,8 @@ using Home = MainMenuButtonsWindow;
 /// The tiles keep to this box, so that they are in proportion on a squarish screen and on a very wide one.
 constexpr Vector2 kLargestPage{2240, 1240};
 constexpr float kTitleHeight = 170;
+/// From one round button at the top right to the next.
+constexpr float kRoundStep = 132;
 /// Shares of the tiles' box: where the large tile ends, and where the three rows beside it meet.
 constexpr float kColumn = 0.5f, kUpperRow = 0.635f, kLowerRow = 0.27f;
 
@@ -109,12 +111,12 @@ void AddTiles(Home* home, Kit::Widget grid) {
   constexpr Kit::Wash kNavyWash{Color::Hex(0x16306B), Color::Hex(0x2F5BC4)};
   const auto teams = PictureTile(grid, Cell("teams", kColumn + kThird, 0, kColumn + 2 * kThird, kLowerRow),
                                  {"home_teams", {}, {}, kNavyWash}, TeamsPicture);
-  NarrowWords(teams, 0.62f, 44);
+  NarrowWords(teams, 0.9f, 44);
   Register(home, teams, MenuContext::Customization, kNavyWash.to, &Home::TeamCustomizationClicked);
 
   const auto shop = PictureTile(grid, Cell("shop", kColumn + 2 * kThird, 0, 1, kLowerRow),
                                 {"menu_shop", {}, {}, Kit::kOrangeWash}, ShopPicture);
-  NarrowWords(shop, 0.62f, 44);
+  NarrowWords(shop, 0.9f, 44);
   Register(home, shop, MenuContext::Shop, Kit::kPurpleWash.from, &Home::ShopClicked);
   home->shopMarkObjectNotif = AddBadge(home, shop);
 }
@@ -123,7 +125,10 @@ void AddTiles(Home* home, Kit::Widget grid) {
 void AddChallengeButtons(Home* home, Kit::Widget box) {
   const auto button = [&](int slot, const char* name, const char* icon) {
     return Kit::IconButton(
-        box, At::TopRight(Kit::kMargin + 132.f * slot, 40, Kit::kTouchSize, Kit::kTouchSize).Named(name), icon);
+        box,
+        At::TopRight(Kit::kMargin + kRoundStep * static_cast<float>(slot), 40, Kit::kTouchSize, Kit::kTouchSize)
+            .Named(name),
+        icon);
   };
   const auto trophies = button(3, "trophies", "emoji_events");
   Register(home, trophies, MenuContext::Trophies, Kit::kGold, &Home::TrophiesClicked);
@@ -161,7 +166,8 @@ MainMenuButtonsWindow* HomePage(Kit::Widget parent, MainMenu& menu) {
   constexpr float kEdge = Kit::kMargin - Kit::kGap / 2;
   AddTiles(home, Kit::Box(box, At::Fill(kEdge, kTitleHeight, kEdge, kEdge - 8), "tiles"));
 
-  GameTitle(box, At::TopLeft(Kit::kMargin, 36, 1100, 120), Align::Left);
+  // Up to the four round buttons, whose row is as wide on every screen.
+  GameTitle(box, At::TopStrip(36, 120).Inset(Kit::kMargin, 0, Kit::kMargin + 4 * kRoundStep, 0), Align::Left);
   const auto settings = Kit::IconButton(
       box, At::TopRight(Kit::kMargin, 40, Kit::kTouchSize, Kit::kTouchSize).Named("settings"), "settings");
   Register(home, settings, MenuContext::Settings, Kit::kBlueWash.from, &Home::SettingsClicked);

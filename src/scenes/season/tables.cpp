@@ -59,7 +59,7 @@ void DressRow(StripedRow& row, int rowsInView, float leastHeight) {
   row.bg = Kit::Plate(&row, At::Fill(0, 0, 0, kRowGap).Named("stripe"), kStripe);
 }
 
-Columns LeagueColumns(bool detailed) { return detailed ? Columns{kDetailedHeads, 120} : Columns{kShortHeads, 96}; }
+Columns LeagueColumns(bool detailed) { return detailed ? Columns{kDetailedHeads, 104} : Columns{kShortHeads, 80}; }
 
 void DressLeagueRow(SeasonTableRow& row, bool detailed) {
   const Columns columns = LeagueColumns(detailed);

@@ -183,6 +183,8 @@ CanvasGroup* Arrow(PlayoffTree* screen, Kit::Widget heads, bool left) {
 Ref<GameMode> TournamentPage(Node& parent) {
   const auto page = ModePage<PlayoffTree>(parent, "tournament", GameModeType::Tournament);
   PlayoffTree* screen = page.window;
+  // Two columns of ties need the width of a 16:9 screen.
+  page.scaler->Expand(Vector2{BracketLayout::kNarrowestCanvas, Kit::kLeastCanvas.y});
   const auto layout = LayoutGraph();
   screen->matchPairTemplate = PairTemplate(layout, false);
   screen->finaleMatchTemplate = PairTemplate(layout, true);

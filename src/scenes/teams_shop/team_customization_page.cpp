@@ -33,7 +33,7 @@ TeamCustomizationCaptain* AddCaptain(ScrollView* list) {
   UiRect* rows = list->content;
   const float x = kCaptainWidth / 2;
   Kit::Plate(rows, At::RightStrip(x - 4, 8, kRowStep / 2).Named("rail"), Kit::kHairline, 4);
-  UiImage* grip = Kit::HitArea(rows, At::Right(x - 70, 0, 140, 110).Pivot(Align::Center).Named("captain"));
+  UiImage* grip = Kit::HitArea(rows, At::Right(x - 70, 0, 140, Kit::kTouchSize).Pivot(Align::Center).Named("captain"));
   UiImage* band = Kit::Slab(grip, At::Center(112, 68), Kit::kGold);
   Kit::Heading(band, At::Fill(10, 0, 40, 0), Kit::Raw("C"), {.size = 44, .color = Kit::kNight});
   Kit::Icon(band, At::Right(8, 0, 40, 40), "unfold_more", Kit::kNight);
