@@ -20,8 +20,10 @@ using Category = RealCareerMyTeamCustomizationType;
 constexpr float kLeftShare = 0.31f;
 constexpr float kTabsHeight = Kit::kTouchMinimum;
 constexpr float kTileGap = 20;
-/// The largest tile, and its proportions.
+/// The largest tile, its picture's proportions, and its button below.
 constexpr Vector2 kTile{190, 250};
+constexpr Vector2 kPicture{190, 184};
+constexpr float kTileButton = Kit::kTouchMinimum, kTileButtonInset = 6;
 constexpr float kSquadRow = 62, kClubRow = Kit::kTouchMinimum + 12, kHeadsHeight = 44;
 // The catalogue's longest club name has 19 letters.
 constexpr int kLongestClubName = 22, kAbbreviation = 3;
@@ -45,11 +47,12 @@ constexpr CategoryLook kCategories[] = {
     {Category::Balls, "balls", "label_ball", "tab_ball", &RealCareerMyTeamCustomizationUI::BallClicked},
 };
 
-/// As large as six fit across the list, with their gaps.
+/// As large as six fit across the list, with their gaps; its picture keeps its proportions above a button that a
+/// finger hits.
 Vector2 TileSize(Node& parent) {
   const float room = parent.GetInParent<ScrollView>()->rect->Width();
   const float width = std::min(kTile.x, std::floor((room - 5 * kTileGap - 2 * Kit::kGap) / 6));
-  return {width, std::floor(width * kTile.y / kTile.x)};
+  return {width, std::floor(width * kPicture.y / kPicture.x) + kTileButton + kTileButtonInset};
 }
 
 /// Keeps the grid's tiles as large as six fit across the list, on a screen that changes its shape too; the page then
@@ -74,16 +77,16 @@ Ref<RealCareerCosmetic> CosmeticTile(Node& parent) {
   tile->buttonBgActive = Kit::PlateSprite({.fill = Color::Hex(0x2BC46A), .radius = 10});
   tile->mainBg = Kit::Surface(tile, At::Fill(), tile->mainBgActive);
   Kit::Plate(tile->mainBg, At::Fill(4), Kit::kRow, 12);
-  const float buttonHeight = std::max(56.0f, size.y * 0.24f);
-  UiRect* pictureBox = Kit::Box(tile, At::Fill(0, 0, 0, buttonHeight + 6), "picture");
+  const float buttonHeight = kTileButton;
+  UiRect* pictureBox = Kit::Box(tile, At::Fill(0, 0, 0, buttonHeight + kTileButtonInset), "picture");
   tile->cosmeticImg = Kit::Picture(pictureBox, At::Fill());
   tile->cosmeticImg->mode = UiImage::Mode::Fitted;
   Kit::Tappable(tile->cosmeticImg).OnClick(tile, &RealCareerCosmetic::PreviewKitClicked);
   tile->locker = Kit::Icon(tile, At::Center(0, buttonHeight / 2, 64, 64).Named("lock"), "lock", Kit::kWhite);
   tile->activePlayerKitObj = Kit::Slab(tile, At::TopStrip(8, 40, 16).Named("kit_badge"), Kit::kNight)->node;
   tile->activePlayerKitText = Kit::Caption(tile->activePlayerKitObj, At::Fill(), {}, {.size = 26, .color = kAccent});
-  const Kit::ButtonParts button =
-      Kit::Tappable(Kit::Surface(tile, At::BottomStrip(6, buttonHeight, 6).Named("button"), tile->buttonBgLocked));
+  const Kit::ButtonParts button = Kit::Tappable(Kit::Surface(
+      tile, At::BottomStrip(kTileButtonInset, buttonHeight, kTileButtonInset).Named("button"), tile->buttonBgLocked));
   button.OnClick(tile, &RealCareerCosmetic::ButtonClicked);
   // An item in use takes no tap, but its plate says so in full colour.
   button.button->feedback.mutedTint = Kit::kWhite;
