@@ -110,9 +110,10 @@ bool AchievementPopup::IsFree(float y) {
   popupTr->SetAnchoredY(now);
   popupTr->node->SetLocalScale(scale);
   if (PopupPanel::AnyCovers(resting)) return false;
-  // Its own tree, which outlives every load, and the scene on show.
-  for (Node* root : {&node->SceneRoot(), &Scenes::ActiveRoot()}) {
-    if (AnyReadOrTappedIn(*root, _canvas.Get(), resting, 1)) return false;
+  // Its own tree, which outlives every load, and each scene loaded.
+  for (std::size_t index = 0; index < Scenes::RootCount(); ++index) {
+    const Node* root = Scenes::RootAt(index);
+    if (root && AnyReadOrTappedIn(*root, _canvas.Get(), resting, 1)) return false;
   }
   return true;
 }

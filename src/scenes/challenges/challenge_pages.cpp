@@ -161,7 +161,7 @@ DailyQuest* QuestRow(DailyQuestsUI& screen, Widget list, int slot) {
   Kit::Picture(row.buttonsGroup, At::Left(0, 20, 50, 50), Art("ui/kit/coin.png"));
   row.rewardText = Heading(row.buttonsGroup, At::Left(56, 20, 110, 60), {}, {.size = 38, .align = Align::Left});
   const ButtonParts claim =
-      PrimaryButton(row.buttonsGroup, At::Right(0, 0, 210, 100).Named("claim"), "mainmenu_reward_claim");
+      PrimaryButton(row.buttonsGroup, At::Right(0, 0, 210, kButtonHeight).Named("claim"), "mainmenu_reward_claim");
   claim.OnClick(&row, [&row] { row.ClaimDailyQuest(false); });
   row.claimButton = claim;
   row.doneGroup = Box(&row, At::Right(20, 0, 380, 130), "done");

@@ -227,6 +227,7 @@ void AddNameWindow(DailyChallengesUI& screen, Widget parent) {
   Title(panel, At::TopStrip(40, 100, 40), "challenge_name_title", {.size = 64});
   Body(panel, At::TopStrip(150, 110, 60), "challenge_name_info", {.size = 34});
   auto* field = Field(panel, At::TopStrip(290, 110, 120), "challenge_name_hint");
+  GrowTouchArea(field, Reach::Up);
   field->characterLimit = DailyCycles::kNameLimit;
   field->changed.Subscribe(&screen, [&screen](const std::string&) { screen.EnterNameUpdate(); });
   screen.playerNameInput = field;

@@ -57,12 +57,30 @@ Vector2 TileSize(Node& parent) {
 
 /// Keeps the grid's tiles as large as six fit across the list, on a screen that changes its shape too; the page then
 /// places them again.
+/// A tile narrower than a finger, on a squarish screen, lets the taps of its picture and its button reach into the gaps
+/// around it, and its picture's up into the gap above.
+void ReachIntoTheGaps(RealCareerCosmetic& tile, Vector2 size) {
+  const auto half = [](float short_) { return std::max(0.0f, (Kit::kTouchMinimum - short_) / 2); };
+  const float picture = size.y - kTileButton - kTileButtonInset;
+  // Up to the tile above's button, which takes no more than its own height.
+  const float up = std::clamp(Kit::kTouchMinimum - picture, 0.0f, kTileGap + kTileButtonInset - 1);
+  const float pictureAcross = std::min(half(size.x), kTileGap / 2);
+  const float buttonAcross = std::min(half(size.x - 2 * kTileButtonInset), kTileButtonInset + kTileGap / 2);
+  if (Graphic* hit = tile.cosmeticImg ? tile.cosmeticImg->node->Parent()->Get<Graphic>() : nullptr)
+    hit->touchMargin = {pictureAcross, 0, pictureAcross, up};
+  if (tile.buttonBg) tile.buttonBg->touchMargin = {buttonAcross, 0, buttonAcross, 0};
+}
+
 class SixAcross : public LayoutRule {
  protected:
   void Arrange() override {
     const Vector2 size = TileSize(*node);
-    for (const Node* child : node->Children())
-      if (RealCareerCosmetic* tile = child->Get<RealCareerCosmetic>()) tile->rect->SetSize(size);
+    for (const Node* child : node->Children()) {
+      RealCareerCosmetic* tile = child->Get<RealCareerCosmetic>();
+      if (!tile) continue;
+      tile->rect->SetSize(size);
+      ReachIntoTheGaps(*tile, size);
+    }
   }
 };
 
@@ -78,10 +96,11 @@ Ref<RealCareerCosmetic> CosmeticTile(Node& parent) {
   tile->mainBg = Kit::Surface(tile, At::Fill(), tile->mainBgActive);
   Kit::Plate(tile->mainBg, At::Fill(4), Kit::kRow, 12);
   const float buttonHeight = kTileButton;
-  UiRect* pictureBox = Kit::Box(tile, At::Fill(0, 0, 0, buttonHeight + kTileButtonInset), "picture");
+  // The whole picture's place takes the taps, however far the art is inset.
+  UiImage* pictureBox = Kit::HitArea(tile, At::Fill(0, 0, 0, buttonHeight + kTileButtonInset).Named("picture"));
   tile->cosmeticImg = Kit::Picture(pictureBox, At::Fill());
   tile->cosmeticImg->mode = UiImage::Mode::Fitted;
-  Kit::Tappable(tile->cosmeticImg).OnClick(tile, &RealCareerCosmetic::PreviewKitClicked);
+  Kit::Tappable(pictureBox).OnClick(tile, &RealCareerCosmetic::PreviewKitClicked);
   tile->locker = Kit::Icon(tile, At::Center(0, buttonHeight / 2, 64, 64).Named("lock"), "lock", Kit::kWhite);
   tile->activePlayerKitObj = Kit::Slab(tile, At::TopStrip(8, 40, 16).Named("kit_badge"), Kit::kNight)->node;
   tile->activePlayerKitText = Kit::Caption(tile->activePlayerKitObj, At::Fill(), {}, {.size = 26, .color = kAccent});
@@ -94,6 +113,7 @@ Ref<RealCareerCosmetic> CosmeticTile(Node& parent) {
   tile->buttonBg = button.face;
   tile->coins = Kit::Picture(button.face, At::Left(8, 0, 30, 30), Kit::CoinSprite());
   tile->buttonText = Kit::Heading(button.face, At::Fill(), {}, {.size = 30, .color = Kit::kNight});
+  ReachIntoTheGaps(*tile, size);
   return tile;
 }
 
@@ -231,12 +251,22 @@ class ElevenDown : public LayoutRule {
 };
 
 Ref<RealCareerTeamManagementPlayer> SquadRow(Node& parent) {
+  constexpr float kCellInset = 3;
   auto* row = Kit::Add<RealCareerTeamManagementPlayer>(parent, At::TopStrip(0, kSquadRow).Pivot(Align::Center), "row");
-  AddPlayerFields(*row, Kit::Box(row, At::Fill(0, 3, 0, 3), "cells"),
+  // Eleven rows share the panel, closer than a finger: each field takes the taps of its whole row, up to the next, and
+  // the row's mask is the edge that the first and the last reach.
+  row->node->Add<RectMask>();
+  AddPlayerFields(*row, Kit::Box(row, At::Fill(0, kCellInset, 0, kCellInset), "cells"),
                   [](Kit::Widget cells, const Place& place) -> InputFieldCustom* {
                     return Kit::Add<RealCareerTeamManagementInputField>(cells, place, "field");
                   },
                   {.labelSize = 30, .fieldSize = 32});
+  for (InputFieldCustom* field : {row->firstNameField.Get(), row->surnameField.Get(), row->numberField.Get()}) {
+    if (Graphic* plate = field ? field->node->Get<Graphic>() : nullptr)
+      plate->touchMargin = {0, kCellInset, 0, kCellInset};
+  }
+  // The narrow number reaches the surname beside it, as the row's other fields reach each other.
+  if (Graphic* plate = row->numberField ? row->numberField->node->Get<Graphic>() : nullptr) plate->touchMargin.left = 8;
   return row;
 }
 
