@@ -114,6 +114,7 @@ void AddTabs(DailyChallengeLadder& ladder, UiRect& panel) {
                 .Named(index == 0 ? "ladder_tab" : "rewards_tab"),
             key, index == 0)
             .OnClick(&ladder, handler);
+    GrowTouchArea(button, Reach::Up);
     return std::pair{button.face, button.label};
   };
   std::tie(ladder.leaderboardsButtonImage, ladder.leaderboardsButtonText) =
@@ -213,6 +214,8 @@ DailyChallengeInfo* InfoPanel(Widget parent, DailyChallengesUI& screen) {
   special->node->SetActive(false);
 
   panel.coinsButton = CoinsPlayButton(&place, At::BottomStrip(40, kButtonHeight, 60).Named("play"));
+  // The map keeps the width of a 16:9 screen, and draws smaller on a squarish one: its buttons' taps reach further.
+  GrowTouchArea(panel.coinsButton->node, Reach::Up);
   panel.coinsButton->button->authoredClick.Subscribe(&screen, &DailyChallengesUI::PlayClicked);
   panel.mainCanvas->SetEnabled(false);
   return &panel;
@@ -234,6 +237,7 @@ void AddNameWindow(DailyChallengesUI& screen, Widget parent) {
   screen.playerNameSubmitButton =
       PrimaryButton(panel, At::Bottom(0, 44, 460, kButtonHeight).Named("submit"), "label_continue")
           .OnClick(&screen, &DailyChallengesUI::EnterNameSubmit);
+  GrowTouchArea(screen.playerNameSubmitButton->node, Reach::Up);
 }
 
 void AddCorner(DailyChallengesUI& screen, Widget parent) {
@@ -259,8 +263,10 @@ void AddCorner(DailyChallengesUI& screen, Widget parent) {
           .OnClick(&screen, &DailyChallengesUI::FinishCycle);
   finish.label->SetFontSize(40);
   screen.finishCycleButton = finish->node;
-  IconButton(parent, At::BottomLeft(kMargin + kColumnWidth + 40, 56, kTouchSize, kTouchSize).Named("kit"), "checkroom")
-      .OnClick(&screen, &DailyChallengesUI::ChooseKitClicked);
+  GrowTouchArea(finish, Reach::Up);
+  GrowTouchArea(IconButton(parent, At::BottomLeft(kMargin + kColumnWidth + 40, 56, kTouchSize, kTouchSize).Named("kit"),
+                           "checkroom")
+                    .OnClick(&screen, &DailyChallengesUI::ChooseKitClicked));
 }
 
 }  // namespace

@@ -36,10 +36,7 @@ class TouchReach : public Component {
 
 ButtonParts NamedButton(UiImage* face, const Place& place, std::string_view name) {
   if (place.name.empty()) face->node->name = name.empty() ? "button" : fmt::format("{}_button", name);
-  const ButtonParts parts = Tappable(face);
-  // A button placed smaller than a finger, or on a canvas that a screen shrinks, takes taps past its drawing.
-  GrowTouchArea(face);
-  return parts;
+  return Tappable(face);
 }
 
 ButtonParts LeaningButton(UiImage* face, const Place& place, const Words& words, const TextLook& look) {

@@ -25,6 +25,8 @@ Ref<Row> EditingRow(Node& parent) {
   AddPlayerFields(*row, row, [](Kit::Widget cells, const Place& place) -> InputFieldCustom* {
     return Kit::Add<InputFieldCustom>(cells, place, "field");
   });
+  // The narrow number, on a squarish screen, takes taps a little past its plate.
+  Kit::GrowTouchArea(row->numberField, Kit::Reach::Across);
   return row;
 }
 
