@@ -23,6 +23,8 @@ using namespace Kit;
 
 // The trophy room, in canvas units.
 constexpr float kShelfHeight = 620, kRowWidth = 420, kModelScale = 800, kRowLift = 130;
+/// The shelf's board stands this high over the room's foot; a trophy's claim waits below it.
+constexpr float kShelfBoard = 120;
 constexpr int kTrophyRecords = 19;
 constexpr float kTabWidth = 400, kTabHeight = kTouchMinimum;
 
@@ -245,10 +247,11 @@ Ref<Achievement> AchievementRow(Node& parent) {
   row.bgGlow2 = Glow(flash, At::Fill(), kWhite.WithAlpha(0));
   for (UiImage* effect : {row.bgGlow.Get(), row.bg2.Get(), row.bgGlow2.Get()}) effect->node->SetActive(false);
   row.icon = Kit::Picture(Disc(&row, At::Left(20, 0, 120, 120), kPanel), At::Fill(20));
-  row.currentStageText = Caption(&row, At::TopLeft(160, 12, 300, 40), {},
+  // The stage's caption ends above the description's place.
+  row.currentStageText = Caption(&row, At::TopLeft(160, 10, 300, 36), {},
                                  {.size = 28, .color = kGold.WithAlpha(0.8f), .align = Align::Left});
   // The reward stands over the claim, so that the description keeps the width of a squarish screen.
-  row.description = Body(&row, At::Fill(160, 46, kClaimColumn, 54), {}, {.size = 32, .align = Align::Left});
+  row.description = Body(&row, At::Fill(160, 48, kClaimColumn, 54), {}, {.size = 32, .align = Align::Left});
   UiImage* track = Plate(&row, At::BottomStrip(20, 32).Inset(160, 0, kClaimColumn, 0), kNight, 16);
   row.sliderFill = Plate(track, At::Fill(), Achievement::kOrange, 16);
   row.progressFill = row.sliderFill->rect;
@@ -291,8 +294,8 @@ void BuildTrophyRoomScene(Node& root) {
   backdrop->catchesPointers = true;
   backdrop->node->SetAsFirstSibling();
   UiRect* shelf = Box(page.content, At::Fill(0, kHeaderHeight + 120, 0, 40), "shelf");
-  Slab(shelf, At::BottomStrip(150, 30), kHairline);
-  Slab(shelf, At::BottomStrip(120, 30), kNight);
+  Slab(shelf, At::BottomStrip(kShelfBoard + 30, 30), kHairline);
+  Slab(shelf, At::BottomStrip(kShelfBoard, 30), kNight);
   AddGlints(*shelf->node->Add<TrophyLights>(), shelf);
   auto* list = List(shelf, At::Fill(), Scrolls::Horizontally);
   list->content->SetPivot({0, 0.5f});
@@ -300,7 +303,8 @@ void BuildTrophyRoomScene(Node& root) {
   room.tabButtonTemplate = TrophyTab;
   room.tabButtonWidth = kTabWidth;
   room.claimButtonTemplate = ClaimButton;
-  room.claimButtonPosition = {0, -kShelfHeight / 2 + 80};
+  // Under the board, below the trophy's title, which it leaves to be read.
+  room.claimButtonPosition = {0, -kShelfHeight / 2 - kRowLift + kShelfBoard / 2};
   room.separatorTemplate = Separator;
   // The tabs hang from the top, under the bar.
   room.tabButtonY = -(kHeaderHeight + 70);
