@@ -140,11 +140,35 @@ void AddMainPage(RealCareerUI* hub, Kit::Widget parent) {
 constexpr const char* kStandingHeads[] = {"table_played", "table_wins",    "table_draws", "table_losses",
                                           "table_for",    "table_against", "table_diff",  "table_points"};
 constexpr float kFigureWidth = 88, kFormWidth = 260;
+/// What the table's columns leave at the left: the league's stepper above the rows, a place, a crest and a name in
+/// them.
+constexpr float kTableLeft = 480;
+constexpr int kFigures = std::size(kStandingHeads);
 
 Place FigureCell(int index) {
-  const float right = kFormWidth + kFigureWidth * static_cast<float>(std::size(kStandingHeads) - 1 - index);
+  const float right = kFormWidth + kFigureWidth * static_cast<float>(kFigures - 1 - index);
   return At::RightStrip(right, kFigureWidth);
 }
+
+/// Narrows the figures' columns where a squarish screen would bring them under the league's stepper, alike in the head
+/// and in every row, so that they stay in line; the club's name ends where they begin.
+class FigureColumns : public LayoutRule {
+ public:
+  std::vector<Ref<UiRect>> figures;
+  Ref<UiRect> name;
+
+ protected:
+  void Arrange() override {
+    const float width =
+        std::clamp(std::floor((rect->Width() - kTableLeft - kFormWidth) / kFigures), kFigureWidth * 0.7f, kFigureWidth);
+    for (int i = 0; i < std::ssize(figures); ++i) {
+      UiRect& cell = *figures[i];
+      const float right = kFormWidth + width * static_cast<float>(kFigures - 1 - i);
+      cell.SetOffsets({-right - width, cell.OffsetMin().y}, {-right, cell.OffsetMax().y});
+    }
+    if (name) name->SetOffsetMax({-kFormWidth - width * kFigures, name->OffsetMax().y});
+  }
+};
 
 float RowHeight(Node& parent, int rowsInView, float leastHeight) {
   const float room = parent.GetInParent<ScrollView>()->rect->Height();
@@ -166,7 +190,13 @@ Ref<RealCareerStatisticsStandingsTeam> StandingsRow(Node& parent) {
                              {.size = 34, .align = Align::Left});
   Ref<UiText>* figures[] = {&row->matches,  &row->wins,         &row->draws,          &row->losses,
                             &row->goalsFor, &row->goalsAgainst, &row->goalDifference, &row->points};
-  for (int i = 0; i < std::ssize(figures); ++i) *figures[i] = Kit::Body(line, FigureCell(i), {}, {.size = 34});
+  auto* columns = line.node->Add<FigureColumns>();
+  columns->name = row->teamName->rect;
+  for (int i = 0; i < std::ssize(figures); ++i) {
+    *figures[i] = Kit::Body(line, FigureCell(i), {}, {.size = 34});
+    columns->figures.push_back((*figures[i])->rect);
+  }
+  columns->Apply();
   const HubKit::FormBadges form = HubKit::Form(line, At::RightStrip(0, kFormWidth), 40);
   row->_forms = form.badges;
   row->look.winSprite = HubKit::FormSprite(HubKit::kWin);
@@ -248,8 +278,10 @@ void AddStandings(RealCareerStatisticsUI* page, Kit::Widget panel) {
   league.previous.icon->color = league.next.icon->color = kAccent;
   standings->leagueText = league.value;
   UiRect* heads = Kit::Box(head, At::Fill(), "columns");
+  auto* columns = heads->node->Add<FigureColumns>();
   for (int i = 0; i < std::ssize(kStandingHeads); ++i)
-    Kit::Caption(heads, FigureCell(i), kStandingHeads[i], {.size = 28});
+    columns->figures.push_back(Kit::Caption(heads, FigureCell(i), kStandingHeads[i], {.size = 28})->rect);
+  columns->Apply();
   Kit::Caption(heads, At::RightStrip(0, kFormWidth), "label_form", {.size = 28});
   WireList(standings, panel, 108, StandingsRow);
 }
