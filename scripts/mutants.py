@@ -236,7 +236,6 @@ class Tree:
         self.build = home / "build" / "mutants"
         self.jobs = jobs
         self.pending = home / "pending.json"
-        self.objects = {}
 
     def sync(self):
         self.recover()
@@ -257,30 +256,11 @@ class Tree:
         if not (self.build / "build.ninja").exists():
             subprocess.run(["cmake", "-S", str(self.root), "-B", str(self.build), "-G", "Ninja",
                             "-DCMAKE_BUILD_TYPE=Release"], check=True, stdout=subprocess.DEVNULL)
-        commands = json.loads((self.build / "compile_commands.json").read_text())
-        for entry in commands:
-            file = pathlib.Path(entry["file"])
-            if file.is_relative_to(self.root):
-                output = entry.get("output") or re.search(r"-o (\S+)", entry["command"]).group(1)
-                self.objects.setdefault(file.relative_to(self.root).as_posix(), []).append(self.build / output)
 
     def programs(self):
         listed = subprocess.run(["ninja", "-C", str(self.build), "-t", "targets", "all"], check=True,
                                 capture_output=True, text=True).stdout
         return set(re.findall(r"^bin/(test_\w+):", listed, re.M))
-
-    def dependents(self, path):
-        """The objects that a source file goes into, headers through ninja's record of what each object included."""
-        if path.endswith(".cpp"):
-            return self.objects.get(path, [])
-        listed = subprocess.run(["ninja", "-C", str(self.build), "-t", "deps"], capture_output=True, text=True).stdout
-        target, found, header = None, [], str(self.root / path)
-        for line in listed.splitlines():
-            if line and not line.startswith(" "):
-                target = line.split(":")[0]
-            elif line.strip() == header and target:
-                found.append(self.build / target)
-        return found
 
     def build_programs(self, programs, timeout, log):
         return run(["ninja", "-C", str(self.build), f"-j{self.jobs}"] + [f"bin/{p}" for p in programs],
@@ -295,25 +275,18 @@ class Tree:
     def apply(self, mutant):
         file = self.root / mutant.path
         original = file.read_bytes()
-        stat = file.stat()
-        self.pending.write_text(json.dumps({"path": mutant.path, "text": original.decode(), "mtime": stat.st_mtime_ns}))
+        self.pending.write_text(json.dumps({"path": mutant.path, "text": original.decode()}))
         lines = original.decode().split("\n")
         assert lines[mutant.line - 1] == mutant.before, f"{mutant.where()} changed since the mutants were made"
         lines[mutant.line - 1] = mutant.after
         file.write_text("\n".join(lines))
 
     def recover(self):
-        """Puts back the file of an unfinished mutant, and makes its objects build again from the original."""
+        """Puts back the file of an unfinished mutant. It is newer than the mutant's objects, which build again."""
         if not self.pending.exists():
             return
         record = json.loads(self.pending.read_text())
-        file = self.root / record["path"]
-        file.write_text(record["text"])
-        os.utime(file, ns=(record["mtime"], record["mtime"]))
-        for target in self.dependents(record["path"]) if self.objects else []:
-            target.unlink(missing_ok=True)
-        if not self.objects:  # not configured yet: let the next build take every object as stale
-            file.touch()
+        (self.root / record["path"]).write_text(record["text"])
         self.pending.unlink()
 
 
@@ -329,6 +302,8 @@ def main():
     parser.add_argument("--timeout", type=float, help="seconds a mutant's tests may take (default: 3x the original's + 30)")
     parser.add_argument("--tests", action="append", default=[], metavar="PROGRAM[:FILTER]",
                         help="run these test programs for every file instead of the folder's own")
+    parser.add_argument("--again", action="append", default=[], metavar="REPORT",
+                        help="only the mutants that survived in an earlier run's printed report (repeatable)")
     parser.add_argument("--build", default=str(ROOT / "build" / "mutants-trees"), help="where the copies are kept")
     args = parser.parse_args()
 
@@ -339,6 +314,14 @@ def main():
     if lines:
         mutants = [m for m in mutants if any(fnmatch.fnmatch(m.path, f) and m.line == n for f, n in lines)
                    or not any(fnmatch.fnmatch(m.path, f) for f, _ in lines)]
+    if args.again:
+        wanted = set()
+        for report in args.again:
+            for line in pathlib.Path(report).read_text().splitlines():
+                found = re.match(r"SURVIVED (.+?):(\d+): (.*)$", line)
+                if found:
+                    wanted.add((found.group(1), int(found.group(2)), found.group(3)))
+        mutants = [m for m in mutants if (m.path, m.line, m.change) in wanted]
     if args.limit is not None and args.limit < len(mutants):
         mutants = sorted(random.Random(args.seed).sample(mutants, args.limit), key=lambda m: (m.path, m.line))
     if args.list:

@@ -49,11 +49,15 @@ TEST_F(Basics, OlderRecordsAreUpgraded) {
     int version;
     int wonNode;
     int levelsCompleted;
+    /// More nodes of the record, as they stand in it.
+    const char* others = "";
   };
-  for (const Case test : {Case{2, 3, 0}, Case{9, 3, 3}, Case{2, 11, 42}}) {
+  // A node that the record holds as closed, before the last one won, is won too.
+  for (const Case test : {Case{2, 3, 0}, Case{9, 3, 3}, Case{9, 3, 3, R"(, "1": {"open": false, "completed": false})"},
+                          Case{2, 11, 42}}) {
     PutFile("careerProgress",
-            Format(R"({{"progress": {{"{0}": {{"open": true, "completed": true}}}}, "version": {1}}})", test.wonNode,
-                   test.version));
+            Format(R"({{"progress": {{"{0}": {{"open": true, "completed": true}}{2}}}, "version": {1}}})", test.wonNode,
+                   test.version, test.others));
     Preferences::SetInt("careerProgressIndex", 0);
     ASSERT_TRUE(Career().LoadProgress(true));
     Career().Upgrade();

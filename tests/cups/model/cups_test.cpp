@@ -105,6 +105,18 @@ TEST_P(Cups, EveryTeamMeetsEachOpponentInOneRoundOnly) {
     if (!team.HasType(flag)) continue;
     Cup().CreateGroupStage(team.ID(), false);
     EXPECT_EQ(Cup().ProceedToPlayoff(team.ID()), GetParam().groupOpponents.empty());
+    // In a group each of the others once.
+    std::multiset<int> rivals;
+    for (const CupMatchProgressNode* match : Cup().save->Matches()) {
+      if (match->stage == CupMatchStage::Group) rivals.insert(match->enemyTeamId);
+    }
+    for (const DefaultTeamGroup& group : Cup().Groups().Groups()) {
+      if (!group.HasTeam(team.ID())) continue;
+      std::multiset<int> others;
+      for (const int id : group.Teams()) others.insert(id);
+      others.erase(team.ID());
+      EXPECT_EQ(rivals, GetParam().groupOpponents.empty() ? std::multiset<int>() : others) << team.ID();
+    }
     std::set<int> opponents{0, team.ID()};
     for (CupMatchProgressNode* match : Cup().save->Matches()) {
       match->SetScore(1, 0, false);

@@ -82,11 +82,15 @@ TEST_F(RealCareer, ClubsGoUpAndDownSeasonAfterSeason) {
   struct Year {
     int league, scored, conceded;
   };
+  // Up twice, then down twice, and once more at the bottom, where the club stays.
+  constexpr Year kYears[] = {{10, 4, 0}, {9, 4, 0}, {8, 0, 4}, {9, 0, 4}, {10, 0, 4}};
+  // No objective comes back in the first three seasons.
   std::set<std::pair<Kind, int>> objectives;
-  for (const Year year : {Year{10, 4, 0}, Year{9, 0, 4}, Year{10, 0, 4}}) {
+  for (const Year& year : kYears) {
     ASSERT_EQ(Career().save->myLeagueId, year.league);
-    for (const auto& objective : Career().save->GetSeasonObjectivesList())
-      objectives.emplace(objective.type, objective.id);
+    for (const auto& objective : Career().save->GetSeasonObjectivesList()) {
+      if (&year < kYears + 3) objectives.emplace(objective.type, objective.id);
+    }
     Preferences::SetInt(Core::RewardKey, 0);
     for (int round = 1; round <= kRounds; ++round) {
       Play(year.scored, year.conceded);
@@ -112,7 +116,7 @@ TEST_F(RealCareer, ObjectivesAreDecidedAsSoonAsTheyCanBe) {
   struct Case {
     Kind kind;
     int id;
-    /// After six wins, and after twelve more defeats, all by two goals to nil.
+    /// After six wins, and after twelve more defeats, all by two goals to nil; or as the unbeaten season below says.
     SeasonObjectiveState early, last;
   };
   const std::array cases{Case{Kind::Standing, Core::SeasonObjectiveWinLeague, Open, Failed},
@@ -131,6 +135,26 @@ TEST_F(RealCareer, ObjectivesAreDecidedAsSoonAsTheyCanBe) {
   for (int round = 7; round <= kRounds; ++round) Play(0, 2);
   for (const Case& test : cases)
     EXPECT_EQ(Judge().CheckSeasonObjectiveState({test.id, test.kind}), test.last) << test.id;
+
+  // A season without a defeat, and with exactly the ten wins asked for: three wins and a draw, which is one win short
+  // of a winning run and two games short of an unbeaten one; then seven wins and seven draws.
+  NextSeason();
+  const std::array unbeaten{Case{Kind::Match, Core::SeasonObjectiveWinXTimesInARow, Open, Completed},
+                            Case{Kind::Match, Core::SeasonObjectiveDontLoseXGamesInARow, Open, Completed},
+                            Case{Kind::Match, Core::SeasonObjectiveWinXMatches, Open, Completed},
+                            Case{Kind::Match, Core::SeasonObjectiveUndefeatedTeam, Open, Completed},
+                            Case{Kind::Match, Core::SeasonObjectiveDontLoseMoreThanXGames, Open, Completed}};
+  for (const int mine : {2, 2, 2, 0}) Play(mine, 0);
+  for (const Case& test : unbeaten)
+    EXPECT_EQ(Judge().CheckSeasonObjectiveState({test.id, test.kind}), test.early) << test.id;
+  for (int round = 5; round <= kRounds; ++round) Play(round <= 11 ? 2 : 0, 0);
+  for (const Case& test : unbeaten)
+    EXPECT_EQ(Judge().CheckSeasonObjectiveState({test.id, test.kind}), test.last) << test.id;
+
+  // One defeat is enough to lose an unbeaten season.
+  NextSeason();
+  Play(0, 1);
+  EXPECT_EQ(Judge().CheckSeasonObjectiveState({Core::SeasonObjectiveUndefeatedTeam, Kind::Match}), Failed);
 }
 
 TEST_F(RealCareer, AStandingIsJudgedByTheFinalPlace) {

@@ -40,13 +40,17 @@ TEST_F(Season, IsPlayedToItsEndAcrossRestarts) {
 
   int goalDifference = 0;
   int winsOverLosses = 0;
+  int goals = 0;
   for (const SeasonProgressTeam& row : Table().Save()->Teams()) {
     EXPECT_EQ(row.NumMatches(), 9);
     goalDifference += row.GoalDiff();
     winsOverLosses += row.numWins - row.numLoses;
+    goals += row.GoalsForward();
   }
   EXPECT_EQ(goalDifference, 0);
   EXPECT_EQ(winsOverLosses, 0);
+  // The other clubs' games are played out, not left goalless.
+  EXPECT_GT(goals, 27 + 9);
   EXPECT_EQ(opponents.size(), 9u);
   EXPECT_TRUE(std::ranges::is_sorted(Table().Save()->Teams(), std::greater(), &SeasonProgressTeam::NumPoints));
   EXPECT_EQ(Table().GetTeamById(kMyClub)->GoalsForward(), 27);
