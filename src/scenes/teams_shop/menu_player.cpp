@@ -59,9 +59,9 @@ QuickMatchPlayerModel* AddFigure(Node& parent, int sortingOrder) {
 }
 
 void AddKitButton(MenuPlayerModel* holder, Color accent) {
-  const Place place = At::Share(0.25f, 0, 0.75f, 0).Inset(-36, -kKitButtonHeight, -36, 0).Named("kit_button");
+  const Place place = At::Share(0.25f, 0, 0.75f, 0).Inset(-50, -kKitButtonHeight, -50, 0).Named("kit_button");
   const Kit::ButtonParts button = Kit::SecondaryButton(holder, place).OnClick(holder, &MenuPlayerModel::ChangeKit);
-  At::Fill(14, 8, 14, 42).ApplyTo(*button.label->rect);
+  At::Fill(6, 8, 6, 42).ApplyTo(*button.label->rect);
   button.label->SetFontSize(30);
   QuickMatchPlayerModel* model = holder->playerModel;
   model->switchKitButton = button;
