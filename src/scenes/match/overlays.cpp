@@ -95,14 +95,18 @@ Ref<ReplayManager> ReplayPanel(Node& parent) {
   Kit::IconButton(panel, At::TopRight(52, 24, Kit::kTouchSize, Kit::kTouchSize).Named("close"), "close")
       .OnClick(replay, &ReplayManager::ToggleReplay);
 
-  UiImage* deck = Kit::Plate(panel, At::BottomStrip(40, 140, Kit::kMargin), Kit::kBar, Kit::kCorner);
+  constexpr float kDeckHeight = 140;
+  UiImage* deck = Kit::Plate(panel, At::BottomStrip(40, kDeckHeight, Kit::kMargin), Kit::kBar, Kit::kCorner);
   replay->playSprite = Kit::IconSprite("play_arrow");
   replay->pauseSprite = Kit::IconSprite("pause");
   replay->autoPlayImg =
       Kit::IconButton(deck, At::Left(24, 0, Kit::kTouchSize, Kit::kTouchSize).Named("play"), "play_arrow")
           .OnClick(replay, &ReplayManager::ToggleAutoPlay)
           .icon;
-  replay->replayKeySlider = Kit::KnobSlider(deck, At::Fill(160, 22, 440, 22).Named("scrub"));
+  // The timeline takes taps a finger's height across the deck, about its track in the middle.
+  replay->replayKeySlider = Kit::KnobSlider(
+      deck,
+      At::Fill(160, (kDeckHeight - Kit::kTouchSize) / 2, 440, (kDeckHeight - Kit::kTouchSize) / 2).Named("scrub"));
   replay->replayKeySlider->changed.Subscribe(replay, &ReplayManager::ChangeReplayFrame);
   Kit::Caption(deck, At::TopRight(48, 10, 320, 36), "game_replay_speed");
   replay->replaySpeedSlider =
