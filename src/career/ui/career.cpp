@@ -95,8 +95,18 @@ void Career::UpdateTexts() {
 }
 
 void Career::Update() {
-  if (!IsHidden() && activeSelector)
-    activeSelector->node->SetLocalScale(1.6f + Math::PingPong(0.5f * Time::Now(), 0.2f));
+  if (IsHidden()) return;
+  if (activeSelector) activeSelector->node->SetLocalScale(1.6f + Math::PingPong(0.5f * Time::Now(), 0.2f));
+  PutAwayCovered();
+}
+
+void Career::PutAwayCovered() {
+  // A node behind the side panel can be neither read nor tapped: it is put away until the panel leaves it.
+  for (CareerNode* mapNode : _allNodes) {
+    if (!mapNode) continue;
+    const bool covered = !_blockButtons && descriptionWindow->Covers(*mapNode->rect);
+    if (mapNode->node->IsActive() == covered) mapNode->node->SetActive(!covered);
+  }
 }
 
 // Building the map

@@ -99,6 +99,7 @@ class Career : public CareerScreen {
   void AddSparkle(const CareerNode& mapNode);
   void AddMarker(CareerNode& mapNode);
   void UpdateBadges();
+  void PutAwayCovered();
   CareerProgressNode* ProgressOf(const CareerNode& mapNode) const;
   bool IsPlayable(const CareerNode& mapNode) const;
   void ShowFlag(UiImage& image, const TeamDefinition* team);

@@ -1,9 +1,13 @@
 #include "career/ui/career_detail_window.h"
 
+#include <algorithm>
+
 #include "core/text/loc.h"
 #include "engine/animation/animator.h"
 #include "engine/data/text.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 
@@ -35,6 +39,18 @@ void SlidingPanel::ForceClose() {
   opening = opened = false;
   timer = 1;
   Place();
+}
+
+std::optional<Rect> SlidingPanel::FrontArea() const {
+  if (!node->IsActiveInHierarchy()) return std::nullopt;
+  const std::optional<Rect> seen = Canvas::VisibleRect(*rect);
+  if (!seen) return std::nullopt;
+  return Rect::FromCorners(seen->Min(), {std::max(Screen::Size().x, seen->Max().x), seen->Max().y});
+}
+
+bool SlidingPanel::Covers(const UiRect& onMap) const {
+  const std::optional<Rect> front = FrontArea();
+  return front && !onMap.ScreenRect().Intersection(*front).IsEmpty();
 }
 
 void SlidingPanel::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "career/model/career_database.h"
@@ -25,6 +26,11 @@ class SlidingPanel : public UiComponent {
   bool IsSliding() const { return opening; }
   /// It is in, or on its way in.
   bool IsOpened() const { return opened; }
+  /// Where it stands over the map, on the screen: from its left edge to the screen's right one, as high as it is.
+  /// None while it is hidden or wholly out.
+  std::optional<Rect> FrontArea() const;
+  /// Whether a rectangle on the map lies (partly) behind it.
+  bool Covers(const UiRect& onMap) const;
 
   void Update() override;
 

@@ -387,10 +387,7 @@ void CupMap::PutAwayCovered(bool gatePinned) {
   const auto stretched = [&](const Rect& front) {
     return Rect::FromCorners(front.Min(), {std::max(screenRight, front.Max().x), front.Max().y});
   };
-  std::optional<Rect> panel;
-  if (levelInfo && levelInfo->node->IsActiveInHierarchy()) {
-    if (const std::optional<Rect> seen = Canvas::VisibleRect(*levelInfo->rect)) panel = stretched(*seen);
-  }
+  const std::optional<Rect> panel = levelInfo ? levelInfo->FrontArea() : std::nullopt;
   std::optional<Rect> pinnedGate;
   if (gate && gatePinned) pinnedGate = stretched(gate->rect->ScreenRect());
   const auto under = [&](const UiRect& rect, const std::optional<Rect>& front) {
