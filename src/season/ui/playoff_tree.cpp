@@ -1,5 +1,7 @@
 #include "season/ui/playoff_tree.h"
 
+#include <algorithm>
+
 #include "core/core.h"
 #include "core/database.h"
 #include "core/game_info.h"
@@ -143,8 +145,24 @@ Routine PlayoffTree::SetBubbleTest(Ref<TournamentMatch> tie, bool firstLeg, bool
 
   _bubbleInfoId = firstLeg ? 1 : 2;
   bubble->Show();
-  bubble->Setup(BubbleText(), BubbleTip(cell, {0, below ? 0.0f : 1.0f}), false,
-                below ? PratciseBubbleDirection::TopLeft : PratciseBubbleDirection::BottomLeft);
+  const BubbleTip tip(cell, {0, below ? 0.0f : 1.0f});
+  const PratciseBubbleDirection direction =
+      below ? PratciseBubbleDirection::TopLeft : PratciseBubbleDirection::BottomLeft;
+  if (_bubbleWidth <= 0) _bubbleWidth = bubble->maxTextWidth;
+  bubble->maxTextWidth = _bubbleWidth;
+  bubble->Setup(BubbleText(), tip, false, direction);
+  // It stops short of the next stage's column, whose ties it would cover: its lines wrap narrower instead.
+  if (slots.size() > static_cast<std::size_t>(PairsOf(0)) && slots[PairsOf(0)]) {
+    constexpr float kGap = 8;  // screen pixels
+    const Rect body = bubble->bgRect->ScreenRect();
+    const float room = slots[PairsOf(0)]->rect->ScreenRect().Min().x - kGap;
+    if (body.Max().x > room && body.width > 0) {
+      const float perUnit = body.width / bubble->bgRect->Width();
+      bubble->maxTextWidth =
+          std::max(_bubbleWidth / 4, bubble->contents->rect->Width() - (body.Max().x - room) / perUnit);
+      bubble->Setup(BubbleText(), tip, false, direction);
+    }
+  }
   bubble->node->SetAsLastSibling();
 }
 

@@ -128,6 +128,8 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   RoutineHandle _change;
   /// The leg that the bubble explains; 0 for none.
   int _bubbleInfoId = 0;
+  /// The bubble's widest line as it was built, in its canvas units; 0 until it is first shown.
+  float _bubbleWidth = 0;
 
   BracketLayout _layout;
   /// What was last laid out: the size of the view, the time in the clips and the bracket's height in them.
