@@ -239,6 +239,14 @@ TEST(FitsTest, ATouchAreaTooSmallOverlappingOrCoveredFails) {
          Kit::HitArea(screen, At::BottomRight(160, 40, 120, 120));
        },
        "under is covered by /toy/screen/hit_area"},
+      {[](const Kit::LayerParts& screen) {
+         // A tile that its list has scrolled all but out of sight, over the list's backdrop, which takes the drags.
+         UiRect* strip = Kit::Box(Kit::Layer(screen, "front", 2), At::BottomLeft(0, 40, 400, 120), "strip");
+         strip->node->Add<RectMask>();
+         Kit::Plate(strip, At::Fill(), Kit::kPanel)->catchesPointers = true;
+         Kit::Tappable(Kit::Plate(strip, At::Left(-399.99997f, 0, 400, 120).Named("gone")));
+       },
+       nullptr},
   };
   for (const auto& [spoil, fault] : cases) {
     Driver driver{{.start = [&] { StartScreen(spoil); }}};

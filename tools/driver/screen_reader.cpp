@@ -445,8 +445,9 @@ std::vector<std::string> Misfits() {
     Graphic* graphic = HitGraphic(node);
     const std::optional<Rect> seen = graphic && (!control || control->IsInteractable()) ? SeenAt(node) : std::nullopt;
     const auto found = graphic ? order.find(graphic->node) : order.end();
-    // A backdrop that catches what nothing in front of it does lies under much by design.
-    if (!seen || seen->IsEmpty() || found == order.end() || Spreads(*seen)) return;
+    // A backdrop that catches what nothing in front of it does lies under much by design. A tappable that its mask
+    // leaves less than a pixel of shows nothing to cover.
+    if (!seen || std::min(seen->width, seen->height) < kSlack || found == order.end() || Spreads(*seen)) return;
     const Exposed exposed{&node, found->second, *seen};
     std::optional<std::string> front = Cover(exposed, drawn, order);
     if (!front) {
