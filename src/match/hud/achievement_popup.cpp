@@ -133,7 +133,7 @@ std::optional<int> AchievementPopup::FreePlace() {
   return std::nullopt;
 }
 
-void AchievementPopup::Update() {
+void AchievementPopup::LateUpdate() {
   if (_queue.empty()) return;
   const float delta = std::min(Time::UnscaledDelta(), Time::kMaxDelta);
   // Looked for in every frame: a window that comes up where it rests sends it away at once, to come out again

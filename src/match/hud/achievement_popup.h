@@ -24,7 +24,8 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   static Event<>& PopupHidden();
 
   void OnCreate() override;
-  void Update() override;
+  /// After the frame's updates and animations, so that it judges the screen as it will be drawn.
+  void LateUpdate() override;
   void OnPointerClick(const PointerEvent&) override { RemoveAndCheckNext(); }
 
   void AddAchievement(const AchievementDefinition* def, const AchievementProgressItem* item);
