@@ -104,7 +104,7 @@ TEST_F(ScriptTest, EveryKindOfTargetTakesARealTouch) {
                     texts)"),
             std::nullopt);
   EXPECT_THAT(output.str(), testing::ContainsRegex("\"Unsqueezable\" [^\n]* OVERFLOW\n"));
-  EXPECT_THAT(output.str(), HasSubstr("tap /toy/screen/add 0.743,0.036 0.961,0.108\n"));
+  EXPECT_THAT(output.str(), HasSubstr("tap /toy/screen/add 0.657,0.048 0.949,0.152\n"));
 }
 
 TEST_F(ScriptTest, KeysSwipesAndFocusReachTheGame) {

@@ -57,7 +57,7 @@ class MenuTest : public ProgressTest {
       world->SetScreenSize({width, 720});
       Step(3);
       for (const ScreenReader::Sighting& seen : ScreenReader::Texts()) {
-        EXPECT_FALSE(seen.overflows) << seen.text << " at " << width;
+        EXPECT_FALSE(seen.overflows) << seen.text << " in " << seen.node->Path() << " at " << width;
         EXPECT_EQ(seen.text.find(Loc::kNotTranslated), std::string::npos) << seen.node->Path();
       }
     }

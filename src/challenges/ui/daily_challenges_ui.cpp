@@ -1,6 +1,7 @@
 #include "challenges/ui/daily_challenges_ui.h"
 
 #include <cmath>
+#include "core/constants/screens.h"
 
 #include "career/model/career_progress.h"
 #include "challenges/model/daily_challenge_database.h"
@@ -145,8 +146,8 @@ void DailyChallengesUI::OnFirstFrame() {
 
 void DailyChallengesUI::FitToScreen() {
   if (auto* scaler = mainCanvas ? mainCanvas->node->Get<CanvasScaler>() : nullptr) {
-    const float aspect = Screen::Aspect();
-    scaler->SetMatch(aspect < 1.6f ? 0 : aspect < 1.75f ? 0.5f : 1);
+    // The map and its two side panels need the width of a 16:9 screen.
+    scaler->Expand(Vector2{1920, Core::LeastCanvas.y});
   }
 }
 

@@ -175,14 +175,18 @@ void CanvasScaler::SetMatch(float match) {
   Refit();
 }
 
-void CanvasScaler::Expand() {
+void CanvasScaler::Expand(std::optional<Vector2> least) {
   _expands = true;
+  _least = least;
   Refit();
 }
 
 float CanvasScaler::ScaleFor(Vector2 viewSize) const {
+  if (_expands) {
+    const Vector2 ratio = viewSize / _least.value_or(_reference);
+    return std::min(ratio.x, ratio.y);
+  }
   const Vector2 ratio = viewSize / _reference;
-  if (_expands) return std::min(ratio.x, ratio.y);
   return std::pow(ratio.x, 1 - _match) * std::pow(ratio.y, _match);
 }
 

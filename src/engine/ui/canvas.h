@@ -110,8 +110,8 @@ class CanvasScaler : public UiComponent {
   /// 0 keeps the reference width, 1 the reference height.
   float Match() const { return _match; }
   void SetMatch(float match);
-  /// Until the next `SetMatch`, the canvas is never smaller than the reference in either direction.
-  void Expand();
+  /// Until the next `SetMatch`, the canvas is never smaller than `least` (the reference, if none) in either direction.
+  void Expand(std::optional<Vector2> least = {});
 
   float ScaleFor(Vector2 viewSize) const;
 
@@ -123,6 +123,8 @@ class CanvasScaler : public UiComponent {
   Vector2 _reference{1920, 1080};
   float _match = 0;
   bool _expands = false;
+  /// What `Expand` keeps the canvas above, if not the reference.
+  std::optional<Vector2> _least;
 };
 
 /// While enabled, lets the graphics of its canvas catch pointers. A nested canvas without one follows its parent's.

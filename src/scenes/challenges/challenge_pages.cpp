@@ -24,12 +24,14 @@ using namespace Kit;
 // The trophy room, in canvas units.
 constexpr float kShelfHeight = 620, kRowWidth = 420, kModelScale = 800, kRowLift = 130;
 constexpr int kTrophyRecords = 19;
-constexpr float kTabWidth = 400, kTabHeight = 84;
+constexpr float kTabWidth = 400, kTabHeight = kTouchMinimum;
 
 // The daily quests.
 constexpr float kQuestHeight = 170, kQuestGap = 18, kStripHeight = 300;
 // The achievements.
 constexpr float kCategoryHeight = 150, kAchievementHeight = 170, kCategoryWidth = 620;
+/// The categories' part of the page's width, and the room that an achievement's claim takes at its right.
+constexpr float kCategoryShare = 0.37f, kClaimColumn = 270;
 
 Ref<Trophy> TrophyRow(Node& parent, int id) {
   const TrophyDefinition* record = Database::Trophies().GetTrophyById(id);
@@ -159,7 +161,7 @@ DailyQuest* QuestRow(DailyQuestsUI& screen, Widget list, int slot) {
   Kit::Picture(row.buttonsGroup, At::Left(0, 20, 50, 50), Art("ui/kit/coin.png"));
   row.rewardText = Heading(row.buttonsGroup, At::Left(56, 20, 110, 60), {}, {.size = 38, .align = Align::Left});
   const ButtonParts claim =
-      PrimaryButton(row.buttonsGroup, At::Right(0, 0, 210, 100).Named("claim"), "mainmenu_reward_claim");
+      PrimaryButton(row.buttonsGroup, At::Right(0, 0, 210, kButtonHeight).Named("claim"), "mainmenu_reward_claim");
   claim.OnClick(&row, [&row] { row.ClaimDailyQuest(false); });
   row.claimButton = claim;
   row.doneGroup = Box(&row, At::Right(20, 0, 380, 130), "done");
@@ -200,6 +202,9 @@ void AddConfirm(DailyQuestsUI& screen, Widget parent) {
 Ref<AchievementCategory> CategoryRow(Node& parent) {
   auto& row = *Add<AchievementCategory>(parent, At::Top(0, 0, kCategoryWidth, kCategoryHeight).Pivot(Align::Center),
                                         "category");
+  // As wide as its list, which narrows on a squarish screen.
+  row.rect->SetAnchors({0, 1}, {1, 1});
+  row.rect->SetSizeDelta({-40, kCategoryHeight});
   row.activeBgSprite = PlateSprite({.fill = Color::Hex(0x1F6BE0), .edge = kLime, .edgeWidth = 5, .radius = 16});
   row.inactiveBgSprite = PlateSprite({.fill = kRow, .edge = kHairline, .edgeWidth = 4, .radius = 16});
   row.lockedBgSprite = PlateSprite({.fill = kNight, .edge = kHairline, .edgeWidth = 4, .radius = 16});
@@ -242,15 +247,17 @@ Ref<Achievement> AchievementRow(Node& parent) {
   row.icon = Kit::Picture(Disc(&row, At::Left(20, 0, 120, 120), kPanel), At::Fill(20));
   row.currentStageText = Caption(&row, At::TopLeft(160, 12, 300, 40), {},
                                  {.size = 28, .color = kGold.WithAlpha(0.8f), .align = Align::Left});
-  row.description = Body(&row, At::Fill(160, 46, 400, 54), {}, {.size = 32, .align = Align::Left});
-  UiImage* track = Plate(&row, At::BottomStrip(20, 32).Inset(160, 0, 400, 0), kNight, 16);
+  // The reward stands over the claim, so that the description keeps the width of a squarish screen.
+  row.description = Body(&row, At::Fill(160, 46, kClaimColumn, 54), {}, {.size = 32, .align = Align::Left});
+  UiImage* track = Plate(&row, At::BottomStrip(20, 32).Inset(160, 0, kClaimColumn, 0), kNight, 16);
   row.sliderFill = Plate(track, At::Fill(), Achievement::kOrange, 16);
   row.progressFill = row.sliderFill->rect;
-  row.rewardObj = Box(&row, At::Right(250, 0, 140, 80), "reward");
-  Kit::Picture(row.rewardObj, At::Left(0, 0, 50, 50), Art("ui/kit/coin.png"));
+  row.rewardObj = Box(&row, At::TopRight(74, 6, 140, 40), "reward");
+  Kit::Picture(row.rewardObj, At::Left(0, 0, 40, 40), Art("ui/kit/coin.png"));
   row.rewardText =
-      Heading(row.rewardObj, At::Fill(56, 0, 0, 0), {}, {.size = 36, .color = kGold, .align = Align::Left});
-  const ButtonParts claim = PrimaryButton(&row, At::Right(24, 0, 220, 100).Named("claim"), {});
+      Heading(row.rewardObj, At::Fill(48, 0, 0, 0), {}, {.size = 34, .color = kGold, .align = Align::Left});
+  const ButtonParts claim =
+      PrimaryButton(&row, At::BottomRight(24, 10, 220, kAchievementHeight - 58).Named("claim"), {});
   claim.OnClick(&row, &Achievement::ClaimAchievement);
   row.button = claim;
   row.buttonText = claim.label;
@@ -329,11 +336,11 @@ AchievementUI* AchievementsPage(Widget parent) {
   AchievementUI& screen = *page.window;
   UiRect* area = Box(page.content, At::Page(), "area");
   // Each list on a panel of its own, into whose colour its rows fade.
-  UiImage* left = Panel(area, At::LeftStrip(0, kCategoryWidth + 40));
+  UiImage* left = Panel(area, At::Share(0, 0, kCategoryShare, 1));
   auto* categories = List(left, At::Fill(0, 8, 0, 8));
   screen.achievementCategoriesScroll = categories;
   screen.categoryFades = AddEdgeFades(*categories);
-  UiImage* right = Panel(area, At::Fill(kCategoryWidth + 80, 0, 0, 0));
+  UiImage* right = Panel(area, At::Share(kCategoryShare, 0, 1, 1).Inset(40, 0, 0, 0));
   auto* achievements = List(right, At::Fill(0, 8, 0, 8));
   screen.achievementsScroll = achievements;
   screen.achievementFades = AddEdgeFades(*achievements);

@@ -26,10 +26,12 @@ constexpr float kColumnWidth = 500;
 constexpr float kSidePanelSpan = 690;
 constexpr Vector2 kRingMiddle{(kMargin + kColumnWidth - kSidePanelSpan) / 2, -30};
 constexpr Vector2 kMapSize{1400, 1000};
-constexpr float kRowHeight = 56, kRowGap = 2;
+constexpr float kRowHeight = 53, kRowGap = 2;
 // The divisions' five rows end above the panel's foot on the shortest panel, that of a wide screen.
 constexpr float kModeRowTop = 112, kModeRowHeight = 112, kModeRowStep = 124;
-constexpr float kTabHeight = 60, kSelectedTabHeight = 68;
+constexpr float kTabHeight = kTouchMinimum, kSelectedTabHeight = kTouchMinimum + 8;
+/// Where the ladder and the rewards begin, below the tabs.
+constexpr float kTabsTop = 28, kBoardTop = kTabsTop + kSelectedTabHeight + 4;
 constexpr Color kLockedFill = Color::Hex(0x101B3D);
 
 Vector2 RingSpot(int index) {
@@ -107,11 +109,12 @@ void AddTabs(DailyChallengeLadder& ladder, UiRect& panel) {
   const auto tab = [&](int index, const char* key, auto handler) {
     const ButtonParts button =
         Tab(&panel,
-            At::Top(index == 0 ? -150 : 150, 36, 290, index == 0 ? kSelectedTabHeight : kTabHeight)
+            At::Top(index == 0 ? -150 : 150, kTabsTop, 290, index == 0 ? kSelectedTabHeight : kTabHeight)
                 .Pivot(Align::Top)
                 .Named(index == 0 ? "ladder_tab" : "rewards_tab"),
             key, index == 0)
             .OnClick(&ladder, handler);
+    GrowTouchArea(button, Reach::Up);
     return std::pair{button.face, button.label};
   };
   std::tie(ladder.leaderboardsButtonImage, ladder.leaderboardsButtonText) =
@@ -127,7 +130,7 @@ DailyChallengeLadder* LadderPanel(Widget parent) {
   ladder.mainCanvas = panel.node->Get<Canvas>();
   AddTabs(ladder, panel);
 
-  UiRect* board = Box(&panel, At::Fill(24, 124, 24, 24), "leaderboards");
+  UiRect* board = Box(&panel, At::Fill(24, kBoardTop, 24, 24), "leaderboards");
   ladder.leaderboardsObj = board->node;
   ladder.divisionBg = Panel(board, At::TopStrip(0, 96), {.fill = kWhite, .radius = 14});
   ladder.divisionName = Title(ladder.divisionBg, At::Fill(20, 0, 20, 0), {}, {.size = 52, .shadow = true});
@@ -150,7 +153,7 @@ DailyChallengeLadder* LadderPanel(Widget parent) {
   ladder.playerHeight = kRowHeight;
   ladder.padding = kRowGap;
 
-  UiRect* rewards = Box(&panel, At::Fill(24, 124, 24, 24), "rewards");
+  UiRect* rewards = Box(&panel, At::Fill(24, kBoardTop, 24, 24), "rewards");
   ladder.rewardsObj = rewards->node;
   Body(rewards, At::TopStrip(0, 104), "challenge_rewards_info", {.size = 32});
   for (int division = 0; division < DailyChallengeLadder::kDivisions; ++division) {
@@ -211,6 +214,8 @@ DailyChallengeInfo* InfoPanel(Widget parent, DailyChallengesUI& screen) {
   special->node->SetActive(false);
 
   panel.coinsButton = CoinsPlayButton(&place, At::BottomStrip(40, kButtonHeight, 60).Named("play"));
+  // The map keeps the width of a 16:9 screen, and draws smaller on a squarish one: its buttons' taps reach further.
+  GrowTouchArea(panel.coinsButton->node, Reach::Up);
   panel.coinsButton->button->authoredClick.Subscribe(&screen, &DailyChallengesUI::PlayClicked);
   panel.mainCanvas->SetEnabled(false);
   return &panel;
@@ -225,12 +230,14 @@ void AddNameWindow(DailyChallengesUI& screen, Widget parent) {
   Title(panel, At::TopStrip(40, 100, 40), "challenge_name_title", {.size = 64});
   Body(panel, At::TopStrip(150, 110, 60), "challenge_name_info", {.size = 34});
   auto* field = Field(panel, At::TopStrip(290, 110, 120), "challenge_name_hint");
+  GrowTouchArea(field, Reach::Up);
   field->characterLimit = DailyCycles::kNameLimit;
   field->changed.Subscribe(&screen, [&screen](const std::string&) { screen.EnterNameUpdate(); });
   screen.playerNameInput = field;
   screen.playerNameSubmitButton =
       PrimaryButton(panel, At::Bottom(0, 44, 460, kButtonHeight).Named("submit"), "label_continue")
           .OnClick(&screen, &DailyChallengesUI::EnterNameSubmit);
+  GrowTouchArea(screen.playerNameSubmitButton->node, Reach::Up);
 }
 
 void AddCorner(DailyChallengesUI& screen, Widget parent) {
@@ -256,8 +263,10 @@ void AddCorner(DailyChallengesUI& screen, Widget parent) {
           .OnClick(&screen, &DailyChallengesUI::FinishCycle);
   finish.label->SetFontSize(40);
   screen.finishCycleButton = finish->node;
-  IconButton(parent, At::BottomLeft(kMargin + kColumnWidth + 40, 56, kTouchSize, kTouchSize).Named("kit"), "checkroom")
-      .OnClick(&screen, &DailyChallengesUI::ChooseKitClicked);
+  GrowTouchArea(finish, Reach::Up);
+  GrowTouchArea(IconButton(parent, At::BottomLeft(kMargin + kColumnWidth + 40, 56, kTouchSize, kTouchSize).Named("kit"),
+                           "checkroom")
+                    .OnClick(&screen, &DailyChallengesUI::ChooseKitClicked));
 }
 
 }  // namespace

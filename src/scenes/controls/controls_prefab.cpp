@@ -104,7 +104,8 @@ UI::ButtonSet Buttons(Kit::Widget parent) {
                                 {"control_switch", "swap_horiz"});
   set.shootButton = ActionButton(parent, {"shoot", {190, 190}, 240, Kit::kLime}, {"control_shoot", "flash_on"},
                                  {"control_press", "gps_fixed"});
-  set.slideButton = ActionButton(parent, {"slide", {400, 400}, 180, Kit::kWhite}, {"control_through", "call_made"},
+  // Clear of the shoot button, slack and all.
+  set.slideButton = ActionButton(parent, {"slide", {420, 420}, 180, Kit::kWhite}, {"control_through", "call_made"},
                                  {"control_slide", "trending_down"});
   set.specialButton = ActionButton(parent, {"special", {160, 460}, 180, Kit::kWhite}, sprintOrTrick, sprint);
   set.swipeSpecialButton = ActionButton(parent, {"swipe_special", {190, 190}, 220, Kit::kWhite}, sprintOrTrick, sprint);

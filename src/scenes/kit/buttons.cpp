@@ -172,8 +172,10 @@ ButtonParts SmallTile(Widget parent, const Place& place, const Words& words, std
 StepperParts Stepper(Widget parent, const Place& place) {
   UiImage* face = Panel(parent, place, kQuietLook);
   face->lean = kLean;
-  const StepperParts parts{face, BareButton(face, At::LeftStrip(4, kTouchSize).Named("previous"), "chevron_left"),
-                           BareButton(face, At::RightStrip(4, kTouchSize).Named("next"), "chevron_right"),
+  // The arrows keep a finger's size on a slim stepper, reaching above and below it.
+  const StepperParts parts{face,
+                           BareButton(face, At::Left(4, 0, kTouchSize, kTouchSize).Named("previous"), "chevron_left"),
+                           BareButton(face, At::Right(4, 0, kTouchSize, kTouchSize).Named("next"), "chevron_right"),
                            Heading(face, At::Fill(kTouchSize, 4, kTouchSize, 4), {}, {.size = 38})};
   parts.previous.icon->color = parts.next.icon->color = kLime;
   return parts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/constants/modes.h"
+#include "core/constants/screens.h"
 #include "core/prelude.h"
 
 /// Colours and measures of the house style. Measures are units of the 1920 x 1080 canvas.
@@ -34,6 +35,9 @@ inline constexpr Wash kBlueWash{Color::Hex(0x1649B8), Color::Hex(0x00BFD6)};
 inline constexpr Wash kPurpleWash{Color::Hex(0x6A22C9), Color::Hex(0xEE4D8B)};
 inline constexpr Wash kOrangeWash{Color::Hex(0xD1382F), Color::Hex(0xFFA726)};
 
+/// A window's canvas is never smaller than this.
+inline constexpr Vector2 kLeastCanvas = Core::LeastCanvas;
+
 inline constexpr float kLean = 12;  // degrees
 /// How far a leaning button's corners reach past its place.
 inline constexpr float kOverhang = 10;
@@ -41,8 +45,10 @@ inline constexpr float kMargin = 64;
 inline constexpr float kGap = 28;
 inline constexpr float kCorner = 20;
 inline constexpr float kHeaderHeight = 120;
-inline constexpr float kButtonHeight = 104;
-inline constexpr float kTouchSize = 96;
+/// The least that a finger can be sure to hit, in both directions: 74 px of a screen 720 px high.
+inline constexpr float kTouchMinimum = 112;
+inline constexpr float kButtonHeight = kTouchMinimum;
+inline constexpr float kTouchSize = kTouchMinimum;
 inline constexpr float kSmallestText = 26;
 
 }  // namespace Torvesk::Kestrova::Kit

@@ -19,7 +19,7 @@ LayerParts Layer(Widget parent, const std::string& name, int sortingOrder) {
   layer.canvas->sortingOrder = sortingOrder;
   layer.canvas->overrideSorting = sortingOrder != 0;
   layer.scaler = layer->node->Add<CanvasScaler>();
-  layer.scaler->Expand();
+  layer.scaler->Expand(kLeastCanvas);
   return layer;
 }
 

@@ -15,8 +15,8 @@ struct LayerParts {
   CanvasScaler* scaler;
 };
 
-/// A canvas of at least 1920 x 1080 units that fills the screen; higher orders are in front. It is an overlay until it
-/// is given a camera, as a window gives it the main one. Below another canvas it fills its parent instead.
+/// A canvas of at least `kLeastCanvas` units that fills the screen; higher orders are in front. It is an overlay until
+/// it is given a camera, as a window gives it the main one. Below another canvas it fills its parent instead.
 LayerParts Layer(Widget parent, const std::string& name, int sortingOrder = 0);
 /// A nested canvas, drawn in its place among its siblings, for a page or part that logic switches by itself.
 LayerParts SubCanvas(Widget parent, const Place& place, std::string_view name);

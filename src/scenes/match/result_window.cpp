@@ -11,8 +11,13 @@ constexpr const char* kStatKeys[] = {"game_stat_shots",   "game_stat_on_target",
                                      "game_stat_corners", "game_stat_throw_ins", "game_stat_possession"};
 constexpr float kPanelY = -112, kPanelHeight = 510;
 
-UI::Team* TeamBadge(Kit::Widget parent, float x) {
-  auto* team = Kit::Add<UI::Team>(parent, At::Center(x, 316, 560, 300), x < 0 ? "home" : "away");
+/// Out from the middle by a share of the width, so that both stay on a squarish screen.
+UI::Team* TeamBadge(Kit::Widget parent, float side) {
+  constexpr float kOut = 0.307f, kWidth = 480, kY = 316, kHeight = 300;
+  const float anchor = 0.5f + side * kOut;
+  const Place place =
+      At::Share(anchor, 0.5f, anchor, 0.5f).Inset(-kWidth / 2, -(kY + kHeight / 2), -kWidth / 2, kY - kHeight / 2);
+  auto* team = Kit::Add<UI::Team>(parent, place, side < 0 ? "home" : "away");
   Kit::Glow(team, At::Top(0, -90, 400, 400), Kit::kHairline);
   team->logo = Kit::Picture(team, At::Top(0, 6, 250, 210));
   team->teamName = Kit::Heading(team, At::BottomStrip(0, 68), {}, {.size = 50});
@@ -115,8 +120,8 @@ Ref<GameResultWindow> ResultWindow(Node& parent, Game& game, GameStats& stats) {
   window->scoreValue->SetUpperCase(false);
   window->penaltyScoreValue =
       Kit::Heading(head, At::Center(0, 196, 400, 56).Named("original"), {}, {.color = Kit::kSecondary});
-  window->homeTeam = TeamBadge(head, -590);
-  window->awayTeam = TeamBadge(head, 590);
+  window->homeTeam = TeamBadge(head, -1);
+  window->awayTeam = TeamBadge(head, 1);
 
   UiRect* body = Kit::Box(parts.content, At::Fill(), "body");
   window->normalResults = StatisticsPage(body, *window);

@@ -16,8 +16,10 @@ using Home = MainMenuButtonsWindow;
 /// The tiles keep to this box, so that they are in proportion on a squarish screen and on a very wide one.
 constexpr Vector2 kLargestPage{2240, 1240};
 constexpr float kTitleHeight = 170;
+/// From one round button at the top right to the next.
+constexpr float kRoundStep = 132;
 /// Shares of the tiles' box: where the large tile ends, and where the three rows beside it meet.
-constexpr float kColumn = 0.5f, kUpperRow = 0.635f, kLowerRow = 0.27f;
+constexpr float kColumn = 0.48f, kUpperRow = 0.635f, kLowerRow = 0.27f;
 
 /// Fills its parent, but no more than `kLargestPage`.
 class BoundedPage : public UiComponent {
@@ -80,6 +82,13 @@ void NarrowWords(const Kit::ButtonParts& tile, float share, float titleSize) {
   tile.label->SetFontSize(titleSize);
 }
 
+/// A small tile's word runs across the whole tile, over its picture, for the room of a squarish screen.
+void WideWords(const Kit::ButtonParts& tile, float titleSize) {
+  constexpr float kLeft = 24, kRight = 8;
+  NarrowWords(tile, 1, titleSize);
+  UiRect::Of(*tile.label->node->Parent())->SetOffsets({kLeft, 0}, {-kRight, 0});
+}
+
 void AddTiles(Home* home, Kit::Widget grid) {
   const auto quick = PictureTile(grid, Cell("quick_match", 0, 0, kColumn, 1),
                                  {"menu_quickmatch", "home_quickmatch", {}, Kit::kGreenWash}, QuickMatchPicture);
@@ -102,19 +111,19 @@ void AddTiles(Home* home, Kit::Widget grid) {
   constexpr float kThird = (1 - kColumn) / 3;
   const auto basics = PictureTile(grid, Cell("basics", kColumn, 0, kColumn + kThird, kLowerRow),
                                   {"gamemode_basics", {}, {}, Kit::kGreenWash}, BasicsPicture);
-  NarrowWords(basics, 0.9f, 44);
+  WideWords(basics, 44);
   Register(home, basics, MenuContext::Pratcise, Kit::kCyan, &Home::BasicsClicked);
   home->basicsMarkObjectNotif = AddBadge(home, basics);
 
   constexpr Kit::Wash kNavyWash{Color::Hex(0x16306B), Color::Hex(0x2F5BC4)};
   const auto teams = PictureTile(grid, Cell("teams", kColumn + kThird, 0, kColumn + 2 * kThird, kLowerRow),
                                  {"home_teams", {}, {}, kNavyWash}, TeamsPicture);
-  NarrowWords(teams, 0.62f, 44);
+  WideWords(teams, 44);
   Register(home, teams, MenuContext::Customization, kNavyWash.to, &Home::TeamCustomizationClicked);
 
   const auto shop = PictureTile(grid, Cell("shop", kColumn + 2 * kThird, 0, 1, kLowerRow),
                                 {"menu_shop", {}, {}, Kit::kOrangeWash}, ShopPicture);
-  NarrowWords(shop, 0.62f, 44);
+  WideWords(shop, 44);
   Register(home, shop, MenuContext::Shop, Kit::kPurpleWash.from, &Home::ShopClicked);
   home->shopMarkObjectNotif = AddBadge(home, shop);
 }
@@ -122,7 +131,11 @@ void AddTiles(Home* home, Kit::Widget grid) {
 /// Left of the settings: the trophy room, the achievements and the daily quests.
 void AddChallengeButtons(Home* home, Kit::Widget box) {
   const auto button = [&](int slot, const char* name, const char* icon) {
-    return Kit::IconButton(box, At::TopRight(Kit::kMargin + 132.f * slot, 42, 108, 108).Named(name), icon);
+    return Kit::IconButton(
+        box,
+        At::TopRight(Kit::kMargin + kRoundStep * static_cast<float>(slot), 40, Kit::kTouchSize, Kit::kTouchSize)
+            .Named(name),
+        icon);
   };
   const auto trophies = button(3, "trophies", "emoji_events");
   Register(home, trophies, MenuContext::Trophies, Kit::kGold, &Home::TrophiesClicked);
@@ -160,8 +173,10 @@ MainMenuButtonsWindow* HomePage(Kit::Widget parent, MainMenu& menu) {
   constexpr float kEdge = Kit::kMargin - Kit::kGap / 2;
   AddTiles(home, Kit::Box(box, At::Fill(kEdge, kTitleHeight, kEdge, kEdge - 8), "tiles"));
 
-  GameTitle(box, At::TopLeft(Kit::kMargin, 36, 1100, 120), Align::Left);
-  const auto settings = Kit::IconButton(box, At::TopRight(Kit::kMargin, 42, 108, 108).Named("settings"), "settings");
+  // Up to the four round buttons, whose row is as wide on every screen.
+  GameTitle(box, At::TopStrip(36, 120).Inset(Kit::kMargin, 0, Kit::kMargin + 4 * kRoundStep, 0), Align::Left);
+  const auto settings = Kit::IconButton(
+      box, At::TopRight(Kit::kMargin, 40, Kit::kTouchSize, Kit::kTouchSize).Named("settings"), "settings");
   Register(home, settings, MenuContext::Settings, Kit::kBlueWash.from, &Home::SettingsClicked);
   home->settingsMarkObjectNotif = AddBadge(home, settings);
   AddChallengeButtons(home, box);

@@ -13,7 +13,7 @@ constexpr float kButton = TopLeftMenu::kHeight;
 /// Keeps the bar at the scale of the pages under it, whichever side its scaler matches. Their margin for it would
 /// otherwise be too small on a wide screen.
 void ScaleLikeThePages(CanvasScaler* scaler) {
-  const auto fit = [scaler, page = scaler->ReferenceResolution()] {
+  const auto fit = [scaler, page = Kit::kLeastCanvas] {
     scaler->SetReferenceResolution(
         {std::max(page.x, page.y * Screen::Aspect()), std::max(page.y, page.x / Screen::Aspect())});
   };

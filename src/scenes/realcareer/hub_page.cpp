@@ -16,7 +16,7 @@ namespace {
 
 using HubKit::kAccent;
 
-constexpr float kTabsHeight = 96;
+constexpr float kTabsHeight = Kit::kTouchMinimum;
 constexpr float kCardTitleHeight = 80;
 constexpr float kFormSize = 46;
 constexpr float kChipHeight = 150;
@@ -62,7 +62,7 @@ UiText* Chip(Kit::Widget parent, const Place& place, const char* key) {
 }
 
 void AddObjectiveMarks(RealCareerMainUI* page, Kit::Widget parent, const Place& place) {
-  constexpr float kMark = 64, kStateWidth = 180;
+  constexpr float kMark = 64, kStateWidth = 160;
   UiImage* panel = Kit::Panel(parent, place, {.fill = Kit::kRow, .edge = Kit::kHairline});
   panel->node->name = "objectives";
   Kit::Caption(panel, At::TopStrip(14, 40), "label_season_objectives", {.size = 30});
@@ -88,7 +88,7 @@ void AddObjectiveMarks(RealCareerMainUI* page, Kit::Widget parent, const Place& 
 void AddMainPage(RealCareerUI* hub, Kit::Widget parent) {
   auto* page = AddPage<RealCareerMainUI>(hub, parent, "main", RealCareerSubscenes::Main);
   UiRect* content = ContentOf(page);
-  constexpr float kCardShare = 0.64f;
+  constexpr float kCardShare = 0.58f;
   const float buttons = Kit::kButtonHeight + Kit::kGap;
 
   UiImage* card = Tables::MatchPanel(content, At::Share(0, 0, kCardShare, 1).Inset(0, 0, Kit::kGap / 2, buttons));
@@ -329,6 +329,8 @@ void AddStatisticsPage(RealCareerUI* hub, Kit::Widget parent) {
 // The objectives
 
 RealCareerSeasonObjective* ObjectiveCard(RealCareerSeasonObjectivesUI* page, Kit::Widget parent, const Place& place) {
+  /// The claim, or the word that it is still running, beside the reward: both fit a card of a squarish screen.
+  constexpr float kStateWidth = 320;
   auto* card = Kit::Add<RealCareerSeasonObjective>(parent, place, "objective");
   card->bgInProgressSprite = Kit::PlateSprite({.fill = Kit::kRow, .edge = Kit::kHairline});
   card->bgClaimSprite = Kit::PlateSprite({.fill = Color::Hex(0x12325F), .edge = kAccent, .edgeWidth = 4});
@@ -345,11 +347,11 @@ RealCareerSeasonObjective* ObjectiveCard(RealCareerSeasonObjectivesUI* page, Kit
   card->description =
       Kit::Body(card, At::TopStrip(140, 100).Inset(172, 0, 28, 0), {}, {.size = 32, .align = Align::Left});
 
-  UiRect* bottom = Kit::Box(card, At::BottomStrip(24, 96).Inset(28, 0, 28, 0), "bottom");
-  const Kit::TagParts reward = Kit::Counter(bottom, At::Left(0, 0, 260, 84), Kit::CoinSprite());
+  UiRect* bottom = Kit::Box(card, At::BottomStrip(20, Kit::kTouchMinimum).Inset(28, 0, 28, 0), "bottom");
+  const Kit::TagParts reward = Kit::Counter(bottom, At::Left(0, 0, 230, 84), Kit::CoinSprite());
   card->rewardText = reward.label;
 
-  auto* buttons = Kit::Add<CanvasGroup>(bottom, At::RightStrip(0, 400), "buttons");
+  auto* buttons = Kit::Add<CanvasGroup>(bottom, At::RightStrip(0, kStateWidth), "buttons");
   card->buttonsCanvasGroup = buttons;
   const Kit::ButtonParts claim = Kit::PrimaryButton(buttons, At::Fill().Named("claim"), "label_claim", kAccent);
   claim.OnClick(card, &RealCareerSeasonObjective::ClaimSeasonObjective);
@@ -359,7 +361,7 @@ RealCareerSeasonObjective* ObjectiveCard(RealCareerSeasonObjectivesUI* page, Kit
   Kit::Heading(running, At::Fill(), "label_in_progress", {.size = 34, .color = Kit::kSecondary});
   card->inProgressButton = running->node;
 
-  auto* done = Kit::Add<CanvasGroup>(bottom, At::RightStrip(0, 400), "done");
+  auto* done = Kit::Add<CanvasGroup>(bottom, At::RightStrip(0, kStateWidth), "done");
   card->doneCanvasGroup = done;
   card->doneGlow = Kit::Glow(done, At::Right(-20, 0, 220, 220), Color::Hex(0x39FF4A));
   card->doneWave = Kit::Surface(done, At::Right(30, 0, 120, 120), Kit::DiscSprite(Color::kClear, Kit::kWhite, 0.12f));

@@ -16,12 +16,15 @@ namespace {
 using HubKit::kAccent;
 using Category = RealCareerMyTeamCustomizationType;
 
-constexpr float kLeftColumn = 560;
-constexpr float kTabsHeight = 96;
+/// The team's column takes a share of the page, so that a squarish screen leaves the tabs room.
+constexpr float kLeftShare = 0.31f;
+constexpr float kTabsHeight = Kit::kTouchMinimum;
 constexpr float kTileGap = 20;
-/// The largest tile, and its proportions.
+/// The largest tile, its picture's proportions, and its button below.
 constexpr Vector2 kTile{190, 250};
-constexpr float kSquadRow = 62, kClubRow = 100, kHeadsHeight = 44;
+constexpr Vector2 kPicture{190, 184};
+constexpr float kTileButton = Kit::kTouchMinimum, kTileButtonInset = 6;
+constexpr float kSquadRow = 62, kClubRow = Kit::kTouchMinimum + 12, kHeadsHeight = 44;
 // The catalogue's longest club name has 19 letters.
 constexpr int kLongestClubName = 22, kAbbreviation = 3;
 /// Room for three wide capitals at the fields' size.
@@ -44,21 +47,40 @@ constexpr CategoryLook kCategories[] = {
     {Category::Balls, "balls", "label_ball", "tab_ball", &RealCareerMyTeamCustomizationUI::BallClicked},
 };
 
-/// As large as six fit across the list, with their gaps.
+/// As large as six fit across the list, with their gaps; its picture keeps its proportions above a button that a
+/// finger hits.
 Vector2 TileSize(Node& parent) {
   const float room = parent.GetInParent<ScrollView>()->rect->Width();
   const float width = std::min(kTile.x, std::floor((room - 5 * kTileGap - 2 * Kit::kGap) / 6));
-  return {width, std::floor(width * kTile.y / kTile.x)};
+  return {width, std::floor(width * kPicture.y / kPicture.x) + kTileButton + kTileButtonInset};
 }
 
 /// Keeps the grid's tiles as large as six fit across the list, on a screen that changes its shape too; the page then
 /// places them again.
+/// A tile narrower than a finger, on a squarish screen, lets the taps of its picture and its button reach into the gaps
+/// around it, and its picture's up into the gap above.
+void ReachIntoTheGaps(RealCareerCosmetic& tile, Vector2 size) {
+  const auto half = [](float short_) { return std::max(0.0f, (Kit::kTouchMinimum - short_) / 2); };
+  const float picture = size.y - kTileButton - kTileButtonInset;
+  // Up to the tile above's button, which takes no more than its own height.
+  const float up = std::clamp(Kit::kTouchMinimum - picture, 0.0f, kTileGap + kTileButtonInset - 1);
+  const float pictureAcross = std::min(half(size.x), kTileGap / 2);
+  const float buttonAcross = std::min(half(size.x - 2 * kTileButtonInset), kTileButtonInset + kTileGap / 2);
+  if (Graphic* hit = tile.cosmeticImg ? tile.cosmeticImg->node->Parent()->Get<Graphic>() : nullptr)
+    hit->touchMargin = {pictureAcross, 0, pictureAcross, up};
+  if (tile.buttonBg) tile.buttonBg->touchMargin = {buttonAcross, 0, buttonAcross, 0};
+}
+
 class SixAcross : public LayoutRule {
  protected:
   void Arrange() override {
     const Vector2 size = TileSize(*node);
-    for (const Node* child : node->Children())
-      if (RealCareerCosmetic* tile = child->Get<RealCareerCosmetic>()) tile->rect->SetSize(size);
+    for (const Node* child : node->Children()) {
+      RealCareerCosmetic* tile = child->Get<RealCareerCosmetic>();
+      if (!tile) continue;
+      tile->rect->SetSize(size);
+      ReachIntoTheGaps(*tile, size);
+    }
   }
 };
 
@@ -73,16 +95,17 @@ Ref<RealCareerCosmetic> CosmeticTile(Node& parent) {
   tile->buttonBgActive = Kit::PlateSprite({.fill = Color::Hex(0x2BC46A), .radius = 10});
   tile->mainBg = Kit::Surface(tile, At::Fill(), tile->mainBgActive);
   Kit::Plate(tile->mainBg, At::Fill(4), Kit::kRow, 12);
-  const float buttonHeight = std::max(56.0f, size.y * 0.24f);
-  UiRect* pictureBox = Kit::Box(tile, At::Fill(0, 0, 0, buttonHeight + 6), "picture");
+  const float buttonHeight = kTileButton;
+  // The whole picture's place takes the taps, however far the art is inset.
+  UiImage* pictureBox = Kit::HitArea(tile, At::Fill(0, 0, 0, buttonHeight + kTileButtonInset).Named("picture"));
   tile->cosmeticImg = Kit::Picture(pictureBox, At::Fill());
   tile->cosmeticImg->mode = UiImage::Mode::Fitted;
-  Kit::Tappable(tile->cosmeticImg).OnClick(tile, &RealCareerCosmetic::PreviewKitClicked);
+  Kit::Tappable(pictureBox).OnClick(tile, &RealCareerCosmetic::PreviewKitClicked);
   tile->locker = Kit::Icon(tile, At::Center(0, buttonHeight / 2, 64, 64).Named("lock"), "lock", Kit::kWhite);
   tile->activePlayerKitObj = Kit::Slab(tile, At::TopStrip(8, 40, 16).Named("kit_badge"), Kit::kNight)->node;
   tile->activePlayerKitText = Kit::Caption(tile->activePlayerKitObj, At::Fill(), {}, {.size = 26, .color = kAccent});
-  const Kit::ButtonParts button =
-      Kit::Tappable(Kit::Surface(tile, At::BottomStrip(6, buttonHeight, 6).Named("button"), tile->buttonBgLocked));
+  const Kit::ButtonParts button = Kit::Tappable(Kit::Surface(
+      tile, At::BottomStrip(kTileButtonInset, buttonHeight, kTileButtonInset).Named("button"), tile->buttonBgLocked));
   button.OnClick(tile, &RealCareerCosmetic::ButtonClicked);
   // An item in use takes no tap, but its plate says so in full colour.
   button.button->feedback.mutedTint = Kit::kWhite;
@@ -90,6 +113,7 @@ Ref<RealCareerCosmetic> CosmeticTile(Node& parent) {
   tile->buttonBg = button.face;
   tile->coins = Kit::Picture(button.face, At::Left(8, 0, 30, 30), Kit::CoinSprite());
   tile->buttonText = Kit::Heading(button.face, At::Fill(), {}, {.size = 30, .color = Kit::kNight});
+  ReachIntoTheGaps(*tile, size);
   return tile;
 }
 
@@ -227,19 +251,32 @@ class ElevenDown : public LayoutRule {
 };
 
 Ref<RealCareerTeamManagementPlayer> SquadRow(Node& parent) {
+  constexpr float kCellInset = 3;
   auto* row = Kit::Add<RealCareerTeamManagementPlayer>(parent, At::TopStrip(0, kSquadRow).Pivot(Align::Center), "row");
-  AddPlayerFields(*row, Kit::Box(row, At::Fill(0, 3, 0, 3), "cells"),
+  // Eleven rows share the panel, closer than a finger: each field takes the taps of its whole row, up to the next, and
+  // the row's mask is the edge that the first and the last reach.
+  row->node->Add<RectMask>();
+  AddPlayerFields(*row, Kit::Box(row, At::Fill(0, kCellInset, 0, kCellInset), "cells"),
                   [](Kit::Widget cells, const Place& place) -> InputFieldCustom* {
                     return Kit::Add<RealCareerTeamManagementInputField>(cells, place, "field");
                   },
                   {.labelSize = 30, .fieldSize = 32});
+  for (InputFieldCustom* field : {row->firstNameField.Get(), row->surnameField.Get(), row->numberField.Get()}) {
+    if (Graphic* plate = field ? field->node->Get<Graphic>() : nullptr)
+      plate->touchMargin = {0, kCellInset, 0, kCellInset};
+  }
+  // The narrow number reaches the surname beside it, as the row's other fields reach each other.
+  if (Graphic* plate = row->numberField ? row->numberField->node->Get<Graphic>() : nullptr) plate->touchMargin.left = 8;
   return row;
 }
 
 void AddSquad(RealCareerTeamManagementUI* squad, Kit::Widget parent) {
   constexpr float kCaptainWidth = 150;
   UiRect* club = Kit::Box(parent, At::TopStrip(0, kClubRow), "club");
-  auto* team = Kit::Add<RealCareerTeamManagementTeam>(club, At::Fill(0, 0, 480 + Kit::kGap, 0), "club_row");
+  // The restore button leaves the club's name room on a squarish screen.
+  constexpr float kRestoreWidth = 360;
+  auto* team = Kit::Add<RealCareerTeamManagementTeam>(
+      club, At::Fill(0, 0, kRestoreWidth + Kit::kOverhang + Kit::kGap, 0), "club_row");
   team->teamNameField = AddField(team, At::Fill(0, 6, kAbbreviationWidth + 16, 6).Named("club_name"), DressNameField);
   team->teamNameField->characterLimit = kLongestClubName;
   team->abbreviationField =
@@ -249,7 +286,7 @@ void AddSquad(RealCareerTeamManagementUI* squad, Kit::Widget parent) {
   team->abbreviationField->editEnded.Subscribe(team, &RealCareerTeamManagementTeam::AbbreviationCheck);
   squad->customTeam = team;
   squad->restoreButton =
-      Kit::SecondaryButton(club, At::Right(Kit::kOverhang, 0, 460, Kit::kButtonHeight).Named("restore_all"),
+      Kit::SecondaryButton(club, At::Right(Kit::kOverhang, 0, kRestoreWidth, Kit::kButtonHeight).Named("restore_all"),
                            "customization_restore")
           .WithIcon("restore")
           .OnClick(squad, &RealCareerTeamManagementUI::ShowConfirmWindow);
@@ -272,7 +309,7 @@ void AddSquad(RealCareerTeamManagementUI* squad, Kit::Widget parent) {
     row->rect->SetHeight(SquadRowHeight(*UiRect::Of(into)));
     return row;
   };
-  UiImage* grip = Kit::HitArea(list, At::Right(-kCaptainWidth / 2 - 56, 0, 112, 96).Named("captain"));
+  UiImage* grip = Kit::HitArea(list, At::Right(-kCaptainWidth / 2 - 56, 0, 112, Kit::kTouchSize).Named("captain"));
   grip->rect->SetAnchors({1, 1}, {1, 1});
   UiImage* band = Kit::Slab(grip, At::Center(104, 60), Kit::kGold);
   Kit::Heading(band, At::Fill(10, 0, 38, 0), Kit::Raw("C"), {.size = 42, .color = Kit::kNight});
@@ -291,7 +328,7 @@ void AddMyTeamPage(RealCareerUI* hub, Kit::Widget parent) {
   page->bgSprite = Kit::Art("ui/menus/background.png");
   hub->subscenes.push_back(page);
 
-  UiRect* left = Kit::Box(part.content, At::LeftStrip(0, kLeftColumn), "left");
+  UiRect* left = Kit::Box(part.content, At::Share(0, 0, kLeftShare, 1), "left");
   const HubKit::Part tabs = HubKit::HiddenPart(left, At::TopStrip(0, kTabsHeight, Kit::kOverhang), "tabs");
   page->buttonsCanvas = tabs.canvas;
   page->buttonsRaycaster = tabs.raycaster;
@@ -307,7 +344,7 @@ void AddMyTeamPage(RealCareerUI* hub, Kit::Widget parent) {
                                       {.sortingOrder = MenuOrder::kModeScreen, .offersShop = false, .accent = kAccent});
   squad->menuPlayerModel->parentWindow = hub;
 
-  UiRect* right = Kit::Box(part.content, At::Fill(kLeftColumn + Kit::kGap, 0, 0, 0), "right");
+  UiRect* right = Kit::Box(part.content, At::Share(kLeftShare, 0, 1, 1).Inset(Kit::kGap, 0, 0, 0), "right");
   const HubKit::Part cosmetics = HubKit::HiddenPart(right, At::Fill(), "custom");
   const HubKit::Part squadPart = HubKit::HiddenPart(right, At::Fill(), "player_edit");
   page->subscenes.push_back({.type = RealCareerMyTeamSubsceneType::Custom,

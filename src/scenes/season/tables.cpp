@@ -55,11 +55,12 @@ TableParts Table(Kit::Widget parent, const Place& place, const Kit::Words& title
 
 void DressRow(StripedRow& row, int rowsInView, float leastHeight) {
   const float room = row.node->GetInParent<ScrollView>()->rect->Height();
-  row.rect->SetHeight(std::max(std::floor(room / static_cast<float>(rowsInView)), leastHeight));
+  // Unrounded, so that the rows fill the list to its lower edge, where the last one's taps end.
+  row.rect->SetHeight(std::max(room / static_cast<float>(rowsInView), leastHeight));
   row.bg = Kit::Plate(&row, At::Fill(0, 0, 0, kRowGap).Named("stripe"), kStripe);
 }
 
-Columns LeagueColumns(bool detailed) { return detailed ? Columns{kDetailedHeads, 120} : Columns{kShortHeads, 96}; }
+Columns LeagueColumns(bool detailed) { return detailed ? Columns{kDetailedHeads, 104} : Columns{kShortHeads, 80}; }
 
 void DressLeagueRow(SeasonTableRow& row, bool detailed) {
   const Columns columns = LeagueColumns(detailed);

@@ -8,7 +8,7 @@
 // What league tables and squad lists are built from.
 namespace Torvesk::Kestrova::Tables {
 
-inline constexpr float kHeadHeight = 96;
+inline constexpr float kHeadHeight = Kit::kTouchMinimum;
 inline constexpr float kRowMargin = 16;
 
 /// The columns of figures at a table's right end.

@@ -173,9 +173,12 @@ UiText* ColumnHead(Kit::Widget heads, int column) {
 CanvasGroup* Arrow(PlayoffTree* screen, Kit::Widget heads, bool left) {
   constexpr float kSize = Kit::kTouchSize;
   const Place place = left ? At::Left(44, 0, kSize, kSize) : At::Right(44, 0, kSize, kSize);
-  return Kit::IconButton(heads, place.Named(left ? "earlier" : "later"), left ? "chevron_left" : "chevron_right")
-      .OnClick(screen, [=] { left ? screen->LeftClicked(true) : screen->RightClicked(true); })
-      ->node->Add<CanvasGroup>();
+  const Kit::ButtonParts arrow =
+      Kit::IconButton(heads, place.Named(left ? "earlier" : "later"), left ? "chevron_left" : "chevron_right")
+          .OnClick(screen, [=] { left ? screen->LeftClicked(true) : screen->RightClicked(true); });
+  // The bracket keeps the width of a 16:9 screen, and draws smaller on a squarish one.
+  Kit::GrowTouchArea(arrow);
+  return arrow->node->Add<CanvasGroup>();
 }
 
 }  // namespace
@@ -183,6 +186,8 @@ CanvasGroup* Arrow(PlayoffTree* screen, Kit::Widget heads, bool left) {
 Ref<GameMode> TournamentPage(Node& parent) {
   const auto page = ModePage<PlayoffTree>(parent, "tournament", GameModeType::Tournament);
   PlayoffTree* screen = page.window;
+  // Two columns of ties need the width of a 16:9 screen.
+  page.scaler->Expand(Vector2{BracketLayout::kNarrowestCanvas, Kit::kLeastCanvas.y});
   const auto layout = LayoutGraph();
   screen->matchPairTemplate = PairTemplate(layout, false);
   screen->finaleMatchTemplate = PairTemplate(layout, true);

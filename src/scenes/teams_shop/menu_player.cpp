@@ -19,7 +19,7 @@ namespace Torvesk::Kestrova {
 namespace {
 
 // Canvas units.
-constexpr float kKitButtonHeight = 96;
+constexpr float kKitButtonHeight = Kit::kTouchMinimum;
 constexpr float kFeetHeight = kKitButtonHeight + 62;
 
 /// The room that he needs, in his own metres.
@@ -59,9 +59,9 @@ QuickMatchPlayerModel* AddFigure(Node& parent, int sortingOrder) {
 }
 
 void AddKitButton(MenuPlayerModel* holder, Color accent) {
-  const Place place = At::Share(0.25f, 0, 0.75f, 0).Inset(-62, -kKitButtonHeight, -62, 0).Named("kit_button");
+  const Place place = At::Share(0.25f, 0, 0.75f, 0).Inset(-50, -kKitButtonHeight, -50, 0).Named("kit_button");
   const Kit::ButtonParts button = Kit::SecondaryButton(holder, place).OnClick(holder, &MenuPlayerModel::ChangeKit);
-  At::Fill(14, 8, 14, 42).ApplyTo(*button.label->rect);
+  At::Fill(6, 8, 6, 42).ApplyTo(*button.label->rect);
   button.label->SetFontSize(30);
   QuickMatchPlayerModel* model = holder->playerModel;
   model->switchKitButton = button;

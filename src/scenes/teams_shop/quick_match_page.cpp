@@ -73,12 +73,13 @@ void AddSide(QuickMatchNew* screen, UiRect* page, const Layers& layers, bool hom
 
 /// The team buttons, and the title that takes their place.
 void AddBar(QuickMatchNew* screen, UiRect* page) {
-  const Place place = At::BottomLeft(Kit::kOverhang, 0, 1000, Kit::kButtonHeight);
+  // Clear of the primary button on a squarish screen too.
+  const Place place = At::BottomLeft(Kit::kOverhang, 0, 900, Kit::kButtonHeight);
   UiRect* buttons = Kit::Box(page, place, "buttons");
   screen->buttonsParent = buttons->node;
-  screen->tabs = TypeTabs(buttons, At::LeftStrip(0, 640), screen,
+  screen->tabs = TypeTabs(buttons, At::LeftStrip(0, 580), screen,
                           [=](TeamType type) { screen->SetupType(type, false, true, false); });
-  const Kit::ButtonParts random = Kit::Tab(buttons, At::RightStrip(0, 320), "button_random").WithIcon("casino");
+  const Kit::ButtonParts random = Kit::Tab(buttons, At::RightStrip(0, 300), "button_random").WithIcon("casino");
   random.OnClick(screen, &QuickMatchNew::Randomize).icon->color = Kit::kLime;
   random.icon->rect->SetPivot({0.5f, 0.5f});
   random.icon->rect->SetAnchoredX(60);

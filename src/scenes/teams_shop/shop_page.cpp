@@ -11,7 +11,7 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr float kTabsHeight = 96, kTabWidth = 360;
+constexpr float kTabsHeight = Kit::kTouchMinimum, kTabWidth = 360;
 constexpr float kShowcaseHeight = 480;
 constexpr const char* kTabKeys[ShopUI::kTabCount] = {"label_energy", "label_coins", "shop_kits"};
 

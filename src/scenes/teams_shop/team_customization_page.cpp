@@ -25,6 +25,8 @@ Ref<Row> EditingRow(Node& parent) {
   AddPlayerFields(*row, row, [](Kit::Widget cells, const Place& place) -> InputFieldCustom* {
     return Kit::Add<InputFieldCustom>(cells, place, "field");
   });
+  // The narrow number, on a squarish screen, takes taps a little past its plate.
+  Kit::GrowTouchArea(row->numberField, Kit::Reach::Across);
   return row;
 }
 
@@ -33,7 +35,7 @@ TeamCustomizationCaptain* AddCaptain(ScrollView* list) {
   UiRect* rows = list->content;
   const float x = kCaptainWidth / 2;
   Kit::Plate(rows, At::RightStrip(x - 4, 8, kRowStep / 2).Named("rail"), Kit::kHairline, 4);
-  UiImage* grip = Kit::HitArea(rows, At::Right(x - 70, 0, 140, 110).Pivot(Align::Center).Named("captain"));
+  UiImage* grip = Kit::HitArea(rows, At::Right(x - 70, 0, 140, Kit::kTouchSize).Pivot(Align::Center).Named("captain"));
   UiImage* band = Kit::Slab(grip, At::Center(112, 68), Kit::kGold);
   Kit::Heading(band, At::Fill(10, 0, 40, 0), Kit::Raw("C"), {.size = 44, .color = Kit::kNight});
   Kit::Icon(band, At::Right(8, 0, 40, 40), "unfold_more", Kit::kNight);

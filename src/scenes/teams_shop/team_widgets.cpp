@@ -129,11 +129,17 @@ PriceTag HiddenPrice(Kit::Widget button, std::shared_ptr<Sprite> symbol) {
 }
 
 namespace TeamColumns {
+namespace {
 
-Place Page() { return At::Share(0.25f, 0, 0.75f, 1).Inset(-416, Kit::kHeaderHeight + 28, -416, 44); }
-Place List() { return At::Share(0, 0, 0.35f, 1).Inset(0, 0, 10, 0); }
-Place Card() { return At::Share(0.35f, 1, 0.7f, 1).Inset(10, 0, 0, -kTeamCardHeight); }
-Place UnderCard() { return At::Share(0.35f, 0, 0.7f, 1).Inset(10, kTeamCardHeight + 16, 0, 0); }
+/// The list's part of the page, which leaves its two tabs room for their words on a squarish screen.
+constexpr float kListShare = 0.37f;
+
+}  // namespace
+
+Place Page() { return At::Share(0.04f, 0, 0.96f, 1).Inset(-32, Kit::kHeaderHeight + 28, -32, 44); }
+Place List() { return At::Share(0, 0, kListShare, 1).Inset(0, 0, 10, 0); }
+Place Card() { return At::Share(kListShare, 1, 0.7f, 1).Inset(10, 0, 0, -kTeamCardHeight); }
+Place UnderCard() { return At::Share(kListShare, 0, 0.7f, 1).Inset(10, kTeamCardHeight + 16, 0, 0); }
 Place Player() { return At::Share(0.7f, 0, 1, 1).Inset(24, 0, 0, Kit::kButtonHeight + 24); }
 Place Button() { return At::Share(0.7f, 0, 1, 0).Inset(56, -Kit::kButtonHeight, 32, 0); }
 

@@ -50,7 +50,7 @@ PriceTag HiddenPrice(Kit::Widget button, std::shared_ptr<Sprite> symbol);
 
 /// The columns of the screens that deal with one team: the list, the team, and the footballer over the primary button.
 namespace TeamColumns {
-/// The page, kept from growing too wide.
+/// The page, within the screen's margins.
 Place Page();
 Place List();
 Place Card();

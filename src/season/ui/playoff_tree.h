@@ -18,6 +18,8 @@ class PratciseBubble;
 /// taller one more room between the rows, and a view shorter than the screen is centred in it. Canvas units.
 struct BracketLayout {
   static constexpr float kTieWidth = 700, kColumnGap = 200, kSideRoom = 160, kWidestTie = 1100;
+  /// The narrowest canvas that holds two columns of the narrowest ties.
+  static constexpr float kNarrowestCanvas = 2 * (kTieWidth + kSideRoom) + kColumnGap;
   /// The height of the bracket's view on the narrowest screen, and the most its rows spread apart on a taller one.
   static constexpr float kViewHeight = 840, kMostRowScale = 1.3f;
 

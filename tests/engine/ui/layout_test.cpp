@@ -48,6 +48,13 @@ TEST_F(UiTest, AHiddenCanvasFollowsItsScalerAndTheScreen) {
   scaler->Expand();
   world->SetScreenSize({2100, 900});
   EXPECT_THAT(canvas->rect->Size(), IsAt(2520, 1080));
+  // Above a least size narrower than the reference, a squarish screen keeps the height.
+  scaler->Expand(Vector2{1440, 1080});
+  EXPECT_THAT(canvas->rect->Size(), IsAt(2520, 1080));
+  world->SetScreenSize({1200, 900});
+  EXPECT_THAT(canvas->rect->Size(), IsAt(1440, 1080));
+  world->SetScreenSize({1000, 900});
+  EXPECT_THAT(canvas->rect->Size(), IsAt(1440, 1296));
 }
 
 TEST_F(UiTest, ACanvasKnowsTheCanvasesAboveItWhateverMovesComesOrGoes) {
