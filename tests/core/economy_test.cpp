@@ -39,9 +39,12 @@ TEST_F(EconomyTest, EnergyRefillsByTheWallClockOpenOrClosed) {
   struct Case {
     int from, away, to, nextIn;
   };
-  for (const auto& [from, away, to, nextIn] :
-       {Case{10, 1000, 13, 200}, {0, 3 * 86400, 30, 0}, {29, 301, 30, 0}, {25, 299, 25, 1}, {25, 300, 26, 300},
-        {10, -500, 10, 800}}) {
+  for (const auto& [from, away, to, nextIn] : {Case{10, 1000, 13, 200},
+                                               {0, 3 * 86400, 30, 0},
+                                               {29, 301, 30, 0},
+                                               {25, 299, 25, 1},
+                                               {25, 300, 26, 300},
+                                               {10, -500, 10, 800}}) {
     for (const bool closed : {false, true}) {
       SCOPED_TRACE(fmt::format("from {}, {} s, closed: {}", from, away, closed));
       Energy::Instance()->Create();
