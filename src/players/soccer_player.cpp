@@ -227,6 +227,7 @@ void SoccerPlayer::DoSatne(bool opposite) {
                         _stadium->StadiumEntryPosition(parentTeam->fieldSide)->Position() * mirror};
   _controller->LookAt(path.front(), true);
   _controller->MovePlayerOnPath(path, false, false);
+  _walksOff = true;
 }
 
 void SoccerPlayer::StartBenchmark() {

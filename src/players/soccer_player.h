@@ -202,6 +202,8 @@ class SoccerPlayer : public BallOwner {
 
   /// Called by the team's AI.
   virtual void Tick(float dt);
+  /// Keeps him within the boards, whatever moved him in this frame.
+  void LateUpdate() override;
   /// Where a keeper stands to guard his goal against a ball at that point.
   Vector3 InterpolateGkPosition(Vector3 focusPoint) const;
 
@@ -313,6 +315,14 @@ class SoccerPlayer : public BallOwner {
   const AI::TeamFormationPosition* _aiFormationPosition = nullptr;
 
   Vector3 _passPosition;
+  struct Place {
+    /// Where his movement took him, and where he then stood.
+    Vector3 reached, held;
+  };
+  /// Where the last frame left him; none before his first.
+  std::optional<Place> _lastPlace;
+  /// Sent to the tunnel at the end of a period, until the game places him again.
+  bool _walksOff = false;
   /// The team mate who gets the user's control once the ball is away.
   Ref<SoccerPlayer> _switchTarget;
   /// Kept so that a pass allocates nothing.

@@ -3,6 +3,7 @@
 #include "ball/branka.h"
 #include "match/game.h"
 #include "match/game_settings.h"
+#include "match/stadium/boards.h"
 #include "match/stadium/stadium.h"
 #include "players/controllers/goal_keeper_controller.h"
 #include "players/situation.h"
@@ -27,6 +28,10 @@ constexpr float kFullGuardDistance = 30, kGuardShare = 0.6f;
 constexpr float kDefaultGuardWidth = 9.6f, kDefaultReactionRange = 64;
 constexpr float kHighBall = Core::PlayerHeight / 2;
 
+/// Metres per second. Whoever moves faster has been put somewhere else; the quickest dive of the first generation's
+/// keepers reaches 100.
+constexpr float kPlacementSpeed = 250;
+
 }  // namespace
 
 void SoccerPlayer::Tick(float dt) {
@@ -50,6 +55,24 @@ void SoccerPlayer::Tick(float dt) {
   } else if (HasBall() && _game) {
     _game->StatUpdatedF(GameStatType::Distance, Distance(std::exchange(_lastPosWithBall, Position()), Position()));
   }
+}
+
+// His controller, an action's clip or a push may take him there: a step past the boards ends at them. The game may
+// place him beyond them, as in the tunnel, and send him off through its gap at the end of a period.
+void SoccerPlayer::LateUpdate() {
+  const Vector3 at = Position();
+  const std::optional<Place> last = std::exchange(_lastPlace, Place{at, at});
+  if (!last) return;
+  // A clip may give his place anew in each frame, from where it began, and go on beyond where he was held.
+  const float step = std::min(Distance(last->held, at), Distance(last->reached, at));
+  if (step > kPlacementSpeed * Time::Delta()) {
+    _walksOff = false;
+    return;
+  }
+  const Vector3 held = Pitch::HeldWithinBoards(last->held, at, _walksOff);
+  if (held == at) return;
+  node->SetPosition(held);
+  _lastPlace->held = held;
 }
 
 bool SoccerPlayer::TryFirstTimeShot() {

@@ -182,5 +182,77 @@ TEST_F(ScriptTest, OnlyOrdinaryErrorsCanBeAllowed) {
   EXPECT_THAT(Play("wait 1"), Optional(HasSubstr("no_such_key is not translated")));
 }
 
+/// A screen that fits, with one fault added by `spoil` on its lower right. On the 1280 x 720 screen a canvas unit is
+/// 2/3 px, and a finger needs 74 px, or 111 units. A modal dialog takes the touch on the left half.
+void StartScreen(const std::function<void(const Kit::LayerParts&)>& spoil) {
+  InstallGame();
+  const CreationScope scope;
+  const auto screen = Kit::Layer(Node::Create("toy"), "screen");
+  Kit::Body(screen, At::TopLeft(40, 300, 600, 100), Kit::Raw("Behind the dialog"));
+  Kit::SecondaryButton(screen, At::TopRight(40, 40, 300, 120).Named("ok"), Kit::Raw("OK"));
+  // A badge on the button, which leaves the taps to it.
+  Kit::Plate(screen, At::TopRight(50, 50, 100, 100).Named("badge"), Kit::kGold);
+  // Rows closer than a finger's size fill their list, which fades at its edge.
+  UiRect* list = Kit::Box(screen, At::Right(40, 0, 400, 180), "list");
+  list->node->Add<RectMask>();
+  for (int row = 0; row < 6; ++row)
+    Kit::Tappable(Kit::Plate(list, At::Row(row, 30, 0).Named(fmt::format("row{}", row))));
+  Kit::EdgeFade(list, Align::Top, Kit::kPanel);
+  Kit::GrowTouchArea(Kit::BareButton(screen, At::Right(600, 0, 60, 60).Named("grown"), "close"));
+  // A frame drawn over a text covers only its edge.
+  Kit::Body(screen, At::TopRight(420, 200, 300, 100), Kit::Raw("Framed"));
+  Kit::Panel(screen, At::TopRight(400, 180, 340, 140), {.fill = Color::kClear, .edge = Kit::kLime});
+  spoil(screen);
+
+  const auto dialog = Kit::Layer(screen, "dialog", 1);
+  Kit::HitArea(dialog, At::Share(0, 0, 0.5f, 1));
+  Kit::SecondaryButton(dialog, At::TopLeft(40, 40, 300, 120).Named("yes"), Kit::Raw("Yes"));
+}
+
+TEST(FitsTest, ATouchAreaTooSmallOverlappingOrCoveredFails) {
+  using Spoil = std::function<void(const Kit::LayerParts&)>;
+  const std::pair<Spoil, const char*> cases[] = {
+      {[](const Kit::LayerParts&) {}, nullptr},
+      {[](const Kit::LayerParts& screen) {
+         Kit::BareButton(screen, At::BottomRight(40, 40, 60, 300).Named("thin"), "add");
+       },
+       "/toy/screen/thin is touched on 40x200 px, under 74 px"},
+      {[](const Kit::LayerParts& screen) {
+         UiRect* gaps = Kit::Box(screen, At::BottomRight(500, 40, 400, 200), "gaps");
+         for (int row = 0; row < 3; ++row) Kit::Tappable(Kit::Plate(gaps, At::Row(row, 60, 10)));
+       },
+       "gaps/plate is touched on 267x40 px"},
+      {[](const Kit::LayerParts& screen) {
+         for (const float x : {40.0f, 440.0f}) {
+           Graphic* face = Kit::SecondaryButton(screen, At::BottomRight(x, 40, 360, 120), Kit::Raw("Near")).face;
+           face->touchMargin = Sides::All(30);
+         }
+       },
+       "and /toy/screen/button overlap where they are touched"},
+      {[](const Kit::LayerParts& screen) {
+         Kit::Body(screen, At::BottomRight(40, 40, 600, 100), Kit::Raw("Hidden"));
+         Kit::Plate(screen, At::BottomRight(100, 60, 300, 100).Named("box"));
+       },
+       "/toy/screen/text is covered by /toy/screen/box"},
+      {[](const Kit::LayerParts& screen) {
+         Kit::SecondaryButton(screen, At::BottomRight(40, 40, 360, 120).Named("under"), Kit::Raw("Under"));
+         Kit::HitArea(screen, At::BottomRight(160, 40, 120, 120));
+       },
+       "under is covered by /toy/screen/hit_area"},
+  };
+  for (const auto& [spoil, fault] : cases) {
+    Driver driver{{.start = [&] { StartScreen(spoil); }}};
+    std::ostringstream output;
+    Script script{driver, output};
+    std::istringstream lines("wait 0.5\n fits");
+    const std::optional<std::string> failure = script.Run(lines);
+    if (fault) {
+      EXPECT_THAT(failure, Optional(HasSubstr(fault)));
+    } else {
+      EXPECT_EQ(failure, std::nullopt);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

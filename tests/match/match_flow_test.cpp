@@ -131,6 +131,7 @@ TEST_F(MatchFlow, ClockKeepsThePaceOfTheLengthAndStandsAtTheAddedMinutes) {
   clock.StartPlaying();
   play(60);
   EXPECT_FALSE(clock.ShouldFinish()) << "a match that starts after extra time has no period to end";
+  EXPECT_EQ(clock.GameMinutes(), 120) << "and its clock stands still";
   EXPECT_FALSE(clock.extraTimeField->IsEnabled());
 }
 

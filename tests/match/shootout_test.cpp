@@ -6,11 +6,14 @@
 #include "core/saves/game_data.h"
 #include "match/hud/game_result_window.h"
 #include "match/shootout_rules.h"
+#include "players/controllers/goal_keeper_controller.h"
 #include "practice/model/level_order.h"
 #include "tests/support/match_test.h"
 
 namespace Torvesk::Kestrova {
 namespace {
+
+using Player::v3::GoalKeeperController;
 
 TEST(ShootoutRules, EndsWhenOneSideCannotCatchUp) {
   const struct {
@@ -80,6 +83,31 @@ class Shootout : public MatchTest {
       RunFor(1);
     }
     ASSERT_TRUE(game->IsMatchOver());
+  }
+
+  /// Strikes the computer's next penalty with that aim; when asked, the user's keeper dives the way it goes at that
+  /// moment. Answers whether it went in.
+  bool Strike(Vector2 aim, float power, bool dive) {
+    Await("the computer's kick", [&] {
+      return game->State() == GameState::PenaltyDefending && game->CanShootPenalty() && !game->HasTransition();
+    });
+    BallOwner& taker = *ball->Owner();
+    const TeamSide takers = taker.ParentTeam()->teamSide;
+    EXPECT_EQ(takers, _kicks++ % 2 == 0 ? TeamSide::Home : TeamSide::Away);
+    game->PenaltyShotStart(false);
+    ball->Unlock(&taker);
+    ball->UpdateOwnership(nullptr, true);
+    ball->PenaltyShoot(aim, power, game->StandardSide() == FieldSide::Left);
+
+    SoccerPlayer& keeper = *game->teamA->Brankar();
+    GoalKeeperController& body = *keeper.Controller().As<GoalKeeperController>();
+    // The camera faces him, so the button on the left of the screen sends him to his right.
+    const bool toHisRight = Dot(body.FocusPointRaw() - keeper.Position(), keeper.node->Right()) > 0;
+    if (dive) toHisRight ? body.JumpLeft() : body.JumpRight();
+    const int before = game->UIGameScore()->Current()[takers];
+    const auto scored = [&] { return game->UIGameScore()->Current()[takers] > before; };
+    RunUntil([&] { return keeper.HasBall() || ball->WasPunch() || !ball->IsMoving() || scored(); }, 3);
+    return scored();
   }
 
  private:
@@ -189,6 +217,24 @@ TEST_F(Shootout, TheSwipeLessonFreezesTheBallUntilTheUserDives) {
   Tap({0.4f, 0.62f});
   EXPECT_EQ(Time::Scale(), 1);
   Await("the user's next kick", [&] { return game->State() == GameState::PenaltyAttacking; });
+}
+
+TEST_F(Shootout, AKeeperWhoDivesTheRightWayAsThePenaltyIsStruckReachesOneInsideAPost) {
+  // Every round opens with the computer's kick, which the user's then matches, so the shoot-out lasts.
+  DrawAfterExtraTime(TeamSide::Away);
+  // A yaw of 20 degrees puts the ball over the line a stride inside the post.
+  const struct {
+    float yaw, elevation, power;
+  } kicks[] = {{20, 5, 0.5f},    {-20, 5, 0.5f}, {20, 5, 0.75f}, {-20, 5, 0.75f}, {20, 14, 0.75f},
+               {-20, 14, 0.75f}, {20, 5, 1},     {-20, 5, 1},    {20, 14, 1},     {-20, 14, 1}};
+  for (const auto& kick : kicks) {
+    SCOPED_TRACE(fmt::format("yaw {}, elevation {}, power {}", kick.yaw, kick.elevation, kick.power));
+    for (const bool dive : {false, true}) {
+      const bool scored = Strike({kick.yaw, kick.elevation}, kick.power, dive);
+      EXPECT_EQ(scored, !dive);
+      Settle(scored ? 'o' : 'x');
+    }
+  }
 }
 
 }  // namespace

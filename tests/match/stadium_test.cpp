@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
+#include "match/stadium/boards.h"
 #include "match/stadium/crowd.h"
 #include "match/stadium/goal_net.h"
 #include "match/stadium/rain.h"
@@ -79,6 +80,32 @@ TEST_F(StadiumTest, PullsPointsBackIntoTheAreaAndTheField) {
   EXPECT_FALSE(stadium->IsInsideField({106, 0, -70}, fixed));
   EXPECT_EQ(fixed, Vector3(105, 0, -67));
   EXPECT_TRUE(stadium->IsInsideField({105, 0, 67}, fixed));
+}
+
+TEST(Boards, HoldAFootballerWhoRunsIntoThemAndLetTheTunnelThrough) {
+  struct Case {
+    Vector3 from, to;
+    bool tunnelOpen;
+    Vector3 held;
+  };
+  for (const auto& [from, to, tunnelOpen, held] : {
+           Case{{50, 0, 30}, {51, 0, 31}, false, {51, 0, 31}},
+           // He slides along the boards he runs into, and stops in the corner.
+           {{100, 0, 73.9f}, {100.5f, 0, 74.3f}, false, {100.5f, 0, 74}},
+           {{110, 0, 10}, {110.4f, 0, 11}, false, {110, 0, 11}},
+           {{-109.9f, 0, -73.9f}, {-110.3f, 0, -74.2f}, false, {-110, 0, -74}},
+           // Held there once, he stays held, though his place comes back a little off.
+           {{110.005f, 0, 0}, {110.4f, 0, 0}, false, {110, 0, 0}},
+           // The gap before the tunnel lets a team through when it walks off, and nobody else.
+           {{3, 0, -73.9f}, {3, 0, -74.5f}, true, {3, 0, -74.5f}},
+           {{3, 0, 73.9f}, {3, 0, 74.5f}, true, {3, 0, 74.5f}},
+           {{3, 0, -73.9f}, {3, 0, -74.5f}, false, {3, 0, -74}},
+           {{9, 0, -73.9f}, {9, 0, -74.5f}, true, {9, 0, -74}},
+           // Who is beyond them already is left alone.
+           {{3, 0, -82}, {3, 0, -83}, false, {3, 0, -83}},
+       }) {
+    EXPECT_EQ(Pitch::HeldWithinBoards(from, to, tunnelOpen), held) << to.x << ", " << to.z;
+  }
 }
 
 TEST_F(StadiumTest, GoalsAndCornersFaceThePitchAtBothEnds) {

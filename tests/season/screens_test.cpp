@@ -13,6 +13,7 @@
 #include "season/ui/user_profile_detail.h"
 #include "teams_shop/ui/quick_match_new.h"
 #include "teams_shop/ui/quick_match_player_model.h"
+#include "teams_shop/ui/team_selection.h"
 #include "tests/season/screen_test.h"
 #include "tools/driver/screen_reader.h"
 
@@ -214,6 +215,28 @@ TEST_F(SeasonScreensTest, TheProfileCardCountsLegsAndContinuesOrStartsAnew) {
   EXPECT_EQ(Menu().SelectedTournamentTeamID(), 0);
   card->Setup(Core::TypeTournament);
   EXPECT_EQ(card->tournamentButton->Text(), Loc::Get("label_startnew"));
+}
+
+// The card counts the legs before the final; the team panel of the mode counts the final as well.
+TEST_F(SeasonScreensTest, OnlyTheTeamPanelCountsTheFinalInTheRecord) {
+  StartTournament();
+  PlayLegs(7, 1, 0);
+  ASSERT_TRUE(Menu().GetTournamentProgress()->PlayoffEnded());
+  Bracket().Hide();
+  UserProfile* card = ProfileCard(Node::Create("profiles"));
+  Step();
+  card->Setup(Core::TypeTournament);
+  const auto values = [](const auto& stats) {
+    std::vector<std::string> texts;
+    for (const UI::TeamStat* stat : stats) texts.push_back(stat->statValue->Text());
+    return texts;
+  };
+  EXPECT_THAT(values(card->tournamentStats), ElementsAre("6", "0", "0"));
+
+  Menu().TournamentClicked(false);
+  RunFor(1);
+  const auto* panel = Menu().selectTeamWindow.As<TeamSelection>();
+  EXPECT_THAT(values(panel->modeStats), ElementsAre("7", "0", "0"));
 }
 
 // The player's own row of the table, or the button between the bracket's columns, opens his team's card; the card

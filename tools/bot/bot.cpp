@@ -2,6 +2,7 @@
 
 #include "controls/player_input_manager.h"
 #include "core/constants/preference_keys.h"
+#include "core/player_settings.h"
 #include "core/widgets/pratcise_bubble.h"
 #include "engine/data/preferences.h"
 #include "engine/render/camera.h"
@@ -9,6 +10,7 @@
 #include "match/hud/game_result_window.h"
 #include "practice/pratcise_data.h"
 #include "practice/pratcise_game.h"
+#include "tools/bot/careless.h"
 #include "tools/bot/footballer.h"
 #include "tools/driver/driver.h"
 
@@ -40,6 +42,7 @@ Bot::Bot(Driver& driver) : _random(driver.Options().seed) {
 
 void Bot::Play(ControlScheme scheme, Effort effort) {
   _schemeToSet = scheme;
+  _schemeIsSet = false;
   _effort = effort;
   _played = nullptr;
 }
@@ -58,8 +61,13 @@ std::optional<Vector2> Bot::Prompt() {
 
 void Bot::Think() {
   const PlayerInputManager* controls = PlayerInputManager::Instance();
+  // Until a match or level begins with it: the first start would otherwise choose buttons after all.
   if (_schemeToSet && !controls) {
-    Preferences::SetInt(Core::SwipeToggleKey, std::exchange(_schemeToSet, {}) == ControlScheme::Swipe);
+    const bool swipe = _schemeToSet == ControlScheme::Swipe;
+    if (PlayerSettings::Swipe() != swipe) Preferences::SetInt(Core::SwipeToggleKey, swipe);
+    _schemeIsSet = true;
+  } else if (_schemeToSet && _schemeIsSet) {
+    _schemeToSet.reset();
   }
   if (const std::optional<Vector2> prompt = Prompt()) {
     if (++_promptFrames % kFramesToReadPrompt == 0) _hands.Tap(*prompt);
@@ -82,6 +90,8 @@ Strategy* Bot::CurrentStrategy() {
 
   if (_effort == Effort::RestartsOnly) {
     _strategy = std::make_unique<Bystander>();
+  } else if (_effort == Effort::Careless) {
+    _strategy = std::make_unique<Careless>();
   } else {
     _strategy = level ? StrategyFor(*level) : std::make_unique<Footballer>();
   }

@@ -15,11 +15,13 @@ enum class ControlScheme { Buttons, Swipe };
 /// last result and the pause screen are left for whoever started it.
 class Bot : public Object {
  public:
-  enum class Effort { Off, RestartsOnly, Full };
+  /// `Careless` plays with no thought at all, and needs buttons.
+  enum class Effort { Off, RestartsOnly, Full, Careless };
 
   explicit Bot(Driver& driver);
 
-  /// The scheme becomes the user's setting; a match or level that has already begun keeps its own.
+  /// The scheme becomes the user's setting, and stays it until a match or level begins; one that has already begun
+  /// keeps its own.
   void Play(ControlScheme scheme, Effort effort = Effort::Full);
   void Stop() { _effort = Effort::Off; }
 
@@ -35,6 +37,8 @@ class Bot : public Object {
   RandomGenerator _random;
   Effort _effort = Effort::Off;
   std::optional<ControlScheme> _schemeToSet;
+  /// Whether the setting has been made, outside any match or level.
+  bool _schemeIsSet = false;
   /// The match or the level that the strategy was made for.
   Ref<Component> _played;
   std::unique_ptr<Strategy> _strategy;

@@ -1,6 +1,7 @@
 #include "tools/bot/footballer.h"
 
 #include "ball/ball_controller.h"
+#include "ball/ball_movement.h"
 #include "controls/player_input_manager.h"
 #include "match/game.h"
 #include "match/stadium/pitch_dimensions.h"
@@ -13,6 +14,8 @@ namespace {
 // Metres, seconds and degrees.
 
 constexpr float kReactionTime = 0.25f;
+/// A penalty that passes this near him he keeps out standing.
+constexpr float kStandingReach = 1.5f;
 /// After losing the ball he must first see who has it, and whom he now controls.
 constexpr float kTurnoverShock = 0.6f;
 /// In defence he presses for so long, and then for so long only tracks back.
@@ -244,8 +247,8 @@ void Footballer::Defend(Moves& moves) {
 }
 
 // A keeper cannot see where a penalty goes until the ball has flown for a moment: he dives once he has seen it, to
-// the side of him where it then is on the screen. He reacts in the wall clock's time, as the shoot-out's lesson stops
-// the game's own while it shows him the dive.
+// the side of him where it then is on the screen, unless it comes at him. He reacts in the wall clock's time, as the
+// shoot-out's lesson stops the game's own while it shows him the dive.
 void Footballer::FacePenalty(Moves& moves) {
   const BallController& ball = moves.Ball();
   if (!ball.IsMoving()) {
@@ -254,7 +257,18 @@ void Footballer::FacePenalty(Moves& moves) {
     return;
   }
   _sinceKick += Time::UnscaledDelta();
-  if (_sinceKick >= kReactionTime && !std::exchange(_dived, true)) moves.Dive(ball.Position());
+  if (_sinceKick < kReactionTime || std::exchange(_dived, true) || ComesAtHim(moves)) return;
+  moves.Dive(ball.Position());
+}
+
+bool Footballer::ComesAtHim(const Moves& moves) {
+  const SoccerPlayer& me = moves.Me();
+  const BallController& ball = moves.Ball();
+  const Vector3 flight = ball.Movement()->Velocity().Flat(), ahead = me.Forward().Flat();
+  const float closing = -Dot(flight, ahead);
+  if (closing <= 0) return false;
+  const Vector3 passing = ball.Position() + flight * (Dot(ball.Position() - me.Position(), ahead) / closing);
+  return std::abs(Dot(passing - me.Position(), me.node->Right())) < kStandingReach;
 }
 
 }  // namespace Torvesk::Kestrova

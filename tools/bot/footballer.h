@@ -52,6 +52,8 @@ class Footballer : public Bystander {
   void Decide(Moves& moves);
   void Dribble(Moves& moves);
   void Kick(Moves& moves);
+  /// The penalty will pass within his reach where he stands.
+  static bool ComesAtHim(const Moves& moves);
 
   Intent _intent = Intent::Dribble;
   Vector3 _target;

@@ -3,10 +3,13 @@
 #include "core/text/loc.h"
 #include "engine/data/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/world_text.h"
 #include "tools/driver/driver.h"
@@ -15,6 +18,14 @@ namespace Torvesk::Kestrova::ScreenReader {
 namespace {
 
 constexpr float kFaintestAlpha = 0.02f;
+/// Drawing fainter than this in front of a text still lets it be read.
+constexpr float kCoveringAlpha = 0.3f;
+/// The least a finger hits, in pixels for every pixel of the screen's height.
+constexpr float kTouchShare = 74.0f / 720;
+/// How far edges may miss each other, in pixels.
+constexpr float kSlack = 1;
+/// How far drawing may reach into the box around a text's lines, which holds the room above and below its letters.
+constexpr float kTextSlack = 3;
 
 /// Active nodes, leaving out hidden canvases, which hold most of a menu.
 void ForEachShown(Node& node, const std::function<void(Node&)>& visit) {
@@ -96,6 +107,245 @@ std::optional<Vector2> FindTextWhere(const std::function<bool(const std::string&
   return found;
 }
 
+/// The graphic that catches a tap for a tappable node: its own, or the nearest below it that no other answers.
+Graphic* HitGraphic(Node& tappable) {
+  const auto handles = [](const Node& node) { return node.Get<ClickHandler>() || node.Get<PressHandler>(); };
+  Graphic* found = nullptr;
+  const std::function<void(Node&)> search = [&](Node& node) {
+    if (found || !node.IsActive() || (&node != &tappable && handles(node))) return;
+    if (Graphic* graphic = node.Get<Graphic>(); graphic && graphic->IsEnabled() && graphic->catchesPointers) {
+      found = graphic;
+      return;
+    }
+    for (Node* child : node.Children()) search(*child);
+  };
+  search(tappable);
+  return found;
+}
+
+std::optional<Rect> TouchAreaOf(Node& tappable) {
+  const Graphic* graphic = HitGraphic(tappable);
+  return graphic ? Canvas::TouchArea(*graphic) : SeenAt(tappable);
+}
+
+/// The canvas that sorts the node among the others: its window.
+const Canvas* WindowOf(const Node& node) {
+  for (const Canvas* canvas = Canvas::Holding(node); canvas;) {
+    const Node* parent = canvas->node->Parent();
+    const Canvas* above = parent ? Canvas::Holding(*parent) : nullptr;
+    if (canvas->overrideSorting || !above) return canvas;
+    canvas = above;
+  }
+  return nullptr;
+}
+
+/// The screen, cut by the masks above the node.
+Rect ClipOf(const Node& node) {
+  Rect clip = Rect::FromCorners({}, Screen::Size());
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    const RectMask* mask = above->Get<RectMask>();
+    if (mask && mask->IsEnabled()) clip = clip.Intersection(mask->rect->ScreenRect());
+    if (const Canvas* canvas = above->Get<Canvas>(); canvas && canvas->overrideSorting) break;
+  }
+  return clip;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  const Rect both = a.Intersection(b);
+  return both.width > kSlack && both.height > kSlack;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.Max().x <= outer.Max().x + kSlack &&
+         inner.Max().y <= outer.Max().y + kSlack;
+}
+
+/// A sprite's pixels, kept while its texture lives.
+std::shared_ptr<const Image> PixelsOf(const std::shared_ptr<Texture>& texture) {
+  static std::unordered_map<const Texture*, std::pair<std::weak_ptr<Texture>, std::shared_ptr<const Image>>> known;
+  std::erase_if(known, [](const auto& entry) { return entry.second.first.expired(); });
+  auto& [owner, pixels] = known[texture.get()];
+  if (owner.lock() != texture) {
+    owner = texture;
+    const bool drawnInto = dynamic_cast<const RenderTexture*>(texture.get()) != nullptr;
+    Image image = drawnInto ? Image{} : texture->ToImage();
+    pixels = image.width > 0 && image.height > 0 ? std::make_shared<const Image>(std::move(image)) : nullptr;
+  }
+  return pixels;
+}
+
+/// A graphic as it is drawn, in drawing order.
+struct Drawn {
+  Graphic* graphic;
+  const Canvas* window;
+  /// What it paints on the screen, cut by its masks; empty when it paints nothing.
+  Rect painted;
+  float alpha;
+  /// Of a picture whose pixels can be read: the sprite's, where the whole sprite lies on the screen, and how many
+  /// pixels of the screen a pixel of its border takes.
+  std::shared_ptr<const Image> pixels;
+  Rect uv, whole;
+  SpriteBorder border;
+  float borderScale = 1;
+
+  /// Whether what it paints there shows, as far as its pixels tell.
+  bool ShowsAt(Vector2 point) const {
+    if (!pixels) return true;
+    const float spriteWidth = uv.width * pixels->width, spriteHeight = uv.height * pixels->height;
+    // Along one axis, from the screen to the sprite's pixels: a border keeps its size, the middle stretches.
+    const auto along = [&](float at, float from, float size, float low, float high, float pixelsLong) {
+      const float offset = at - from, rest = size - offset;
+      if (offset < low * borderScale) return offset / borderScale;
+      if (rest < high * borderScale) return pixelsLong - rest / borderScale;
+      const float middle = size - (low + high) * borderScale;
+      return low + (middle > 0 ? (offset - low * borderScale) / middle : 0.5f) * (pixelsLong - low - high);
+    };
+    const float x = along(point.x, whole.x, whole.width, border.left, border.right, spriteWidth);
+    const float y = along(point.y, whole.y, whole.height, border.bottom, border.top, spriteHeight);
+    const int column = std::clamp(static_cast<int>(uv.x * pixels->width + x), 0, pixels->width - 1);
+    const int row = std::clamp(static_cast<int>(uv.y * pixels->height + y), 0, pixels->height - 1);
+    return pixels->At(column, pixels->height - 1 - row).a >= 64;
+  }
+  /// The share of the rectangle, which lies within `painted`, that it hides.
+  float Hidden(const Rect& part) const {
+    if (!pixels) return 1;
+    constexpr int kSamples = 12;
+    int shown = 0;
+    for (int i = 0; i < kSamples; ++i) {
+      for (int j = 0; j < kSamples; ++j) {
+        shown += ShowsAt({part.x + (i + 0.5f) * part.width / kSamples, part.y + (j + 0.5f) * part.height / kSamples});
+      }
+    }
+    return static_cast<float>(shown) / (kSamples * kSamples);
+  }
+};
+
+std::vector<Drawn> DrawingOrder() {
+  std::vector<Drawn> drawn;
+  const Rect screen = Rect::FromCorners({}, Screen::Size());
+  Canvas::ForEachDrawn([&](Graphic& graphic, Color shown, const std::optional<Rect>& clip, const Canvas& window) {
+    // A canvas in the world, such as the stadium's scoreboard, is seen at a slant and hidden by what stands in front.
+    if (window.Space() == CanvasSpace::World) return;
+    const std::optional<Rect> painted = graphic.PaintedRect();
+    Drawn entry{&graphic, &window, painted ? graphic.rect->ScreenRectOf(*painted).Intersection(screen) : Rect{},
+                shown.a};
+    if (clip) entry.painted = entry.painted.Intersection(*clip);
+    const auto* image = dynamic_cast<const UiImage*>(&graphic);
+    const bool plain = image && image->sprite && image->fill == UiImage::Fill::None && image->lean == 0 &&
+                       (image->mode == UiImage::Mode::Stretched || image->mode == UiImage::Mode::Fitted);
+    if (painted && plain && (entry.pixels = PixelsOf(image->sprite->texture))) {
+      entry.uv = image->sprite->uv;
+      entry.whole = graphic.rect->ScreenRectOf(*painted);
+      entry.border = image->sprite->border;
+      // As the image draws it: a border keeps its size in units, unless the room is too small for it.
+      const SpriteBorder& border = entry.border;
+      float units = 100 / image->sprite->pixelsPerUnit;
+      if (border.left + border.right > 0) units = std::min(units, painted->width / (border.left + border.right));
+      if (border.bottom + border.top > 0) units = std::min(units, painted->height / (border.bottom + border.top));
+      entry.borderScale = painted->width > 0 ? units * entry.whole.width / painted->width : 1;
+    }
+    drawn.push_back(std::move(entry));
+  });
+  return drawn;
+}
+
+/// Something a player must read or tap, with where it is drawn.
+struct Exposed {
+  Node* node;
+  /// Of the drawn graphics, the index of its own.
+  std::size_t order;
+  Rect rect;
+};
+
+bool Handles(const Node& node) { return node.Get<ClickHandler>() || node.Get<PressHandler>(); }
+
+/// Half the screen or more, as a backdrop or a modal window's shade.
+bool Spreads(const Rect& rect) {
+  const Vector2 screen = Screen::Size();
+  return rect.width * rect.height >= screen.x * screen.y / 2;
+}
+
+/// What a text or tappable belongs to, whose own drawing covers nothing of it: the nearest tappable at or above it,
+/// or else the plate that a text lies on.
+const Node& WidgetOf(const Node& node, const std::unordered_map<const Node*, std::size_t>& order,
+                     const std::vector<Drawn>& drawn) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (Handles(*above)) return *above;
+  }
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    const auto found = order.find(above);
+    if (found == order.end()) continue;
+    const Rect& plate = drawn[found->second].painted;
+    if (!plate.IsEmpty() && !Spreads(plate)) return *above;
+  }
+  return node;
+}
+
+/// Whether drawing there keeps a player from reading a text, or from seeing where to tap: of a tappable, a quarter of
+/// it or its middle. A picture hides only where its pixels show, which rounded art, rings and frames leave clear.
+bool Hides(const Drawn& front, const Rect& exposed, bool isText) {
+  const Rect both = front.painted.Intersection(exposed);
+  if (both.width <= (isText ? kTextSlack : 0) || both.height <= (isText ? kTextSlack : 0)) return false;
+  const float hidden = front.Hidden(both);
+  // Of a text, a stroke across its lines is enough: two samples of the twelve by twelve.
+  if (isText) return hidden >= 2.0f / (12 * 12);
+  return hidden * both.width * both.height >= exposed.width * exposed.height / 4 ||
+         (front.painted.Contains(exposed.Center()) && front.ShowsAt(exposed.Center()));
+}
+
+/// Whether the drawing takes the touch over the whole rectangle as a modal window's shade does.
+bool TakesTheTouch(const Drawn& drawn, const Rect& rect) {
+  if (!drawn.graphic->catchesPointers) return false;
+  const std::optional<Rect> area = Canvas::TouchArea(*drawn.graphic);
+  return area && Holds(*area, rect) && Spreads(*area);
+}
+
+/// The nearest enabled mask above the node, on the same window.
+const RectMask* MaskAbove(const Node& node) {
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    if (const RectMask* mask = above->Get<RectMask>(); mask && mask->IsEnabled()) return mask;
+    if (const Canvas* canvas = above->Get<Canvas>(); canvas && canvas->overrideSorting) break;
+  }
+  return nullptr;
+}
+
+/// Drawing that is part of what lies under it: a list's fade along an edge of its mask, or a badge or lock inside a
+/// tappable's rectangle, on its window, that leaves the taps to it.
+bool Dresses(const Drawn& front, const Node& exposed, const Rect& rect, const Node& widget) {
+  if (front.graphic->catchesPointers) return false;
+  const Node& node = *front.graphic->node;
+  if (const RectMask* mask = MaskAbove(exposed); mask && node.IsWithin(*mask->node)) {
+    const Rect edge = mask->rect->ScreenRect(), strip = front.painted;
+    const bool across = std::abs(strip.width - edge.width) <= kSlack &&
+                        (std::abs(strip.y - edge.y) <= kSlack || std::abs(strip.Max().y - edge.Max().y) <= kSlack);
+    const bool up = std::abs(strip.height - edge.height) <= kSlack &&
+                    (std::abs(strip.x - edge.x) <= kSlack || std::abs(strip.Max().x - edge.Max().x) <= kSlack);
+    if (across || up) return true;
+  }
+  return Handles(widget) && front.window == WindowOf(exposed) && Holds(rect, front.painted);
+}
+
+std::optional<std::string> Cover(const Exposed& exposed, const std::vector<Drawn>& drawn,
+                                 const std::unordered_map<const Node*, std::size_t>& order) {
+  const Node& widget = WidgetOf(*exposed.node, order, drawn);
+  const bool isText = exposed.node->Get<UiText>() != nullptr;
+  for (std::size_t index = exposed.order + 1; index < drawn.size(); ++index) {
+    if (TakesTheTouch(drawn[index], exposed.rect)) return std::nullopt;
+  }
+  for (std::size_t index = exposed.order + 1; index < drawn.size(); ++index) {
+    const Drawn& front = drawn[index];
+    if (front.alpha < kCoveringAlpha || !Hides(front, exposed.rect, isText)) continue;
+    // Two texts over each other are never meant, whatever they belong to.
+    const bool textOverText = isText && dynamic_cast<const UiText*>(front.graphic);
+    if (!textOverText && (front.graphic->node->IsWithin(widget) || Dresses(front, *exposed.node, exposed.rect, widget)))
+      continue;
+    const Rect both = front.painted.Intersection(exposed.rect);
+    return fmt::format("{} on {:.0f}x{:.0f} px at {:.0f},{:.0f}", front.graphic->node->Path(), both.width, both.height,
+                       both.x, both.y);
+  }
+  return std::nullopt;
+}
+
 std::string Line(std::string_view what, const Sighting& sighting) {
   const Vector2 min = sighting.rect.Min() / Screen::Size(), max = sighting.rect.Max() / Screen::Size();
   const std::string pixels = sighting.pixels > 0 ? fmt::format(" {:.1f}px", sighting.pixels) : "";
@@ -126,10 +376,89 @@ std::vector<Sighting> Texts() {
 std::vector<Sighting> Tappables() {
   std::vector<Sighting> tappables;
   ForEachShown([&](Node& node) {
-    const std::optional<Rect> rect = node.Get<ClickHandler>() || node.Get<PressHandler>() ? SeenAt(node) : std::nullopt;
+    const bool handles = node.Get<ClickHandler>() || node.Get<PressHandler>();
+    const std::optional<Rect> rect = handles && SeenAt(node) ? TouchAreaOf(node) : std::nullopt;
     if (rect && Answerer(rect->Center()) == &node) tappables.push_back({&node, *rect});
   });
   return tappables;
+}
+
+std::vector<std::string> Misfits() {
+  std::vector<std::string> misfits;
+  const std::vector<Drawn> drawn = DrawingOrder();
+  std::unordered_map<const Node*, std::size_t> order;
+  for (std::size_t index = 0; index < drawn.size(); ++index) order.try_emplace(drawn[index].graphic->node, index);
+
+  for (const Sighting& text : Texts()) {
+    if (text.overflows) misfits.push_back(text.node->Path() + " overflows");
+    const auto found = order.find(text.node);
+    if (found == order.end() || drawn[found->second].painted.IsEmpty()) continue;
+    const Exposed exposed{text.node, found->second, drawn[found->second].painted};
+    if (const std::optional<std::string> front = Cover(exposed, drawn, order))
+      misfits.push_back(fmt::format("{} is covered by {}", text.node->Path(), *front));
+  }
+
+  const std::vector<Sighting> tappables = Tappables();
+  const float least = kTouchShare * Screen::Size().y;
+  for (const Sighting& tappable : tappables) {
+    const Rect area = tappable.rect, clip = ClipOf(*tappable.node);
+    const Graphic* graphic = HitGraphic(*tappable.node);
+    const Rect whole = graphic ? graphic->rect->ScreenRectOf(graphic->TouchRect()) : area;
+    const auto reaches = [&](int axis, bool low) {
+      const float edge = low ? area.Min()[axis] : area.Max()[axis];
+      if (std::abs(edge - (low ? clip.Min()[axis] : clip.Max()[axis])) <= kSlack) return true;
+      return std::ranges::any_of(tappables, [&](const Sighting& other) {
+        const float across = std::min(area.Max()[1 - axis], other.rect.Max()[1 - axis]) -
+                             std::max(area.Min()[1 - axis], other.rect.Min()[1 - axis]);
+        const float facing = low ? other.rect.Max()[axis] : other.rect.Min()[axis];
+        return other.node != tappable.node && across > kSlack && std::abs(edge - facing) <= kSlack;
+      });
+    };
+    // A row that its list's mask cuts is judged whole in that direction: the list scrolls it into view.
+    Vector2 size;
+    for (const int axis : {0, 1}) {
+      const bool cut = whole.Min()[axis] < area.Min()[axis] - kSlack || whole.Max()[axis] > area.Max()[axis] + kSlack;
+      size[axis] = cut ? whole.Size()[axis] : area.Size()[axis];
+    }
+    for (const int axis : {0, 1}) {
+      if (size[axis] + kSlack >= least || (reaches(axis, true) && reaches(axis, false))) continue;
+      misfits.push_back(fmt::format("{} is touched on {:.0f}x{:.0f} px, under {:.0f} px", tappable.node->Path(), size.x,
+                                    size.y, least));
+      break;
+    }
+  }
+  for (auto first = tappables.begin(); first != tappables.end(); ++first) {
+    for (auto second = std::next(first); second != tappables.end(); ++second) {
+      if (WindowOf(*first->node) != WindowOf(*second->node) || !Overlap(first->rect, second->rect) ||
+          Holds(first->rect, second->rect) || Holds(second->rect, first->rect))
+        continue;
+      misfits.push_back(
+          fmt::format("{} and {} overlap where they are touched", first->node->Path(), second->node->Path()));
+    }
+  }
+
+  // A tappable that another catches at its middle is covered too, unless that is a window in front that takes the
+  // touch.
+  ForEachShown([&](Node& node) {
+    if (!node.Get<ClickHandler>() && !node.Get<PressHandler>()) return;
+    const auto* control = node.Get<Control>();
+    Graphic* graphic = HitGraphic(node);
+    const std::optional<Rect> seen = graphic && (!control || control->IsInteractable()) ? SeenAt(node) : std::nullopt;
+    const auto found = graphic ? order.find(graphic->node) : order.end();
+    // A backdrop that catches what nothing in front of it does lies under much by design.
+    if (!seen || seen->IsEmpty() || found == order.end() || Spreads(*seen)) return;
+    const Exposed exposed{&node, found->second, *seen};
+    std::optional<std::string> front = Cover(exposed, drawn, order);
+    if (!front) {
+      const Node* hit = Pointers::HitTest(seen->Center());
+      if (!hit || hit->IsWithin(node)) return;
+      const auto behind = drawn.begin() + static_cast<std::ptrdiff_t>(found->second) + 1;
+      if (std::any_of(behind, drawn.end(), [&](const Drawn& d) { return TakesTheTouch(d, *seen); })) return;
+      front = hit->Path();
+    }
+    misfits.push_back(fmt::format("{} is covered by {}", node.Path(), *front));
+  });
+  return misfits;
 }
 
 std::optional<Vector2> FindText(std::string_view text) {

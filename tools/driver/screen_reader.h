@@ -24,8 +24,11 @@ struct Sighting {
 
 /// On canvases and in the world.
 std::vector<Sighting> Texts();
-/// Whatever would answer a tap at its middle.
+/// Whatever would answer a tap at the middle of its touch area, which is its `rect`.
 std::vector<Sighting> Tappables();
+/// What a player meets that does not fit: texts that overflow, touch areas under the smallest size a finger hits or
+/// overlapping another on the same window, and texts and tappables covered by drawing in front of them. A line each.
+std::vector<std::string> Misfits();
 
 /// Each gives the point to tap, or none while the thing is out of sight.
 /// The whole text, in any case and however its lines break. Of several, one that answers a tap is preferred.

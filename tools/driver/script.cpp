@@ -120,9 +120,8 @@ void Script::AddOutsideWorld() {
 void Script::AddReports() {
   AddCommand("texts", [this](Arguments&) { _output << ScreenReader::Describe() << std::flush; });
   AddCommand("fits", [](Arguments&) {
-    for (const ScreenReader::Sighting& sighting : ScreenReader::Texts()) {
-      if (sighting.overflows) throw DriverError(sighting.node->Path() + " overflows");
-    }
+    const std::vector<std::string> misfits = ScreenReader::Misfits();
+    if (!misfits.empty()) throw DriverError(Join(misfits, "\n"));
   });
   AddCommand("state", [this](Arguments&) { _output << StateReport::Read().ToJson() << std::endl; });
   AddCommand("measure", [this](Arguments& a) { _output << _meter.Measure(a.Number()) << std::endl; });

@@ -14,6 +14,7 @@
 #include "core/economy/energy.h"
 #include "core/game_info.h"
 #include "core/levels/level_definitions.h"
+#include "core/player_settings.h"
 #include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
 #include "cups/model/cup_progress.h"
@@ -40,6 +41,7 @@
 #include "season/model/season_progress.h"
 #include "season/model/tournament_progress.h"
 #include "teams_shop/ui/quick_match_player_model.h"
+#include "tools/driver/boards_check.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -306,6 +308,10 @@ StateReport StateReport::Read(std::string_view only) {
   // The node of the basics, or the daily challenge, or the cup's level.
   if (const PratciseGame* level = PratciseGame::Instance(); level && level->CareerDef())
     report.Add("level", level->CareerDef()->Id());
+  if (GameBase::Running()) {
+    report.Add("swipe", PlayerSettings::Swipe());
+    report.Add("withinBoards", !FootballerPastTheBoards());
+  }
   if (const PlayerInputManager* controls = PlayerInputManager::Instance()) {
     if (BallController::Instance()) report.Add("ball", JsonOf(BallController::Instance()->Position()));
     if (controls->CurrentController()) report.Add("controlled", JsonOf(controls->CurrentController()->Position()));

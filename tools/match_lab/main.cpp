@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -11,7 +12,7 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr std::string_view kUsage =
-    "match_lab [--matches N] [--seed S] [--minutes 2] [--user buttons|swipe|idle] [--special 0..5] [--home ID] "
+    "match_lab [--matches N] [--seed S] [--minutes 2] [--user buttons|swipe|idle|wild] [--special 0..5] [--home ID] "
     "[--away ID] [--generation 1|2|3] [--gl] [--trace FILE]";
 
 /// Seconds. A match is given up once the ball has been still this long, or it has lasted this many times its length.
@@ -19,7 +20,7 @@ constexpr float kHopelessStall = 60;
 constexpr float kTimeLimitFactor = 10;
 
 struct Options {
-  enum User { Buttons, Swipe, Idle };
+  enum User { Buttons, Swipe, Idle, Wild };
 
   int matches = 1;
   std::uint64_t seed = 1;
@@ -42,7 +43,7 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--minutes") {
       options.order.minutes = 2 * (1 + arguments.OneOf({"2", "4", "6", "8", "10"}));
     } else if (word == "--user") {
-      options.user = static_cast<Options::User>(arguments.OneOf({"buttons", "swipe", "idle"}));
+      options.user = static_cast<Options::User>(arguments.OneOf({"buttons", "swipe", "idle", "wild"}));
     } else if (word == "--special") {
       options.order.special = static_cast<SpecialMode>(arguments.OneOf({"0", "1", "2", "3", "4", "5"}));
     } else if (word == "--home") {
@@ -72,8 +73,8 @@ bool PlayMatch(const Options& options, std::uint64_t seed) {
                    options.order.Start();
                  }});
   Bot bot(driver);
-  bot.Play(options.user == Options::Swipe ? ControlScheme::Swipe : ControlScheme::Buttons,
-           options.user == Options::Idle ? Bot::Effort::RestartsOnly : Bot::Effort::Full);
+  constexpr std::array kEfforts{Bot::Effort::Full, Bot::Effort::Full, Bot::Effort::RestartsOnly, Bot::Effort::Careless};
+  bot.Play(options.user == Options::Swipe ? ControlScheme::Swipe : ControlScheme::Buttons, kEfforts[options.user]);
   MatchWatch watch(driver);
   watch.generation = static_cast<int>(options.generation);
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace(

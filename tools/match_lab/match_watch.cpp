@@ -14,6 +14,7 @@
 #include "match/stadium/pitch_dimensions.h"
 #include "players/team.h"
 #include "tools/bot/bot.h"
+#include "tools/driver/boards_check.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -66,6 +67,9 @@ void MatchWatch::AfterFrame() {
   if (trace) fmt::print(trace, "{} {:016x}", _frames, std::bit_cast<std::uint64_t>(Random::Generator()));
   Track(*BallController::Instance()->node, kBallLeash);
   for (const SoccerPlayer* player : game->AllPlayers()) Track(*player->node, kPlayerLeash);
+  if (const std::optional<std::string> past = FootballerPastTheBoards()) {
+    throw DriverError(fmt::format("frame {}: {} is past the boards", _frames, *past));
+  }
   if (trace) fmt::print(trace, "\n");
   WatchForStall(*game);
   ReadStatistics(*game);

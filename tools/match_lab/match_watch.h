@@ -13,7 +13,7 @@ namespace Torvesk::Kestrova {
 class Game;
 
 /// Watches one match frame by frame, and keeps its figures. Throws `DriverError` out of the frame in which a player or
-/// the ball is nowhere, or outside the stadium.
+/// the ball is nowhere, or outside the stadium, or a footballer is past the advertising boards.
 class MatchWatch : public Object {
  public:
   explicit MatchWatch(Driver& driver);

@@ -72,7 +72,10 @@ class AiTestPlayer : public SoccerPlayer {
   void RootMotionOff();
   bool BlockInput() const { return IsRootMotion; }
 
-  void LateUpdate() override { moving = false; }
+  void LateUpdate() override {
+    SoccerPlayer::LateUpdate();
+    moving = false;
+  }
 
   // Tuning
 

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <bit>
+#include <ranges>
 
 #include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
@@ -127,6 +128,14 @@ void Canvas::StopFitting() {
 }
 
 std::optional<Rect> Canvas::VisibleRect(const UiRect& rect) { return CanvasWalk::VisibleRect(rect); }
+std::optional<Rect> Canvas::TouchArea(const Graphic& graphic) { return CanvasWalk::TouchArea(graphic); }
+
+void Canvas::ForEachDrawn(const DrawnVisitor& visit) {
+  for (const Canvas* window : PerWorld<CanvasList>().FrontToBack() | std::views::reverse) {
+    CanvasWalk(*window).Visit(
+        [&](Graphic& graphic, Color shown, const std::optional<Rect>& clip) { visit(graphic, shown, clip, *window); });
+  }
+}
 
 void Canvas::OnParentChanged() {
   // Every canvas below hears of it too, but one of them may be asked before its turn.

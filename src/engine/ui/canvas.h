@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -11,6 +12,7 @@
 namespace Engine {
 
 class CanvasList;
+class Graphic;
 
 /// Draws the graphics below it in sibling order. Disabling it hides them, nested canvases included, and stops nothing
 /// else. The outermost canvas, unless it is in world space, sizes and places its own rectangle to fill the view.
@@ -42,6 +44,14 @@ class Canvas : public UiComponent, private CanvasSource {
   /// The part of a node's rectangle that a player can see, in pixels: none when it is hidden, faded out, masked away,
   /// off the screen or drawn into a texture.
   static std::optional<Rect> VisibleRect(const UiRect& rect);
+  /// Where a tap reaches the graphic, in pixels: its touch rectangle, cut by the masks above it and the screen's
+  /// edges; none when it is hidden or masked away. Whatever lies in front of it may still take the tap.
+  static std::optional<Rect> TouchArea(const Graphic& graphic);
+  /// Each graphic that the canvases on the screen draw, back to front, with its colour after tints and groups, the
+  /// masks' window on the screen, and the canvas that sorts it among the others.
+  using DrawnVisitor =
+      std::function<void(Graphic& graphic, Color shown, const std::optional<Rect>& screenClip, const Canvas& window)>;
+  static void ForEachDrawn(const DrawnVisitor& visit);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -31,16 +31,20 @@ class CanvasList {
   std::uint64_t Generation() const { return _generation; }
   void FitAll();
   Node* HitTest(Vector2 screenPoint) const;
+  /// The canvases that sort themselves and are on the screen, front first: the order of the hit test.
+  std::vector<const Canvas*> FrontToBack() const;
 
  private:
   /// Of two canvases, the one with the greater rank is drawn later.
-  using Rank = std::tuple<float, int, float>;
+  using RankKey = std::tuple<float, int, float>;
   struct Ranked {
-    Rank rank;
+    RankKey rank;
     const Canvas* canvas;
   };
 
-  static Rank RankOf(const Canvas& canvas);
+  static RankKey RankOf(const Canvas& canvas);
+  /// Fills `_ranked`.
+  void Rank() const;
 
   std::vector<Canvas*> _canvases;
   /// Room for a hit test's canvases, front first.

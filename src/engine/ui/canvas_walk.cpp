@@ -63,6 +63,34 @@ void CanvasWalk::Draw(const Node& node, Look look, DrawList& list) const {
   for (const Node* child : node.Children()) Draw(*child, look, list);
 }
 
+void CanvasWalk::Visit(const Visitor& visit) const {
+  Look look;
+  for (const Node* above = _canvas.node->Parent(); above; above = above->Parent()) {
+    const UiRect* rect = UiRect::On(*above);
+    if (const CanvasGroup* group = rect ? IfEnabled(rect->_group) : nullptr) look.tint.a *= group->alpha;
+  }
+  Visit(*_canvas.node, look, std::nullopt, visit);
+}
+
+void CanvasWalk::Visit(const Node& node, Look look, std::optional<Rect> screenClip, const Visitor& visit) const {
+  const UiRect* rect = UiRect::On(node);
+  if (Skips(node, rect)) return;
+  if (rect) {
+    look.tint = look.tint * rect->tint;
+    if (const CanvasGroup* group = IfEnabled(rect->_group)) look.tint.a *= group->alpha;
+    if (look.tint.a < kInvisibleAlpha) return;
+    if (Graphic* graphic = IfEnabled(rect->_graphic)) {
+      const Color shown = graphic->color * look.tint;
+      if (shown.a >= kInvisibleAlpha) visit(*graphic, shown, screenClip);
+    }
+    if (IfEnabled(rect->_mask)) {
+      screenClip = screenClip ? screenClip->Intersection(rect->ScreenRect()) : rect->ScreenRect();
+      if (screenClip->IsEmpty()) return;
+    }
+  }
+  for (const Node* child : node.Children()) Visit(*child, look, screenClip, visit);
+}
+
 void CanvasWalk::Draw(Graphic& graphic, const Look& look, DrawList& list) const {
   const Color shown = graphic.color * look.tint;
   if (shown.a < kInvisibleAlpha) return;
@@ -99,24 +127,36 @@ Node* CanvasWalk::HitTest(Node& node, Vector2 screenPoint, const Camera* camera,
     if (Node* hit = HitTest(*child, screenPoint, camera, raycasts)) return hit;
   }
   const Graphic* graphic = rect && raycasts ? IfEnabled(rect->_graphic) : nullptr;
-  return graphic && graphic->catchesPointers && rect->ContainsScreenPoint(screenPoint, camera) ? &node : nullptr;
+  return graphic && graphic->catchesPointers && rect->ContainsScreenPoint(screenPoint, camera, graphic->TouchRect())
+             ? &node
+             : nullptr;
 }
 
 std::optional<Rect> CanvasWalk::VisibleRect(const UiRect& rect) {
+  const std::optional<Clip> visible = Clipped(rect, rect.ScreenRect());
+  return visible && visible->alpha >= kInvisibleAlpha ? std::optional(visible->rect) : std::nullopt;
+}
+
+std::optional<Rect> CanvasWalk::TouchArea(const Graphic& graphic) {
+  const std::optional<Clip> area = Clipped(*graphic.rect, graphic.rect->ScreenRectOf(graphic.TouchRect()));
+  return area ? std::optional(area->rect) : std::nullopt;
+}
+
+std::optional<CanvasWalk::Clip> CanvasWalk::Clipped(const UiRect& rect, Rect onScreen) {
   const Canvas* canvas = Canvas::Holding(*rect.node);
   if (!rect.node->IsActiveInHierarchy() || !canvas || !canvas->IsOnScreen()) return std::nullopt;
 
-  Rect visible = rect.ScreenRect().Intersection(Rect::FromCorners({}, Screen::Size()));
-  float alpha = 1;
+  Clip clip{onScreen.Intersection(Rect::FromCorners({}, Screen::Size()))};
   bool masksApply = true;
   for (const Node* node = rect.node; node; node = node->Parent()) {
     const UiRect* above = UiRect::On(*node);
     if (!above) continue;
-    if (const CanvasGroup* group = IfEnabled(above->_group)) alpha *= group->alpha;
-    if (masksApply && IfEnabled(above->_mask)) visible = visible.Intersection(above->ScreenRect());
+    if (const CanvasGroup* group = IfEnabled(above->_group)) clip.alpha *= group->alpha;
+    if (masksApply && IfEnabled(above->_mask)) clip.rect = clip.rect.Intersection(above->ScreenRect());
     if (above->_canvas && above->_canvas->overrideSorting) masksApply = false;
   }
-  return alpha < kInvisibleAlpha || visible.IsEmpty() ? std::nullopt : std::optional(visible);
+  if (clip.rect.IsEmpty()) return std::nullopt;
+  return clip;
 }
 
 }  // namespace Engine

@@ -80,6 +80,12 @@ void UiImage::SetNativeSize() {
   if (sprite) rect->SetSize(sprite->Size() * UnitsPerPixel());
 }
 
+std::optional<Rect> UiImage::PaintedRect() {
+  const Rect area = rect->LocalRect();
+  if (!sprite || !sprite->texture || area.IsEmpty()) return std::nullopt;
+  return mode == Mode::Fitted ? PartOf(area, FittingShare(sprite->Size(), area.Size())) : area;
+}
+
 void UiImage::Draw(DrawList& list, const Matrix4& localToWorld, Color shown) {
   Rect area = rect->LocalRect();
   if (!sprite || !sprite->texture || area.IsEmpty()) return;

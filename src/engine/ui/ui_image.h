@@ -32,6 +32,7 @@ class UiImage : public Graphic {
   void SetFillAmount(float amount) { fillAmount = amount; }
 
   void Draw(DrawList& list, const Matrix4& localToWorld, Color shown) override;
+  std::optional<Rect> PaintedRect() override;
 
   std::shared_ptr<Sprite> sprite;
   /// Null draws the sprite times the colour.

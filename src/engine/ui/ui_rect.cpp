@@ -108,14 +108,21 @@ std::optional<Vector2> UiRect::ScreenToLocal(Vector2 screenPoint, const Camera* 
 }
 
 bool UiRect::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const {
-  const std::optional<Vector2> point = ScreenToLocal(screenPoint, camera);
-  return point && LocalRect().Contains(*point);
+  return ContainsScreenPoint(screenPoint, camera, LocalRect());
 }
 
-Rect UiRect::ScreenRect() const {
+bool UiRect::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera, const Rect& local) const {
+  const std::optional<Vector2> point = ScreenToLocal(screenPoint, camera);
+  return point && local.Contains(*point);
+}
+
+Rect UiRect::ScreenRectOf(const Rect& local) const {
   const Canvas* canvas = Canvas::Holding(*node);
   const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-  return Around(WorldCorners(), [&](Vector3 corner) { return camera ? camera->WorldToScreenPoint(corner) : corner; });
+  const Vector2 min = local.Min(), max = local.Max();
+  const std::array corners{node->TransformPoint({min.x, min.y, 0}), node->TransformPoint({min.x, max.y, 0}),
+                           node->TransformPoint({max.x, max.y, 0}), node->TransformPoint({max.x, min.y, 0})};
+  return Around(corners, [&](Vector3 corner) { return camera ? camera->WorldToScreenPoint(corner) : corner; });
 }
 
 void UiRect::NotifyContentChanged() {

@@ -73,8 +73,12 @@ class UiRect final : public Component, private PoseDriver {
   std::optional<Vector2> ScreenToLocal(Vector2 screenPoint, const Camera* camera) const;
   std::optional<Vector3> ScreenToWorld(Vector2 screenPoint, const Camera* camera) const;
   bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const;
+  /// Whether the point falls in that rectangle of the node's space.
+  bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera, const Rect& local) const;
   /// Around its corners in pixels, as its canvas shows it.
-  Rect ScreenRect() const;
+  Rect ScreenRect() const { return ScreenRectOf(LocalRect()); }
+  /// The same of a rectangle in the node's space.
+  Rect ScreenRectOf(const Rect& local) const;
 
   /// Tells the layout components of this node and of its parent that what it holds wants another size.
   void NotifyContentChanged();

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_text.h"
 
+#include "engine/data/text.h"
 #include "engine/render/draw_list.h"
 
 namespace Engine {
@@ -27,6 +28,11 @@ const TextLayout& UiText::Layout() {
 void UiText::Draw(DrawList& list, const Matrix4& localToWorld, Color shown) {
   list.SetTransform(localToWorld);
   Layout().Draw(list, shown);
+}
+
+std::optional<Rect> UiText::PaintedRect() {
+  const Rect lines = Layout().Extent();
+  return Trim(_text).empty() || lines.IsEmpty() ? std::nullopt : std::optional(lines);
 }
 
 void UiText::Invalidate() {

@@ -38,6 +38,8 @@ class UiText : public Graphic, public LayoutContent {
   virtual std::string ShownText() const { return _text; }
 
   void Draw(DrawList& list, const Matrix4& localToWorld, Color shown) override;
+  /// Around its lines.
+  std::optional<Rect> PaintedRect() override;
 
  private:
   template <class T>

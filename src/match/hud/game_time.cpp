@@ -78,7 +78,8 @@ void GameTime::Begin(Period period) {
 
 void GameTime::Update() {
   if (!_isPlaying) return;
-  if (_gameMinutes < StopMinute()) Advance();
+  // After the second period of extra time there is nothing left to count.
+  if (_period != Period::Over && _gameMinutes < StopMinute()) Advance();
   AnimateExtraTime();
 }
 

@@ -94,10 +94,11 @@ void ModesUI::Init() {
       currentOrder[slot]->rect->SetAnchoredPosition(modesLocalPos[slot]);
   }
   ScrollTo(currentOrder.front()->Position());
-  scrollRect->SetHorizontalPosition(WholeTilesPosition());
+  // The first tile is the one that the list is opened at, so the first visit shows it whole.
+  scrollRect->SetHorizontalPosition(WholeTilesPosition(CutTile::BringIn));
 }
 
-float ModesUI::WholeTilesPosition() const {
+float ModesUI::WholeTilesPosition(CutTile cutTile) const {
   const float hidden = scrollRect->content->Width() - scrollRect->View().Width();
   const float now = Math::Clamp01(scrollRect->HorizontalPosition());
   if (hidden <= 0 || careerModes.empty()) return now;
@@ -106,7 +107,8 @@ float ModesUI::WholeTilesPosition() const {
   const float step = careerModes.front()->rect->Width() + kTileGap, shown = now * hidden;
   float best = 0;
   for (float left = kListMargin + step - kTileGap; left <= hidden; left += step) {
-    if (std::abs(left - shown) < std::abs(best - shown)) best = left;
+    const bool nearer = std::abs(left - shown) < std::abs(best - shown);
+    if (cutTile == CutTile::BringIn ? left <= shown + 1 : nearer) best = left;
   }
   return best / hidden;
 }

@@ -41,8 +41,11 @@ class ModesUI : public MenuWindow {
   bool IsModeComplete(GameModeType type) const;
   Tiles GetOrder() const;
   void ScrollTo(Vector3 point);
-  /// The place nearest to the list's own at which the tile at its left edge shows whole.
-  float WholeTilesPosition() const;
+  /// What becomes of a tile cut by the left edge when the list comes to rest.
+  enum class CutTile { Nearest, BringIn };
+  /// The place at which the tile at the list's left edge shows whole: the nearest such place, or the one that brings
+  /// a cut tile in.
+  float WholeTilesPosition(CutTile cutTile = CutTile::Nearest) const;
   void GameModeClicked(CareerMode* tile);
 
   bool BlockInput() const { return _blockInput; }

@@ -57,6 +57,12 @@ void GoalKeeperController::_Update() {
   if (IsIdleFull()) _selectedJump.reset();
 }
 
+float GoalKeeperController::ZakrokAnimSpeedMod() const {
+  const float own =
+      _isPenaltyMode ? (IsUserControlled() ? userPenaltySpeedMod : penaltySpeedMod).value_or(gkSpeedMod) : gkSpeedMod;
+  return own * globalSpeedMod * globalGoalkeeperSpeedMod;
+}
+
 void GoalKeeperController::UpdateAnimSpeeds(bool hasBall) {
   PlayerController::UpdateAnimSpeeds(hasBall);
   _animator->SetFloat(_animationGkSpeedId, ZakrokAnimSpeedMod());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/pool.h"
 #include "players/actions/procedural_animation.h"
 #include "players/controllers/i_brankar_controller.h"
@@ -81,7 +83,7 @@ class GoalKeeperController : public PlayerController, public IBrankarController 
   Vector3 PunchVector() const;
 
   void TackleAnim(bool slide, int gkMode) override;
-  float ZakrokAnimSpeedMod() const override { return gkSpeedMod * globalSpeedMod * globalGoalkeeperSpeedMod; }
+  float ZakrokAnimSpeedMod() const override;
   const ProceduralAnimation* GetZakrokAnimation(bool left) const override;
   /// Plays the save of that number as it is; the target has no say.
   void DoJump(Vector3 targetPos, int overrideTypeParam);
@@ -113,6 +115,9 @@ class GoalKeeperController : public PlayerController, public IBrankarController 
   std::vector<Ref<Collider>> handColliders, horizontalColliders, legColliders;
   /// Seconds for which the user may hold the ball.
   float inHandsTimeout = 6;
+  /// What `gkSpeedMod` becomes at a penalty, for the keeper whom the user controls and for the computer's; without
+  /// one he keeps his speed of open play.
+  std::optional<float> userPenaltySpeedMod, penaltySpeedMod;
 
  private:
   static constexpr int _animationGkSpeedId = Id("gkSpeed");

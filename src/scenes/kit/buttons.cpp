@@ -12,6 +12,27 @@ constexpr float kLabelMargin = 28;
 constexpr float kIconSize = 56;
 /// Bands of light, between shares of a tile's width.
 constexpr std::pair<float, float> kTileBeams[] = {{0.5f, 0.66f}, {0.69f, 0.73f}};
+/// The least that a finger hits, for every pixel of the screen's height.
+constexpr float kFingerShare = 74.0f / 720;
+
+/// Keeps a graphic's touch margin wide enough for a finger.
+class TouchReach : public Component {
+ public:
+  void LateUpdate() override {
+    if (!graphic) return;
+    const UiRect& rect = *graphic->rect;
+    const float pixels = rect.ScreenRect().height, units = rect.Height();
+    if (pixels <= 0 || units <= 0) return;
+    const float least = kFingerShare * Screen::Size().y * units / pixels;
+    const auto half = [&](float size) { return std::max(0.0f, (least - size) / 2); };
+    const float across = reach == Reach::Up ? 0 : half(rect.Width());
+    const float up = reach == Reach::Across ? 0 : half(units);
+    graphic->touchMargin = {across, up, across, up};
+  }
+
+  Ref<Graphic> graphic;
+  Reach reach = Reach::Both;
+};
 
 ButtonParts NamedButton(UiImage* face, const Place& place, std::string_view name) {
   if (place.name.empty()) face->node->name = name.empty() ? "button" : fmt::format("{}_button", name);
@@ -34,6 +55,15 @@ ButtonParts SymbolButton(UiImage* face, const Place& place, std::string_view ico
 }  // namespace
 
 void AddFeedback(Control& control) { control.feedback = kFeedback; }
+
+void GrowTouchArea(Widget widget, Reach reach) {
+  Graphic* graphic = widget.node->Get<Graphic>();
+  if (!graphic) return;
+  TouchReach* touch = widget.node->GetOrAdd<TouchReach>();
+  touch->graphic = graphic;
+  touch->reach = reach;
+  touch->LateUpdate();
+}
 
 ButtonParts ButtonParts::WithIcon(std::string_view name) const {
   ButtonParts parts = *this;

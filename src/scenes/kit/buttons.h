@@ -80,4 +80,12 @@ StepperParts Stepper(Widget parent, const Place& place);
 /// Gives a control of any class the kit's answer to a press.
 void AddFeedback(Control& control);
 
+/// The directions in which `GrowTouchArea` may reach.
+enum class Reach { Both, Across, Up };
+/// Lets a tap reach the widget's hit graphic past what it draws, evenly on both sides, until its touch area is as
+/// large as a finger needs on this screen (74 px for every 720 of its height) in the directions given: `Across` for
+/// width, `Up` for height. It follows the widget's size and the screen's. Its neighbours must leave it the room, since
+/// touch areas on one window may not overlap; rows closer than that fill their row instead.
+void GrowTouchArea(Widget widget, Reach reach = Reach::Both);
+
 }  // namespace Torvesk::Kestrova::Kit

@@ -65,8 +65,13 @@ Ref<SoccerPlayer> MatchKeeper(Node& parent) {
   if (MatchGeneration() == PlayerGeneration::First) return FirstGenerationGoalkeeper(parent);
   if (MatchGeneration() == PlayerGeneration::Second) return SecondGenerationGoalkeeper(parent);
   Ref<SoccerPlayer> keeper = Goalkeeper(parent);
+  Player::v3::GoalKeeperController& body = *keeper->node->Get<Player::v3::GoalKeeperController>();
   // Slow enough that a good shot from the edge of the area beats him.
-  keeper->node->Get<Player::v3::GoalKeeperController>()->gkSpeedMod = 0.64f;
+  body.gkSpeedMod = 0.64f;
+  // A penalty passes him a third of a second after the kick. The user, who can only guess, reaches one inside a post
+  // when he dives the right way as it is struck; the computer, who reads the kick, stops a fair share of them.
+  body.userPenaltySpeedMod = 1.35f;
+  body.penaltySpeedMod = 0.91f;
   return keeper;
 }
 

@@ -56,6 +56,7 @@ void AddSide(QuickMatchNew* screen, UiRect* page, const Layers& layers, bool hom
   list.region.previous.OnClick(screen, std::bind_front(switchGroup, screen, false));
   list.region.next.OnClick(screen, std::bind_front(switchGroup, screen, true));
   side.list = list.grid;
+  list.grid->roomBelowLastRow = true;
   side.typeText = list.region.value;
 
   UiRect* half = Kit::Box(page,

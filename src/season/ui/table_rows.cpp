@@ -9,7 +9,7 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr Color kMyRowColor = Color::Bytes(0, 0, 28, 100);
-constexpr float kOutOfFocusAlpha = 0.5f;
+constexpr float kOutOfFocusAlpha = 0.5f, kMyNameOutOfFocusAlpha = 128 / 255.0f;
 
 }  // namespace
 
@@ -55,7 +55,8 @@ void SeasonScheduleRow::Setup(int num, const SeasonScheduleGame& game, const Sea
 
   const Color plain = Color::kWhite.WithAlpha(focus ? 1 : kOutOfFocusAlpha);
   homeLogo->color = awayLogo->color = score->color = homeClubName->color = awayClubName->color = plain;
-  (myTeamId == game.HomeTeamId() ? homeClubName : awayClubName)->color = Core::SeasonColor.WithAlpha(plain.a);
+  (myTeamId == game.HomeTeamId() ? homeClubName : awayClubName)->color =
+      Core::SeasonColor.WithAlpha(focus ? 1 : kMyNameOutOfFocusAlpha);
 }
 
 }  // namespace Torvesk::Kestrova

@@ -10,7 +10,7 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr int kColumns = 3;
-constexpr float kGap = 10, kEndMargin = 20;  // canvas units
+constexpr float kGap = 10, kEndMargin = 20, kEndMarginBelowHalfRow = 5;  // canvas units
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void TeamGrid::LayOut(const TeamList& shown) {
 
   UiRect& content = *scrollRect->content;
   const std::size_t rows = (shown.size() + kColumns - 1) / kColumns;
-  content.SetHeight(step.y * rows + kEndMargin);
+  content.SetHeight(step.y * rows + (roomBelowLastRow ? step.y / 2 + kEndMarginBelowHalfRow : kEndMargin));
   content.SetAnchoredPosition({});
   scrollRect->Halt();
   for (UiImage* fade : {scrollGradientTop, scrollGradientBottom}) {

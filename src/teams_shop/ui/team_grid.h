@@ -32,6 +32,8 @@ class TeamGrid : public UiComponent {
   Ref<UiImage> scrollGradientTop, scrollGradientBottom;
   /// Whether tiles mark the teams that the user has edited.
   bool marksEdits = false;
+  /// Whether the list ends with half a row of room below its last one, as the quick match's lists do.
+  bool roomBelowLastRow = false;
   Event<QuickMatchTeam&> teamClicked;
 
  private:

@@ -55,12 +55,24 @@ TEST_F(Achievements, ABrokenStreakDoesNotPayAStageThatWasNeverReached) {
 }
 
 TEST_F(Achievements, AnAmountThatJumpsOverAThresholdReachesIt) {
-  std::vector<bool> reached;
-  for (const float amount : {4.6f, 1.5f, 0.1f, 8.f, 100.f})
-    reached.push_back(Progress().UpdateProgressF(kStaged, amount, false));
-  EXPECT_THAT(reached, ElementsAre(false, true, false, false, true));
-  EXPECT_TRUE(Item().completed);
-  EXPECT_EQ(Item().currentProgress, 35);
+  struct Run {
+    std::vector<float> amounts;
+    std::vector<bool> reached;
+    int counter;
+    bool completed;
+  };
+  // A stage is announced once: when the counter lands on its threshold or passes it, not again while it stays there.
+  // Passing the last threshold completes the achievement on it, so that its last stage can still be claimed.
+  for (const Run& run : {Run{{4.6f, 1.5f, 0.1f, 8.f, 100.f}, {false, true, false, false, true}, 35, true},
+                         Run{{4.6f, 0.6f, 0.1f, 0.2f}, {false, true, false, false}, 5, false}}) {
+    Progress().Create();
+    std::vector<bool> reached;
+    for (const float amount : run.amounts) reached.push_back(Progress().UpdateProgressF(kStaged, amount, false));
+    EXPECT_EQ(reached, run.reached);
+    EXPECT_EQ(Item().completed, run.completed);
+    EXPECT_EQ(Item().currentProgress, run.counter);
+    EXPECT_EQ(IsClaimable(), run.counter > 0);
+  }
 }
 
 TEST_F(Achievements, TheBareMapOfEarlyReleasesIsRead) {

@@ -79,6 +79,25 @@ TEST_F(DailyChallenges, ACycleLastsADayWhateverHappensToTheClock) {
   EXPECT_EQ(TimeLeft(*Daily().save), 24h);
 }
 
+TEST_F(DailyChallenges, OnEqualPointsThePlayerLeadsAndTheOpponentsGoByName) {
+  DailyChallengeProgressLadder ladder(6);
+  for (const auto& [name, points, isPlayer] :
+       {std::tuple{"Bea", 480, false}, {"Zed", 300, true}, {"Al", 480, false}, {"Cy", 500, false}}) {
+    ladder.AddPlayer(name, isPlayer);
+    ladder.Items().back()->points = points;
+  }
+  // A replayed level's better score replaces the old one; the points never go below what it brings.
+  ladder.GetPcPlayer()->ResetPoints(100, 280);
+  ladder.Sort();
+  std::vector<std::string> order;
+  for (const DailyChallengeProgressLadderItem* entry : ladder.Items()) order.push_back(entry->playerName);
+  EXPECT_THAT(order, testing::ElementsAre("Cy", "Zed", "Al", "Bea"));
+  EXPECT_EQ(ladder.GetItem(4), nullptr);
+
+  ladder.GetPcPlayer()->ResetPoints(600, 240);
+  EXPECT_EQ(ladder.GetPcPlayer()->points, 240);
+}
+
 TEST_F(DailyChallenges, SurviveSavesThatMakeNoSense) {
   PlayOnNonsense({{Daily(), "dailyChallengeProgress"}}, [] {
     for (const int level : kLevels) Daily().RecordAttempt(level, 240, true);

@@ -98,6 +98,37 @@ TEST_F(UiTest, WhatIsInFrontCatchesUnlessASwitchSaysOtherwise) {
   EXPECT_EQ(hit(), nullptr);
 }
 
+TEST_F(UiTest, ATouchMarginReachesPastTheDrawingAsFarAsMasksAndWhatIsInFrontAllow) {
+  UiRect* list = Make<UiRect>(canvas, {100, 100, 400, 200}, "list");
+  UiImage* row = Touchable<UiImage>(list, {100, 50, 100, 40}, "row");
+  row->touchMargin = {.left = 20, .bottom = 30, .right = 10, .top = 5};
+  const Rect area = Rect::FromCorners({180, 120}, {310, 195});
+  ASSERT_EQ(Canvas::TouchArea(*row), area);
+  // Just inside and just outside each side, the hit test agrees with the touch area.
+  const auto agrees = [&] {
+    for (const Vector2 point :
+         {Vector2(180.5f, 150), Vector2(179.5f, 150), Vector2(309.5f, 150), Vector2(310.5f, 150), Vector2(250, 120.5f),
+          Vector2(250, 119.5f), Vector2(250, 194.5f), Vector2(250, 195.5f)}) {
+      const bool inside = Canvas::TouchArea(*row) && Canvas::TouchArea(*row)->Contains(point);
+      if ((Pointers::HitTest(point) == row->node) != inside) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(agrees());
+
+  list->SetOffsets({100, 100}, {290, 300});
+  list->node->Add<RectMask>();
+  EXPECT_EQ(Canvas::TouchArea(*row), Rect::FromCorners({180, 120}, {290, 195}));
+  EXPECT_TRUE(agrees());
+
+  Node* over = Touchable<UiImage>(canvas, {0, 0, 200, 400}, "over")->node;
+  EXPECT_EQ(Pointers::HitTest({190, 150}), over);
+  EXPECT_EQ(Pointers::HitTest({250, 150}), row->node);
+  row->touchMargin = {};
+  EXPECT_EQ(Canvas::TouchArea(*row), Rect::FromCorners({200, 150}, {290, 190}));
+  EXPECT_EQ(Pointers::HitTest({250, 140}), nullptr);
+}
+
 TEST_F(UiTest, OfCanvasesInEqualPlaceTheOneEnabledLastCatches) {
   Node* first = Touchable<UiImage>(canvas, {0, 0, 100, 100})->node;
   Canvas* second = Node::Create("second").Add<Canvas>();

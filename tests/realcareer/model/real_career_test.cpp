@@ -125,7 +125,9 @@ TEST_F(RealCareer, ObjectivesAreDecidedAsSoonAsTheyCanBe) {
                          Case{Kind::Match, Core::SeasonObjectiveDontLoseXGamesInARow, Completed, Completed},
                          Case{Kind::Match, Core::SeasonObjectiveWinXMatches, Open, Failed},
                          Case{Kind::General, Core::SeasonObjectiveDontGetMoreThanXGoals, Open, Failed},
+                         Case{Kind::Match, Core::SeasonObjectiveDontLoseMoreThanXGames, Open, Failed},
                          Case{Kind::General, Core::SeasonObjectiveReachXPoints, Open, Failed},
+                         Case{Kind::General, Core::SeasonObjectiveScoreXGoals, Open, Failed},
                          Case{Kind::PlayerStats, Core::SeasonObjectiveBestStriker, Open, Failed}};
   for (int round = 1; round <= 6; ++round) Play(2, 0);
   for (const Case& test : cases)
@@ -153,6 +155,30 @@ TEST_F(RealCareer, ObjectivesAreDecidedAsSoonAsTheyCanBe) {
   NextSeason();
   Play(0, 1);
   EXPECT_EQ(Judge().CheckSeasonObjectiveState({Core::SeasonObjectiveUndefeatedTeam, Kind::Match}), Failed);
+}
+
+TEST_F(RealCareer, AStandingIsJudgedByTheFinalPlace) {
+  Start(2);
+  const auto judgeAt = [](int id, int place) {
+    std::vector<RealCareerProgressTeam>& table = Career().save->leagues[1].teams;
+    std::swap(table[Career().GetPosition(kMyClub) - 1], table[place - 1]);
+    return Judge().CheckSeasonObjectiveState({id, Kind::Standing});
+  };
+  EXPECT_EQ(judgeAt(Core::SeasonObjectiveWinLeague, 1), Open);
+  for (int round = 1; round <= kRounds; ++round) Play(1, 1, false);
+
+  // Targets: first place, the top three, above sixth and above eighth.
+  struct Case {
+    int id, place;
+    SeasonObjectiveState state;
+  };
+  for (const Case test :
+       {Case{Core::SeasonObjectiveWinLeague, 1, Completed}, Case{Core::SeasonObjectiveWinLeague, 2, Failed},
+        Case{Core::SeasonObjectiveFinishTopX, 3, Completed}, Case{Core::SeasonObjectiveFinishTopX, 4, Failed},
+        Case{Core::SeasonObjectiveNoWorseThanX, 5, Completed}, Case{Core::SeasonObjectiveNoWorseThanX, 6, Failed},
+        Case{Core::SeasonObjectiveBetterThanX, 7, Completed}, Case{Core::SeasonObjectiveBetterThanX, 8, Failed}}) {
+    EXPECT_EQ(judgeAt(test.id, test.place), test.state) << test.id << " at " << test.place;
+  }
 }
 
 TEST_F(RealCareer, APlayersTargetReachedInTheLastRoundCounts) {

@@ -39,6 +39,19 @@ TEST_F(QuickMatchScreenTest, OrdersWhatWasChosen) {
   EXPECT_EQ(std::tuple(order.StadiumID(), order.WeatherID(), order.MatchLength()), std::tuple(1, 7, 5));
 }
 
+// The other screens' lists end 20 units below their last row.
+TEST_F(QuickMatchScreenTest, TheListsEndHalfARowBelowTheirLastTeams) {
+  QuickMatchNew& screen = OpenQuickMatch();
+  screen.SetupType(TeamType::Nation, false, false, false);
+  Step(2);
+  for (const QuickMatchNew::Side* side : {&screen.home, &screen.away}) {
+    const TeamGrid& list = *side->list;
+    const float pitch = list.TileAt(0)->rect->Height() + 10;
+    const auto rows = static_cast<float>((list.Tiles().size() + 2) / 3);
+    EXPECT_FLOAT_EQ(list.scrollRect->content->Height(), pitch * (rows + 0.5f) + 5);
+  }
+}
+
 TEST_F(QuickMatchScreenTest, TheLockedKitComesLastAndBlocksPlay) {
   Own(1);
   Own(1001);
