@@ -297,9 +297,10 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="the draw of --limit (default 1)")
     parser.add_argument("--jobs", type=int, default=1, help="mutants tried at once, each in its own copy (default 1)")
     parser.add_argument("--only", action="append", default=[], metavar="PATTERN",
-                        help="only files whose path matches, such as '*schedule*', or with :LINE only that line (repeatable)")
+                        help="only files whose path matches, such as '*schedule*'; PATTERN:LINE only that line")
     parser.add_argument("--list", action="store_true", help="print the mutants without trying them")
-    parser.add_argument("--timeout", type=float, help="seconds a mutant's tests may take (default: 3x the original's + 30)")
+    parser.add_argument("--timeout", type=float,
+                        help="seconds a mutant's tests may take (default: 3 times the original's, and 30)")
     parser.add_argument("--tests", action="append", default=[], metavar="PROGRAM[:FILTER]",
                         help="run these test programs for every file instead of the folder's own")
     parser.add_argument("--again", action="append", default=[], metavar="REPORT",
