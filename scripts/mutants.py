@@ -30,7 +30,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 SUFFIXES = {".cpp", ".h"}
 
 # Lines that only report: breaking them changes no rule.
-REPORTING = re.compile(r"\b(Log::\w+|LogFailure|assert|static_assert|DebugDraw::\w+|fmt::print|std::(cerr|cout|printf))\b")
+REPORTING = re.compile(
+    r"\b(Log::\w+|LogFailure|LogLevel|assert|static_assert|DebugDraw::\w+|fmt::print|std::(cerr|cout|printf))\b")
 KEYWORDS = {"return", "if", "else", "for", "while", "switch", "case", "delete", "throw", "co_return", "co_yield",
             "co_await", "do", "sizeof", "new", "goto", "using", "typedef", "template", "static_assert", "default"}
 COMPARISON = re.compile(r"(?<=\s)(<=|>=|==|!=|<|>)(?=\s)")
