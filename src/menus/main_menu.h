@@ -412,6 +412,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   MenuWindow* WindowOf(MenuContext context) const;
   void ShowHomePage();
   bool ModeScreenIsBusy() const;
+  bool PlaceBlocksInput() const;
   void BackFromPlace(bool deviceKey);
   void BackFromMode(bool deviceKey);
   bool ClosePopup();

@@ -75,12 +75,23 @@ bool MainMenu::ModeScreenIsBusy() const {
   return screen && screen->Type() == GameModeType::DailyChallenges && screen->BlockAnimation();
 }
 
+/// A list or a quest track that is still moving keeps the player there until it rests.
+bool MainMenu::PlaceBlocksInput() const {
+  switch (_currentContext) {
+    case MenuContext::Events: return gamemodesWindow->BlockInput();
+    case MenuContext::Achievements: return achievementsWindow && achievementsWindow->BlockInput();
+    case MenuContext::DailyQuests: return dailyQuestsWindow && dailyQuestsWindow->BlockInput();
+    default: return false;
+  }
+}
+
 void MainMenu::ResetWindows(bool sound) {
-  if (blockButtons || (_currentContext == MenuContext::Events && gamemodesWindow->BlockInput())) return;
+  if (blockButtons || PlaceBlocksInput()) return;
   PreviousSelectedContext.Default();
   if (sound && ModeScreenIsBusy()) return;
 
   if (GameMode* screen = GetBaseModeByType(_currentGameMode)) screen->ResetWindow();
+  if (_currentContext == MenuContext::Achievements) SetAchievementsMark(false);
   if (_currentContext == MenuContext::Customization) {
     teamCustomizationWindow->RefreshTeam();
     teamCustomizationWindow->SendAnalytics();
@@ -140,6 +151,8 @@ void MainMenu::BackFromPlace(bool deviceKey) {
   const bool arrowIsDead =
       context == MenuContext::Help || (context == MenuContext::Events && gamemodesWindow->BlockInput());
   MenuWindow* window = WindowOf(context);
+  // While the room is still loading, the key gives up the visit: the room is then set up but not shown.
+  if (deviceKey && context == MenuContext::Trophies && !IsVisible(window)) return BackClicked(false);
   if (!IsVisible(window) || (!deviceKey && arrowIsDead)) return;
   window->BackClicked();
   switch (context) {

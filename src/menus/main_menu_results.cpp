@@ -102,7 +102,7 @@ void MainMenu::RewardScreenEnd(int /*rewardId*/) {
 
   if (_currentContext == MenuContext::GameMode) {
     ReturnFromReward();
-  } else {
+  } else if (_currentContext != MenuContext::Pratcise) {
     ReturnToCompetition(Preferences::GetInt(Core::RewardKey));
   }
   Preferences::SetInt(Core::RewardKey, 0);
@@ -112,7 +112,10 @@ void MainMenu::RewardScreenEnd(int /*rewardId*/) {
 
 void MainMenu::ReturnFromReward() {
   GameMode* screen = GetBaseModeByType(_currentGameMode);
-  if (!screen) return;
+  // Only the maps that hand out trophies take the player back to them.
+  const bool givesTrophies = _currentGameMode == GameModeType::Career_Basics ||
+                             _currentGameMode == GameModeType::DailyChallenges || CupOf(_currentGameMode);
+  if (!screen || !givesTrophies) return;
   auto* map = dynamic_cast<CareerScreen*>(screen);
   if (map && Preferences::GetInt(Core::FinishedKey) == Core::TypePratcise) {
     CupFinished(Core::TypePratcise, false);

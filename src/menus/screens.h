@@ -61,6 +61,8 @@ class DailyQuestsScreen : public MenuWindow {
  public:
   virtual void SetupQuests(bool questsOnly, bool force) = 0;
   virtual void UpdateQuestProgress(int questId, int first, int second) = 0;
+  /// While its reward track moves.
+  virtual bool BlockInput() const = 0;
 };
 
 /// `AchievementUI`.
@@ -70,6 +72,8 @@ class AchievementsScreen : public MenuWindow {
   virtual void UpdateAchievementProgress(int achievId, bool save) = 0;
   virtual void CompleteAchievementStage(int achievId, bool save) = 0;
   virtual void ResetAchievementStageProgress(int achievId, bool save) = 0;
+  /// While a category completes and moves.
+  virtual bool BlockInput() const = 0;
 };
 
 /// `CopaUI` and its twins, the maps of the cups.

@@ -1,8 +1,8 @@
+#include "ai/team_formation.h"
 #include "engine/animation/animator.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "players/appearance/kit_elements_setup.h"
-#include "players/catalogues/formation_so.h"
 #include "players/catalogues/player_definition.h"
 #include "players/catalogues/team_definition.h"
 #include "players/controllers/player_controller.h"
@@ -21,7 +21,7 @@ void SoccerPlayer::SetupKitElements(const SoccerPlayerBuilderSettings& settings,
   const TeamDefinition* team = parentTeam ? parentTeam->teamDefinition : _debugTeamDef;
   const TeamPlayerDefinition* entry = _playerDef ? _playerDef : _debugPlayerDef;
   const bool isKeeper =
-      _formationPosition ? _formationPosition->Role().Position() == PlayerRolePosition::Goalkeeper : IsGoalkeeper();
+      _aiFormationPosition ? _aiFormationPosition->type == AI::TeamPositionType::Goalkeeper : IsGoalkeeper();
   KitElementsSetup setup = KitElementsSetup::DressForGood(
       *node, settings, {team ? team->ID() : 0, entry ? entry->PlayerId() : 0, isKeeper, isCaptain, headElementId});
   _headElementId = headElementId;

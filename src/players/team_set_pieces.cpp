@@ -1,6 +1,7 @@
 #include "core/constants/pitch.h"
 #include "match/game.h"
 #include "match/stadium/stadium.h"
+#include "players/catalogues/player_generation.h"
 #include "players/catalogues/team_positions_base.h"
 #include "players/team.h"
 
@@ -66,10 +67,12 @@ void Team::ResetAllPlayers(bool useLerp, float lerp) {
     Player::AbstractController& controller = *player->Controller();
     controller.Cry(false, true, 0, 0);
     controller.Celebrate(false, false, 0);
-    player->StopAll(true);
     if (player->IsGoalkeeper()) {
+      // The first generation's keeper only halts: his path home is left to him.
+      player->generation == PlayerGeneration::First ? player->Stop(true) : player->StopAll(true);
       controller.ResetPosition(true);
     } else {
+      player->StopAll(true);
       player->SetAngle(StartRotation(fieldSide));
       player->ResetPosition(useLerp, lerp);
     }

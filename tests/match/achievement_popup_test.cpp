@@ -9,6 +9,7 @@
 #include "scenes/challenges/achievement_banner.h"
 #include "scenes/kit/kit.h"
 #include "tests/support/game_test.h"
+#include "tools/driver/screen_reader.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -118,6 +119,49 @@ TEST_F(AchievementPopupTest, ABannerKeepsOutOfAPopUpsWayUntilItHasGone) {
   Add(Def(Core::AchievementGeneralGoalsId), 0);
   RunFor(1);
   EXPECT_TRUE(Canvas::VisibleRect(*popup->popupTr));
+}
+
+// A title or a tappable of another window where the banner would rest sends it lower down; a screen that has them
+// everywhere keeps it waiting out of sight, and its time runs once they have gone.
+TEST_F(AchievementPopupTest, ABannerCoversNoTitleOrTappableOfAnotherWindow) {
+  const Kit::LayerParts screen = Kit::Layer(Node::Create("screen"), "screen");
+  Kit::Title(screen, At::TopStrip(0, 120, 0), Kit::Raw("FULL TIME"));
+  Kit::PrimaryButton(screen, At::Bottom(0, 40, 400, 140), Kit::Raw("CONTINUE"));
+  const auto seen = [&]() -> std::optional<Rect> {
+    const std::optional<Rect> banner = Canvas::VisibleRect(*popup->popupTr);
+    return banner && banner->height > 1 ? banner : std::nullopt;
+  };
+  const auto coversAnything = [&] {
+    const std::optional<Rect> banner = seen();
+    if (!banner) return false;
+    for (const ScreenReader::Sighting& text : ScreenReader::Texts())
+      if (!text.node->IsWithin(*popup->node) && !text.rect.Intersection(*banner).IsEmpty()) return true;
+    for (const ScreenReader::Sighting& tappable : ScreenReader::Tappables())
+      if (!tappable.node->IsWithin(*popup->node) && !tappable.rect.Intersection(*banner).IsEmpty()) return true;
+    return false;
+  };
+
+  Add(Def(Core::AchievementGeneralGoalsId), 0);
+  bool covered = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    covered |= coversAnything();
+  }
+  ASSERT_TRUE(seen()) << "it rests below the title";
+  EXPECT_FALSE(covered);
+
+  // Tappables all down the screen: it draws back and waits.
+  std::vector<UiRect*> rows;
+  for (int row = 0; row < 6; ++row) rows.push_back(Kit::TapArea(screen, At::TopStrip(180.0f * row, 170, 0)).face->rect);
+  RunFor(3);
+  EXPECT_FALSE(seen());
+  EXPECT_TRUE(popup->IsShowing()) << "its time stands still";
+  for (UiRect* row : rows) row->node->SetActive(false);
+  RunFor(1);
+  EXPECT_TRUE(seen());
+  EXPECT_FALSE(coversAnything());
+  RunFor(3);
+  EXPECT_FALSE(popup->IsShowing());
 }
 
 }  // namespace

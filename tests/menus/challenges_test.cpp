@@ -74,6 +74,16 @@ TEST_F(ChallengeScreens, TheRoomOpensAgainAfterButtonsWereBlockedAsItLoaded) {
   EXPECT_TRUE(Room()->IsHidden());
 }
 
+TEST_F(ChallengeScreens, TheBackKeyWhileTheRoomLoadsGivesUpTheVisit) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  Menu().TrophiesClicked();
+  PressBack(1);
+  EXPECT_TRUE(IsHome());
+  ASSERT_TRUE(Room());
+  EXPECT_TRUE(Room()->IsHidden());
+}
+
 TEST_F(ChallengeScreens, TheRoomsShownTabIsLitOnEveryVisit) {
   StartAtHome();
   GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
@@ -161,12 +171,15 @@ TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable)
     row->ClaimAchievement();
     RunFor(row == rows.back() ? 0.3f : 1.5f);
   }
-  // The last claim's animation, the category's completion and its move take a few seconds; the home button does not
-  // wait for them.
+  // The last claim's animation, the category's completion and its move take a few seconds; the home button waits for
+  // them, but another way out, such as the shop, does not.
   ASSERT_TRUE(screen->BlockInput());
   Menu().ResetWindows(true);
+  EXPECT_FALSE(IsHome());
+  EXPECT_FALSE(screen->IsHidden());
+  Menu().ShopClicked(1, false, false);
   RunFor(0.5f);
-  ASSERT_TRUE(IsHome());
+  ASSERT_TRUE(screen->IsHidden());
 
   Menu().AchievementsClicked();
   RunFor(1);

@@ -145,7 +145,7 @@ class AchievementUI : public AchievementsScreen {
   void UpdateCurrentCategory();
   int ClaimAnimationsRunning() const;
   void CategoryCompletedAnimation();
-  bool BlockInput() const { return _blockInput; }
+  bool BlockInput() const override { return _blockInput; }
   void SetBlockInput(bool block) { _blockInput = block; }
   int ActiveCategory() const { return _activeCategory; }
 

@@ -187,7 +187,7 @@ class DailyQuestsUI : public DailyQuestsScreen {
   void ReplaceQuest(int slotNumber);
   void UpdateRewardProgress(DailyQuest& row);
   void UpdatePositions();
-  bool BlockInput() const { return _blockInput; }
+  bool BlockInput() const override { return _blockInput; }
 
   std::vector<Ref<DailyQuest>> dailyQuests;
   Ref<UiText> timerText;

@@ -26,4 +26,10 @@ std::shared_ptr<Sprite> IconSprite(std::string_view name) {
   return sprite;
 }
 
+std::shared_ptr<Sprite> CoinSprite() { return Assets::Load<Sprite>("ui/kit/coin.png"); }
+
+std::shared_ptr<Sprite> CatalogueIcon(std::string_view name) {
+  return name == "coin" ? CoinSprite() : IconSprite(name);
+}
+
 }  // namespace Torvesk::Kestrova

@@ -361,17 +361,67 @@ void CupMap::Update() {
 
 void CupMap::LateUpdate() {
   CupFinalNode* gate = IsHidden() ? nullptr : Gate();
-  if (!gate || !qualifyFinalNodeRef) return;
-  const Vector3 ref = qualifyFinalNodeRef->Position();
-  if (Rules().pin == GatePin::UpToReference && qualifyFinalNodeAnchor) {
-    const Vector3 place = qualifyFinalNodeAnchor->Position();
+  if (!gate) return;
+  bool pinned = false;
+  if (qualifyFinalNodeRef && Rules().pin == GatePin::UpToReference && qualifyFinalNodeAnchor) {
+    const Vector3 ref = qualifyFinalNodeRef->Position(), place = qualifyFinalNodeAnchor->Position();
     gate->node->SetPosition(place.WithX(std::min(ref.x, place.x)));
-    if (!qualifyBgGradient) return;
-    qualifyBgGradient->SetAlpha(kGradientMaxAlpha * Math::Clamp01((place.x - ref.x) / kGradientMaxDistance));
-  } else if (Rules().pin == GatePin::BetweenAnchors && qualifyFinalNodeAnchorLeft && qualifyFinalNodeAnchorRight) {
-    const float x =
-        Math::Clamp(ref.x, qualifyFinalNodeAnchorLeft->Position().x, qualifyFinalNodeAnchorRight->Position().x);
+    pinned = ref.x < place.x;
+    if (qualifyBgGradient)
+      qualifyBgGradient->SetAlpha(kGradientMaxAlpha * Math::Clamp01((place.x - ref.x) / kGradientMaxDistance));
+  } else if (qualifyFinalNodeRef && Rules().pin == GatePin::BetweenAnchors && qualifyFinalNodeAnchorLeft &&
+             qualifyFinalNodeAnchorRight) {
+    const Vector3 ref = qualifyFinalNodeRef->Position();
+    const float right = qualifyFinalNodeAnchorRight->Position().x;
+    const float x = Math::Clamp(ref.x, qualifyFinalNodeAnchorLeft->Position().x, right);
     gate->node->SetPosition(qualifyFinalNodeAnchorLeft->Position().WithX(x));
+    pinned = x < right;
+  }
+  PutAwayCovered(pinned);
+}
+
+void CupMap::PutAwayCovered(bool gatePinned) {
+  CupFinalNode* gate = Gate();
+  const float screenRight = Screen::Size().x;
+  // What stands in front: from its left edge to the screen's, as high as it is.
+  const auto stretched = [&](const Rect& front) {
+    return Rect::FromCorners(front.Min(), {std::max(screenRight, front.Max().x), front.Max().y});
+  };
+  std::optional<Rect> panel;
+  if (levelInfo && levelInfo->node->IsActiveInHierarchy()) {
+    if (const std::optional<Rect> seen = Canvas::VisibleRect(*levelInfo->rect)) panel = stretched(*seen);
+  }
+  std::optional<Rect> pinnedGate;
+  if (gate && gatePinned) pinnedGate = stretched(gate->rect->ScreenRect());
+  const auto under = [&](const UiRect& rect, const std::optional<Rect>& front) {
+    return front && !rect.ScreenRect().Intersection(*front).IsEmpty();
+  };
+  // The nodes in the order of the way, each with a line to the next.
+  const std::size_t count = _allNodes.size() + _matchNodes.size();
+  const auto at = [&](std::size_t k) -> CupBaseNode* {
+    return k < _allNodes.size() ? _allNodes[k].Get() : _matchNodes[k - _allNodes.size()].Get();
+  };
+  for (std::size_t k = 0; k < count; ++k) {
+    CupBaseNode* mapNode = at(k);
+    if (!mapNode) continue;
+    const auto* match = dynamic_cast<const CupMatchNode*>(mapNode);
+    const bool busy = _blockButtons || mapNode->StarsAnimating() || (match && match->IsAnimating());
+    const bool covered =
+        !busy && (under(*mapNode->rect, panel) || (mapNode != gate && under(*mapNode->rect, pinnedGate)));
+    if (mapNode->node->IsActive() == covered) mapNode->node->SetActive(!covered);
+  }
+  // A line goes with either of its ends, drawn only: the line's own logic keeps it.
+  for (std::size_t k = 0; k < count; ++k) {
+    CupBaseNode* mapNode = at(k);
+    CupBaseNode* next = k + 1 < count ? at(k + 1) : nullptr;
+    if (!mapNode || !mapNode->line) continue;
+    const bool shown = mapNode->node->IsActive() && (!next || next->node->IsActive());
+    mapNode->line->rect->tint = Color::kWhite.WithAlpha(shown ? 1 : 0);
+  }
+  for (LoCMatchInfo* tie : _matchParents) {
+    if (!tie) continue;
+    const bool covered = !_blockButtons && (under(*tie->rect, panel) || under(*tie->rect, pinnedGate));
+    if (tie->node->IsActive() == covered) tie->node->SetActive(!covered);
   }
 }
 

@@ -122,6 +122,9 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   void DressTeamNodeForTrophy();
   CupFinalNode* Gate() const;
   void DeselectNodeParticles();
+  /// The nodes that the side panel, or a gate kept in sight away from its place, would stand over or leave a sliver of
+  /// at the screen's edge are put away until they come out from under it; nothing hides while the map animates.
+  void PutAwayCovered(bool gatePinned);
 
   // cup_map_play.cpp
   int RingOf(const CupBaseNode& mapNode) const;

@@ -146,6 +146,14 @@ std::vector<Node*> Scenes::Roots() {
   return roots;
 }
 
+std::size_t Scenes::RootCount() { return PerWorld<Stage>().open.size() + 1; }
+
+Node* Scenes::RootAt(std::size_t index) {
+  const Stage& stage = PerWorld<Stage>();
+  if (index == 0) return stage.kept;
+  return index - 1 < stage.open.size() ? stage.open[index - 1].root : nullptr;
+}
+
 Node* Scenes::FindNode(std::string_view name) { return FindActive(&Node::name, name, Roots()); }
 
 Node* Scenes::FindWithTag(std::string_view tag) { return FindActive(&Node::tag, tag, Roots()); }

@@ -55,6 +55,9 @@ class Scenes {
   static void KeepAcrossLoads(Node& node);
   /// Of the kept tree and of each loaded scene.
   static std::vector<Node*> Roots();
+  /// The same one by one, without a list: the kept tree's is the first. Any may be null.
+  static std::size_t RootCount();
+  static Node* RootAt(std::size_t index);
 
   template <class T>
   static std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) {

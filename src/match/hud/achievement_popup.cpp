@@ -5,7 +5,9 @@
 #include "core/text/loc.h"
 #include "core/util/ease_out.h"
 #include "core/widgets/game_window.h"
+#include "engine/data/text.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/pointer.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -15,6 +17,15 @@ constexpr float kRestingY = -10;
 constexpr float kHeaderOffset = -100;
 /// How fast it draws back from a pop-up, and comes out again: a share of the way a second.
 constexpr float kTuckRate = 6;
+/// At the top, a row lower, and at the bottom.
+constexpr int kPlaces = 3;
+/// Between its resting places, and from the bottom; canvas units.
+constexpr float kPlaceGap = 24;
+/// Fainter drawing is not read; a tappable as large as half the screen is the screen's own ground.
+constexpr float kFaintest = 0.2f;
+constexpr float kGroundShare = 0.5f;
+/// Of a banner that grows in its place, drawn as good as gone.
+constexpr float kSmallest = 0.001f;
 
 constexpr int kMetresPerKilometre = 1000;
 
@@ -52,7 +63,7 @@ void AchievementPopup::ShowHead() {
   icon->sprite = def->Icon();
   reward->SetText(std::to_string(def->GetRewardValue(stage)));
   Describe();
-  popupTr->SetAnchoredY(popupTr->Height());
+  popupTr->node->SetActive(false);
   _canvas->SetEnabled(true);
   _timer = 0;
 }
@@ -65,23 +76,80 @@ void AchievementPopup::Describe() {
       Format(def->IsLocalized() ? Loc::Get(def->LocKey()) : def->Name() + " (nt)", def->GetValue(stage, false) / unit));
 }
 
-bool AchievementPopup::PopupInTheWay() {
-  const float y = popupTr->AnchoredPosition().y;
-  popupTr->SetAnchoredY(_popupFinalY);
-  const Rect resting = popupTr->ScreenRect();
+namespace {
+
+/// Whether a text or a tappable on another window than `own` lies in `area` of the screen, where a player would miss
+/// it. Only the screen's own windows count: lettering in the world may lie under the banner as the pitch does.
+bool AnyReadOrTappedIn(const Node& node, const Canvas* own, const Rect& area, float alpha) {
+  const Canvas* canvas = node.Get<Canvas>();
+  if (!node.IsActive() || (canvas && (!canvas->IsEnabled() || canvas == own || canvas->Space() == CanvasSpace::World)))
+    return false;
+  if (const CanvasGroup* group = node.Get<CanvasGroup>()) alpha *= group->alpha;
+  if (alpha < kFaintest) return false;
+  const UiRect* rect = node.Get<UiRect>();
+  const std::optional<Rect> seen = rect ? Canvas::VisibleRect(*rect) : std::nullopt;
+  if (seen && !seen->Intersection(area).IsEmpty()) {
+    const UiText* text = node.Get<UiText>();
+    if (text && text->IsEnabled() && text->color.a * alpha >= kFaintest && !Trim(text->Text()).empty()) return true;
+    const Vector2 screen = Screen::Size();
+    const bool handles = node.Get<ClickHandler>() || node.Get<PressHandler>();
+    if (handles && seen->width * seen->height < kGroundShare * screen.x * screen.y) return true;
+  }
+  return std::ranges::any_of(node.Children(),
+                             [&](const Node* child) { return AnyReadOrTappedIn(*child, own, area, alpha); });
+}
+
+}  // namespace
+
+bool AchievementPopup::IsFree(float y) {
+  const float now = popupTr->AnchoredPosition().y;
+  const Vector3 scale = popupTr->node->LocalScale();
   popupTr->SetAnchoredY(y);
-  return PopupPanel::AnyCovers(resting);
+  popupTr->node->SetLocalScale(1);
+  const Rect resting = popupTr->ScreenRect();
+  popupTr->SetAnchoredY(now);
+  popupTr->node->SetLocalScale(scale);
+  if (PopupPanel::AnyCovers(resting)) return false;
+  // Its own tree, which outlives every load, and each scene loaded.
+  for (std::size_t index = 0; index < Scenes::RootCount(); ++index) {
+    const Node* root = Scenes::RootAt(index);
+    if (root && AnyReadOrTappedIn(*root, _canvas.Get(), resting, 1)) return false;
+  }
+  return true;
+}
+
+float AchievementPopup::PlaceY(int place) const {
+  const float height = popupTr->Height();
+  if (place == 0) return _popupFinalY;
+  if (place == 1) return _popupFinalY - height - kPlaceGap;
+  const UiRect* screen = popupTr->node->Parent() ? popupTr->node->Parent()->Get<UiRect>() : nullptr;
+  return screen ? std::min(_popupFinalY, -(screen->Height() - height - kPlaceGap)) : _popupFinalY;
+}
+
+std::optional<int> AchievementPopup::FreePlace() {
+  for (int place = 0; place < kPlaces; ++place) {
+    if (IsFree(PlaceY(place))) return place;
+  }
+  return std::nullopt;
 }
 
 void AchievementPopup::Update() {
   if (_queue.empty()) return;
   const float delta = std::min(Time::UnscaledDelta(), Time::kMaxDelta);
-  // It draws back while a pop-up stands where it would rest, and its time runs only while it is out.
-  _tuck = Math::MoveTowards(_tuck, PopupInTheWay() ? 1.0f : 0.0f, delta * kTuckRate);
+  // Looked for in every frame: a window that comes up where it rests sends it away at once, to come out again
+  // where it is free. Its time runs only while it is out.
+  const std::optional<int> free = FreePlace();
+  if (!free || *free != _place) _tuck = 1;
+  if (free) _place = *free;
+  _tuck = Math::MoveTowards(_tuck, free ? 0.0f : 1.0f, delta * kTuckRate);
   const bool wasStaying = _timer < timerMax;
   if (_tuck == 0) _timer += delta * timerSpeed;
   const float out = (Slide(_timer) - Slide(_timer - timerMax)) * (1 - _tuck);
-  popupTr->SetAnchoredY(Math::Lerp(popupTr->Height(), _popupFinalY, out));
+  // It grows where it rests, so that it passes over nothing on its way and never hangs off the screen's edge; the
+  // place is measured again in every frame, so that it keeps to the screen as that changes its shape.
+  popupTr->SetAnchoredY(PlaceY(_place));
+  popupTr->node->SetLocalScale(std::max(out, kSmallest));
+  popupTr->node->SetActive(out > kSmallest);
   if (wasStaying && _timer >= timerMax && _queue.size() == 1) PopupHidden().Raise();
   if (_timer >= timerMax + timerCheck) RemoveAndCheckNext();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "core/prelude.h"
 #include "engine/ui/canvas.h"
@@ -13,8 +14,10 @@ namespace Torvesk::Kestrova {
 class AchievementDefinition;
 struct AchievementProgressItem;
 
-/// The banner that slides down when an achievement reaches a stage. One serves the whole run, in real time; further
-/// stages queue behind it, and a tap dismisses it. It waits while a pop-up's panel stands where it would rest.
+/// The banner that pops up when an achievement reaches a stage. One serves the whole run, in real time; further
+/// stages queue behind it, and a tap dismisses it. It covers nothing that a player reads or taps on another window:
+/// it rests at the top, or lower down, or at the bottom, wherever the first of these is free, and waits, out of sight,
+/// while none is, or while a pop-up's panel stands where it would rest.
 class AchievementPopup : public UiComponent, public ClickHandler, public Singleton<AchievementPopup> {
  public:
   /// When the last banner starts to leave, and again when it has gone.
@@ -32,7 +35,7 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
 
   Ref<UiImage> icon;
   Ref<UiText> description, reward;
-  /// Anchored to the top of the screen by its upper edge.
+  /// Anchored to the top of the screen by its upper edge, from which it grows.
   Ref<UiRect> popupTr;
 
   /// The timer runs `timerSpeed` a second; the banner stays until `timerMax` and is gone `timerCheck` later.
@@ -49,14 +52,18 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   void ShowHead();
   void Describe();
   void RemoveAndCheckNext();
-  /// Whether the panel of a pop-up lies where it rests.
-  bool PopupInTheWay();
+  /// The first of its resting places that covers nothing, from the top; none while each does.
+  std::optional<int> FreePlace();
+  float PlaceY(int place) const;
+  bool IsFree(float y);
 
   Ref<Canvas> _canvas;
   std::deque<Entry> _queue;
   float _timer = 0;
   float _popupFinalY = 0;
-  /// 1 when it has drawn back out of a pop-up's way.
+  /// Where it rests, from the top.
+  int _place = 0;
+  /// 1 when it has drawn back out of the way.
   float _tuck = 0;
 };
 

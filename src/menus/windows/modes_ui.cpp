@@ -94,21 +94,25 @@ void ModesUI::Init() {
       currentOrder[slot]->rect->SetAnchoredPosition(modesLocalPos[slot]);
   }
   ScrollTo(currentOrder.front()->Position());
-  // The first tile is the one that the list is opened at, so the first visit shows it whole.
-  scrollRect->SetHorizontalPosition(WholeTilesPosition(CutTile::BringIn));
+  scrollRect->SetHorizontalPosition(WholeTilesPosition(currentOrder.front().Get()));
 }
 
-float ModesUI::WholeTilesPosition(CutTile cutTile) const {
+float ModesUI::WholeTilesPosition(const CareerMode* target) const {
   const float hidden = scrollRect->content->Width() - scrollRect->View().Width();
   const float now = Math::Clamp01(scrollRect->HorizontalPosition());
   if (hidden <= 0 || careerModes.empty()) return now;
   // The start, then each tile a gap from the left edge with the one before it just gone; the right edge shows what is
   // left, which tells that the row goes on.
-  const float step = careerModes.front()->rect->Width() + kTileGap, shown = now * hidden;
+  const float step = careerModes.front()->rect->Width() + kTileGap, view = scrollRect->View().Width();
+  const auto showsWhole = [&](float left) {
+    const float width = target->rect->Width(), tileLeft = target->rect->AnchoredPosition().x - width / 2;
+    return tileLeft >= left - 1 && tileLeft + width <= left + view + 1;
+  };
+  // With a tile to show, the first place that shows it whole; else the nearest.
   float best = 0;
-  for (float left = kListMargin + step - kTileGap; left <= hidden; left += step) {
-    const bool nearer = std::abs(left - shown) < std::abs(best - shown);
-    if (cutTile == CutTile::BringIn ? left <= shown + 1 : nearer) best = left;
+  for (float left = 0; left <= hidden; left = left == 0 ? kListMargin + step - kTileGap : left + step) {
+    if (target && showsWhole(left)) return left / hidden;
+    if (std::abs(left - now * hidden) < std::abs(best - now * hidden)) best = left;
   }
   return best / hidden;
 }
@@ -211,7 +215,7 @@ Routine ModesUI::GlideTo(Ref<CareerMode> target) {
   scrollRect->StopMovement();
   const float start = content.AnchoredPosition().x;
   ScrollTo(target->Position());
-  scrollRect->SetHorizontalPosition(WholeTilesPosition());
+  scrollRect->SetHorizontalPosition(WholeTilesPosition(target.Get()));
   const float end = content.AnchoredPosition().x;
   if (Math::Approximately(start, end)) co_return;
 

@@ -41,11 +41,9 @@ class ModesUI : public MenuWindow {
   bool IsModeComplete(GameModeType type) const;
   Tiles GetOrder() const;
   void ScrollTo(Vector3 point);
-  /// What becomes of a tile cut by the left edge when the list comes to rest.
-  enum class CutTile { Nearest, BringIn };
-  /// The place at which the tile at the list's left edge shows whole: the nearest such place, or the one that brings
-  /// a cut tile in.
-  float WholeTilesPosition(CutTile cutTile = CutTile::Nearest) const;
+  /// A place at which the tile at the list's left edge shows whole: the first that shows `target` whole, or without
+  /// one the nearest to the list's own.
+  float WholeTilesPosition(const CareerMode* target = nullptr) const;
   void GameModeClicked(CareerMode* tile);
 
   bool BlockInput() const { return _blockInput; }

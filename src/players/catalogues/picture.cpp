@@ -26,7 +26,7 @@ bool Picture<T>::Release() const {
   return wasLoaded;
 }
 
-SpritePtr IconRef::Get() const { return _name.empty() ? nullptr : IconSprite(_name); }
+SpritePtr IconRef::Get() const { return _name.empty() ? nullptr : CatalogueIcon(_name); }
 
 template class Picture<Engine::Sprite>;
 template class Picture<Engine::Texture>;

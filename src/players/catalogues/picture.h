@@ -44,7 +44,7 @@ using TextureRef = Picture<Engine::Texture>;
 extern template class Picture<Engine::Sprite>;
 extern template class Picture<Engine::Texture>;
 
-/// A white symbol that a catalogue names as the icon font does: "emoji_events".
+/// A white symbol that a catalogue names as the icon font does, "emoji_events", or the game's coin, "coin".
 class IconRef {
  public:
   void Describe(Engine::Archive& a) { a.Value(_name); }

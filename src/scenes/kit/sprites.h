@@ -36,7 +36,7 @@ using Kestrova::IconSprite;
 /// A picture of the pack: assets/ui/kit/coin.svg is "ui/kit/coin.png".
 std::shared_ptr<Sprite> Art(std::string_view path);
 
-inline std::shared_ptr<Sprite> CoinSprite() { return Art("ui/kit/coin.png"); }
+using Kestrova::CoinSprite;
 /// White light that fades outwards, and white beams from the middle.
 inline std::shared_ptr<Sprite> GlowSprite() { return Art("ui/kit/glow.png"); }
 inline std::shared_ptr<Sprite> RaysSprite() { return Art("ui/kit/rays.png"); }

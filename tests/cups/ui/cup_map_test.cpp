@@ -285,6 +285,40 @@ TEST_F(CupMapTest, EveryCupDrawsTheLockOfALockedLevelAndMatch) {
   }
 }
 
+// A gate kept in sight at the screen's edge, and the side panel, stand in front of no node: those they would cover,
+// or leave a sliver of at the edge, are put away until the map brings them out.
+TEST_F(CupMapTest, NoNodeShowsUnderTheGateOrTheSidePanel) {
+  SaveCupStars();
+  StartMenu();
+  for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720)}) {
+    SCOPED_TRACE(size.x);
+    world->SetScreenSize(size);
+    Step(2);
+    Open(GameModeType::Copa);
+    RunFor(1);
+    CupMap& map = Map();
+    const CupBaseNode& gate = *map._allNodes.back();
+    const auto expectNoneUnder = [&](const Rect& front, bool gateToo) {
+      const Rect band = Rect::FromCorners(front.Min(), {size.x, front.Max().y});
+      for (const auto* nodes : {&map._allNodes, &map._matchNodes}) {
+        for (const CupBaseNode* node : *nodes) {
+          if ((node == &gate && !gateToo) || !node->node->IsActiveInHierarchy()) continue;
+          EXPECT_TRUE(node->rect->ScreenRect().Intersection(band).IsEmpty()) << node->node->name;
+        }
+      }
+    };
+    ASSERT_TRUE(gate.node->IsActiveInHierarchy());
+    expectNoneUnder(gate.rect->ScreenRect(), false);
+    Select(map._allNodes[1]->LevelId());
+    RunFor(1);
+    const std::optional<Rect> panel = Canvas::VisibleRect(*map.levelInfo->rect);
+    ASSERT_TRUE(panel);
+    expectNoneUnder(*panel, true);
+    PressBack();
+    PressBack();
+  }
+}
+
 // Copa's unlock clip shows the locked icon, swaps it for the one to play, and ends by letting the map go on.
 TEST_F(CupMapTest, CopasUnlockClipSwapsTheIconAndEndsTheWait) {
   SaveCupStars();
