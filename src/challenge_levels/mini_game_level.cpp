@@ -131,8 +131,9 @@ void MiniGameLevel::SpawnHeroes(int count, BallStart ball) {
 
 void MiniGameLevel::SpawnEnemies(int count) { _enemyPlayer = SpawnTeam(*teamB, count); }
 
-void MiniGameLevel::Allow(ControlSet controls) {
-  controls.move = controls.swipeSlide = controls.trick = true;
+void MiniGameLevel::Allow(ControlSet controls, bool swipeSlide) {
+  controls.move = controls.trick = true;
+  controls.swipeSlide = swipeSlide;
   _controls->LockJoystick(false);
   _controls->SetupControls(controls);
 }

@@ -96,8 +96,8 @@ class MiniGameLevel : public DailyChallengePratcise {
   void SpawnHeroes(int count = 1, BallStart ball = BallStart::AtFeet);
   /// Opponents under `teamB`, driven by the computer.
   void SpawnEnemies(int count);
-  /// Moving, swipe slides and tricks are always among them.
-  void Allow(ControlSet controls = {});
+  /// Moving and tricks are always among them, and swipe slides unless `swipeSlide` is false.
+  void Allow(ControlSet controls = {}, bool swipeSlide = true);
   void Introduce(Vector2 place = kBubblePlace);
   /// With a `cameraTarget` the camera follows it without tilt or focus, else the ball in the default view.
   void Film();

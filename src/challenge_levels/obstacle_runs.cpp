@@ -121,7 +121,7 @@ void ObstacleRunCareer::UpdateProgress(PratciseCheckpoint& checkpoint, Node& obj
 void ObstacleRunCareer::Closed(bool /*success*/) {
   for (SoccerPlayer* player : _enemyPlayer) player->StopMovement(false);
   if (SoccerPlayer* chaser = Chaser()) {
-    chaser->SetFocusTarget(nullptr, false);
+    chaser->ClearFocus();
     chaser->StopAll(true);
   }
 }

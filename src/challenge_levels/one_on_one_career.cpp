@@ -52,7 +52,7 @@ void OneOnOneCareer::Watch(float dt) {
 
   if (owner == &d) {
     enemyGoingBack = false;
-    if (d.IsFocusing()) d.SetFocusTarget(nullptr, false);
+    if (d.IsFocusing()) d.ClearFocus();
     const Vector3 goal = playerGoal->Position();
     d.MoveAndChangeState(goal, false);
     if (Distance(d.Position(), goal) < kShootingRange && d.CanShoot()) {
@@ -73,7 +73,7 @@ void OneOnOneCareer::Watch(float dt) {
     Player::AbstractController& legs = *d.Controller();
     if (!legs.IsMoving() && !enemyGoingBack && !d.IsFocusing()) legs.LookAt(Hero().Position(), true);
     if (d.IsFocusing()) {
-      if (!legs.CanTackle() || d.Position().x > kGivesUp) d.SetFocusTarget(nullptr, false);
+      if (!legs.CanTackle() || d.Position().x > kGivesUp) d.ClearFocus();
     } else if (!enemyGoingBack) {
       if (Distance(d.Position(), enemyPos->Position()) > kPostReach) {
         enemyGoingBack = true;

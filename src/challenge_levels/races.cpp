@@ -90,7 +90,8 @@ void CrossRaceCareer::SetUp() {
     SetPace(*_enemyPlayer.front(), _enemySpeed);
   }
   SetPace(Hero(), kPlayerPace);
-  Allow({.shoot = _isMinigoalObstacle, .special = _canSprint});
+  // A swipe never slides in a race: the sprint is all that the special move does here.
+  Allow({.shoot = _isMinigoalObstacle, .special = _canSprint}, false);
 
   const std::string task = TaskText();
   _pratcise->bubble->Setup(task, kCrossBubble, true, PratciseBubbleDirection::LeftBottom, isLesson, false);
@@ -340,7 +341,7 @@ void EnemyRaceCareer::SetUp() {
   teamB->SetPlayers(_enemyPlayer);
   SetPace(Rival(), kPace);
   SetPace(Hero(), kPace);
-  Allow({.special = true});
+  Allow({.special = true}, false);
   Introduce(kEnemyBubble);
   Film(Core::CameraModeHigherNoTiltWithOffset, cameraTarget ? cameraTarget.Get() : Hero().node);
   SetUpCourse(obstacles, *this, _challengeType, *Hero().node);

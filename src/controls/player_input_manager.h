@@ -78,6 +78,8 @@ class PlayerInputManager : public GameWindow,
   void ResetShootMaxPower() { shootMaxPower = ShootDefaultMaxPower; }
   bool IsSwipe() const { return _isSwipe; }
   bool HasSlideButton() const { return slideButton; }
+  /// A swipe of the user's may start a slide tackle.
+  bool CanSwipeSlide() const { return _canSwipeSlide; }
 
   /// Where hint bubbles point, which follow them on the controls' canvas; null for a button that is absent.
   UiRect* JoystickAnchor() const { return joystick ? joystick->BubbleAnchor() : nullptr; }

@@ -232,7 +232,8 @@ void PlayerInputManager::PassButtonClick() {
     if (ControlledPlayer()->HasBall()) {
       if (_passPress.canStart) PassBall(false, false);
     } else if (_currentController->IsLockedOnBall()) {
-      if (_ball->CanBeFocused() || !QueueOneTouchPass(false)) ChangePlayer(true);
+      // Once the ball has come down he is about to take it himself: the press changes nothing.
+      if (!_ball->CanBeFocused() && !QueueOneTouchPass(false)) ChangePlayer(true);
     } else if (!_passPress.canStart) {
       ChangePlayer(true);
     }

@@ -4,6 +4,7 @@
 
 #include "ball/ball_controller.h"
 #include "challenge_levels/bago_career.h"
+#include "challenge_levels/one_on_one_career.h"
 #include "challenge_levels/protect_the_mid_career.h"
 #include "core/game_info.h"
 #include "engine/data/text.h"
@@ -164,6 +165,36 @@ TEST_F(ProtectTheMiddle, SwipersOutsideTheCupAreToldTheTask) {
   ProtectTheMidCareer& level = OpenMiddle(true);
   ASSERT_FALSE(level.LongDescription().empty());
   EXPECT_EQ(Engine::ToLower(host->bubble->GetCurrentText()), Engine::ToLower(level.LongDescription()));
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
+
+namespace Torvesk::Kestrova {
+namespace {
+
+class OneOnOne : public LevelTest {};
+
+// A defender who has chased the user far forward gives the chase up once the user is back behind his own line, and
+// one who wins the ball stops chasing and runs at the goal.
+TEST_F(OneOnOne, TheDefenderDropsAChaseThatWentTooFar) {
+  Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(19); });
+  auto& level = dynamic_cast<OneOnOneCareer&>(*host->data);
+  StartPlay();
+  BallOwner& user = *host->ControlledPlayer();
+  SoccerPlayer& defender = level.Defender();
+  user.GiveBall(host->ball);
+  // The user short of the line at x 5, the defender past x 10, both within the duel zone.
+  user.SetPosition({0, 0, 0}, true);
+  defender.SetPosition({12, 0, 8}, true);
+  defender.SetFocusTarget(&user, false);
+  driver->RunFor(0.05f);
+  EXPECT_FALSE(defender.IsFocusing());
+
+  defender.SetFocusTarget(&user, false);
+  defender.GiveBall(host->ball);
+  driver->RunFor(0.05f);
+  EXPECT_FALSE(defender.IsFocusing());
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ball/ball_controller.h"
 #include "challenge_levels/props/target.h"
+#include "controls/player_input_manager.h"
 #include "core/core.h"
 #include "core/game_info.h"
 #include "match/penalty_arrow.h"
@@ -219,6 +221,21 @@ TEST_P(EveryAimedGame, TheArrowPointsWhereTheBallGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryAimedGame, testing::ValuesIn(kAimedGames));
+
+/// Running games played with swipes, and whether a swipe may start a slide tackle in them: only where the sprint is
+/// offered together with the swipe slide. The races offer the sprint alone.
+constexpr std::pair<int, bool> kSwipedRuns[] = {{15, false}, {14, false}, {2, false}, {24, false},
+                                                {23, true},  {5, true},   {4, true}};
+
+class EverySwipedRun : public LevelTest, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(EverySwipedRun, SlidesOnASwipeOnlyWhereItSprintsAndSlides) {
+  Open(true, [level = GetParam().first] { GameInfo::Instance()->SetLevelsDebugGame(level); });
+  StartPlay();
+  EXPECT_EQ(host->GameControls()->CanSwipeSlide(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EverySwipedRun, testing::ValuesIn(kSwipedRuns));
 
 /// A game measured for its allocations as playtest's `measure` takes them: the bot is let play for as long as
 /// benchmarks/mini_games.play lets him settle, and then the meter runs.

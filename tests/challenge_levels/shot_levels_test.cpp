@@ -107,6 +107,24 @@ TEST_F(ShotLevel, ARestartDuringAMegaExplosionLetsTheNextShotBeJudged) {
       "the next shot judged", [&] { return host->ActualAttempts() > attempts || host->IsOver(); }, 30);
 }
 
+// Only the ball sets a box off: the kicker walking into the stack after his kick blows nothing up.
+TEST_F(ShotLevel, OnlyTheBallSetsOffTheBoxes) {
+  OpenDaily(kBoxShoot, false);
+  auto& level = Level<BoxShootCareer>();
+  Bot bot(*driver);
+  bot.Play(ControlScheme::Buttons);
+  Await(
+      "a kick", [this] { return host->ball->IsMoving(); }, 30);
+  bot.Stop();
+  driver->RunFor(0.02f);
+  ASSERT_TRUE(level.SpecialTarget());
+  PratciseCheckpoint& glowing = *level.SpecialTarget()->node->GetInChildren<PratciseCheckpoint>(Inactive::Include);
+  level.UpdateProgress(glowing, *host->ControlledPlayer()->node);
+  EXPECT_FALSE(level.IsMegaExplosion());
+  level.UpdateProgress(glowing, *host->ball->node);
+  EXPECT_TRUE(level.IsMegaExplosion());
+}
+
 // A fallen box shows what it earns where boxes are counted, by points or by one each; an Attempts series counts none
 // and shows nothing.
 TEST_F(ShotLevel, AFallenBoxShowsItsWorthOnlyWhereBoxesCount) {

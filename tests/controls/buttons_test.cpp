@@ -69,6 +69,18 @@ TEST_F(Buttons, ShootPressedDuringAPassIsAFirstTimeShot) {
   EXPECT_GT(AwaitKick().x, 20);
 }
 
+// Without a direction of its own he shoots the way he faces, not at his own feet.
+TEST_F(Buttons, AFirstTimeShotAskedForWithTheStickAtRestGoesTheWayHeFaces) {
+  Hold(controls->passButton, 0.2f);
+  AwaitKick();
+  ASSERT_TRUE(driver->RunUntil([&] { return Distance(ball->Position(), mate->Position()) < 10; }, 3));
+  Hold(controls->shootButton, 0.05f);
+  ASSERT_TRUE(ReceivesBall(*mate));
+  const Vector3 kick = AwaitKick().Flat();
+  EXPECT_GT(kick.Length(), 20);
+  EXPECT_GT(Dot(kick.Normalized(), mate->Forward().Flat().Normalized()), 0.9f);
+}
+
 TEST_F(Buttons, WithoutTheBallTheyPressAndSwitch) {
   LoseBall({12, 0, 0});
   EXPECT_TRUE(controls->shootButton->hasNoBallText->IsActive());
@@ -80,6 +92,18 @@ TEST_F(Buttons, WithoutTheBallTheyPressAndSwitch) {
   driver->FingerDown(1, Middle(controls->shootButton));
   EXPECT_TRUE(ReceivesBall(*me));
   EXPECT_TRUE(controls->shootButton->hasBallText->IsActive());
+}
+
+TEST_F(Buttons, APassPressedWhileHeRunsOntoALandedBallKeepsHim) {
+  Hold(controls->passButton, 0.2f);
+  AwaitKick();
+  // As when the ball has touched down and run past the point where he was to meet it.
+  ball->HriskoHit(true);
+  ball->Movement()->ChangeParent(nullptr);
+  ASSERT_TRUE(ball->CanBeFocused() && mate->Controller()->IsLockedOnBall());
+  driver->Tap(Middle(controls->passButton));
+  EXPECT_TRUE(mate->IsPlayerControlled());
+  EXPECT_TRUE(ReceivesBall(*mate));
 }
 
 TEST_F(Buttons, AFingerThatSlipsOffOneButtonDoesNotBarTheOther) {

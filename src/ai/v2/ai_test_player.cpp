@@ -131,9 +131,7 @@ void AiTestPlayer::RechargeStamina(float dt) {
 }
 
 Vector3 AiTestPlayer::PredictFuturePosition(float time) const {
-  // The second generation counts a sprint as 2: he is then at no more than his full pace.
-  const float pace = std::min(_controller->Speed(), 1.0f);
-  return node->LocalPosition() + Vector3(moveVector.x, 0, moveVector.y) * (pace * time);
+  return node->LocalPosition() + Vector3(moveVector.x, 0, moveVector.y) * (_controller->Speed() * time);
 }
 
 Vector2 AiTestPlayer::GetSeekVector(Vector3 target, bool considerVelocity) const {
