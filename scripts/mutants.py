@@ -30,7 +30,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 SUFFIXES = {".cpp", ".h"}
 
 # Lines that only report: breaking them changes no rule.
-REPORTING = re.compile(r"\b(Log::\w+|LogFailure|assert|static_assert|DebugDraw::\w+|fmt::print|std::(cerr|cout|printf))\b")
+REPORTING = re.compile(
+    r"\b(Log::\w+|LogFailure|LogLevel|assert|static_assert|DebugDraw::\w+|fmt::print|std::(cerr|cout|printf))\b")
 KEYWORDS = {"return", "if", "else", "for", "while", "switch", "case", "delete", "throw", "co_return", "co_yield",
             "co_await", "do", "sizeof", "new", "goto", "using", "typedef", "template", "static_assert", "default"}
 COMPARISON = re.compile(r"(?<=\s)(<=|>=|==|!=|<|>)(?=\s)")
@@ -297,9 +298,10 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="the draw of --limit (default 1)")
     parser.add_argument("--jobs", type=int, default=1, help="mutants tried at once, each in its own copy (default 1)")
     parser.add_argument("--only", action="append", default=[], metavar="PATTERN",
-                        help="only files whose path matches, such as '*schedule*', or with :LINE only that line (repeatable)")
+                        help="only files whose path matches, such as '*schedule*'; PATTERN:LINE only that line")
     parser.add_argument("--list", action="store_true", help="print the mutants without trying them")
-    parser.add_argument("--timeout", type=float, help="seconds a mutant's tests may take (default: 3x the original's + 30)")
+    parser.add_argument("--timeout", type=float,
+                        help="seconds a mutant's tests may take (default: 3 times the original's, and 30)")
     parser.add_argument("--tests", action="append", default=[], metavar="PROGRAM[:FILTER]",
                         help="run these test programs for every file instead of the folder's own")
     parser.add_argument("--again", action="append", default=[], metavar="REPORT",

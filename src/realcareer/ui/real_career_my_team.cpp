@@ -27,8 +27,8 @@ constexpr float kInset = 10;
 /// The loading ball's turn, in degrees a second.
 constexpr float kBallSpeed = -180;
 constexpr float kLockedGrey = 180.0f / 255, kOwnedGrey = 210.0f / 255, kLockedPictureAlpha = 0.4f;
-constexpr Vector2 kCaptionOffset{10, 9}, kWideCaptionOffset{24, 9};
-constexpr int kWidePrice = 1000;
+/// A price begins after the coin at the button's left, which a narrow tile would otherwise draw over its first digit.
+constexpr Vector2 kCaptionOffset{10, 9}, kPriceCaptionOffset{40, 9};
 constexpr float kKitPicture = 600, kOtherPicture = 400;
 
 struct CategoryRow {
@@ -165,6 +165,7 @@ void RealCareerCosmetic::ChangeState(bool locked, bool active, bool loadingSprit
     if (def.LeagueUnlock() > 0 && def.LeagueUnlock() < league) {
       locker->SetEnabled(true);
       buttonText->SetText(fmt::to_string(def.Price()));
+      buttonText->rect->SetOffsetMin(kPriceCaptionOffset);
       if (buttonBgLocked) buttonBg->sprite = buttonBgLocked;
     } else if (def.IsFromShop() && def.IsFromDailyQuests()) {
       locker->SetEnabled(true);
@@ -173,7 +174,7 @@ void RealCareerCosmetic::ChangeState(bool locked, bool active, bool loadingSprit
     } else {
       buttonText->SetText(fmt::to_string(def.Price()));
       buttonBg->sprite = buttonBgBuy;
-      if (def.Price() >= kWidePrice) buttonText->rect->SetOffsetMin(kWideCaptionOffset);
+      buttonText->rect->SetOffsetMin(kPriceCaptionOffset);
     }
     return;
   }
