@@ -7,6 +7,7 @@
 #include "core/game_info.h"
 #include "core/text/loc.h"
 #include "core/widgets/pratcise_bubble.h"
+#include "engine/ui/ui_text.h"
 #include "menus/main_menu.h"
 #include "players/catalogues/team_database.h"
 #include "season/model/tournament_progress.h"
@@ -36,7 +37,7 @@ void PlayoffTree::SetupMode() {
 void PlayoffTree::UpdateTexts() {
   for (TournamentMatchPair* pair : slots) std::ranges::for_each(pair->Ties(), &TournamentMatch::UpdateNames);
   UpdateStageTexts(stageProgress);
-  if (_bubbleInfoId != 0) bubble->UpdateText(BubbleText());
+  if (_bubbleInfoId != 0) FitBubble();
 }
 
 void PlayoffTree::Show() {
@@ -145,25 +146,32 @@ Routine PlayoffTree::SetBubbleTest(Ref<TournamentMatch> tie, bool firstLeg, bool
 
   _bubbleInfoId = firstLeg ? 1 : 2;
   bubble->Show();
-  const BubbleTip tip(cell, {0, below ? 0.0f : 1.0f});
-  const PratciseBubbleDirection direction =
-      below ? PratciseBubbleDirection::TopLeft : PratciseBubbleDirection::BottomLeft;
   if (_bubbleWidth <= 0) _bubbleWidth = bubble->maxTextWidth;
   bubble->maxTextWidth = _bubbleWidth;
-  bubble->Setup(BubbleText(), tip, false, direction);
-  // It stops short of the next stage's column, whose ties it would cover: its lines wrap narrower instead.
-  if (slots.size() > static_cast<std::size_t>(PairsOf(0)) && slots[PairsOf(0)]) {
-    constexpr float kGap = 8;  // screen pixels
-    const Rect body = bubble->bgRect->ScreenRect();
-    const float room = slots[PairsOf(0)]->rect->ScreenRect().Min().x - kGap;
-    if (body.Max().x > room && body.width > 0) {
-      const float perUnit = body.width / bubble->bgRect->Width();
-      bubble->maxTextWidth =
-          std::max(_bubbleWidth / 4, bubble->contents->rect->Width() - (body.Max().x - room) / perUnit);
-      bubble->Setup(BubbleText(), tip, false, direction);
-    }
-  }
+  bubble->Setup(BubbleText(), BubbleTip(cell, {0, below ? 0.0f : 1.0f}), false,
+                below ? PratciseBubbleDirection::TopLeft : PratciseBubbleDirection::BottomLeft);
+  FitBubble();
   bubble->node->SetAsLastSibling();
+}
+
+void PlayoffTree::FitBubble() {
+  bubble->maxTextWidth = _bubbleWidth;
+  bubble->UpdateText(BubbleText());
+  // It stops short of the next stage's column, whose ties it would cover: its lines wrap narrower instead, though
+  // never narrower than its longest word.
+  if (slots.size() <= static_cast<std::size_t>(PairsOf(0)) || !slots[PairsOf(0)]) return;
+  constexpr float kGap = 8;     // screen pixels
+  constexpr float kWiden = 20;  // canvas units
+  const Rect body = bubble->bgRect->ScreenRect();
+  const float room = slots[PairsOf(0)]->rect->ScreenRect().Min().x - kGap;
+  if (body.Max().x <= room || body.width <= 0) return;
+  const float perUnit = body.width / bubble->bgRect->Width();
+  bubble->maxTextWidth = std::max(_bubbleWidth / 4, bubble->contents->rect->Width() - (body.Max().x - room) / perUnit);
+  bubble->UpdateText(BubbleText());
+  while (bubble->contents->Layout().Overflows() && bubble->maxTextWidth < _bubbleWidth) {
+    bubble->maxTextWidth = std::min(_bubbleWidth, bubble->maxTextWidth + kWiden);
+    bubble->UpdateText(BubbleText());
+  }
 }
 
 std::string PlayoffTree::BubbleText() const { return Loc::Get(Format(BubbleTextFormat, _bubbleInfoId)); }

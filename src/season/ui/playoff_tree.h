@@ -103,6 +103,8 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   void SetupSlot(TournamentMatch& widget, const TournamentProgressMatch& tie, bool isNextMatch);
   /// Explains the leg that is due. The bubble hangs below the tie or stands above it.
   Routine SetBubbleTest(Ref<TournamentMatch> tie, bool firstLeg, bool below);
+  /// Sets its text, as wide as the room beside the tie allows.
+  void FitBubble();
   std::string BubbleText() const;
   bool OrderNextMatch() const;
   void EnableStartNewButtons(bool enabled);
