@@ -107,6 +107,19 @@ void Career::PutAwayCovered() {
     const bool covered = !_blockButtons && descriptionWindow->Covers(*mapNode->rect);
     if (mapNode->node->IsActive() == covered) mapNode->node->SetActive(!covered);
   }
+  // A line goes with either of its ends, drawn only. A node's lines come in the order of its predecessors.
+  for (CareerNode* mapNode : _allNodes) {
+    if (!mapNode || mapNode->Definition()->Type() == CareerNodeType::Special) continue;
+    std::size_t k = 0;
+    for (const int id : mapNode->Definition()->PreviousNodes()) {
+      const CareerNode* previous = GetNodeById(id);
+      if (!previous) continue;
+      if (k >= mapNode->line.size()) break;
+      UiImage* line = mapNode->line[k++].Get();
+      const bool shown = mapNode->node->IsActive() && previous->node->IsActive();
+      if (line) line->rect->tint = Color::kWhite.WithAlpha(shown ? 1 : 0);
+    }
+  }
 }
 
 // Building the map
