@@ -257,7 +257,9 @@ void Footballer::FacePenalty(Moves& moves) {
     return;
   }
   _sinceKick += Time::UnscaledDelta();
-  if (_sinceKick < kReactionTime || std::exchange(_dived, true) || ComesAtHim(moves)) return;
+  // While the lesson holds the game for his dive, the dive is what it waits for, wherever the ball goes.
+  const bool lessonWaits = Time::Scale() == 0;
+  if (_sinceKick < kReactionTime || std::exchange(_dived, true) || (!lessonWaits && ComesAtHim(moves))) return;
   moves.Dive(ball.Position());
 }
 
