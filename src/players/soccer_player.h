@@ -321,7 +321,7 @@ class SoccerPlayer : public BallOwner {
   };
   /// Where the last frame left him; none before his first.
   std::optional<Place> _lastPlace;
-  /// Sent to the tunnel at the end of a period, until the game places him again.
+  /// Sent to the tunnel at the end of a period, until the game places him again or play goes on.
   bool _walksOff = false;
   /// The team mate who gets the user's control once the ball is away.
   Ref<SoccerPlayer> _switchTarget;

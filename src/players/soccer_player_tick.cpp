@@ -69,6 +69,8 @@ void SoccerPlayer::LateUpdate() {
     _walksOff = false;
     return;
   }
+  // One who stood still as the others walked off is placed for the next half by less than a step.
+  if (_walksOff && _game && _game->IsPlaying()) _walksOff = false;
   const Vector3 held = Pitch::HeldWithinBoards(last->held, at, _walksOff);
   if (held == at) return;
   node->SetPosition(held);

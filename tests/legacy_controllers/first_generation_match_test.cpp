@@ -163,6 +163,17 @@ TEST_F(FirstGenerationTest, AManStoppedAndSentOnAtOnceRunsWithHisLegs) {
   }
 }
 
+TEST_F(FirstGenerationTest, ATrickCutShortByAStopFreesTheManWithTheBall) {
+  SoccerPlayer& player = Loner(true);
+  RunFor(0.3f);
+  player.SpecialMove();
+  ASSERT_TRUE(player.IsLocked());
+  RunFor(0.1f);
+  Controller(player).StopCharacter(true, true);
+  EXPECT_FALSE(player.IsLocked());
+  EXPECT_FALSE(Controller(player).IsSpecialMove());
+}
+
 TEST_F(FirstGenerationTest, APathOfNoPointsIsRefused) {
   bool called = false;
   EXPECT_FALSE(Controller(Loner(false)).MovePlayerOnPath({}, false, false, [&] { called = true; }));

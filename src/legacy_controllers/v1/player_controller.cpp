@@ -345,6 +345,8 @@ bool PlayerController::StopCharacter(bool stopNav, bool force) {
     animator->SetBool(_animatorHashRunning, false);
   }
   _player->FinishMoving();
+  // A trick cut short never reaches the end that frees him.
+  if (_isSpecialMove) _player->Lock(false);
   _isTurning = _isSpecialMove = _waitingForTurning = _hasPath = _stopTimerRunning = false;
   _stopTimer = 0;
   if (stopNav && _agent) _agent->Stop();
