@@ -11,7 +11,7 @@ Ref<AchievementPopup> AchievementBanner(Node& parent) {
   UiImage* panel =
       Kit::Panel(canvas, At::Top(0, 0, 900, 130), {.fill = Kit::kPanel, .edge = Kit::kGold, .edgeWidth = 3});
   panel->catchesPointers = true;
-  Kit::GrowTouchArea(panel, Kit::Reach::Up);
+  Kit::GrowTouchArea(panel);
   popup->popupTr = panel->rect;
 
   Kit::Glow(panel, At::Left(-6, 0, 160, 160), Kit::kGold.WithAlpha(0.35f));
