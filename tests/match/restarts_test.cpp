@@ -3,6 +3,7 @@
 #include "match/cameras/virtual_camera_manager.h"
 #include "match/hud/game_time.h"
 #include "match/hud/goal_scorer_copa.h"
+#include "match/hud/horne_ui.h"
 #include "match/stadium/goal_net.h"
 #include "match/stadium/stadium.h"
 #include "match/stats/game_stats.h"
@@ -85,6 +86,7 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
     if (taker->IsPlayerControlled()) {
       RunFor(3);
       ASSERT_FALSE(game->IsPlaying()) << "nobody takes the user's restart for him";
+      EXPECT_FALSE(game->horneUi->BrankarTimerActive()) << "no keeper's countdown while he waits to restart";
       PressKey("K", 0.4f);
     }
     Await(

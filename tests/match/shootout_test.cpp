@@ -5,6 +5,7 @@
 #include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
 #include "match/hud/game_result_window.h"
+#include "match/hud/goal_scorer_copa.h"
 #include "match/shootout_rules.h"
 #include "players/controllers/goal_keeper_controller.h"
 #include "practice/model/level_order.h"
@@ -55,7 +56,8 @@ class Shootout : public MatchTest {
     OpenMatch();
   }
 
-  /// Settles the next kick before its taker can: 'o' scores and 'x' misses.
+  /// Settles the next kick before its taker can: 'o' scores and is left to celebrate, 'O' scores and is tapped on as
+  /// soon as the banner is in, and 'x' misses.
   void Settle(char outcome) {
     Await("the next kick", [&] {
       return game->IsPenaltyShootout() && ball->HasOwner() && !game->HasTransition() && !game->BallIsLocked();
@@ -65,6 +67,14 @@ class Shootout : public MatchTest {
     EXPECT_EQ(ball->Position().x > 0, takers.fieldSide == FieldSide::Left);
     if (outcome == 'o') {
       game->Goal(&takers, false);
+      RunFor(2.8f);
+      EXPECT_TRUE(game->IsWaitingForTap() && !game->HasTransition()) << "the celebration lasts three seconds";
+    } else if (outcome == 'O') {
+      game->Goal(&takers, false);
+      Await(
+          "the banner", [&] { return !game->goalScorerUi->IsShowing(); }, 2);
+      Tap();
+      EXPECT_FALSE(game->IsWaitingForTap()) << "a tap ends the celebration";
     } else {
       BallMovement::BallStopped().Raise();
     }
@@ -116,7 +126,7 @@ class Shootout : public MatchTest {
 
 TEST_F(Shootout, StopsAtTheKickThatDecidesIt) {
   DrawAfterExtraTime(TeamSide::Home);
-  for (const char outcome : std::string_view("oxoxox")) Settle(outcome);
+  for (const char outcome : std::string_view("oxOxox")) Settle(outcome);
   Await(
       "the result", [&] { return game->IsMatchOver(); }, 8);
   EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Away).CurrentAttempt(), 3);
@@ -130,7 +140,7 @@ TEST_F(Shootout, StopsAtTheKickThatDecidesIt) {
 
 TEST_F(Shootout, GoesToSuddenDeathWithFreshMarks) {
   DrawAfterExtraTime(TeamSide::Away);
-  for (const char outcome : std::string_view("ooxxooxxoo"
+  for (const char outcome : std::string_view("oOxxoOxxOo"
                                              "xx"
                                              "xo"))
     Settle(outcome);
