@@ -1,3 +1,5 @@
+#include "career/model/career_database.h"
+#include "career/model/career_progress.h"
 #include "challenges/model/achievement_progress.h"
 #include "core/core.h"
 #include "core/database.h"
@@ -21,6 +23,7 @@
 #include "match/stats/game_stats.h"
 #include "players/catalogues/face_database.h"
 #include "players/catalogues/team_database.h"
+#include "practice/model/level_order.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
 #include "scenes/players/footballer_body.h"
@@ -98,6 +101,18 @@ TEST_F(MatchFlow, ClockShowsAddedTimeAndTheWhistleWaitsForAnAttack) {
   EXPECT_EQ(Clock().GameMinutes(), 47);
   EXPECT_EQ(Clock().minutes->Text() + ":" + Clock().seconds->Text() + Clock().extraTimeField->Text(), "45:00+1'");
   EXPECT_TRUE(game->IsPlaying());
+  // Nor for a loose ball that lies still near the goal, with everybody away from it.
+  winger.GiveBall(nullptr);
+  RunUntil(
+      [&] {
+        for (int i = 0; const Ref<SoccerPlayer>& player : game->AllPlayers())
+          player->SetPosition({-20, 0, -60.0f + 5 * i++}, true);
+        ball->SetPosition({60, 0, 60}, true);
+        ball->Stop();
+        return false;
+      },
+      1.5f);
+  EXPECT_TRUE(game->IsPlaying());
   holdBallAt(0, 1.5f);
   EXPECT_FALSE(game->GameIsRunning());
 }
@@ -133,6 +148,17 @@ TEST_F(MatchFlow, ClockKeepsThePaceOfTheLengthAndStandsAtTheAddedMinutes) {
   EXPECT_FALSE(clock.ShouldFinish()) << "a match that starts after extra time has no period to end";
   EXPECT_EQ(clock.GameMinutes(), 120) << "and its clock stands still";
   EXPECT_FALSE(clock.extraTimeField->IsEnabled());
+}
+
+TEST_F(MatchFlow, ALessonThatStartsLateOpensAtItsMinuteAndScore) {
+  constexpr int kLesson = 10;
+  ProgressManager::Instance()->Get<CareerProgress>()->Create();
+  GameData::SetInt(Core::SelectedCareerTeamIDKey, kHomeId);
+  OrderCareerLevel(*Database::Career().GetLevelDataById(kLesson));
+  OpenMatch();
+  EXPECT_TRUE(Clock().IsSecondHalf());
+  EXPECT_EQ(Clock().minutes->Text(), "60");
+  EXPECT_EQ(game->UIGameScore()->Current(), (Score{1, 1}));
 }
 
 TEST_F(MatchFlow, PauseStopsEverythingAndOutlastsARegainedFocus) {

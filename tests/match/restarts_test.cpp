@@ -79,6 +79,7 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
     EXPECT_EQ(taker->IsGoalkeeper(), restart == SetPiece::GoalKick);
     EXPECT_LT(FlatDistance(ball->Position(), spot), 1.5f);
     EXPECT_FALSE(game->IsPlaying());
+    EXPECT_FALSE(game->UIGameTime()->IsRunning()) << "the clock stands while the ball is out";
     const GameTeamStats& after = GameStats::Instance()->Stats(takers.teamSide);
     EXPECT_EQ(after.throwIns - before.throwIns, restart == SetPiece::ThrowIn);
     EXPECT_EQ(after.corners - before.corners, restart == SetPiece::Corner);
@@ -92,6 +93,7 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
     Await(
         "the ball to be back in play", [&] { return game->IsPlaying() && !game->BallIsLocked(); }, 6);
     EXPECT_EQ(game->State(), GameState::Match);
+    EXPECT_TRUE(game->UIGameTime()->IsRunning());
     Await(
         "the ball to be on the pitch", [&] { return FlatDistance(ball->Position(), spot) > 9; }, 3);
     EXPECT_TRUE(game->brankaL->IsActive() && game->brankaR->IsActive());

@@ -65,7 +65,9 @@ void MatchTest::EndPeriod(Score score) {
     return false;
   });
   game->UIGameScore()->SetScore(score);
-  Await("the result", [&] { return !game->uiGameResultWindow->IsHidden(); });
+  const auto resultShows = [&] { return !game->uiGameResultWindow->IsHidden(); };
+  EXPECT_FALSE(RunUntil(resultShows, 1.9f)) << "the result waits two seconds after the whistle";
+  Await("the result", resultShows);
   RunFor(0.5f);
 }
 
