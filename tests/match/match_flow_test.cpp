@@ -76,7 +76,13 @@ TEST_F(MatchFlow, HalvesAlternateTheKickOffAndTheEndLeadsToTheMenu) {
   Continue();
   EXPECT_FALSE(game->PlayingOnOppositeSide());
   EXPECT_EQ(ball->Owner(), game->teamA->GetKickoffPlayer());
+  EXPECT_LT(ball->Position().Flat().Length(), 2);
   EXPECT_EQ(Clock().GameMinutes(), 45);
+  // Back from the tunnel, each side lines up in the half that it now defends.
+  for (const Ref<SoccerPlayer>& player : game->AllPlayers()) {
+    const float ownEnd = player->ParentTeam()->fieldSide == FieldSide::Left ? -1 : 1;
+    EXPECT_GT(player->Position().x * ownEnd, -1) << player->node->name;
+  }
   KickOff();
   EndPeriod({1, 0});
   EXPECT_TRUE(game->IsMatchOver());
@@ -414,6 +420,11 @@ TEST_F(MatchFlow, CareerMatchBooksAHatTrickWithAllItsAssistsAndPays) {
 
   EXPECT_EQ(career.GetStatsForTeam(kClub)->GetStatsForPlayer(striker.ID())->Hattricks(), 1);
   EXPECT_EQ(career.GetStatsForTeam(kClub)->GetStatsForPlayer(provider.ID())->Assists(), 3);
+  // Both line-ups have played the match.
+  for (Team* side : {game->teamA.Get(), game->teamB.Get()}) {
+    const SoccerPlayer& player = *side->GetPlayer(4);
+    EXPECT_EQ(career.GetStatsForTeam(side->ID())->GetStatsForPlayer(player.ID())->MatchesPlayed(), 1);
+  }
   EXPECT_EQ(schedule.save->NextGame()->round, 2);
   const int pay = career.MatchWinCoins(0) + 3 * career.GoalsScoredCoins(0) + career.CleanSheetCoins(0) +
                   career.MotmCoins(0) + (atHome ? career.HomeStadiumBonusCoins(0) : 0);

@@ -9,7 +9,9 @@
 #include "match/shootout_rules.h"
 #include "players/controllers/goal_keeper_controller.h"
 #include "practice/model/level_order.h"
+#include "practice/model/pratcise_database.h"
 #include "tests/support/match_test.h"
+#include "tools/driver/screen_reader.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -211,6 +213,11 @@ TEST_F(Shootout, TheLessonOpensWithHintsAndCanBePlayedOut) {
   OpenLesson();
   RunFor(3);
   ASSERT_TRUE(game->IsPratciseShootout() && game->IsWaitingForTap());
+  // A tap on the lesson's opening words brings the hint on shooting.
+  const std::string shootingHint = Database::Pratcises().GetPratciseById(19)->DescriptionLong();
+  EXPECT_FALSE(ScreenReader::FindText(shootingHint));
+  Tap();
+  EXPECT_TRUE(ScreenReader::FindText(shootingHint));
   PlayOut();
   const Score score = game->UIGameScore()->Current();
   EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), fmt::format("{}-{}p", score.home, score.away));
