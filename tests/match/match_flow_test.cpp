@@ -106,6 +106,7 @@ TEST_F(MatchFlow, ClockShowsAddedTimeAndTheWhistleWaitsForAnAttack) {
   holdBallAt(60, 4.6f);
   EXPECT_EQ(Clock().GameMinutes(), 47);
   EXPECT_EQ(Clock().minutes->Text() + ":" + Clock().seconds->Text() + Clock().extraTimeField->Text(), "45:00+1'");
+  EXPECT_EQ(Clock().extraTimeField->color.a, 1) << "the added time has faded in";
   EXPECT_TRUE(game->IsPlaying());
   // Nor for a loose ball that lies still near the goal, with everybody away from it.
   winger.GiveBall(nullptr);

@@ -203,6 +203,17 @@ TEST_F(RestartFaults, ComputerThrowsAsSoonAsHeCan) {
       "the throw", [&] { return !game->IsThrowIn(); }, 3);
 }
 
+TEST_F(RestartFaults, TheComputersKeeperKicksACatchUpfieldToNobodyInParticular) {
+  SoccerPlayer& keeper = *game->teamB->Brankar();
+  keeper.GiveBall(ball, true);
+  game->SetGoalKeeperHasBall();
+  Await(
+      "his kick", [&] { return !keeper.HasBall(); }, 5);
+  const float upfield = game->teamB->fieldSide == FieldSide::Left ? 1 : -1;
+  EXPECT_GT(ball->Movement()->Velocity().x * upfield, 10);
+  for (SoccerPlayer* player : game->teamB->FieldPlayers()) EXPECT_FALSE(player->IsPasee()) << player->node->name;
+}
+
 TEST_F(RestartFaults, AGoalLeavesTheChosenCameraAloneAndTheKickOffViewComesBack) {
   VirtualCameraManager& cameras = *game->virtualCameraManager;
   ASSERT_EQ(cameras.CurrentCamId(), Core::VirtualCameraMatch);
