@@ -1,4 +1,5 @@
 #include "ball/branka.h"
+#include "controls/player_input_manager.h"
 #include "core/core.h"
 #include "match/cameras/virtual_camera_manager.h"
 #include "match/hud/game_time.h"
@@ -94,6 +95,9 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
         "the ball to be back in play", [&] { return game->IsPlaying() && !game->BallIsLocked(); }, 6);
     EXPECT_EQ(game->State(), GameState::Match);
     EXPECT_TRUE(game->UIGameTime()->IsRunning());
+    const PlayerInputManager& controls = *game->ovladanie;
+    EXPECT_TRUE(controls.canPressPassButton() && controls.canPressSpecialButton() && controls.canPressSlideButton())
+        << "every button is back";
     Await(
         "the ball to be on the pitch", [&] { return FlatDistance(ball->Position(), spot) > 9; }, 3);
     EXPECT_TRUE(game->brankaL->IsActive() && game->brankaR->IsActive());
