@@ -89,6 +89,9 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
       RunFor(3);
       ASSERT_FALSE(game->IsPlaying()) << "nobody takes the user's restart for him";
       EXPECT_FALSE(game->horneUi->BrankarTimerActive()) << "no keeper's countdown while he waits to restart";
+      const Vector2 aim = game->ShootingAngle();
+      PressKey("Left", 0.3f);
+      EXPECT_NE(game->ShootingAngle(), aim) << "the stick aims";
       PressKey("K", 0.4f);
     }
     Await(
