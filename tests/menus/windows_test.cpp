@@ -200,6 +200,23 @@ TEST_F(MenuTest, EachQuestionShowsItsOwnWordsAndTheAskerHearsTheSchemeItHad) {
   EXPECT_TRUE(dialog.IsHidden());
 }
 
+TEST_F(MenuSoundTest, TheHelpPopupClicksAtEachCloseAndPutsItselfAwayWithoutAnAsker) {
+  StartAtHome();
+  HelpWindow& help = *Menu().helpPopupWindow;
+  help.Show();
+  help.Setup(nullptr, HelpWindowContext::Season);
+  RunFor(1);
+  ASSERT_TRUE(help.seasonGroup->IsEnabled());
+  const std::size_t before = output.voices.size();
+  help.Cancel();
+  RunFor(0.15f);
+  help.Cancel();
+  RunFor(1);
+  EXPECT_EQ(output.voices.size() - before, 2u);
+  EXPECT_TRUE(help.IsHidden());
+  EXPECT_FALSE(help.seasonGroup->IsEnabled());
+}
+
 TEST_F(MenuTest, TheLevelUpWindowClaimsTheLevelAndGoes) {
   StartAtHome();
   Open(GameModeType::Career_Basics);
