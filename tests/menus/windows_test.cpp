@@ -282,6 +282,9 @@ TEST_F(MenuTest, ScrollToCenterStopsAtTheEndsAndLeavesAFittingListAlone) {
   const Vector2 rest = list.content->AnchoredPosition();
   UIExtensions::ScrollToCenter(list, row);
   EXPECT_EQ(list.content->AnchoredPosition(), rest);
+  // A list that cannot move has no fade at either end.
+  Step(2);
+  EXPECT_EQ(fades.hornyGradient->color.a + fades.dolnyGradient->color.a, 0);
 }
 
 TEST_F(MenuTest, ARatingIsThankedAndClosesByItself) {
