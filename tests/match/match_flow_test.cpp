@@ -363,8 +363,7 @@ TEST_F(MatchFlow, UnknownTeamReturnsToTheMenu) {
 }
 
 TEST_F(MatchFlow, AchievementBannersQueueAndTheScoreComesBack) {
-  ProgressManager::Instance()->Get<AchievementProgress>()->Create();
-  ProgressManager::Instance()->Get<AchievementProgress>()->SaveProgress();
+  KeepAchievements();
   StartQuickMatch();
   AchievementPopup& popup = *AchievementPopup::Instance();
   for (int i = 0; i < 1000 && !popup.IsShowing(); ++i) game->StatUpdated(TeamSide::Home, GameStatType::Tackle, true);

@@ -30,6 +30,7 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
  protected:
   void SetUp() override {
     UseButtons();
+    KeepAchievements();
     OrderQuickMatch(GetParam().user, GetParam().mode);
     OpenMatch();
     KickOff();
@@ -123,11 +124,15 @@ TEST_P(Restarts, EachIsGivenToTheRightTeamInTheRightPlaceAndTaken) {
 
 TEST_P(Restarts, AfterEveryKindOfGoalTheSideThatConcededKicksOff) {
   Score expected;
+  // Only the user's own goals count towards his goals.
+  int usersGoals = Achieved(Core::AchievementGeneralGoalsId);
   for (Team* scorers : {game->teamA.Get(), game->teamB.Get()}) {
     Team& conceders = *game->OtherTeam(scorers);
     for (const bool ownGoal : {false, true}) {
       ScoreGoal(*(ownGoal ? conceders : *scorers).GetPlayer(4), conceders.fieldSide);
       ++expected[scorers->teamSide];
+      usersGoals += scorers->IsPlayerControlled() && !ownGoal;
+      EXPECT_EQ(Achieved(Core::AchievementGeneralGoalsId), usersGoals);
       Await(
           "the banner", [&] { return game->goalScorerUi->IsShowing(); }, 3);
       RunFor(1.2f);
@@ -210,12 +215,14 @@ TEST_F(RestartFaults, ComputerThrowsAsSoonAsHeCan) {
       "the throw", [&] { return !game->IsThrowIn(); }, 3);
 }
 
-TEST_F(RestartFaults, TheComputersKeeperKicksACatchUpfieldToNobodyInParticular) {
+TEST_F(RestartFaults, TheComputersKeeperKicksACatchUpfieldAfterASecond) {
   SoccerPlayer& keeper = *game->teamB->Brankar();
   keeper.GiveBall(ball, true);
   game->SetGoalKeeperHasBall();
+  // He holds it for a second.
+  EXPECT_FALSE(RunUntil([&] { return !keeper.HasBall(); }, 0.9f));
   Await(
-      "his kick", [&] { return !keeper.HasBall(); }, 5);
+      "his kick", [&] { return !keeper.HasBall(); }, 1);
   const float upfield = game->teamB->fieldSide == FieldSide::Left ? 1 : -1;
   EXPECT_GT(ball->Movement()->Velocity().x * upfield, 10);
   for (SoccerPlayer* player : game->teamB->FieldPlayers()) EXPECT_FALSE(player->IsPasee()) << player->node->name;

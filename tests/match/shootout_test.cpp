@@ -40,6 +40,7 @@ class Shootout : public MatchTest {
  protected:
   void DrawAfterExtraTime(TeamSide user) {
     UseButtons();
+    KeepAchievements();
     OrderQuickMatch(user);
     OpenMatch();
     for (const char* header : {"game_halftime", "game_fulltime", "game_overtime1", "game_overtime2"}) {
@@ -69,6 +70,7 @@ class Shootout : public MatchTest {
     EXPECT_EQ(ball->Position().x > 0, takers.fieldSide == FieldSide::Left);
     if (outcome == 'o') {
       game->Goal(&takers, false);
+      game->Goal(&takers, false);
       RunFor(2.8f);
       EXPECT_TRUE(game->IsWaitingForTap() && !game->HasTransition()) << "the celebration lasts three seconds";
     } else if (outcome == 'O') {
@@ -79,8 +81,10 @@ class Shootout : public MatchTest {
       EXPECT_FALSE(game->IsWaitingForTap()) << "a tap ends the celebration";
     } else {
       BallMovement::BallStopped().Raise();
+      game->Goal(&takers, false);
     }
-    // A ball that comes to rest after its kick has been judged changes nothing.
+    // A ball that comes to rest after its kick has been judged, the same goal told twice, or a goal after the miss has
+    // been judged change nothing.
     BallMovement::BallStopped().Raise();
   }
 
@@ -134,6 +138,7 @@ TEST_F(Shootout, StopsAtTheKickThatDecidesIt) {
   EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Away).CurrentAttempt(), 3);
   EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), "2-1p");
   EXPECT_EQ(game->uiGameResultWindow->penaltyScoreValue->Text(), "(1 - 1)");
+  EXPECT_EQ(Achieved(Core::AchievementGeneralPenaltyGoalsId), 3) << "the user's three, not the computer's";
 
   // Under the result the state is still a penalty's, in which the ball reports goals.
   game->Goal(game->teamB, false);

@@ -1,6 +1,8 @@
 #include "tests/support/match_test.h"
 
+#include "challenges/model/achievement_progress.h"
 #include "core/core.h"
+#include "core/progress/progress_manager.h"
 #include "engine/data/preferences.h"
 #include "engine/input/input.h"
 #include "match/hud/game_result_window.h"
@@ -69,6 +71,21 @@ void MatchTest::EndPeriod(Score score) {
   EXPECT_FALSE(RunUntil(resultShows, 1.9f)) << "the result waits two seconds after the whistle";
   Await("the result", resultShows);
   RunFor(0.5f);
+}
+
+void MatchTest::KeepAchievements() {
+  AchievementProgress& achievements = *ProgressManager::Instance()->Get<AchievementProgress>();
+  achievements.Create();
+  achievements.SaveProgress();
+}
+
+int MatchTest::Achieved(int achievementId) {
+  return ProgressManager::Instance()
+      ->Get<AchievementProgress>()
+      ->Wrap(achievementId)
+      .value()
+      .ProgressItem()
+      .currentProgress;
 }
 
 void MatchTest::Continue() {
