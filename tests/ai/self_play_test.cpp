@@ -1,4 +1,5 @@
 #include "ai/regions/regions_ui.h"
+#include "ai/v1/ai_controller.h"
 #include "ai/v1/team_ai.h"
 #include "ai/v1/weight_pass.h"
 #include "ai/v2/ai_test_team.h"
@@ -8,6 +9,7 @@
 #include "devtools/ai_test/ai_test.h"
 #include "devtools/ai_test/replay_manager_ai_test.h"
 #include "engine/ui/ui_image.h"
+#include "players/catalogues/formation_so.h"
 #include "scenes/ai/ai_prefabs.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/players/player_prefabs.h"
@@ -223,6 +225,54 @@ TEST_F(SelfPlayTest, APassOffThePitchDrawsTheEarlierAiToTheBallNotAlongALineToAC
   EXPECT_EQ(std::ranges::count_if(
                 everywhere, [&](const Region* cell) { return grid.CheckFlag(*cell, RegionFlags::BALL_TRAJECTORY); }),
             0);
+}
+
+TEST_F(SelfPlayTest, TheEarlierAiWeighsAnOpponentByTheFirstSettingsOfTheRole) {
+  using AI::v1::AISettings;
+  RegisterEarlierMatch();
+  OrderQuickMatch();
+  OpenMatch();
+  KickOff();
+  game->playerCanControl = false;
+  SoccerPlayer& defender = *game->teamA->GetPlayer(2);
+  SoccerPlayer& carrier = *game->teamB->GetPlayer(9);
+  carrier.SetPosition({10, 0, 5});
+  carrier.SetAngle(90);
+  carrier.GiveBall(ball);
+
+  // His own cell and the ring about it alone, so that the figures are those of the settings.
+  AISettings cellAndRing;
+  cellAndRing.useEnemyRotationRegions = cellAndRing.useEnemyToBallDirectionRegions = false;
+  AISettings cellOnly = cellAndRing;
+  cellOnly.enemyNeighbourRange = 0;
+  const PlayerRole& role = defender.GetFormationPosition()->Role();
+  AI::v1::AI& tuning = *Node::Create("tuning").Add<AI::v1::AI>();
+  tuning.defaultSettings = std::make_shared<AISettings>();
+  Regions& grid = *defender.GetRegions();
+  const Region& at = *grid.WorldPosToRegion(carrier.Position());
+  const auto weigh = [&](const AISettings& first) {
+    tuning.settings = {{role.Position(), role.Side(), nullptr},
+                       {role.Position(), role.Side(), std::make_shared<AISettings>(first)},
+                       {role.Position(), role.Side(), std::make_shared<AISettings>()}};
+    defender.GetAI()->SetSettings(&tuning);
+    grid.ClearAll();
+    defender.GetAI()->HandleEnemyAIWeights(&carrier, false, false, nullptr, true, true);
+  };
+
+  weigh(cellAndRing);
+  EXPECT_EQ(at.Weight, 30) << "a carrier's cell, to a side without the ball";
+  for (const Region* near : grid.GetNeighbouringRegionsRing(at, 1)) {
+    const PositionRelationship where = Regions::GetRegionsRelationship(at, *near, carrier.RotationHeading());
+    EXPECT_EQ(near->Weight, where == PositionRelationship::Front  ? 15
+                            : where == PositionRelationship::Back ? 5
+                                                                  : 10)
+        << near->ToString();
+  }
+  for (const Region* far : grid.GetNeighbouringRegionsRing(at, 2)) EXPECT_EQ(far->Weight, 0) << far->ToString();
+
+  weigh(cellOnly);
+  EXPECT_EQ(at.Weight, 30);
+  for (const Region* near : grid.GetNeighbouringRegionsRing(at, 1)) EXPECT_EQ(near->Weight, 0) << near->ToString();
 }
 
 }  // namespace
