@@ -140,6 +140,32 @@ TEST_F(SecondGenerationTest, AShotReleasedByItsOwnEventIsNotStoppedDead) {
   EXPECT_GT(ball->Movement()->Velocity().Length(), 10);
 }
 
+TEST_F(SecondGenerationTest, TheUsersDefenderFacesACarrierWithin20MetresKeepsHimTo25AndNeverFromBehindHim) {
+  SoccerPlayer& defender = AddPlayer(home, {-40, 0, -20}, 90);
+  SoccerPlayer& carrier = AddPlayer(away, {0, 0, 0});
+  carrier.GiveBall(ball);
+  Control(defender);
+  PushStick(180);
+  // Whether, running across the pitch for a while, he keeps his face to the carrier, or to his way.
+  const auto facesHim = [&](float metres, bool carrierFacesHim) {
+    RunUntil(
+        [&] {
+          carrier.SetPosition(defender.Position() + Vector3{metres, 0, 0}, true);
+          carrier.SetAngle(carrierFacesHim ? -90 : 90);
+          return false;
+        },
+        0.6f);
+    return Dot(defender.Forward(), Vector3::kRight) > 0.9f;
+  };
+  EXPECT_FALSE(facesHim(22, true)) << "too far to be taken up";
+  EXPECT_TRUE(facesHim(15, true));
+  EXPECT_TRUE(facesHim(22, true)) << "kept";
+  EXPECT_FALSE(facesHim(27, true)) << "let go";
+  EXPECT_FALSE(facesHim(22, true)) << "not taken up again until he is near";
+  EXPECT_TRUE(facesHim(15, true));
+  EXPECT_FALSE(facesHim(15, false)) << "behind him";
+}
+
 TEST_F(SecondGenerationTest, AnEmptyPathIsRefusedAndAPausedFrameLeavesTheAverageSpeedAlone) {
   SoccerPlayer& player = AddPlayer(home, {-40, 0, -20}, 90);
   NewPlayerController& legs = Legs(player);
