@@ -166,6 +166,34 @@ TEST_F(SecondGenerationTest, TheUsersDefenderFacesACarrierWithin20MetresKeepsHim
   EXPECT_FALSE(facesHim(15, false)) << "behind him";
 }
 
+TEST_F(SecondGenerationTest, APointCountsAsReachedWithinTheReachOfHisGait) {
+  struct Gait {
+    bool walks, sprints;
+    float reach, frames;
+  };
+  // Metres: the roots of 5, 2.25 and 15 squared metres; and about two frames of his gait.
+  const Gait gaits[] = {{true, false, 2.236f, 0.05f}, {false, false, 1.5f, 0.1f}, {false, true, 3.873f, 0.25f}};
+  float lane = -20;
+  for (const Gait& gait : gaits) {
+    SCOPED_TRACE(fmt::format("walks {}, sprints {}", gait.walks, gait.sprints));
+    SoccerPlayer& player = AddPlayer(home, {-40, 0, lane -= 8}, 90);
+    NewPlayerController& legs = Legs(player);
+    const Vector3 target = player.Position() + Vector3(gait.sprints ? 25 : 10, 0, 0);
+    ASSERT_TRUE(!gait.walks || legs.Walk());
+    float left = -1;
+    ASSERT_TRUE(legs.MovePlayerTo(target, gait.sprints, false, [&] { left = Distance(player.Position(), target); }));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (gait.sprints) legs.UpdateSprint(true, false);
+          return left >= 0;
+        },
+        20));
+    EXPECT_EQ(legs.IsSprinting(), gait.sprints);
+    EXPECT_LT(left, gait.reach);
+    EXPECT_GT(left, gait.reach - gait.frames);
+  }
+}
+
 TEST_F(SecondGenerationTest, AnEmptyPathIsRefusedAndAPausedFrameLeavesTheAverageSpeedAlone) {
   SoccerPlayer& player = AddPlayer(home, {-40, 0, -20}, 90);
   NewPlayerController& legs = Legs(player);
