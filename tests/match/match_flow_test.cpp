@@ -208,8 +208,12 @@ TEST_F(MatchFlow, ReplayShowsThePastAndHandsTheMatchBackAsItWas) {
   const Node& foot = *game->teamB->GetPlayer(9)->node->FindDescendant("footLeft");
   const Vector3 footThen = foot.Position(), ballThen = ball->Position();
   replay.ToggleReplay();
-  replay.ChangeReplayFrame(1);
+  // From the newest frame auto play holds it one frame more, then starts again from the oldest.
   replay.ToggleAutoPlay();
+  Step();
+  EXPECT_LT(Distance(ball->Position(), ballThen), 0.01f);
+  Step();
+  EXPECT_GT(Distance(ball->Position(), ballThen), 1);
   RunFor(1);
   EXPECT_GT(Distance(foot.Position(), footThen), 20);
   replay.ToggleReplay();
