@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "match/hud/game_result_window.h"
 #include "match/hud/game_time.h"
+#include "match/hud/horne_ui.h"
 #include "tools/driver/screen_reader.h"
 
 namespace Torvesk::Kestrova {
@@ -70,6 +71,7 @@ void MatchTest::EndPeriod(Score score) {
   const auto resultShows = [&] { return !game->uiGameResultWindow->IsHidden(); };
   EXPECT_FALSE(RunUntil(resultShows, 1.9f)) << "the result waits two seconds after the whistle";
   Await("the result", resultShows);
+  EXPECT_FALSE(game->horneUi->canvas->IsEnabled()) << "the top bar makes way for the result";
   RunFor(0.5f);
 }
 
