@@ -97,9 +97,9 @@ const MapLook& LookOf(GameType cup) {
 
 // Canvas units.
 constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 700;
-/// Past the trophy, so that it too can be brought to where the map puts the node in focus, and no further: a drag
-/// to the end stops with the trophy in sight.
-constexpr float kTrophyEdge = 1490;
+/// Past the trophy, so that it too can be brought to where the map puts the node in focus on the widest screen (32:9);
+/// the map's view stops it there, so that a drag to the end stops with the trophy in sight at every shape.
+constexpr float kTrophyEdge = 2300;
 constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWidth = 620, kGateHeight = 430;
 constexpr float kTieGap = 400, kTieDrop = 190, kLegScale = 0.85f;
 constexpr float kUnlockLength = 0.8f;  // seconds
@@ -616,6 +616,7 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   }
   if (rules.twoLegs) x += kSpacing - kTieGap;
   map._matchNodes.push_back(&TrophyNode(*parts.nodes, {x, 0}, look));
+  map.scrollMain->lastStop = map._matchNodes.back()->node;
 
   map.levelInfo = &InfoPanel(page.content, map, look);
   const ButtonParts kit =
