@@ -115,6 +115,8 @@ constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 700;
 constexpr float kTrophyEdge = 2300;
 constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWidth = 620, kGateHeight = 430;
 constexpr float kTieGap = 400, kTieDrop = 190, kLegScale = 0.85f;
+/// Between the final's tie and the trophy, whose name lies beside that tie.
+constexpr float kFinalGap = 120;
 constexpr float kUnlockLength = 0.8f;  // seconds
 
 Color Locked(const MapLook& look) { return look.accent.Shaded(0.3f); }
@@ -526,7 +528,7 @@ float TrophyDistance(std::size_t qualification, std::size_t matches, bool twoLeg
   float x = kSpacing * static_cast<float>(std::max<std::size_t>(qualification, 2) - 1) + kGateWidth + kSpacing / 2;
   if (!twoLegs) return x + kSpacing * static_cast<float>(matches);
   for (std::size_t i = 0; i < matches; ++i) x += i % 2 == 0 ? kTieGap : kSpacing + 40;
-  return x + kSpacing - kTieGap;
+  return x + kSpacing - kTieGap + kFinalGap;
 }
 
 template <class Screen>
@@ -659,7 +661,7 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
     leg.matchParent = map._matchParents.back();
     map._matchNodes.push_back(&leg);
   }
-  if (rules.twoLegs) x += kSpacing - kTieGap;
+  if (rules.twoLegs) x += kSpacing - kTieGap + kFinalGap;
   map._matchNodes.push_back(&TrophyNode(*parts.nodes, {x, 0}, look));
   map.scrollMain->lastStop = map._matchNodes.back()->node;
 
