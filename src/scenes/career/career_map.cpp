@@ -45,6 +45,8 @@ std::vector<Branch> Branches() {
 
 // Canvas units; a node's own sizes are before its scale.
 constexpr Vector2 kCell{390, 310}, kGridMiddle{10, 0.1f}, kMapSize{8900, 2700};
+/// The last trophy, at the right end of the map.
+constexpr int kLastNodeId = 11;
 constexpr float kLevelSize = 380, kTrophySize = 460, kLastTrophySize = 600, kNodeScale = 0.45f;
 
 void DressLevel(CareerNode& level, Color color) {
@@ -184,6 +186,7 @@ Ref<GameMode> CareerMap(Node& parent) {
   map.nodesTransformParent = parts.nodes;
   map.activeNodeParent = parts.effects;
   AddNodes(*parts.nodes);
+  map.scrollMain->lastStop = parts.nodes->Find(fmt::format("node_{}", kLastNodeId));
 
   map.nodeSprites = {IconSprite("lock"), IconSprite("play_arrow"), DiscSprite()};
   map.bgSprites = {DiscSprite(kLockedFill), DiscSprite(Color::Hex(0x1F6BE0)), DiscSprite(kPanel)};
