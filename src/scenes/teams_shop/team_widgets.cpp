@@ -94,6 +94,7 @@ TeamListParts TeamListPanel(Kit::Widget parent, const Place& place, float tileWi
   auto* list = Kit::List<QuickMatchScrollRect>(grid, At::Fill(4, kRegionHeight + 20, 4, kPanelMargin));
   grid->scrollRect = list;
   grid->teamPrefab = [=](Node& content) { return TeamTile(content, tileWidth); };
+  grid->tileWidth = tileWidth;
   grid->selector =
       Kit::Panel(list->content, At::Top(0, 0, tileWidth + 4, kTileHeight + 4).Pivot(Align::Center).Named("selector"),
                  {.fill = Color::kClear, .edge = accent, .edgeWidth = 5, .radius = 16})

@@ -11,18 +11,47 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr float kGap = 10, kEndMargin = 20, kEndMarginBelowHalfRow = 5;  // canvas units
+/// Kept clear at either side of the three columns, and what the frame is wider than its tile.
+constexpr float kSideMargin = 8, kSelectorRim = 4;
 
 }  // namespace
 
+float TeamGrid::FittedTileWidth() const {
+  const float room = (scrollRect->View().Width() - 2 * kSideMargin - (kColumns - 1) * kGap) / kColumns;
+  return tileWidth > 0 ? std::min(tileWidth, room) : room;
+}
+
+Vector3 TeamGrid::TilePosition(std::size_t index, Vector2 step) const {
+  const int column = static_cast<int>(index % kColumns), row = static_cast<int>(index / kColumns);
+  return {static_cast<float>(column - 1) * step.x, -(static_cast<float>(row) + 0.5f) * step.y - kGap / 2, 0};
+}
+
+void TeamGrid::LateUpdate() {
+  const float width = scrollRect->View().Width();
+  if (width == _laidOutWidth) return;
+  _laidOutWidth = width;
+  const float fitted = FittedTileWidth();
+  for (std::size_t i = 0; i < _teams.size(); ++i) {
+    QuickMatchTeam& tile = *_teams[i];
+    tile.rect->SetWidth(fitted);
+    tile.node->SetLocalPosition(TilePosition(i, tile.rect->Size() + Vector2(kGap, kGap)));
+  }
+  selector->SetWidth(fitted + kSelectorRim);
+  if (_marked) Mark(*_marked);
+}
+
 void TeamGrid::LayOut(const TeamList& shown) {
   _teamsLength = shown.size();
+  _laidOutWidth = scrollRect->View().Width();
+  const float fitted = FittedTileWidth();
+  selector->SetWidth(fitted + kSelectorRim);
   Vector2 step;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const TeamDefinition& team = *shown[i];
     QuickMatchTeam& tile = PooledTile(i);
+    tile.rect->SetWidth(fitted);
     step = tile.rect->Size() + Vector2(kGap, kGap);
-    const int column = i % kColumns, row = i / kColumns;
-    tile.node->SetLocalPosition({(column - 1) * step.x, -(row + 0.5f) * step.y - kGap / 2, 0});
+    tile.node->SetLocalPosition(TilePosition(i, step));
     tile.Setup(team, TeamLogoDatabase::Get().GetLogo(team.ID()),
                marksEdits && TeamCustomizationProgress::Instance()->IsTeamEdited(team.ID()));
     tile.node->name = ToLower(team.ShortName());
@@ -72,6 +101,7 @@ void TeamGrid::RefreshTeamListNames() {
 }
 
 void TeamGrid::Mark(const QuickMatchTeam& tile) {
+  _marked = &tile;
   selector->node->SetLocalPosition(tile.node->LocalPosition());
   selector->node->SetActive(true);
 }

@@ -44,6 +44,23 @@ TEST_F(TeamSelectionTest, ASeasonStartsWithTheChosenClubAndCanBeGivenUp) {
   EXPECT_EQ(Menu().CurrentContext(), MenuContext::Events);
 }
 
+// On a squarish screen the tiles narrow, so that the three columns stand whole in the list rather than cut at its
+// sides.
+TEST_F(TeamSelectionTest, TheGridShowsItsColumnsWholeAtEveryShape) {
+  Open(GameModeType::Season);
+  for (const Vector2 size : {Vector2{1024, 768}, Vector2{1680, 720}, Vector2{1280, 720}}) {
+    world->SetScreenSize(size);
+    Step(3);
+    const Rect view = Screen().teams->scrollRect->View().ScreenRect();
+    ASSERT_FALSE(Screen().teams->Tiles().empty());
+    for (const QuickMatchTeam* tile : Screen().teams->Tiles()) {
+      const Rect seen = tile->rect->ScreenRect();
+      EXPECT_GE(seen.x, view.x) << tile->node->name << " at " << size.x << "x" << size.y;
+      EXPECT_LE(seen.Max().x, view.Max().x) << tile->node->name << " at " << size.x << "x" << size.y;
+    }
+  }
+}
+
 TEST_F(TeamSelectionTest, ACupOffersItsOwnTeamsOnly) {
   Menu().SelectCupTeam(GameModeType::Copa);
   EXPECT_FALSE(Screen().leftArrow->IsActive());
