@@ -180,6 +180,8 @@ Ref<GameMode> CareerMap(Node& parent) {
   const auto page = ModePage<Career>(parent, "career", GameModeType::Career_Basics);
   Career& map = *page.window;
   const MapKit::MapParts parts = MapKit::Map(page.content, kMapSize);
+  // The map scrolls both ways, so its view ends at the header: what it lays out never passes beneath the bar.
+  At::Fill(0, kHeaderHeight, 0, 0).ApplyTo(*parts.view->rect);
   map.scrollMain = parts.view;
   map.scrollMain->tapped.Subscribe(&map, &Career::ScrollViewClicked);
   map.linesParent = parts.lines;
