@@ -251,11 +251,13 @@ TEST_F(CupMapTest, MatchNodesShowTheirStateAsTheirCupDoes) {
   }
 }
 
-// Each cup draws a lock on a locked level and a locked match, whatever else its look shows.
-TEST_F(CupMapTest, EveryCupDrawsTheLockOfALockedLevelAndMatch) {
+// Copa, the Euro and LoC draw a lock on a locked level and a locked match; Qatar's locked level is its dark disc
+// alone, and its matches have no icon at all: their backgrounds tell their state.
+TEST_F(CupMapTest, ALockedLevelOrMatchShowsTheLockOfItsCup) {
   StartMenu();
   for (const MenuCup& cup : kMenuCups) {
     SCOPED_TRACE(static_cast<int>(cup.gameType));
+    const bool locks = cup.gameType != GameType::Qatar;
     Open(cup.mode);
     CupMap& map = Map(cup.mode);
     const auto locked = [&](const CupBaseNode& node) {
@@ -267,17 +269,19 @@ TEST_F(CupMapTest, EveryCupDrawsTheLockOfALockedLevelAndMatch) {
       const auto* level = dynamic_cast<const CupLevelNode*>(node);
       if (!level || !locked(*level)) continue;
       ++levels;
-      ASSERT_TRUE(level->lockIcon);
-      EXPECT_TRUE(level->icon->node->IsActive()) << level->LevelId();
-      EXPECT_EQ(level->icon->sprite, level->lockIcon) << level->LevelId();
+      EXPECT_EQ(level->icon->node->IsActive(), locks) << level->LevelId();
+      if (locks) {
+        EXPECT_EQ(level->icon->sprite, level->lockIcon) << level->LevelId();
+      }
     }
     for (const CupBaseNode* node : map._matchNodes) {
       const auto* match = dynamic_cast<const CupMatchNode*>(node);
       if (!match || !locked(*match)) continue;
       ++matches;
-      ASSERT_TRUE(match->icon);
-      EXPECT_TRUE(match->icon->node->IsActive()) << match->LevelId();
-      EXPECT_EQ(match->icon->sprite, match->inactiveIcon) << match->LevelId();
+      EXPECT_EQ(match->icon && match->icon->node->IsActive(), locks) << match->LevelId();
+      if (locks) {
+        EXPECT_EQ(match->icon->sprite, match->inactiveIcon) << match->LevelId();
+      }
     }
     EXPECT_GT(levels, 0);
     EXPECT_GT(matches, 0);
@@ -510,7 +514,8 @@ TEST_F(CupMapTest, QatarDrawsNoLineIntoTheTrophy) {
 }
 
 // A selected node shows its ring: behind the node where the ring pulses larger than it, over the node and under its
-// marks where it stands still, as Qatar's do but round a match, whose words and flags it would cross, and the trophy.
+// marks where it stands still, as Qatar's do but round the trophy. Over a match the ring is a frame that lies outside
+// it, so that it crosses none of the match's words and flags.
 TEST_F(CupMapTest, TheSelectionRingShowsWhereItsCupPutsIt) {
   StartAtHome();
   const struct {
@@ -531,7 +536,7 @@ TEST_F(CupMapTest, TheSelectionRingShowsWhereItsCupPutsIt) {
       int under;
     } cases[] = {
         {map.GetNodeById(Progress(c.cup).Rules().qualificationLevels[1]), over ? 2 : -1},
-        {map._matchNodes.front(), -1},
+        {map._matchNodes.front(), over ? 1 : -1},
         {map._matchNodes.back(), -1},
     };
     for (const auto& one : cases) {
@@ -542,8 +547,50 @@ TEST_F(CupMapTest, TheSelectionRingShowsWhereItsCupPutsIt) {
       const Node& ring = *(*shown)->node;
       EXPECT_EQ(ring.Parent(), one.node->node);
       EXPECT_EQ(ring.SiblingIndex(), one.under < 0 ? 0 : one.node->node->ChildCount() - 1 - one.under);
+      const Rect drawn = (*shown)->ScreenRect(), node = one.node->rect->ScreenRect();
+      if (over && dynamic_cast<const CupMatchNode*>(one.node)) {
+        EXPECT_TRUE(drawn.Min().x < node.Min().x && drawn.Min().y < node.Min().y && drawn.Max().x > node.Max().x &&
+                    drawn.Max().y > node.Max().y);
+      } else if (one.under >= 0) {
+        // Over a round node it rims the whole node, and draws no edge across its stars.
+        EXPECT_LE(drawn.Min().x, node.Min().x + 1);
+        EXPECT_GE(drawn.Max().x, node.Max().x - 1);
+      }
       PressBack();
     }
+    PressBack();
+  }
+}
+
+// The waves of the node to play run behind every node and over the map's ground, so that they cross none of a match's
+// words or flags.
+TEST_F(CupMapTest, TheWavesOfTheNodeToPlayRunBehindTheNodes) {
+  StartAtHome();
+  const struct {
+    GameModeType mode;
+    GameType cup;
+  } cups[] = {{GameModeType::Copa, GameType::Copa},
+              {GameModeType::Euro, GameType::Euro},
+              {GameModeType::LOC, GameType::LoC},
+              {GameModeType::Qatar, GameType::Qatar}};
+  for (const auto& c : cups) {
+    SCOPED_TRACE(static_cast<int>(c.cup));
+    const int team = FirstNation(c.cup);
+    ChooseTeam(c.mode, team);
+    EarnStars(c.cup, {3, 3, 3, 3, 3, 3, 3, 3});
+    Progress(c.cup).CreateGroupStage(team, true);
+    Progress(c.cup).SaveProgress();
+    Open(c.mode);
+    RunFor(1);
+    CupMap& map = Map(c.mode);
+    const CupBaseNode* match = map._matchNodes.front();
+    const ParticleSystem* wave = match->openParticles.Get();
+    ASSERT_NE(wave, nullptr) << "the first match has its wave";
+    const Canvas& nodes = *match->node->GetInParent<Canvas>();
+    const Canvas* ground = map.node->Find("content/ground") ? map.node->Find("content/ground")->Get<Canvas>() : nullptr;
+    ASSERT_NE(ground, nullptr);
+    EXPECT_LT(wave->sortingOrder, nodes.sortingOrder);
+    EXPECT_GT(wave->sortingOrder, ground->sortingOrder);
     PressBack();
   }
 }
