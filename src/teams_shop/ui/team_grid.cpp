@@ -18,7 +18,8 @@ constexpr float kSideMargin = 8, kSelectorRim = 4;
 
 float TeamGrid::FittedTileWidth() const {
   const float room = (scrollRect->View().Width() - 2 * kSideMargin - (kColumns - 1) * kGap) / kColumns;
-  return tileWidth > 0 ? std::min(tileWidth, room) : room;
+  // Never narrower than half its width, whatever odd shape the window takes for a moment.
+  return tileWidth > 0 ? std::clamp(room, tileWidth / 2, tileWidth) : std::max(room, 1.0f);
 }
 
 Vector3 TeamGrid::TilePosition(std::size_t index, Vector2 step) const {
