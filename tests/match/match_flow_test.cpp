@@ -207,6 +207,12 @@ TEST_F(MatchFlow, ReplayShowsThePastAndHandsTheMatchBackAsItWas) {
   RunFor(2);
   const Node& foot = *game->teamB->GetPlayer(9)->node->FindDescendant("footLeft");
   const Vector3 footThen = foot.Position(), ballThen = ball->Position();
+  GameStats& stats = *GameStats::Instance();
+  const auto possession = [&] {
+    stats.AddPossessionOnPause();
+    return stats.homeStats.posessionTotal + stats.awayStats.posessionTotal;
+  };
+  const float possessionThen = possession();
   replay.ToggleReplay();
   // From the newest frame auto play holds it one frame more, then starts again from the oldest.
   replay.ToggleAutoPlay();
@@ -221,6 +227,8 @@ TEST_F(MatchFlow, ReplayShowsThePastAndHandsTheMatchBackAsItWas) {
   EXPECT_LT(Distance(ball->Position(), ballThen), 0.01f);
   EXPECT_TRUE(Clock().IsRunning());
   EXPECT_EQ(Time::Scale(), 1);
+  // The second spent watching it back is nobody's possession.
+  EXPECT_LT(possession() - possessionThen, 0.1f);
 }
 
 TEST_F(MatchFlow, ReplayTakenDuringTheScoreFadeLetsTheFadeFinishAfterwards) {

@@ -11,48 +11,20 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr float kGap = 10, kEndMargin = 20, kEndMarginBelowHalfRow = 5;  // canvas units
-/// Kept clear at either side of the three columns, and what the frame is wider than its tile.
-constexpr float kSideMargin = 8, kSelectorRim = 4;
+/// Between the outer columns and the list's sides, which leaves the frame of a chosen tile room.
+constexpr float kSideMargin = 8;
 
 }  // namespace
 
-float TeamGrid::FittedTileWidth() const {
-  const float room = (scrollRect->View().Width() - 2 * kSideMargin - (kColumns - 1) * kGap) / kColumns;
-  // Never narrower than half its width, whatever odd shape the window takes for a moment.
-  return tileWidth > 0 ? std::clamp(room, tileWidth / 2, tileWidth) : std::max(room, 1.0f);
-}
-
-Vector3 TeamGrid::TilePosition(std::size_t index, Vector2 step) const {
-  const int column = static_cast<int>(index % kColumns), row = static_cast<int>(index / kColumns);
-  return {static_cast<float>(column - 1) * step.x, -(static_cast<float>(row) + 0.5f) * step.y - kGap / 2, 0};
-}
-
-void TeamGrid::LateUpdate() {
-  const float width = scrollRect->View().Width();
-  if (width == _laidOutWidth) return;
-  _laidOutWidth = width;
-  const float fitted = FittedTileWidth();
-  for (std::size_t i = 0; i < _teams.size(); ++i) {
-    QuickMatchTeam& tile = *_teams[i];
-    tile.rect->SetWidth(fitted);
-    tile.node->SetLocalPosition(TilePosition(i, tile.rect->Size() + Vector2(kGap, kGap)));
-  }
-  selector->SetWidth(fitted + kSelectorRim);
-  if (_marked) Mark(*_marked);
-}
-
 void TeamGrid::LayOut(const TeamList& shown) {
   _teamsLength = shown.size();
-  _laidOutWidth = scrollRect->View().Width();
-  const float fitted = FittedTileWidth();
-  selector->SetWidth(fitted + kSelectorRim);
   Vector2 step;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const TeamDefinition& team = *shown[i];
     QuickMatchTeam& tile = PooledTile(i);
-    tile.rect->SetWidth(fitted);
     step = tile.rect->Size() + Vector2(kGap, kGap);
-    tile.node->SetLocalPosition(TilePosition(i, step));
+    const int column = i % kColumns, row = i / kColumns;
+    tile.node->SetLocalPosition({(column - 1) * _pitch, -(row + 0.5f) * step.y - kGap / 2, 0});
     tile.Setup(team, TeamLogoDatabase::Get().GetLogo(team.ID()),
                marksEdits && TeamCustomizationProgress::Instance()->IsTeamEdited(team.ID()));
     tile.node->name = ToLower(team.ShortName());
@@ -64,6 +36,7 @@ void TeamGrid::LayOut(const TeamList& shown) {
     _teams[i]->node->SetActive(false);
   }
   selector->node->SetAsLastSibling();
+  Arrange();
 
   UiRect& content = *scrollRect->content;
   const std::size_t rows = (shown.size() + kColumns - 1) / kColumns;
@@ -75,9 +48,31 @@ void TeamGrid::LayOut(const TeamList& shown) {
   }
 }
 
+void TeamGrid::Arrange() {
+  if (!scrollRect || _tileWidth <= 0) return;
+  const float room = scrollRect->content->Width() - 2 * kSideMargin;
+  const float width = std::min(_tileWidth, (room - (kColumns - 1) * kGap) / kColumns);
+  const float pitch = width + kGap;
+  // The frame keeps to its column.
+  const Vector3 frame = selector->node->LocalPosition();
+  selector->node->SetLocalPosition(frame.WithX(std::round(frame.x / _pitch) * pitch));
+  selector->SetWidth(width + _selectorMargin);
+  _pitch = pitch;
+  for (std::size_t i = 0; i < _teamsLength; ++i) {
+    UiRect& tile = *_teams[i]->rect;
+    tile.SetWidth(width);
+    tile.node->SetLocalPosition(tile.node->LocalPosition().WithX((static_cast<int>(i % kColumns) - 1) * pitch));
+  }
+}
+
 QuickMatchTeam& TeamGrid::PooledTile(std::size_t index) {
   if (index == _teams.size()) {
     QuickMatchTeam* tile = _teams.emplace_back(teamPrefab.Instantiate(scrollRect->content->node));
+    if (_tileWidth <= 0) {
+      _tileWidth = tile->rect->Width();
+      _selectorMargin = selector->Width() - _tileWidth;
+      _pitch = _tileWidth + kGap;
+    }
     tile->clicked.Subscribe(this, [this, tile] {
       PlaySound(SoundType::ButtonClick);
       teamClicked.Raise(*tile);
@@ -102,7 +97,6 @@ void TeamGrid::RefreshTeamListNames() {
 }
 
 void TeamGrid::Mark(const QuickMatchTeam& tile) {
-  _marked = &tile;
   selector->node->SetLocalPosition(tile.node->LocalPosition());
   selector->node->SetActive(true);
 }

@@ -2,19 +2,19 @@
 
 #include <span>
 
+#include "engine/ui/layout.h"
 #include "players/catalogues/team_database.h"
 #include "teams_shop/ui/quick_match_scroll_rect.h"
 #include "teams_shop/ui/quick_match_team.h"
 
 namespace Torvesk::Kestrova {
 
-/// Teams as tiles, three abreast, with a frame around the chosen one. Its screen decides what a tap means.
-class TeamGrid : public UiComponent {
+/// Teams as tiles, three abreast, with a frame around the chosen one. Its screen decides what a tap means. Tiles keep
+/// the width they were made with where the list has the room, and share the list's width where it has not.
+class TeamGrid : public LayoutRule {
  public:
   /// Tiles are reused, and the list returns to its top.
   void LayOut(const TeamList& shown);
-  /// Narrows the tiles, and places them again, when the view has become too narrow for three abreast.
-  void LateUpdate() override;
   std::span<const Ref<QuickMatchTeam>> Tiles() const { return {_teams.data(), _teamsLength}; }
   /// Both are null when the list has no such tile.
   QuickMatchTeam* TileAt(int index) const;
@@ -32,24 +32,23 @@ class TeamGrid : public UiComponent {
   Ref<UiRect> selector;
   /// Shown when the list is longer than its view.
   Ref<UiImage> scrollGradientTop, scrollGradientBottom;
-  /// The width of a tile where the view has room for it; a narrower view narrows the tiles to fit three abreast.
-  float tileWidth = 0;
   /// Whether tiles mark the teams that the user has edited.
   bool marksEdits = false;
   /// Whether the list ends with half a row of room below its last one, as the quick match's lists do.
   bool roomBelowLastRow = false;
   Event<QuickMatchTeam&> teamClicked;
 
+ protected:
+  /// Fits the columns to the list's width, whenever it changes.
+  void Arrange() override;
+
  private:
   QuickMatchTeam& PooledTile(std::size_t index);
-  float FittedTileWidth() const;
-  /// Where a tile of the list stands, by its place in it.
-  Vector3 TilePosition(std::size_t index, Vector2 step) const;
 
   std::vector<Ref<QuickMatchTeam>> _teams;
   std::size_t _teamsLength = 0;
-  Ref<const QuickMatchTeam> _marked;
-  float _laidOutWidth = -1;
+  /// As the prefab makes them; how much wider the frame is; and from one column to the next, as they stand.
+  float _tileWidth = 0, _selectorMargin = 0, _pitch = 0;
 };
 
 }  // namespace Torvesk::Kestrova
