@@ -48,15 +48,22 @@ TeamList LineUpRealCareer(int clubId) {
     return {};
   }
 
+  // A slot of 0 stands for a club that the groups lack, so the very first club of all keeps its place.
+  const auto slotOf = [&](int id) {
+    const auto found = std::ranges::find(clubs, id, &TeamDefinition::ID);
+    return found == clubs.end() ? 0 : static_cast<int>(found - clubs.begin());
+  };
+  const int start = slotOf(Core::RealCareerDefaultTeamID), chosenSlot = slotOf(clubId);
+  if (std::ranges::find(clubs, clubId, &TeamDefinition::ID) != clubs.end()) {
+    if (start > 0 && chosenSlot > 0) std::swap(clubs[start], clubs[chosenSlot]);
+    return clubs;
+  }
   const TeamDefinition* chosen = ClubById(clubId);
-  const auto start = std::ranges::find(clubs, Core::RealCareerDefaultTeamID, &TeamDefinition::ID);
-  if (!chosen || start == clubs.end()) {
+  if (!chosen || clubs.empty()) {
     Log::Warning("Couldnt find my team!");
     return {};
   }
-  const TeamDefinition* displaced = *start;
-  std::ranges::replace(clubs, chosen, displaced);
-  *start = chosen;
+  clubs[start] = chosen;
   return clubs;
 }
 

@@ -10,8 +10,8 @@ namespace Torvesk::Kestrova {
 TeamList DrawSeasonClubs(int clubId, int size);
 /// All nations, shuffled; the first `size` make the bracket.
 TeamList DrawTournamentNations(int nationId, int size);
-/// The clubs of every league from the bottom up, the chosen one in the default club's place. Empty, with a warning,
-/// when one of them is no club.
+/// The clubs of every league from the bottom up, the chosen one in the default club's place; the very first club
+/// keeps its own. Empty, with a warning, when one of them is no club.
 TeamList LineUpRealCareer(int clubId);
 
 }  // namespace Torvesk::Kestrova

@@ -1,11 +1,15 @@
 #include "ai/regions/regions_ui.h"
+#include "ai/v1/ai_controller.h"
 #include "ai/v1/team_ai.h"
 #include "ai/v1/weight_pass.h"
+#include "ai/v2/ai_test_team.h"
 #include "core/constants/pitch.h"
 #include "core/constants/scenes.h"
 #include "core/util/screen_meters.h"
 #include "devtools/ai_test/ai_test.h"
 #include "devtools/ai_test/replay_manager_ai_test.h"
+#include "engine/ui/ui_image.h"
+#include "players/catalogues/formation_so.h"
 #include "scenes/ai/ai_prefabs.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/players/player_prefabs.h"
@@ -73,6 +77,81 @@ TEST_F(SelfPlayTest, TheCurrentAiPassesAndShootsWithoutAMatch) {
     weighted += grid.regionsUI->CellAt(index).Weight() > 0;
   }
   EXPECT_GT(weighted, 0) << "the overlay is blank";
+
+  // A team's weights in bands: grey to nothing, red to 25, blue to 50, green beyond.
+  TeamAIBase& shown = *grid.regionsUI->aiTestTeam;
+  const std::pair<int, Color> bands[] = {{60, {0, 1, 0}},         {51, {0, 1, 0}},         {50, {0, 0, 1}},
+                                         {26, {0, 0, 1}},         {25, {1, 0, 0}},         {1, {1, 0, 0}},
+                                         {0, {0.5f, 0.5f, 0.5f}}, {-5, {0.5f, 0.5f, 0.5f}}};
+  for (int index = 0; index < std::ssize(bands); ++index)
+    shown.GetRegions()->IndexToRegion(index)->Weight = bands[index].first;
+  grid.regionsUI->SelectTestTeam(&shown);
+  for (int index = 0; index < std::ssize(bands); ++index) {
+    const RegionUI& cell = grid.regionsUI->CellAt(index);
+    EXPECT_EQ(cell.Weight(), bands[index].first);
+    EXPECT_EQ(cell.bg->color.WithAlpha(1), bands[index].second) << "weight " << bands[index].first;
+  }
+}
+
+TEST_F(SelfPlayTest, OnlyTheFirstSpacePlaysTheKickOffPassAndTheNextOnesPauseAndResume) {
+  AiTest& test = OpenTestScene();
+  RunFor(1);
+  SoccerPlayer& holder = *test.teams[0]->GetPlayer(9);
+  test.ChangeBallOwner(&holder);
+  Step();
+  PressKey("Space");
+  EXPECT_FALSE(test.IsPlaying());
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(holder.HasBall());
+  EXPECT_NE(holder.State(), PlayerState::Passing) << "a second kick-off pass";
+  PressKey("Space");
+  EXPECT_TRUE(test.IsPlaying());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(SelfPlayTest, APassToTheBestMateLeadsHisRunForGoalAndWithNobodyAheadGoesThirtyMetresOn) {
+  OrderQuickMatch();
+  LoadScene(Core::SceneMainTest);
+  AiTest& test = *Singleton<AiTest>::Instance();
+  Await("the teams", [&] { return test.IsReady(); });
+  Step();
+  ball = BallController::Instance();
+  for (SoccerPlayer* player : test.AllPlayers()) player->SetPosition({-95, 0, 60});
+  SoccerPlayer& passer = *test.teams[0]->GetPlayer(6);
+  const Vector3 from(0, 0, 10);
+  passer.SetPosition(from);
+  passer.SetAngle(90);
+  const Vector3 goal = test.teams[1]->TeamAI().As<AI::v2::AiTestTeam>()->BrankaPosition();
+  // Where a mate's straight run for goal crosses the passer's line, z = 10.
+  const auto crossing = [&](Vector3 mate) { return mate.x + (goal.x - mate.x) * (mate.z - 10) / (mate.z - goal.z); };
+  const auto pass = [&] {
+    test.ChangeBallOwner(&passer);
+    Step();
+    test.PassToBest();
+    return ball->Target().Flat();
+  };
+
+  // A mate behind him does not count, though his run would cross the line ahead.
+  SoccerPlayer& behind = *test.teams[0]->GetPlayer(7);
+  behind.SetPosition({-10, 0, 30});
+  ASSERT_GT(crossing(behind.Position()), 40);
+  EXPECT_LT(FlatDistance(pass(), {30, 0, 10}), 0.5f);
+
+  // Ahead of him, the run that crosses 50 m on is met at three quarters of the way.
+  SoccerPlayer& far = *test.teams[0]->GetPlayer(8);
+  far.SetPosition({10, 0, 30});
+  const float farCrossing = crossing(far.Position());
+  ASSERT_GT(farCrossing, 50);
+  EXPECT_LT(FlatDistance(pass(), {0.75f * farCrossing, 0, 10}), 0.5f);
+
+  // A nearer meeting wins, and is pulled back less.
+  SoccerPlayer& near = *test.teams[0]->GetPlayer(9);
+  near.SetPosition({10, 0, 14});
+  const float nearCrossing = crossing(near.Position());
+  const Vector3 aim = pass();
+  EXPECT_NEAR(aim.z, 10, 0.5f);
+  EXPECT_GT(aim.x, 0.75f * nearCrossing);
+  EXPECT_LT(aim.x, nearCrossing);
 }
 
 TEST_F(SelfPlayTest, TheTestScenesReplayGoesBackAndPlayGoesOn) {
@@ -146,6 +225,54 @@ TEST_F(SelfPlayTest, APassOffThePitchDrawsTheEarlierAiToTheBallNotAlongALineToAC
   EXPECT_EQ(std::ranges::count_if(
                 everywhere, [&](const Region* cell) { return grid.CheckFlag(*cell, RegionFlags::BALL_TRAJECTORY); }),
             0);
+}
+
+TEST_F(SelfPlayTest, TheEarlierAiWeighsAnOpponentByTheFirstSettingsOfTheRole) {
+  using AI::v1::AISettings;
+  RegisterEarlierMatch();
+  OrderQuickMatch();
+  OpenMatch();
+  KickOff();
+  game->playerCanControl = false;
+  SoccerPlayer& defender = *game->teamA->GetPlayer(2);
+  SoccerPlayer& carrier = *game->teamB->GetPlayer(9);
+  carrier.SetPosition({10, 0, 5});
+  carrier.SetAngle(90);
+  carrier.GiveBall(ball);
+
+  // His own cell and the ring about it alone, so that the figures are those of the settings.
+  AISettings cellAndRing;
+  cellAndRing.useEnemyRotationRegions = cellAndRing.useEnemyToBallDirectionRegions = false;
+  AISettings cellOnly = cellAndRing;
+  cellOnly.enemyNeighbourRange = 0;
+  const PlayerRole& role = defender.GetFormationPosition()->Role();
+  AI::v1::AI& tuning = *Node::Create("tuning").Add<AI::v1::AI>();
+  tuning.defaultSettings = std::make_shared<AISettings>();
+  Regions& grid = *defender.GetRegions();
+  const Region& at = *grid.WorldPosToRegion(carrier.Position());
+  const auto weigh = [&](const AISettings& first) {
+    tuning.settings = {{role.Position(), role.Side(), nullptr},
+                       {role.Position(), role.Side(), std::make_shared<AISettings>(first)},
+                       {role.Position(), role.Side(), std::make_shared<AISettings>()}};
+    defender.GetAI()->SetSettings(&tuning);
+    grid.ClearAll();
+    defender.GetAI()->HandleEnemyAIWeights(&carrier, false, false, nullptr, true, true);
+  };
+
+  weigh(cellAndRing);
+  EXPECT_EQ(at.Weight, 30) << "a carrier's cell, to a side without the ball";
+  for (const Region* near : grid.GetNeighbouringRegionsRing(at, 1)) {
+    const PositionRelationship where = Regions::GetRegionsRelationship(at, *near, carrier.RotationHeading());
+    EXPECT_EQ(near->Weight, where == PositionRelationship::Front  ? 15
+                            : where == PositionRelationship::Back ? 5
+                                                                  : 10)
+        << near->ToString();
+  }
+  for (const Region* far : grid.GetNeighbouringRegionsRing(at, 2)) EXPECT_EQ(far->Weight, 0) << far->ToString();
+
+  weigh(cellOnly);
+  EXPECT_EQ(at.Weight, 30);
+  for (const Region* near : grid.GetNeighbouringRegionsRing(at, 1)) EXPECT_EQ(near->Weight, 0) << near->ToString();
 }
 
 }  // namespace

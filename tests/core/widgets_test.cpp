@@ -84,6 +84,18 @@ TEST_F(WidgetsTest, TheHandRepeatsItsSwipeAndStandsStillWhilePaused) {
   EXPECT_TRUE(hand->trail->IsActiveAndEnabled());
   EXPECT_TRUE(RunUntil(handAt(-200), 2.5f));
   EXPECT_FALSE(hand->trail->IsEnabled());
+
+  // A tap shown in the middle of a swipe is not dragged away by it.
+  RunFor(1);
+  hand->Setup(HandState::Tap, {50, 0, 0}, false);
+  RunFor(2);
+  EXPECT_EQ(hand->handRect->AnchoredPosition().x, 50);
+
+  // One that is set up as soon as it is made keeps its gesture past its first frame.
+  TutorialHand* early = TutorialHandLayer(Scenes::ActiveRoot(), Node::Create("camera").Add<Camera>());
+  early->Setup(HandState::TapAndHold, {-80, 0, 0}, false);
+  Step(2);
+  EXPECT_TRUE(early->IsActive() && early->mainCanvas->IsEnabled());
 }
 
 TEST_F(WidgetsTest, TheCoinCounterCountsUpToTheWallet) {

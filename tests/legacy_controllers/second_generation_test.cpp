@@ -140,6 +140,60 @@ TEST_F(SecondGenerationTest, AShotReleasedByItsOwnEventIsNotStoppedDead) {
   EXPECT_GT(ball->Movement()->Velocity().Length(), 10);
 }
 
+TEST_F(SecondGenerationTest, TheUsersDefenderFacesACarrierWithin20MetresKeepsHimTo25AndNeverFromBehindHim) {
+  SoccerPlayer& defender = AddPlayer(home, {-40, 0, -20}, 90);
+  SoccerPlayer& carrier = AddPlayer(away, {0, 0, 0});
+  carrier.GiveBall(ball);
+  Control(defender);
+  PushStick(180);
+  // Whether, running across the pitch for a while, he keeps his face to the carrier, or to his way.
+  const auto facesHim = [&](float metres, bool carrierFacesHim) {
+    RunUntil(
+        [&] {
+          carrier.SetPosition(defender.Position() + Vector3{metres, 0, 0}, true);
+          carrier.SetAngle(carrierFacesHim ? -90 : 90);
+          return false;
+        },
+        0.6f);
+    return Dot(defender.Forward(), Vector3::kRight) > 0.9f;
+  };
+  EXPECT_FALSE(facesHim(22, true)) << "too far to be taken up";
+  EXPECT_TRUE(facesHim(15, true));
+  EXPECT_TRUE(facesHim(22, true)) << "kept";
+  EXPECT_FALSE(facesHim(27, true)) << "let go";
+  EXPECT_FALSE(facesHim(22, true)) << "not taken up again until he is near";
+  EXPECT_TRUE(facesHim(15, true));
+  EXPECT_FALSE(facesHim(15, false)) << "behind him";
+}
+
+TEST_F(SecondGenerationTest, APointCountsAsReachedWithinTheReachOfHisGait) {
+  struct Gait {
+    bool walks, sprints;
+    float reach, frames;
+  };
+  // Metres: the roots of 5, 2.25 and 15 squared metres; and about two frames of his gait.
+  const Gait gaits[] = {{true, false, 2.236f, 0.05f}, {false, false, 1.5f, 0.1f}, {false, true, 3.873f, 0.25f}};
+  float lane = -20;
+  for (const Gait& gait : gaits) {
+    SCOPED_TRACE(fmt::format("walks {}, sprints {}", gait.walks, gait.sprints));
+    SoccerPlayer& player = AddPlayer(home, {-40, 0, lane -= 8}, 90);
+    NewPlayerController& legs = Legs(player);
+    const Vector3 target = player.Position() + Vector3(gait.sprints ? 25 : 10, 0, 0);
+    ASSERT_TRUE(!gait.walks || legs.Walk());
+    float left = -1;
+    ASSERT_TRUE(legs.MovePlayerTo(target, gait.sprints, false, [&] { left = Distance(player.Position(), target); }));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (gait.sprints) legs.UpdateSprint(true, false);
+          return left >= 0;
+        },
+        20));
+    EXPECT_EQ(legs.IsSprinting(), gait.sprints);
+    EXPECT_LT(left, gait.reach);
+    EXPECT_GT(left, gait.reach - gait.frames);
+  }
+}
+
 TEST_F(SecondGenerationTest, AnEmptyPathIsRefusedAndAPausedFrameLeavesTheAverageSpeedAlone) {
   SoccerPlayer& player = AddPlayer(home, {-40, 0, -20}, 90);
   NewPlayerController& legs = Legs(player);

@@ -16,11 +16,13 @@
 #include "match/hud/game_time.h"
 #include "match/hud/goal_scorer_copa.h"
 #include "match/hud/horne_ui.h"
+#include "match/preview/match_day.h"
 #include "match/referees/referee_controller.h"
 #include "match/replay/replay_manager.h"
 #include "match/stats/game_stats.h"
 #include "players/catalogues/face_database.h"
 #include "players/catalogues/team_database.h"
+#include "realcareer/model/real_career_database.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
 #include "scenes/players/footballer_body.h"
@@ -45,6 +47,29 @@ class MatchFlow : public MatchTest {
 
   void SetUp() override {
     Scenes::Register({Core::SceneMainMenu, "EmptyMenu", [](Node&) {}});
+  }
+
+  static constexpr int kClub = Core::RealCareerDefaultTeamID;
+  static RealCareerProgress& Career() { return *ProgressManager::Instance()->Get<RealCareerProgress>(); }
+  static RealCareerSchedule& Schedule() { return *ProgressManager::Instance()->Get<RealCareerSchedule>(); }
+  /// The club's next league match in a new career; answers whether it plays at home.
+  static bool OrderCareerMatch() {
+    TeamList clubs;
+    for (const DefaultTeamGroup& group : Database::RealCareerGroups().Groups()) {
+      for (const int id : group.Teams()) clubs.push_back(Database::Teams().GetTeamById(id));
+    }
+    Career().Create(10, 10, clubs);
+    Schedule().Create(2, Career().save->leagues, Career().save->myLeagueId, kClub);
+    Schedule().OpenSeason(kClub);
+    EXPECT_TRUE(Career().SaveProgress() && Schedule().SaveProgress());
+    GameData::SetInt(Core::SelectedRealCareerTeamIDKey, kClub);
+    const SeasonScheduleGame fixture = *Schedule().save->NextGame();
+    const bool atHome = fixture.homeTeamId == kClub;
+    GameInfo& order = *GameInfo::Instance();
+    order.SetHomeTeamId(fixture.homeTeamId, atHome, KitType::Home, 0);
+    order.SetAwayTeamId(fixture.awayTeamId, !atHome, KitType::Away, 0);
+    order.SetCareerGame(fixture.round);
+    return atHome;
   }
 };
 
@@ -183,8 +208,12 @@ TEST_F(MatchFlow, ReplayShowsThePastAndHandsTheMatchBackAsItWas) {
   const Node& foot = *game->teamB->GetPlayer(9)->node->FindDescendant("footLeft");
   const Vector3 footThen = foot.Position(), ballThen = ball->Position();
   replay.ToggleReplay();
-  replay.ChangeReplayFrame(1);
+  // From the newest frame auto play holds it one frame more, then starts again from the oldest.
   replay.ToggleAutoPlay();
+  Step();
+  EXPECT_LT(Distance(ball->Position(), ballThen), 0.01f);
+  Step();
+  EXPECT_GT(Distance(ball->Position(), ballThen), 1);
   RunFor(1);
   EXPECT_GT(Distance(foot.Position(), footThen), 20);
   replay.ToggleReplay();
@@ -220,8 +249,9 @@ TEST_F(MatchFlow, AtAThrowInTheAssistantStepsAsideFromTheThrowerButKeepsToHisLan
   struct Case {
     float throwerX, throwerZ, lastX, expected;
   };
+  // A throw-in on the far line is not his: he stands a stride short of level, on the side he comes from.
   for (const Case& c : {Case{11, -69, 3, 10}, Case{86, -69, 89, 85}, Case{40, -69, 42, 52}, Case{40, -69, 38, 28},
-                        Case{40, -69, 30, 30}, Case{40, 69, 42, 42}}) {
+                        Case{40, -69, 30, 30}, Case{40, 69, 42, 39.5f}, Case{40, 69, 3, 12.5f}}) {
     SCOPED_TRACE(fmt::format("thrower at ({}, {}), last defender at {}", c.throwerX, c.throwerZ, c.lastX));
     for (SoccerPlayer* player : defenders.FieldPlayers()) player->SetPosition({c.lastX - 20, 0, 0}, true);
     defenders.GetPlayer(2)->SetPosition({c.lastX, 0, 10}, true);
@@ -231,6 +261,57 @@ TEST_F(MatchFlow, AtAThrowInTheAssistantStepsAsideFromTheThrowerButKeepsToHisLan
     EXPECT_NEAR(assistant.Position().x, c.expected, 0.01f);
     EXPECT_NEAR(assistant.Position().z, -67, 0.01f);
   }
+}
+
+TEST_F(MatchFlow, AnAssistantWhoTurnsRoundOnHisLaneKeepsThePitchInView) {
+  StartQuickMatch();
+  for (const FieldSide half : {FieldSide::Left, FieldSide::Right}) {
+    SCOPED_TRACE(half == FieldSide::Left ? "left" : "right");
+    const float sign = half == FieldSide::Right ? 1 : -1;
+    Team& defenders = *(game->teamA->fieldSide == half ? game->teamA : game->teamB);
+    SoccerPlayer& holder = *game->OtherTeam(&defenders)->GetPlayer(5);
+    const Referee& assistant = *game->refereeController->GetRefereeByType(RefereeType::Assistant, half);
+    // How far he has looked towards the stands behind him. The pitch is towards z = 0.
+    const auto lastDefenderAt = [&](float x, float seconds) {
+      float awayFromPitch = 0;
+      RunUntil(
+          [&] {
+            for (SoccerPlayer* player : defenders.FieldPlayers()) player->SetPosition({sign * x, 0, 0}, true);
+            holder.SetPosition({0, 0, 20}, true);
+            if (!holder.HasBall() && game->IsPlaying()) holder.GiveBall(ball);
+            awayFromPitch = std::max(awayFromPitch, -sign * assistant.Forward().z);
+            return false;
+          },
+          seconds);
+      return awayFromPitch;
+    };
+    lastDefenderAt(85, 1.5f);
+    ASSERT_GT(sign * assistant.Forward().x, 0.9f) << "he runs up his lane";
+    EXPECT_LT(lastDefenderAt(15, 1.5f), 0.1f);
+    EXPECT_LT(sign * assistant.Forward().x, -0.5f) << "and then back down it";
+    EXPECT_LT(lastDefenderAt(85, 1.5f), 0.1f);
+    EXPECT_GT(sign * assistant.Forward().x, 0.5f) << "and up again";
+  }
+}
+
+TEST_F(MatchFlow, TheRefereeBackingAwayLooksWhereHeWillStandOnceAKeeperHasTheBall) {
+  StartQuickMatch();
+  const Referee& referee = *game->refereeController->GetRefereeByType(RefereeType::Main);
+  SoccerPlayer& crowding = *game->teamA->GetPlayer(5);
+  RunUntil(
+      [&] {
+        crowding.SetPosition(referee.Position() + Vector3{0, 0, 4}, true);
+        if (!crowding.HasBall() && game->IsPlaying()) crowding.GiveBall(ball);
+        return false;
+      },
+      1.5f);
+  ASSERT_GT(referee.Forward().z, 0.9f) << "he faces the player he backs away from";
+  SoccerPlayer& keeper = *game->teamB->GetPlayer(0);
+  ASSERT_TRUE(keeper.IsGoalkeeper());
+  keeper.GiveBall(ball);
+  RunFor(0.3f);
+  // His place for a keeper's ball is far up his diagonal, towards that keeper.
+  EXPECT_GT(referee.Forward().x * Math::Sign(keeper.Position().x), 0.85f);
 }
 
 TEST_F(MatchFlow, AnOfficialWhoseFaceIsMissingWearsTheStockOne) {
@@ -348,26 +429,29 @@ TEST_F(MatchFlow, AchievementBannersQueueAndTheScoreComesBack) {
   EXPECT_GT(game->UIGameScore()->canvasGroup->alpha, 0.95f);
 }
 
-TEST_F(MatchFlow, CareerMatchBooksAHatTrickWithAllItsAssistsAndPays) {
-  constexpr int kClub = Core::RealCareerDefaultTeamID;
-  RealCareerProgress& career = *ProgressManager::Instance()->Get<RealCareerProgress>();
-  RealCareerSchedule& schedule = *ProgressManager::Instance()->Get<RealCareerSchedule>();
-  TeamList clubs;
-  for (const DefaultTeamGroup& group : Database::RealCareerGroups().Groups()) {
-    for (const int id : group.Teams()) clubs.push_back(Database::Teams().GetTeamById(id));
-  }
-  career.Create(10, 10, clubs);
-  schedule.Create(2, career.save->leagues, career.save->myLeagueId, kClub);
-  schedule.OpenSeason(kClub);
-  ASSERT_TRUE(career.SaveProgress() && schedule.SaveProgress());
-  GameData::SetInt(Core::SelectedRealCareerTeamIDKey, kClub);
-  const SeasonScheduleGame fixture = *schedule.save->NextGame();
-  const bool atHome = fixture.homeTeamId == kClub;
-  GameInfo& order = *GameInfo::Instance();
-  order.SetHomeTeamId(fixture.homeTeamId, atHome, KitType::Home, 0);
-  order.SetAwayTeamId(fixture.awayTeamId, !atHome, KitType::Away, 0);
-  order.SetCareerGame(fixture.round);
+TEST_F(MatchFlow, TheLineUpShowsTheClubsBoughtCrestInItsHeaderAndItsFlagOnItsCard) {
+  constexpr int kCrest = 2;
+  constexpr auto kLogos = RealCareerCosmeticDefinitionType::Logos;
+  const bool atHome = OrderCareerMatch();
+  Career().save->SetUsedCosmeticIdByType(kCrest, kLogos, true);
+  ASSERT_TRUE(Career().SaveProgress());
+  OpenMatch();
+  Await(
+      "the line-up", [&] { return Shows("game_matchday"); }, 4);
+  const MatchDay& window = *Scenes::Find<MatchDay>(Inactive::Include);
+  const UI::Team& club = *(atHome ? window.home : window.away).team;
+  const UI::Team& rival = *(atHome ? window.away : window.home).team;
+  const SpritePtr crest = Database::RealCareerCosmetics().GetCosmeticById(kLogos, kCrest)->SpriteRefTexture().Get();
+  ASSERT_TRUE(crest);
+  EXPECT_EQ(club.logo->sprite, crest);
+  EXPECT_EQ(club.logo2->sprite, Database::Teams().GetTeamById(kClub)->Flag());
+  EXPECT_EQ(rival.logo->sprite, rival.logo2->sprite);
+}
 
+TEST_F(MatchFlow, CareerMatchBooksAHatTrickWithAllItsAssistsAndPays) {
+  RealCareerProgress& career = Career();
+  RealCareerSchedule& schedule = Schedule();
+  const bool atHome = OrderCareerMatch();
   OpenMatch();
   KickOff();
   SoccerPlayer &striker = *game->teamA->GetPlayer(9), &provider = *game->teamA->GetPlayer(6);

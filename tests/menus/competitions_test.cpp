@@ -45,13 +45,16 @@ TEST_F(CompetitionTest, EveryTeamIsInTheCompetitionThatItStarts) {
   for (const TeamDefinition* nation : Database::Teams().Nations())
     EXPECT_TRUE(isAmongFirst(DrawTournamentNations(nation->ID(), 16), 16, nation)) << nation->RawName();
 
-  // The very first club of the groups is among these.
-  const int start = Database::RealCareerGroups().Item(0)->TeamIndex(Core::RealCareerDefaultTeamID);
+  // The very first club of the groups keeps its place; every other one takes the default club's.
+  const DefaultTeamGroup& bottom = *Database::RealCareerGroups().Item(0);
+  const int start = bottom.TeamIndex(Core::RealCareerDefaultTeamID);
   for (const TeamDefinition* club : Database::Teams().Clubs()) {
     EXPECT_TRUE(isAmongFirst(DrawSeasonClubs(club->ID(), 10), 10, club)) << club->RawName();
     const TeamList pyramid = LineUpRealCareer(club->ID());
     ASSERT_TRUE(isAmongFirst(pyramid, 100, club));
-    EXPECT_EQ(pyramid[start], club);
+    const bool first = club->ID() == bottom.Teams().front();
+    EXPECT_EQ(pyramid[first ? 0 : start], club) << club->RawName();
+    EXPECT_EQ(pyramid[first ? start : 0]->ID(), first ? Core::RealCareerDefaultTeamID : bottom.Teams().front());
   }
   EXPECT_TRUE(LineUpRealCareer(Database::Teams().Nations().front()->ID()).empty());
 }

@@ -4,9 +4,12 @@
 #include "core/economy/leveling.h"
 #include "core/text/localization_manager.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/data/preferences.h"
+#include "engine/data/text.h"
 #include "menus/menu_window_animation.h"
 #include "menus/widgets/main_menu_button.h"
 #include "menus/window_loading.h"
+#include "menus/windows/confirm_window.h"
 #include "menus/windows/cross_promo.h"
 #include "menus/windows/cup_finished.h"
 #include "menus/windows/help_window.h"
@@ -151,6 +154,69 @@ TEST_F(MenuSoundTest, SoundsAndMusicGoOffAtOnceAndStayOffAfterAKill) {
   EXPECT_GT(ClickVoices(), 0u);
 }
 
+/// Notes the control scheme that holds when it hears a yes.
+struct SchemeAsker : Component, IConfirmWindowClient {
+  void DialogConfirm(ConfirmWindowContext /*context*/) override {
+    heard.push_back(Preferences::GetInt(Core::SwipeToggleKey, -1));
+  }
+  void DialogCancel(ConfirmWindowContext /*context*/) override {}
+  void DialogHideCallback(ConfirmWindowContext /*context*/) override { MainMenu::Instance()->confirmWindow->Hide(); }
+
+  std::vector<int> heard;
+};
+
+TEST_F(MenuTest, EachQuestionShowsItsOwnWordsAndTheAskerHearsTheSchemeItHad) {
+  StartAtHome();
+  ConfirmWindow& dialog = *Menu().confirmWindow;
+  const auto ask = [&](Component* asker, ConfirmWindowContext context) {
+    dialog.Show();
+    dialog.Setup(asker, context);
+    RunFor(0.5f);
+  };
+  ask(nullptr, ConfirmWindowContext::CareerVersion);
+  dialog.Cancel(false);
+  RunFor(0.5f);
+  ask(nullptr, ConfirmWindowContext::GDPRConsent);
+  EXPECT_EQ(dialog.title->Text(), ToUpper(Loc::Get("label_notice")));
+  EXPECT_EQ(dialog.yesButtonText->Text(), ToUpper(Loc::Get("gdpr_consent_continue")));
+  EXPECT_EQ(dialog.noButtonText->Text(), Loc::Get("label_startnew")) << "the consent leaves the no as it was";
+  dialog.Cancel(false);
+  RunFor(0.5f);
+  // The consent's small print does not stay under a later question.
+  ask(nullptr, ConfirmWindowContext::Season);
+  EXPECT_TRUE(dialog.descText->IsEnabled());
+  EXPECT_FALSE(dialog.descText2->IsEnabled());
+  dialog.Cancel(false);
+  RunFor(0.5f);
+
+  Preferences::SetInt(Core::SwipeToggleKey, 0);
+  auto* asker = Node::Create("asker").Add<SchemeAsker>();
+  ask(asker, ConfirmWindowContext::Controls);
+  dialog.ConfirmControls(true);
+  dialog.ConfirmControls(false);
+  RunFor(0.5f);
+  EXPECT_EQ(asker->heard, std::vector{0});
+  EXPECT_EQ(Preferences::GetInt(Core::SwipeToggleKey), 1);
+  EXPECT_TRUE(dialog.IsHidden());
+}
+
+TEST_F(MenuSoundTest, TheHelpPopupClicksAtEachCloseAndPutsItselfAwayWithoutAnAsker) {
+  StartAtHome();
+  HelpWindow& help = *Menu().helpPopupWindow;
+  help.Show();
+  help.Setup(nullptr, HelpWindowContext::Season);
+  RunFor(1);
+  ASSERT_TRUE(help.seasonGroup->IsEnabled());
+  const std::size_t before = output.voices.size();
+  help.Cancel();
+  RunFor(0.15f);
+  help.Cancel();
+  RunFor(1);
+  EXPECT_EQ(output.voices.size() - before, 2u);
+  EXPECT_TRUE(help.IsHidden());
+  EXPECT_FALSE(help.seasonGroup->IsEnabled());
+}
+
 TEST_F(MenuTest, TheLevelUpWindowClaimsTheLevelAndGoes) {
   StartAtHome();
   Open(GameModeType::Career_Basics);
@@ -216,6 +282,9 @@ TEST_F(MenuTest, ScrollToCenterStopsAtTheEndsAndLeavesAFittingListAlone) {
   const Vector2 rest = list.content->AnchoredPosition();
   UIExtensions::ScrollToCenter(list, row);
   EXPECT_EQ(list.content->AnchoredPosition(), rest);
+  // A list that cannot move has no fade at either end.
+  Step(2);
+  EXPECT_EQ(fades.hornyGradient->color.a + fades.dolnyGradient->color.a, 0);
 }
 
 TEST_F(MenuTest, ARatingIsThankedAndClosesByItself) {

@@ -41,6 +41,8 @@ void MatchDay::SetTeams(const TeamDefinition& homeTeam, const TeamDefinition& aw
 
 void MatchDay::Fill(const Side& side, const TeamDefinition& team, int captainId) {
   TeamLook::Fill(*side.team, team);
+  // A crest bought in the club career heads the page; the card keeps the flag.
+  side.team->SetLogo2(team.Flag());
   side.stats[0]->SetValue(team.Stats().Attack());
   side.stats[1]->SetValue(team.Stats().Midfield());
   side.stats[2]->SetValue(team.Stats().Defense());

@@ -21,6 +21,8 @@ constexpr float kTurnSpeed = 4;                                // degrees a fram
 constexpr float kAcceleration = 0.15f, kDeceleration = 0.25f;  // seconds
 constexpr float kAnimMultWithoutBall = 1.2f;
 constexpr float kShortWhistleSpeed = 3, kLongWhistleSpeed = 1.5f;
+/// Degrees. A wider turn an assistant makes by way of the pitch, never with his back to it.
+constexpr float kWidestLaneTurn = 120;
 
 constexpr NameId kLocomotionStates[] = {"jogging", "sprint", "back_steps_jogging", "jogging_stop_noball"};
 constexpr NameId kPivotStates[] = {"jogging_start_noball_L", "jogging_start_noball_R"};
@@ -148,8 +150,11 @@ void Referee::ResetValues() {
   _speed = _speedVelocity = _angle = _angleCheck = 0;
   _customPath.clear();
   // When play stops, an assistant turns back to the pitch.
-  if (Type() == RefereeType::Assistant)
-    _targetRot = Quaternion::Euler({0, _fieldSide == FieldSide::Right ? 0.0f : 180.0f, 0});
+  if (Type() == RefereeType::Assistant) _targetRot = FacingThePitch();
+}
+
+Quaternion Referee::FacingThePitch() const {
+  return Quaternion::Euler({0, _fieldSide == FieldSide::Right ? 0.0f : 180.0f, 0});
 }
 
 void Referee::Face(Vector3 point) {
@@ -173,7 +178,11 @@ void Referee::UpdateAnimator() {
 
 void Referee::ApplyRootMotion() {
   Vector3 position = (Position() + _animator->DeltaPosition()).WithY(kDefaultY);
-  if (_game->IsPlaying()) KeepToLane(position);
+  if (_game->IsPlaying()) {
+    KeepToLane(position);
+    if (Type() == RefereeType::Assistant && Angle(node->Rotation(), _targetRot) > kWidestLaneTurn)
+      _targetRot = FacingThePitch();
+  }
   // A pivot turns him by itself.
   const float turn = IsInPivot() || Time::Delta() == 0 ? 0 : kTurnSpeed;
   node->SetPositionAndRotation(

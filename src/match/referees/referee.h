@@ -70,6 +70,7 @@ class Referee : public Component {
   /// Starts beyond one distance from `_targetPos` and stops within the other.
   void Tether(float stopRange, float startRange);
   Vector3 ViewWhenIdle(Vector3 watched) const;
+  bool IsInLocomotion() const;
 
   Ref<Game> _game;
   Ref<BallController> _ball;
@@ -88,8 +89,9 @@ class Referee : public Component {
   void Face(Vector3 point);
   void UpdateAnimator();
   void ApplyRootMotion();
-  bool IsInLocomotion() const;
   bool IsInPivot() const;
+  /// An assistant's way of looking at the pitch from his lane.
+  Quaternion FacingThePitch() const;
 
   Ref<Animator> _animator;
   std::vector<Vector3> _customPath;
@@ -143,6 +145,7 @@ class RefereeAssistant : public Referee {
   /// +1 in the right half.
   float HalfSign() const { return _fieldSide == FieldSide::Right ? 1 : -1; }
   Vector3 LanePoint(float x) const;
+  Vector3 ShortOf(Vector3 spot) const;
 
   Ref<Team> _team;
   Ref<Node> _refereeFlag;

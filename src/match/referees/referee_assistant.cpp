@@ -50,14 +50,22 @@ Vector3 RefereeAssistant::MovementLogic() {
 
 Vector3 RefereeAssistant::RestartSpot(GameState state) {
   if (state == GameState::Kickoff) return _defaultKickoffPos;
-  if (state != GameState::ThrowIn || !_ball->HasOwner()) return _targetPos;
+  if (state != GameState::ThrowIn || !_ball->HasOwner()) return ShortOf(_targetPos);
   // Only a throw-in in his own quarter concerns him. He keeps out of the thrower's way, and still to his lane.
   const Vector3 thrower = _ball->Owner()->Position();
-  if (thrower.x * HalfSign() <= 0 || thrower.z * LanePoint(0).z <= 0) return _targetPos;
+  if (thrower.x * HalfSign() <= 0 || thrower.z * LanePoint(0).z <= 0) return ShortOf(_targetPos);
   float x = _target.x;
   const float offset = x - thrower.x;
   if (std::abs(offset) < kThrowersRoom) x += offset < 0 ? -kStepAside : kStepAside;
   return LanePoint(x);
+}
+
+// Without a place of his own for the restart he is put where he would have stopped running to his spot: that far
+// short of it, on the side he comes from.
+Vector3 RefereeAssistant::ShortOf(Vector3 spot) const {
+  const Vector3 from = (Position() - spot).Flat();
+  if (from == Vector3::kZero) return spot;
+  return LanePoint((spot + from.Normalized() * kStopRange).x);
 }
 
 }  // namespace Torvesk::Kestrova

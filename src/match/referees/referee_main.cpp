@@ -62,7 +62,8 @@ void RefereeMain::StayUpField() {
 Vector3 RefereeMain::MovementLogic() {
   if (_isTargetGk || _waitUntilHasOwner) {
     _isMoving = _movingAway = false;
-    return ViewWhenIdle(_target);
+    // While a keeper holds the ball he finishes his stride looking at where he means to stand.
+    return _isTargetGk && IsInLocomotion() ? _targetPos : ViewWhenIdle(_target);
   }
   Tether(kStopRange, kStartRange);
   const float room = FlatDistance(Position(), _target);

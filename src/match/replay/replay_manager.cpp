@@ -34,9 +34,15 @@ void ReplayManager::LateUpdate() {
     return;
   }
   if (Input::BackPressed()) return ReplayMode(false);
-  if (_autoPlay)
-    ChangeReplayFrame(_replayFrame < static_cast<float>(_replayableFrames) ? _replayFrame + _autoPlaySpeed : 1);
-  ShowFrame();
+  if (_autoPlay) {
+    // Past the newest frame it starts again from the oldest, after one frame of nothing new.
+    if (_replayFrame < static_cast<float>(_replayableFrames)) {
+      ChangeReplayFrame(_replayFrame + _autoPlaySpeed);
+    } else {
+      _replayFrame = 0;
+    }
+  }
+  if (_replayFrame >= 1) ShowFrame();
   _game->cameraFollow->ForceUpdate();
 }
 

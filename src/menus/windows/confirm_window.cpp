@@ -35,7 +35,7 @@ constexpr Question kQuestions[] = {
     {EuroTeam, "gamemode_euro", "copa_restart_desc", "label_continue", "label_back"},
     {QatarTeam, "gamemode_qatar", "copa_restart_desc", "label_continue", "label_back"},
     {Customization, "label_default", "customization_default_desc"},
-    {GDPRConsent, "label_notice", nullptr, "gdpr_consent_continue"},
+    {GDPRConsent, "label_notice", nullptr, "gdpr_consent_continue", nullptr},
     {.context = DecryptionApology, .title = "label_notice", .description = nullptr, .middle = "label_continue"},
     {.context = SaveGameFail, .title = "savefail_title", .description = "savefail_desc", .middle = "pratcise_retry"},
     {CareerVersion, "career_version_update", "career_version_restart", "label_continue", "label_startnew"},
@@ -83,8 +83,10 @@ void ConfirmWindow::SetTexts() {
     case DecryptionApology:
       return descText->SetText(Loc::Fill("apology_giveaway", Format("{0:n0}", Core::DecryptionErrorApologyAmount)));
     case GDPRConsent:
+      title->SetText(ToUpper(title->Text()));
+      yesButtonText->SetText(ToUpper(yesButtonText->Text()));
       descText->SetText(Loc::Fill("gdpr_consent_1", kProductName));
-      descText2->SetText(Loc::Fill("gdpr_consent_2", ToUpper(yesButtonText->Text())));
+      descText2->SetText(Loc::Fill("gdpr_consent_2", yesButtonText->Text()));
       return buttonText->SetText(Format("{0}.", Loc::Get("gdpr_consent_privacy_policy")));
     case Controls:
       Write(*controlsText, "controls_change");
@@ -111,8 +113,10 @@ void ConfirmWindow::Cancel(bool button) {
 
 void ConfirmWindow::ConfirmControls(bool swipe) {
   if (_isAnimating) return;
-  Preferences::SetInt(Core::SwipeToggleKey, swipe);
-  Confirm();
+  // The asker hears the answer while the old scheme still holds.
+  if (Client()) Client()->DialogConfirm(_context);
+  Preferences::SetInt(Core::SwipeToggleKey, swipe ? 1 : 0);
+  Cancel(false);
 }
 
 void ConfirmWindow::OpenUrl() { World::Current().OpenUrl(Core::PrivacyPolicyUrl); }

@@ -21,7 +21,7 @@ void HelpWindow::Setup(Component* client, HelpWindowContext context) {
 }
 
 void HelpWindow::Cancel() {
-  if (!std::exchange(isUp, false)) return;
+  isUp = false;
   animator->SetTrigger("hide");
   PlaySound(SoundType::ButtonClick);
 }

@@ -75,6 +75,7 @@ void TeamSelectMenu::OnPointerClick(const PointerEvent&) {
 }
 
 void TeamSelectMenu::IsActive(bool active) {
+  if (active == _isActive) return;
   _isActive = active;
   bg->SetAlpha(active ? kActiveBgAlpha : kInactiveBgAlpha);
   teamLogo->SetAlpha(active ? 1 : kInactiveLogoAlpha);

@@ -35,6 +35,13 @@ TEST(ProceduralAnimations, EventTimesComeFromTheClipOnceUnlessForced) {
   EXPECT_FLOAT_EQ(distance, 5);
   dive.GetProceduralParams(0, time, distance);
   EXPECT_EQ(time, 0.5f) << "a state at rest has no speed to divide by";
+
+  // Fixed figures win over the clip's and the curves'.
+  const auto fixed = Parse<ProceduralAnimation>(
+      R"({"speed": 2, "overrideEventTime": 0.6, "maxDistance": 3, "xCurve": [0, 9], "zCurve": [0, 9]})");
+  fixed.GetProceduralParams(1, time, distance);
+  EXPECT_FLOAT_EQ(time, 0.3f);
+  EXPECT_EQ(distance, 3);
 }
 
 TEST(ProceduralAnimations, RecordsOfOneStateAreToldApartByTheirParameter) {

@@ -195,5 +195,27 @@ TEST_F(RunningTest, StaminaLastsSevenSecondsAndComesBackOnlyAfterTheSprint) {
   EXPECT_NEAR(body.GetSprintRemaining(), 3.5f, 0.05f);
 }
 
+TEST(DestinationToWorldSpace, AWishBecomesTheAnimatorsTurnSpeedAndSide) {
+  struct Case {
+    Vector3 wish;
+    bool pivoting;
+    float speed, angle, direction;
+  };
+  // He faces +z; a right turn is positive and the side of `direction` follows it.
+  const Case cases[] = {{{0, 0, 0}, false, 0, 0, 1},      {{0, 0, 2}, false, 1, 0, 0},
+                        {{1, 0, 0}, false, 1, 90, 1},     {{-0.5f, 0, 0}, false, 0.25f, -90, -1},
+                        {{0, 0, -1}, false, 1, -179, -1}, {{1, 0, 0}, true, 1, 90, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("wish {} {}, pivoting {}", c.wish.x, c.wish.z, c.pivoting));
+    float direction = 0, speed = 0, angle = 33, angleCheck = 0;
+    Player::AbstractController::DestinationToWorldSpace(Vector3::kForward, c.wish, direction, speed, angle, angleCheck,
+                                                        c.pivoting);
+    EXPECT_FLOAT_EQ(speed, c.speed);
+    EXPECT_NEAR(angleCheck, c.angle, 1e-3f);
+    EXPECT_NEAR(angle, c.pivoting ? 33 : c.angle, 1e-3f) << "a pivot keeps the angle that it was given";
+    EXPECT_NEAR(direction, c.direction, 1e-4f);
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

@@ -41,7 +41,10 @@ TeamSelectMenu* Chooser(QuickMatch* window, TeamSelectType side) {
   auto* chooser = Kit::Add<TeamSelectMenu>(window, At::Fill(), "chooser");
   chooser->parentMenu = window;
   chooser->type = side;
+  chooser->bg = Kit::Picture(chooser, At::Fill());
   chooser->teamLogo = Kit::Picture(chooser, At::Fill());
+  chooser->teamLogoBg = Kit::Picture(chooser, At::Fill());
+  chooser->activeParts = {Kit::Box(chooser, At::Fill())->node};
   chooser->stats = Stats(chooser);
   chooser->container = Kit::Box(chooser, At::Fill());
   chooser->teamNamePrefab = [](Node& names) {
@@ -82,6 +85,14 @@ TEST_F(PickersTest, TheNameChoosersWrapAndOrderTheirTeams) {
   window.PlayClicked();
   EXPECT_EQ(GameInfo::Instance()->HomeTeamId(), SortedTeams(TeamType::Club, TeamTypeFlag::None).back()->ID());
   EXPECT_EQ(GameInfo::Instance()->AwayTeamId(), 11);
+
+  // A chooser starts lit as it was laid out; only a change of side dims or lights it.
+  TeamSelectMenu& away = *window.awaySelect;
+  window.SwitchSide(TeamSelectType::Home);
+  EXPECT_EQ(away.bg->color.a, 0.65f);
+  EXPECT_EQ(away.teamLogo->color.a, 0.5f);
+  EXPECT_FALSE(away.activeParts[0]->IsActive());
+  EXPECT_EQ(window.homeSelect->bg->color.a, 1) << "the home chooser was active already";
 }
 
 }  // namespace

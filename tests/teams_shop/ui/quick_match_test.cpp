@@ -1,3 +1,4 @@
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "match/game.h"
@@ -193,6 +194,17 @@ TEST_F(QuickMatchScreenTest, ATileAtTheEdgeIsBroughtIntoView) {
   list.scrollRect->ScrollToMiddle(*list.TileAt(7)->node, false, true);
   RunFor(0.3f);
   EXPECT_NEAR(list.TileAt(7)->rect->ScreenRect().Center().y, list.scrollRect->rect->ScreenRect().Center().y, 1);
+}
+
+TEST_F(QuickMatchScreenTest, AModelPutAwayAgainLeavesTheLightOnTheOneOnShow) {
+  QuickMatchNew& screen = OpenQuickMatch();
+  QuickMatchPlayerModel &home = screen.home.Model(), &away = screen.away.Model();
+  away.Hide();
+  home.Show(true);
+  Step(2);
+  away.Hide();
+  ASSERT_FALSE(Menu().playerModelDirectionalLight.empty());
+  for (const Light* light : Menu().playerModelDirectionalLight) EXPECT_TRUE(light->IsEnabled());
 }
 
 TEST_F(QuickMatchScreenTest, ADraggedPlayerSpinsOutAndTurnsBack) {
