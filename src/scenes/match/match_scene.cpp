@@ -94,7 +94,7 @@ void AddCameras(Node& root, Game& game) {
 /// goal's banner takes the bottom.
 Canvas* Prompt(Node& parent, const char* key) {
   Canvas* canvas = Kit::Layer(parent, key, MatchOrder::kPrompts).canvas;
-  TapPrompt(canvas, At::Top(0, 150, 900, 84), key);
+  TapPrompt(canvas, At::Top(0, 146, 900, 76), key);
   canvas->SetEnabled(false);
   return canvas;
 }
