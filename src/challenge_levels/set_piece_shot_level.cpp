@@ -243,11 +243,11 @@ void KnockDownSeries::Fail(bool checkpoint) {
   Block();
 }
 
-// A series that counts no target shows no number for one either; what falls still sounds. Once the series has its
+// What falls always sounds. A series that counts no target shows no number for one either; once the series has its
 // verdict, what falls late counts for nothing: the result and the stars keep the score that the verdict was given on.
 void KnockDownSeries::UpdateCounter(Vector3 position) {
-  if (_blocked) return;
   PlayHitSound();
+  if (_blocked) return;
   if (Is(LevelChallengeType::Attempts) && _scoring.attemptsFail) return;
   const int value = Is(LevelChallengeType::Score) ? Points() : 1;
   _score += value;

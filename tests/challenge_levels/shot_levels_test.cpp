@@ -8,6 +8,7 @@
 #include "ball/ball_controller.h"
 #include "challenge_levels/goal_grid.h"
 #include "challenge_levels/props/target.h"
+#include "core/audio/audio_manager.h"
 #include "core/core.h"
 #include "core/game_info.h"
 #include "core/text/loc.h"
@@ -140,8 +141,8 @@ TEST_F(ShotLevel, AFallenBoxShowsItsWorthOnlyWhereBoxesCount) {
   }
 }
 
-// A target that falls once a series has its verdict neither shows nor adds anything: the result and the stars keep the
-// score that the verdict was given on.
+// A target that falls once a series has its verdict still sounds, but neither shows nor adds anything: the result and
+// the stars keep the score that the verdict was given on.
 TEST_F(ShotLevel, WhatFallsAfterTheVerdictCountsForNothing) {
   for (const int game : {kBowling, kSkittles, kBoxShoot}) {
     OpenDaily(game, false);
@@ -155,12 +156,15 @@ TEST_F(ShotLevel, WhatFallsAfterTheVerdictCountsForNothing) {
 
     Target& late = *level.Targets().front();
     if (late.IsMarked()) late.ResetPosition();
+    const AudioManager& sounds = *AudioManager::Instance();
+    Await("quiet", [&] { return !sounds.IsPlaying(); });
     const auto texts = [&] {
       return std::ranges::count_if(level.node->GetAllInChildren<PratciseScoreText>(),
                                    [](const PratciseScoreText* text) { return text->IsShowing(); });
     };
     const auto shown = texts();
     late.ForceUpdateCounter();
+    EXPECT_TRUE(sounds.IsPlaying()) << "what falls still sounds, level " << game;
     EXPECT_EQ(texts(), shown) << "level " << game;
     EXPECT_EQ(level.GetReward(), verdict) << "level " << game;
     EXPECT_EQ(host->GetActualRank(level.GetReward()), stars) << "level " << game;

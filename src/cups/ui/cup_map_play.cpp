@@ -62,9 +62,10 @@ void CupMap::NodeClicked(CupBaseNode& clicked, bool /*byPointer*/) {
       activeSelector->node->SetParent(holder, Keep::Local);
       activeSelector->node->SetLocalPosition({});
       activeSelector->node->SetLocalEulerAngles({});
-      if (Rules().ringsOverNode && type != CupNodeType::Trophy && !IsMatchType(type)) {
+      if (Rules().ringsOverNode && type != CupNodeType::Trophy) {
         activeSelector->node->SetAsLastSibling();
-        activeSelector->node->SetSiblingIndex(std::max(activeSelector->node->SiblingIndex() - 2, 0));
+        const int under = IsMatchType(type) ? 1 : 2;
+        activeSelector->node->SetSiblingIndex(std::max(activeSelector->node->SiblingIndex() - under, 0));
       } else {
         activeSelector->node->SetAsFirstSibling();
       }

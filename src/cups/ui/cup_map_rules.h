@@ -33,8 +33,7 @@ enum class MatchLook {
   Growing,
   /// Its play button shows while it can be played, and it opens with a clip of its own kind.
   WithButton,
-  /// Its background and its play button change their pictures; its only icon is the lock of a locked match, and it
-  /// has no clip.
+  /// Its background and its play button change their pictures; it has no icon and no clip.
   Pictured,
   /// A leg of a tie, which keeps the tie's panel up to date.
   Leg,
@@ -81,8 +80,9 @@ struct CupMapRules {
   float ringPulseRange = 0.2f, ringPulseSpeed = 0.5f;
   bool trophyRingTurns = false;
   bool ringsStill = false;
-  /// Qatar's still rings lie over a level or the team, under its last two children, its marks. Elsewhere, and round
-  /// Qatar's matches and trophy, a ring lies behind the node, so that it crosses none of a match's words and flags.
+  /// Qatar's still rings lie over the node, under its marks: under the last two children of a level or the team, the
+  /// last one of a match, which its ring frames from outside. Elsewhere, and round Qatar's trophy, a ring lies behind
+  /// the node.
   bool ringsOverNode = false;
 
   MatchLook matchLook = MatchLook::Growing;

@@ -377,7 +377,6 @@ void CupMatchNode::SetupWithButton(bool locked, bool played) {
 void CupMatchNode::SetupPictured(bool locked, bool played) {
   bg->node->SetActive(true);
   bg->sprite = locked ? bgLockedSprite : bgSprite;
-  if (icon) icon->node->SetActive(locked);
   if (!playButton) return;
   playButton->SetActive(!locked);
   if (playButtonImage && !locked) playButtonImage->sprite = played ? playButtonCompletedSprite : playButtonActiveSprite;

@@ -71,12 +71,9 @@ void RealCareerPopupUI::Setup(RealCareerUI* hub, RealCareerProgress* progress, c
   const Outcome outcome = OutcomeOf(position, league, leagues);
 
   if (positionText) {
-    // The word after the place only where the language has one, and no blank at the end where it has none.
-    const std::string affix = Loc::Get("season_finish_affix", "");
-    std::string line =
-        fmt::format("{} <b><color=#83FFF4>{}</color></b>", Loc::Get("season_finish_prefix"), Loc::FinalPlace(position));
-    if (!affix.empty()) line += " " + affix;
-    positionText->SetText(line);
+    // The club career writes its place with a full stop, whether or not the language has a word to follow it.
+    positionText->SetText(fmt::format("{} <b><color=#83FFF4>{}.</color></b> {}", Loc::Get("season_finish_prefix"),
+                                      position, Loc::Get("season_finish_affix", "")));
   }
   if (descriptionText) {
     const auto highlighted = [](int number) {

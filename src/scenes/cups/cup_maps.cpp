@@ -88,9 +88,7 @@ const MapLook& LookOf(GameType cup) {
        kWhite.WithAlpha(0.6f),
        kWhite,
        {kCyan, kWhite, Color::Hex(0xE8863A), kGold, kGold},
-       {{{210, {0, 0}, kWhite.WithAlpha(0.5f), kLevelScale},
-         {228, {0, 0}, kWhite, kLevelScale},
-         {228, {0, 0}, kWhite, kLevelScale}}}},
+       {{{270, {0, 0}, kWhite, kLevelScale}, {270, {0, 0}, kWhite, kLevelScale}, {270, {0, 0}, kWhite, kLevelScale}}}},
   }};
   return *std::ranges::find(kLooks, cup, &MapLook::cup);
 }
@@ -133,9 +131,10 @@ CupBaseNode& LevelNode(Node& parent, Vector2 at, const MapLook& look, int index)
   level.activeBg = DiscSprite(look.accent.Shaded(0.55f), look.accent, 0.1f);
   level.completedBg = DiscSprite(kPanel, look.accent, 0.08f);
   level.completedFullBg = DiscSprite(look.accent.Shaded(0.35f), kGold, 0.08f);
-  // Every cup locks its levels alike; Qatar's playable ones show a ball.
-  level.activeIcon = IconSprite(look.cup == GameType::Qatar ? "sports_soccer" : "play_arrow");
-  level.lockIcon = IconSprite("lock");
+  // Qatar's levels keep the ball they are made with, and a locked one shows its dark disc alone.
+  level.activeIcon = look.cup == GameType::Qatar ? nullptr : IconSprite("play_arrow");
+  level.lockIcon = look.cup == GameType::Qatar ? nullptr : IconSprite("lock");
+  if (look.cup == GameType::Qatar) level.icon->sprite = IconSprite("sports_soccer");
   level.starsByColour = look.cup == GameType::LoC;
   level.starSpriteOn = IconSprite("star");
   level.starSpriteOff = IconSprite("star");
@@ -237,11 +236,13 @@ CupMatchNode& MatchNode(Node& parent, Vector2 at, const MapLook& look, CupNodeTy
   match.homeTeam = Kit::Picture(&match, At::Left(30, -20, 130, 110));
   match.awayTeam = Kit::Picture(&match, At::Right(30, -20, 130, 110));
   match.matchResult = Title(&match, At::Center(0, -20, 150, 90), {}, {.size = 64});
-  // Every look draws a lock on a locked match; a pictured one only that.
-  match.icon = Icon(&match, At::Center(0, -20, 110, 110), leg || pictured ? "lock" : "sports_soccer");
-  match.activeIcon = IconSprite("sports_soccer");
-  match.inactiveIcon = IconSprite("lock");
-  if (match.look == MatchLook::WithButton || pictured) match.icon->sprite = match.inactiveIcon;
+  // A pictured match tells its state by its background alone.
+  if (!pictured) {
+    match.icon = Icon(&match, At::Center(0, -20, 110, 110), leg ? "lock" : "sports_soccer");
+    match.activeIcon = IconSprite("sports_soccer");
+    match.inactiveIcon = IconSprite("lock");
+    if (match.look == MatchLook::WithButton) match.icon->sprite = match.inactiveIcon;
+  }
   match.done = Disc(&match, At::Center(kMatchWidth / 2 - 10, kMatchHeight / 2 - 10, 90, 90), kMint)->node;
   Icon(match.done, At::Fill(12), "check", kNight);
   match.repeatable = Box(&match, At::Center(0, 0), "none")->node;
@@ -554,16 +555,14 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   }
   for (const Color color : look.rings) map.selectors.push_back(MapKit::Selector(parts.nodes, kNodeSize, color));
   if (rules.ringsStill) {
-    // A still ring behind a match would hide under it: a match's ring frames it instead.
+    // A still ring lies over a match: there it is a hollow frame round the match, clear of its words and flags.
     for (const CupNodeType type : {CupNodeType::GroupMatch, CupNodeType::PlayoffMatch}) {
       for (const int ring : {rules.openRings[static_cast<int>(type)], rules.closedRings[static_cast<int>(type)]}) {
         if (ring < 0 || ring >= static_cast<int>(look.rings.size())) continue;
         UiRect& frame = *map.selectors[ring];
         frame.SetSize({kMatchWidth + 56, kMatchHeight + 56});
-        frame.node->Get<UiImage>()->sprite = PlateSprite({.fill = look.rings[ring].WithAlpha(0.25f),
-                                                          .edge = look.rings[ring],
-                                                          .edgeWidth = 8,
-                                                          .radius = kCorner + 28});
+        frame.node->Get<UiImage>()->sprite =
+            PlateSprite({.fill = Color::kClear, .edge = look.rings[ring], .edgeWidth = 8, .radius = kCorner + 28});
       }
     }
   }

@@ -251,11 +251,13 @@ TEST_F(CupMapTest, MatchNodesShowTheirStateAsTheirCupDoes) {
   }
 }
 
-// Each cup draws a lock on a locked level and a locked match, whatever else its look shows.
-TEST_F(CupMapTest, EveryCupDrawsTheLockOfALockedLevelAndMatch) {
+// Copa, the Euro and LoC draw a lock on a locked level and a locked match; Qatar's locked level is its dark disc
+// alone, and its matches have no icon at all: their backgrounds tell their state.
+TEST_F(CupMapTest, ALockedLevelOrMatchShowsTheLockOfItsCup) {
   StartMenu();
   for (const MenuCup& cup : kMenuCups) {
     SCOPED_TRACE(static_cast<int>(cup.gameType));
+    const bool locks = cup.gameType != GameType::Qatar;
     Open(cup.mode);
     CupMap& map = Map(cup.mode);
     const auto locked = [&](const CupBaseNode& node) {
@@ -267,17 +269,19 @@ TEST_F(CupMapTest, EveryCupDrawsTheLockOfALockedLevelAndMatch) {
       const auto* level = dynamic_cast<const CupLevelNode*>(node);
       if (!level || !locked(*level)) continue;
       ++levels;
-      ASSERT_TRUE(level->lockIcon);
-      EXPECT_TRUE(level->icon->node->IsActive()) << level->LevelId();
-      EXPECT_EQ(level->icon->sprite, level->lockIcon) << level->LevelId();
+      EXPECT_EQ(level->icon->node->IsActive(), locks) << level->LevelId();
+      if (locks) {
+        EXPECT_EQ(level->icon->sprite, level->lockIcon) << level->LevelId();
+      }
     }
     for (const CupBaseNode* node : map._matchNodes) {
       const auto* match = dynamic_cast<const CupMatchNode*>(node);
       if (!match || !locked(*match)) continue;
       ++matches;
-      ASSERT_TRUE(match->icon);
-      EXPECT_TRUE(match->icon->node->IsActive()) << match->LevelId();
-      EXPECT_EQ(match->icon->sprite, match->inactiveIcon) << match->LevelId();
+      EXPECT_EQ(match->icon && match->icon->node->IsActive(), locks) << match->LevelId();
+      if (locks) {
+        EXPECT_EQ(match->icon->sprite, match->inactiveIcon) << match->LevelId();
+      }
     }
     EXPECT_GT(levels, 0);
     EXPECT_GT(matches, 0);
@@ -510,7 +514,8 @@ TEST_F(CupMapTest, QatarDrawsNoLineIntoTheTrophy) {
 }
 
 // A selected node shows its ring: behind the node where the ring pulses larger than it, over the node and under its
-// marks where it stands still, as Qatar's do but round a match, whose words and flags it would cross, and the trophy.
+// marks where it stands still, as Qatar's do but round the trophy. Over a match the ring is a frame that lies outside
+// it, so that it crosses none of the match's words and flags.
 TEST_F(CupMapTest, TheSelectionRingShowsWhereItsCupPutsIt) {
   StartAtHome();
   const struct {
@@ -531,7 +536,7 @@ TEST_F(CupMapTest, TheSelectionRingShowsWhereItsCupPutsIt) {
       int under;
     } cases[] = {
         {map.GetNodeById(Progress(c.cup).Rules().qualificationLevels[1]), over ? 2 : -1},
-        {map._matchNodes.front(), -1},
+        {map._matchNodes.front(), over ? 1 : -1},
         {map._matchNodes.back(), -1},
     };
     for (const auto& one : cases) {
@@ -542,6 +547,11 @@ TEST_F(CupMapTest, TheSelectionRingShowsWhereItsCupPutsIt) {
       const Node& ring = *(*shown)->node;
       EXPECT_EQ(ring.Parent(), one.node->node);
       EXPECT_EQ(ring.SiblingIndex(), one.under < 0 ? 0 : one.node->node->ChildCount() - 1 - one.under);
+      if (over && dynamic_cast<const CupMatchNode*>(one.node)) {
+        const Rect frame = (*shown)->ScreenRect(), match = one.node->rect->ScreenRect();
+        EXPECT_TRUE(frame.Min().x < match.Min().x && frame.Min().y < match.Min().y && frame.Max().x > match.Max().x &&
+                    frame.Max().y > match.Max().y);
+      }
       PressBack();
     }
     PressBack();

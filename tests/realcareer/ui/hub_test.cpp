@@ -201,9 +201,9 @@ TEST_F(HubTest, AfterTheLastGameTheCardShowsTheSeasonsLastGame) {
   EXPECT_EQ(Hub().NextMatch(), nullptr);
 }
 
-// An unbeaten run is counted in matches, not losses; the place at the season's end stands alone where the language
-// has no word to follow it.
-TEST_F(HubTest, AnUnbeatenRunCountsMatchesAndTheFinalPlaceEndsTheLine) {
+// An unbeaten run is counted in matches, not losses; the place at the season's end keeps its full stop and the blank
+// before the language's word after it, even where that word is empty.
+TEST_F(HubTest, AnUnbeatenRunCountsMatchesAndTheFinalPlaceKeepsItsFullStop) {
   OpenHub();
   for (int round = 1; round <= 8; ++round)
     ASSERT_TRUE(Hub().Schedule()->ContinueProgress(round, kClub, 2, 2, true, true));
@@ -216,7 +216,7 @@ TEST_F(HubTest, AnUnbeatenRunCountsMatchesAndTheFinalPlaceEndsTheLine) {
 
   Hub().ShowSeasonEndedPopup(3);
   RunFor(0.5f);
-  EXPECT_EQ(StripTags(Hub().seasonEndedPopup->positionText->Text()), "Your final standing: 3");
+  EXPECT_EQ(StripTags(Hub().seasonEndedPopup->positionText->Text()), "Your final standing: 3. ");
 }
 
 TEST_F(HubTest, TheSeasonEndsInTheLeagueThatThePlaceGives) {
