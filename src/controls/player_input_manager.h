@@ -112,6 +112,8 @@ class PlayerInputManager : public GameWindow,
   bool canPressPassButton() const { return _controls.pass && !LockedByKickoff(); }
   bool canPressSpecialButton() const { return _controls.special && !LockedByKickoff(); }
   bool canPressSlideButton() const { return _controls.slide && !LockedByKickoff(); }
+  /// A quick tap of the sprint button makes a trick.
+  bool allowsTrick() const { return _controls.trick; }
   bool canPressShootButton() const;
   bool isPenaltyDefend() const;
   bool isPenaltyShoot() const;

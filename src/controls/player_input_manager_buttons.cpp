@@ -299,7 +299,7 @@ void PlayerInputManager::SpecialButtonClick() {
   _currentController->UpdateSprint(false, false);
   if (!ControlledPlayer()->HasBall()) {
     if (!slideButton) SlideByButton();
-  } else if (!wasSprint && _controls.trick && _currentController->CanSpecialMove()) {
+  } else if (!wasSprint && allowsTrick() && _currentController->CanSpecialMove()) {
     ControlledPlayer()->SpecialMove();
   }
 }

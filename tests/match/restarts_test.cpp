@@ -103,7 +103,8 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
     EXPECT_EQ(game->State(), GameState::Match);
     EXPECT_TRUE(game->UIGameTime()->IsRunning());
     const PlayerInputManager& controls = *game->ovladanie;
-    EXPECT_TRUE(controls.canPressPassButton() && controls.canPressSpecialButton() && controls.canPressSlideButton())
+    EXPECT_TRUE(controls.canPressPassButton() && controls.canPressSpecialButton() && controls.canPressSlideButton() &&
+                controls.allowsTrick())
         << "every button is back";
     Await(
         "the ball to be on the pitch", [&] { return FlatDistance(ball->Position(), spot) > 9; }, 3);
