@@ -236,7 +236,8 @@ void CupMap::AddWaveToNode(CupBaseNode& mapNode) {
   const bool fromButton = match && match->playButton && Rules().gameType != GameType::Copa;
   const Node& at = fromButton ? *match->playButton : *mapNode.node;
   ParticleSystem& wave = *waveTemplates[index].Instantiate(at.Position(), {}, wavesParent);
-  if (match && mapNode.Type() != CupNodeType::Trophy) {
+  // From a match's middle it starts at the match's corners; from its button, as it is.
+  if (match && !fromButton && mapNode.Type() != CupNodeType::Trophy) {
     wave.startSize = {wave.startSize.min * matchWaveScale, wave.startSize.max * matchWaveScale};
   }
   wave.startColor.a = 1;
