@@ -1,5 +1,3 @@
-#include <tuple>
-
 #include "challenges/model/achievement_database.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/daily_quests_progress.h"
@@ -379,8 +377,8 @@ TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {
   EXPECT_EQ(Currency::Instance()->Coins(), Core::DCCycleCost);
 }
 
-// The ladder's tabs look after a switch as they did when the map opened, and its rows fill the taller board of a
-// squarish screen.
+// The ladder's tabs: the chosen one 68 high with a white label, the other 60 with its label faded, as the map opens
+// and after every switch; and the ladder's rows fill the taller board of a squarish screen.
 TEST_F(ChallengeScreens, TheLaddersTabsKeepTheirLookAndItsRowsFillTheBoard) {
   SaveDailyComplete();
   StartMenu();
@@ -388,18 +386,23 @@ TEST_F(ChallengeScreens, TheLaddersTabsKeepTheirLookAndItsRowsFillTheBoard) {
   auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
   ASSERT_TRUE(screen && !screen->IsHidden());
   DailyChallengeLadder& ladder = *screen->ladder;
-  const auto look = [&] {
-    return std::tuple(ladder.leaderboardsButtonImage->rect->Size().y, ladder.rewardsButtonImage->rect->Size().y,
-                      ladder.leaderboardsButtonText->color, ladder.rewardsButtonText->color);
+  const Color dim = Color::kWhite.WithAlpha(0.7f);
+  const auto expectLook = [&](bool ladderChosen) {
+    SCOPED_TRACE(ladderChosen ? "ladder chosen" : "rewards chosen");
+    EXPECT_EQ(ladder.leaderboardsButtonImage->rect->Size().y, ladderChosen ? 68 : 60);
+    EXPECT_EQ(ladder.rewardsButtonImage->rect->Size().y, ladderChosen ? 60 : 68);
+    EXPECT_EQ(ladder.leaderboardsButtonText->color, ladderChosen ? Color::kWhite : dim);
+    EXPECT_EQ(ladder.rewardsButtonText->color, ladderChosen ? dim : Color::kWhite);
+    EXPECT_EQ(ladder.leaderboardsButtonImage->sprite, ladder.buttonSprites[ladderChosen ? 1 : 0]);
+    EXPECT_EQ(ladder.rewardsButtonImage->sprite, ladder.buttonSprites[ladderChosen ? 0 : 2]);
   };
-  const auto opened = look();
+  expectLook(true);
   ladder.RewardsTab();
   RunFor(0.3f);
-  EXPECT_GT(ladder.rewardsButtonImage->rect->Size().y, ladder.leaderboardsButtonImage->rect->Size().y);
-  EXPECT_EQ(ladder.rewardsButtonText->color, std::get<2>(opened)) << "the chosen tab's ink";
+  expectLook(false);
   ladder.LeaderboardsTab();
   RunFor(0.3f);
-  EXPECT_EQ(look(), opened);
+  expectLook(true);
 
   for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720)}) {
     SCOPED_TRACE(size.x);

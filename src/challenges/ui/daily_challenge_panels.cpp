@@ -148,8 +148,8 @@ void DailyChallengeLadder::UpdateLadderMode() { _ladderMode = leaderboardsObj &&
 void DailyChallengeLadder::SelectTab(bool ladder) {
   const auto look = [this](UiImage& button, UiText& label, bool selected, int sprite) {
     button.sprite = buttonSprites[selected ? sprite : 0];
-    button.rect->SetSize({button.rect->Size().x, selected ? selectedTabHeight : tabHeight});
-    label.color = buttonInks[selected ? sprite : 0];
+    button.rect->SetSize({button.rect->Size().x, selected ? kSelectedTabHeight : kTabHeight});
+    label.color = Color::kWhite.WithAlpha(selected ? 1 : kDimTabAlpha);
   };
   look(*leaderboardsButtonImage, *leaderboardsButtonText, ladder, 1);
   look(*rewardsButtonImage, *rewardsButtonText, !ladder, 2);

@@ -65,15 +65,14 @@ class DailyChallengeLadder : public GameWindow {
   void FitRows();
   bool LadderMode() const { return _ladderMode; }
 
+  /// A tab's height, the chosen one standing higher, and how far the other one's label fades.
+  static constexpr float kTabHeight = 60, kSelectedTabHeight = 68, kDimTabAlpha = 0.7f;
+
   Ref<Node> leaderboardsObj, rewardsObj;
   Ref<UiImage> leaderboardsButtonImage, rewardsButtonImage;
   Ref<UiText> leaderboardsButtonText, rewardsButtonText;
   /// Unselected, the selected leaderboards tab, the selected rewards tab.
   std::array<SpritePtr, 3> buttonSprites;
-  /// The labels' colours, likewise.
-  std::array<Color, 3> buttonInks{Color::kWhite, Color::kWhite, Color::kWhite};
-  /// A tab's height; the chosen one stands higher.
-  float tabHeight = 60, selectedTabHeight = 68;
   Prefab<LeaderboardPlayer> playerTemplate;
   float playerHeight = 56;
   Ref<UiRect> playerParent;

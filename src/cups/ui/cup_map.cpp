@@ -231,9 +231,13 @@ void CupMap::AddWaveToNode(CupBaseNode& mapNode) {
     default: break;
   }
   if (index < 0 || index >= static_cast<int>(waveTemplates.size())) return;
-  // From behind the node's middle, so that it rings the whole node.
-  ParticleSystem& wave = *waveTemplates[index].Instantiate(mapNode.Position(), {}, wavesParent);
-  if (dynamic_cast<CupMatchNode*>(&mapNode) && mapNode.Type() != CupNodeType::Trophy) {
+  // Copa's waves rise from the node; the other cups' from a match's play button. Either way they run behind the nodes.
+  auto* match = dynamic_cast<CupMatchNode*>(&mapNode);
+  const bool fromButton = match && match->playButton && Rules().gameType != GameType::Copa;
+  const Node& at = fromButton ? *match->playButton : *mapNode.node;
+  ParticleSystem& wave = *waveTemplates[index].Instantiate(at.Position(), {}, wavesParent);
+  // From a match's middle it starts at the match's corners; from its button, as it is.
+  if (match && !fromButton && mapNode.Type() != CupNodeType::Trophy) {
     wave.startSize = {wave.startSize.min * matchWaveScale, wave.startSize.max * matchWaveScale};
   }
   wave.startColor.a = 1;

@@ -48,8 +48,8 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   int SelectedTeamId() const;
   /// What `state` reports: the selected node's level, or 0.
   int SelectedNode() const { return _selectedNode; }
-  /// In front of the nodes, for their bursts.
-  Node* ParticlesParent() const { return explosionParent; }
+  /// Where the nodes' star bursts go; they draw in front of the nodes all the same.
+  Node* ParticlesParent() const { return wavesParent; }
   const Prefab<ParticleSystem>& StarsTemplate() const { return starsTemplate; }
   /// Null when none has it.
   CupBaseNode* GetNodeById(int id) const;

@@ -80,40 +80,22 @@ void ModesUI::ModesDefaultPos() {
   const float width = careerModes.front()->rect->Width();
   for (std::size_t slot = 0; slot < careerModes.size(); ++slot)
     modesLocalPos.push_back({kListMargin + width / 2 + (width + kTileGap) * slot, 0});
-  _fittedView = 0;
-  FitWidth();
+  scrollRect->content->SetWidth(modesLocalPos.back().x + width / 2 + kListMargin);
 }
 
-void ModesUI::FitWidth() {
-  if (modesLocalPos.empty()) return;
-  const float view = scrollRect->View().Width();
-  if (view <= 0 || view == _fittedView) return;
-  _fittedView = view;
-  const float width = careerModes.front()->rect->Width(), step = width + kTileGap;
-  const float row = modesLocalPos.back().x + width / 2 + kListMargin;
-  float fitted = row;
-  if (row > view) {
-    // The first place, with a tile at the left, from which the view reaches the row's end.
-    float left = kListMargin + step - kTileGap + kBadgeReach;
-    while (left + view < row) left += step;
-    fitted = left + view;
-  }
-  scrollRect->content->SetWidth(fitted);
-}
-
-std::vector<float> ModesUI::RestingPlaces() const {
+std::vector<float> ModesUI::RestingPlaces(bool withEnd) const {
   std::vector<float> places{0};
   const float hidden = scrollRect->content->Width() - scrollRect->View().Width();
   if (hidden <= 0 || careerModes.empty()) return places;
   const float step = careerModes.front()->rect->Width() + kTileGap;
-  for (float left = kListMargin + step - kTileGap + kBadgeReach; left <= hidden + 1; left += step)
-    places.push_back(std::min(left, hidden));
+  for (float left = kListMargin + step - kTileGap + kBadgeReach; left < hidden - 1; left += step)
+    places.push_back(left);
+  if (withEnd) places.push_back(hidden);
   return places;
 }
 
 void ModesUI::LateUpdate() {
   if (careerModes.empty() || !scrollRect || !scrollRect->content || !node->IsActiveInHierarchy()) return;
-  FitWidth();
   const float hidden = scrollRect->content->Width() - scrollRect->View().Width();
   if (_blockInput || hidden <= 0 || scrollRect->IsDragging() || std::abs(scrollRect->velocity.x) > kSettleSpeed) return;
   const float now = scrollRect->HorizontalPosition() * hidden;
@@ -159,7 +141,8 @@ float ModesUI::WholeTilesPosition(const CareerMode* target) const {
   };
   // With a tile to show, the first place that shows it whole; else the nearest.
   float best = 0;
-  for (const float left : RestingPlaces()) {
+  // A visit comes back to a tile at the left edge; the end of the row is for a tile that only shows whole there.
+  for (const float left : RestingPlaces(target != nullptr)) {
     if (target && showsWhole(left)) return left / hidden;
     if (std::abs(left - now * hidden) < std::abs(best - now * hidden)) best = left;
   }
@@ -193,7 +176,6 @@ void ModesUI::Show() {
   }
   // Wherever a drag left it, a visit finds whole tiles.
   scrollRect->StopMovement();
-  FitWidth();
   scrollRect->SetHorizontalPosition(WholeTilesPosition());
 
   const Tiles newOrder = GetOrder();

@@ -31,7 +31,7 @@ class ModesUI : public MenuWindow {
 
   void Show() override;
   void Hide() override;
-  /// Fits the row to the view's width, and brings a list that a drag has left between two places to the nearest.
+  /// Brings a list that a drag has left between two places to the nearest.
   void LateUpdate() override;
 
   /// Lets every tile read its mode's progress again.
@@ -47,8 +47,8 @@ class ModesUI : public MenuWindow {
   /// one the nearest to the list's own.
   float WholeTilesPosition(const CareerMode* target = nullptr) const;
   /// Where the list rests, from the start of its content: the start, then each tile at the left edge with the one
-  /// before it gone, badge and all; the last shows the last tile whole.
-  std::vector<float> RestingPlaces() const;
+  /// before it gone, badge and all, and `withEnd` the row's end, where the last tile shows whole.
+  std::vector<float> RestingPlaces(bool withEnd = true) const;
   void GameModeClicked(CareerMode* tile);
 
   bool BlockInput() const { return _blockInput; }
@@ -66,8 +66,6 @@ class ModesUI : public MenuWindow {
 
   std::vector<Unlock> PendingUnlocks() const;
   void ModesDefaultPos();
-  /// Room past the last tile, so that the last resting place shows it whole at whatever width the view has.
-  void FitWidth();
   void RememberStates();
   void ShowTiles();
   Routine UnlockModesAnimation(std::vector<Unlock> unlocks);
@@ -78,8 +76,6 @@ class ModesUI : public MenuWindow {
 
   bool _blockInput = false;
   std::vector<Vector2> modesLocalPos;
-  /// The view's width that the row was last fitted to.
-  float _fittedView = 0;
   Tiles currentOrder;
   /// For each slot, whether its mode was finished at the last sort.
   std::vector<bool> currentOrderState;

@@ -29,9 +29,10 @@ constexpr Vector2 kMapSize{1400, 1000};
 constexpr float kRowHeight = 53, kRowGap = 2;
 // The divisions' five rows end above the panel's foot on the shortest panel, that of a wide screen.
 constexpr float kModeRowTop = 112, kModeRowHeight = 112, kModeRowStep = 124;
-constexpr float kTabHeight = kTouchMinimum, kSelectedTabHeight = kTouchMinimum + 8;
-/// Where the ladder and the rewards begin, below the tabs.
-constexpr float kTabsTop = 28, kBoardTop = kTabsTop + kSelectedTabHeight + 4;
+constexpr float kTabHeight = DailyChallengeLadder::kTabHeight;
+constexpr float kSelectedTabHeight = DailyChallengeLadder::kSelectedTabHeight;
+/// The tabs stand over the panel's dash; the ladder and the rewards begin below the reach of their touch areas.
+constexpr float kTabsTop = 64, kBoardTop = kTabsTop + kSelectedTabHeight + 20;
 constexpr Color kLockedFill = Color::Hex(0x101B3D);
 
 Vector2 RingSpot(int index) {
@@ -105,10 +106,8 @@ Ref<UiImage> DivisionSweep(UiImage& bg) {
 }
 
 void AddTabs(DailyChallengeLadder& ladder, UiRect& panel) {
-  ladder.buttonSprites = {TabSprite(false), TabSprite(true), TabSprite(true, kGold)};
-  ladder.buttonInks = {kWhite, InkOn(kLime), InkOn(kGold)};
-  ladder.tabHeight = kTabHeight;
-  ladder.selectedTabHeight = kSelectedTabHeight;
+  // Dark enough for the white label that a chosen tab has.
+  ladder.buttonSprites = {TabSprite(false), TabSprite(true, kLime.Shaded(0.45f)), TabSprite(true, kGold.Shaded(0.5f))};
   const auto tab = [&](int index, const char* key, auto handler) {
     const ButtonParts button =
         Tab(&panel,
@@ -118,6 +117,8 @@ void AddTabs(DailyChallengeLadder& ladder, UiRect& panel) {
             key, index == 0)
             .OnClick(&ladder, handler);
     GrowTouchArea(button, Reach::Up);
+    button.face->sprite = ladder.buttonSprites[index == 0 ? 1 : 0];
+    button.label->color = kWhite.WithAlpha(index == 0 ? 1 : DailyChallengeLadder::kDimTabAlpha);
     return std::pair{button.face, button.label};
   };
   std::tie(ladder.leaderboardsButtonImage, ladder.leaderboardsButtonText) =

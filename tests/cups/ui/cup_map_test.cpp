@@ -591,6 +591,12 @@ TEST_F(CupMapTest, TheWavesOfTheNodeToPlayRunBehindTheNodes) {
     ASSERT_NE(ground, nullptr);
     EXPECT_LT(wave->sortingOrder, nodes.sortingOrder);
     EXPECT_GT(wave->sortingOrder, ground->sortingOrder);
+    // Copa's rises from the match itself, the other cups' from its play button; the star bursts share their holder.
+    const auto& played = dynamic_cast<const CupMatchNode&>(*match);
+    ASSERT_EQ(played.playButton.Get() != nullptr, c.cup != GameType::Copa);
+    const Vector3 from = played.playButton ? played.playButton->Position() : match->node->Position();
+    EXPECT_LT(Distance(wave->node->Position(), from), 1e-3f);
+    EXPECT_EQ(map.ParticlesParent(), wave->node->Parent());
     PressBack();
   }
 }
