@@ -27,7 +27,13 @@ class TouchReach : public Component {
     const auto half = [&](float size) { return std::max(0.0f, (least - size) / 2); };
     const float across = reach == Reach::Up ? 0 : half(rect.Width());
     const float up = reach == Reach::Across ? 0 : half(units);
-    graphic->touchMargin = {across, up, across, up};
+    if (reach == Reach::Below) {
+      graphic->touchMargin = {across, 2 * up, across, 0};
+    } else if (reach == Reach::Above) {
+      graphic->touchMargin = {across, 0, across, 2 * up};
+    } else {
+      graphic->touchMargin = {across, up, across, up};
+    }
   }
 
   Ref<Graphic> graphic;
@@ -177,6 +183,9 @@ StepperParts Stepper(Widget parent, const Place& place) {
                            BareButton(face, At::Left(4, 0, kTouchSize, kTouchSize).Named("previous"), "chevron_left"),
                            BareButton(face, At::Right(4, 0, kTouchSize, kTouchSize).Named("next"), "chevron_right"),
                            Heading(face, At::Fill(kTouchSize, 4, kTouchSize, 4), {}, {.size = 38})};
+  // And on a page that a squarish screen shrinks to its width.
+  GrowTouchArea(parts.previous.button);
+  GrowTouchArea(parts.next.button);
   parts.previous.icon->color = parts.next.icon->color = kLime;
   return parts;
 }
