@@ -19,6 +19,7 @@
 #include "menus/windows/settings.h"
 #include "scenes/menus/dialogs.h"
 #include "scenes/menus/menu_kit.h"
+#include "teams_shop/ui/quick_match_new.h"
 #include "tests/engine/support/recording_output.h"
 #include "tests/menus/menu_test.h"
 
@@ -94,6 +95,31 @@ TEST_F(MenuTest, TheTopBarHasTheScaleOfThePagesInEveryShape) {
     world->SetScreenSize({width, 720});
     RunFor(0.5f);
     EXPECT_NEAR(Menu().topLeftMenu->mainTr->Width(), UiRect::Of(*Menu().settingsWindow->node)->Width(), 1);
+  }
+}
+
+TEST_F(MenuTest, TheHomePageAndTheQuickMatchMatchWidthOrHeightByTheScreensShape) {
+  StartAtHome();
+  Open(GameModeType::QuickMatch);
+  const CanvasScaler& home = *Menu().mainButtonsWindow->node->Get<CanvasScaler>();
+  const CanvasScaler& quickMatch =
+      *Menu().GetModeByType<QuickMatchNew>(GameModeType::QuickMatch)->mainCanvas->node->Get<CanvasScaler>();
+  struct Shape {
+    float width, home, quickMatch;
+  };
+  // 720 high: 4:3, 1.5, 1.7, 1.8, 1.9, 2.1, 2.2 and 21:9.
+  for (const Shape shape : {Shape{960, 0, 0.5f},
+                            {1080, 0.25f, 0.5f},
+                            {1224, 0.5f, 0.5f},
+                            {1296, 0.75f, 0.5f},
+                            {1368, 1, 0.5f},
+                            {1512, 1, 0.75f},
+                            {1584, 1, 1},
+                            {1680, 1, 1}}) {
+    world->SetScreenSize({shape.width, 720});
+    Step(2);
+    EXPECT_FLOAT_EQ(home.Match(), shape.home) << shape.width;
+    EXPECT_FLOAT_EQ(quickMatch.Match(), shape.quickMatch) << shape.width;
   }
 }
 
