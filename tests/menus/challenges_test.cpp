@@ -1,8 +1,11 @@
+#include <tuple>
+
 #include "challenges/model/achievement_database.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/daily_quests_progress.h"
 #include "challenges/model/trophy_database.h"
 #include "challenges/ui/achievements_ui.h"
+#include "challenges/ui/daily_challenge_panels.h"
 #include "challenges/ui/daily_challenges_ui.h"
 #include "challenges/ui/daily_quests_ui.h"
 #include "challenges/ui/trophies.h"
@@ -374,6 +377,39 @@ TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {
   RunFor(0.5f);
   EXPECT_TRUE(screen->CycleIsEnding());
   EXPECT_EQ(Currency::Instance()->Coins(), Core::DCCycleCost);
+}
+
+// The ladder's tabs look after a switch as they did when the map opened, and its rows fill the taller board of a
+// squarish screen.
+TEST_F(ChallengeScreens, TheLaddersTabsKeepTheirLookAndItsRowsFillTheBoard) {
+  SaveDailyComplete();
+  StartMenu();
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  DailyChallengeLadder& ladder = *screen->ladder;
+  const auto look = [&] {
+    return std::tuple(ladder.leaderboardsButtonImage->rect->Size().y, ladder.rewardsButtonImage->rect->Size().y,
+                      ladder.leaderboardsButtonText->color, ladder.rewardsButtonText->color);
+  };
+  const auto opened = look();
+  ladder.RewardsTab();
+  RunFor(0.3f);
+  EXPECT_GT(ladder.rewardsButtonImage->rect->Size().y, ladder.leaderboardsButtonImage->rect->Size().y);
+  EXPECT_EQ(ladder.rewardsButtonText->color, std::get<2>(opened)) << "the chosen tab's ink";
+  ladder.LeaderboardsTab();
+  RunFor(0.3f);
+  EXPECT_EQ(look(), opened);
+
+  for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720)}) {
+    SCOPED_TRACE(size.x);
+    world->SetScreenSize(size);
+    RunFor(0.5f);
+    ASSERT_FALSE(ladder.players.empty());
+    const Rect board = ladder.playerParent->ScreenRect(), last = ladder.players.back()->rect->ScreenRect();
+    EXPECT_LE(last.Min().y - board.Min().y, last.height) << "no empty band below the rows";
+    EXPECT_GE(last.Min().y, board.Min().y - 1) << "the last row within the board";
+  }
 }
 
 }  // namespace

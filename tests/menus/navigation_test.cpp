@@ -2,6 +2,7 @@
 #include "core/economy/currency.h"
 #include "core/economy/leveling.h"
 #include "core/game_info.h"
+#include "core/widgets/effects.h"
 #include "core/widgets/not_enough_money.h"
 #include "cups/model/cup_progress.h"
 #include "cups/model/default_team_groups.h"
@@ -196,9 +197,27 @@ TEST_F(MenuTest, TheModeListUnlocksOnceAndMovesAFinishedModeToItsEnd) {
   EXPECT_FALSE(showAndSettle());
 }
 
-// However the list was left, and at every shape, the events rest with the tile at their left edge whole.
+// However the list was left, and at every shape, the events rest with the tile at their left edge whole, and no
+// badge of a tile gone past that edge: on a visit, and where a drag let go of them, at the end of the row too, where
+// the last tile shows whole.
 TEST_F(MenuTest, TheEventsRestWithWholeTilesAtTheirLeft) {
   StartAtHome();
+  const auto expectWholeTiles = [](const ModesUI& list, const char* when) {
+    const Rect view = list.scrollRect->View().ScreenRect();
+    float left = view.Max().x, right = view.Min().x;
+    for (const CareerMode* tile : list.careerModes) {
+      if (!tile->node->IsActiveInHierarchy()) continue;
+      const Rect seen = tile->rect->ScreenRect();
+      if (seen.Max().x > view.Min().x + 1) left = std::min(left, seen.Min().x);
+      if (seen.Min().x < view.Max().x - 1) right = std::max(right, seen.Max().x);
+      const UiImage* badge = tile->exclamationMark->node->Get<UiImage>();
+      if (badge->node->IsActiveInHierarchy() && seen.Max().x <= view.Min().x + 1) {
+        EXPECT_LE(badge->rect->ScreenRect().Max().x, view.Min().x + 1) << when << ": the badge of a tile gone";
+      }
+    }
+    EXPECT_GE(left, view.Min().x - 1) << when;
+    return right <= view.Max().x + 1;
+  };
   for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720)}) {
     SCOPED_TRACE(size.x);
     world->SetScreenSize(size);
@@ -208,15 +227,15 @@ TEST_F(MenuTest, TheEventsRestWithWholeTilesAtTheirLeft) {
       ModesUI& list = *Menu().gamemodesWindow;
       ASSERT_TRUE(RunUntil([&] { return !list.BlockInput(); }, 8));
       RunFor(1);
-      const Rect view = list.scrollRect->View().ScreenRect();
-      float left = view.Max().x;
-      for (const CareerMode* tile : list.careerModes) {
-        if (!tile->node->IsActiveInHierarchy()) continue;
-        const Rect seen = tile->rect->ScreenRect();
-        if (seen.Max().x > view.Min().x + 1) left = std::min(left, seen.Min().x);
-      }
-      EXPECT_GE(left, view.Min().x - 1) << "visit " << visit;
-      // A drag that ends between two places is not where the next visit rests.
+      expectWholeTiles(list, "on a visit");
+      // A drag that lets go between two places, or flings the row to its end.
+      list.scrollRect->SetHorizontalPosition(0.37f);
+      RunFor(1.5f);
+      expectWholeTiles(list, "let go midway");
+      list.scrollRect->velocity = {-6000, 0};
+      RunFor(3);
+      EXPECT_TRUE(expectWholeTiles(list, "at the end")) << "the last tile whole";
+      // The next visit does not rest where the last one was left.
       list.scrollRect->SetHorizontalPosition(0.37f);
       PressBack();
     }

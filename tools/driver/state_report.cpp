@@ -19,6 +19,7 @@
 #include "core/saves/game_data.h"
 #include "cups/model/cup_progress.h"
 #include "cups/ui/cup_map.h"
+#include "cups/ui/cup_nodes.h"
 #include "engine/data/archive.h"
 #include "engine/data/memory_file_system.h"
 #include "engine/data/text.h"
@@ -296,6 +297,13 @@ StateReport StateReport::Read(std::string_view only) {
     report.Add("stars", cupMap->Progress()->TotalStars());
     report.Add("qualified", cupMap->Progress()->IsQualified());
     report.Add("node", cupMap->SelectedNode());
+    if (!cupMap->_matchNodes.empty() && cupMap->_matchNodes.back()) {
+      const Rect trophy = cupMap->_matchNodes.back()->rect->ScreenRect();
+      const Vector2 screen = Screen::Size();
+      report.Add("trophyWhole", cupMap->_matchNodes.back()->node->IsActiveInHierarchy() && trophy.x >= -1 &&
+                                    trophy.x + trophy.width <= screen.x + 1 && trophy.y >= -1 &&
+                                    trophy.y + trophy.height <= screen.y + 1);
+    }
   }
   if (const Game* game = Game::Instance()) {
     report.AddText("gameState", kGameStateNames[static_cast<int>(game->State())]);

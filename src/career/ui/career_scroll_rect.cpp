@@ -63,6 +63,7 @@ void CareerScrollRect::LateUpdate() {
   if (_viewSize && *_viewSize != size && !IsDragging()) KeepPlace();
   _viewSize = size;
   ScrollView::LateUpdate();
+  HoldAtLastStop();
   if (!_shown && Overflows()) _place = NormalizedPosition();
   UpdateParallax();
   if (std::exchange(isClick, false) && !wasDragging) tapped.Raise();
@@ -74,6 +75,15 @@ void CareerScrollRect::KeepPlace() {
   if (!_shown) return SetNormalizedPosition(_place);
   // A glide under way goes on anew, to its place as the new size shows it.
   scrolling ? GlideTo(*_shown, false, true) : JumpTo(*_shown);
+}
+
+void CareerScrollRect::HoldAtLastStop() {
+  if (!lastStop || !horizontal || !dragImage) return;
+  // How far the last stop lies to the right of where a target is shown.
+  const float ahead = node->InverseTransformPoint(lastStop->Position()).x + dragImage->node->LocalPosition().x;
+  if (ahead >= 0) return;
+  content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{ahead, 0});
+  velocity.x = std::max(velocity.x, 0.0f);
 }
 
 bool CareerScrollRect::Overflows() const {

@@ -37,6 +37,9 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
 
   /// Takes the touches. A target is shown as far from the middle as this is, on the other side.
   Ref<Graphic> dragImage;
+  /// The end of the way, if the map has one: a drag or a glide takes it no further left than to where a target is
+  /// shown, whatever the width of the screen, so that the map ends with it in sight.
+  Ref<Node> lastStop;
   /// Backdrops that keep the same normalised position.
   std::vector<Ref<ScrollView>> scrollParallaxes;
 
@@ -44,6 +47,7 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   void UpdateParallax();
   /// After a change of the view's size, which may have pushed the content to an end.
   void KeepPlace();
+  void HoldAtLastStop();
   bool Overflows() const;
 
   bool wasDragging = false, isClick = false;

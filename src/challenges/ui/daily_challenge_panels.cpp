@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kFullPoints = 10000, kMostPoints = 999999;
 constexpr int kButtonFontSize = 50;
-constexpr float kSelectedTabHeight = 68, kTabHeight = 60;
-constexpr float kDimTabAlpha = 0.7f;
+/// How far the ladder's rows give to fill their board.
+constexpr float kLeastRowShare = 0.85f, kMostRowShare = 1.5f;
 constexpr Color kUnclaimedGrey{0.35f, 0.35f, 0.35f, 1};
 // Seconds between the sweeps over the division's background.
 constexpr float kFirstSweepMin = 3, kFirstSweepMax = 5, kSweepMin = 6, kSweepMax = 10;
@@ -85,7 +85,9 @@ void DailyChallengeLadder::Show() {
 }
 
 void DailyChallengeLadder::Update() {
-  if (IsHidden() || !_ladderMode || !divisionBgAnimator) return;
+  if (IsHidden()) return;
+  FitRows();
+  if (!_ladderMode || !divisionBgAnimator) return;
   animTimer -= Time::Delta();
   if (animTimer > 0) return;
   divisionBgAnimator->SetTrigger("gradient");
@@ -115,6 +117,18 @@ void DailyChallengeLadder::Setup(const DailyChallengeProgressLadder* ladder) {
   UpdateLadderMode();
 }
 
+void DailyChallengeLadder::FitRows() {
+  if (!playerParent || players.empty()) return;
+  const auto count = static_cast<float>(players.size());
+  const float height = std::clamp((playerParent->Size().y + padding) / count - padding, playerHeight * kLeastRowShare,
+                                  playerHeight * kMostRowShare);
+  for (std::size_t place = 0; place < players.size(); ++place) {
+    if (!players[place]) continue;
+    players[place]->rect->SetHeight(height);
+    players[place]->rect->SetAnchoredPosition({0, -static_cast<float>(place) * (height + padding)});
+  }
+}
+
 void DailyChallengeLadder::UpdateSpecialModesInfo() {
   if (specialModeInfos.size() != kDivisions) return;
   for (int division = 0; division < kDivisions; ++division) {
@@ -134,8 +148,8 @@ void DailyChallengeLadder::UpdateLadderMode() { _ladderMode = leaderboardsObj &&
 void DailyChallengeLadder::SelectTab(bool ladder) {
   const auto look = [this](UiImage& button, UiText& label, bool selected, int sprite) {
     button.sprite = buttonSprites[selected ? sprite : 0];
-    button.rect->SetSize({button.rect->Size().x, selected ? kSelectedTabHeight : kTabHeight});
-    label.color = Color::kWhite.WithAlpha(selected ? 1 : kDimTabAlpha);
+    button.rect->SetSize({button.rect->Size().x, selected ? selectedTabHeight : tabHeight});
+    label.color = buttonInks[selected ? sprite : 0];
   };
   look(*leaderboardsButtonImage, *leaderboardsButtonText, ladder, 1);
   look(*rewardsButtonImage, *rewardsButtonText, !ladder, 2);

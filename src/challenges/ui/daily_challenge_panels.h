@@ -60,6 +60,9 @@ class DailyChallengeLadder : public GameWindow {
   void UpdateDivision();
   void UpdateSpecialModesInfo();
   void UpdateLadderMode();
+  /// Lets the rows fill their board: a taller one, as a squarish screen gives it, up to half as high again as
+  /// `playerHeight`, and a shorter one a little below it.
+  void FitRows();
   bool LadderMode() const { return _ladderMode; }
 
   Ref<Node> leaderboardsObj, rewardsObj;
@@ -67,6 +70,10 @@ class DailyChallengeLadder : public GameWindow {
   Ref<UiText> leaderboardsButtonText, rewardsButtonText;
   /// Unselected, the selected leaderboards tab, the selected rewards tab.
   std::array<SpritePtr, 3> buttonSprites;
+  /// The labels' colours, likewise.
+  std::array<Color, 3> buttonInks{Color::kWhite, Color::kWhite, Color::kWhite};
+  /// A tab's height; the chosen one stands higher.
+  float tabHeight = 60, selectedTabHeight = 68;
   Prefab<LeaderboardPlayer> playerTemplate;
   float playerHeight = 56;
   Ref<UiRect> playerParent;

@@ -231,9 +231,11 @@ void CupMap::AddWaveToNode(CupBaseNode& mapNode) {
     default: break;
   }
   if (index < 0 || index >= static_cast<int>(waveTemplates.size())) return;
-  auto* match = dynamic_cast<CupMatchNode*>(&mapNode);
-  const Node& at = match && match->playButton ? *match->playButton : *mapNode.node;
-  ParticleSystem& wave = *waveTemplates[index].Instantiate(at.Position(), {}, wavesParent);
+  // From behind the node's middle, so that it rings the whole node.
+  ParticleSystem& wave = *waveTemplates[index].Instantiate(mapNode.Position(), {}, wavesParent);
+  if (dynamic_cast<CupMatchNode*>(&mapNode) && mapNode.Type() != CupNodeType::Trophy) {
+    wave.startSize = {wave.startSize.min * matchWaveScale, wave.startSize.max * matchWaveScale};
+  }
   wave.startColor.a = 1;
   wave.node->SetActive(true);
   mapNode.openParticles = wave;

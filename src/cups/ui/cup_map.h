@@ -48,7 +48,8 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   int SelectedTeamId() const;
   /// What `state` reports: the selected node's level, or 0.
   int SelectedNode() const { return _selectedNode; }
-  Node* ParticlesParent() const { return wavesParent; }
+  /// In front of the nodes, for their bursts.
+  Node* ParticlesParent() const { return explosionParent; }
   const Prefab<ParticleSystem>& StarsTemplate() const { return starsTemplate; }
   /// Null when none has it.
   CupBaseNode* GetNodeById(int id) const;
@@ -92,6 +93,8 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   Ref<Node> wavesParent, explosionParent;
   /// By the rules' ring numbers.
   std::vector<Prefab<ParticleSystem>> waveTemplates;
+  /// A match's waves are this much larger than a round node's, so that they ring its corners.
+  float matchWaveScale = 1;
   std::vector<Ref<UiRect>> selectors;
   Ref<Node> kitButtonCanvas;
   /// In map order: the team node first and the gate last, and the matches with the trophy last.

@@ -19,6 +19,8 @@ namespace {
 
 // Seconds.
 constexpr float kSpinPauseMin = 3, kSpinPauseMax = 6;
+/// Past the trophy's name on its plate, for the plate's slanted ends.
+constexpr float kLabelPadding = 100;
 constexpr float kStarStagger = 0.3f;
 constexpr float kUnreachedStarAlpha = 0.7f, kDimStarAlpha = 0.4f;
 constexpr float kGlowSpeed = 10, kStarGlowSpeed = -50;  // degrees a second
@@ -286,7 +288,12 @@ void CupTrophyNode::Setup(CupMap& map, const CupProgressNode* progressNode, bool
   Store(map, progressNode);
   type = CupNodeType::Trophy;
   const CupDefinition* def = map.Progress() ? map.Progress()->Levels().GetLevelDataById(levelId) : nullptr;
-  if (def && nodeName) nodeName->SetText(def->Title());
+  if (def && nodeName) {
+    nodeName->SetText(def->Title());
+    // The plate takes the name's width, which differs with the cup and the language.
+    if (UiRect* plate = nodeName->node->Parent() ? UiRect::On(*nodeName->node->Parent()) : nullptr)
+      plate->SetWidth(nodeName->PreferredWidth() + kLabelPadding);
+  }
   if (psSparkles) psSparkles->SetActive(true);
   UpdateProgress(progressNode, forceLock);
 }

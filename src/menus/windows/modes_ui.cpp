@@ -25,8 +25,13 @@ constexpr std::pair<GameModeType, const char*> kUnlockKeys[] = {{DailyChallenges
                                                                 {Qatar, "unlockQatar"}};
 
 constexpr float kTileGap = 30, kListMargin = 100;  // canvas units
+/// How far a tile's badge reaches past its right edge as it swells, and a little more.
+constexpr float kBadgeReach = 26;
 // Seconds
 constexpr float kSlideTime = 1, kGlideTime = 0.5f, kPause = 0.25f;
+/// Below this speed (canvas units a second) a list that was let go makes for its nearest resting place, at this rate
+/// (a second).
+constexpr float kSettleSpeed = 400, kSettleRate = 14;
 
 }  // namespace
 
@@ -75,7 +80,52 @@ void ModesUI::ModesDefaultPos() {
   const float width = careerModes.front()->rect->Width();
   for (std::size_t slot = 0; slot < careerModes.size(); ++slot)
     modesLocalPos.push_back({kListMargin + width / 2 + (width + kTileGap) * slot, 0});
-  scrollRect->content->SetWidth(modesLocalPos.back().x + width / 2 + kListMargin);
+  _fittedView = 0;
+  FitWidth();
+}
+
+void ModesUI::FitWidth() {
+  if (modesLocalPos.empty()) return;
+  const float view = scrollRect->View().Width();
+  if (view <= 0 || view == _fittedView) return;
+  _fittedView = view;
+  const float width = careerModes.front()->rect->Width(), step = width + kTileGap;
+  const float row = modesLocalPos.back().x + width / 2 + kListMargin;
+  float fitted = row;
+  if (row > view) {
+    // The first place, with a tile at the left, from which the view reaches the row's end.
+    float left = kListMargin + step - kTileGap + kBadgeReach;
+    while (left + view < row) left += step;
+    fitted = left + view;
+  }
+  scrollRect->content->SetWidth(fitted);
+}
+
+std::vector<float> ModesUI::RestingPlaces() const {
+  std::vector<float> places{0};
+  const float hidden = scrollRect->content->Width() - scrollRect->View().Width();
+  if (hidden <= 0 || careerModes.empty()) return places;
+  const float step = careerModes.front()->rect->Width() + kTileGap;
+  for (float left = kListMargin + step - kTileGap + kBadgeReach; left <= hidden + 1; left += step)
+    places.push_back(std::min(left, hidden));
+  return places;
+}
+
+void ModesUI::LateUpdate() {
+  if (careerModes.empty() || !scrollRect || !scrollRect->content || !node->IsActiveInHierarchy()) return;
+  FitWidth();
+  const float hidden = scrollRect->content->Width() - scrollRect->View().Width();
+  if (_blockInput || hidden <= 0 || scrollRect->IsDragging() || std::abs(scrollRect->velocity.x) > kSettleSpeed) return;
+  const float now = scrollRect->HorizontalPosition() * hidden;
+  float nearest = 0;
+  for (const float place : RestingPlaces()) {
+    if (std::abs(place - now) < std::abs(nearest - now)) nearest = place;
+  }
+  if (std::abs(nearest - now) < 0.01f) return;
+  scrollRect->StopMovement();
+  const float share = 1 - std::exp(-kSettleRate * Time::UnscaledDelta());
+  const float next = std::abs(nearest - now) < 0.5f ? nearest : Math::Lerp(now, nearest, share);
+  scrollRect->SetHorizontalPosition(next / hidden);
 }
 
 void ModesUI::RememberStates() {
@@ -101,16 +151,15 @@ float ModesUI::WholeTilesPosition(const CareerMode* target) const {
   const float hidden = scrollRect->content->Width() - scrollRect->View().Width();
   const float now = Math::Clamp01(scrollRect->HorizontalPosition());
   if (hidden <= 0 || careerModes.empty()) return now;
-  // The start, then each tile a gap from the left edge with the one before it just gone; the right edge shows what is
-  // left, which tells that the row goes on.
-  const float step = careerModes.front()->rect->Width() + kTileGap, view = scrollRect->View().Width();
+  // The right edge shows what is left, which tells that the row goes on.
+  const float view = scrollRect->View().Width();
   const auto showsWhole = [&](float left) {
     const float width = target->rect->Width(), tileLeft = target->rect->AnchoredPosition().x - width / 2;
     return tileLeft >= left - 1 && tileLeft + width <= left + view + 1;
   };
   // With a tile to show, the first place that shows it whole; else the nearest.
   float best = 0;
-  for (float left = 0; left <= hidden; left = left == 0 ? kListMargin + step - kTileGap : left + step) {
+  for (const float left : RestingPlaces()) {
     if (target && showsWhole(left)) return left / hidden;
     if (std::abs(left - now * hidden) < std::abs(best - now * hidden)) best = left;
   }
@@ -144,6 +193,7 @@ void ModesUI::Show() {
   }
   // Wherever a drag left it, a visit finds whole tiles.
   scrollRect->StopMovement();
+  FitWidth();
   scrollRect->SetHorizontalPosition(WholeTilesPosition());
 
   const Tiles newOrder = GetOrder();

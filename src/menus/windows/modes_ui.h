@@ -31,6 +31,8 @@ class ModesUI : public MenuWindow {
 
   void Show() override;
   void Hide() override;
+  /// Fits the row to the view's width, and brings a list that a drag has left between two places to the nearest.
+  void LateUpdate() override;
 
   /// Lets every tile read its mode's progress again.
   void Setup();
@@ -44,6 +46,9 @@ class ModesUI : public MenuWindow {
   /// A place at which the tile at the list's left edge shows whole: the first that shows `target` whole, or without
   /// one the nearest to the list's own.
   float WholeTilesPosition(const CareerMode* target = nullptr) const;
+  /// Where the list rests, from the start of its content: the start, then each tile at the left edge with the one
+  /// before it gone, badge and all; the last shows the last tile whole.
+  std::vector<float> RestingPlaces() const;
   void GameModeClicked(CareerMode* tile);
 
   bool BlockInput() const { return _blockInput; }
@@ -61,6 +66,8 @@ class ModesUI : public MenuWindow {
 
   std::vector<Unlock> PendingUnlocks() const;
   void ModesDefaultPos();
+  /// Room past the last tile, so that the last resting place shows it whole at whatever width the view has.
+  void FitWidth();
   void RememberStates();
   void ShowTiles();
   Routine UnlockModesAnimation(std::vector<Unlock> unlocks);
@@ -71,6 +78,8 @@ class ModesUI : public MenuWindow {
 
   bool _blockInput = false;
   std::vector<Vector2> modesLocalPos;
+  /// The view's width that the row was last fitted to.
+  float _fittedView = 0;
   Tiles currentOrder;
   /// For each slot, whether its mode was finished at the last sort.
   std::vector<bool> currentOrderState;

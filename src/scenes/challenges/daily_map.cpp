@@ -106,6 +106,9 @@ Ref<UiImage> DivisionSweep(UiImage& bg) {
 
 void AddTabs(DailyChallengeLadder& ladder, UiRect& panel) {
   ladder.buttonSprites = {TabSprite(false), TabSprite(true), TabSprite(true, kGold)};
+  ladder.buttonInks = {kWhite, InkOn(kLime), InkOn(kGold)};
+  ladder.tabHeight = kTabHeight;
+  ladder.selectedTabHeight = kSelectedTabHeight;
   const auto tab = [&](int index, const char* key, auto handler) {
     const ButtonParts button =
         Tab(&panel,

@@ -25,6 +25,19 @@ namespace {
 
 using namespace Kit;
 
+/// A canvas of its own, which the page's canvas does not draw, still fades with the page as the page's canvas would
+/// have drawn it.
+class FadesWithPage : public UiComponent {
+ public:
+  void LateUpdate() override {
+    Color tint = kWhite;
+    for (const Node* above = node->Parent(); above; above = above->Parent()) {
+      if (const UiRect* holder = UiRect::On(*above)) tint = tint * holder->tint;
+    }
+    rect->tint = tint;
+  }
+};
+
 /// What tells one cup's map from another's.
 struct MapLook {
   GameType cup;
@@ -95,16 +108,23 @@ const MapLook& LookOf(GameType cup) {
 
 // Canvas units.
 constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 700;
-/// Past the trophy, so that it too can be brought to where the map puts the node in focus, and no further: a drag
-/// to the end stops with the trophy in sight.
-constexpr float kTrophyEdge = 1490;
+/// Past the trophy, so that it too can be brought to where the map puts the node in focus on the widest screen (32:9);
+/// the map's view stops it there, so that a drag to the end stops with the trophy in sight at every shape.
+constexpr float kTrophyEdge = 2300;
 constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWidth = 620, kGateHeight = 430;
 constexpr float kTieGap = 400, kTieDrop = 190, kLegScale = 0.85f;
+/// Between the final's tie and the trophy, whose name lies beside that tie.
+constexpr float kFinalGap = 120;
 constexpr float kUnlockLength = 0.8f;  // seconds
 
 Color Locked(const MapLook& look) { return look.accent.Shaded(0.3f); }
 
-Ref<ParticleSystem> Wave(Node& parent, Color color) { return MapKit::Marker(parent, kNodeSize / 88, color); }
+/// Drawn at `order`, between the map's ground and its nodes.
+Ref<ParticleSystem> Wave(Node& parent, Color color, int order) {
+  Ref<ParticleSystem> wave = MapKit::Marker(parent, kNodeSize / 88, color);
+  wave->sortingOrder = order;
+  return wave;
+}
 
 // Nodes
 
@@ -509,7 +529,7 @@ float TrophyDistance(std::size_t qualification, std::size_t matches, bool twoLeg
   float x = kSpacing * static_cast<float>(std::max<std::size_t>(qualification, 2) - 1) + kGateWidth + kSpacing / 2;
   if (!twoLegs) return x + kSpacing * static_cast<float>(matches);
   for (std::size_t i = 0; i < matches; ++i) x += i % 2 == 0 ? kTieGap : kSpacing + 40;
-  return x + kSpacing - kTieGap;
+  return x + kSpacing - kTieGap + kFinalGap;
 }
 
 template <class Screen>
@@ -518,7 +538,8 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   const CupMapRules& rules = MapRulesOf(cup);
   const CupProgress& progress = *CupProgress::Of(cup);
   const CupDatabase& levels = progress.Levels();
-  const auto page = ModePage<Screen>(parent, look.name + "_map", mode);
+  // Two orders up, for the ground and the waves below it.
+  const auto page = ModePage<Screen>(parent, look.name + "_map", mode, MenuOrder::kModeScreen + 2);
   Screen& map = *page.window;
 
   const std::vector<int> qualification(progress.Rules().qualificationLevels.begin(),
@@ -530,11 +551,26 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   MapKit::MapParts parts = MapKit::Map(page.content, {width, kMapHeight}, Scrolls::Horizontally);
   ParallaxLayer(page.content, parts, look.farArt, look.farTint, width * 0.5f + 1920, 2);
   ParallaxLayer(page.content, parts, look.nearArt, look.nearTint, width * 0.75f + 1920, 3);
+  // The ground (the sky, the pitch's markings and the two layers of art) on a canvas of its own behind the map's, so
+  // that the waves of the node to play run between the two: over the ground and behind the nodes.
+  const int mapOrder = OrderInFrontOf(page.content) - 1;
+  UiRect* ground = Box(page.content, At::Fill(), "ground");
+  Canvas* groundCanvas = ground->node->Add<Canvas>();
+  groundCanvas->overrideSorting = true;
+  groundCanvas->sortingOrder = mapOrder - 2;
+  ground->node->Add<FadesWithPage>();
+  for (int i = 0; i < 4; ++i) page.content->node->Child(0).SetParent(ground->node, Keep::Local);
+  ground->node->SetAsFirstSibling();
+  const int waveOrder = mapOrder - 1;
   map.scrollMain = parts.view;
   map.scrollMain->easedGlide = true;
   map.scrollMain->tapped.Subscribe(&map, &CupMap::ScrollViewClicked);
   map.linesParent = parts.lines;
-  map.wavesParent = map.explosionParent = parts.effects;
+  // The waves of the node to play ripple out from behind the nodes, over none of their words and pictures.
+  Node* waves = Box(parts.view->content, At::Center(0, 0), "waves")->node;
+  waves->SetSiblingIndex(parts.nodes->SiblingIndex());
+  map.wavesParent = waves;
+  map.explosionParent = parts.effects;
   map.lineTemplate = MapKit::Line;
   map.lineSprites = {GradientSprite(look.second, look.accent, Align::Right),
                      GradientSprite(kSecondary, kSecondary, Align::Right)};
@@ -543,6 +579,8 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
         GradientSprite(kSecondary, kSecondary, Align::Right), GradientSprite(look.second, look.accent, Align::Right),
         GradientSprite(look.accent, kWhite, Align::Right), GradientSprite(kWhite, look.accent, Align::Right)};
   }
+  // A wave starts at 0.8 of its size: a match's starts at its corners.
+  map.matchWaveScale = std::hypot(kMatchWidth, kMatchHeight) / (0.8f * kNodeSize);
   map.lineParticles = MapKit::LineSparks;
   map.explosionParticles = MapKit::Explosion;
   map.starsTemplate = [color = look.second](Node& holder) -> Ref<ParticleSystem> {
@@ -551,9 +589,18 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
     return burst;
   };
   for (const Color color : {kWhite, look.accent, kCyan, kGold}) {
-    map.waveTemplates.push_back([color](Node& holder) { return Wave(holder, color); });
+    map.waveTemplates.push_back([color, waveOrder](Node& holder) { return Wave(holder, color, waveOrder); });
   }
   for (const Color color : look.rings) map.selectors.push_back(MapKit::Selector(parts.nodes, kNodeSize, color));
+  if (rules.ringsOverNode) {
+    // A ring over a round node rims it whole, clear of its icon and its stars.
+    for (const auto& [type, size] :
+         {std::pair{CupNodeType::NormalMode, kNodeSize}, std::pair{CupNodeType::Interactive, kNodeSize * 1.1f}}) {
+      for (const int ring : {rules.openRings[static_cast<int>(type)], rules.closedRings[static_cast<int>(type)]}) {
+        if (ring >= 0 && ring < static_cast<int>(map.selectors.size())) map.selectors[ring]->SetSize({size, size});
+      }
+    }
+  }
   if (rules.ringsStill) {
     // A still ring lies over a match: there it is a hollow frame round the match, clear of its words and flags.
     for (const CupNodeType type : {CupNodeType::GroupMatch, CupNodeType::PlayoffMatch}) {
@@ -613,15 +660,16 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
     leg.matchParent = map._matchParents.back();
     map._matchNodes.push_back(&leg);
   }
-  if (rules.twoLegs) x += kSpacing - kTieGap;
+  if (rules.twoLegs) x += kSpacing - kTieGap + kFinalGap;
   map._matchNodes.push_back(&TrophyNode(*parts.nodes, {x, 0}, look));
+  map.scrollMain->lastStop = map._matchNodes.back()->node;
 
   map.levelInfo = &InfoPanel(page.content, map, look);
   const ButtonParts kit =
       IconButton(page.content, At::BottomLeft(kMargin, 52, kTouchSize, kTouchSize).Named("kit"), "checkroom")
           .OnClick(&map, &CupMap::ChooseKitClicked);
   map.kitButtonCanvas = kit->node;
-  map.bublinka = NoticeBubble(page.content, At::Center(0, 0, 0, 0), MenuOrder::kModeScreen + 3);
+  map.bublinka = NoticeBubble(page.content, At::Center(0, 0, 0, 0), MenuOrder::kModeScreen + 5);
   return map;
 }
 

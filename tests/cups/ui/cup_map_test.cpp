@@ -547,13 +547,50 @@ TEST_F(CupMapTest, TheSelectionRingShowsWhereItsCupPutsIt) {
       const Node& ring = *(*shown)->node;
       EXPECT_EQ(ring.Parent(), one.node->node);
       EXPECT_EQ(ring.SiblingIndex(), one.under < 0 ? 0 : one.node->node->ChildCount() - 1 - one.under);
+      const Rect drawn = (*shown)->ScreenRect(), node = one.node->rect->ScreenRect();
       if (over && dynamic_cast<const CupMatchNode*>(one.node)) {
-        const Rect frame = (*shown)->ScreenRect(), match = one.node->rect->ScreenRect();
-        EXPECT_TRUE(frame.Min().x < match.Min().x && frame.Min().y < match.Min().y && frame.Max().x > match.Max().x &&
-                    frame.Max().y > match.Max().y);
+        EXPECT_TRUE(drawn.Min().x < node.Min().x && drawn.Min().y < node.Min().y && drawn.Max().x > node.Max().x &&
+                    drawn.Max().y > node.Max().y);
+      } else if (one.under >= 0) {
+        // Over a round node it rims the whole node, and draws no edge across its stars.
+        EXPECT_LE(drawn.Min().x, node.Min().x + 1);
+        EXPECT_GE(drawn.Max().x, node.Max().x - 1);
       }
       PressBack();
     }
+    PressBack();
+  }
+}
+
+// The waves of the node to play run behind every node and over the map's ground, so that they cross none of a match's
+// words or flags.
+TEST_F(CupMapTest, TheWavesOfTheNodeToPlayRunBehindTheNodes) {
+  StartAtHome();
+  const struct {
+    GameModeType mode;
+    GameType cup;
+  } cups[] = {{GameModeType::Copa, GameType::Copa},
+              {GameModeType::Euro, GameType::Euro},
+              {GameModeType::LOC, GameType::LoC},
+              {GameModeType::Qatar, GameType::Qatar}};
+  for (const auto& c : cups) {
+    SCOPED_TRACE(static_cast<int>(c.cup));
+    const int team = FirstNation(c.cup);
+    ChooseTeam(c.mode, team);
+    EarnStars(c.cup, {3, 3, 3, 3, 3, 3, 3, 3});
+    Progress(c.cup).CreateGroupStage(team, true);
+    Progress(c.cup).SaveProgress();
+    Open(c.mode);
+    RunFor(1);
+    CupMap& map = Map(c.mode);
+    const CupBaseNode* match = map._matchNodes.front();
+    const ParticleSystem* wave = match->openParticles.Get();
+    ASSERT_NE(wave, nullptr) << "the first match has its wave";
+    const Canvas& nodes = *match->node->GetInParent<Canvas>();
+    const Canvas* ground = map.node->Find("content/ground") ? map.node->Find("content/ground")->Get<Canvas>() : nullptr;
+    ASSERT_NE(ground, nullptr);
+    EXPECT_LT(wave->sortingOrder, nodes.sortingOrder);
+    EXPECT_GT(wave->sortingOrder, ground->sortingOrder);
     PressBack();
   }
 }
