@@ -87,6 +87,7 @@ enum class Reach { Both, Across, Up, Below, Above };
 /// width, `Up` for height; `Below` or `Above` as `Both`, with the growth in height all on that side, for a control with
 /// no room on the other. It follows the widget's size and the screen's. Its neighbours must leave it the room, since
 /// touch areas on one window may not overlap; rows closer than that fill their row instead.
-void GrowTouchArea(Widget widget, Reach reach = Reach::Both);
+/// `least` is what it reaches on any screen, such as the half gaps to the rows beside it, so that rows fill their list.
+void GrowTouchArea(Widget widget, Reach reach = Reach::Both, Sides least = {});
 
 }  // namespace Torvesk::Kestrova::Kit
