@@ -112,31 +112,34 @@ TEST_F(MenuTest, TheTopBarHasTheScaleOfThePagesInEveryShape) {
   }
 }
 
-TEST_F(MenuTest, TheHomePageTheQuickMatchAndTheTeamEditorMatchWidthOrHeightByTheScreensShape) {
+TEST_F(MenuTest, TheScreensWithTablesOfTheirOwnMatchWidthOrHeightByTheScreensShape) {
   StartAtHome();
   Open(GameModeType::QuickMatch);
+  const auto scalerOf = [](const GameWindow& window) -> const CanvasScaler& {
+    return *window.mainCanvas->node->Get<CanvasScaler>();
+  };
   const CanvasScaler& home = *Menu().mainButtonsWindow->node->Get<CanvasScaler>();
-  const CanvasScaler& quickMatch =
-      *Menu().GetModeByType<QuickMatchNew>(GameModeType::QuickMatch)->mainCanvas->node->Get<CanvasScaler>();
-  const CanvasScaler& teams =
-      *Menu().teamCustomizationWindow.As<TeamCustomization>()->mainCanvas->node->Get<CanvasScaler>();
+  const CanvasScaler& quickMatch = scalerOf(*Menu().GetModeByType<QuickMatchNew>(GameModeType::QuickMatch));
+  const CanvasScaler& teams = scalerOf(*Menu().teamCustomizationWindow);
+  const CanvasScaler& quests = scalerOf(*Menu().dailyQuestsWindow);
   struct Shape {
-    float width, home, quickMatch, teams;
+    float width, home, quickMatch, teams, quests;
   };
   // 720 high: 4:3, 1.5, 1.7, 1.8, 1.9, 2.1, 2.2 and 21:9.
-  for (const Shape shape : {Shape{960, 0, 0.5f, 0.25f},
-                            {1080, 0.25f, 0.5f, 0.25f},
-                            {1224, 0.5f, 0.5f, 0.4643f},
-                            {1296, 0.75f, 0.5f, 0.5714f},
-                            {1368, 1, 0.5f, 0.6786f},
-                            {1512, 1, 0.75f, 0.8929f},
-                            {1584, 1, 1, 1},
-                            {1680, 1, 1, 1}}) {
+  for (const Shape shape : {Shape{960, 0, 0.5f, 0.25f, 0},
+                            {1080, 0.25f, 0.5f, 0.25f, 0.25f},
+                            {1224, 0.5f, 0.5f, 0.4643f, 0.5f},
+                            {1296, 0.75f, 0.5f, 0.5714f, 1},
+                            {1368, 1, 0.5f, 0.6786f, 1},
+                            {1512, 1, 0.75f, 0.8929f, 1},
+                            {1584, 1, 1, 1, 1},
+                            {1680, 1, 1, 1, 1}}) {
     world->SetScreenSize({shape.width, 720});
     Step(2);
     EXPECT_FLOAT_EQ(home.Match(), shape.home) << shape.width;
     EXPECT_FLOAT_EQ(quickMatch.Match(), shape.quickMatch) << shape.width;
     EXPECT_NEAR(teams.Match(), shape.teams, 1e-4f) << shape.width;
+    EXPECT_FLOAT_EQ(quests.Match(), shape.quests) << shape.width;
   }
 }
 
