@@ -1,3 +1,5 @@
+#include <map>
+
 #include "career/model/career_progress.h"
 #include "career/ui/career.h"
 #include "career/ui/career_detail_window.h"
@@ -53,11 +55,15 @@ class CareerMapTest : public MenuTest {
 
 TEST_F(CareerMapTest, EveryRecordHasANodeWithADescription) {
   OpenMap({9});
+  // Each node shows a title of its own.
+  std::map<std::string, int> titles;
   for (const CareerDefinition& def : Database::Career().AllLevels()) {
     ASSERT_TRUE(Map().GetNodeById(def.Id())) << def.Name();
     Select(def.Id());
     EXPECT_EQ(Map().descriptionWindow->coinsButton->IsInteractable(), def.Id() == 1 || def.Id() == 9);
     EXPECT_FALSE(ScreenReader::FindText("EMPTY"));
+    const auto [first, isNew] = titles.emplace(Map().descriptionWindow->titleTxt->Text(), def.Id());
+    EXPECT_TRUE(isNew) << def.Id() << " shows the title of " << first->second;
   }
 }
 

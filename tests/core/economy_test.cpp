@@ -36,26 +36,31 @@ TEST_F(EconomyTest, GiftsStopAtTheLimits) {
 }
 
 TEST_F(EconomyTest, EnergyRefillsByTheWallClockOpenOrClosed) {
+  // Spent from a full bar at the start, then `change` is spent or given once `away` has passed.
   struct Case {
-    int from, away, to, nextIn;
+    int from, away, to, nextIn, change = 0;
   };
-  for (const auto& [from, away, to, nextIn] : {Case{10, 1000, 13, 200},
-                                               {0, 3 * 86400, 30, 0},
-                                               {29, 301, 30, 0},
-                                               {25, 299, 25, 1},
-                                               {25, 300, 26, 300},
-                                               {10, -500, 10, 800}}) {
+  for (const auto& [from, away, to, nextIn, change] : {Case{10, 1000, 13, 200},
+                                                       {0, 3 * 86400, 30, 0},
+                                                       {29, 301, 30, 0},
+                                                       {25, 299, 25, 1},
+                                                       {25, 300, 26, 300},
+                                                       {10, -500, 10, 800},
+                                                       // Only spending from a full bar starts the cycle again.
+                                                       {20, 100, 19, 200, -1},
+                                                       {20, 100, 22, 200, 2}}) {
     for (const bool closed : {false, true}) {
-      SCOPED_TRACE(fmt::format("from {}, {} s, closed: {}", from, away, closed));
+      SCOPED_TRACE(fmt::format("from {}, {} s, {:+}, closed: {}", from, away, change, closed));
       Energy::Instance()->Create();
       Energy::Instance()->UpdateByValue(from - 30);
       clock.start += seconds(away);
+      if (change) Energy::Instance()->UpdateByValue(change);
       if (closed) Kill();
 
       int next = 0, added = 0;
       Energy::Instance()->IsRefilling(next, added);
       EXPECT_EQ(Energy::Instance()->EnergyCount(), to);
-      EXPECT_EQ(added, closed ? 0 : to - from);
+      EXPECT_EQ(added, closed ? 0 : to - from - change);
       EXPECT_EQ(next, nextIn);
       EXPECT_EQ(Energy::Instance()->TimeUntilFull(), to == 30 ? 0 : nextIn + 300 * (29 - to));
     }

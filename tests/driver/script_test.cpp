@@ -262,5 +262,44 @@ TEST(FitsTest, ATouchAreaTooSmallOverlappingOrCoveredFails) {
   }
 }
 
+/// Texts under masks on the 1280 x 720 screen: a name wider than a vertical list, a row half out of its view, a text
+/// that runs past the side of a list that scrolls across, and in a plain mask one that runs past its foot and one whose
+/// words lie wholly outside it.
+void StartMaskedTexts() {
+  InstallGame();
+  const CreationScope scope;
+  const auto screen = Kit::Layer(Node::Create("toy"), "screen");
+  auto* down = Kit::List<ScrollView>(screen, At::TopLeft(40, 40, 400, 600).Named("down"));
+  Kit::Body(down->content, At::TopLeft(-150, 0, 700, 100).Named("wide"), Kit::Raw("A name far too long for the list"));
+  Kit::Body(down->content, At::TopLeft(0, 550, 400, 100).Named("half"), Kit::Raw("Half in view"));
+  auto* across =
+      Kit::List<ScrollView>(screen, At::TopLeft(500, 40, 400, 200).Named("across"), Kit::Scrolls::Horizontally);
+  Kit::Body(across->content, At::TopLeft(250, 0, 400, 100).Named("passing"), Kit::Raw("Passing by"));
+  UiRect* plain = Kit::Add<RectMask>(screen, At::TopLeft(1000, 40, 400, 100), "plain")->rect;
+  Kit::Body(plain, At::TopLeft(0, 50, 400, 100).Named("low"), Kit::Raw("Too low"));
+  Kit::Body(plain, At::TopLeft(-600, 0, 700, 100).Named("outside"), Kit::Raw("Gone"), {.align = Align::Left});
+}
+
+TEST(FitsTest, AMaskCutsATextExceptAlongItsListsScrollingOrWhenItHidesTheWhole) {
+  Driver driver{{.start = StartMaskedTexts}};
+  std::ostringstream output;
+  Script script{driver, output};
+  std::istringstream lines("wait 0.5\n texts\n fits");
+  const std::optional<std::string> failure = script.Run(lines);
+  for (const char* cut : {"/down/content/wide ", "/plain/low "})
+    EXPECT_THAT(output.str(), testing::ContainsRegex(std::string(cut) + "[^\n]* CUT\n")) << cut;
+  for (const char* whole : {"/down/content/half ", "/across/content/passing ", "/plain/outside "})
+    EXPECT_THAT(output.str(), testing::ContainsRegex(std::string(whole) + "[^\n]*[0-9]px\n")) << whole;
+  EXPECT_THAT(failure,
+              Optional(testing::AllOf(
+                  testing::ContainsRegex("/down/content/wide is cut by the mask of /toy/screen/down, [1-9][0-9] "
+                                         "px across and 0 px up"),
+                  testing::ContainsRegex("/plain/low is cut by the mask of /toy/screen/plain, 0 px across and "
+                                         "[1-9][0-9] px up"))));
+  EXPECT_THAT(
+      failure,
+      Optional(testing::Not(testing::AnyOf(HasSubstr("half is"), HasSubstr("passing is"), HasSubstr("outside is")))));
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

@@ -1,3 +1,5 @@
+#include "career/model/career_database.h"
+#include "career/model/career_progress.h"
 #include "challenges/model/achievement_progress.h"
 #include "core/core.h"
 #include "core/database.h"
@@ -22,6 +24,7 @@
 #include "match/stats/game_stats.h"
 #include "players/catalogues/face_database.h"
 #include "players/catalogues/team_database.h"
+#include "practice/model/level_order.h"
 #include "realcareer/model/real_career_database.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
@@ -98,7 +101,13 @@ TEST_F(MatchFlow, HalvesAlternateTheKickOffAndTheEndLeadsToTheMenu) {
   Continue();
   EXPECT_FALSE(game->PlayingOnOppositeSide());
   EXPECT_EQ(ball->Owner(), game->teamA->GetKickoffPlayer());
+  EXPECT_LT(ball->Position().Flat().Length(), 2);
   EXPECT_EQ(Clock().GameMinutes(), 45);
+  // Back from the tunnel, each side lines up in the half that it now defends.
+  for (const Ref<SoccerPlayer>& player : game->AllPlayers()) {
+    const float ownEnd = player->ParentTeam()->fieldSide == FieldSide::Left ? -1 : 1;
+    EXPECT_GT(player->Position().x * ownEnd, -1) << player->node->name;
+  }
   KickOff();
   EndPeriod({1, 0});
   EXPECT_TRUE(game->IsMatchOver());
@@ -122,6 +131,19 @@ TEST_F(MatchFlow, ClockShowsAddedTimeAndTheWhistleWaitsForAnAttack) {
   holdBallAt(60, 4.6f);
   EXPECT_EQ(Clock().GameMinutes(), 47);
   EXPECT_EQ(Clock().minutes->Text() + ":" + Clock().seconds->Text() + Clock().extraTimeField->Text(), "45:00+1'");
+  EXPECT_EQ(Clock().extraTimeField->color.a, 1) << "the added time has faded in";
+  EXPECT_TRUE(game->IsPlaying());
+  // Nor for a loose ball that lies still near the goal, with everybody away from it.
+  winger.GiveBall(nullptr);
+  RunUntil(
+      [&] {
+        for (int i = 0; const Ref<SoccerPlayer>& player : game->AllPlayers())
+          player->SetPosition({-20, 0, -60.0f + 5 * i++}, true);
+        ball->SetPosition({60, 0, 60}, true);
+        ball->Stop();
+        return false;
+      },
+      1.5f);
   EXPECT_TRUE(game->IsPlaying());
   holdBallAt(0, 1.5f);
   EXPECT_FALSE(game->GameIsRunning());
@@ -158,6 +180,17 @@ TEST_F(MatchFlow, ClockKeepsThePaceOfTheLengthAndStandsAtTheAddedMinutes) {
   EXPECT_FALSE(clock.ShouldFinish()) << "a match that starts after extra time has no period to end";
   EXPECT_EQ(clock.GameMinutes(), 120) << "and its clock stands still";
   EXPECT_FALSE(clock.extraTimeField->IsEnabled());
+}
+
+TEST_F(MatchFlow, ALessonThatStartsLateOpensAtItsMinuteAndScore) {
+  constexpr int kLesson = 10;
+  ProgressManager::Instance()->Get<CareerProgress>()->Create();
+  GameData::SetInt(Core::SelectedCareerTeamIDKey, kHomeId);
+  OrderCareerLevel(*Database::Career().GetLevelDataById(kLesson));
+  OpenMatch();
+  EXPECT_TRUE(Clock().IsSecondHalf());
+  EXPECT_EQ(Clock().minutes->Text(), "60");
+  EXPECT_EQ(game->UIGameScore()->Current(), (Score{1, 1}));
 }
 
 TEST_F(MatchFlow, PauseStopsEverythingAndOutlastsARegainedFocus) {
@@ -207,6 +240,12 @@ TEST_F(MatchFlow, ReplayShowsThePastAndHandsTheMatchBackAsItWas) {
   RunFor(2);
   const Node& foot = *game->teamB->GetPlayer(9)->node->FindDescendant("footLeft");
   const Vector3 footThen = foot.Position(), ballThen = ball->Position();
+  GameStats& stats = *GameStats::Instance();
+  const auto possession = [&] {
+    stats.AddPossessionOnPause();
+    return stats.homeStats.posessionTotal + stats.awayStats.posessionTotal;
+  };
+  const float possessionThen = possession();
   replay.ToggleReplay();
   // From the newest frame auto play holds it one frame more, then starts again from the oldest.
   replay.ToggleAutoPlay();
@@ -221,6 +260,8 @@ TEST_F(MatchFlow, ReplayShowsThePastAndHandsTheMatchBackAsItWas) {
   EXPECT_LT(Distance(ball->Position(), ballThen), 0.01f);
   EXPECT_TRUE(Clock().IsRunning());
   EXPECT_EQ(Time::Scale(), 1);
+  // The second spent watching it back is nobody's possession.
+  EXPECT_LT(possession() - possessionThen, 0.1f);
 }
 
 TEST_F(MatchFlow, ReplayTakenDuringTheScoreFadeLetsTheFadeFinishAfterwards) {
@@ -411,8 +452,7 @@ TEST_F(MatchFlow, UnknownTeamReturnsToTheMenu) {
 }
 
 TEST_F(MatchFlow, AchievementBannersQueueAndTheScoreComesBack) {
-  ProgressManager::Instance()->Get<AchievementProgress>()->Create();
-  ProgressManager::Instance()->Get<AchievementProgress>()->SaveProgress();
+  KeepAchievements();
   StartQuickMatch();
   AchievementPopup& popup = *AchievementPopup::Instance();
   for (int i = 0; i < 1000 && !popup.IsShowing(); ++i) game->StatUpdated(TeamSide::Home, GameStatType::Tackle, true);
@@ -472,6 +512,11 @@ TEST_F(MatchFlow, CareerMatchBooksAHatTrickWithAllItsAssistsAndPays) {
 
   EXPECT_EQ(career.GetStatsForTeam(kClub)->GetStatsForPlayer(striker.ID())->Hattricks(), 1);
   EXPECT_EQ(career.GetStatsForTeam(kClub)->GetStatsForPlayer(provider.ID())->Assists(), 3);
+  // Both line-ups have played the match.
+  for (Team* side : {game->teamA.Get(), game->teamB.Get()}) {
+    const SoccerPlayer& player = *side->GetPlayer(4);
+    EXPECT_EQ(career.GetStatsForTeam(side->ID())->GetStatsForPlayer(player.ID())->MatchesPlayed(), 1);
+  }
   EXPECT_EQ(schedule.save->NextGame()->round, 2);
   const int pay = career.MatchWinCoins(0) + 3 * career.GoalsScoredCoins(0) + career.CleanSheetCoins(0) +
                   career.MotmCoins(0) + (atHome ? career.HomeStadiumBonusCoins(0) : 0);

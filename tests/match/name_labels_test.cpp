@@ -1,10 +1,13 @@
 // The surnames that hang below the players in a match.
 
+#include "core/core.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
 #include "match/cameras/camera_follow_target.h"
 #include "players/catalogues/player_definition.h"
 #include "players/indicators/player_name_display.h"
+#include "players/indicators/player_selector.h"
 #include "players/soccer_player.h"
 #include "tests/support/match_test.h"
 
@@ -90,6 +93,17 @@ TEST_F(NameLabels, ShowWhoHasTheBallAndTheUsersPlayerWhileTheCameraFollowsThePla
   Step();
   EXPECT_TRUE(own.IsEnabled());
   EXPECT_TRUE(opponent.IsEnabled());
+
+  // The selection markers show on the default and the corner views only.
+  for (const auto& [mode, shown] : {std::pair{Core::CameraModeDefault, true},
+                                    {Core::CameraModeCorner, true},
+                                    {Core::CameraModeDefaultFOV, false},
+                                    {Core::CameraModeFulltime, false}}) {
+    follower.Setup(mode);
+    Step();
+    for (const PlayerSelector* marker : {game->playerSelector.Get(), game->enemyPlayerSelector.Get()})
+      EXPECT_EQ(marker->node->GetInParent<Canvas>()->IsEnabled(), shown) << mode;
+  }
 }
 
 }  // namespace

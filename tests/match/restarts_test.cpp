@@ -1,8 +1,10 @@
 #include "ball/branka.h"
+#include "controls/player_input_manager.h"
 #include "core/core.h"
 #include "match/cameras/virtual_camera_manager.h"
 #include "match/hud/game_time.h"
 #include "match/hud/goal_scorer_copa.h"
+#include "match/hud/horne_ui.h"
 #include "match/stadium/goal_net.h"
 #include "match/stadium/stadium.h"
 #include "match/stats/game_stats.h"
@@ -28,6 +30,7 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
  protected:
   void SetUp() override {
     UseButtons();
+    KeepAchievements();
     OrderQuickMatch(GetParam().user, GetParam().mode);
     OpenMatch();
     KickOff();
@@ -78,6 +81,7 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
     EXPECT_EQ(taker->IsGoalkeeper(), restart == SetPiece::GoalKick);
     EXPECT_LT(FlatDistance(ball->Position(), spot), 1.5f);
     EXPECT_FALSE(game->IsPlaying());
+    EXPECT_FALSE(game->UIGameTime()->IsRunning()) << "the clock stands while the ball is out";
     const GameTeamStats& after = GameStats::Instance()->Stats(takers.teamSide);
     EXPECT_EQ(after.throwIns - before.throwIns, restart == SetPiece::ThrowIn);
     EXPECT_EQ(after.corners - before.corners, restart == SetPiece::Corner);
@@ -85,11 +89,19 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
     if (taker->IsPlayerControlled()) {
       RunFor(3);
       ASSERT_FALSE(game->IsPlaying()) << "nobody takes the user's restart for him";
+      EXPECT_FALSE(game->horneUi->BrankarTimerActive()) << "no keeper's countdown while he waits to restart";
+      const Vector2 aim = game->ShootingAngle();
+      PressKey("Left", 0.3f);
+      EXPECT_NE(game->ShootingAngle(), aim) << "the stick aims";
       PressKey("K", 0.4f);
     }
     Await(
         "the ball to be back in play", [&] { return game->IsPlaying() && !game->BallIsLocked(); }, 6);
     EXPECT_EQ(game->State(), GameState::Match);
+    EXPECT_TRUE(game->UIGameTime()->IsRunning());
+    const PlayerInputManager& controls = *game->ovladanie;
+    EXPECT_TRUE(controls.canPressPassButton() && controls.canPressSpecialButton() && controls.canPressSlideButton())
+        << "every button is back";
     Await(
         "the ball to be on the pitch", [&] { return FlatDistance(ball->Position(), spot) > 9; }, 3);
     EXPECT_TRUE(game->brankaL->IsActive() && game->brankaR->IsActive());
@@ -112,11 +124,15 @@ TEST_P(Restarts, EachIsGivenToTheRightTeamInTheRightPlaceAndTaken) {
 
 TEST_P(Restarts, AfterEveryKindOfGoalTheSideThatConcededKicksOff) {
   Score expected;
+  // Only the user's own goals count towards his goals.
+  int usersGoals = Achieved(Core::AchievementGeneralGoalsId);
   for (Team* scorers : {game->teamA.Get(), game->teamB.Get()}) {
     Team& conceders = *game->OtherTeam(scorers);
     for (const bool ownGoal : {false, true}) {
       ScoreGoal(*(ownGoal ? conceders : *scorers).GetPlayer(4), conceders.fieldSide);
       ++expected[scorers->teamSide];
+      usersGoals += scorers->IsPlayerControlled() && !ownGoal;
+      EXPECT_EQ(Achieved(Core::AchievementGeneralGoalsId), usersGoals);
       Await(
           "the banner", [&] { return game->goalScorerUi->IsShowing(); }, 3);
       RunFor(1.2f);
@@ -197,6 +213,19 @@ TEST_F(RestartFaults, ComputerThrowsAsSoonAsHeCan) {
   thrower.Lock(false);
   Await(
       "the throw", [&] { return !game->IsThrowIn(); }, 3);
+}
+
+TEST_F(RestartFaults, TheComputersKeeperKicksACatchUpfieldAfterASecond) {
+  SoccerPlayer& keeper = *game->teamB->Brankar();
+  keeper.GiveBall(ball, true);
+  game->SetGoalKeeperHasBall();
+  // He holds it for a second.
+  EXPECT_FALSE(RunUntil([&] { return !keeper.HasBall(); }, 0.9f));
+  Await(
+      "his kick", [&] { return !keeper.HasBall(); }, 1);
+  const float upfield = game->teamB->fieldSide == FieldSide::Left ? 1 : -1;
+  EXPECT_GT(ball->Movement()->Velocity().x * upfield, 10);
+  for (SoccerPlayer* player : game->teamB->FieldPlayers()) EXPECT_FALSE(player->IsPasee()) << player->node->name;
 }
 
 TEST_F(RestartFaults, AGoalLeavesTheChosenCameraAloneAndTheKickOffViewComesBack) {

@@ -5,10 +5,13 @@
 #include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
 #include "match/hud/game_result_window.h"
+#include "match/hud/goal_scorer_copa.h"
 #include "match/shootout_rules.h"
 #include "players/controllers/goal_keeper_controller.h"
 #include "practice/model/level_order.h"
+#include "practice/model/pratcise_database.h"
 #include "tests/support/match_test.h"
+#include "tools/driver/screen_reader.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -37,6 +40,7 @@ class Shootout : public MatchTest {
  protected:
   void DrawAfterExtraTime(TeamSide user) {
     UseButtons();
+    KeepAchievements();
     OrderQuickMatch(user);
     OpenMatch();
     for (const char* header : {"game_halftime", "game_fulltime", "game_overtime1", "game_overtime2"}) {
@@ -55,7 +59,8 @@ class Shootout : public MatchTest {
     OpenMatch();
   }
 
-  /// Settles the next kick before its taker can: 'o' scores and 'x' misses.
+  /// Settles the next kick before its taker can: 'o' scores and is left to celebrate, 'O' scores and is tapped on as
+  /// soon as the banner is in, and 'x' misses.
   void Settle(char outcome) {
     Await("the next kick", [&] {
       return game->IsPenaltyShootout() && ball->HasOwner() && !game->HasTransition() && !game->BallIsLocked();
@@ -65,10 +70,21 @@ class Shootout : public MatchTest {
     EXPECT_EQ(ball->Position().x > 0, takers.fieldSide == FieldSide::Left);
     if (outcome == 'o') {
       game->Goal(&takers, false);
+      game->Goal(&takers, false);
+      RunFor(2.8f);
+      EXPECT_TRUE(game->IsWaitingForTap() && !game->HasTransition()) << "the celebration lasts three seconds";
+    } else if (outcome == 'O') {
+      game->Goal(&takers, false);
+      Await(
+          "the banner", [&] { return !game->goalScorerUi->IsShowing(); }, 2);
+      Tap();
+      EXPECT_FALSE(game->IsWaitingForTap()) << "a tap ends the celebration";
     } else {
       BallMovement::BallStopped().Raise();
+      game->Goal(&takers, false);
     }
-    // A ball that comes to rest after its kick has been judged changes nothing.
+    // A ball that comes to rest after its kick has been judged, the same goal told twice, or a goal after the miss has
+    // been judged change nothing.
     BallMovement::BallStopped().Raise();
   }
 
@@ -116,12 +132,13 @@ class Shootout : public MatchTest {
 
 TEST_F(Shootout, StopsAtTheKickThatDecidesIt) {
   DrawAfterExtraTime(TeamSide::Home);
-  for (const char outcome : std::string_view("oxoxox")) Settle(outcome);
+  for (const char outcome : std::string_view("oxOxox")) Settle(outcome);
   Await(
       "the result", [&] { return game->IsMatchOver(); }, 8);
   EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Away).CurrentAttempt(), 3);
   EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), "2-1p");
   EXPECT_EQ(game->uiGameResultWindow->penaltyScoreValue->Text(), "(1 - 1)");
+  EXPECT_EQ(Achieved(Core::AchievementGeneralPenaltyGoalsId), 3) << "the user's three, not the computer's";
 
   // Under the result the state is still a penalty's, in which the ball reports goals.
   game->Goal(game->teamB, false);
@@ -130,7 +147,7 @@ TEST_F(Shootout, StopsAtTheKickThatDecidesIt) {
 
 TEST_F(Shootout, GoesToSuddenDeathWithFreshMarks) {
   DrawAfterExtraTime(TeamSide::Away);
-  for (const char outcome : std::string_view("ooxxooxxoo"
+  for (const char outcome : std::string_view("oOxxoOxxOo"
                                              "xx"
                                              "xo"))
     Settle(outcome);
@@ -201,6 +218,11 @@ TEST_F(Shootout, TheLessonOpensWithHintsAndCanBePlayedOut) {
   OpenLesson();
   RunFor(3);
   ASSERT_TRUE(game->IsPratciseShootout() && game->IsWaitingForTap());
+  // A tap on the lesson's opening words brings the hint on shooting.
+  const std::string shootingHint = Database::Pratcises().GetPratciseById(19)->DescriptionLong();
+  EXPECT_FALSE(ScreenReader::FindText(shootingHint));
+  Tap();
+  EXPECT_TRUE(ScreenReader::FindText(shootingHint));
   PlayOut();
   const Score score = game->UIGameScore()->Current();
   EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), fmt::format("{}-{}p", score.home, score.away));

@@ -1,10 +1,13 @@
 #include "tests/support/match_test.h"
 
+#include "challenges/model/achievement_progress.h"
 #include "core/core.h"
+#include "core/progress/progress_manager.h"
 #include "engine/data/preferences.h"
 #include "engine/input/input.h"
 #include "match/hud/game_result_window.h"
 #include "match/hud/game_time.h"
+#include "match/hud/horne_ui.h"
 #include "tools/driver/screen_reader.h"
 
 namespace Torvesk::Kestrova {
@@ -65,8 +68,26 @@ void MatchTest::EndPeriod(Score score) {
     return false;
   });
   game->UIGameScore()->SetScore(score);
-  Await("the result", [&] { return !game->uiGameResultWindow->IsHidden(); });
+  const auto resultShows = [&] { return !game->uiGameResultWindow->IsHidden(); };
+  EXPECT_FALSE(RunUntil(resultShows, 1.9f)) << "the result waits two seconds after the whistle";
+  Await("the result", resultShows);
+  EXPECT_FALSE(game->horneUi->canvas->IsEnabled()) << "the top bar makes way for the result";
   RunFor(0.5f);
+}
+
+void MatchTest::KeepAchievements() {
+  AchievementProgress& achievements = *ProgressManager::Instance()->Get<AchievementProgress>();
+  achievements.Create();
+  achievements.SaveProgress();
+}
+
+int MatchTest::Achieved(int achievementId) {
+  return ProgressManager::Instance()
+      ->Get<AchievementProgress>()
+      ->Wrap(achievementId)
+      .value()
+      .ProgressItem()
+      .currentProgress;
 }
 
 void MatchTest::Continue() {

@@ -34,6 +34,10 @@ class MatchTest : public GameTest {
   void Press(std::string_view key);
   void PressKey(std::string_view key, float seconds = 0.05f);
   static bool Shows(std::string_view key);
+  /// Gives the player a record of achievements, which the match then feeds; before `OpenMatch`.
+  static void KeepAchievements();
+  /// How far the player has come with that achievement.
+  static int Achieved(int achievementId);
   void Await(std::string_view what, const std::function<bool()>& condition, float seconds = 20);
 
   Ref<Game> game;

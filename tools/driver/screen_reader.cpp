@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/world_text.h"
@@ -59,6 +60,45 @@ bool Overflows(UiText& text) {
   const auto onScreen = [&](Vector2 corner) { return shown.Min() + (corner - box.Min()) / box.Size() * shown.Size(); };
   const Vector2 min = onScreen(ink.Min()), max = onScreen(ink.Max()) - Screen::Size();
   return std::min(min.x, min.y) < -1 || std::max(max.x, max.y) > 1;
+}
+
+/// Whether the mask is the viewport of a scroll view, which brings what it cuts into view along the axis (0 across,
+/// 1 up) that it scrolls.
+bool ScrollsThrough(const RectMask& mask, int axis) {
+  for (const Node* node = mask.node; node; node = node->Parent()) {
+    for (Component* component : node->Components()) {
+      const auto* view = dynamic_cast<const ScrollView*>(component);
+      if (view && &view->View() == mask.rect && (axis == 0 ? view->horizontal : view->vertical)) return true;
+    }
+    if (const Canvas* canvas = node->Get<Canvas>(); canvas && canvas->overrideSorting) break;
+  }
+  return false;
+}
+
+/// The first mask above the text, nearest first, that cuts off part of its lines, with what it cuts off across and
+/// up. A scroll view's viewport cuts nothing along its scrolling, and a text that a mask leaves nothing of is not
+/// shown at all.
+std::pair<Node*, Vector2> CutOf(UiText& text) {
+  // Lettering in the world is seen at a slant, and checked only for overflow.
+  const Canvas* holder = text.node->GetInParent<Canvas>();
+  if (text.Layout().Extent().IsEmpty() || (holder && holder->Space() == CanvasSpace::World)) return {};
+  const Rect lines = text.rect->ScreenRectOf(text.Layout().Extent());
+  std::pair<Node*, Vector2> cut;
+  for (const Node* node = text.node; node; node = node->Parent()) {
+    if (const RectMask* mask = node->Get<RectMask>(); mask && mask->IsEnabled()) {
+      const Rect shown = mask->rect->ScreenRect(), kept = lines.Intersection(shown);
+      if (kept.width <= 0 || kept.height <= 0) return {};
+      Vector2 off;
+      for (const int axis : {0, 1}) {
+        if (ScrollsThrough(*mask, axis)) continue;
+        off[axis] = std::max(shown.Min()[axis] - lines.Min()[axis], 0.0f) +
+                    std::max(lines.Max()[axis] - shown.Max()[axis], 0.0f);
+      }
+      if (!cut.first && std::max(off.x, off.y) > kTextSlack) cut = {mask->node, off};
+    }
+    if (const Canvas* canvas = node->Get<Canvas>(); canvas && canvas->overrideSorting) break;
+  }
+  return cut;
 }
 
 float OnScreenSize(UiText& text) {
@@ -349,8 +389,8 @@ std::optional<std::string> Cover(const Exposed& exposed, const std::vector<Drawn
 std::string Line(std::string_view what, const Sighting& sighting) {
   const Vector2 min = sighting.rect.Min() / Screen::Size(), max = sighting.rect.Max() / Screen::Size();
   const std::string pixels = sighting.pixels > 0 ? fmt::format(" {:.1f}px", sighting.pixels) : "";
-  return fmt::format("{} {} {:.3f},{:.3f} {:.3f},{:.3f}{}{}\n", what, sighting.node->Path(), min.x, min.y, max.x, max.y,
-                     pixels, sighting.overflows ? " OVERFLOW" : "");
+  return fmt::format("{} {} {:.3f},{:.3f} {:.3f},{:.3f}{}{}{}\n", what, sighting.node->Path(), min.x, min.y, max.x,
+                     max.y, pixels, sighting.overflows ? " OVERFLOW" : "", sighting.cutBy ? " CUT" : "");
 }
 
 }  // namespace
@@ -366,6 +406,7 @@ std::vector<Sighting> Texts() {
   ForEachShown([&](Node& node) {
     if (UiText* text = node.Get<UiText>(); text && add(*text, StripTags(text->ShownText()))) {
       texts.back().overflows = Overflows(*text);
+      std::tie(texts.back().cutBy, texts.back().cut) = CutOf(*text);
       texts.back().pixels = OnScreenSize(*text);
     }
     if (const WorldText* text = node.Get<WorldText>()) add(*text, StripTags(text->Text()));
@@ -391,6 +432,10 @@ std::vector<std::string> Misfits() {
 
   for (const Sighting& text : Texts()) {
     if (text.overflows) misfits.push_back(text.node->Path() + " overflows");
+    if (text.cutBy) {
+      misfits.push_back(fmt::format("{} is cut by the mask of {}, {:.0f} px across and {:.0f} px up", text.node->Path(),
+                                    text.cutBy->Path(), text.cut.x, text.cut.y));
+    }
     const auto found = order.find(text.node);
     if (found == order.end() || drawn[found->second].painted.IsEmpty()) continue;
     const Exposed exposed{text.node, found->second, drawn[found->second].painted};

@@ -18,6 +18,10 @@ struct Sighting {
   std::string text;
   /// The text does not fit its box, or runs off the screen.
   bool overflows = false;
+  /// Of a text that a mask above it cuts where no scrolling brings the rest into view: that mask's node, and how
+  /// much of the text's lines it cuts off across and up, in pixels.
+  Node* cutBy = nullptr;
+  Vector2 cut;
   /// A text's font size on the screen, in pixels, as fitted to its box; 0 for a text in the world.
   float pixels = 0;
 };
@@ -26,8 +30,9 @@ struct Sighting {
 std::vector<Sighting> Texts();
 /// Whatever would answer a tap at the middle of its touch area, which is its `rect`.
 std::vector<Sighting> Tappables();
-/// What a player meets that does not fit: texts that overflow, touch areas under the smallest size a finger hits or
-/// overlapping another on the same window, and texts and tappables covered by drawing in front of them. A line each.
+/// What a player meets that does not fit: texts that overflow or that a mask cuts, touch areas under the smallest size
+/// a finger hits or overlapping another on the same window, and texts and tappables covered by drawing in front of
+/// them. A line each.
 std::vector<std::string> Misfits();
 
 /// Each gives the point to tap, or none while the thing is out of sight.

@@ -12,6 +12,7 @@
 #include "match/game.h"
 #include "match/hud/game_time.h"
 #include "match/replay/replay_object.h"
+#include "match/stats/game_stats.h"
 #include "players/soccer_player.h"
 
 namespace Torvesk::Kestrova {
@@ -80,6 +81,8 @@ void ReplayManager::Enter() {
            _game->Camera()->fieldOfView};
   Time::SetScale(0);
   _game->UIGameTime()->PausePlaying();
+  // Watching it back is no time on the ball: the running spell is credited now and taken up again on leaving.
+  if (GameStats* stats = GameStats::Instance()) stats->AddPossessionOnPause();
   _game->ovladanie->Hide();
   _game->virtualCameraManager->ToggleBrain(false);
 
@@ -94,6 +97,7 @@ void ReplayManager::Leave() {
   CameraFollowTarget& follow = *_game->cameraFollow;
   Time::SetScale(_live.timeScale);
   if (_live.clockRan) _game->UIGameTime()->StartPlaying();
+  if (GameStats* stats = GameStats::Instance()) stats->StartLogging();
   if (_live.controlsShown) _game->ovladanie->Show();
   _game->virtualCameraManager->ToggleBrain(_live.brainWasOn);
   follow.selectedModeIndex = _live.cameraMode;

@@ -91,7 +91,9 @@ TeamListParts TeamListPanel(Kit::Widget parent, const Place& place, float tileWi
   const Kit::StepperParts region = Kit::Stepper(grid, At::TopStrip(kPanelMargin, kRegionHeight, 24).Named("region"));
   region.previous.icon->color = region.next.icon->color = accent;
 
-  auto* list = Kit::List<QuickMatchScrollRect>(grid, At::Fill(4, kRegionHeight + 20, 4, kPanelMargin));
+  // Below the arrows' touch areas, which reach past the region.
+  const float listTop = kPanelMargin + (kRegionHeight + Kit::kTouchSize) / 2;
+  auto* list = Kit::List<QuickMatchScrollRect>(grid, At::Fill(4, listTop, 4, kPanelMargin));
   grid->scrollRect = list;
   grid->teamPrefab = [=](Node& content) { return TeamTile(content, tileWidth); };
   grid->selector =

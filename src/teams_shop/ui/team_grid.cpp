@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr float kGap = 10, kEndMargin = 20, kEndMarginBelowHalfRow = 5;  // canvas units
+/// Between the outer columns and the list's sides, which leaves the frame of a chosen tile room.
+constexpr float kSideMargin = 8;
 
 }  // namespace
 
@@ -22,7 +24,7 @@ void TeamGrid::LayOut(const TeamList& shown) {
     QuickMatchTeam& tile = PooledTile(i);
     step = tile.rect->Size() + Vector2(kGap, kGap);
     const int column = i % kColumns, row = i / kColumns;
-    tile.node->SetLocalPosition({(column - 1) * step.x, -(row + 0.5f) * step.y - kGap / 2, 0});
+    tile.node->SetLocalPosition({(column - 1) * _pitch, -(row + 0.5f) * step.y - kGap / 2, 0});
     tile.Setup(team, TeamLogoDatabase::Get().GetLogo(team.ID()),
                marksEdits && TeamCustomizationProgress::Instance()->IsTeamEdited(team.ID()));
     tile.node->name = ToLower(team.ShortName());
@@ -34,6 +36,7 @@ void TeamGrid::LayOut(const TeamList& shown) {
     _teams[i]->node->SetActive(false);
   }
   selector->node->SetAsLastSibling();
+  Arrange();
 
   UiRect& content = *scrollRect->content;
   const std::size_t rows = (shown.size() + kColumns - 1) / kColumns;
@@ -45,9 +48,31 @@ void TeamGrid::LayOut(const TeamList& shown) {
   }
 }
 
+void TeamGrid::Arrange() {
+  if (!scrollRect || _tileWidth <= 0) return;
+  const float room = scrollRect->content->Width() - 2 * kSideMargin;
+  const float width = std::min(_tileWidth, (room - (kColumns - 1) * kGap) / kColumns);
+  const float pitch = width + kGap;
+  // The frame keeps to its column.
+  const Vector3 frame = selector->node->LocalPosition();
+  selector->node->SetLocalPosition(frame.WithX(std::round(frame.x / _pitch) * pitch));
+  selector->SetWidth(width + _selectorMargin);
+  _pitch = pitch;
+  for (std::size_t i = 0; i < _teamsLength; ++i) {
+    UiRect& tile = *_teams[i]->rect;
+    tile.SetWidth(width);
+    tile.node->SetLocalPosition(tile.node->LocalPosition().WithX((static_cast<int>(i % kColumns) - 1) * pitch));
+  }
+}
+
 QuickMatchTeam& TeamGrid::PooledTile(std::size_t index) {
   if (index == _teams.size()) {
     QuickMatchTeam* tile = _teams.emplace_back(teamPrefab.Instantiate(scrollRect->content->node));
+    if (_tileWidth <= 0) {
+      _tileWidth = tile->rect->Width();
+      _selectorMargin = selector->Width() - _tileWidth;
+      _pitch = _tileWidth + kGap;
+    }
     tile->clicked.Subscribe(this, [this, tile] {
       PlaySound(SoundType::ButtonClick);
       teamClicked.Raise(*tile);

@@ -2,14 +2,16 @@
 
 #include <span>
 
+#include "engine/ui/layout.h"
 #include "players/catalogues/team_database.h"
 #include "teams_shop/ui/quick_match_scroll_rect.h"
 #include "teams_shop/ui/quick_match_team.h"
 
 namespace Torvesk::Kestrova {
 
-/// Teams as tiles, three abreast, with a frame around the chosen one. Its screen decides what a tap means.
-class TeamGrid : public UiComponent {
+/// Teams as tiles, three abreast, with a frame around the chosen one. Its screen decides what a tap means. Tiles keep
+/// the width they were made with where the list has the room, and share the list's width where it has not.
+class TeamGrid : public LayoutRule {
  public:
   /// Tiles are reused, and the list returns to its top.
   void LayOut(const TeamList& shown);
@@ -36,11 +38,17 @@ class TeamGrid : public UiComponent {
   bool roomBelowLastRow = false;
   Event<QuickMatchTeam&> teamClicked;
 
+ protected:
+  /// Fits the columns to the list's width, whenever it changes.
+  void Arrange() override;
+
  private:
   QuickMatchTeam& PooledTile(std::size_t index);
 
   std::vector<Ref<QuickMatchTeam>> _teams;
   std::size_t _teamsLength = 0;
+  /// As the prefab makes them; how much wider the frame is; and from one column to the next, as they stand.
+  float _tileWidth = 0, _selectorMargin = 0, _pitch = 0;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -163,6 +163,39 @@ TEST_F(DailyQuests, OnlyReportsThatMeetTheParametersCount) {
   EXPECT_EQ(distance.currentProgress, 2000);
 }
 
+TEST_F(DailyQuests, DrawsTakeEveryValueOfTheirRangesAndWhatTheyDrawIsKept) {
+  // Each drawn parameter, over many draws: the least and the greatest value and how many values came up. The last cup
+  // of the pool is never drawn.
+  struct Case {
+    int id;
+    int DailyQuestProgressItem::*field;
+    int least, most;
+  };
+  const int teams = Database::Teams().Size();
+  for (const auto& [id, field, least, most] :
+       {Case{Core::QuestMaxNode, &DailyQuestProgressItem::variableOne, 0, 2},
+        {Core::QuestQuickMatchGame, &DailyQuestProgressItem::variableOne, 1, 3},
+        {Core::QuestQuickMatchGame, &DailyQuestProgressItem::variableTwo, 1, 2},
+        {Core::QuestEditPlayers, &DailyQuestProgressItem::maxProgress, 2, 5},
+        {Core::QuestEditPlayers, &DailyQuestProgressItem::variableOne, 1, teams - 1},
+        {Core::QuestSingleMatchGoals, &DailyQuestProgressItem::variableTwo, 0, 2},
+        {Core::QuestSingleMatchGoals, &DailyQuestProgressItem::maxProgress, 1, 1}}) {
+    SCOPED_TRACE(fmt::format("quest {}", id));
+    std::set<int> drawn;
+    int refused = 0;
+    for (int draw = 0; draw < 5000; ++draw) {
+      const DailyQuestProgressItem item = Draw(id);
+      drawn.insert(item.*field);
+      DailyQuestProgressItem read;
+      refused += !FromJson(ToJson(item), read);
+    }
+    EXPECT_EQ(*drawn.begin(), least);
+    EXPECT_EQ(*drawn.rbegin(), most);
+    EXPECT_EQ(std::ssize(drawn), most - least + 1);
+    EXPECT_EQ(refused, 0) << "a drawn quest is refused when it is read back";
+  }
+}
+
 TEST_F(DailyQuests, SurviveSavesThatMakeNoSense) {
   Quests().Create();
   PlayOnNonsense({{Quests(), "dailyQuestsProgress"}}, [] {

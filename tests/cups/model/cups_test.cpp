@@ -200,6 +200,11 @@ TEST_F(GroupCups, EveryGroupTableAddsUpAndTheUnbeatenPlayerHeadsHis) {
 
 using ClubCup = ProgressTest;
 
+/// The draw of the play-off, open to the test.
+struct LoCDraw : LoCProgress {
+  using LoCProgress::SeedPlayoff;
+};
+
 TEST_F(ClubCup, TheLeaguePhaseAndTheEarlierFormatLetThePlayerThrough) {
   LoCProgress& cup = Holder<LoCProgress>();
   cup.Create();
@@ -207,6 +212,30 @@ TEST_F(ClubCup, TheLeaguePhaseAndTheEarlierFormatLetThePlayerThrough) {
   cup.GroupStage(39, table);
   EXPECT_THAT(table, testing::Each(testing::Property(&SeasonProgressTeam::NumMatches, 8)));
   EXPECT_EQ(std::ranges::find(table, 39, &SeasonProgressTeam::clubId)->NumPoints(), 24);
+
+  // The top eight wait in the round of sixteen for the winners of 9th against 24th, 10th against 23rd and so on, and
+  // the clubs from 25th down are out. Drawn again and again, the ties go now to one side, now to the other.
+  const auto placeOf = [&](int club) {
+    return 1 + std::ranges::find(table, club, &SeasonProgressTeam::clubId) - table.begin();
+  };
+  int homeWins = 0, awayWins = 0;
+  for (int draw = 0; draw < 10; ++draw) {
+    const std::vector<int> bracket = LoCDraw().SeedPlayoff({table}, 39);
+    std::set<long> seeded, ties;
+    for (std::size_t i = 0; i < bracket.size(); ++i) {
+      const long place = placeOf(bracket[i]);
+      if (i % 2 == 0) {
+        seeded.insert(place);
+        continue;
+      }
+      ties.insert(std::min(place, 33 - place));
+      ++(place <= 16 ? homeWins : awayWins);
+    }
+    EXPECT_EQ(seeded, (std::set<long>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(ties, (std::set<long>{9, 10, 11, 12, 13, 14, 15, 16}));
+  }
+  EXPECT_GT(homeWins, 10);
+  EXPECT_GT(awayWins, 10);
 
   ASSERT_TRUE(cup.ProceedToPlayoff_Old(5));
   std::set<int> opponents;

@@ -70,6 +70,28 @@ TEST_F(Tournament, PlaysItselfOutOnceThePlayerHasLost) {
   EXPECT_FALSE(Cup().ContinueProgress(2, myTeam, 1, 0, false, 0));
 }
 
+TEST_F(Tournament, ALevelTieGoesToAShootOutThatEitherSideCanWin) {
+  // The shoot-out's goal is added to the last leg, and its winner marked there.
+  for (const bool twoLegs : {true, false}) {
+    SCOPED_TRACE(twoLegs ? "two legs" : "one leg");
+    int firstTeamWins = 0;
+    for (int tieNumber = 0; tieNumber < 40; ++tieNumber) {
+      TournamentProgressMatch tie(0, 10, 20, twoLegs);
+      tie.AddResult(1, 1, 0);
+      tie.AddResult(2, 2, 0);
+      Cup().AutoPenaltyPlay(tie);
+      const TournamentProgressMatchResult& last = *(twoLegs ? tie.SecondGame() : tie.FirstGame());
+      const bool first = last.homeGoals > last.awayGoals;
+      EXPECT_EQ(last.homeGoals + last.awayGoals, twoLegs ? 5 : 3);
+      EXPECT_EQ(last.winner, first ? 1 : 2);
+      EXPECT_EQ(tie.WinnerID(), first ? 10 : 20);
+      firstTeamWins += first;
+    }
+    EXPECT_GT(firstTeamWins, 5);
+    EXPECT_LT(firstTeamWins, 35);
+  }
+}
+
 TEST_F(Tournament, SavesKeepTheirFormatAndVersionTwoIsConverted) {
   EXPECT_THAT(
       Shape(ToJson(Cup().save)),

@@ -50,6 +50,30 @@ TEST_F(TeamSelectionTest, ACupOffersItsOwnTeamsOnly) {
   EXPECT_EQ(Screen().teams->Tiles().size(), 16u);
 }
 
+TEST_F(TeamSelectionTest, TheTilesShareANarrowListAndTheFrameKeepsToItsTile) {
+  Menu().SelectCupTeam(GameModeType::Copa);
+  RunFor(0.2f);
+  TeamGrid& grid = *Screen().teams;
+  QuickMatchTeam& marked = *grid.TileAt(5);
+  marked.Click();
+  RunFor(0.5f);
+  for (const Vector2 size : {Vector2(1024, 768), Vector2(1680, 720), Vector2(1280, 720)}) {
+    world->SetScreenSize(size);
+    Step(3);
+    const Rect view = grid.scrollRect->View().ScreenRect();
+    for (QuickMatchTeam* tile : grid.Tiles()) {
+      const Rect seen = tile->rect->ScreenRect();
+      EXPECT_TRUE(seen.x >= view.x && seen.Max().x <= view.Max().x) << tile->node->name << " at " << size.x;
+      // Where there is room, as wide as the screen was made for.
+      if (size.x > 1024) {
+        EXPECT_NEAR(tile->rect->Width(), 184, 0.01f) << size.x;
+      }
+    }
+    EXPECT_NEAR(grid.selector->ScreenRect().Center().x, marked.rect->ScreenRect().Center().x, 1) << size.x;
+    EXPECT_GT(grid.selector->Width(), marked.rect->Width()) << size.x;
+  }
+}
+
 TEST_F(TeamSelectionTest, AMapKeepsTheAcceptedTeamAndKitAndBackChangesNeither) {
   for (const GameModeType mode : {GameModeType::Career_Basics, GameModeType::Copa}) {
     const auto pick = [&](int index) {

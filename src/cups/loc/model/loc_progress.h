@@ -39,9 +39,11 @@ class LoCProgress : public CupProgress {
   /// Takes an opponent out of the list: one of another group and association if it can.
   static SeasonProgressTeam GetEnemy(int groupNum, UEFAAssociation assoc, Standings& unseededTeams);
 
+ protected:
+  Bracket SeedPlayoff(const std::vector<Standings>& tables, int myTeamId) const override;
+
  private:
   std::vector<Standings> CreateGroups() const override { return {CreateGroup2024()}; }
-  Bracket SeedPlayoff(const std::vector<Standings>& tables, int myTeamId) const override;
 };
 
 }  // namespace Torvesk::Kestrova
