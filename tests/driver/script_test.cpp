@@ -240,6 +240,24 @@ TEST(FitsTest, ATouchAreaTooSmallOverlappingOrCoveredFails) {
        },
        "under is covered by /toy/screen/hit_area"},
       {[](const Kit::LayerParts& screen) {
+         // A button's words that reach the picture beside them, drawn behind them.
+         const Kit::ButtonParts tile =
+             Kit::SecondaryButton(screen, At::BottomRight(40, 40, 560, 120), Kit::Raw("Words that reach the disc"));
+         Kit::Picture(tile, At::Right(0, 0, 160, 120).Named("disc"), Kit::DiscSprite());
+         tile.label->node->SetAsLastSibling();
+       },
+       "/toy/screen/button/text runs into /toy/screen/button/disc"},
+      {[](const Kit::LayerParts& screen) {
+         // Words on art that holds them, and on a plate that hides the art they would reach.
+         const Kit::ButtonParts tile =
+             Kit::SecondaryButton(screen, At::BottomRight(40, 40, 560, 120), Kit::Raw("Words on their backdrop"));
+         Kit::Surface(tile, At::Fill(), Kit::DiscSprite());
+         Kit::Picture(tile, At::Right(0, 0, 160, 120), Kit::DiscSprite());
+         Kit::Plate(tile, At::Fill(8), Kit::kPanel);
+         tile.label->node->SetAsLastSibling();
+       },
+       nullptr},
+      {[](const Kit::LayerParts& screen) {
          // A tile that its list has scrolled all but out of sight, over the list's backdrop, which takes the drags.
          UiRect* strip = Kit::Box(Kit::Layer(screen, "front", 2), At::BottomLeft(0, 40, 400, 120), "strip");
          strip->node->Add<RectMask>();

@@ -164,5 +164,26 @@ TEST_F(AchievementPopupTest, ABannerCoversNoTitleOrTappableOfAnotherWindow) {
   EXPECT_FALSE(popup->IsShowing());
 }
 
+// A squarish screen has no room in the middle of a result below its title and above its button; beside the button
+// there is.
+TEST_F(AchievementPopupTest, OnASquarishScreenABannerRestsBesideWhatTakesTheMiddle) {
+  world->SetScreenSize({1024, 768});
+  const Kit::LayerParts screen = Kit::Layer(Node::Create("screen"), "screen");
+  Kit::Title(screen, At::TopStrip(0, 120, 0), Kit::Raw("FULL TIME"));
+  Kit::Body(screen, At::Fill(0, 130, 0, 240), Kit::Raw("Shots, passes and saves"));
+  Kit::PrimaryButton(screen, At::BottomRight(40, 40, 400, 140), Kit::Raw("CONTINUE"));
+  Add(Def(Core::AchievementGeneralGoalsId), 0);
+  RunFor(1);
+  const std::optional<Rect> banner = Canvas::VisibleRect(*popup->popupTr);
+  ASSERT_TRUE(banner && banner->height > 1);
+  std::vector<ScreenReader::Sighting> seen = ScreenReader::Texts();
+  std::ranges::copy(ScreenReader::Tappables(), std::back_inserter(seen));
+  for (const ScreenReader::Sighting& under : seen) {
+    const bool covered = !under.node->IsWithin(*popup->node) && !under.rect.Intersection(*banner).IsEmpty();
+    EXPECT_FALSE(covered) << under.node->Path();
+  }
+  EXPECT_LT(banner->Center().x, Screen::Size().x / 2);
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

@@ -93,6 +93,9 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
       const Vector2 aim = game->ShootingAngle();
       PressKey("Left", 0.3f);
       EXPECT_NE(game->ShootingAngle(), aim) << "the stick aims";
+      // The stick's left is the taker's left: at a corner on the far side he looks the other way up the screen.
+      const bool facesBack = restart == SetPiece::Corner && game->CornerSide() == StadiumCornerSide::Top;
+      EXPECT_GT((game->ShootingAngle().x - aim.x) * (facesBack ? 1 : -1), 0) << "the aim follows the stick's sense";
       PressKey("K", 0.4f);
     }
     Await(

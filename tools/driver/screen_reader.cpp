@@ -386,6 +386,31 @@ std::optional<std::string> Cover(const Exposed& exposed, const std::vector<Drawn
   return std::nullopt;
 }
 
+/// Art of a text's own widget, drawn behind it, that its words run into: a picture beside the words rather than the
+/// plate or backdrop they lie on, so that it neither lies under the text's node nor holds its lines, but its pixels
+/// show under them where nothing drawn between, such as the text's plate, hides it.
+std::optional<std::string> RunInto(const Exposed& exposed, const std::vector<Drawn>& drawn,
+                                   const std::unordered_map<const Node*, std::size_t>& order) {
+  const Node& widget = WidgetOf(*exposed.node, order, drawn);
+  if (&widget == exposed.node) return std::nullopt;
+  for (std::size_t index = 0; index < exposed.order; ++index) {
+    const Drawn& art = drawn[index];
+    const Node& node = *art.graphic->node;
+    if (!art.pixels || art.alpha < kCoveringAlpha || !node.IsWithin(widget) || exposed.node->IsWithin(node) ||
+        Holds(art.painted, exposed.rect) || !Hides(art, exposed.rect, true))
+      continue;
+    const Rect both = art.painted.Intersection(exposed.rect);
+    const auto hidden = [&](const Drawn& between) {
+      constexpr float kWhole = 0.9f;
+      return between.alpha >= kCoveringAlpha && Holds(between.painted, both) && between.Hidden(both) >= kWhole;
+    };
+    const auto behind = drawn.begin() + static_cast<std::ptrdiff_t>(index) + 1;
+    if (std::any_of(behind, drawn.begin() + static_cast<std::ptrdiff_t>(exposed.order), hidden)) continue;
+    return fmt::format("{} on {:.0f}x{:.0f} px at {:.0f},{:.0f}", node.Path(), both.width, both.height, both.x, both.y);
+  }
+  return std::nullopt;
+}
+
 std::string Line(std::string_view what, const Sighting& sighting) {
   const Vector2 min = sighting.rect.Min() / Screen::Size(), max = sighting.rect.Max() / Screen::Size();
   const std::string pixels = sighting.pixels > 0 ? fmt::format(" {:.1f}px", sighting.pixels) : "";
@@ -441,6 +466,8 @@ std::vector<std::string> Misfits() {
     const Exposed exposed{text.node, found->second, drawn[found->second].painted};
     if (const std::optional<std::string> front = Cover(exposed, drawn, order))
       misfits.push_back(fmt::format("{} is covered by {}", text.node->Path(), *front));
+    else if (const std::optional<std::string> art = RunInto(exposed, drawn, order))
+      misfits.push_back(fmt::format("{} runs into {}", text.node->Path(), *art));
   }
 
   const std::vector<Sighting> tappables = Tappables();

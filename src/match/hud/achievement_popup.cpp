@@ -17,8 +17,9 @@ constexpr float kRestingY = -10;
 constexpr float kHeaderOffset = -100;
 /// How fast it draws back from a pop-up, and comes out again: a share of the way a second.
 constexpr float kTuckRate = 6;
-/// At the top, a row lower, and at the bottom.
-constexpr int kPlaces = 3;
+/// At the top, a row lower, and at the bottom, in the middle; then the same rows at the left and at the right, where a
+/// squarish screen has room beside what lies in the middle.
+constexpr int kRows = 3, kPlaces = 3 * kRows;
 /// Between its resting places, and from the bottom; canvas units.
 constexpr float kPlaceGap = 24;
 /// Fainter drawing is not read; a tappable as large as half the screen is the screen's own ground.
@@ -101,13 +102,13 @@ bool AnyReadOrTappedIn(const Node& node, const Canvas* own, const Rect& area, fl
 
 }  // namespace
 
-bool AchievementPopup::IsFree(float y) {
-  const float now = popupTr->AnchoredPosition().y;
+bool AchievementPopup::IsFree(Vector2 at) {
+  const Vector2 now = popupTr->AnchoredPosition();
   const Vector3 scale = popupTr->node->LocalScale();
-  popupTr->SetAnchoredY(y);
+  popupTr->SetAnchoredPosition(at);
   popupTr->node->SetLocalScale(1);
   const Rect resting = popupTr->ScreenRect();
-  popupTr->SetAnchoredY(now);
+  popupTr->SetAnchoredPosition(now);
   popupTr->node->SetLocalScale(scale);
   if (PopupPanel::AnyCovers(resting)) return false;
   // Its own tree, which outlives every load, and each scene loaded.
@@ -120,15 +121,26 @@ bool AchievementPopup::IsFree(float y) {
 
 float AchievementPopup::PlaceY(int place) const {
   const float height = popupTr->Height();
-  if (place == 0) return _popupFinalY;
-  if (place == 1) return _popupFinalY - height - kPlaceGap;
+  const int row = place % kRows;
+  if (row == 0) return _popupFinalY;
+  if (row == 1) return _popupFinalY - height - kPlaceGap;
   const UiRect* screen = popupTr->node->Parent() ? popupTr->node->Parent()->Get<UiRect>() : nullptr;
   return screen ? std::min(_popupFinalY, -(screen->Height() - height - kPlaceGap)) : _popupFinalY;
 }
 
+float AchievementPopup::PlaceX(int place) const {
+  const int side = place / kRows;
+  const UiRect* screen = popupTr->node->Parent() ? popupTr->node->Parent()->Get<UiRect>() : nullptr;
+  if (side == 0 || !screen) return 0;
+  const float room = std::max(0.0f, (screen->Width() - popupTr->Width()) / 2 - kPlaceGap);
+  return side == 1 ? -room : room;
+}
+
 std::optional<int> AchievementPopup::FreePlace() {
   for (int place = 0; place < kPlaces; ++place) {
-    if (IsFree(PlaceY(place))) return place;
+    // A screen no wider than the banner has no sides.
+    if (place >= kRows && PlaceX(place) == 0) break;
+    if (IsFree({PlaceX(place), PlaceY(place)})) return place;
   }
   return std::nullopt;
 }
@@ -147,7 +159,7 @@ void AchievementPopup::LateUpdate() {
   const float out = (Slide(_timer) - Slide(_timer - timerMax)) * (1 - _tuck);
   // It grows where it rests, so that it passes over nothing on its way and never hangs off the screen's edge; the
   // place is measured again in every frame, so that it keeps to the screen as that changes its shape.
-  popupTr->SetAnchoredY(PlaceY(_place));
+  popupTr->SetAnchoredPosition({PlaceX(_place), PlaceY(_place)});
   popupTr->node->SetLocalScale(std::max(out, kSmallest));
   popupTr->node->SetActive(out > kSmallest);
   if (wasStaying && _timer >= timerMax && _queue.size() == 1) PopupHidden().Raise();

@@ -16,8 +16,8 @@ struct AchievementProgressItem;
 
 /// The banner that pops up when an achievement reaches a stage. One serves the whole run, in real time; further
 /// stages queue behind it, and a tap dismisses it. It covers nothing that a player reads or taps on another window:
-/// it rests at the top, or lower down, or at the bottom, wherever the first of these is free, and waits, out of sight,
-/// while none is, or while a pop-up's panel stands where it would rest.
+/// it rests at the top, or lower down, or at the bottom, in the middle or else at a side, wherever the first of these
+/// is free, and waits, out of sight, while none is, or while a pop-up's panel stands where it would rest.
 class AchievementPopup : public UiComponent, public ClickHandler, public Singleton<AchievementPopup> {
  public:
   /// When the last banner starts to leave, and again when it has gone.
@@ -56,7 +56,8 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   /// The first of its resting places that covers nothing, from the top; none while each does.
   std::optional<int> FreePlace();
   float PlaceY(int place) const;
-  bool IsFree(float y);
+  float PlaceX(int place) const;
+  bool IsFree(Vector2 at);
 
   Ref<Canvas> _canvas;
   std::deque<Entry> _queue;

@@ -31,7 +31,7 @@ constexpr float kEnergyCountTime = 1;  // seconds
 
 // Canvas units from the window's middle.
 constexpr float kRowsTop = 110, kPracticeRowsTop = 35, kRowPitch = 70;
-constexpr float buttonYPos = -300, kButtonHeight = 80, button1Width = 1530, button2PosX = 388, button2Width = 760;
+constexpr float buttonYPos = -300, kButtonHeight = 80, button1Width = 1244, button2PosX = 322, button2Width = 600;
 constexpr float kClaimedCoinsX = -75;
 
 const char* HeaderKey(GameType type) {

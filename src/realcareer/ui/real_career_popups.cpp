@@ -16,7 +16,7 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr int kStatisticsChoice = 2, kNewSeasonChoice = 1;
-constexpr float kDescriptionSize = 36, kDescriptionWidth = 1400;
+constexpr float kDescriptionSize = 36, kDescriptionWidth = 1240;
 /// The table parts of a league of ten: the top three, the four between and the bottom three.
 constexpr int kTopRows = 3, kBottomFrom = 7;
 

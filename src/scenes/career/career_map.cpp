@@ -45,6 +45,8 @@ std::vector<Branch> Branches() {
 
 // Canvas units; a node's own sizes are before its scale.
 constexpr Vector2 kCell{390, 310}, kGridMiddle{10, 0.1f}, kMapSize{8900, 2700};
+/// The last trophy, at the right end of the map.
+constexpr int kLastNodeId = 11;
 constexpr float kLevelSize = 380, kTrophySize = 460, kLastTrophySize = 600, kNodeScale = 0.45f;
 
 void DressLevel(CareerNode& level, Color color) {
@@ -178,12 +180,15 @@ Ref<GameMode> CareerMap(Node& parent) {
   const auto page = ModePage<Career>(parent, "career", GameModeType::Career_Basics);
   Career& map = *page.window;
   const MapKit::MapParts parts = MapKit::Map(page.content, kMapSize);
+  // The map scrolls both ways, so its view ends at the header: what it lays out never passes beneath the bar.
+  At::Fill(0, kHeaderHeight, 0, 0).ApplyTo(*parts.view->rect);
   map.scrollMain = parts.view;
   map.scrollMain->tapped.Subscribe(&map, &Career::ScrollViewClicked);
   map.linesParent = parts.lines;
   map.nodesTransformParent = parts.nodes;
   map.activeNodeParent = parts.effects;
   AddNodes(*parts.nodes);
+  map.scrollMain->lastStop = parts.nodes->Find(fmt::format("node_{}", kLastNodeId));
 
   map.nodeSprites = {IconSprite("lock"), IconSprite("play_arrow"), DiscSprite()};
   map.bgSprites = {DiscSprite(kLockedFill), DiscSprite(Color::Hex(0x1F6BE0)), DiscSprite(kPanel)};

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kPageTime = 3, kTurnTime = 0.3f;  // seconds
 constexpr float kBoardSize = 760;
+/// A team's list beside its tactics board, and the two team names either side of the ribbon, need the width of a 16:9
+/// screen: a squarish one shows them smaller, and higher.
+constexpr float kNarrowestCanvas = 1920;
 
 // On the tactics board, from its middle, in the order of a roster.
 constexpr Vector2 kFormation[] = {{0, -284}, {-276, -100}, {-94, -130}, {94, -130},  {276, -100}, {-276, 96},
@@ -111,6 +114,7 @@ void AddPageTurning(MatchDay& window, Kit::Widget bar, const std::array<UiRect*,
 
 void BuildLineUpScene(Node& root) {
   const auto parts = Kit::Window<MatchDay>(root, "line_up", MatchOrder::kLineUp);
+  parts.scaler->Expand(Vector2{kNarrowestCanvas, Kit::kLeastCanvas.y});
   MatchDay& window = *parts.window;
   window.rowTemplate = PlayerRow;
   const Wing home{window.home, -1, Kit::kLime}, away{window.away, 1, Kit::kCyan};

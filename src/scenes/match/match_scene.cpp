@@ -90,9 +90,11 @@ void AddCameras(Node& root, Game& game) {
   game.uiCamera = Prefabs::UiCamera(root);
 }
 
+/// Just below the top bar: lower down, a squarish screen has no room between the controls in either corner, and the
+/// goal's banner takes the bottom.
 Canvas* Prompt(Node& parent, const char* key) {
   Canvas* canvas = Kit::Layer(parent, key, MatchOrder::kPrompts).canvas;
-  TapPrompt(canvas, At::Bottom(0, 250, 900, 84), key);
+  TapPrompt(canvas, At::Top(0, 146, 900, 76), key);
   canvas->SetEnabled(false);
   return canvas;
 }

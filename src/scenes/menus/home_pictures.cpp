@@ -13,6 +13,11 @@ UiRect* Stage(Kit::Widget tile, float share) {
   return Kit::Box(tile, At::Share(1 - share, 0, 1, 1).Inset(0, 14, 20, 14), "picture");
 }
 
+/// The upper right of a small tile, above its word.
+UiRect* Corner(Kit::Widget tile, float share) {
+  return Kit::Box(tile, At::Share(1 - share, 0, 1, 1).Inset(0, 12, 16, kSmallTileWords), "picture");
+}
+
 SpritePtr TrophyPicture(GameType type) { return Database::Trophies().GetTrophyByType(type)->Render2D(); }
 
 }  // namespace
@@ -37,11 +42,11 @@ void CareerPicture(Kit::Widget tile) {
 }
 
 void BasicsPicture(Kit::Widget tile) {
-  Kit::Picture(Stage(tile, 0.46f), At::Fill(), Kit::Art("ui/menus/training.png"));
+  Kit::Picture(Corner(tile, 0.6f), At::Fill(), Kit::Art("ui/menus/training.png"));
 }
 
-void TeamsPicture(Kit::Widget tile) { Kit::Picture(Stage(tile, 0.48f), At::Fill(), Kit::Art("ui/menus/shirts.png")); }
+void TeamsPicture(Kit::Widget tile) { Kit::Picture(Corner(tile, 0.6f), At::Fill(), Kit::Art("ui/menus/shirts.png")); }
 
-void ShopPicture(Kit::Widget tile) { Kit::Picture(Stage(tile, 0.48f), At::Fill(), Kit::Art("ui/menus/coins.png")); }
+void ShopPicture(Kit::Widget tile) { Kit::Picture(Corner(tile, 0.6f), At::Fill(), Kit::Art("ui/menus/coins.png")); }
 
 }  // namespace Torvesk::Kestrova

@@ -9,16 +9,16 @@
 namespace Torvesk::Kestrova::Prefabs {
 namespace {
 
-constexpr Vector2 kWindowSize{1660, 780};
+// As wide as the narrowest screen leaves room for, so that it stands whole at 4:3 too.
+constexpr Vector2 kWindowSize{1400, 780};
 // The figures stand in the left column, and what they come to in the right.
-constexpr float kColumnX = 388, kColumnWidth = 740;
+constexpr float kColumnX = 322, kColumnWidth = 600;
 constexpr int kRows = 2;
 
 void AddHeading(PracticeResultUI& window, Kit::Widget panel) {
-  window.header = Kit::Heading(panel, At::TopLeft(72, 44, 1100, 44).Named("header"), {},
+  window.header = Kit::Heading(panel, At::TopLeft(72, 44, 940, 44).Named("header"), {},
                                {.size = 36, .color = Kit::kLime, .align = Align::Left});
-  window.title =
-      Kit::Title(panel, At::TopLeft(72, 88, 1160, 96).Named("title"), {}, {.size = 80, .align = Align::Left});
+  window.title = Kit::Title(panel, At::TopLeft(72, 88, 940, 96).Named("title"), {}, {.size = 80, .align = Align::Left});
   window.difficulty = Kit::Ribbon(panel, At::TopRight(72, 104, 280, 64), {}, Kit::kHairline).label;
   Kit::Solid(panel, At::TopStrip(204, 2, 72), Kit::kHairline);
 }
@@ -80,9 +80,9 @@ void AddCoinLine(PracticeResultUI& window, Kit::Widget panel) {
 
 /// The window places them, and gives them their words and their handlers.
 void AddButtons(PracticeResultUI& window, Kit::Widget panel) {
-  const Kit::ButtonParts left = Kit::SecondaryButton(panel, At::Center(0, 0, 760, 80).Named("left"));
-  const Kit::ButtonParts right = Kit::PrimaryButton(panel, At::Center(0, 0, 760, 80).Named("right"));
-  for (const Kit::ButtonParts& button : {left, right}) Kit::HitArea(button, At::Fill(0, -16, 0, -16));
+  const Kit::ButtonParts left = Kit::SecondaryButton(panel, At::Center(0, 0, kColumnWidth, 80).Named("left"));
+  const Kit::ButtonParts right = Kit::PrimaryButton(panel, At::Center(0, 0, kColumnWidth, 80).Named("right"));
+  for (const Kit::ButtonParts& button : {left, right}) Kit::GrowTouchArea(button, Kit::Reach::Up);
   window.leftButton = left;
   window.leftButtonText = left.label;
   window.rightButton = right;

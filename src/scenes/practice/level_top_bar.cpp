@@ -18,10 +18,11 @@ struct CounterParts {
 CounterParts Counter(Kit::Widget row, const char* key, const char* icon, Color accent) {
   UiImage* plate = Kit::Slab(row, At::Left(0, 0, kCounterWidth, kHeight).Named(key), Kit::kBar);
   Kit::Icon(plate, At::Left(26, 0, 56, 56), icon, accent);
-  Kit::Heading(plate, At::TopLeft(98, 6, 160, 32), key,
+  // The word above and the figure below keep apart, so that neither runs into the other on any screen.
+  Kit::Heading(plate, At::TopLeft(98, 4, 160, 30), key,
                {.size = Kit::kSmallestText, .color = Kit::kSecondary, .align = Align::Left});
   return {plate->node,
-          Kit::Heading(plate, At::BottomLeft(92, 4, 160, 54).Named("value"), {}, {.size = 48, .align = Align::Left})};
+          Kit::Heading(plate, At::BottomLeft(92, 2, 160, 54).Named("value"), {}, {.size = 48, .align = Align::Left})};
 }
 
 /// It hangs under the counters, so that a level without stars leaves no gap among them.

@@ -148,6 +148,8 @@ void AddScreens(Node& ui, PratciseGame& game) {
   game.failBlock = Banner(ui, "failure", "pratcise_failed", "close", Kit::kDanger).block;
   game.tapToContinue = Prompt(ui);
   game.bubble = HintBubble(ui);
+  // Narrow enough to keep clear of the controls beside the button or place it points at on a squarish screen.
+  game.bubble->maxTextWidth = 800;
   game.hintBubble = HintBubble(ui, Align::TopLeft, game.bubble->mainCanvas->sortingOrder + 1);
   game.hintBubble->node->name = "hint_bubble";
   game.tutorialHand = TutorialHandLayer(ui, game.uiCamera);

@@ -430,7 +430,7 @@ void AddObjectivesPage(RealCareerUI* hub, Kit::Widget parent) {
 // The popups
 
 void AddSeasonEnd(RealCareerUI* hub, Node& parent) {
-  const auto dialog = HubKit::Popup<RealCareerPopupUI>(parent, "season_end", {1500, 900});
+  const auto dialog = HubKit::Popup<RealCareerPopupUI>(parent, "season_end", {1360, 900});
   RealCareerPopupUI* popup = dialog.popup;
   hub->seasonEndedPopup = popup;
   popup->neutralSprite = Kit::PlateSprite({.fill = Kit::kPanel, .edge = Kit::kHairline});
@@ -441,7 +441,7 @@ void AddSeasonEnd(RealCareerUI* hub, Node& parent) {
   Kit::Title(dialog.top, At::Fill(), "season_ended");
   popup->positionText = Kit::Heading(dialog.body, At::TopStrip(0, 70), {}, {.size = 48});
   UiRect* line = Kit::Box(dialog.body, At::TopStrip(84, 70), "outcome");
-  popup->descriptionText = Kit::Body(line, At::Center(1400, 70), {}, {.size = 36});
+  popup->descriptionText = Kit::Body(line, At::Center(1240, 70), {}, {.size = 36});
   popup->descriptionText->SetWrap(false);
   popup->greenArrow = Kit::IconSprite("keyboard_double_arrow_up");
   popup->redArrow = Kit::IconSprite("keyboard_double_arrow_down");
@@ -449,9 +449,9 @@ void AddSeasonEnd(RealCareerUI* hub, Node& parent) {
   constexpr float kArrowX = 380;
   popup->leftArrow = Kit::Picture(line, At::Center(-kArrowX, 0, 70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
   popup->rightArrow = Kit::Picture(line, At::Center(kArrowX, 0, 70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
-  popup->teamsParent = Kit::Box(dialog.body, At::Fill(120, 170, 120, 0), "table");
+  popup->teamsParent = Kit::Box(dialog.body, At::Fill(80, 170, 80, 0), "table");
   popup->teamTemplate = [](Node& rows) -> Ref<RealCareerPopupTeam> {
-    auto* row = Kit::Add<RealCareerPopupTeam>(rows, At::Center(0, 0, 1100, 80).Pivot(Align::Center), "row");
+    auto* row = Kit::Add<RealCareerPopupTeam>(rows, At::Center(0, 0, 1080, 80).Pivot(Align::Center), "row");
     UiImage* plate = Kit::Plate(row, At::Fill(0, 4, 0, 4), Kit::kRow);
     row->position = Kit::Heading(plate, At::LeftStrip(12, 80), {}, {.size = 38, .color = kAccent});
     row->logo = Kit::Picture(plate, At::LeftStrip(104, 64).Inset(0, 4, 0, 4));

@@ -82,6 +82,7 @@ TournamentMatch* Tie(Kit::Widget pair, float anchorY, bool final) {
   auto* tie = Kit::Add<TournamentMatch>(pair, At::Center(0, height), "tie");
   tie->rect->SetAnchors({0, anchorY}, {1, anchorY});
   tie->rect->SetSizeDelta({0, height});
+  tie->height = height;
   if (final) AddTrophy(*tie);
   tie->glow = Kit::Panel(tie, At::Fill(-7), {.fill = Kit::kMint, .radius = 15});
   tie->glow->SetEnabled(false);
@@ -194,13 +195,14 @@ Ref<GameMode> TournamentPage(Node& parent) {
   screen->progressCurve = {{0, 0}, {1, 1}};
 
   UiRect* board = Kit::Box(page.content, At::Fill(), "board");
-  const Place belowHeads = At::Fill(0, kHeadsTop + Kit::kTouchSize + 4, 0, 0);
+  // Clear of the heads' buttons, whose taps reach below them where the bracket draws smaller.
+  const Place belowHeads = At::Fill(0, kHeadsTop + Kit::kTouchSize + 24, 0, 0);
   ScrollView* list = Kit::List(board, belowHeads.Named("bracket"));
   list->elastic = false;
   list->content->SetPivot({0.5f, 0.5f});
   screen->matchParentScroll = list;
   screen->matchParent = list->content;
-  screen->topGradient = Kit::EdgeFade(Kit::Box(page.content, belowHeads), Align::Top, Kit::kNight.WithAlpha(0.6f));
+  screen->topGradient = Kit::EdgeFade(list, Align::Top, Kit::kNight.WithAlpha(0.6f));
   screen->bubble = HintBubble(list->content, Align::Center, 0);
   screen->bubble->maxTextWidth = 560;
   screen->bubble->SetFontSize(30);
@@ -213,8 +215,10 @@ Ref<GameMode> TournamentPage(Node& parent) {
   screen->leftArrow = Arrow(screen, heads, true);
   screen->rightArrow = Arrow(screen, heads, false);
   // Between the two columns, whatever their width.
-  Kit::IconButton(heads, At::Center(0, 0, Kit::kTouchSize, Kit::kTouchSize).Named("my_team"), "groups")
-      .OnClick(screen, &PlayoffTree::TeamClicked);
+  const Kit::ButtonParts myTeam =
+      Kit::IconButton(heads, At::Center(0, 0, Kit::kTouchSize, Kit::kTouchSize).Named("my_team"), "groups")
+          .OnClick(screen, &PlayoffTree::TeamClicked);
+  Kit::GrowTouchArea(myTeam);
 
   screen->lastViewOverlay = Kit::Box(page.content, At::Fill(), "last_view");
   screen->startNewButton =

@@ -29,9 +29,10 @@ Ref<QuickMatchTeam> TeamTile(Node& parent, float width) {
   face->catchesPointers = true;
   auto* tile = face->node->Add<QuickMatchTeam>();
   Kit::AddFeedback(*tile);
-  // Logic gives flags and crests their sizes, which this scales to the tile.
-  UiRect* emblem = Kit::Box(tile, At::Center(0, 22, 0, 0), "emblem");
-  emblem->node->SetLocalScale(1.25f);
+  // Logic gives flags and crests their sizes, which this scales to the tile: a flag as tall as three to two keeps
+  // clear of a name on two lines.
+  UiRect* emblem = Kit::Box(tile, At::Center(0, 28, 0, 0), "emblem");
+  emblem->node->SetLocalScale(1.15f);
   tile->logo = Kit::Picture(emblem, At::Center(0, 0));
   tile->nameText = Kit::Heading(tile, At::BottomStrip(2, 54, 4), {}, {.size = Kit::kSmallestText});
   tile->editedImg = Kit::Disc(tile, At::TopRight(8, 8, 38, 38).Named("edited"), Kit::kLime);

@@ -151,7 +151,11 @@ void TournamentMatchPair::SetSlot(Vector2 slot) {
 }
 
 void TournamentMatchPair::SetSpread(float spread) {
-  rect->SetHeight(spread * (_screen ? _screen->Layout() : BracketLayout()).rowScale);
+  const float rowScale = (_screen ? _screen->Layout() : BracketLayout()).rowScale;
+  rect->SetHeight(spread * rowScale);
+  for (TournamentMatch* tie : Ties()) {
+    if (tie->height > 0) tie->rect->SetHeight(tie->height * rowScale);
+  }
 }
 
 }  // namespace Torvesk::Kestrova

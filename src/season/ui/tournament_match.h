@@ -80,6 +80,8 @@ class TournamentMatch : public UiComponent, public ClickHandler {
   /// Optional.
   Ref<UiImage> rotationGlow;
   float loserAlpha = 0.3f;
+  /// On the narrowest screen; where the rows spread apart on a taller one, the tie grows with them.
+  float height = 0;
 
  private:
   void SetTeam(bool first, SpritePtr flag, int id, const std::string& name, bool isMine, bool isMyMatch);

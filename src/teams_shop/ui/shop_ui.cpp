@@ -24,6 +24,9 @@ constexpr float kTabsDrop = 200;
 constexpr float kActiveTabSize = 50, kInactiveTabSize = 36;
 // Seconds.
 constexpr float kTabsTime = 0.25f, kScrollTime = 0.25f, kHighlightTime = 0.5f;
+/// Below this speed (canvas units a second) a row that was let go makes for its nearest resting place, at this rate (a
+/// second).
+constexpr float kSettleSpeed = 400, kSettleRate = 14;
 
 bool IsOwned(const CosmeticDefinition& def) { return CosmeticsProgress::Instance()->IsPurchased(def.ID()); }
 
@@ -63,7 +66,9 @@ void ShopUI::InitProducts() {
   };
   for (const CosmeticDefinition* def : Database::Shop().Cosmetics()) addRow(cosmeticProductPrefab, *def);
   for (const CosmeticDefinition& def : Database::Shop().AllExclusives()) addRow(exclusiveProductPrefab, def);
-  scrollRect->content->SetWidth(x + kEndMargin);
+  _rowEnd = x - kRowGap + kEndMargin;
+  _fittedView = 0;
+  FitWidth();
   IAPManager::Instance()->Init(this, {});
 }
 
@@ -117,6 +122,44 @@ void ShopUI::Update() {
   }
 }
 
+float ShopUI::RestingPlace(const UiRect& row) const {
+  return row.AnchoredPosition().x <= kFirstRowX ? 0 : row.AnchoredPosition().x - kRowGap;
+}
+
+void ShopUI::FitWidth() {
+  const float view = scrollRect->View().Width();
+  if (_products.empty() || view <= 0 || view == _fittedView) return;
+  _fittedView = view;
+  float fitted = _rowEnd;
+  if (_rowEnd > view) {
+    // The first resting place from which the view reaches the row's end.
+    for (const CosmeticProduct* row : _products) {
+      fitted = RestingPlace(*row->rect) + view;
+      if (fitted >= _rowEnd) break;
+    }
+  }
+  scrollRect->content->SetWidth(std::max(fitted, _rowEnd));
+}
+
+void ShopUI::LateUpdate() {
+  if (IsHidden() || _products.empty() || !scrollRect->content) return;
+  FitWidth();
+  const float hidden = scrollRect->content->Width() - scrollRect->View().Width();
+  if (_scrollTimer < 1 || hidden <= 0 || scrollRect->IsDragging() || std::abs(scrollRect->velocity.x) > kSettleSpeed)
+    return;
+  const float now = scrollRect->HorizontalPosition() * hidden;
+  float nearest = 0;
+  for (const CosmeticProduct* row : _products) {
+    const float place = std::min(RestingPlace(*row->rect), hidden);
+    if (std::abs(place - now) < std::abs(nearest - now)) nearest = place;
+  }
+  if (std::abs(nearest - now) < 0.01f) return;
+  scrollRect->StopMovement();
+  const float share = 1 - std::exp(-kSettleRate * Time::UnscaledDelta());
+  const float next = std::abs(nearest - now) < 0.5f ? nearest : Math::Lerp(now, nearest, share);
+  scrollRect->SetHorizontalPosition(next / hidden);
+}
+
 void ShopUI::TabClicked(int num) {
   if (num == _lastActiveTab || _scrollTimer < 1) return;
   SetTab(std::exchange(_lastActiveTab, num), false, false);
@@ -144,9 +187,7 @@ void ShopUI::SetTab(int num, bool active, bool instantFocus) {
 
 void ShopUI::SetHighlightPos(float posX) { tabHighlight->node->SetLocalPosition({posX, 0, 0}); }
 
-void ShopUI::ScrollTo(const UiRect& row) {
-  PlaceContentWithinEnds(*scrollRect, {kFirstRowX - row.AnchoredPosition().x, 0});
-}
+void ShopUI::ScrollTo(const UiRect& row) { PlaceContentWithinEnds(*scrollRect, {-RestingPlace(row), 0}); }
 
 void ShopUI::SetScrolling(const UiRect& row) {
   _scrollStartPos = scrollRect->content->AnchoredPosition();

@@ -27,6 +27,8 @@ class ShopUI : public ShopScreen {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  /// Fits the row to the view's width, and brings a row that a drag has left between two places to the nearest.
+  void LateUpdate() override;
 
   void TabClicked(int num);
   /// With `checkOnly` it goes as far as asking for confirmation.
@@ -68,6 +70,10 @@ class ShopUI : public ShopScreen {
   void ScrollTo(const UiRect& row);
   void SetScrolling(const UiRect& row);
   void SetHighlightPos(float posX);
+  /// Where the list rests with the row at its left: the start, or with the row before it just out of sight.
+  float RestingPlace(const UiRect& row) const;
+  /// The row's end lies at such a place, so that a list at its end shows whole kits too.
+  void FitWidth();
 
   /// The kits for sale, then the exclusive ones.
   std::vector<Ref<CosmeticProduct>> _products;
@@ -79,6 +85,8 @@ class ShopUI : public ShopScreen {
   float _tabsTimer = 1, _scrollTimer = 1, _timerHighlight = 1;
   Vector2 _scrollStartPos, _scrollEndPos;
   float _highlightPosX = 0;
+  /// Where the last kit ends, and the width of the view that the row was fitted to.
+  float _rowEnd = 0, _fittedView = 0;
 };
 
 }  // namespace Torvesk::Kestrova

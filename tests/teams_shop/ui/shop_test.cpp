@@ -41,6 +41,34 @@ TEST_F(ShopTest, TheBalanceIsCheckedAgainAfterTheQuestion) {
   EXPECT_TRUE(Shows("not_enough"));
 }
 
+// Wherever a drag lets go of the row, it comes to rest with no kit cut at its left edge, at its end too, at every
+// shape; the right edge may show what is left, which tells that the row goes on.
+TEST_F(ShopTest, TheRowComesToRestOnWholeKits) {
+  Menu().ShopClicked();
+  RunFor(0.5f);
+  for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}, Vector2{1680, 720}}) {
+    world->SetScreenSize(size);
+    Step(3);
+    for (const float to : {0.55f, 0.3f, 0.05f, 0.05f, 0.05f, 0.05f, 0.8f, 0.65f}) {
+      const Vector2 from{0.7f * size.x, 0.5f * size.y};
+      InputFeed::TouchDown(0, from);
+      for (int step = 1; step <= 10; ++step) {
+        Step();
+        InputFeed::TouchMove(0, Lerp(from, Vector2{to * size.x, from.y}, static_cast<float>(step) / 10));
+      }
+      Step();
+      InputFeed::TouchUp(0, {to * size.x, from.y});
+      RunFor(2);
+      const Rect view = Shop().scrollRect->View().ScreenRect();
+      for (const CosmeticProduct* row : Shop().node->GetAllInChildren<CosmeticProduct>()) {
+        const Rect kit = row->rect->ScreenRect();
+        if (kit.Max().x <= view.x + 1) continue;
+        EXPECT_GE(kit.x, view.x - 1) << row->node->name << " at " << size.x << "x" << size.y;
+      }
+    }
+  }
+}
+
 TEST_F(ShopTest, OwnedAndExclusiveKitsAreNotSold) {
   Currency::Instance()->UpdateByValue(20000);
   Menu().ShopClicked();
