@@ -19,6 +19,8 @@
 #include "menus/windows/settings.h"
 #include "scenes/menus/dialogs.h"
 #include "scenes/menus/menu_kit.h"
+#include "teams_shop/ui/quick_match_new.h"
+#include "teams_shop/ui/team_customization.h"
 #include "tests/engine/support/recording_output.h"
 #include "tests/menus/menu_test.h"
 
@@ -87,6 +89,19 @@ TEST_F(MenuTest, EveryTrophysPresentationFitsInEveryLanguage) {
   }
 }
 
+TEST_F(MenuTest, TheTopBarSlidesDownByItsHeightAndHidesWholeAgain) {
+  StartAtHome();
+  const UiRect& bar = *Menu().topLeftMenu->mainTr;
+  Menu().SettingsClicked();
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(bar.AnchoredPosition().y, -100);
+  EXPECT_NEAR(bar.ScreenRect().Max().y, Screen::Size().y, 0.5f);
+  Menu().ResetWindows(true);
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(bar.AnchoredPosition().y, 0);
+  EXPECT_GE(bar.ScreenRect().y, Screen::Size().y - 0.5f);
+}
+
 TEST_F(MenuTest, TheTopBarHasTheScaleOfThePagesInEveryShape) {
   StartAtHome();
   Menu().SettingsClicked();
@@ -94,6 +109,37 @@ TEST_F(MenuTest, TheTopBarHasTheScaleOfThePagesInEveryShape) {
     world->SetScreenSize({width, 720});
     RunFor(0.5f);
     EXPECT_NEAR(Menu().topLeftMenu->mainTr->Width(), UiRect::Of(*Menu().settingsWindow->node)->Width(), 1);
+  }
+}
+
+TEST_F(MenuTest, TheScreensWithTablesOfTheirOwnMatchWidthOrHeightByTheScreensShape) {
+  StartAtHome();
+  Open(GameModeType::QuickMatch);
+  const auto scalerOf = [](const GameWindow& window) -> const CanvasScaler& {
+    return *window.mainCanvas->node->Get<CanvasScaler>();
+  };
+  const CanvasScaler& home = *Menu().mainButtonsWindow->node->Get<CanvasScaler>();
+  const CanvasScaler& quickMatch = scalerOf(*Menu().GetModeByType<QuickMatchNew>(GameModeType::QuickMatch));
+  const CanvasScaler& teams = scalerOf(*Menu().teamCustomizationWindow);
+  const CanvasScaler& quests = scalerOf(*Menu().dailyQuestsWindow);
+  struct Shape {
+    float width, home, quickMatch, teams, quests;
+  };
+  // 720 high: 4:3, 1.5, 1.7, 1.8, 1.9, 2.1, 2.2 and 21:9.
+  for (const Shape shape : {Shape{960, 0, 0.5f, 0.25f, 0},
+                            {1080, 0.25f, 0.5f, 0.25f, 0.25f},
+                            {1224, 0.5f, 0.5f, 0.4643f, 0.5f},
+                            {1296, 0.75f, 0.5f, 0.5714f, 1},
+                            {1368, 1, 0.5f, 0.6786f, 1},
+                            {1512, 1, 0.75f, 0.8929f, 1},
+                            {1584, 1, 1, 1, 1},
+                            {1680, 1, 1, 1, 1}}) {
+    world->SetScreenSize({shape.width, 720});
+    Step(2);
+    EXPECT_FLOAT_EQ(home.Match(), shape.home) << shape.width;
+    EXPECT_FLOAT_EQ(quickMatch.Match(), shape.quickMatch) << shape.width;
+    EXPECT_NEAR(teams.Match(), shape.teams, 1e-4f) << shape.width;
+    EXPECT_FLOAT_EQ(quests.Match(), shape.quests) << shape.width;
   }
 }
 

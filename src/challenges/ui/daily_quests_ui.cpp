@@ -538,9 +538,18 @@ void DailyQuestsMenuButton::Update() {
 
 void DailyQuestsUI::OnFirstFrame() {
   MenuWindow::OnFirstFrame();
+  FitToScreen();
+  World::Current().screenResized.Subscribe(this, &DailyQuestsUI::FitToScreen);
   if (timerText) timerText->node->SetActive(false);
   Alpha(rewardsCanvasGroup, 0);
   if (MainMenu::Instance()) SetupProgress(MainMenu::Instance()->GetDailyQuestsProgress());
+}
+
+void DailyQuestsUI::FitToScreen() {
+  CanvasScaler* scaler = mainCanvas ? mainCanvas->node->Get<CanvasScaler>() : nullptr;
+  if (!scaler) return;
+  const float aspect = Screen::Aspect();
+  scaler->SetMatch(aspect < 1.4f ? 0 : aspect < 1.6f ? 0.25f : aspect < 1.75f ? 0.5f : 1);
 }
 
 void DailyQuestsUI::SetupProgress(DailyQuestsProgress* holder) {

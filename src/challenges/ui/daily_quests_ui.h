@@ -201,6 +201,8 @@ class DailyQuestsUI : public DailyQuestsScreen {
   float rewardGap = 24;
 
  private:
+  /// Matches the width on a squarish screen, the height on a wide one.
+  void FitToScreen();
   int BuildStrip();
   int RefreshStrip();
   Routine RewardCompleted(int index, Ref<DailyQuest> row);

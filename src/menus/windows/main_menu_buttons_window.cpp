@@ -1,6 +1,5 @@
 #include "menus/windows/main_menu_buttons_window.h"
 
-#include "core/constants/screens.h"
 #include "core/text/loc.h"
 #include "engine/data/preferences.h"
 #include "engine/render/particle_system.h"
@@ -12,6 +11,9 @@
 namespace Torvesk::Kestrova {
 namespace {
 
+/// Each aspect that the screen reaches adds a quarter to the scaler's match.
+constexpr float kAspectSteps[] = {1.5f, 1.65f, 1.8f, 1.9f};
+
 constexpr float kSmallestBadge = 0.9f, kBadgeSwell = 0.2f;
 constexpr float kBadgeSpeed = 0.375f;  // scale a second
 constexpr float kPopScale = 1.2f;
@@ -19,7 +21,10 @@ constexpr float kPopDelay = 0.5f, kPopGrowTime = 1.0f / 3, kPopSettleTime = 1.0f
 
 }  // namespace
 
-void FitCanvasToScreen(CanvasScaler& scaler) { scaler.Expand(Core::LeastCanvas); }
+void FitCanvasToScreen(CanvasScaler& scaler) {
+  const auto reached = std::ranges::count_if(kAspectSteps, [](float step) { return Screen::Aspect() >= step; });
+  scaler.SetMatch(static_cast<float>(reached) / std::size(kAspectSteps));
+}
 
 void MainMenuButtonsWindow::OnFirstFrame() {
   MenuWindow::OnFirstFrame();

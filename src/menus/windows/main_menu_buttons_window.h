@@ -10,7 +10,7 @@ namespace Torvesk::Kestrova {
 class MainMenuButton;
 class MainMenuButtonsAnimation;
 
-/// Scales a canvas as the windows are: never smaller than `Core::LeastCanvas`.
+/// Scales a canvas by the screen's width on a squarish screen, and more by its height the wider it is.
 void FitCanvasToScreen(CanvasScaler& scaler);
 
 /// The home page: its buttons, and the badges on them.

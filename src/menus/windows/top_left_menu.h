@@ -13,8 +13,8 @@ class EnergyText;
 /// The bar across the top of every place but the home page: buttons, the place's name, coins and energy.
 class TopLeftMenu : public MenuWindow {
  public:
-  /// How far the panel slides down, in canvas units: as tall as the least that a finger can be sure to hit.
-  static constexpr float kHeight = 112;
+  /// How far the panel slides down, in canvas units: its whole height, so that it hides whole above the screen.
+  static constexpr float kHeight = 100;
 
   static float GetCurvedValue(float t);
 

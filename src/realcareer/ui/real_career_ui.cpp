@@ -2,7 +2,6 @@
 
 #include "core/audio/sound_type.h"
 #include "core/constants/preference_keys.h"
-#include "core/constants/screens.h"
 #include "core/core.h"
 #include "core/game_info.h"
 #include "core/progress/competition_end.h"
@@ -319,8 +318,15 @@ void RealCareerUI::ChangeAspect(bool isMyTeam) {
   const Camera* camera = Camera::Main();
   const float aspect = camera ? camera->Aspect() : 16.0f / 9;
   _aspect = aspect;
-  static_cast<void>(isMyTeam);
-  scaler->Expand(Core::LeastCanvas);
+  float match = 1;
+  if (aspect < 1.5f) {
+    match = isMyTeam ? 0.6f : 0;
+  } else if (aspect < 1.7f) {
+    match = isMyTeam ? 0.8f : 0;
+  } else if (aspect < 1.8f) {
+    match = isMyTeam ? 0.9f : 0.5f;
+  }
+  scaler->SetMatch(match);
 }
 
 }  // namespace Torvesk::Kestrova

@@ -165,6 +165,8 @@ DailyQuest* QuestRow(DailyQuestsUI& screen, Widget list, int slot) {
   const ButtonParts claim =
       PrimaryButton(row.buttonsGroup, At::Right(0, 0, 210, kButtonHeight).Named("claim"), "mainmenu_reward_claim");
   claim.OnClick(&row, [&row] { row.ClaimDailyQuest(false); });
+  // On a squarish screen, which shrinks the page to its width, the claim's taps reach above and below its plate.
+  GrowTouchArea(claim, Reach::Up);
   row.claimButton = claim;
   row.doneGroup = Box(&row, At::Right(20, 0, 380, 130), "done");
   UiRect* mark = Disc(row.doneGroup, At::Right(80, 0, 110, 110), kPanel)->rect;

@@ -27,11 +27,17 @@ class TouchReach : public Component {
     const auto half = [&](float size) { return std::max(0.0f, (least - size) / 2); };
     const float across = reach == Reach::Up ? 0 : half(rect.Width());
     const float up = reach == Reach::Across ? 0 : half(units);
-    graphic->touchMargin = {across, up, across, up};
+    Sides grown{across, up, across, up};
+    if (reach == Reach::Below) grown = {across, 2 * up, across, 0};
+    if (reach == Reach::Above) grown = {across, 0, across, 2 * up};
+    graphic->touchMargin = {std::max(grown.left, leastMargin.left), std::max(grown.bottom, leastMargin.bottom),
+                            std::max(grown.right, leastMargin.right), std::max(grown.top, leastMargin.top)};
   }
 
   Ref<Graphic> graphic;
   Reach reach = Reach::Both;
+  /// What it reaches at the least, on any screen.
+  Sides leastMargin;
 };
 
 ButtonParts NamedButton(UiImage* face, const Place& place, std::string_view name) {
@@ -56,12 +62,13 @@ ButtonParts SymbolButton(UiImage* face, const Place& place, std::string_view ico
 
 void AddFeedback(Control& control) { control.feedback = kFeedback; }
 
-void GrowTouchArea(Widget widget, Reach reach) {
+void GrowTouchArea(Widget widget, Reach reach, Sides least) {
   Graphic* graphic = widget.node->Get<Graphic>();
   if (!graphic) return;
   TouchReach* touch = widget.node->GetOrAdd<TouchReach>();
   touch->graphic = graphic;
   touch->reach = reach;
+  touch->leastMargin = least;
   touch->LateUpdate();
 }
 
@@ -177,6 +184,9 @@ StepperParts Stepper(Widget parent, const Place& place) {
                            BareButton(face, At::Left(4, 0, kTouchSize, kTouchSize).Named("previous"), "chevron_left"),
                            BareButton(face, At::Right(4, 0, kTouchSize, kTouchSize).Named("next"), "chevron_right"),
                            Heading(face, At::Fill(kTouchSize, 4, kTouchSize, 4), {}, {.size = 38})};
+  // And on a page that a squarish screen shrinks to its width.
+  GrowTouchArea(parts.previous.button);
+  GrowTouchArea(parts.next.button);
   parts.previous.icon->color = parts.next.icon->color = kLime;
   return parts;
 }

@@ -81,11 +81,13 @@ StepperParts Stepper(Widget parent, const Place& place);
 void AddFeedback(Control& control);
 
 /// The directions in which `GrowTouchArea` may reach.
-enum class Reach { Both, Across, Up };
+enum class Reach { Both, Across, Up, Below, Above };
 /// Lets a tap reach the widget's hit graphic past what it draws, evenly on both sides, until its touch area is as
 /// large as a finger needs on this screen (74 px for every 720 of its height) in the directions given: `Across` for
-/// width, `Up` for height. It follows the widget's size and the screen's. Its neighbours must leave it the room, since
+/// width, `Up` for height; `Below` or `Above` as `Both`, with the growth in height all on that side, for a control with
+/// no room on the other. It follows the widget's size and the screen's. Its neighbours must leave it the room, since
 /// touch areas on one window may not overlap; rows closer than that fill their row instead.
-void GrowTouchArea(Widget widget, Reach reach = Reach::Both);
+/// `least` is what it reaches on any screen, such as the half gaps to the rows beside it, so that rows fill their list.
+void GrowTouchArea(Widget widget, Reach reach = Reach::Both, Sides least = {});
 
 }  // namespace Torvesk::Kestrova::Kit

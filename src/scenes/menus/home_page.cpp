@@ -16,8 +16,9 @@ using Home = MainMenuButtonsWindow;
 /// The tiles keep to this box, so that they are in proportion on a squarish screen and on a very wide one.
 constexpr Vector2 kLargestPage{2240, 1240};
 constexpr float kTitleHeight = 170;
-/// From one round button at the top right to the next.
-constexpr float kRoundStep = 132;
+/// From one round button at the top right to the next: room for each to take a finger's taps on a squarish screen,
+/// where the page is shrunk to the width.
+constexpr float kRoundStep = 152;
 /// Shares of the tiles' box: where the large tile ends, and where the three rows beside it meet.
 constexpr float kColumn = 0.48f, kUpperRow = 0.635f, kLowerRow = 0.27f;
 
@@ -132,11 +133,13 @@ void AddTiles(Home* home, Kit::Widget grid) {
 /// Left of the settings: the trophy room, the achievements and the daily quests.
 void AddChallengeButtons(Home* home, Kit::Widget box) {
   const auto button = [&](int slot, const char* name, const char* icon) {
-    return Kit::IconButton(
+    const auto parts = Kit::IconButton(
         box,
         At::TopRight(Kit::kMargin + kRoundStep * static_cast<float>(slot), 40, Kit::kTouchSize, Kit::kTouchSize)
             .Named(name),
         icon);
+    Kit::GrowTouchArea(parts.button);
+    return parts;
   };
   const auto trophies = button(3, "trophies", "emoji_events");
   Register(home, trophies, MenuContext::Trophies, Kit::kGold, &Home::TrophiesClicked);
@@ -178,6 +181,7 @@ MainMenuButtonsWindow* HomePage(Kit::Widget parent, MainMenu& menu) {
   GameTitle(box, At::TopStrip(36, 120).Inset(Kit::kMargin, 0, Kit::kMargin + 4 * kRoundStep, 0), Align::Left);
   const auto settings = Kit::IconButton(
       box, At::TopRight(Kit::kMargin, 40, Kit::kTouchSize, Kit::kTouchSize).Named("settings"), "settings");
+  Kit::GrowTouchArea(settings.button);
   Register(home, settings, MenuContext::Settings, Kit::kBlueWash.from, &Home::SettingsClicked);
   home->settingsMarkObjectNotif = AddBadge(home, settings);
   AddChallengeButtons(home, box);

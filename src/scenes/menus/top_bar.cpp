@@ -8,7 +8,8 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr float kButton = TopLeftMenu::kHeight;
+/// The buttons fill the bar's height and are a finger's width; their taps reach below the bar for the rest.
+constexpr float kButtonHeight = TopLeftMenu::kHeight, kButtonWidth = Kit::kTouchMinimum;
 
 /// Keeps the bar at the scale of the pages under it, whichever side its scaler matches. Their margin for it would
 /// otherwise be too small on a wide screen.
@@ -22,7 +23,9 @@ void ScaleLikeThePages(CanvasScaler* scaler) {
 }
 
 Kit::ButtonParts BarButton(Kit::Widget row, const char* name, std::string_view icon) {
-  return Kit::BareButton(row, At::Left(0, 0, kButton, kButton).Named(name), icon);
+  Kit::ButtonParts button = Kit::BareButton(row, At::Left(0, 0, kButtonWidth, kButtonHeight).Named(name), icon);
+  Kit::GrowTouchArea(button.button, Kit::Reach::Below);
+  return button;
 }
 
 void AddButtonsAndTitle(TopLeftMenu* bar) {
@@ -36,7 +39,7 @@ void AddButtonsAndTitle(TopLeftMenu* bar) {
   point->node->SetLocalScale(0.7f);
   bar->pointIndicator = point->node;
 
-  UiRect* title = Kit::Box(row, At::Left(0, 0, 660, kButton), "title");
+  UiRect* title = Kit::Box(row, At::Left(0, 0, 660, kButtonHeight), "title");
   Kit::Slab(title, At::Left(16, 0, 8, 48), Kit::kLime);
   bar->headerText = Kit::Title(title, At::Fill(48, 14, 0, 14), {}, {.size = 56, .align = Align::Left});
 }

@@ -133,6 +133,8 @@ void AddMainPage(RealCareerUI* hub, Kit::Widget parent) {
                              .OnClick(page, &RealCareerMainUI::NewSeasonClicked)
                              ->node;
   page->startNewButton->SetActive(false);
+  // A squarish screen shrinks the page to its width: the row's taps reach into the gaps above and below it.
+  for (Node* button : row->node->Children()) Kit::GrowTouchArea(button, Kit::Reach::Up);
 }
 
 // The statistics
@@ -276,6 +278,9 @@ void AddStandings(RealCareerStatisticsUI* page, Kit::Widget panel) {
   league.previous.OnClick(standings, [standings] { standings->ChangeLeague(false); });
   league.next.OnClick(standings, [standings] { standings->ChangeLeague(true); });
   league.previous.icon->color = league.next.icon->color = kAccent;
+  // The tabs' taps reach down towards the arrows, which leave them the gap and reach down over the table's heads.
+  for (const Kit::ButtonParts& arrow : {league.previous, league.next})
+    Kit::GrowTouchArea(arrow.button, Kit::Reach::Below);
   standings->leagueText = league.value;
   UiRect* heads = Kit::Box(head, At::Fill(), "columns");
   auto* columns = heads->node->Add<FigureColumns>();
@@ -349,13 +354,16 @@ void AddStatisticsPage(RealCareerUI* hub, Kit::Widget parent) {
   for (int i = 0; i < std::ssize(rows); ++i) {
     const Kit::ButtonParts tab = Kit::Tab(tabs, At::Cell(i, std::ssize(rows), 1, 20).Named(rows[i].name), rows[i].key)
                                      .OnClick(page, rows[i].clicked);
+    Kit::GrowTouchArea(tab.button, Kit::Reach::Up);
     page->tabs.push_back({.type = rows[i].type, .animator = HubKit::LitTab(tab)});
     const HubKit::Part part = HubKit::HiddenPart(panel, At::Fill(), rows[i].name);
     page->subscenes.push_back({.type = rows[i].type, .canvas = part.canvas, .raycaster = part.raycaster});
     rows[i].fill(page, part.content);
   }
-  Kit::IconButton(content, At::TopRight(0, 0, Kit::kTouchSize, Kit::kTouchSize).Named("about"), "info")
-      .OnClick(page, &RealCareerStatisticsUI::ShowAboutPopup);
+  const Kit::ButtonParts about =
+      Kit::IconButton(content, At::TopRight(0, 0, Kit::kTouchSize, Kit::kTouchSize).Named("about"), "info")
+          .OnClick(page, &RealCareerStatisticsUI::ShowAboutPopup);
+  Kit::GrowTouchArea(about.button);
 }
 
 // The objectives
@@ -388,6 +396,7 @@ RealCareerSeasonObjective* ObjectiveCard(RealCareerSeasonObjectivesUI* page, Kit
   const Kit::ButtonParts claim = Kit::PrimaryButton(buttons, At::Fill().Named("claim"), "label_claim", kAccent);
   claim.OnClick(card, &RealCareerSeasonObjective::ClaimSeasonObjective);
   claim.OnClick(page, &RealCareerSeasonObjectivesUI::PlayClaimAudio);
+  Kit::GrowTouchArea(claim.button, Kit::Reach::Up);
   card->claimButton = claim;
   UiImage* running = Kit::Slab(buttons, At::Fill().Named("in_progress"), Kit::kNight);
   Kit::Heading(running, At::Fill(), "label_in_progress", {.size = 34, .color = Kit::kSecondary});

@@ -58,17 +58,19 @@ Vector2 TileSize(Node& parent) {
 /// Keeps the grid's tiles as large as six fit across the list, on a screen that changes its shape too; the page then
 /// places them again.
 /// A tile narrower than a finger, on a squarish screen, lets the taps of its picture and its button reach into the gaps
-/// around it, and its picture's up into the gap above.
+/// around it, and its picture's up into the gap above; the button's reach down into the gap below, for a page that a
+/// squarish screen shrinks below a finger's height.
 void ReachIntoTheGaps(RealCareerCosmetic& tile, Vector2 size) {
   const auto half = [](float short_) { return std::max(0.0f, (Kit::kTouchMinimum - short_) / 2); };
   const float picture = size.y - kTileButton - kTileButtonInset;
-  // Up to the tile above's button, which takes no more than its own height.
-  const float up = std::clamp(Kit::kTouchMinimum - picture, 0.0f, kTileGap + kTileButtonInset - 1);
+  // The tile above's button takes its inset and half the gap; the picture may reach up into the rest.
+  const float buttonDown = kTileButtonInset + kTileGap / 2;
+  const float up = std::clamp(Kit::kTouchMinimum - picture, 0.0f, kTileGap / 2 - 1);
   const float pictureAcross = std::min(half(size.x), kTileGap / 2);
   const float buttonAcross = std::min(half(size.x - 2 * kTileButtonInset), kTileButtonInset + kTileGap / 2);
   if (Graphic* hit = tile.cosmeticImg ? tile.cosmeticImg->node->Parent()->Get<Graphic>() : nullptr)
     hit->touchMargin = {pictureAcross, 0, pictureAcross, up};
-  if (tile.buttonBg) tile.buttonBg->touchMargin = {buttonAcross, 0, buttonAcross, 0};
+  if (tile.buttonBg) tile.buttonBg->touchMargin = {buttonAcross, buttonDown, buttonAcross, 0};
 }
 
 class SixAcross : public LayoutRule {
@@ -197,6 +199,7 @@ void AddCosmetics(RealCareerMyTeamCustomizationUI* page, Kit::Widget parent, Nod
         Kit::Tab(tabs, At::Cell(i, std::ssize(kCategories), 1, 14).Named(kCategories[i].name), kCategories[i].tabKey)
             .OnClick(page, kCategories[i].clicked);
     tab.label->SetFontSize(30);
+    Kit::GrowTouchArea(tab.button, Kit::Reach::Up);
     page->buttons.push_back({.type = kCategories[i].category, .animator = HubKit::LitTab(tab)});
   }
   UiImage* panel = Kit::Panel(frame.content, At::Fill(0, kTabsHeight + Kit::kGap, 0, 0));
@@ -284,12 +287,16 @@ void AddSquad(RealCareerTeamManagementUI* squad, Kit::Widget parent) {
   team->abbreviationField->characterLimit = kAbbreviation;
   team->teamNameField->editEnded.Subscribe(team, &RealCareerTeamManagementTeam::TeamNameCheck);
   team->abbreviationField->editEnded.Subscribe(team, &RealCareerTeamManagementTeam::AbbreviationCheck);
+  // On a page that a squarish screen shrinks below a finger's height, the fields' taps reach past the row's edges.
+  Kit::GrowTouchArea(team->teamNameField, Kit::Reach::Up);
+  Kit::GrowTouchArea(team->abbreviationField);
   squad->customTeam = team;
   squad->restoreButton =
       Kit::SecondaryButton(club, At::Right(Kit::kOverhang, 0, kRestoreWidth, Kit::kButtonHeight).Named("restore_all"),
                            "customization_restore")
           .WithIcon("restore")
           .OnClick(squad, &RealCareerTeamManagementUI::ShowConfirmWindow);
+  Kit::GrowTouchArea(squad->restoreButton, Kit::Reach::Up);
 
   UiImage* panel = Kit::Panel(parent, At::Fill(0, kClubRow + 16, 0, 0));
   AddPlayerHeadings(Kit::Box(panel, At::TopStrip(4, kHeadsHeight).Inset(12, 0, kCaptainWidth, 0), "heads"),
@@ -314,6 +321,7 @@ void AddSquad(RealCareerTeamManagementUI* squad, Kit::Widget parent) {
   UiImage* band = Kit::Slab(grip, At::Center(104, 60), Kit::kGold);
   Kit::Heading(band, At::Fill(10, 0, 38, 0), Kit::Raw("C"), {.size = 42, .color = Kit::kNight});
   Kit::Icon(band, At::Right(6, 0, 36, 36), "unfold_more", Kit::kNight);
+  Kit::GrowTouchArea(grip);
   squad->customizationCaptain = grip->node->Add<RealCareerTeamManagementCaptain>();
 }
 
@@ -336,6 +344,7 @@ void AddMyTeamPage(RealCareerUI* hub, Kit::Widget parent) {
                                       .OnClick(page, &RealCareerMyTeamUI::CustomClicked);
   const Kit::ButtonParts edit = Kit::Tab(tabs.content, At::Cell(1, 2, 1, 16).Named("squad_edit"), "label_squad")
                                     .OnClick(page, &RealCareerMyTeamUI::PlayerEditClicked);
+  for (const Kit::ButtonParts& tab : {custom, edit}) Kit::GrowTouchArea(tab.button, Kit::Reach::Up);
 
   auto* squad = part.content->node->Add<RealCareerTeamManagementUI>();
   page->teamManagementUI = squad;

@@ -61,6 +61,7 @@ QuickMatchPlayerModel* AddFigure(Node& parent, int sortingOrder) {
 void AddKitButton(MenuPlayerModel* holder, Color accent) {
   const Place place = At::Share(0.25f, 0, 0.75f, 0).Inset(-50, -kKitButtonHeight, -50, 0).Named("kit_button");
   const Kit::ButtonParts button = Kit::SecondaryButton(holder, place).OnClick(holder, &MenuPlayerModel::ChangeKit);
+  Kit::GrowTouchArea(button.button, Kit::Reach::Up);
   At::Fill(6, 8, 6, 42).ApplyTo(*button.label->rect);
   button.label->SetFontSize(30);
   QuickMatchPlayerModel* model = holder->playerModel;

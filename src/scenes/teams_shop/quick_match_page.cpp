@@ -55,6 +55,10 @@ void AddSide(QuickMatchNew* screen, UiRect* page, const Layers& layers, bool hom
   const auto switchGroup = home ? &QuickMatchNew::SwitchGroupHome : &QuickMatchNew::SwitchGroupAway;
   list.region.previous.OnClick(screen, std::bind_front(switchGroup, screen, false));
   list.region.next.OnClick(screen, std::bind_front(switchGroup, screen, true));
+  // The list lies close below the arrows; on a squarish screen their taps reach up into the gap above the panel.
+  for (const Kit::ButtonParts& arrow : {list.region.previous, list.region.next}) {
+    Kit::GrowTouchArea(arrow.button, Kit::Reach::Above);
+  }
   side.list = list.grid;
   list.grid->roomBelowLastRow = true;
   side.typeText = list.region.value;
@@ -81,6 +85,7 @@ void AddBar(QuickMatchNew* screen, UiRect* page) {
                           [=](TeamType type) { screen->SetupType(type, false, true, false); });
   const Kit::ButtonParts random = Kit::Tab(buttons, At::RightStrip(0, 300), "button_random").WithIcon("casino");
   random.OnClick(screen, &QuickMatchNew::Randomize).icon->color = Kit::kLime;
+  Kit::GrowTouchArea(random.button, Kit::Reach::Up);
   random.icon->rect->SetPivot({0.5f, 0.5f});
   random.icon->rect->SetAnchoredX(60);
   screen->randomButton = Kit::Animate(random, {Kit::Clip("random", 0.45f).Turn(random.icon, 0, -360, Ease::Out)});
@@ -122,6 +127,11 @@ QuickMatchNew* QuickMatchPage(Node& parent) {
       Kit::PrimaryButton(layers.lists, Primary(), "label_continue").OnClick(screen, &QuickMatchNew::ShowRosterClicked));
   const Kit::ButtonParts play =
       Kit::PrimaryButton(layers.options, Primary(), "quickmatch_play").OnClick(screen, &QuickMatchNew::PlayClicked);
+  // On a squarish screen the page is shrunk below a finger's height.
+  for (const GatedButton* button : {&screen->rosterButton, &screen->teamSelectButton}) {
+    Kit::GrowTouchArea(button->bg.Get(), Kit::Reach::Up);
+  }
+  Kit::GrowTouchArea(play.button, Kit::Reach::Up);
   screen->qmCustomization = MatchOptions(layers.options, Column(true), Column(false), play);
   screen->mainAnimator = AnimateLayers(page, layers);
   return screen;

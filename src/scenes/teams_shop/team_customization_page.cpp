@@ -25,8 +25,11 @@ Ref<Row> EditingRow(Node& parent) {
   AddPlayerFields(*row, row, [](Kit::Widget cells, const Place& place) -> InputFieldCustom* {
     return Kit::Add<InputFieldCustom>(cells, place, "field");
   });
-  // The narrow number, on a squarish screen, takes taps a little past its plate.
-  Kit::GrowTouchArea(row->numberField, Kit::Reach::Across);
+  // Rows closer than a finger, on a squarish screen, fill their row: each field's taps reach half the gap to the next
+  // row's, and the narrow number's a little past its plate.
+  const Sides halfGaps{0, kRowGap / 2, 0, kRowGap / 2};
+  for (InputFieldCustom* field : {row->firstNameField.Get(), row->surnameField.Get(), row->numberField.Get()})
+    Kit::GrowTouchArea(field, Kit::Reach::Across, halfGaps);
   return row;
 }
 
@@ -39,6 +42,7 @@ TeamCustomizationCaptain* AddCaptain(ScrollView* list) {
   UiImage* band = Kit::Slab(grip, At::Center(112, 68), Kit::kGold);
   Kit::Heading(band, At::Fill(10, 0, 40, 0), Kit::Raw("C"), {.size = 44, .color = Kit::kNight});
   Kit::Icon(band, At::Right(8, 0, 40, 40), "unfold_more", Kit::kNight);
+  Kit::GrowTouchArea(grip);
   auto* captain = grip->node->Add<TeamCustomizationCaptain>();
   captain->list = list;
   return captain;
@@ -50,6 +54,7 @@ void AddEditing(TeamCustomization* screen, const PagePart& editing) {
       Kit::SecondaryButton(editing, At::TopLeft(Kit::kOverhang, 18, 480, Kit::kButtonHeight), "customization_restore")
           .WithIcon("restore")
           .OnClick(screen, &TeamCustomization::ShowConfirmWindow);
+  Kit::GrowTouchArea(screen->restoreButton, Kit::Reach::Up);
 
   UiImage* panel = Kit::Panel(editing, At::Share(0, 0, 0.7f, 1).Inset(0, kTeamCardHeight + 16, 0, 0));
   AddPlayerHeadings(Kit::Box(panel, At::TopStrip(4, kHeadHeight).Inset(12, 0, kCaptainWidth, 0), "heads"),
@@ -66,14 +71,21 @@ void AddEditing(TeamCustomization* screen, const PagePart& editing) {
 void AddList(TeamCustomization* screen, const PagePart& buttons, const PagePart& teams) {
   screen->buttonsCanvas = buttons.part;
   screen->teamSelectCanvas = teams.part;
-  screen->tabs = TypeTabs(Kit::Box(buttons, TeamColumns::List()), At::TopStrip(18, Kit::kButtonHeight, Kit::kOverhang),
-                          screen, [=](TeamType type) { screen->SwitchType(type == TeamType::Nation); });
+  UiRect* column = Kit::Box(buttons, TeamColumns::List());
+  screen->tabs = TypeTabs(column, At::TopStrip(18, Kit::kButtonHeight, Kit::kOverhang), screen,
+                          [=](TeamType type) { screen->SwitchType(type == TeamType::Nation); });
   const TeamListParts list =
       TeamListPanel(teams, TeamColumns::List().Inset(0, kTeamCardHeight + 16, 0, 0), kTileWidth, Kit::kLime);
   list.grid->marksEdits = true;
   list.grid->teamClicked.Subscribe(screen, &TeamCustomization::TeamClicked);
   list.region.previous.OnClick(screen, [=] { screen->SwitchGroup(false); });
   list.region.next.OnClick(screen, [=] { screen->SwitchGroup(true); });
+  // On a squarish screen, which shrinks the page to its width, the list lies close below the region's arrows, and they
+  // close below the tabs: the arrows' taps and the tabs' reach up, to meet in the gap between.
+  for (Node* tab : column->node->FindDescendant("types")->Children()) Kit::GrowTouchArea(tab, Kit::Reach::Above);
+  for (const Kit::ButtonParts& arrow : {list.region.previous, list.region.next}) {
+    Kit::GrowTouchArea(arrow.button, Kit::Reach::Above);
+  }
   screen->teams = list.grid;
   screen->teamTypeText = list.region.value;
   screen->roster = RosterPanel(teams, TeamColumns::UnderCard(), RosterList::Style::Full, Kit::kLime);
@@ -83,6 +95,7 @@ void AddEditButton(TeamCustomization* screen, UiRect* page) {
   const Kit::ButtonParts edit = Kit::PrimaryButton(page, TeamColumns::Button().Named("edit_button"))
                                     .OnClick(screen, &TeamCustomization::AcceptClicked);
   screen->editButtonText = edit.label;
+  Kit::GrowTouchArea(edit.button, Kit::Reach::Up);
   auto* mask = Kit::Add<RectMask>(edit, At::Fill(Kit::kOverhang, 0, Kit::kOverhang, 0), "mask");
   mask->node->SetAsFirstSibling();
   screen->editEffect = Kit::Slab(mask, At::Center(44, Kit::kButtonHeight + 8).Named("shine"), Kit::kWhite);

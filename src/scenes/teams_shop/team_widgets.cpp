@@ -110,9 +110,12 @@ TeamListParts TeamListPanel(Kit::Widget parent, const Place& place, float tileWi
 TeamTypeTabs TypeTabs(Kit::Widget parent, const Place& place, Component* owner, std::function<void(TeamType)> chosen) {
   UiRect* pair = Kit::Box(parent, place, "types");
   const auto tab = [&](TeamType type, const char* key, const char* icon) {
-    return TypeTab(Kit::Tab(pair, At::Cell(static_cast<int>(type), 2, 1, 16), key).WithIcon(icon).OnClick(owner, [=] {
-      chosen(type);
-    }));
+    const Kit::ButtonParts button =
+        Kit::Tab(pair, At::Cell(static_cast<int>(type), 2, 1, 16), key).WithIcon(icon).OnClick(owner, [=] {
+          chosen(type);
+        });
+    Kit::GrowTouchArea(button.button, Kit::Reach::Up);
+    return TypeTab(button);
   };
   return {tab(TeamType::Nation, "quickmatch_nations", "flag"), tab(TeamType::Club, "quickmatch_clubs", "security")};
 }

@@ -1,7 +1,6 @@
 #include "teams_shop/ui/quick_match_new.h"
 
 #include "core/audio/sound_type.h"
-#include "core/constants/screens.h"
 #include "core/core.h"
 #include "core/database.h"
 #include "core/game_info.h"
@@ -45,7 +44,10 @@ void QuickMatchNew::SetupMode() {
   MatchScreen();
 }
 
-void QuickMatchNew::MatchScreen() { mainCanvas->node->Get<CanvasScaler>()->Expand(Core::LeastCanvas); }
+void QuickMatchNew::MatchScreen() {
+  const float aspect = Screen::Aspect();
+  mainCanvas->node->Get<CanvasScaler>()->SetMatch(aspect < 2 ? 0.5f : aspect < 2.2f ? 0.75f : 1);
+}
 
 void QuickMatchNew::Init() {
   if (std::exchange(_init, true)) return;

@@ -1,7 +1,6 @@
 #include "teams_shop/ui/team_customization.h"
 
 #include "core/audio/sound_type.h"
-#include "core/constants/screens.h"
 #include "core/database.h"
 #include "core/text/loc.h"
 #include "menus/main_menu.h"
@@ -23,6 +22,9 @@ constexpr float kShineReach = 190, kShineBrightestX = -20;  // canvas units
 constexpr float kShineSpeed = 400;                          // canvas units a second
 constexpr float kShinePause = 3;                            // seconds
 
+/// The canvas follows the screen's height on wide screens, and mostly its width on square ones.
+constexpr float kSquareAspect = 1.5f, kWideAspect = 2.2f, kSquareMatch = 0.25f;
+
 }  // namespace
 
 QuickMatchPlayerModel& TeamCustomization::Model() const { return *playerModel->PlayerModel(); }
@@ -33,7 +35,10 @@ void TeamCustomization::OnCreate() {
   MatchScreen();
 }
 
-void TeamCustomization::MatchScreen() { mainCanvas->node->Get<CanvasScaler>()->Expand(Core::LeastCanvas); }
+void TeamCustomization::MatchScreen() {
+  const float wide = Math::InverseLerp(kSquareAspect, kWideAspect, Screen::Aspect());
+  mainCanvas->node->Get<CanvasScaler>()->SetMatch(Math::Lerp(kSquareMatch, 1, wide));
+}
 
 void TeamCustomization::Setup() {
   ShowView(false);

@@ -81,6 +81,22 @@ class HubTest : public GameTest {
   }
 };
 
+TEST_F(HubTest, TheHubMatchesWidthOrHeightByTheScreensShapeAndTheMyTeamPageMoreByTheHeight) {
+  OpenHub();
+  struct Shape {
+    float width, myTeam, others;
+  };
+  // 720 high: 4:3, 1.5, 1.7, 1.8 and 21:9.
+  for (const Shape shape : {Shape{960, 0.6f, 0}, {1080, 0.8f, 0}, {1224, 0.9f, 0.5f}, {1296, 1, 1}, {1680, 1, 1}}) {
+    world->SetScreenSize({shape.width, 720});
+    Step(2);
+    Open<RealCareerSubsceneUI>(RealCareerSubscenes::TeamManagement);
+    EXPECT_FLOAT_EQ(Hub().scaler->Match(), shape.myTeam) << shape.width;
+    Open<RealCareerSubsceneUI>(RealCareerSubscenes::Statistics);
+    EXPECT_FLOAT_EQ(Hub().scaler->Match(), shape.others) << shape.width;
+  }
+}
+
 // Both files of the progress, or of the schedule, damaged: the tile leads to the choice of a club again, and the club
 // chosen plays a career of its own.
 TEST_F(HubTest, ACareerThatCannotBeReadLeadsToTheChoiceOfANewClub) {
