@@ -251,6 +251,7 @@ TEST_F(MatchFlow, ReplayShowsThePastAndHandsTheMatchBackAsItWas) {
   replay.ToggleAutoPlay();
   Step();
   EXPECT_LT(Distance(ball->Position(), ballThen), 0.01f);
+  EXPECT_EQ(replay.replayKeySlider->Value(), 1) << "the slider goes back to its start with the wrap";
   Step();
   EXPECT_GT(Distance(ball->Position(), ballThen), 1);
   RunFor(1);
@@ -286,7 +287,7 @@ TEST_F(MatchFlow, AtAThrowInTheAssistantStepsAsideFromTheThrowerButKeepsToHisLan
   StartQuickMatch();
   Team& defenders = *(game->teamA->fieldSide == FieldSide::Right ? game->teamA : game->teamB);
   SoccerPlayer& thrower = *game->OtherTeam(&defenders)->GetPlayer(5);
-  const Referee& assistant = *game->refereeController->GetRefereeByType(RefereeType::Assistant, FieldSide::Right);
+  Referee& assistant = *game->refereeController->GetRefereeByType(RefereeType::Assistant, FieldSide::Right);
   struct Case {
     float throwerX, throwerZ, lastX, expected;
   };
@@ -302,6 +303,14 @@ TEST_F(MatchFlow, AtAThrowInTheAssistantStepsAsideFromTheThrowerButKeepsToHisLan
     EXPECT_NEAR(assistant.Position().x, c.expected, 0.01f);
     EXPECT_NEAR(assistant.Position().z, -67, 0.01f);
   }
+  // Coming from beyond the lane's end, he stops short of the spot on that side, past the lane's limit.
+  assistant.node->SetPosition({5, 0, -67});
+  for (SoccerPlayer* player : defenders.FieldPlayers()) player->SetPosition({-17, 0, 0}, true);
+  defenders.GetPlayer(2)->SetPosition({3, 0, 10}, true);
+  thrower.SetPosition({40, 0, 69}, true);
+  thrower.GiveBall(ball);
+  game->refereeController->ForceUpdatePositions(GameState::ThrowIn);
+  EXPECT_NEAR(assistant.Position().x, 7.5f, 0.01f);
 }
 
 TEST_F(MatchFlow, AnAssistantWhoTurnsRoundOnHisLaneKeepsThePitchInView) {

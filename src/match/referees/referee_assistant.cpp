@@ -65,7 +65,7 @@ Vector3 RefereeAssistant::RestartSpot(GameState state) {
 Vector3 RefereeAssistant::ShortOf(Vector3 spot) const {
   const Vector3 from = (Position() - spot).Flat();
   if (from == Vector3::kZero) return spot;
-  return LanePoint((spot + from.Normalized() * kStopRange).x);
+  return spot + from.Normalized() * kStopRange;
 }
 
 }  // namespace Torvesk::Kestrova

@@ -41,6 +41,7 @@ void ReplayManager::LateUpdate() {
       ChangeReplayFrame(_replayFrame + _autoPlaySpeed);
     } else {
       _replayFrame = 0;
+      replayKeySlider->SetValueSilently(_replayFrame);
     }
   }
   if (_replayFrame >= 1) ShowFrame();
