@@ -53,6 +53,7 @@ void Driver::StartWorld() {
                       .renderDevice = _display ? &_display->Device() : nullptr,
                       .seed = _options.seed,
                       .screenSize = _options.screenSize,
+                      .systemLanguage = _options.language,
                       .log = [this](LogLevel level, std::string_view message) {
                         if (level == LogLevel::Error) _errors.emplace_back(message);
                       }});

@@ -38,6 +38,8 @@ struct DriverOptions {
   Vector2 screenSize = Host().screenSize;
   UtcTime utc = ManualClock().start;
   Drawing drawing = Drawing::None;
+  /// The device's language, which the game takes until the player picks one in its settings.
+  std::string language = Host().systemLanguage;
   /// Frames come as in the shipped program: no sooner than the screen wants them, and later when they are slow.
   bool realTime = false;
   /// Fills each new world.

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "playtest [--data DIR] [--save basics-done|daily-complete|goals-ready|cup-stars|passing-quest] [--coins N] "
-    "[--seed N] [--size 1280x720] "
+    "[--seed N] [--size 1280x720] [--language de] "
     "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] [--developer] [--devtools] [--generation 1|2|3] "
     "[--allow-errors] SCRIPT";
 
@@ -46,6 +46,8 @@ Options ReadOptions(Arguments arguments) {
       options.driver.seed = arguments.Integer();
     } else if (word == "--size") {
       options.driver.screenSize = arguments.Size();
+    } else if (word == "--language") {
+      options.driver.language = arguments.Word();
     } else if (word == "--utc") {
       options.driver.utc = arguments.Date();
     } else if (word == "--gl") {
