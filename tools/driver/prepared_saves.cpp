@@ -10,6 +10,11 @@
 #include "core/database.h"
 #include "core/progress/progress_manager.h"
 #include "cups/model/cup_progress.h"
+#include "menus/competition_draws.h"
+#include "menus/main_menu.h"
+#include "realcareer/model/real_career_progress.h"
+#include "realcareer/model/real_career_schedule.h"
+#include "realcareer/ui/real_career_popups.h"
 
 namespace Torvesk::Kestrova {
 
@@ -77,6 +82,7 @@ void SavePrepared(PreparedSave save) {
     case PreparedSave::GoalsReady: return SaveGoalsReady();
     case PreparedSave::PassingQuest: return SavePassingQuest();
     case PreparedSave::CupStars: return SaveCupStars();
+    case PreparedSave::SeasonOver: return SaveSeasonOver();
     case PreparedSave::None: return;
   }
 }
@@ -103,6 +109,41 @@ void SaveCupStars() {
     }
     cup.SaveProgress();
   }
+  GameData::ApplyChanges();
+}
+
+void SaveSeasonOver() {
+  SaveBasicsDone();
+  // The club's goals and the opponent's in each round: a season that a club near the top of its league would have.
+  constexpr std::pair<int, int> kScores[] = {{2, 0}, {3, 1}, {1, 0}, {2, 2}, {4, 1}, {1, 0}, {2, 1}, {0, 1}, {3, 0},
+                                             {2, 0}, {1, 1}, {3, 2}, {2, 0}, {1, 0}, {4, 2}, {2, 1}, {3, 0}, {2, 1}};
+  const int club = Core::RealCareerDefaultTeamID;
+  const TeamList clubs = LineUpRealCareer(club);
+  if (clubs.empty()) throw std::runtime_error("no clubs for a club career");
+  GameData::SetInt(Core::SelectedRealCareerTeamIDKey, club);
+
+  // As the menu starts a career.
+  RealCareerProgress& career = *ProgressManager::Instance()->Get<RealCareerProgress>();
+  career.Create(MainMenu::RealCareerMaxLeagues, MainMenu::RealCareerMaxTeams, clubs);
+  RealCareerSchedule& schedule = *ProgressManager::Instance()->Get<RealCareerSchedule>();
+  schedule.Create(MainMenu::RealCareerLegs, career.Save()->AllLeagues(), career.Save()->MyLeagueId(), club);
+  schedule.OpenSeason(club);
+  schedule.SaveProgress();
+  career.SetCurrentKit(KitType::Home, 0, true);
+  const int league = career.Save()->MyLeagueId();
+
+  // Every round as a skipped match is recorded; the last one reports the season's end, as a played one does.
+  int round = 1;
+  for (const auto& [mine, theirs] : kScores) {
+    if (!schedule.ContinueProgress(round, club, mine, theirs, false, true))
+      throw std::runtime_error(fmt::format("round {} of the club career was not recorded", round));
+    ++round;
+  }
+  if (!schedule.SeasonEnded() || schedule.Save()->GetGameByRound(round))
+    throw std::runtime_error("the club career's season has more rounds than the save plays");
+  const int place = career.GetPosition(club);
+  if (RealCareerPopupUI::OutcomeOf(place, league, career.Save()->LeaguesLength()) == RealCareerPopupUI::Outcome::Same)
+    throw std::runtime_error(fmt::format("the club finished {} and stays in league {}", place, league));
   GameData::ApplyChanges();
 }
 
