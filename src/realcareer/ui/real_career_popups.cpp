@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kStatisticsChoice = 2, kNewSeasonChoice = 1;
 constexpr float kDescriptionSize = 36, kDescriptionWidth = 1240;
+/// Between the words of a move and each arrow that frames them.
+constexpr float kArrowGap = 36;
 /// The table parts of a league of ten: the top three, the four between and the bottom three.
 constexpr int kTopRows = 3, kBottomFrom = 7;
 
@@ -92,6 +94,13 @@ void RealCareerPopupUI::Setup(RealCareerUI* hub, RealCareerProgress* progress, c
   }
   if (leftArrow && rightArrow) {
     const bool moves = outcome != Outcome::Same;
+    if (descriptionText) {
+      // Beside the words, whatever length the language gives them, and within the line.
+      const float half = leftArrow->rect->Width() / 2;
+      const float x = std::min(descriptionText->PreferredWidth() / 2 + kArrowGap + half, kDescriptionWidth / 2 - half);
+      leftArrow->rect->SetAnchoredX(-x);
+      rightArrow->rect->SetAnchoredX(x);
+    }
     const std::shared_ptr<Sprite> arrow = outcome == Outcome::Relegated ? redArrow : greenArrow;
     for (UiImage* image : {leftArrow.Get(), rightArrow.Get()}) {
       image->SetEnabled(moves);

@@ -445,10 +445,9 @@ void AddSeasonEnd(RealCareerUI* hub, Node& parent) {
   popup->descriptionText->SetWrap(false);
   popup->greenArrow = Kit::IconSprite("keyboard_double_arrow_up");
   popup->redArrow = Kit::IconSprite("keyboard_double_arrow_down");
-  // Close enough to frame the words of a move, which are short in every language.
-  constexpr float kArrowX = 380;
-  popup->leftArrow = Kit::Picture(line, At::Center(-kArrowX, 0, 70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
-  popup->rightArrow = Kit::Picture(line, At::Center(kArrowX, 0, 70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
+  // Set up beside the words of a move.
+  popup->leftArrow = Kit::Picture(line, At::Center(70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
+  popup->rightArrow = Kit::Picture(line, At::Center(70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
   popup->teamsParent = Kit::Box(dialog.body, At::Fill(80, 170, 80, 0), "table");
   popup->teamTemplate = [](Node& rows) -> Ref<RealCareerPopupTeam> {
     auto* row = Kit::Add<RealCareerPopupTeam>(rows, At::Center(0, 0, 1080, 80).Pivot(Align::Center), "row");
@@ -468,17 +467,18 @@ void AddSeasonEnd(RealCareerUI* hub, Node& parent) {
 }
 
 RealCareerRewardsLeague* RewardsTable(Kit::Widget parent) {
-  auto* table = Kit::Add<RealCareerRewardsLeague>(parent, At::Center(0, 0, 500, 600), "league");
+  // As tall as the popup's body leaves between its title and its button, with a little air to each.
+  auto* table = Kit::Add<RealCareerRewardsLeague>(parent, At::Center(0, 0, 500, 540), "league");
   table->canvasGroup = table->node->Add<CanvasGroup>();
   UiImage* plate = Kit::Panel(table, At::Fill(), {.fill = Kit::kRow, .edge = Kit::kHairline});
-  table->league = Kit::Heading(plate, At::TopStrip(12, 64), {}, {.size = 40, .color = kAccent});
+  table->league = Kit::Heading(plate, At::TopStrip(10, 60), {}, {.size = 40, .color = kAccent});
   const char* labels[] = {"reward_goal", "reward_clean_sheet", "reward_stadium", "reward_win",
                           "reward_draw", "reward_loss",        "reward_motm",    "reward_objective"};
   Ref<UiText>* amounts[] = {&table->goals,     &table->cleanSheet, &table->stadiumBonus, &table->matchWin,
                             &table->matchDraw, &table->matchLoss,  &table->motm,         &table->seasonObjectives};
-  UiRect* lines = Kit::Box(plate, At::Fill(24, 90, 24, 16), "lines");
+  UiRect* lines = Kit::Box(plate, At::Fill(24, 80, 24, 12), "lines");
   for (int i = 0; i < 8; ++i) {
-    UiRect* line = Kit::Box(lines, At::Row(i, 58, 4), "line");
+    UiRect* line = Kit::Box(lines, At::Row(i, 52, 4), "line");
     Kit::Body(line, At::Fill(0, 0, 140, 0), labels[i], {.size = 30, .align = Align::Left});
     Kit::Picture(line, At::Right(0, 0, 36, 36), Kit::CoinSprite());
     *amounts[i] =
