@@ -101,10 +101,13 @@ void RealCareerPopupUI::Setup(RealCareerUI* hub, RealCareerProgress* progress, c
       leftArrow->rect->SetAnchoredX(-x);
       rightArrow->rect->SetAnchoredX(x);
     }
-    const std::shared_ptr<Sprite> arrow = outcome == Outcome::Relegated ? redArrow : greenArrow;
+    const bool down = outcome == Outcome::Relegated;
+    const std::shared_ptr<Sprite> arrow = down ? redArrow : greenArrow;
     for (UiImage* image : {leftArrow.Get(), rightArrow.Get()}) {
       image->SetEnabled(moves);
-      if (moves && arrow) image->sprite = arrow;
+      if (!moves || !arrow) continue;
+      image->sprite = arrow;
+      image->color = down ? redArrowColor : greenArrowColor;
     }
   }
   if (bgImage) {

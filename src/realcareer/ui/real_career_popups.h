@@ -61,6 +61,8 @@ class RealCareerPopupUI : public RealCareerPopupBase {
   Prefab<RealCareerPopupTeam> teamTemplate;
   Ref<UiRect> teamsParent;
   std::shared_ptr<Sprite> promotedSprite, demotedSprite, neutralSprite, greenArrow, redArrow;
+  /// The arrows are drawn in their image's colour: this one with `greenArrow`, and this with `redArrow`.
+  Color greenArrowColor = Color::kWhite, redArrowColor = Color::kWhite;
   Ref<RealCareerUI> realCareerUI;
   std::vector<Ref<RealCareerPopupTeam>> teamsList;
   int option = 0;

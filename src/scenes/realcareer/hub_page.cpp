@@ -445,9 +445,12 @@ void AddSeasonEnd(RealCareerUI* hub, Node& parent) {
   popup->descriptionText->SetWrap(false);
   popup->greenArrow = Kit::IconSprite("keyboard_double_arrow_up");
   popup->redArrow = Kit::IconSprite("keyboard_double_arrow_down");
+  // In the colours of the plates' edges.
+  popup->greenArrowColor = Color::Hex(0x39FF4A);
+  popup->redArrowColor = Kit::kDanger;
   // Set up beside the words of a move.
-  popup->leftArrow = Kit::Picture(line, At::Center(70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
-  popup->rightArrow = Kit::Picture(line, At::Center(70, 70), popup->greenArrow, Color::Hex(0x39FF4A));
+  popup->leftArrow = Kit::Picture(line, At::Center(70, 70), popup->greenArrow, popup->greenArrowColor);
+  popup->rightArrow = Kit::Picture(line, At::Center(70, 70), popup->greenArrow, popup->greenArrowColor);
   popup->teamsParent = Kit::Box(dialog.body, At::Fill(80, 170, 80, 0), "table");
   popup->teamTemplate = [](Node& rows) -> Ref<RealCareerPopupTeam> {
     auto* row = Kit::Add<RealCareerPopupTeam>(rows, At::Center(0, 0, 1080, 80).Pivot(Align::Center), "row");

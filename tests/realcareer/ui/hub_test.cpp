@@ -247,6 +247,40 @@ TEST_F(HubTest, TheSeasonEndsInTheLeagueThatThePlaceGives) {
     EXPECT_EQ(RealCareerPopupUI::OutcomeOf(c.place, c.league, 10), c.outcome) << c.place << " in " << c.league;
 }
 
+// The season-end popup points the way of a move with arrows of its colour, and shows the part of the table that the
+// place belongs to.
+TEST_F(HubTest, TheSeasonEndShowsTheMoveAndItsPartOfTheTable) {
+  struct Case {
+    int place;
+    bool arrows, down;
+    int firstRow, rows;
+  };
+  constexpr int kLeague = 5;
+  constexpr Case kCases[] = {{3, true, false, 1, 3}, {8, true, true, 8, 3}, {5, false, false, 4, 4}};
+  OpenHub();
+  RealCareerProgressSave& save = *Career().Save();
+  std::swap(save.GetTeamById(kClub)->clubId, save.leagues[kLeague - 1].teams[0].clubId);
+  save.myLeagueId = kLeague;
+  save.SetupTeamStats();
+  RealCareerPopupUI& popup = *Hub().seasonEndedPopup;
+  ASSERT_NE(popup.greenArrowColor, popup.redArrowColor);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(fmt::format("place {}", c.place));
+    Hub().ShowSeasonEndedPopup(c.place);
+    RunFor(0.5f);
+    for (const UiImage* arrow : {popup.leftArrow.Get(), popup.rightArrow.Get()}) {
+      EXPECT_EQ(arrow->IsEnabled(), c.arrows);
+      if (!c.arrows) continue;
+      EXPECT_EQ(arrow->sprite, c.down ? popup.redArrow : popup.greenArrow);
+      EXPECT_EQ(arrow->color, c.down ? popup.redArrowColor : popup.greenArrowColor);
+    }
+    ASSERT_EQ(static_cast<int>(popup.teamsList.size()), c.rows);
+    EXPECT_EQ(popup.teamsList.front()->position->Text(), std::to_string(c.firstRow));
+    popup.Hide(0);
+    RunFor(1);
+  }
+}
+
 // The change of season moves the club by its final place, and pays what is left to claim at the rate of the league
 // that it leaves.
 TEST_F(HubTest, TheNewSeasonIsPlayedInTheLeagueThatThePlaceGivesAndPaysAtTheOldLeaguesRate) {
