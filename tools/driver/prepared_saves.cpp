@@ -1,5 +1,7 @@
 #include "tools/driver/prepared_saves.h"
 
+#include <span>
+
 #include "career/model/career_progress.h"
 #include "challenges/model/achievement_database.h"
 #include "challenges/model/achievement_progress.h"
@@ -82,7 +84,9 @@ void SavePrepared(PreparedSave save) {
     case PreparedSave::GoalsReady: return SaveGoalsReady();
     case PreparedSave::PassingQuest: return SavePassingQuest();
     case PreparedSave::CupStars: return SaveCupStars();
-    case PreparedSave::SeasonOver: return SaveSeasonOver();
+    case PreparedSave::SeasonOver:
+    case PreparedSave::SeasonOverDown:
+    case PreparedSave::SeasonOverStay: return SaveSeasonOver(save);
     case PreparedSave::None: return;
   }
 }
@@ -112,11 +116,46 @@ void SaveCupStars() {
   GameData::ApplyChanges();
 }
 
-void SaveSeasonOver() {
+namespace {
+
+using Scores = std::span<const std::pair<int, int>>;
+
+/// Records every round of the club career's season as a skipped match, at the club's goals and the opponent's in
+/// each; the last one reports the season's end, as a played one does. Fails unless the club's place gives `outcome`.
+void PlaySeason(int club, Scores scores, RealCareerPopupUI::Outcome outcome) {
+  RealCareerProgress& career = *ProgressManager::Instance()->Get<RealCareerProgress>();
+  RealCareerSchedule& schedule = *ProgressManager::Instance()->Get<RealCareerSchedule>();
+  const int league = career.Save()->MyLeagueId();
+  int round = 1;
+  for (const auto& [mine, theirs] : scores) {
+    if (!schedule.ContinueProgress(round, club, mine, theirs, false, true))
+      throw std::runtime_error(fmt::format("round {} of the club career was not recorded", round));
+    ++round;
+  }
+  if (!schedule.SeasonEnded() || schedule.Save()->GetGameByRound(round))
+    throw std::runtime_error("the club career's season has more rounds than the save plays");
+  const int place = career.GetPosition(club);
+  if (RealCareerPopupUI::OutcomeOf(place, league, career.Save()->LeaguesLength()) != outcome)
+    throw std::runtime_error(fmt::format("the club finished {} in league {}, not as the save wants", place, league));
+}
+
+/// A season that a club near the top of its league would have.
+constexpr std::pair<int, int> kStrongSeason[] = {{2, 0}, {3, 1}, {1, 0}, {2, 2}, {4, 1}, {1, 0},
+                                                 {2, 1}, {0, 1}, {3, 0}, {2, 0}, {1, 1}, {3, 2},
+                                                 {2, 0}, {1, 0}, {4, 2}, {2, 1}, {3, 0}, {2, 1}};
+/// One that leaves it between the clubs that go up and those that go down.
+constexpr std::pair<int, int> kMiddlingSeason[] = {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 1},
+                                                   {1, 0}, {0, 1}, {2, 2}, {1, 0}, {0, 1}, {1, 1},
+                                                   {2, 1}, {0, 2}, {1, 1}, {1, 0}, {0, 1}, {1, 1}};
+/// And one that it loses throughout.
+constexpr std::pair<int, int> kLostSeason[] = {{0, 2}, {1, 3}, {0, 1}, {0, 2}, {1, 4}, {0, 1}, {1, 2}, {0, 1}, {0, 3},
+                                               {0, 2}, {1, 2}, {2, 3}, {0, 2}, {0, 1}, {2, 4}, {1, 2}, {0, 3}, {1, 2}};
+
+}  // namespace
+
+void SaveSeasonOver(PreparedSave save) {
+  using Outcome = RealCareerPopupUI::Outcome;
   SaveBasicsDone();
-  // The club's goals and the opponent's in each round: a season that a club near the top of its league would have.
-  constexpr std::pair<int, int> kScores[] = {{2, 0}, {3, 1}, {1, 0}, {2, 2}, {4, 1}, {1, 0}, {2, 1}, {0, 1}, {3, 0},
-                                             {2, 0}, {1, 1}, {3, 2}, {2, 0}, {1, 0}, {4, 2}, {2, 1}, {3, 0}, {2, 1}};
   const int club = Core::RealCareerDefaultTeamID;
   const TeamList clubs = LineUpRealCareer(club);
   if (clubs.empty()) throw std::runtime_error("no clubs for a club career");
@@ -130,20 +169,23 @@ void SaveSeasonOver() {
   schedule.OpenSeason(club);
   schedule.SaveProgress();
   career.SetCurrentKit(KitType::Home, 0, true);
-  const int league = career.Save()->MyLeagueId();
 
-  // Every round as a skipped match is recorded; the last one reports the season's end, as a played one does.
-  int round = 1;
-  for (const auto& [mine, theirs] : kScores) {
-    if (!schedule.ContinueProgress(round, club, mine, theirs, false, true))
-      throw std::runtime_error(fmt::format("round {} of the club career was not recorded", round));
-    ++round;
+  if (save == PreparedSave::SeasonOverStay) {
+    PlaySeason(club, kMiddlingSeason, Outcome::Same);
+  } else {
+    PlaySeason(club, kStrongSeason, Outcome::Promoted);
   }
-  if (!schedule.SeasonEnded() || schedule.Save()->GetGameByRound(round))
-    throw std::runtime_error("the club career's season has more rounds than the save plays");
-  const int place = career.GetPosition(club);
-  if (RealCareerPopupUI::OutcomeOf(place, league, career.Save()->LeaguesLength()) == RealCareerPopupUI::Outcome::Same)
-    throw std::runtime_error(fmt::format("the club finished {} and stays in league {}", place, league));
+  if (save == PreparedSave::SeasonOverDown) {
+    // The league above, as the hub's new season makes it (its objectives' coins aside), then a season lost there.
+    const int next = career.Save()->NextLeagueOf(club);
+    career.Save()->NewSeasonReset(next, club);
+    schedule.ResetSchedulers(MainMenu::RealCareerLegs, career.Save()->AllLeagues(), next, club);
+    schedule.OpenSeason(club);
+    schedule.SaveProgress();
+    career.CreateSeasonObjectives();
+    career.SetCurrentKit(KitType::Home, 0, true);
+    PlaySeason(club, kLostSeason, Outcome::Relegated);
+  }
   GameData::ApplyChanges();
 }
 

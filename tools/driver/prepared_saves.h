@@ -2,7 +2,17 @@
 
 namespace Torvesk::Kestrova {
 
-enum class PreparedSave { None, BasicsDone, DailyComplete, GoalsReady, CupStars, PassingQuest, SeasonOver };
+enum class PreparedSave {
+  None,
+  BasicsDone,
+  DailyComplete,
+  GoalsReady,
+  CupStars,
+  PassingQuest,
+  SeasonOver,
+  SeasonOverDown,
+  SeasonOverStay
+};
 
 /// Saves, in the current world, a player who has finished the basics career and so starts on the home page.
 void SaveBasicsDone();
@@ -15,9 +25,10 @@ void SavePassingQuest();
 /// Also, in each cup, earns enough stars on every qualification level to qualify, before any team is chosen. It
 /// stands in for the levels until their mini-games can be played.
 void SaveCupStars();
-/// Also a club career with the default club whose first season has had every round, the player's own skipped at
-/// scores that take the club up from the bottom league: the hub opens on the season's end.
-void SaveSeasonOver();
+/// Also a club career with the default club whose season has had every round, the player's own skipped at scores
+/// that take the club up from the bottom league (`SeasonOver`), keep it there in mid-table (`SeasonOverStay`), or, in
+/// a second season in the league above, send it back down (`SeasonOverDown`): the hub opens on the season's end.
+void SaveSeasonOver(PreparedSave save);
 void SavePrepared(PreparedSave save);
 
 }  // namespace Torvesk::Kestrova
