@@ -60,6 +60,7 @@ void StartToy() {
   toy->count = Kit::Body(screen, At::Top(0, 0, 400, 100));
   Kit::Body(screen, At::Left(0, 0, 30, 30), Kit::Raw("Unsqueezable"));
   Kit::Body(screen, At::Right(0, 0, 300, 100), Kit::Raw("Add"));
+  Kit::Body(screen, At::Left(0, 300, 600, 100), Kit::Raw(Format(Loc::Get("achiev_69_desc"), 25)));
   Kit::PrimaryButton(screen, At::Primary().Named("add"), Kit::Raw("Add")).OnClick(toy, &Toy::Count);
 
   const auto question = Kit::Layer(screen, "question", 1);
@@ -101,6 +102,9 @@ TEST_F(ScriptTest, EveryKindOfTargetTakesARealTouch) {
                     gone @quit_confirm 0
                     until "Taps: 3" 0
                     until-state scene -1 0
+                    until @achiev_69_desc 0
+                    until @achiev_69_desc=25 0
+                    gone @achiev_69_desc=5 0
                     texts)"),
             std::nullopt);
   EXPECT_THAT(output.str(), testing::ContainsRegex("\"Unsqueezable\" [^\n]* OVERFLOW\n"));

@@ -1,4 +1,5 @@
 #include "challenges/model/trophy_database.h"
+#include "challenges/ui/daily_challenges_ui.h"
 #include "core/audio/audio_music.h"
 #include "core/database.h"
 #include "core/economy/leveling.h"
@@ -123,23 +124,32 @@ TEST_F(MenuTest, TheScreensWithTablesOfTheirOwnMatchWidthOrHeightByTheScreensSha
   const CanvasScaler& teams = scalerOf(*Menu().teamCustomizationWindow);
   const CanvasScaler& quests = scalerOf(*Menu().dailyQuestsWindow);
   struct Shape {
-    float width, home, quickMatch, teams, quests;
+    float width, home, quickMatch, teams, quests, daily;
   };
   // 720 high: 4:3, 1.5, 1.7, 1.8, 1.9, 2.1, 2.2 and 21:9.
-  for (const Shape shape : {Shape{960, 0, 0.5f, 0.25f, 0},
-                            {1080, 0.25f, 0.5f, 0.25f, 0.25f},
-                            {1224, 0.5f, 0.5f, 0.4643f, 0.5f},
-                            {1296, 0.75f, 0.5f, 0.5714f, 1},
-                            {1368, 1, 0.5f, 0.6786f, 1},
-                            {1512, 1, 0.75f, 0.8929f, 1},
-                            {1584, 1, 1, 1, 1},
-                            {1680, 1, 1, 1, 1}}) {
+  const Shape shapes[] = {{960, 0, 0.5f, 0.25f, 0, 0},
+                          {1080, 0.25f, 0.5f, 0.25f, 0.25f, 0},
+                          {1224, 0.5f, 0.5f, 0.4643f, 0.5f, 0.5f},
+                          {1296, 0.75f, 0.5f, 0.5714f, 1, 1},
+                          {1368, 1, 0.5f, 0.6786f, 1, 1},
+                          {1512, 1, 0.75f, 0.8929f, 1, 1},
+                          {1584, 1, 1, 1, 1, 1},
+                          {1680, 1, 1, 1, 1, 1}};
+  for (const Shape& shape : shapes) {
     world->SetScreenSize({shape.width, 720});
     Step(2);
     EXPECT_FLOAT_EQ(home.Match(), shape.home) << shape.width;
     EXPECT_FLOAT_EQ(quickMatch.Match(), shape.quickMatch) << shape.width;
     EXPECT_NEAR(teams.Match(), shape.teams, 1e-4f) << shape.width;
     EXPECT_FLOAT_EQ(quests.Match(), shape.quests) << shape.width;
+  }
+  // One mode screen is loaded at a time.
+  Open(GameModeType::DailyChallenges);
+  const CanvasScaler& daily = scalerOf(*Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges));
+  for (const Shape& shape : shapes) {
+    world->SetScreenSize({shape.width, 720});
+    Step(2);
+    EXPECT_FLOAT_EQ(daily.Match(), shape.daily) << shape.width;
   }
 }
 

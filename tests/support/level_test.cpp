@@ -54,7 +54,9 @@ void LevelTest::OpenCareerLevel(int nodeId, bool swipe) {
 void LevelTest::TapPitch() { driver->Tap(options.screenSize * Vector2(0.6f, 0.7f)); }
 
 void LevelTest::Press(std::string_view target) {
-  const auto find = target.starts_with('/') ? ScreenReader::FindNode : ScreenReader::FindKey;
+  const auto find = [&](std::string_view what) {
+    return what.starts_with('/') ? ScreenReader::FindNode(what) : ScreenReader::FindKey(what);
+  };
   Await(target, [&] { return find(target).has_value(); });
   driver->RunFor(0.4f);
   driver->Tap(find(target).value());

@@ -136,6 +136,22 @@ bool FitsPattern(std::string_view text, std::string_view pattern) {
   return false;
 }
 
+/// The pattern with its placeholders {N} or {N:format} that `fill` has a word for replaced by it.
+std::string Filled(std::string_view pattern, const std::vector<std::string>& fill) {
+  std::string filled;
+  std::size_t from = 0;
+  for (std::size_t open = pattern.find('{'); open != pattern.npos; open = pattern.find('{', from)) {
+    const std::size_t close = pattern.find('}', open);
+    if (close == pattern.npos) break;
+    const std::string_view inside = pattern.substr(open + 1, close - open - 1);
+    const auto index = static_cast<std::size_t>(ParseInt(inside.substr(0, inside.find(':'))).value_or(-1));
+    filled += pattern.substr(from, open - from);
+    filled += index < fill.size() ? std::string_view(fill[index]) : pattern.substr(open, close + 1 - open);
+    from = close + 1;
+  }
+  return filled += pattern.substr(from);
+}
+
 std::optional<Vector2> FindTextWhere(const std::function<bool(const std::string&)>& matches) {
   std::optional<Vector2> found;
   for (const Sighting& sighting : Texts()) {
@@ -538,10 +554,11 @@ std::optional<Vector2> FindText(std::string_view text) {
   return FindTextWhere([wanted = Comparable(text)](const std::string& shown) { return shown == wanted; });
 }
 
-std::optional<Vector2> FindKey(std::string_view key) {
+std::optional<Vector2> FindKey(std::string_view key, const std::vector<std::string>& fill) {
   if (!Loc::KeyFound(key)) throw DriverError(fmt::format("the vocabulary has no key {}", key));
-  return FindTextWhere(
-      [pattern = Comparable(Loc::Get(key))](const std::string& shown) { return FitsPattern(shown, pattern); });
+  return FindTextWhere([pattern = Comparable(Filled(Loc::Get(key), fill))](const std::string& shown) {
+    return FitsPattern(shown, pattern);
+  });
 }
 
 std::optional<Rect> FindNodeRect(std::string_view path) {

@@ -38,8 +38,10 @@ std::vector<std::string> Misfits();
 /// Each gives the point to tap, or none while the thing is out of sight.
 /// The whole text, in any case and however its lines break. Of several, one that answers a tap is preferred.
 std::optional<Vector2> FindText(std::string_view text);
-/// The text of a vocabulary key, whatever fills its placeholders. Throws `DriverError` for an unknown key.
-std::optional<Vector2> FindKey(std::string_view key);
+/// The text of a vocabulary key, whatever fills its placeholders, or, where `fill` is given, with its placeholders
+/// {0}, {1}... filled by those words in turn (others still stand for anything). Throws `DriverError` for an unknown
+/// key.
+std::optional<Vector2> FindKey(std::string_view key, const std::vector<std::string>& fill = {});
 /// A path or its tail. Throws `DriverError` when several visible nodes have it.
 std::optional<Vector2> FindNode(std::string_view path);
 /// The same node's visible part.

@@ -154,7 +154,14 @@ void Script::AddMemoryChecks() {
 Script::Target Script::ReadTarget(Arguments& arguments) {
   switch (arguments.Peek().front()) {
     case '"': return [text = arguments.Word()] { return ScreenReader::FindText(text); };
-    case '@': return [key = arguments.Word().substr(1)] { return ScreenReader::FindKey(key); };
+    case '@': {
+      // @key, or @key=WORD,WORD to fill its placeholders.
+      const std::string word = arguments.Word().substr(1);
+      const std::size_t equals = word.find('=');
+      std::vector<std::string> fill;
+      if (equals != word.npos) fill = Split(word.substr(equals + 1), ',');
+      return [key = word.substr(0, equals), fill] { return ScreenReader::FindKey(key, fill); };
+    }
     case '/': return [path = arguments.Word()] { return ScreenReader::FindNode(path); };
     default: return [point = ReadPoint(arguments)] { return point; };
   }

@@ -1,7 +1,6 @@
 #include "challenges/ui/daily_challenges_ui.h"
 
 #include <cmath>
-#include "core/constants/screens.h"
 
 #include "career/model/career_progress.h"
 #include "challenges/model/daily_challenge_database.h"
@@ -16,6 +15,7 @@
 #include "core/util/utils.h"
 #include "core/widgets/effects.h"
 #include "engine/math/trigonometry.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -145,10 +145,11 @@ void DailyChallengesUI::OnFirstFrame() {
 }
 
 void DailyChallengesUI::FitToScreen() {
-  if (auto* scaler = mainCanvas ? mainCanvas->node->Get<CanvasScaler>() : nullptr) {
-    // The map and its two side panels need the width of a 16:9 screen.
-    scaler->Expand(Vector2{1920, Core::LeastCanvas.y});
-  }
+  CanvasScaler* scaler = mainCanvas ? mainCanvas->node->Get<CanvasScaler>() : nullptr;
+  if (!scaler) return;
+  const Camera* camera = Camera::Main();
+  const float aspect = camera ? camera->Aspect() : Screen::Aspect();
+  scaler->SetMatch(aspect < 1.6f ? 0 : aspect < 1.75f ? 0.5f : 1);
 }
 
 void DailyChallengesUI::SetupMode() {

@@ -153,7 +153,7 @@ class DailyChallengesUI : public DailyChallengesScreen {
 
  private:
   // daily_challenges_ui.cpp
-  /// Squarish screens keep the width, wide ones the height.
+  /// Squarish screens keep the width, wide ones the height, and those between a blend of both.
   void FitToScreen();
   DailyChallengeNode* NodeOf(int levelId) const;
   CareerProgress* Career() const;

@@ -45,14 +45,14 @@ Place SidePanelPlace() {
   return At::RightStrip(kPanelMargin, kPanelWidth).Inset(0, kHeaderHeight + 36, 0, 44).Pivot(Align::Right);
 }
 
-void DressSidePanel(UiRect& panel, Color accent) {
+UiImage* DressSidePanel(UiRect& panel, Color accent) {
   const int order = OrderInFrontOf(&panel) + 1;
   Canvas* canvas = panel.node->Add<Canvas>();
   canvas->overrideSorting = true;
   canvas->sortingOrder = order;
   panel.node->Add<Raycaster>();
   Panel(&panel, At::Fill())->catchesPointers = true;
-  Slab(&panel, At::Top(0, 116, 140, 8), accent);
+  return Slab(&panel, At::Top(0, 116, 140, 8), accent);
 }
 
 NodeMarks Marks(Kit::Widget node, Color accent, float size) {

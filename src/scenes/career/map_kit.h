@@ -23,8 +23,9 @@ struct MapParts {
 /// target in the middle of what the side panel leaves free.
 MapParts Map(Kit::Widget parent, Vector2 size, Kit::Scrolls direction = Kit::Scrolls::BothWays);
 
-/// Gives a side panel its plate, on a canvas in front of the map's effects.
-void DressSidePanel(UiRect& panel, Color accent);
+/// Gives a side panel its plate, on a canvas in front of the map's effects, and the accent's dash under its title,
+/// which it returns.
+UiImage* DressSidePanel(UiRect& panel, Color accent);
 Place SidePanelPlace();
 
 Ref<UiImage> Line(Node& parent);

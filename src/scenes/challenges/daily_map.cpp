@@ -19,19 +19,22 @@ namespace {
 using namespace Kit;
 
 // Canvas units.
-constexpr float kRingRadius = 240, kNodeSize = 300, kTrophySize = 300;
+constexpr float kRingRadius = 225, kNodeSize = 300, kTrophySize = 300;
 constexpr float kColumnWidth = 500;
-/// The middle of what the corner column and the side panel leave free.
 /// What the side panel and its margin take of the right edge.
 constexpr float kSidePanelSpan = 690;
-constexpr Vector2 kRingMiddle{(kMargin + kColumnWidth - kSidePanelSpan) / 2, -30};
+/// A little left of the middle of what the corner column and the side panel leave free, so that the ring, with the
+/// marks and the selection ring of its nodes, keeps clear of the side panel on the narrowest canvas, 1821 wide at a
+/// shape of 1.6; its left node then stands in the gap between the column's boxes.
+constexpr Vector2 kRingMiddle{(kMargin + kColumnWidth - kSidePanelSpan) / 2 - 27, -30};
 constexpr Vector2 kMapSize{1400, 1000};
 constexpr float kRowHeight = 53, kRowGap = 2;
-// The divisions' five rows end above the panel's foot on the shortest panel, that of a wide screen.
-constexpr float kModeRowTop = 112, kModeRowHeight = 112, kModeRowStep = 124;
+// On the shortest panel, that of a wide screen, the divisions' five rows end as far above its foot as they stand from
+// its sides.
+constexpr float kModeRowTop = 112, kModeRowHeight = 112, kModeRowStep = 120;
 constexpr float kTabHeight = DailyChallengeLadder::kTabHeight;
 constexpr float kSelectedTabHeight = DailyChallengeLadder::kSelectedTabHeight;
-/// The tabs stand over the panel's dash; the ladder and the rewards begin below the reach of their touch areas.
+/// The ladder and the rewards begin below the reach of the tabs' touch areas.
 constexpr float kTabsTop = 64, kBoardTop = kTabsTop + kSelectedTabHeight + 20;
 constexpr Color kLockedFill = Color::Hex(0x101B3D);
 
@@ -129,7 +132,8 @@ void AddTabs(DailyChallengeLadder& ladder, UiRect& panel) {
 
 DailyChallengeLadder* LadderPanel(Widget parent) {
   UiRect& panel = *Box(parent, MapKit::SidePanelPlace(), "ladder");
-  MapKit::DressSidePanel(panel, kGold);
+  // The tabs stand where a title would, and the dash under it would show between them.
+  MapKit::DressSidePanel(panel, kGold)->node->SetActive(false);
   auto& ladder = *panel.node->Add<DailyChallengeLadder>();
   ladder.mainCanvas = panel.node->Get<Canvas>();
   AddTabs(ladder, panel);

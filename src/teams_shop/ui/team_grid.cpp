@@ -27,7 +27,9 @@ void TeamGrid::LayOut(const TeamList& shown) {
     tile.node->SetLocalPosition({(column - 1) * _pitch, -(row + 0.5f) * step.y - kGap / 2, 0});
     tile.Setup(team, TeamLogoDatabase::Get().GetLogo(team.ID()),
                marksEdits && TeamCustomizationProgress::Instance()->IsTeamEdited(team.ID()));
-    tile.node->name = ToLower(team.ShortName());
+    // Named alike in every language: a nation by its catalogue name, a club, whose name is never translated, by the
+    // short one it shows.
+    tile.node->name = ToLower(team.Type() == TeamType::Club ? team.ShortName() : team.RawName());
     tile.node->SetActive(true);
   }
   for (std::size_t i = shown.size(); i < _teams.size(); ++i) {
