@@ -2,7 +2,7 @@
 
 namespace Torvesk::Kestrova {
 
-enum class PreparedSave { None, BasicsDone, DailyComplete, GoalsReady, CupStars, PassingQuest };
+enum class PreparedSave { None, BasicsDone, DailyComplete, GoalsReady, CupStars, PassingQuest, CupUnfinished };
 
 /// Saves, in the current world, a player who has finished the basics career and so starts on the home page.
 void SaveBasicsDone();
@@ -15,6 +15,9 @@ void SavePassingQuest();
 /// Also, in each cup, earns enough stars on every qualification level to qualify, before any team is chosen. It
 /// stands in for the levels until their mini-games can be played.
 void SaveCupStars();
+/// Also, in each cup, every star of each qualification level but the last, which is left to play: enough stars to
+/// qualify, with a level still unfinished.
+void SaveCupUnfinished();
 void SavePrepared(PreparedSave save);
 
 }  // namespace Torvesk::Kestrova

@@ -13,8 +13,8 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr std::string_view kUsage =
-    "playtest [--data DIR] [--save basics-done|daily-complete|goals-ready|cup-stars|passing-quest] [--coins N] "
-    "[--seed N] [--size 1280x720] [--language de] "
+    "playtest [--data DIR] [--save basics-done|daily-complete|goals-ready|cup-stars|passing-quest|cup-unfinished] "
+    "[--coins N] [--seed N] [--size 1280x720] [--language de] "
     "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] [--developer] [--devtools] [--generation 1|2|3] "
     "[--allow-errors] SCRIPT";
 
@@ -34,8 +34,9 @@ Options ReadOptions(Arguments arguments) {
     if (word == "--data") {
       options.driver.dataFolder = arguments.Word();
     } else if (word == "--save") {
-      options.save = static_cast<PreparedSave>(
-          arguments.OneOf({"basics-done", "daily-complete", "goals-ready", "cup-stars", "passing-quest"}) + 1);
+      options.save = static_cast<PreparedSave>(arguments.OneOf({"basics-done", "daily-complete", "goals-ready",
+                                                                "cup-stars", "passing-quest", "cup-unfinished"}) +
+                                               1);
     } else if (word == "--developer") {
       DeveloperSwitch::Set(true);
     } else if (word == "--devtools") {
