@@ -272,7 +272,8 @@ CupMatchNode& MatchNode(Node& parent, Vector2 at, const MapLook& look, CupNodeTy
     match.bg->sprite = match.activeBg;
   }
   if (match.look != MatchLook::Growing) {
-    UiImage* play = Disc(&match, At::Bottom(0, -40, 110, 110), look.accent);
+    // Over the match's bottom edge, turning about its middle: the wave and a leg's ring rise from there.
+    UiImage* play = Disc(&match, At::Bottom(0, -40, 110, 110).Pivot(Align::Center), look.accent);
     Icon(play, At::Fill(18), "play_arrow", kNight);
     match.playButton = play->node;
     if (pictured) {
