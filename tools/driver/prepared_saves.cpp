@@ -84,6 +84,7 @@ void SavePrepared(PreparedSave save) {
     case PreparedSave::GoalsReady: return SaveGoalsReady();
     case PreparedSave::PassingQuest: return SavePassingQuest();
     case PreparedSave::CupStars: return SaveCupStars();
+    case PreparedSave::CupUnfinished: return SaveCupUnfinished();
     case PreparedSave::SeasonOver:
     case PreparedSave::SeasonOverDown:
     case PreparedSave::SeasonOverStay: return SaveSeasonOver(save);
@@ -91,10 +92,13 @@ void SavePrepared(PreparedSave save) {
   }
 }
 
-void SaveCupStars() {
+namespace {
+
+/// Chooses no team, and plays the qualification levels in map order, each with the stars that `starsOf` gives it for
+/// its place; one given none is left unplayed, and so are those after it.
+template <class StarsOf>
+void EarnCupStars(StarsOf starsOf) {
   SaveBasicsDone();
-  // Stars of the levels in map order: enough in each cup, and none with all of them.
-  constexpr int kStars[] = {3, 2, 3, 2, 2, 3, 2, 1};
   for (const GameType type : {GameType::Copa, GameType::Euro, GameType::LoC, GameType::Qatar}) {
     CupProgress& cup = *CupProgress::Of(type);
     cup.Create();
@@ -102,18 +106,34 @@ void SaveCupStars() {
     choice.SetSeen(true);
     choice.SetCompleted(true);
     cup.ContinueProgress(choice.LevelId());
-    std::size_t played = 0;
+    std::vector<const CupDefinition*> played;
     for (const int id : cup.Rules().qualificationLevels) {
       const CupDefinition* level = cup.Levels().GetLevelDataById(id);
-      if (!level || level->LevelType() != CupNodeType::NormalMode) continue;
-      const int stars = type == GameType::Qatar ? std::min(kStars[played], 2) : kStars[played];
-      ++played;
+      if (level && level->LevelType() == CupNodeType::NormalMode) played.push_back(level);
+    }
+    for (std::size_t i = 0; i < played.size(); ++i) {
+      const int stars = starsOf(type, i, played.size());
+      if (stars <= 0) break;
       int before = 0;
-      cup.CompleteProgress(*level, 0, true, BaseChallengeDefinition::GetBaseReward(stars - 1), before);
+      cup.CompleteProgress(*played[i], 0, true, BaseChallengeDefinition::GetBaseReward(stars - 1), before);
     }
     cup.SaveProgress();
   }
   GameData::ApplyChanges();
+}
+
+}  // namespace
+
+void SaveCupStars() {
+  // Stars of the levels in map order: enough in each cup, and none with all of them.
+  constexpr int kStars[] = {3, 2, 3, 2, 2, 3, 2, 1};
+  EarnCupStars([&](GameType type, std::size_t i, std::size_t /*levels*/) {
+    return type == GameType::Qatar ? std::min(kStars[i], 2) : kStars[i];
+  });
+}
+
+void SaveCupUnfinished() {
+  EarnCupStars([](GameType /*type*/, std::size_t i, std::size_t levels) { return i + 1 < levels ? 3 : 0; });
 }
 
 namespace {

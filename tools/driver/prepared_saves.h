@@ -9,6 +9,7 @@ enum class PreparedSave {
   GoalsReady,
   CupStars,
   PassingQuest,
+  CupUnfinished,
   SeasonOver,
   SeasonOverDown,
   SeasonOverStay
@@ -25,6 +26,9 @@ void SavePassingQuest();
 /// Also, in each cup, earns enough stars on every qualification level to qualify, before any team is chosen. It
 /// stands in for the levels until their mini-games can be played.
 void SaveCupStars();
+/// Also, in each cup, every star of each qualification level but the last, which is left to play: enough stars to
+/// qualify, with a level still unfinished.
+void SaveCupUnfinished();
 /// Also a club career with the default club whose season has had every round, the player's own skipped at scores
 /// that take the club up from the bottom league (`SeasonOver`), keep it there in mid-table (`SeasonOverStay`), or, in
 /// a second season in the league above, send it back down (`SeasonOverDown`): the hub opens on the season's end.

@@ -13,8 +13,8 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr std::string_view kUsage =
-    "playtest [--data DIR] [--save basics-done|daily-complete|goals-ready|cup-stars|passing-quest|season-over|"
-    "season-over-down|season-over-stay] [--coins N] [--seed N] [--size 1280x720] [--language de] "
+    "playtest [--data DIR] [--save basics-done|daily-complete|goals-ready|cup-stars|passing-quest|cup-unfinished|"
+    "season-over|season-over-down|season-over-stay] [--coins N] [--seed N] [--size 1280x720] [--language de] "
     "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] [--developer] [--devtools] [--generation 1|2|3] "
     "[--allow-errors] SCRIPT";
 
@@ -35,8 +35,8 @@ Options ReadOptions(Arguments arguments) {
       options.driver.dataFolder = arguments.Word();
     } else if (word == "--save") {
       options.save = static_cast<PreparedSave>(
-          arguments.OneOf({"basics-done", "daily-complete", "goals-ready", "cup-stars", "passing-quest", "season-over",
-                           "season-over-down", "season-over-stay"}) +
+          arguments.OneOf({"basics-done", "daily-complete", "goals-ready", "cup-stars", "passing-quest",
+                           "cup-unfinished", "season-over", "season-over-down", "season-over-stay"}) +
           1);
     } else if (word == "--developer") {
       DeveloperSwitch::Set(true);

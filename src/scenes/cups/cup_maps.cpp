@@ -112,6 +112,8 @@ constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 700;
 /// the map's view stops it there, so that a drag to the end stops with the trophy in sight at every shape.
 constexpr float kTrophyEdge = 2300;
 constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWidth = 620, kGateHeight = 430;
+/// A match's play button, and the ring of a leg that lies on it, clear of the leg's title and crests.
+constexpr float kPlayButtonSize = 110, kPlayButtonRing = 150;
 constexpr float kTieGap = 400, kTieDrop = 190, kLegScale = 0.85f;
 /// Between the final's tie and the trophy, whose name lies beside that tie.
 constexpr float kFinalGap = 120;
@@ -272,7 +274,9 @@ CupMatchNode& MatchNode(Node& parent, Vector2 at, const MapLook& look, CupNodeTy
     match.bg->sprite = match.activeBg;
   }
   if (match.look != MatchLook::Growing) {
-    UiImage* play = Disc(&match, At::Bottom(0, -40, 110, 110), look.accent);
+    // Over the match's bottom edge, turning about its middle: the wave and a leg's ring rise from there.
+    UiImage* play =
+        Disc(&match, At::Bottom(0, -40, kPlayButtonSize, kPlayButtonSize).Pivot(Align::Center), look.accent);
     Icon(play, At::Fill(18), "play_arrow", kNight);
     match.playButton = play->node;
     if (pictured) {
@@ -611,6 +615,14 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
         frame.node->Get<UiImage>()->sprite =
             PlateSprite({.fill = Color::kClear, .edge = look.rings[ring], .edgeWidth = 8, .radius = kCorner + 28});
       }
+    }
+  }
+
+  if (rules.twoLegs) {
+    // A playable leg's ring lies on its play button and rims it.
+    const int ring = rules.openRings[static_cast<int>(CupNodeType::PlayoffMatch)];
+    if (ring >= 0 && ring < static_cast<int>(map.selectors.size())) {
+      map.selectors[ring]->SetSize({kPlayButtonRing, kPlayButtonRing});
     }
   }
 

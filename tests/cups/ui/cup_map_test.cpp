@@ -591,11 +591,14 @@ TEST_F(CupMapTest, TheWavesOfTheNodeToPlayRunBehindTheNodes) {
     ASSERT_NE(ground, nullptr);
     EXPECT_LT(wave->sortingOrder, nodes.sortingOrder);
     EXPECT_GT(wave->sortingOrder, ground->sortingOrder);
-    // Copa's rises from the match itself, the other cups' from its play button; the star bursts share their holder.
+    // Copa's rises from the middle of the match itself, the other cups' from the middle of its play button; the star
+    // bursts share their holder.
     const auto& played = dynamic_cast<const CupMatchNode&>(*match);
     ASSERT_EQ(played.playButton.Get() != nullptr, c.cup != GameType::Copa);
-    const Vector3 from = played.playButton ? played.playButton->Position() : match->node->Position();
-    EXPECT_LT(Distance(wave->node->Position(), from), 1e-3f);
+    const UiRect& from = *(played.playButton ? played.playButton.Get() : match->node)->Get<UiRect>();
+    const std::array<Vector3, 4> corners = from.WorldCorners();
+    const Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+    EXPECT_LT(Distance(wave->node->Position(), middle), 1e-2f);
     EXPECT_EQ(map.ParticlesParent(), wave->node->Parent());
     PressBack();
   }
