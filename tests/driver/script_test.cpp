@@ -7,7 +7,9 @@
 #include "core/text/loc.h"
 #include "engine/data/file_system.h"
 #include "engine/input/input.h"
+#include "players/indicators/player_name_display.h"
 #include "scenes/kit/kit.h"
+#include "scenes/players/indicator_prefabs.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -259,6 +261,19 @@ TEST(FitsTest, ATouchAreaTooSmallOverlappingOrCoveredFails) {
          Kit::Picture(tile, At::Right(0, 0, 160, 120), Kit::DiscSprite());
          Kit::Plate(tile, At::Fill(8), Kit::kPanel);
          tile.label->node->SetAsLastSibling();
+       },
+       nullptr},
+      {[](const Kit::LayerParts& screen) {
+         // A name label follows its footballer under the controls, over the other label and past the screen's edge.
+         PlayerNameDisplayDC& names = *Prefabs::LevelName(*screen->node);
+         names.playerName->SetText("Under the stick");
+         names.playerName->SetEnabled(true);
+         names.playerName->node->SetLocalPosition({600, -350, 0});
+         UiText* edge = Kit::Label(names.node->Get<Canvas>(), At::Center(420, 48), Kit::Raw("Past the edge"));
+         edge->node->SetLocalPosition({-850, -300, 0});
+         Kit::Label(names.node->Get<Canvas>(), At::Center(420, 48), Kit::Raw("Over it"))
+             ->node->SetLocalPosition({620, -340, 0});
+         Kit::Plate(Kit::Layer(screen, "controls", 2), At::BottomRight(120, 40, 300, 300).Named("stick"));
        },
        nullptr},
       {[](const Kit::LayerParts& screen) {

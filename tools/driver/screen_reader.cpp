@@ -13,6 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/world_text.h"
+#include "players/indicators/player_name_display.h"
 #include "tools/driver/driver.h"
 
 namespace Torvesk::Kestrova::ScreenReader {
@@ -50,9 +51,14 @@ std::optional<Rect> SeenAt(const Node& node) {
   return Rect{point.x, point.y};
 }
 
+/// A name label hangs a fixed way below its footballer wherever the play takes him: under the controls and the top
+/// bar, over the other label and past the screen's edge. Like lettering in the world, it is checked only for
+/// overflowing its own box.
+bool FollowsAFootballer(const Node& node) { return node.GetInParent<NameLabels>() != nullptr; }
+
 bool Overflows(UiText& text) {
   if (text.Layout().Overflows()) return true;
-  if (text.node->GetInParent<RectMask>()) return false;
+  if (text.node->GetInParent<RectMask>() || FollowsAFootballer(*text.node)) return false;
   // Lettering in the world, such as the score painted on the grass, leaves the screen as the camera turns away.
   const Canvas* canvas = text.node->GetInParent<Canvas>();
   if (canvas && canvas->Space() == CanvasSpace::World) return false;
@@ -81,7 +87,9 @@ bool ScrollsThrough(const RectMask& mask, int axis) {
 std::pair<Node*, Vector2> CutOf(UiText& text) {
   // Lettering in the world is seen at a slant, and checked only for overflow.
   const Canvas* holder = text.node->GetInParent<Canvas>();
-  if (text.Layout().Extent().IsEmpty() || (holder && holder->Space() == CanvasSpace::World)) return {};
+  if (text.Layout().Extent().IsEmpty() || (holder && holder->Space() == CanvasSpace::World) ||
+      FollowsAFootballer(*text.node))
+    return {};
   const Rect lines = text.rect->ScreenRectOf(text.Layout().Extent());
   std::pair<Node*, Vector2> cut;
   for (const Node* node = text.node; node; node = node->Parent()) {
@@ -478,7 +486,7 @@ std::vector<std::string> Misfits() {
                                     text.cutBy->Path(), text.cut.x, text.cut.y));
     }
     const auto found = order.find(text.node);
-    if (found == order.end() || drawn[found->second].painted.IsEmpty()) continue;
+    if (found == order.end() || drawn[found->second].painted.IsEmpty() || FollowsAFootballer(*text.node)) continue;
     const Exposed exposed{text.node, found->second, drawn[found->second].painted};
     if (const std::optional<std::string> front = Cover(exposed, drawn, order))
       misfits.push_back(fmt::format("{} is covered by {}", text.node->Path(), *front));
