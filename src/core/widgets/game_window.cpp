@@ -18,11 +18,9 @@ struct PopupPanels {
 
 }  // namespace
 
-bool PopupPanel::AnyCovers(const Rect& screenRect) {
-  return std::ranges::any_of(PerWorld<PopupPanels>().all, [&](const PopupPanel* panel) {
-    const std::optional<Rect> seen = Canvas::VisibleRect(*panel->rect);
-    return seen && !seen->Intersection(screenRect).IsEmpty();
-  });
+void PopupPanel::AddShown(std::vector<Rect>& rects) {
+  for (const PopupPanel* panel : PerWorld<PopupPanels>().all)
+    if (const std::optional<Rect> seen = Canvas::VisibleRect(*panel->rect)) rects.push_back(*seen);
 }
 
 void PopupPanel::OnCreate() { PerWorld<PopupPanels>().all.push_back(this); }

@@ -16,8 +16,8 @@ class GameWindowChildButton : public GameWindowChild {};
 /// The panel of a pop-up. A banner that would cover it waits until it has gone.
 class PopupPanel : public UiComponent {
  public:
-  /// Whether the panel of a pop-up that is up lies over any of that part of the screen, in pixels.
-  static bool AnyCovers(const Rect& screenRect);
+  /// Appends the part of the screen that each panel that is up shows, in pixels.
+  static void AddShown(std::vector<Rect>& rects);
 
   void OnCreate() override;
   void OnDestroy() override;

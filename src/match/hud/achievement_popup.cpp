@@ -5,6 +5,7 @@
 #include "core/text/loc.h"
 #include "core/util/ease_out.h"
 #include "core/widgets/game_window.h"
+#include "match/hud/free_place.h"
 #include "engine/data/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
@@ -17,14 +18,16 @@ constexpr float kRestingY = -10;
 constexpr float kHeaderOffset = -100;
 /// How fast it draws back from a pop-up, and comes out again: a share of the way a second.
 constexpr float kTuckRate = 6;
-/// At the top, a row lower, and at the bottom, in the middle; then the same rows at the left and at the right, where a
-/// squarish screen has room beside what lies in the middle.
-constexpr int kRows = 3, kPlaces = 3 * kRows;
-/// Between its resting places, and from the bottom; canvas units.
+/// From what it keeps clear of, and from the screen's edges; canvas units.
 constexpr float kPlaceGap = 24;
+/// Pixels.
+constexpr float kAtTheTop = 0.5f;
 /// Fainter drawing is not read; a tappable as large as half the screen is the screen's own ground.
 constexpr float kFaintest = 0.2f;
 constexpr float kGroundShare = 0.5f;
+/// The sizes it tries, largest first, where a smaller one may find room: at the least its words still read at 14 px
+/// on every screen.
+constexpr float kScales[] = {1, 0.9f, 0.8f, 0.7f};
 /// Of a banner that grows in its place, drawn as good as gone.
 constexpr float kSmallest = 0.001f;
 
@@ -67,6 +70,7 @@ void AchievementPopup::ShowHead() {
   popupTr->node->SetActive(false);
   _canvas->SetEnabled(true);
   _timer = 0;
+  _place.reset();
 }
 
 void AchievementPopup::Describe() {
@@ -79,88 +83,92 @@ void AchievementPopup::Describe() {
 
 namespace {
 
-/// Whether a text or a tappable on another window than `own` lies in `area` of the screen, where a player would miss
-/// it. Only the screen's own windows count: lettering in the world may lie under the banner as the pitch does.
-bool AnyReadOrTappedIn(const Node& node, const Canvas* own, const Rect& area, float alpha) {
+/// Adds each text and tappable on another window than `own` where a player would miss it under the banner. Only the
+/// screen's own windows count: lettering in the world may lie under the banner as the pitch does.
+void AddReadOrTapped(const Node& node, const Canvas* own, float alpha, Vector2 screen, std::vector<Rect>& taken) {
   const Canvas* canvas = node.Get<Canvas>();
   if (!node.IsActive() || (canvas && (!canvas->IsEnabled() || canvas == own || canvas->Space() == CanvasSpace::World)))
-    return false;
+    return;
   if (const CanvasGroup* group = node.Get<CanvasGroup>()) alpha *= group->alpha;
-  if (alpha < kFaintest) return false;
+  if (alpha < kFaintest) return;
   const UiRect* rect = node.Get<UiRect>();
-  const std::optional<Rect> seen = rect ? Canvas::VisibleRect(*rect) : std::nullopt;
-  if (seen && !seen->Intersection(area).IsEmpty()) {
+  if (const std::optional<Rect> seen = rect ? Canvas::VisibleRect(*rect) : std::nullopt) {
     const UiText* text = node.Get<UiText>();
-    if (text && text->IsEnabled() && text->color.a * alpha >= kFaintest && !Trim(text->Text()).empty()) return true;
-    const Vector2 screen = Screen::Size();
+    const bool read = text && text->IsEnabled() && text->color.a * alpha >= kFaintest && !Trim(text->Text()).empty();
     const bool handles = node.Get<ClickHandler>() || node.Get<PressHandler>();
-    if (handles && seen->width * seen->height < kGroundShare * screen.x * screen.y) return true;
+    if (read || (handles && seen->width * seen->height < kGroundShare * screen.x * screen.y)) taken.push_back(*seen);
   }
-  return std::ranges::any_of(node.Children(),
-                             [&](const Node* child) { return AnyReadOrTappedIn(*child, own, area, alpha); });
+  for (const Node* child : node.Children()) AddReadOrTapped(*child, own, alpha, screen, taken);
 }
 
 }  // namespace
 
-bool AchievementPopup::IsFree(Vector2 at) {
+void AchievementPopup::FindTaken() {
+  _taken.clear();
+  PopupPanel::AddShown(_taken);
+  // Its own tree, which outlives every load, and each scene loaded.
+  for (std::size_t index = 0; index < Scenes::RootCount(); ++index)
+    if (const Node* root = Scenes::RootAt(index)) AddReadOrTapped(*root, _canvas.Get(), 1, Screen::Size(), _taken);
+}
+
+Rect AchievementPopup::Resting(const Place& place) const {
   const Vector2 now = popupTr->AnchoredPosition();
   const Vector3 scale = popupTr->node->LocalScale();
-  popupTr->SetAnchoredPosition(at);
-  popupTr->node->SetLocalScale(1);
+  popupTr->SetAnchoredPosition(Anchored(place));
+  popupTr->node->SetLocalScale(place.scale);
   const Rect resting = popupTr->ScreenRect();
   popupTr->SetAnchoredPosition(now);
   popupTr->node->SetLocalScale(scale);
-  if (PopupPanel::AnyCovers(resting)) return false;
-  // Its own tree, which outlives every load, and each scene loaded.
-  for (std::size_t index = 0; index < Scenes::RootCount(); ++index) {
-    const Node* root = Scenes::RootAt(index);
-    if (root && AnyReadOrTappedIn(*root, _canvas.Get(), resting, 1)) return false;
+  return resting;
+}
+
+bool AchievementPopup::IsClear(const Place& place) const {
+  const Rect resting = Resting(place);
+  const Vector2 screen = Screen::Size();
+  if (resting.x < 0 || resting.y < 0 || resting.Max().x > screen.x || resting.Max().y > screen.y) return false;
+  return std::ranges::none_of(_taken, [&](const Rect& taken) { return !taken.Intersection(resting).IsEmpty(); });
+}
+
+std::optional<AchievementPopup::Place> AchievementPopup::FreePlace() const {
+  // Its place at the top, from which the others are measured; it hangs from the middle of its upper edge.
+  const Place first;
+  const Rect full = Resting(first);
+  if (full.width <= 0 || full.height <= 0) return std::nullopt;
+  const float pixels = full.height / popupTr->Height();
+  const Vector2 hung{full.Center().x, full.Max().y};
+  const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+  // At the top, where it belongs, the largest size that has room there; else the largest that has room lower down.
+  std::optional<Place> lower;
+  for (const float scale : kScales) {
+    const std::optional<Vector2> free =
+        HighestFreePlace(screen, full.Size() * scale, hung.y, kPlaceGap * pixels, _taken);
+    if (!free) continue;
+    const Place place{(*free - hung) / pixels, scale};
+    if (free->y >= hung.y - kAtTheTop) return place;
+    if (!lower) lower = place;
   }
-  return true;
-}
-
-float AchievementPopup::PlaceY(int place) const {
-  const float height = popupTr->Height();
-  const int row = place % kRows;
-  if (row == 0) return _popupFinalY;
-  if (row == 1) return _popupFinalY - height - kPlaceGap;
-  const UiRect* screen = popupTr->node->Parent() ? popupTr->node->Parent()->Get<UiRect>() : nullptr;
-  return screen ? std::min(_popupFinalY, -(screen->Height() - height - kPlaceGap)) : _popupFinalY;
-}
-
-float AchievementPopup::PlaceX(int place) const {
-  const int side = place / kRows;
-  const UiRect* screen = popupTr->node->Parent() ? popupTr->node->Parent()->Get<UiRect>() : nullptr;
-  if (side == 0 || !screen) return 0;
-  const float room = std::max(0.0f, (screen->Width() - popupTr->Width()) / 2 - kPlaceGap);
-  return side == 1 ? -room : room;
-}
-
-std::optional<int> AchievementPopup::FreePlace() {
-  for (int place = 0; place < kPlaces; ++place) {
-    // A screen no wider than the banner has no sides.
-    if (place >= kRows && PlaceX(place) == 0) break;
-    if (IsFree({PlaceX(place), PlaceY(place)})) return place;
-  }
-  return std::nullopt;
+  return lower;
 }
 
 void AchievementPopup::LateUpdate() {
   if (_queue.empty()) return;
   const float delta = std::min(Time::UnscaledDelta(), Time::kMaxDelta);
-  // Looked for in every frame: a window that comes up where it rests sends it away at once, to come out again
-  // where it is free. Its time runs only while it is out.
-  const std::optional<int> free = FreePlace();
-  if (!free || *free != _place) _tuck = 1;
-  if (free) _place = *free;
-  _tuck = Math::MoveTowards(_tuck, free ? 0.0f : 1.0f, delta * kTuckRate);
+  // Judged in every frame: a window that comes up where it rests sends it away at once, to come out again where it
+  // is free. It keeps a place while that stays clear, and its time runs only while it is out.
+  FindTaken();
+  if (!_place || !IsClear(*_place)) {
+    const std::optional<Place> free = FreePlace();
+    if (_place) _tuck = 1;
+    _place = free;
+  }
+  _tuck = Math::MoveTowards(_tuck, _place ? 0.0f : 1.0f, delta * kTuckRate);
   const bool wasStaying = _timer < timerMax;
   if (_tuck == 0) _timer += delta * timerSpeed;
   const float out = (Slide(_timer) - Slide(_timer - timerMax)) * (1 - _tuck);
-  // It grows where it rests, so that it passes over nothing on its way and never hangs off the screen's edge; the
-  // place is measured again in every frame, so that it keeps to the screen as that changes its shape.
-  popupTr->SetAnchoredPosition({PlaceX(_place), PlaceY(_place)});
-  popupTr->node->SetLocalScale(std::max(out, kSmallest));
+  // It grows where it rests, so that it passes over nothing on its way and never hangs off the screen's edge.
+  if (_place) popupTr->SetAnchoredPosition(Anchored(*_place));
+  const float scale = _place ? _place->scale : 1;
+  popupTr->node->SetLocalScale(std::max(out * scale, kSmallest));
   popupTr->node->SetActive(out > kSmallest);
   if (wasStaying && _timer >= timerMax && _queue.size() == 1) PopupHidden().Raise();
   if (_timer >= timerMax + timerCheck) RemoveAndCheckNext();

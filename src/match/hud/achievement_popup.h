@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "core/prelude.h"
 #include "engine/ui/canvas.h"
@@ -15,9 +16,10 @@ class AchievementDefinition;
 struct AchievementProgressItem;
 
 /// The banner that pops up when an achievement reaches a stage. One serves the whole run, in real time; further
-/// stages queue behind it, and a tap dismisses it. It covers nothing that a player reads or taps on another window:
-/// it rests at the top, or lower down, or at the bottom, in the middle or else at a side, wherever the first of these
-/// is free, and waits, out of sight, while none is, or while a pop-up's panel stands where it would rest.
+/// stages queue behind it, and a tap dismisses it. It covers nothing that a player reads or taps on another window,
+/// nor a pop-up's panel: it rests at the top, below the top bar, or as high as it finds room, near the middle; where
+/// the room is too small it shrinks, down to a size that still reads; and it waits, out of sight, only while there is
+/// no such room, coming out as soon as there is, on the same screen or the next.
 class AchievementPopup : public UiComponent, public ClickHandler, public Singleton<AchievementPopup> {
  public:
   /// When the last banner starts to leave, and again when it has gone.
@@ -50,21 +52,31 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
     int stage;
   };
 
+  /// Where it rests: how far from its place at the top, which follows the top bar, and its size against its full size.
+  struct Place {
+    Vector2 at;
+    float scale = 1;
+  };
+
   void ShowHead();
   void Describe();
   void RemoveAndCheckNext();
-  /// The first of its resting places that covers nothing, from the top; none while each does.
-  std::optional<int> FreePlace();
-  float PlaceY(int place) const;
-  float PlaceX(int place) const;
-  bool IsFree(Vector2 at);
+  /// What it may not cover on the screen as it is drawn now, in pixels.
+  void FindTaken();
+  /// The largest size that has room at the top, or else the largest and highest place lower down where it covers none
+  /// of that; none while every place does.
+  std::optional<Place> FreePlace() const;
+  Vector2 Anchored(const Place& place) const { return {place.at.x, _popupFinalY + place.at.y}; }
+  /// Its rectangle on the screen once it has come out there.
+  Rect Resting(const Place& place) const;
+  bool IsClear(const Place& place) const;
 
   Ref<Canvas> _canvas;
   std::deque<Entry> _queue;
+  std::vector<Rect> _taken;
   float _timer = 0;
   float _popupFinalY = 0;
-  /// Where it rests, from the top.
-  int _place = 0;
+  std::optional<Place> _place;
   /// 1 when it has drawn back out of the way.
   float _tuck = 0;
 };
