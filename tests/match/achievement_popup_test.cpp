@@ -185,5 +185,29 @@ TEST_F(AchievementPopupTest, OnASquarishScreenABannerRestsBesideWhatTakesTheMidd
   EXPECT_LT(banner->Center().x, Screen::Size().x / 2);
 }
 
+// A wide screen whose top has room only between a box of text at the left and a panel's title at the right, narrower
+// than the banner, with tappables below: the banner shrinks into that room at once rather than wait for a screen that
+// never comes.
+TEST_F(AchievementPopupTest, ABannerShrinksIntoRoomTooNarrowForItsFullSize) {
+  const Kit::LayerParts screen = Kit::Layer(Node::Create("screen"), "screen");
+  Kit::Body(screen, At::TopLeft(60, 30, 520, 180), Kit::Raw("Cycle ends in 23:59"));
+  Kit::Title(screen, At::TopRight(60, 60, 560, 90), Kit::Raw("BRONZE TROPHY"));
+  for (int row = 0; row < 4; ++row) Kit::TapArea(screen, At::TopStrip(260 + 200.0f * row, 180, 0));
+  Add(Def(Core::AchievementGeneralGoalsId), 0);
+  RunFor(1);
+  const std::optional<Rect> banner = Canvas::VisibleRect(*popup->popupTr);
+  ASSERT_TRUE(banner && banner->height > 1) << "it shows";
+  EXPECT_LT(popup->popupTr->node->LocalScale().x, 1);
+  EXPECT_GT(banner->Center().y, Screen::Size().y * 0.75f) << "at the top";
+  std::vector<ScreenReader::Sighting> seen = ScreenReader::Texts();
+  std::ranges::copy(ScreenReader::Tappables(), std::back_inserter(seen));
+  for (const ScreenReader::Sighting& under : seen) {
+    const bool covered = !under.node->IsWithin(*popup->node) && !under.rect.Intersection(*banner).IsEmpty();
+    EXPECT_FALSE(covered) << under.node->Path();
+  }
+  RunFor(2.5f);
+  EXPECT_FALSE(popup->IsShowing()) << "its time has run";
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
