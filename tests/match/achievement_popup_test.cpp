@@ -189,9 +189,15 @@ TEST_F(AchievementPopupTest, OnASquarishScreenABannerRestsBesideWhatTakesTheMidd
 // than the banner, with tappables below: the banner shrinks into that room at once rather than wait for a screen that
 // never comes.
 TEST_F(AchievementPopupTest, ABannerShrinksIntoRoomTooNarrowForItsFullSize) {
+  Add(Def(Core::AchievementGeneralGoalsId), 0);
+  Step();
+  const float width = popup->popupTr->Width();
+  popup->OnPointerClick({});
   const Kit::LayerParts screen = Kit::Layer(Node::Create("screen"), "screen");
-  Kit::Body(screen, At::TopLeft(60, 30, 520, 180), Kit::Raw("Cycle ends in 23:59"));
-  Kit::Title(screen, At::TopRight(60, 60, 560, 90), Kit::Raw("BRONZE TROPHY"));
+  // The room between them, less the banner's margins, is short of its width.
+  const float side = (UiRect::On(*screen->node)->Width() - 0.85f * width) / 2 - 24;
+  Kit::Body(screen, At::TopLeft(0, 30, side, 180), Kit::Raw("Cycle ends in 23:59"));
+  Kit::Title(screen, At::TopRight(0, 60, side, 90), Kit::Raw("BRONZE TROPHY"));
   for (int row = 0; row < 4; ++row) Kit::TapArea(screen, At::TopStrip(260 + 200.0f * row, 180, 0));
   Add(Def(Core::AchievementGeneralGoalsId), 0);
   RunFor(1);

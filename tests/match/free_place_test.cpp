@@ -44,6 +44,17 @@ TEST(FreePlaceTest, RestsAsHighAsItCanAndThenNearTheMiddle) {
   }
 }
 
+TEST(FreePlaceTest, KeepsItsMiddleWithinItsReach) {
+  const std::vector<Rect> title{{300, 500, 400, 100}};
+  const std::optional<Vector2> beside = HighestFreePlace(kScreen, {200, 100}, kTop, kGap, title);
+  ASSERT_TRUE(beside);
+  EXPECT_NEAR(beside->x, 190, 0.01f) << "beside the title, at the top";
+  const std::optional<Vector2> under = HighestFreePlace(kScreen, {200, 100}, kTop, kGap, title, 250);
+  ASSERT_TRUE(under);
+  EXPECT_NEAR(under->x, 500, 0.01f) << "under it, in the middle";
+  EXPECT_NEAR(under->y, 490, 0.01f);
+}
+
 TEST(FreePlaceTest, FindsNoPlaceWhereEveryBandIsTakenOrTheBoxIsTooLarge) {
   std::vector<Rect> rows;
   for (int row = 0; row < 6; ++row) rows.push_back({0, 100.0f * row + 5, 1000, 90});

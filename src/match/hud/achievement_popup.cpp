@@ -22,6 +22,8 @@ constexpr float kTuckRate = 6;
 constexpr float kPlaceGap = 24;
 /// Pixels.
 constexpr float kAtTheTop = 0.5f;
+/// Beyond the words' own width; canvas units.
+constexpr float kWordsSlack = 8;
 /// Fainter drawing is not read; a tappable as large as half the screen is the screen's own ground.
 constexpr float kFaintest = 0.2f;
 constexpr float kGroundShare = 0.5f;
@@ -79,6 +81,10 @@ void AchievementPopup::Describe() {
   const int unit = def->Id() == Core::AchievementGeneralDistanceId ? kMetresPerKilometre : 1;
   description->SetText(
       Format(def->IsLocalized() ? Loc::Get(def->LocKey()) : def->Name() + " (nt)", def->GetValue(stage, false) / unit));
+  // As wide as its words want, up to its full width, so that a short description finds room more often.
+  if (_fullWidth == 0) _fullWidth = popupTr->Width();
+  const float around = popupTr->Width() - description->rect->Width();
+  popupTr->SetWidth(std::min(_fullWidth, around + description->PreferredWidth() + kWordsSlack));
 }
 
 namespace {
@@ -137,17 +143,21 @@ std::optional<AchievementPopup::Place> AchievementPopup::FreePlace() const {
   const float pixels = full.height / popupTr->Height();
   const Vector2 hung{full.Center().x, full.Max().y};
   const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
-  // At the top, where it belongs, the largest size that has room there; else the largest that has room lower down.
-  std::optional<Place> lower;
-  for (const float scale : kScales) {
-    const std::optional<Vector2> free =
-        HighestFreePlace(screen, full.Size() * scale, hung.y, kPlaceGap * pixels, _taken);
-    if (!free) continue;
-    const Place place{(*free - hung) / pixels, scale};
-    if (free->y >= hung.y - kAtTheTop) return place;
-    if (!lower) lower = place;
+  // Near the middle before a side, where it would cover a screen's pictures. There, at the top, where it belongs, the
+  // largest size that has room; else the largest that has room lower down.
+  for (const float reach : {screen.width / 4, Math::kInfinity}) {
+    std::optional<Place> lower;
+    for (const float scale : kScales) {
+      const std::optional<Vector2> free =
+          HighestFreePlace(screen, full.Size() * scale, hung.y, kPlaceGap * pixels, _taken, reach);
+      if (!free) continue;
+      const Place place{(*free - hung) / pixels, scale};
+      if (free->y >= hung.y - kAtTheTop) return place;
+      if (!lower) lower = place;
+    }
+    if (lower) return lower;
   }
-  return lower;
+  return std::nullopt;
 }
 
 void AchievementPopup::LateUpdate() {

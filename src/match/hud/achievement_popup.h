@@ -38,7 +38,8 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
 
   Ref<UiImage> icon;
   Ref<UiText> description, reward;
-  /// Anchored to the top of the screen by its upper edge, from which it grows.
+  /// Anchored to the top of the screen by its upper edge, from which it grows; its description stretches with it,
+  /// which it narrows to fit.
   Ref<UiRect> popupTr;
 
   /// The timer runs `timerSpeed` a second; the banner stays until `timerMax` and is gone `timerCheck` later.
@@ -76,6 +77,8 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   std::vector<Rect> _taken;
   float _timer = 0;
   float _popupFinalY = 0;
+  /// As the banner was made, for the longest words.
+  float _fullWidth = 0;
   std::optional<Place> _place;
   /// 1 when it has drawn back out of the way.
   float _tuck = 0;

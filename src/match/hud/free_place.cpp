@@ -6,8 +6,10 @@
 namespace Torvesk::Kestrova {
 
 std::optional<Vector2> HighestFreePlace(const Rect& screen, Vector2 size, float top, float gap,
-                                        std::span<const Rect> taken) {
-  const float left = screen.x + gap, right = screen.Max().x - gap, floor = screen.y + gap;
+                                        std::span<const Rect> taken, float reach) {
+  const float middle = screen.Center().x - size.x / 2;
+  const float left = std::max(screen.x + gap, middle - reach);
+  const float right = std::min(screen.Max().x - gap, middle + reach + size.x), floor = screen.y + gap;
   top = std::min(top, screen.Max().y - gap);
   if (size.x <= 0 || size.y <= 0 || right - left < size.x) return std::nullopt;
   // A box that is free can rise until it reaches its highest line or comes a gap under something taken, so the
@@ -20,7 +22,6 @@ std::optional<Vector2> HighestFreePlace(const Rect& screen, Vector2 size, float 
   for (const Rect& rect : below)
     if (rect.y - gap < top) lines.push_back(rect.y - gap);
   std::ranges::sort(lines, std::greater<>());
-  const float middle = screen.Center().x - size.x / 2;
   std::vector<std::pair<float, float>> blocked;
   for (const float line : lines) {
     if (line - size.y < floor) break;
