@@ -81,10 +81,17 @@ void AchievementPopup::Describe() {
   const int unit = def->Id() == Core::AchievementGeneralDistanceId ? kMetresPerKilometre : 1;
   description->SetText(
       Format(def->IsLocalized() ? Loc::Get(def->LocKey()) : def->Name() + " (nt)", def->GetValue(stage, false) / unit));
-  // As wide as its words want, up to its full width, so that a short description finds room more often.
+  // As wide as its words want on one line, and on two, up to its full width, so that it finds room more often.
   if (_fullWidth == 0) _fullWidth = popupTr->Width();
   const float around = popupTr->Width() - description->rect->Width();
-  popupTr->SetWidth(std::min(_fullWidth, around + description->PreferredWidth() + kWordsSlack));
+  const float words = description->PreferredWidth() + kWordsSlack;
+  _widths[0] = std::min(_fullWidth, around + words);
+  popupTr->SetWidth(std::min(_widths[0], around + words / 2));
+  // A break falls between words, so two lines may want more than half; the rest of the banner stays as it was.
+  while (popupTr->Width() < _widths[0] && description->PreferredHeight() > description->rect->Height())
+    popupTr->SetWidth(std::min(_widths[0], popupTr->Width() + kWordsSlack * 4));
+  _widths[1] = popupTr->Width();
+  popupTr->SetWidth(_widths[0]);
 }
 
 namespace {
@@ -120,11 +127,14 @@ void AchievementPopup::FindTaken() {
 Rect AchievementPopup::Resting(const Place& place) const {
   const Vector2 now = popupTr->AnchoredPosition();
   const Vector3 scale = popupTr->node->LocalScale();
+  const float width = popupTr->Width();
   popupTr->SetAnchoredPosition(Anchored(place));
   popupTr->node->SetLocalScale(place.scale);
+  popupTr->SetWidth(place.width);
   const Rect resting = popupTr->ScreenRect();
   popupTr->SetAnchoredPosition(now);
   popupTr->node->SetLocalScale(scale);
+  popupTr->SetWidth(width);
   return resting;
 }
 
@@ -137,23 +147,26 @@ bool AchievementPopup::IsClear(const Place& place) const {
 
 std::optional<AchievementPopup::Place> AchievementPopup::FreePlace() const {
   // Its place at the top, from which the others are measured; it hangs from the middle of its upper edge.
-  const Place first;
+  const Place first{{}, 1, _widths[0]};
   const Rect full = Resting(first);
   if (full.width <= 0 || full.height <= 0) return std::nullopt;
   const float pixels = full.height / popupTr->Height();
   const Vector2 hung{full.Center().x, full.Max().y};
   const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
   // Near the middle before a side, where it would cover a screen's pictures. There, at the top, where it belongs, the
-  // largest size that has room; else the largest that has room lower down.
+  // largest size that has room, on one line before two; else the largest that has room lower down.
   for (const float reach : {screen.width / 4, Math::kInfinity}) {
     std::optional<Place> lower;
     for (const float scale : kScales) {
-      const std::optional<Vector2> free =
-          HighestFreePlace(screen, full.Size() * scale, hung.y, kPlaceGap * pixels, _taken, reach);
-      if (!free) continue;
-      const Place place{(*free - hung) / pixels, scale};
-      if (free->y >= hung.y - kAtTheTop) return place;
-      if (!lower) lower = place;
+      for (const float width : _widths) {
+        const Vector2 size{width * pixels * scale, full.height * scale};
+        const std::optional<Vector2> free =
+            HighestFreePlace(screen, size, hung.y, kPlaceGap * pixels, _taken, reach);
+        if (!free) continue;
+        const Place place{(*free - hung) / pixels, scale, width};
+        if (free->y >= hung.y - kAtTheTop) return place;
+        if (!lower) lower = place;
+      }
     }
     if (lower) return lower;
   }
@@ -176,7 +189,10 @@ void AchievementPopup::LateUpdate() {
   if (_tuck == 0) _timer += delta * timerSpeed;
   const float out = (Slide(_timer) - Slide(_timer - timerMax)) * (1 - _tuck);
   // It grows where it rests, so that it passes over nothing on its way and never hangs off the screen's edge.
-  if (_place) popupTr->SetAnchoredPosition(Anchored(*_place));
+  if (_place) {
+    popupTr->SetAnchoredPosition(Anchored(*_place));
+    popupTr->SetWidth(_place->width);
+  }
   const float scale = _place ? _place->scale : 1;
   popupTr->node->SetLocalScale(std::max(out * scale, kSmallest));
   popupTr->node->SetActive(out > kSmallest);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -57,6 +58,8 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   struct Place {
     Vector2 at;
     float scale = 1;
+    /// Canvas units: its words on one line or on two.
+    float width = 0;
   };
 
   void ShowHead();
@@ -79,6 +82,8 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   float _popupFinalY = 0;
   /// As the banner was made, for the longest words.
   float _fullWidth = 0;
+  /// Its width with its words on one line, and on two.
+  std::array<float, 2> _widths{};
   std::optional<Place> _place;
   /// 1 when it has drawn back out of the way.
   float _tuck = 0;
