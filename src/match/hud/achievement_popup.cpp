@@ -20,7 +20,7 @@ constexpr float kHeaderOffset = -100;
 constexpr float kTuckRate = 6;
 /// From what it keeps clear of, and from the screen's edges; canvas units.
 constexpr float kPlaceGap = 24;
-/// Pixels.
+/// How near its highest line a place still counts as at the top; pixels.
 constexpr float kAtTheTop = 0.5f;
 /// Beyond the words' own width; canvas units.
 constexpr float kWordsSlack = 8;
@@ -72,7 +72,6 @@ void AchievementPopup::ShowHead() {
   popupTr->node->SetActive(false);
   _canvas->SetEnabled(true);
   _timer = 0;
-  _place.reset();
 }
 
 void AchievementPopup::Describe() {
@@ -92,6 +91,8 @@ void AchievementPopup::Describe() {
     popupTr->SetWidth(std::min(_widths[0], popupTr->Width() + kWordsSlack * 4));
   _widths[1] = popupTr->Width();
   popupTr->SetWidth(_widths[0]);
+  // Words of another length look for their own room.
+  _place.reset();
 }
 
 namespace {
