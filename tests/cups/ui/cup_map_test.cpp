@@ -734,6 +734,42 @@ TEST_P(CupTextsTest, MapsAndPanelsFit) {
   }
 }
 
+// Every level's goals read as the daily challenges' do, each on one line beside its stars, so that no figure stands
+// under its words, at 12 px or more on a 4:3 screen and on a 16:9 and a very wide one.
+TEST_P(CupTextsTest, ALevelsGoalsKeepEachToOneLine) {
+  SaveCupStars();
+  StartMenu();
+  for (const MenuCup& cup : kMenuCups) {
+    CupProgress& progress = Progress(cup.gameType);
+    Open(cup.mode);
+    const CupInfo& panel = *Map(cup.mode).levelInfo;
+    for (const int id : progress.Rules().qualificationLevels) {
+      if (progress.Levels().GetLevelDataById(id)->LevelType() != CupNodeType::NormalMode) continue;
+      Select(id, cup.mode);
+      for (const Vector2 screen : {Vector2{1024, 768}, Vector2{1680, 720}, Vector2{1280, 720}}) {
+        world->SetScreenSize(screen);
+        Step(3);
+        int goals = 0;
+        for (const ScreenReader::Sighting& seen : ScreenReader::Texts()) {
+          const auto rank =
+              std::ranges::find_if(panel.ranks, [&](const CupInfo::Rank& r) { return r.label->node == seen.node; });
+          if (rank == panel.ranks.end()) continue;
+          ++goals;
+          const TextLayout& layout = rank->label->Layout();
+          EXPECT_LT(layout.Extent().height, 1.5f * layout.LineHeight()) << seen.text << " of " << id << " at " << screen.x;
+          EXPECT_FALSE(seen.overflows) << seen.text << " of " << id << " at " << screen.x;
+          if (screen.y == 768) {
+            EXPECT_GE(seen.pixels, 12) << seen.text << " of " << id;
+          }
+        }
+        EXPECT_EQ(goals, 3) << id << " at " << screen.x;
+      }
+      PressBack();
+    }
+    PressBack();
+  }
+}
+
 // The bubble on a lost match has its words in every language: LoC's about the tie, the others' about the match.
 TEST_P(CupTextsTest, TheLostMatchBubbleIsTranslated) {
   const std::string match = Bublinka::GetLostMessage(GameType::Copa);
