@@ -444,6 +444,8 @@ void PinGate(CupMap& map, Widget page, MapKit::MapParts& parts, CupFinalNode& ga
     return Box(parts.nodes, At::Center(at.x + dx, at.y, 0, 0), name)->node;
   };
   if (pin == GatePin::UpToReference) {
+    // Beside a node in focus, the next one shows whole before the gate, on a 4:3 screen too.
+    map.gateClearance = kSpacing + kNodeSize * kLevelScale / 2 + 40;
     map.qualifyFinalNodeAnchor = place(0, "gate_place");
     map.qualifyBgGradient = Surface(&gate, At::Center(kGateWidth * 0.9f, 0, kGateWidth * 3, 2400),
                                     GradientSprite(kNight.WithAlpha(0), kNight, Align::Right));

@@ -323,6 +323,45 @@ TEST_F(CupMapTest, NoNodeShowsUnderTheGateOrTheSidePanel) {
   }
 }
 
+// Opened at any shape, fresh or with the stars earned, Copa's map shows its team node and the level after it whole
+// and free to tap, beside the gate kept at the screen's edge; the line from that level leads on in under the gate.
+TEST_F(CupMapTest, TheGateLeavesTheFirstLevelInSightAtEveryShape) {
+  for (const bool stars : {false, true}) {
+    if (stars) SaveCupStars();
+    StartMenu();
+    for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720)}) {
+      SCOPED_TRACE(testing::Message() << (stars ? "stars " : "fresh ") << size.x);
+      world->SetScreenSize(size);
+      Step(2);
+      Open(GameModeType::Copa);
+      RunFor(2);
+      CupMap& map = Map();
+      // A fresh cup opens its team node's panel once it has burst open.
+      if (map.levelInfo->IsOpened()) PressBack();
+      const CupBaseNode& gate = *map._allNodes.back();
+      ASSERT_TRUE(gate.node->IsActiveInHierarchy());
+      const Rect box = gate.rect->ScreenRect();
+      for (const CupBaseNode* shown : {map._allNodes[0].Get(), map._allNodes[1].Get()}) {
+        ASSERT_TRUE(shown->node->IsActiveInHierarchy()) << shown->node->name;
+        const Rect rect = shown->rect->ScreenRect();
+        EXPECT_GE(rect.Min().x, 0) << shown->node->name;
+        EXPECT_LT(rect.Max().x, box.Min().x) << shown->node->name;
+      }
+      ASSERT_NE(map._allNodes[1]->line.Get(), nullptr);
+      if (!map._allNodes[2]->node->IsActive()) {
+        EXPECT_GT(map._allNodes[1]->line->rect->tint.a, 0.5f);
+      }
+      // No word of the gate is drawn smaller than a player can read on a 4:3 tablet.
+      for (UiText* text : gate.node->GetAllInChildren<UiText>()) {
+        const float height = text->rect->LocalRect().height;
+        if (!text->node->IsActiveInHierarchy() || height <= 0) continue;
+        EXPECT_GE(text->Layout().FittedSize() * text->rect->ScreenRect().height / height, 12) << text->Text();
+      }
+      PressBack();
+    }
+  }
+}
+
 // Copa's unlock clip shows the locked icon, swaps it for the one to play, and ends by letting the map go on.
 TEST_F(CupMapTest, CopasUnlockClipSwapsTheIconAndEndsTheWait) {
   SaveCupStars();
