@@ -111,6 +111,8 @@ constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 700;
 /// Past the trophy, so that it too can be brought to where the map puts the node in focus on the widest screen (32:9);
 /// the map's view stops it there, so that a drag to the end stops with the trophy in sight at every shape.
 constexpr float kTrophyEdge = 2300;
+/// Between the trophy's name and the end of the screen, or the side panel, at the map's end.
+constexpr float kTrophyMargin = 60;
 constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWidth = 620, kGateHeight = 430;
 /// A match's play button, and the ring of a leg that lies on it, clear of the leg's title and crests.
 constexpr float kPlayButtonSize = 110, kPlayButtonRing = 150;
@@ -214,6 +216,7 @@ CupBaseNode& TrophyNode(Node& parent, Vector2 at, const MapLook& look) {
   trophy.exclamationPoint = Badge(Box(&trophy, At::Fill(70)))->node;
   trophy.exclamationPoint->SetLocalScale(1.6f);
   UiImage* plate = MapKit::NodeLabel(&trophy, 350).face;
+  trophy.nodeNameParentBg = plate;
   trophy.nodeName = plate->node->GetInChildren<UiText>();
   plate->rect->SetSize({560, 95});
   trophy.psSparkles = MapKit::Sparkle(*trophy.node)->node;
@@ -677,6 +680,15 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   if (rules.twoLegs) x += kSpacing - kTieGap + kFinalGap;
   map._matchNodes.push_back(&TrophyNode(*parts.nodes, {x, 0}, look));
   map.scrollMain->lastStop = map._matchNodes.back()->node;
+  // The way ends with the trophy and its name at the right edge of what the side panel leaves of the screen.
+  if (auto* trophy = dynamic_cast<CupTrophyNode*>(map._matchNodes.back().Get()); trophy && trophy->nodeNameParentBg)
+    map.scrollMain->lastStopWidest = trophy->nodeNameParentBg->rect;
+  map.scrollMain->endMargin = kTrophyMargin;
+  map.scrollMain->endOnScreen = [&map] {
+    const float right = map.scrollMain->View().ScreenRect().Max().x;
+    const std::optional<Rect> panel = map.levelInfo ? map.levelInfo->FrontArea() : std::nullopt;
+    return panel ? std::min(panel->Min().x, right) : right;
+  };
 
   map.levelInfo = &InfoPanel(page.content, map, look);
   const ButtonParts kit =
