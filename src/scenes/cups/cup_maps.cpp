@@ -114,8 +114,9 @@ constexpr float kTrophyEdge = 2300;
 /// Between the trophy's name and the end of the screen, or the side panel, at the map's end.
 constexpr float kTrophyMargin = 60;
 constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWidth = 620, kGateHeight = 430;
-/// A match's play button, and the ring of a leg that lies on it, clear of the leg's title and crests.
-constexpr float kPlayButtonSize = 110, kPlayButtonRing = 150;
+/// A match's play button, and the ring of a leg that lies on it: at the widest of its pulse (1.7 times this size) it
+/// reaches a little past the button's edge, and no further, clear of the leg's title and crests and of its tie below.
+constexpr float kPlayButtonSize = 110, kPlayButtonRing = (kPlayButtonSize + 16) / 1.7f;
 constexpr float kTieGap = 400, kTieDrop = 190, kLegScale = 0.85f;
 /// Between the final's tie and the trophy, whose name lies beside that tie.
 constexpr float kFinalGap = 120;

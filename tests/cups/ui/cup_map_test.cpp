@@ -708,6 +708,60 @@ TEST_F(CupMapTest, LoCTintsItsSelectionRing) {
   }
 }
 
+// The ring of a selected leg rims its play button as it pulses, clear of the leg's title and crests and of the tie's
+// panel under the legs.
+TEST_F(CupMapTest, ALegsRingRimsItsPlayButtonAlone) {
+  StartAtHome();
+  EarnStars(GameType::LoC, {3, 3, 2, 3, 2, 2});
+  const int club = FirstNation(GameType::LoC);
+  ChooseTeam(GameModeType::LOC, club);
+  CupProgress& cup = Progress(GameType::LoC);
+  cup.CreateGroupStage(club, false);
+  cup.ProceedToPlayoff(club);
+  cup.PromoteToTournament(true);
+  CupMatchProgressNode& first = *cup.Save()->GetMatch(0);
+  first.SetScore(1, 0, false);
+  cup.CompleteMatch(first);
+  cup.SaveProgress();
+  for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720)}) {
+    SCOPED_TRACE(size.x);
+    world->SetScreenSize(size);
+    Step(2);
+    Open(GameModeType::LOC);
+    CupMap& map = Map(GameModeType::LOC);
+    {
+      // The second leg, to play.
+      const CupMatchProgressNode* leg = cup.Save()->GetMatch(1);
+      RunFor(1);
+      // The map may come back to it selected.
+      if (map.SelectedNode() != leg->LevelId()) Select(leg->LevelId(), GameModeType::LOC);
+      const auto& match = dynamic_cast<const CupMatchNode&>(*map.GetNodeById(leg->LevelId()));
+      ASSERT_TRUE(match.playButton->IsActiveInHierarchy());
+      const auto shown = std::ranges::find_if(map.selectors, [](const Ref<UiRect>& r) { return r->node->IsActive(); });
+      ASSERT_NE(shown, map.selectors.end());
+      const LoCMatchInfo& tie = *map._matchParents.front();
+      const std::vector<const UiRect*> clear{match.homeTeam->rect, match.awayTeam->rect, match.matchName->rect,
+                                             tie.rect};
+      // Over a whole beat of its pulse.
+      for (int frame = 0; frame < 60; ++frame) {
+        Step(1);
+        const Rect ring = (*shown)->ScreenRect();
+        // A disc: what of its box lies past the disc is clear.
+        const float radius = ring.width / 2;
+        const Vector2 middle = ring.Center();
+        for (const UiRect* other : clear) {
+          const Rect box = other->ScreenRect();
+          const Vector2 nearest{Math::Clamp(middle.x, box.Min().x, box.Max().x),
+                                Math::Clamp(middle.y, box.Min().y, box.Max().y)};
+          ASSERT_GT(Distance(nearest, middle), radius - 1) << other->node->name << " frame " << frame;
+        }
+      }
+      PressBack();
+    }
+    PressBack();
+  }
+}
+
 class CupTextsTest : public CupMapTest, public testing::WithParamInterface<const char*> {
  protected:
   CupTextsTest() {
