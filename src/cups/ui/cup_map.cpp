@@ -9,6 +9,7 @@
 #include "cups/ui/cup_nodes.h"
 #include "engine/math/trigonometry.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_image.h"
 #include "menus/main_menu.h"
@@ -231,14 +232,25 @@ void CupMap::AddWaveToNode(CupBaseNode& mapNode) {
     default: break;
   }
   if (index < 0 || index >= static_cast<int>(waveTemplates.size())) return;
-  // Copa's waves rise from the node; the other cups' from a match's play button. Either way they run behind the nodes.
+  // Copa's waves rise from the node, behind the nodes; the other cups' from a match's play button.
   auto* match = dynamic_cast<CupMatchNode*>(&mapNode);
   const bool fromButton = match && match->playButton && Rules().gameType != GameType::Copa;
   const Node& at = fromButton ? *match->playButton : *mapNode.node;
   ParticleSystem& wave = *waveTemplates[index].Instantiate(at.Position(), {}, wavesParent);
-  // From a match's middle it starts at the match's corners; from its button, as it is.
+  // From a match's middle it starts at the match's corners.
   if (match && !fromButton && mapNode.Type() != CupNodeType::Trophy) {
     wave.startSize = {wave.startSize.min * matchWaveScale, wave.startSize.max * matchWaveScale};
+  }
+  if (fromButton) {
+    // From its button it rings the button, over the match: from the button's rim out to `buttonWaveReach` times its
+    // size, short of the match's flags and title.
+    const std::array<Vector3, 4> corners = UiRect::Of(*match->playButton)->WorldCorners();
+    const float button = Distance(wavesParent->InverseTransformPoint(corners[0]),
+                                  wavesParent->InverseTransformPoint(corners[3]));
+    const float unit = std::max(wave.node->LocalScale().x, 1e-3f);
+    wave.startSize = button / unit;
+    wave.sizeOverLifetime = Curve::Linear({{0, 0.92f}, {1, buttonWaveReach}});
+    if (const Canvas* nodes = match->node->GetInParent<Canvas>()) wave.sortingOrder = nodes->sortingOrder + 1;
   }
   wave.startColor.a = 1;
   wave.node->SetActive(true);

@@ -95,6 +95,8 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   std::vector<Prefab<ParticleSystem>> waveTemplates;
   /// A match's waves are this much larger than a round node's, so that they ring its corners.
   float matchWaveScale = 1;
+  /// A wave from a match's play button grows to this many times the button's size.
+  float buttonWaveReach = 1.35f;
   std::vector<Ref<UiRect>> selectors;
   Ref<Node> kitButtonCanvas;
   /// In map order: the team node first and the gate last, and the matches with the trophy last.

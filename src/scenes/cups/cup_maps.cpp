@@ -356,7 +356,8 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
     // From the top, where the needle rests.
     gate.radialImg->fillStartAngle = 0;
     gate.indicatorTr = Box(&gate, At::Center(-150, -20, 0, 0), "needle");
-    Solid(gate.indicatorTr, At::Center(0, 78, 10, 70), kWhite);
+    // Across the dial's ring, clear of the count in its middle.
+    Solid(gate.indicatorTr, At::Center(0, 102, 10, 44), kWhite);
     gate.stitokNum = Title(&gate, At::Center(-150, -20, 160, 90), {}, {.size = 70});
   } else {
     const BarParts bar = Bar(&gate, At::BottomStrip(110, 30, 50), look.accent);
@@ -591,6 +592,8 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   }
   // A wave starts at 0.8 of its size: a match's starts at its corners.
   map.matchWaveScale = std::hypot(kMatchWidth, kMatchHeight) / (0.8f * kNodeSize);
+  // A leg's tie lies close below its button.
+  if (rules.twoLegs) map.buttonWaveReach = 1.25f;
   map.lineParticles = MapKit::LineSparks;
   map.explosionParticles = MapKit::Explosion;
   map.starsTemplate = [color = look.second](Node& holder) -> Ref<ParticleSystem> {

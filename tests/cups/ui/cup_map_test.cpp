@@ -601,9 +601,10 @@ TEST_F(CupMapTest, TheSelectionRingShowsWhereItsCupPutsIt) {
   }
 }
 
-// The waves of the node to play run behind every node and over the map's ground, so that they cross none of a match's
-// words or flags.
-TEST_F(CupMapTest, TheWavesOfTheNodeToPlayRunBehindTheNodes) {
+// Copa's waves of the node to play run behind every node and over the map's ground, so that they cross none of a
+// match's words or flags. The other cups' rise from a match's play button and ring it over the match, under the side
+// panel, out to no further than the match's flags and title (and a leg's tie below).
+TEST_F(CupMapTest, TheWavesOfTheNodeToPlayRunBehindTheNodesOrRingTheButton) {
   StartAtHome();
   const struct {
     GameModeType mode;
@@ -628,10 +629,7 @@ TEST_F(CupMapTest, TheWavesOfTheNodeToPlayRunBehindTheNodes) {
     const Canvas& nodes = *match->node->GetInParent<Canvas>();
     const Canvas* ground = map.node->Find("content/ground") ? map.node->Find("content/ground")->Get<Canvas>() : nullptr;
     ASSERT_NE(ground, nullptr);
-    EXPECT_LT(wave->sortingOrder, nodes.sortingOrder);
     EXPECT_GT(wave->sortingOrder, ground->sortingOrder);
-    // Copa's rises from the middle of the match itself, the other cups' from the middle of its play button; the star
-    // bursts share their holder.
     const auto& played = dynamic_cast<const CupMatchNode&>(*match);
     ASSERT_EQ(played.playButton.Get() != nullptr, c.cup != GameType::Copa);
     const UiRect& from = *(played.playButton ? played.playButton.Get() : match->node)->Get<UiRect>();
@@ -639,11 +637,32 @@ TEST_F(CupMapTest, TheWavesOfTheNodeToPlayRunBehindTheNodes) {
     const Vector3 middle = (corners[0] + corners[2]) * 0.5f;
     EXPECT_LT(Distance(wave->node->Position(), middle), 1e-2f);
     EXPECT_EQ(map.ParticlesParent(), wave->node->Parent());
+    if (!played.playButton) {
+      EXPECT_LT(wave->sortingOrder, nodes.sortingOrder);
+    } else {
+      EXPECT_GT(wave->sortingOrder, nodes.sortingOrder);
+      EXPECT_LT(wave->sortingOrder, map.levelInfo->node->Get<Canvas>()->sortingOrder);
+      // Its largest ring, on the screen, against what it must leave clear.
+      const Rect button = from.ScreenRect();
+      const float scale = wave->node->LocalScale().x * button.width /
+                          Distance(wave->node->Parent()->InverseTransformPoint(corners[0]),
+                                   wave->node->Parent()->InverseTransformPoint(corners[3]));
+      const float radius = wave->startSize.max * wave->sizeOverLifetime.Evaluate(1) * scale / 2;
+      EXPECT_GT(radius, button.width / 2) << "it reaches past the button";
+      std::vector<const UiRect*> clear{played.homeTeam->rect, played.awayTeam->rect, played.matchName->rect};
+      if (!map._matchParents.empty()) clear.push_back(map._matchParents.front()->rect);
+      for (const UiRect* other : clear) {
+        const Rect box = other->ScreenRect();
+        const Vector2 nearest{Math::Clamp(button.Center().x, box.Min().x, box.Max().x),
+                              Math::Clamp(button.Center().y, box.Min().y, box.Max().y)};
+        EXPECT_GT(Distance(nearest, button.Center()), radius - 1) << other->node->name;
+      }
+    }
     PressBack();
   }
 }
 
-// The dial's needle stands on the edge of its fill, whichever way the dial turns.
+// The dial's needle stands on the edge of its fill, whichever way the dial turns, clear of the count.
 TEST_F(CupMapTest, ADialsNeedleFollowsTheEdgeOfItsFill) {
   const struct {
     GameModeType mode;
@@ -672,6 +691,12 @@ TEST_F(CupMapTest, ADialsNeedleFollowsTheEdgeOfItsFill) {
         fill.fill == UiImage::Fill::Clockwise ? fill.fillStartAngle + sweep : fill.fillStartAngle - sweep;
     const float needle = gate.indicatorTr->node->LocalEulerAngles().z;
     EXPECT_NEAR(std::remainder(needle + edge, 360.0f), 0, 0.01f) << "needle at " << needle << ", edge at " << edge;
+    // It lies across the dial's ring, and runs into the count's figures at no angle.
+    const UiRect& bar = *gate.indicatorTr->node->Child(0).Get<UiRect>();
+    const float inner = bar.node->LocalPosition().y - bar.Size().y / 2;
+    const Rect lines = gate.stitokNum->Layout().Extent();
+    ASSERT_GT(lines.width, 0);
+    EXPECT_GT(inner, std::hypot(lines.width / 2, lines.height / 2)) << gate.stitokNum->Text();
     PressBack();
   }
 }
