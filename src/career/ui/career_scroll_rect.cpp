@@ -74,6 +74,7 @@ void CareerScrollRect::LateUpdate() {
 }
 
 void CareerScrollRect::KeepPlace() {
+  _backToEnd = _atEnd;
   if (!_shown) return SetNormalizedPosition(_place);
   // A glide under way goes on anew, to its place as the new size shows it.
   scrolling ? GlideTo(*_shown, false, true) : JumpTo(*_shown);
@@ -88,6 +89,7 @@ void CareerScrollRect::HoldAtLastStop() {
   const float shortOfEnd =
       toEdge ? (endOnScreen() - widest->ScreenRect().Max().x) * View().Size().x / view.width - endMargin : 0;
   if (!toEdge || _shown) {
+    _atEnd = false;
     // How far the last stop lies to the right of where a target is shown.
     const float ahead = node->InverseTransformPoint(lastStop->Position()).x + dragImage->node->LocalPosition().x;
     if (ahead < 0) {
@@ -98,14 +100,20 @@ void CareerScrollRect::HoldAtLastStop() {
     return;
   }
   // Moved by the player: the way ends with the last stop at the screen's edge. A map that he takes from short of
-  // that, where it showed a place, goes no further left under his finger, and eases back once he lets go.
+  // that, where it showed a place, goes no further left under his finger, and eases back once he lets go. A map at
+  // its end stays there when the view changes its size.
   if (!IsDragging() && !scrolling) _endSlack *= 1 - Math::Clamp01(Time::UnscaledDelta() * kEaseBack);
   if (_endSlack < 0.5f) _endSlack = 0;
+  float shift = 0;
   if (shortOfEnd > _endSlack) {
-    content->SetAnchoredPosition(content->AnchoredPosition() + Vector2{shortOfEnd - _endSlack, 0});
+    shift = shortOfEnd - _endSlack;
     velocity.x = std::max(velocity.x, 0.0f);
+  } else if (std::exchange(_backToEnd, false) && shortOfEnd < 0) {
+    shift = shortOfEnd;
   }
-  _endSlack = std::min(_endSlack, std::max(shortOfEnd, 0.0f));
+  content->SetAnchoredPosition(content->AnchoredPosition() + Vector2{shift, 0});
+  _endSlack = std::min(_endSlack, std::max(shortOfEnd - shift, 0.0f));
+  _atEnd = std::abs(shortOfEnd - shift) < 1;
 }
 
 bool CareerScrollRect::Overflows() const {

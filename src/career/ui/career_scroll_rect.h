@@ -66,6 +66,8 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   Ref<Node> _shown;
   /// How far short of the way's end the player may still take the map, since it last showed a place there.
   float _endSlack = 0;
+  /// The player has taken the map to its end; after a change of the view's size it goes back there.
+  bool _atEnd = false, _backToEnd = false;
   /// The normalised position of the content the last time that it overflowed the view.
   Vector2 _place;
   std::optional<Vector2> _viewSize;
