@@ -107,7 +107,9 @@ const MapLook& LookOf(GameType cup) {
 }
 
 // Canvas units.
-constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 700;
+/// Before the team node: at the map's start it stands where the map focuses a node on a 4:3 screen, or to the left of
+/// that point on a wider one, so that the level after it shows whole beside Sunspear's gate at every shape.
+constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 380;
 /// Past the trophy, so that it too can be brought to where the map puts the node in focus on the widest screen (32:9);
 /// the map's view stops it there, so that a drag to the end stops with the trophy in sight at every shape.
 constexpr float kTrophyEdge = 2300;

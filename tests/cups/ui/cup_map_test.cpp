@@ -339,23 +339,31 @@ TEST_F(CupMapTest, TheGateLeavesTheFirstLevelInSightAtEveryShape) {
       // A fresh cup opens its team node's panel once it has burst open.
       if (map.levelInfo->IsOpened()) PressBack();
       const CupBaseNode& gate = *map._allNodes.back();
-      ASSERT_TRUE(gate.node->IsActiveInHierarchy());
-      const Rect box = gate.rect->ScreenRect();
-      for (const CupBaseNode* shown : {map._allNodes[0].Get(), map._allNodes[1].Get()}) {
-        ASSERT_TRUE(shown->node->IsActiveInHierarchy()) << shown->node->name;
-        const Rect rect = shown->rect->ScreenRect();
-        EXPECT_GE(rect.Min().x, 0) << shown->node->name;
-        EXPECT_LT(rect.Max().x, box.Min().x) << shown->node->name;
-      }
-      ASSERT_NE(map._allNodes[1]->line.Get(), nullptr);
-      if (!map._allNodes[2]->node->IsActive()) {
-        EXPECT_GT(map._allNodes[1]->line->rect->tint.a, 0.5f);
-      }
-      // No word of the gate is drawn smaller than a player can read on a 4:3 tablet.
-      for (UiText* text : gate.node->GetAllInChildren<UiText>()) {
-        const float height = text->rect->LocalRect().height;
-        if (!text->node->IsActiveInHierarchy() || height <= 0) continue;
-        EXPECT_GE(text->Layout().FittedSize() * text->rect->ScreenRect().height / height, 12) << text->Text();
+      // As opened, and as taken to the map's start.
+      for (const bool start : {false, true}) {
+        SCOPED_TRACE(start ? "at the start" : "opened");
+        if (start) {
+          map.scrollMain->SetHorizontalPosition(0);
+          RunFor(0.5f);
+        }
+        ASSERT_TRUE(gate.node->IsActiveInHierarchy());
+        const Rect box = gate.rect->ScreenRect();
+        for (const CupBaseNode* shown : {map._allNodes[0].Get(), map._allNodes[1].Get()}) {
+          ASSERT_TRUE(shown->node->IsActiveInHierarchy()) << shown->node->name;
+          const Rect rect = shown->rect->ScreenRect();
+          EXPECT_GE(rect.Min().x, 0) << shown->node->name;
+          EXPECT_LT(rect.Max().x, box.Min().x) << shown->node->name;
+        }
+        ASSERT_NE(map._allNodes[1]->line.Get(), nullptr);
+        if (!map._allNodes[2]->node->IsActive()) {
+          EXPECT_GT(map._allNodes[1]->line->rect->tint.a, 0.5f);
+        }
+        // No word of the gate is drawn smaller than a player can read on a 4:3 tablet.
+        for (UiText* text : gate.node->GetAllInChildren<UiText>()) {
+          const float height = text->rect->LocalRect().height;
+          if (!text->node->IsActiveInHierarchy() || height <= 0) continue;
+          EXPECT_GE(text->Layout().FittedSize() * text->rect->ScreenRect().height / height, 12) << text->Text();
+        }
       }
       PressBack();
     }
