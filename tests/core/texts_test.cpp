@@ -5,6 +5,7 @@
 #include "core/text/localization_manager.h"
 #include "core/text/localized_text.h"
 #include "engine/data/preferences.h"
+#include "engine/data/text.h"
 #include "engine/scene/scenes.h"
 #include "scenes/kit/kit.h"
 #include "tests/support/game_test.h"
@@ -34,6 +35,66 @@ TEST_F(TextsTest, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
       EXPECT_EQ(Placeholders(translation ? *translation : text), Placeholders(text)) << label << ": " << key;
     }
     for (const auto& [key, text] : vocabulary.AllTerms()) EXPECT_TRUE(english.Find(key)) << "en lacks " << key;
+  }
+}
+
+/// Its words, letters only, as they are and in lower case.
+std::vector<std::pair<std::u32string, std::u32string>> WordsOf(const std::string& text) {
+  std::vector<std::pair<std::u32string, std::u32string>> words;
+  const std::u32string letters = DecodeUtf8(text), lower = DecodeUtf8(ToLower(text));
+  for (std::size_t i = 0; i < letters.size();) {
+    std::size_t end = i;
+    while (end < letters.size() && IsLetter(letters[end])) ++end;
+    if (end > i) words.emplace_back(letters.substr(i, end - i), lower.substr(i, end - i));
+    i = end + 1;
+  }
+  return words;
+}
+
+/// Russian speaks to the player with «вы»: the singular imperative of a verb that some text puts in the plural, such
+/// as «выбери» beside «выберите», is the other voice.
+std::set<std::u32string> RussianSingularImperatives(const LocalizationVocabulary& russian) {
+  static const std::pair<std::u32string_view, std::u32string_view> kEndings[] = {
+      {U"итесь", U"ись"}, {U"йтесь", U"йся"}, {U"ьтесь", U"ься"}, {U"ите", U"и"}, {U"йте", U"й"}, {U"ьте", U"ь"}};
+  std::set<std::u32string> singulars;
+  for (const auto& [key, text] : russian.AllTerms()) {
+    for (const auto& [word, lower] : WordsOf(text)) {
+      for (const auto& [plural, singular] : kEndings) {
+        if (lower.size() <= plural.size() + 1 || !lower.ends_with(plural)) continue;
+        singulars.insert(lower.substr(0, lower.size() - plural.size()) + std::u32string(singular));
+        break;
+      }
+    }
+  }
+  return singulars;
+}
+
+TEST_F(TextsTest, EachLanguageSpeaksToThePlayerInOneVoice) {
+  struct OtherVoice {
+    /// In any case, and as written: a capital marks the polite form in German and Italian.
+    std::set<std::u32string> words, capitalised;
+  };
+  const std::map<std::string, OtherVoice> others = {
+      {"de", {{U"euch", U"euer", U"eure", U"euren", U"eurem", U"eurer", U"seid"},
+              {U"Sie", U"Ihnen", U"Ihr", U"Ihre", U"Ihren", U"Ihrem", U"Ihrer", U"Ihres"}}},
+      {"es", {{U"usted", U"ustedes", U"vosotros", U"vosotras", U"vuestro", U"vuestra", U"vuestros", U"vuestras", U"os",
+               U"sois"}}},
+      {"fr", {{U"tu", U"te", U"toi", U"ton", U"ta", U"tes"}}},
+      {"it", {{U"voi", U"vostro", U"vostra", U"vostri", U"vostre", U"siete", U"avete"}, {U"Lei"}}},
+      {"pt", {{U"tu", U"te", U"ti", U"teu", U"tua", U"teus", U"tuas", U"contigo", U"vós", U"vosso", U"vossa"}}},
+      {"ru", {{U"ты", U"тебя", U"тебе", U"тобой", U"твой", U"твоя", U"твоё", U"твое", U"твои", U"твоего", U"твоей",
+               U"твоему", U"твоим", U"твоих", U"твоими", U"твою"}}},
+  };
+  for (const auto& [label, voice] : others) {
+    const LocalizationVocabulary vocabulary(label);
+    std::set<std::u32string> words = voice.words;
+    if (label == "ru") words.merge(RussianSingularImperatives(vocabulary));
+    for (const auto& [key, text] : vocabulary.AllTerms()) {
+      for (const auto& [word, lower] : WordsOf(text)) {
+        EXPECT_FALSE(words.contains(lower) || voice.capitalised.contains(word))
+            << label << " " << key << " says \"" << EncodeUtf8(word) << "\": " << text;
+      }
+    }
   }
 }
 

@@ -133,6 +133,19 @@ TEST_F(WidgetsTest, TheChallengeBarStopsBetweenRanksAndLightsTheOneReached) {
               testing::Pointwise(testing::FloatEq(), {0.4f, 1.0f, 0.4f}));
 }
 
+TEST_F(WidgetsTest, ADailyLevelsPrizesAreLadderPointsNotCoins) {
+  // The wallet gets only the first win's coins; what a rank is worth goes to the ladder.
+  BaseChallengeDefinition level;
+  level.ranks = {{.threshold = 30}, {.threshold = 20}, {.threshold = 10}};
+  ChallengeBar* bar = ChallengeBarWidget(Page(), At::Center(900, 220));
+  bar->Setup(level, GameType::DailyChallenge, 0, 2, 15, false);
+  for (int rank = 0; rank <= ChallengeBar::kTopRank; ++rank) {
+    EXPECT_EQ(bar->ranks[rank].icon->sprite, Kit::LadderPointsSprite()) << rank;
+    EXPECT_NE(bar->ranks[rank].icon->sprite, Kit::CoinSprite()) << rank;
+  }
+  EXPECT_EQ(bar->ranks[3].scoreText->Text(), "240");
+}
+
 TEST_F(WidgetsTest, OnlyTheBracketedWordsOpenTheLink) {
   int opened = 0;
   host.openUrl = [&](const std::string&) { ++opened; };

@@ -47,6 +47,10 @@
 namespace Torvesk::Kestrova {
 namespace {
 
+/// At a cup map's end the trophy rests at the screen's right edge: no more than this share of the screen lies empty
+/// beyond it.
+constexpr float kTrophyRoomAtEnd = 0.12f;
+
 constexpr std::array kGameStateNames{"Unknown",          "MatchPreview", "Kickoff",  "Match",   "PenaltyAttacking",
                                      "PenaltyDefending", "Corner",       "FreeKick", "ThrowIn", "BrankarKickIn"};
 static_assert(kGameStateNames.size() == static_cast<std::size_t>(GameState::BrankarKickIn) + 1);
@@ -300,9 +304,17 @@ StateReport StateReport::Read(std::string_view only) {
     if (!cupMap->_matchNodes.empty() && cupMap->_matchNodes.back()) {
       const Rect trophy = cupMap->_matchNodes.back()->rect->ScreenRect();
       const Vector2 screen = Screen::Size();
-      report.Add("trophyWhole", cupMap->_matchNodes.back()->node->IsActiveInHierarchy() && trophy.x >= -1 &&
-                                    trophy.x + trophy.width <= screen.x + 1 && trophy.y >= -1 &&
-                                    trophy.y + trophy.height <= screen.y + 1);
+      const bool whole = cupMap->_matchNodes.back()->node->IsActiveInHierarchy() && trophy.x >= -1 &&
+                         trophy.x + trophy.width <= screen.x + 1 && trophy.y >= -1 &&
+                         trophy.y + trophy.height <= screen.y + 1;
+      report.Add("trophyWhole", whole);
+      // The backdrop left empty to the right of the trophy and its name.
+      const auto* node = dynamic_cast<const CupTrophyNode*>(cupMap->_matchNodes.back().Get());
+      const float right = node && node->nodeNameParentBg
+                              ? std::max(trophy.Max().x, node->nodeNameParentBg->rect->ScreenRect().Max().x)
+                              : trophy.Max().x;
+      report.Add("trophyRoom", static_cast<int>(std::round(screen.x - right)));
+      report.Add("trophyAtEnd", whole && right <= screen.x + 1 && screen.x - right <= kTrophyRoomAtEnd * screen.x);
     }
   }
   if (const Game* game = Game::Instance()) {

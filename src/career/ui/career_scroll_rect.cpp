@@ -10,6 +10,8 @@ namespace {
 constexpr float kFastestGlide = 4, kSlowestGlide = 0.5f;
 constexpr float kScreensASecond = 2;
 constexpr float kEasedGlide = 2;
+/// A map left short of its end makes up this share of the way back a second, at most all of it in a frame.
+constexpr float kEaseBack = 10;
 
 Vector2 Clamped(Vector2 normalized) { return {Math::Clamp01(normalized.x), Math::Clamp01(normalized.y)}; }
 
@@ -72,6 +74,7 @@ void CareerScrollRect::LateUpdate() {
 }
 
 void CareerScrollRect::KeepPlace() {
+  _backToEnd = _atEnd;
   if (!_shown) return SetNormalizedPosition(_place);
   // A glide under way goes on anew, to its place as the new size shows it.
   scrolling ? GlideTo(*_shown, false, true) : JumpTo(*_shown);
@@ -79,11 +82,38 @@ void CareerScrollRect::KeepPlace() {
 
 void CareerScrollRect::HoldAtLastStop() {
   if (!lastStop || !horizontal || !dragImage) return;
-  // How far the last stop lies to the right of where a target is shown.
-  const float ahead = node->InverseTransformPoint(lastStop->Position()).x + dragImage->node->LocalPosition().x;
-  if (ahead >= 0) return;
-  content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{ahead, 0});
-  velocity.x = std::max(velocity.x, 0.0f);
+  const UiRect* widest = lastStopWidest ? lastStopWidest.Get() : UiRect::On(*lastStop);
+  const Rect view = View().ScreenRect();
+  const bool toEdge = endOnScreen && widest && view.width > 0;
+  // How far short of the screen's edge the last stop lies.
+  const float shortOfEnd =
+      toEdge ? (endOnScreen() - widest->ScreenRect().Max().x) * View().Size().x / view.width - endMargin : 0;
+  if (!toEdge || _shown) {
+    _atEnd = false;
+    // How far the last stop lies to the right of where a target is shown.
+    const float ahead = node->InverseTransformPoint(lastStop->Position()).x + dragImage->node->LocalPosition().x;
+    if (ahead < 0) {
+      content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{ahead, 0});
+      velocity.x = std::max(velocity.x, 0.0f);
+    }
+    _endSlack = std::max(shortOfEnd, 0.0f);
+    return;
+  }
+  // Moved by the player: the way ends with the last stop at the screen's edge. A map that he takes from short of
+  // that, where it showed a place, goes no further left under his finger, and eases back once he lets go. A map at
+  // its end stays there when the view changes its size.
+  if (!IsDragging() && !scrolling) _endSlack *= 1 - Math::Clamp01(Time::UnscaledDelta() * kEaseBack);
+  if (_endSlack < 0.5f) _endSlack = 0;
+  float shift = 0;
+  if (shortOfEnd > _endSlack) {
+    shift = shortOfEnd - _endSlack;
+    velocity.x = std::max(velocity.x, 0.0f);
+  } else if (std::exchange(_backToEnd, false) && shortOfEnd < 0) {
+    shift = shortOfEnd;
+  }
+  content->SetAnchoredPosition(content->AnchoredPosition() + Vector2{shift, 0});
+  _endSlack = std::min(_endSlack, std::max(shortOfEnd - shift, 0.0f));
+  _atEnd = std::abs(shortOfEnd - shift) < 1;
 }
 
 bool CareerScrollRect::Overflows() const {

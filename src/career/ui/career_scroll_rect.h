@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,12 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// The end of the way, if the map has one: a drag or a glide takes it no further left than to where a target is
   /// shown, whatever the width of the screen, so that the map ends with it in sight.
   Ref<Node> lastStop;
+  /// With it, a drag ends the way instead with the last stop's right edge (that of `lastStopWidest`, its widest part,
+  /// if it has one) `endMargin` canvas units short of this point of the screen, in pixels: the view's right edge, or
+  /// where a panel over it begins. A place brought into view on request still shows where a target is shown.
+  std::function<float()> endOnScreen;
+  Ref<UiRect> lastStopWidest;
+  float endMargin = 0;
   /// Backdrops that keep the same normalised position.
   std::vector<Ref<ScrollView>> scrollParallaxes;
 
@@ -57,6 +64,10 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   float scrollTimer = 0, scrollSpeedModifier = 0;
   /// The place last brought into view, until a drag.
   Ref<Node> _shown;
+  /// How far short of the way's end the player may still take the map, since it last showed a place there.
+  float _endSlack = 0;
+  /// The player has taken the map to its end; after a change of the view's size it goes back there.
+  bool _atEnd = false, _backToEnd = false;
   /// The normalised position of the content the last time that it overflowed the view.
   Vector2 _place;
   std::optional<Vector2> _viewSize;

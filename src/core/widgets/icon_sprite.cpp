@@ -28,6 +28,8 @@ std::shared_ptr<Sprite> IconSprite(std::string_view name) {
 
 std::shared_ptr<Sprite> CoinSprite() { return Assets::Load<Sprite>("ui/kit/coin.png"); }
 
+std::shared_ptr<Sprite> LadderPointsSprite() { return IconSprite("leaderboard"); }
+
 std::shared_ptr<Sprite> CatalogueIcon(std::string_view name) {
   return name == "coin" ? CoinSprite() : IconSprite(name);
 }

@@ -13,6 +13,8 @@ namespace Torvesk::Kestrova {
 std::shared_ptr<Sprite> IconSprite(std::string_view name);
 /// The game's coin, a picture of the pack (assets/ui/kit/coin.svg), shown wherever coins are.
 std::shared_ptr<Sprite> CoinSprite();
+/// The daily ladder's points, in which a daily level's ranks are counted: a podium, so that they never read as coins.
+std::shared_ptr<Sprite> LadderPointsSprite();
 /// A catalogue's icon: a symbol of the icon font, or "coin" for the game's coin.
 std::shared_ptr<Sprite> CatalogueIcon(std::string_view name);
 

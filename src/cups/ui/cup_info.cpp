@@ -106,6 +106,8 @@ void CupInfo::DescribeLevel(const CupDefinition& level) {
     ranks[i].reward->SetText(std::to_string(reward));
     const std::string goal =
         words.description ? Loc::Fill(words.description, Format(Core::WhiteRichText, rank->Threshold())) : "";
+    // One line, as the daily challenges' goals: a long one shrinks rather than leave its figure under its words.
+    ranks[i].label->SetWrap(false);
     ranks[i].label->SetText(Format("- {0}", goal));
   }
 }

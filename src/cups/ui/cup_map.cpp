@@ -9,6 +9,7 @@
 #include "cups/ui/cup_nodes.h"
 #include "engine/math/trigonometry.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_image.h"
 #include "menus/main_menu.h"
@@ -231,14 +232,25 @@ void CupMap::AddWaveToNode(CupBaseNode& mapNode) {
     default: break;
   }
   if (index < 0 || index >= static_cast<int>(waveTemplates.size())) return;
-  // Copa's waves rise from the node; the other cups' from a match's play button. Either way they run behind the nodes.
+  // Copa's waves rise from the node, behind the nodes; the other cups' from a match's play button.
   auto* match = dynamic_cast<CupMatchNode*>(&mapNode);
   const bool fromButton = match && match->playButton && Rules().gameType != GameType::Copa;
   const Node& at = fromButton ? *match->playButton : *mapNode.node;
   ParticleSystem& wave = *waveTemplates[index].Instantiate(at.Position(), {}, wavesParent);
-  // From a match's middle it starts at the match's corners; from its button, as it is.
+  // From a match's middle it starts at the match's corners.
   if (match && !fromButton && mapNode.Type() != CupNodeType::Trophy) {
     wave.startSize = {wave.startSize.min * matchWaveScale, wave.startSize.max * matchWaveScale};
+  }
+  if (fromButton) {
+    // From its button it rings the button, over the match: from the button's rim out to `buttonWaveReach` times its
+    // size, short of the match's flags and title.
+    const std::array<Vector3, 4> corners = UiRect::Of(*match->playButton)->WorldCorners();
+    const float button = Distance(wavesParent->InverseTransformPoint(corners[0]),
+                                  wavesParent->InverseTransformPoint(corners[3]));
+    const float unit = std::max(wave.node->LocalScale().x, 1e-3f);
+    wave.startSize = button / unit;
+    wave.sizeOverLifetime = Curve::Linear({{0, 0.92f}, {1, buttonWaveReach}});
+    if (const Canvas* nodes = match->node->GetInParent<Canvas>()) wave.sortingOrder = nodes->sortingOrder + 1;
   }
   wave.startColor.a = 1;
   wave.node->SetActive(true);
@@ -370,6 +382,7 @@ void CupMap::LateUpdate() {
   if (!gate) return;
   bool pinned = false;
   if (qualifyFinalNodeRef && Rules().pin == GatePin::UpToReference && qualifyFinalNodeAnchor) {
+    FitGate(*gate);
     const Vector3 ref = qualifyFinalNodeRef->Position(), place = qualifyFinalNodeAnchor->Position();
     gate->node->SetPosition(place.WithX(std::min(ref.x, place.x)));
     pinned = ref.x < place.x;
@@ -384,6 +397,22 @@ void CupMap::LateUpdate() {
     pinned = x < right;
   }
   PutAwayCovered(pinned);
+}
+
+void CupMap::FitGate(CupFinalNode& gate) {
+  if (gateClearance <= 0 || !qualifyFinalNodeRef || !scrollMain || !scrollMain->dragImage) return;
+  const UiRect& view = scrollMain->View();
+  const std::array<Vector3, 4> corners = view.WorldCorners();
+  if (view.Size().x <= 0) return;
+  const float perUnit = (corners[2].x - corners[0].x) / view.Size().x;
+  // A node in focus stands as far left of the view's pivot as the middle of the map's hit area lies right of it.
+  const float focus = 2 * view.node->Position().x - scrollMain->dragImage->node->Position().x;
+  const float right = corners[2].x - gateEdgeMargin * perUnit;
+  const float natural = gate.rect->Size().x * perUnit;
+  if (natural <= 0) return;
+  const float scale = Math::Clamp((right - focus - gateClearance * perUnit) / natural, gateLeastScale, 1.0f);
+  gate.node->SetLocalScale(scale);
+  qualifyFinalNodeRef->SetPosition(qualifyFinalNodeRef->Position().WithX(right - natural * scale / 2));
 }
 
 void CupMap::PutAwayCovered(bool gatePinned) {
@@ -404,21 +433,27 @@ void CupMap::PutAwayCovered(bool gatePinned) {
   const auto at = [&](std::size_t k) -> CupBaseNode* {
     return k < _allNodes.size() ? _allNodes[k].Get() : _matchNodes[k - _allNodes.size()].Get();
   };
+  std::vector<bool> behindGate(count, false);
   for (std::size_t k = 0; k < count; ++k) {
     CupBaseNode* mapNode = at(k);
     if (!mapNode) continue;
     const auto* match = dynamic_cast<const CupMatchNode*>(mapNode);
     const bool busy = _blockButtons || mapNode->StarsAnimating() || (match && match->IsAnimating());
-    const bool covered =
-        !busy && (under(*mapNode->rect, panel) || (mapNode != gate && under(*mapNode->rect, pinnedGate)));
+    behindGate[k] = !busy && mapNode != gate && under(*mapNode->rect, pinnedGate);
+    const bool covered = !busy && (under(*mapNode->rect, panel) || behindGate[k]);
     if (mapNode->node->IsActive() == covered) mapNode->node->SetActive(!covered);
+    // A wave goes with its node.
+    if (mapNode->openParticles && mapNode->openParticles->node->IsActive() == covered)
+      mapNode->openParticles->node->SetActive(!covered);
   }
-  // A line goes with either of its ends, drawn only: the line's own logic keeps it.
+  // A line goes with either of its ends, drawn only: the line's own logic keeps it. One that runs on into a node put
+  // away behind the gate stays, and leads in under the gate, which is where the way goes on.
   for (std::size_t k = 0; k < count; ++k) {
     CupBaseNode* mapNode = at(k);
     CupBaseNode* next = k + 1 < count ? at(k + 1) : nullptr;
     if (!mapNode || !mapNode->line) continue;
-    const bool shown = mapNode->node->IsActive() && (!next || next->node->IsActive());
+    const bool shown =
+        mapNode->node->IsActive() && (!next || next->node->IsActive() || (k + 1 < count && behindGate[k + 1]));
     mapNode->line->rect->tint = Color::kWhite.WithAlpha(shown ? 1 : 0);
   }
   for (LoCMatchInfo* tie : _matchParents) {

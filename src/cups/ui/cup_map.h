@@ -95,6 +95,8 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   std::vector<Prefab<ParticleSystem>> waveTemplates;
   /// A match's waves are this much larger than a round node's, so that they ring its corners.
   float matchWaveScale = 1;
+  /// A wave from a match's play button grows to this many times the button's size.
+  float buttonWaveReach = 1.35f;
   std::vector<Ref<UiRect>> selectors;
   Ref<Node> kitButtonCanvas;
   /// In map order: the team node first and the gate last, and the matches with the trophy last.
@@ -104,6 +106,10 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   /// Copa and Euro: the gate's places on the map, the point of the screen that it keeps to, and the gradient behind it.
   Ref<Node> qualifyFinalNodeAnchor, qualifyFinalNodeAnchorLeft, qualifyFinalNodeAnchorRight, qualifyFinalNodeRef;
   Ref<UiImage> qualifyBgGradient;
+  /// Copa's gate, kept at the screen's right edge, leaves this much of the map (canvas units) to the right of where a
+  /// node in focus stands, so that the node after it shows whole; on a screen too narrow for that the gate is drawn
+  /// smaller, down to `gateLeastScale`. Its edge keeps `gateEdgeMargin` from the screen's. Nothing is fitted at 0.
+  float gateClearance = 0, gateEdgeMargin = 24, gateLeastScale = 0.7f;
 
  protected:
   explicit CupMap(GameType cup) : _rules(&MapRulesOf(cup)) {}
@@ -124,6 +130,8 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   void AddWaveToNode(CupBaseNode& mapNode);
   void DressTeamNodeForTrophy();
   CupFinalNode* Gate() const;
+  /// Sizes the gate and places the point that it keeps to for the screen's shape.
+  void FitGate(CupFinalNode& gate);
   void DeselectNodeParticles();
   /// The nodes that the side panel, or a gate kept in sight away from its place, would stand over or leave a sliver of
   /// at the screen's edge are put away until they come out from under it; nothing hides while the map animates.

@@ -127,6 +127,8 @@ class CupTrophyNode : public CupBaseNode {
   Ref<UiImage> glow;
   Ref<Node> exclamationPoint;
   SpritePtr trophyClaimedBg, trophyUnclaimedBg, trophyLockedBg;
+  /// The plate behind its name, wider than the trophy.
+  Ref<UiImage> nodeNameParentBg;
   Ref<UiText> nodeName;
   Ref<Node> psSparkles;
 

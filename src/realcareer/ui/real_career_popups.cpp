@@ -162,6 +162,10 @@ void RealCareerPopupUI::Hide(int num) {
 
 void RealCareerPopupUI::HideEvent() {
   Switch(false);
+  // The season's end is answered before the new season is made and saved: a game killed in between must not bring
+  // the popup back over the new season, whose new season would then be made again from a table not yet played.
+  Preferences::SetInt(Core::FinishedKey, 0);
+  Preferences::Save();
   if (_parent) {
     if (option == kNewSeasonChoice) {
       StartNewSeason();
@@ -170,7 +174,6 @@ void RealCareerPopupUI::HideEvent() {
     }
   }
   _isHidden = true;
-  Preferences::SetInt(Core::FinishedKey, 0);
 }
 
 void RealCareerPopupUI::StartNewSeason() {

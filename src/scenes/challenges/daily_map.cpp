@@ -185,8 +185,8 @@ void AddRankRows(DailyChallengeInfo& panel, Widget area) {
     UiImage* row = Plate(area, At::TopStrip(rank * 64, 58), kRow, 8);
     for (int star = 0; star <= rank; ++star) Icon(row, At::Left(8 + star * 34, 0, 34, 34), "star", kGold);
     panel.ranks[rank].label = Label(row, At::Fill(120, 0, 130, 0), {}, {.size = 28, .align = Align::Left});
-    UiImage* coin = Kit::Picture(row, At::Right(10, 0, 40, 40), Art("ui/kit/coin.png"));
-    panel.ranks[rank].icon = coin;
+    // A rank is worth ladder points; only the first win's line pays coins.
+    panel.ranks[rank].icon = Kit::Picture(row, At::Right(10, 0, 40, 40), Kit::LadderPointsSprite(), kGold);
     panel.ranks[rank].reward = Heading(row, At::Right(56, 0, 80, 62), {}, {.size = 30, .align = Align::Right});
   }
 }
@@ -259,7 +259,8 @@ void AddCorner(DailyChallengesUI& screen, Widget parent) {
   UiImage* rewards =
       Panel(parent, At::BottomLeft(kMargin, 52 + kButtonHeight + 28, kColumnWidth, 150).Named("rewards"));
   screen.rewardsObj = rewards->node;
-  screen.rewardsImg[0] = Kit::Picture(rewards, At::Left(16, 0, 100, 100), Art("ui/kit/coin.png"));
+  // Tomorrow's double rewards double the ladder's points.
+  screen.rewardsImg[0] = Kit::Picture(rewards, At::Left(16, 0, 100, 100), Kit::LadderPointsSprite(), kGold);
   screen.rewardsImg[1] = Icon(rewards, At::Left(16, 0, 100, 100), "keyboard_double_arrow_up", kGold);
   screen.rewardsTextPrefix = Heading(rewards, At::Fill(136, 14, 16, 80), {}, {.size = 34, .align = Align::Left});
   screen.rewardsText = Caption(rewards, At::Fill(136, 72, 16, 12), {}, {.size = 28, .align = Align::TopLeft});

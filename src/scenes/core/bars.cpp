@@ -89,7 +89,8 @@ ChallengeBar* ChallengeBarWidget(Kit::Widget parent, const Place& place) {
   challenge->psSlider = SparkStream(bar.fill, Align::Right, Kit::kGold);
   for (ChallengeBar::Marker& marker : challenge->ranks) marker = RankMarker(bar);
   challenge->icons.fill(Kit::Art("ui/core/star.png"));
-  challenge->icons.front() = Kit::CoinSprite();
+  // A daily level's prizes are ladder points.
+  challenge->icons.front() = Kit::LadderPointsSprite();
   return challenge;
 }
 

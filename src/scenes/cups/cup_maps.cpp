@@ -107,13 +107,18 @@ const MapLook& LookOf(GameType cup) {
 }
 
 // Canvas units.
-constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 700;
+/// Before the team node: at the map's start it stands where the map focuses a node on a 4:3 screen, or to the left of
+/// that point on a wider one, so that the level after it shows whole beside Sunspear's gate at every shape.
+constexpr float kSpacing = 440, kSway = 110, kMapHeight = 1080, kEdge = 380;
 /// Past the trophy, so that it too can be brought to where the map puts the node in focus on the widest screen (32:9);
 /// the map's view stops it there, so that a drag to the end stops with the trophy in sight at every shape.
 constexpr float kTrophyEdge = 2300;
+/// Between the trophy's name and the end of the screen, or the side panel, at the map's end.
+constexpr float kTrophyMargin = 60;
 constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWidth = 620, kGateHeight = 430;
-/// A match's play button, and the ring of a leg that lies on it, clear of the leg's title and crests.
-constexpr float kPlayButtonSize = 110, kPlayButtonRing = 150;
+/// A match's play button, and the ring of a leg that lies on it: at the widest of its pulse (1.7 times this size) it
+/// reaches a little past the button's edge, and no further, clear of the leg's title and crests and of its tie below.
+constexpr float kPlayButtonSize = 110, kPlayButtonRing = (kPlayButtonSize + 16) / 1.7f;
 constexpr float kTieGap = 400, kTieDrop = 190, kLegScale = 0.85f;
 /// Between the final's tie and the trophy, whose name lies beside that tie.
 constexpr float kFinalGap = 120;
@@ -214,6 +219,7 @@ CupBaseNode& TrophyNode(Node& parent, Vector2 at, const MapLook& look) {
   trophy.exclamationPoint = Badge(Box(&trophy, At::Fill(70)))->node;
   trophy.exclamationPoint->SetLocalScale(1.6f);
   UiImage* plate = MapKit::NodeLabel(&trophy, 350).face;
+  trophy.nodeNameParentBg = plate;
   trophy.nodeName = plate->node->GetInChildren<UiText>();
   plate->rect->SetSize({560, 95});
   trophy.psSparkles = MapKit::Sparkle(*trophy.node)->node;
@@ -352,7 +358,8 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
     // From the top, where the needle rests.
     gate.radialImg->fillStartAngle = 0;
     gate.indicatorTr = Box(&gate, At::Center(-150, -20, 0, 0), "needle");
-    Solid(gate.indicatorTr, At::Center(0, 78, 10, 70), kWhite);
+    // Across the dial's ring, clear of the count in its middle.
+    Solid(gate.indicatorTr, At::Center(0, 102, 10, 44), kWhite);
     gate.stitokNum = Title(&gate, At::Center(-150, -20, 160, 90), {}, {.size = 70});
   } else {
     const BarParts bar = Bar(&gate, At::BottomStrip(110, 30, 50), look.accent);
@@ -444,6 +451,8 @@ void PinGate(CupMap& map, Widget page, MapKit::MapParts& parts, CupFinalNode& ga
     return Box(parts.nodes, At::Center(at.x + dx, at.y, 0, 0), name)->node;
   };
   if (pin == GatePin::UpToReference) {
+    // Beside a node in focus, the next one shows whole before the gate, on a 4:3 screen too.
+    map.gateClearance = kSpacing + kNodeSize * kLevelScale / 2 + 40;
     map.qualifyFinalNodeAnchor = place(0, "gate_place");
     map.qualifyBgGradient = Surface(&gate, At::Center(kGateWidth * 0.9f, 0, kGateWidth * 3, 2400),
                                     GradientSprite(kNight.WithAlpha(0), kNight, Align::Right));
@@ -585,6 +594,8 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   }
   // A wave starts at 0.8 of its size: a match's starts at its corners.
   map.matchWaveScale = std::hypot(kMatchWidth, kMatchHeight) / (0.8f * kNodeSize);
+  // A leg's tie lies close below its button.
+  if (rules.twoLegs) map.buttonWaveReach = 1.25f;
   map.lineParticles = MapKit::LineSparks;
   map.explosionParticles = MapKit::Explosion;
   map.starsTemplate = [color = look.second](Node& holder) -> Ref<ParticleSystem> {
@@ -675,6 +686,15 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   if (rules.twoLegs) x += kSpacing - kTieGap + kFinalGap;
   map._matchNodes.push_back(&TrophyNode(*parts.nodes, {x, 0}, look));
   map.scrollMain->lastStop = map._matchNodes.back()->node;
+  // The way ends with the trophy and its name at the right edge of what the side panel leaves of the screen.
+  if (auto* trophy = dynamic_cast<CupTrophyNode*>(map._matchNodes.back().Get()); trophy && trophy->nodeNameParentBg)
+    map.scrollMain->lastStopWidest = trophy->nodeNameParentBg->rect;
+  map.scrollMain->endMargin = kTrophyMargin;
+  map.scrollMain->endOnScreen = [&map] {
+    const float right = map.scrollMain->View().ScreenRect().Max().x;
+    const std::optional<Rect> panel = map.levelInfo ? map.levelInfo->FrontArea() : std::nullopt;
+    return panel ? std::min(panel->Min().x, right) : right;
+  };
 
   map.levelInfo = &InfoPanel(page.content, map, look);
   const ButtonParts kit =

@@ -37,6 +37,7 @@ using Kestrova::IconSprite;
 std::shared_ptr<Sprite> Art(std::string_view path);
 
 using Kestrova::CoinSprite;
+using Kestrova::LadderPointsSprite;
 /// White light that fades outwards, and white beams from the middle.
 inline std::shared_ptr<Sprite> GlowSprite() { return Art("ui/kit/glow.png"); }
 inline std::shared_ptr<Sprite> RaysSprite() { return Art("ui/kit/rays.png"); }

@@ -62,7 +62,7 @@ void AddRanks(PracticeResultUI& window, Kit::Widget panel) {
     list.ranks.push_back(
         {Kit::Heading(row, At::Left(88, 0, 100, 60), {}, {.color = Kit::kGold, .align = Align::Left}),
          Kit::Body(row, At::Fill(200, 0, 20, 0), {}, {.size = 34, .color = Kit::kSecondary, .align = Align::Left}),
-         Kit::Picture(row, At::Left(28, 0, 50, 50), Kit::CoinSprite())});
+         Kit::Picture(row, At::Left(28, 0, 50, 50), Kit::LadderPointsSprite(), Kit::kGold)});
     list.starsObj.push_back(Kit::Box(row, At::Fill(), "stars")->node);
     for (int star = 0; star <= rank; ++star)
       Kit::Picture(list.starsObj.back(), At::Left(28 + 52.0f * static_cast<float>(star), 0, 48, 48));

@@ -323,6 +323,53 @@ TEST_F(CupMapTest, NoNodeShowsUnderTheGateOrTheSidePanel) {
   }
 }
 
+// Opened at any shape, fresh or with the stars earned, Copa's map shows its team node and the level after it whole
+// and free to tap, beside the gate kept at the screen's edge; the line from that level leads on in under the gate.
+TEST_F(CupMapTest, TheGateLeavesTheFirstLevelInSightAtEveryShape) {
+  for (const bool stars : {false, true}) {
+    if (stars) SaveCupStars();
+    StartMenu();
+    for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720)}) {
+      SCOPED_TRACE(testing::Message() << (stars ? "stars " : "fresh ") << size.x);
+      world->SetScreenSize(size);
+      Step(2);
+      Open(GameModeType::Copa);
+      RunFor(2);
+      CupMap& map = Map();
+      // A fresh cup opens its team node's panel once it has burst open.
+      if (map.levelInfo->IsOpened()) PressBack();
+      const CupBaseNode& gate = *map._allNodes.back();
+      // As opened, and as taken to the map's start.
+      for (const bool start : {false, true}) {
+        SCOPED_TRACE(start ? "at the start" : "opened");
+        if (start) {
+          map.scrollMain->SetHorizontalPosition(0);
+          RunFor(0.5f);
+        }
+        ASSERT_TRUE(gate.node->IsActiveInHierarchy());
+        const Rect box = gate.rect->ScreenRect();
+        for (const CupBaseNode* shown : {map._allNodes[0].Get(), map._allNodes[1].Get()}) {
+          ASSERT_TRUE(shown->node->IsActiveInHierarchy()) << shown->node->name;
+          const Rect rect = shown->rect->ScreenRect();
+          EXPECT_GE(rect.Min().x, 0) << shown->node->name;
+          EXPECT_LT(rect.Max().x, box.Min().x) << shown->node->name;
+        }
+        ASSERT_NE(map._allNodes[1]->line.Get(), nullptr);
+        if (!map._allNodes[2]->node->IsActive()) {
+          EXPECT_GT(map._allNodes[1]->line->rect->tint.a, 0.5f);
+        }
+        // No word of the gate is drawn smaller than a player can read on a 4:3 tablet.
+        for (UiText* text : gate.node->GetAllInChildren<UiText>()) {
+          const float height = text->rect->LocalRect().height;
+          if (!text->node->IsActiveInHierarchy() || height <= 0) continue;
+          EXPECT_GE(text->Layout().FittedSize() * text->rect->ScreenRect().height / height, 12) << text->Text();
+        }
+      }
+      PressBack();
+    }
+  }
+}
+
 // Copa's unlock clip shows the locked icon, swaps it for the one to play, and ends by letting the map go on.
 TEST_F(CupMapTest, CopasUnlockClipSwapsTheIconAndEndsTheWait) {
   SaveCupStars();
@@ -562,9 +609,10 @@ TEST_F(CupMapTest, TheSelectionRingShowsWhereItsCupPutsIt) {
   }
 }
 
-// The waves of the node to play run behind every node and over the map's ground, so that they cross none of a match's
-// words or flags.
-TEST_F(CupMapTest, TheWavesOfTheNodeToPlayRunBehindTheNodes) {
+// Copa's waves of the node to play run behind every node and over the map's ground, so that they cross none of a
+// match's words or flags. The other cups' rise from a match's play button and ring it over the match, under the side
+// panel, out to no further than the match's flags and title (and a leg's tie below).
+TEST_F(CupMapTest, TheWavesOfTheNodeToPlayRunBehindTheNodesOrRingTheButton) {
   StartAtHome();
   const struct {
     GameModeType mode;
@@ -589,10 +637,7 @@ TEST_F(CupMapTest, TheWavesOfTheNodeToPlayRunBehindTheNodes) {
     const Canvas& nodes = *match->node->GetInParent<Canvas>();
     const Canvas* ground = map.node->Find("content/ground") ? map.node->Find("content/ground")->Get<Canvas>() : nullptr;
     ASSERT_NE(ground, nullptr);
-    EXPECT_LT(wave->sortingOrder, nodes.sortingOrder);
     EXPECT_GT(wave->sortingOrder, ground->sortingOrder);
-    // Copa's rises from the middle of the match itself, the other cups' from the middle of its play button; the star
-    // bursts share their holder.
     const auto& played = dynamic_cast<const CupMatchNode&>(*match);
     ASSERT_EQ(played.playButton.Get() != nullptr, c.cup != GameType::Copa);
     const UiRect& from = *(played.playButton ? played.playButton.Get() : match->node)->Get<UiRect>();
@@ -600,11 +645,32 @@ TEST_F(CupMapTest, TheWavesOfTheNodeToPlayRunBehindTheNodes) {
     const Vector3 middle = (corners[0] + corners[2]) * 0.5f;
     EXPECT_LT(Distance(wave->node->Position(), middle), 1e-2f);
     EXPECT_EQ(map.ParticlesParent(), wave->node->Parent());
+    if (!played.playButton) {
+      EXPECT_LT(wave->sortingOrder, nodes.sortingOrder);
+    } else {
+      EXPECT_GT(wave->sortingOrder, nodes.sortingOrder);
+      EXPECT_LT(wave->sortingOrder, map.levelInfo->node->Get<Canvas>()->sortingOrder);
+      // Its largest ring, on the screen, against what it must leave clear.
+      const Rect button = from.ScreenRect();
+      const float scale = wave->node->LocalScale().x * button.width /
+                          Distance(wave->node->Parent()->InverseTransformPoint(corners[0]),
+                                   wave->node->Parent()->InverseTransformPoint(corners[3]));
+      const float radius = wave->startSize.max * wave->sizeOverLifetime.Evaluate(1) * scale / 2;
+      EXPECT_GT(radius, button.width / 2) << "it reaches past the button";
+      std::vector<const UiRect*> clear{played.homeTeam->rect, played.awayTeam->rect, played.matchName->rect};
+      if (!map._matchParents.empty()) clear.push_back(map._matchParents.front()->rect);
+      for (const UiRect* other : clear) {
+        const Rect box = other->ScreenRect();
+        const Vector2 nearest{Math::Clamp(button.Center().x, box.Min().x, box.Max().x),
+                              Math::Clamp(button.Center().y, box.Min().y, box.Max().y)};
+        EXPECT_GT(Distance(nearest, button.Center()), radius - 1) << other->node->name;
+      }
+    }
     PressBack();
   }
 }
 
-// The dial's needle stands on the edge of its fill, whichever way the dial turns.
+// The dial's needle stands on the edge of its fill, whichever way the dial turns, clear of the count.
 TEST_F(CupMapTest, ADialsNeedleFollowsTheEdgeOfItsFill) {
   const struct {
     GameModeType mode;
@@ -633,6 +699,12 @@ TEST_F(CupMapTest, ADialsNeedleFollowsTheEdgeOfItsFill) {
         fill.fill == UiImage::Fill::Clockwise ? fill.fillStartAngle + sweep : fill.fillStartAngle - sweep;
     const float needle = gate.indicatorTr->node->LocalEulerAngles().z;
     EXPECT_NEAR(std::remainder(needle + edge, 360.0f), 0, 0.01f) << "needle at " << needle << ", edge at " << edge;
+    // It lies across the dial's ring, and runs into the count's figures at no angle.
+    const UiRect& bar = *gate.indicatorTr->node->Child(0).Get<UiRect>();
+    const float inner = bar.node->LocalPosition().y - bar.Size().y / 2;
+    const Rect lines = gate.stitokNum->Layout().Extent();
+    ASSERT_GT(lines.width, 0);
+    EXPECT_GT(inner, std::hypot(lines.width / 2, lines.height / 2)) << gate.stitokNum->Text();
     PressBack();
   }
 }
@@ -665,6 +737,60 @@ TEST_F(CupMapTest, LoCTintsItsSelectionRing) {
     SCOPED_TRACE(c.id);
     Select(c.id, GameModeType::LOC);
     EXPECT_EQ(ringColour(), c.colour);
+    PressBack();
+  }
+}
+
+// The ring of a selected leg rims its play button as it pulses, clear of the leg's title and crests and of the tie's
+// panel under the legs.
+TEST_F(CupMapTest, ALegsRingRimsItsPlayButtonAlone) {
+  StartAtHome();
+  EarnStars(GameType::LoC, {3, 3, 2, 3, 2, 2});
+  const int club = FirstNation(GameType::LoC);
+  ChooseTeam(GameModeType::LOC, club);
+  CupProgress& cup = Progress(GameType::LoC);
+  cup.CreateGroupStage(club, false);
+  cup.ProceedToPlayoff(club);
+  cup.PromoteToTournament(true);
+  CupMatchProgressNode& first = *cup.Save()->GetMatch(0);
+  first.SetScore(1, 0, false);
+  cup.CompleteMatch(first);
+  cup.SaveProgress();
+  for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720)}) {
+    SCOPED_TRACE(size.x);
+    world->SetScreenSize(size);
+    Step(2);
+    Open(GameModeType::LOC);
+    CupMap& map = Map(GameModeType::LOC);
+    {
+      // The second leg, to play.
+      const CupMatchProgressNode* leg = cup.Save()->GetMatch(1);
+      RunFor(1);
+      // The map may come back to it selected.
+      if (map.SelectedNode() != leg->LevelId()) Select(leg->LevelId(), GameModeType::LOC);
+      const auto& match = dynamic_cast<const CupMatchNode&>(*map.GetNodeById(leg->LevelId()));
+      ASSERT_TRUE(match.playButton->IsActiveInHierarchy());
+      const auto shown = std::ranges::find_if(map.selectors, [](const Ref<UiRect>& r) { return r->node->IsActive(); });
+      ASSERT_NE(shown, map.selectors.end());
+      const LoCMatchInfo& tie = *map._matchParents.front();
+      const std::vector<const UiRect*> clear{match.homeTeam->rect, match.awayTeam->rect, match.matchName->rect,
+                                             tie.rect};
+      // Over a whole beat of its pulse.
+      for (int frame = 0; frame < 60; ++frame) {
+        Step(1);
+        const Rect ring = (*shown)->ScreenRect();
+        // A disc: what of its box lies past the disc is clear.
+        const float radius = ring.width / 2;
+        const Vector2 middle = ring.Center();
+        for (const UiRect* other : clear) {
+          const Rect box = other->ScreenRect();
+          const Vector2 nearest{Math::Clamp(middle.x, box.Min().x, box.Max().x),
+                                Math::Clamp(middle.y, box.Min().y, box.Max().y)};
+          ASSERT_GT(Distance(nearest, middle), radius - 1) << other->node->name << " frame " << frame;
+        }
+      }
+      PressBack();
+    }
     PressBack();
   }
 }
@@ -729,6 +855,42 @@ TEST_P(CupTextsTest, MapsAndPanelsFit) {
       EXPECT_EQ(gate.notfinished->IsActive(), won > 0);
       EXPECT_EQ(gate.notqualified->IsActive(), won == 0);
       ExpectAllTextsFit();
+    }
+    PressBack();
+  }
+}
+
+// Every level's goals read as the daily challenges' do, each on one line beside its stars, so that no figure stands
+// under its words, at 12 px or more on a 4:3 screen and on a 16:9 and a very wide one.
+TEST_P(CupTextsTest, ALevelsGoalsKeepEachToOneLine) {
+  SaveCupStars();
+  StartMenu();
+  for (const MenuCup& cup : kMenuCups) {
+    CupProgress& progress = Progress(cup.gameType);
+    Open(cup.mode);
+    const CupInfo& panel = *Map(cup.mode).levelInfo;
+    for (const int id : progress.Rules().qualificationLevels) {
+      if (progress.Levels().GetLevelDataById(id)->LevelType() != CupNodeType::NormalMode) continue;
+      Select(id, cup.mode);
+      for (const Vector2 screen : {Vector2{1024, 768}, Vector2{1680, 720}, Vector2{1280, 720}}) {
+        world->SetScreenSize(screen);
+        Step(3);
+        int goals = 0;
+        for (const ScreenReader::Sighting& seen : ScreenReader::Texts()) {
+          const auto rank =
+              std::ranges::find_if(panel.ranks, [&](const CupInfo::Rank& r) { return r.label->node == seen.node; });
+          if (rank == panel.ranks.end()) continue;
+          ++goals;
+          const TextLayout& layout = rank->label->Layout();
+          EXPECT_LT(layout.Extent().height, 1.5f * layout.LineHeight()) << seen.text << " of " << id << " at " << screen.x;
+          EXPECT_FALSE(seen.overflows) << seen.text << " of " << id << " at " << screen.x;
+          if (screen.y == 768) {
+            EXPECT_GE(seen.pixels, 12) << seen.text << " of " << id;
+          }
+        }
+        EXPECT_EQ(goals, 3) << id << " at " << screen.x;
+      }
+      PressBack();
     }
     PressBack();
   }
