@@ -75,15 +75,18 @@ TEST_F(TextsTest, EachLanguageSpeaksToThePlayerInOneVoice) {
     std::set<std::u32string> words, capitalised;
   };
   const std::map<std::string, OtherVoice> others = {
-      {"de", {{U"euch", U"euer", U"eure", U"euren", U"eurem", U"eurer", U"seid"},
-              {U"Sie", U"Ihnen", U"Ihr", U"Ihre", U"Ihren", U"Ihrem", U"Ihrer", U"Ihres"}}},
-      {"es", {{U"usted", U"ustedes", U"vosotros", U"vosotras", U"vuestro", U"vuestra", U"vuestros", U"vuestras", U"os",
-               U"sois"}}},
+      {"de",
+       {{U"euch", U"euer", U"eure", U"euren", U"eurem", U"eurer", U"seid"},
+        {U"Sie", U"Ihnen", U"Ihr", U"Ihre", U"Ihren", U"Ihrem", U"Ihrer", U"Ihres"}}},
+      {"es",
+       {{U"usted", U"ustedes", U"vosotros", U"vosotras", U"vuestro", U"vuestra", U"vuestros", U"vuestras", U"os",
+         U"sois"}}},
       {"fr", {{U"tu", U"te", U"toi", U"ton", U"ta", U"tes"}}},
       {"it", {{U"voi", U"vostro", U"vostra", U"vostri", U"vostre", U"siete", U"avete"}, {U"Lei"}}},
       {"pt", {{U"tu", U"te", U"ti", U"teu", U"tua", U"teus", U"tuas", U"contigo", U"vós", U"vosso", U"vossa"}}},
-      {"ru", {{U"ты", U"тебя", U"тебе", U"тобой", U"твой", U"твоя", U"твоё", U"твое", U"твои", U"твоего", U"твоей",
-               U"твоему", U"твоим", U"твоих", U"твоими", U"твою"}}},
+      {"ru",
+       {{U"ты", U"тебя", U"тебе", U"тобой", U"твой", U"твоя", U"твоё", U"твое", U"твои", U"твоего", U"твоей", U"твоему",
+         U"твоим", U"твоих", U"твоими", U"твою"}}},
   };
   for (const auto& [label, voice] : others) {
     const LocalizationVocabulary vocabulary(label);

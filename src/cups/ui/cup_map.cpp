@@ -245,8 +245,8 @@ void CupMap::AddWaveToNode(CupBaseNode& mapNode) {
     // From its button it rings the button, over the match: from the button's rim out to `buttonWaveReach` times its
     // size, short of the match's flags and title.
     const std::array<Vector3, 4> corners = UiRect::Of(*match->playButton)->WorldCorners();
-    const float button = Distance(wavesParent->InverseTransformPoint(corners[0]),
-                                  wavesParent->InverseTransformPoint(corners[3]));
+    const float button =
+        Distance(wavesParent->InverseTransformPoint(corners[0]), wavesParent->InverseTransformPoint(corners[3]));
     const float unit = std::max(wave.node->LocalScale().x, 1e-3f);
     wave.startSize = button / unit;
     wave.sizeOverLifetime = Curve::Linear({{0, 0.92f}, {1, buttonWaveReach}});

@@ -5,10 +5,10 @@
 #include "core/text/loc.h"
 #include "core/util/ease_out.h"
 #include "core/widgets/game_window.h"
-#include "match/hud/free_place.h"
 #include "engine/data/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
+#include "match/hud/free_place.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -161,8 +161,7 @@ std::optional<AchievementPopup::Place> AchievementPopup::FreePlace() const {
     for (const float scale : kScales) {
       for (const float width : _widths) {
         const Vector2 size{width * pixels * scale, full.height * scale};
-        const std::optional<Vector2> free =
-            HighestFreePlace(screen, size, hung.y, kPlaceGap * pixels, _taken, reach);
+        const std::optional<Vector2> free = HighestFreePlace(screen, size, hung.y, kPlaceGap * pixels, _taken, reach);
         if (!free) continue;
         const Place place{(*free - hung) / pixels, scale, width};
         if (free->y >= hung.y - kAtTheTop) return place;

@@ -882,7 +882,8 @@ TEST_P(CupTextsTest, ALevelsGoalsKeepEachToOneLine) {
           if (rank == panel.ranks.end()) continue;
           ++goals;
           const TextLayout& layout = rank->label->Layout();
-          EXPECT_LT(layout.Extent().height, 1.5f * layout.LineHeight()) << seen.text << " of " << id << " at " << screen.x;
+          EXPECT_LT(layout.Extent().height, 1.5f * layout.LineHeight())
+              << seen.text << " of " << id << " at " << screen.x;
           EXPECT_FALSE(seen.overflows) << seen.text << " of " << id << " at " << screen.x;
           if (screen.y == 768) {
             EXPECT_GE(seen.pixels, 12) << seen.text << " of " << id;
