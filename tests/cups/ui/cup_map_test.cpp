@@ -63,6 +63,18 @@ class CupMapTest : public MenuTest {
     Menu().SelectCupTeamByID(mode, team, KitType::Home, 0, false, false, false);
     RunFor(2);
   }
+  /// A Starcrown League qualified with its first nation, whose play-offs have begun: their first tie is open.
+  CupProgress& StartStarcrownPlayoffs() {
+    StartAtHome();
+    EarnStars(GameType::LoC, {3, 3, 2, 3, 2, 2});
+    const int club = FirstNation(GameType::LoC);
+    ChooseTeam(GameModeType::LOC, club);
+    CupProgress& cup = Progress(GameType::LoC);
+    cup.CreateGroupStage(club, false);
+    cup.ProceedToPlayoff(club);
+    cup.PromoteToTournament(true);
+    return cup;
+  }
 };
 
 // The press orders the level whose button it was, however the selection changes before the launch.
@@ -147,14 +159,7 @@ TEST_F(CupMapTest, ANewTeamOnAQualifiedCupStartsTheMatchesAgainAndKeepsTheStars)
 
 // A tie lost on aggregate points at its second leg, which is played again; a tie won shows its aggregate.
 TEST_F(CupMapTest, ATieLostOnAggregateIsPointedOutAndAWonOneShowsItsTotal) {
-  StartAtHome();
-  EarnStars(GameType::LoC, {3, 3, 2, 3, 2, 2});
-  const int club = FirstNation(GameType::LoC);
-  ChooseTeam(GameModeType::LOC, club);
-  CupProgress& cup = Progress(GameType::LoC);
-  cup.CreateGroupStage(club, false);
-  cup.ProceedToPlayoff(club);
-  cup.PromoteToTournament(true);
+  CupProgress& cup = StartStarcrownPlayoffs();
   CupMatchProgressNode& first = *cup.Save()->GetMatch(0);
   CupMatchProgressNode& second = *cup.Save()->GetMatch(1);
   first.SetScore(1, 0, false);
@@ -744,14 +749,7 @@ TEST_F(CupMapTest, LoCTintsItsSelectionRing) {
 // The ring of a selected leg rims its play button as it pulses, clear of the leg's title and crests and of the tie's
 // panel under the legs.
 TEST_F(CupMapTest, ALegsRingRimsItsPlayButtonAlone) {
-  StartAtHome();
-  EarnStars(GameType::LoC, {3, 3, 2, 3, 2, 2});
-  const int club = FirstNation(GameType::LoC);
-  ChooseTeam(GameModeType::LOC, club);
-  CupProgress& cup = Progress(GameType::LoC);
-  cup.CreateGroupStage(club, false);
-  cup.ProceedToPlayoff(club);
-  cup.PromoteToTournament(true);
+  CupProgress& cup = StartStarcrownPlayoffs();
   CupMatchProgressNode& first = *cup.Save()->GetMatch(0);
   first.SetScore(1, 0, false);
   cup.CompleteMatch(first);
