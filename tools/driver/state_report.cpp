@@ -309,10 +309,8 @@ StateReport StateReport::Read(std::string_view only) {
                          trophy.y + trophy.height <= screen.y + 1;
       report.Add("trophyWhole", whole);
       // The backdrop left empty to the right of the trophy and its name.
-      const auto* node = dynamic_cast<const CupTrophyNode*>(cupMap->_matchNodes.back().Get());
-      const float right = node && node->nodeNameParentBg
-                              ? std::max(trophy.Max().x, node->nodeNameParentBg->rect->ScreenRect().Max().x)
-                              : trophy.Max().x;
+      const float right =
+          cupMap->trophyPlate ? std::max(trophy.Max().x, cupMap->trophyPlate->ScreenRect().Max().x) : trophy.Max().x;
       report.Add("trophyRoom", static_cast<int>(std::round(screen.x - right)));
       report.Add("trophyAtEnd", whole && right <= screen.x + 1 && screen.x - right <= kTrophyRoomAtEnd * screen.x);
     }

@@ -80,14 +80,35 @@ void CareerScrollRect::KeepPlace() {
   scrolling ? GlideTo(*_shown, false, true) : JumpTo(*_shown);
 }
 
+std::optional<float> CareerScrollRect::ShortOfEnd(float right) const {
+  const UiRect* widest = lastStopWidest ? lastStopWidest.Get() : lastStop ? UiRect::On(*lastStop) : nullptr;
+  const Rect view = View().ScreenRect();
+  if (!widest || view.width <= 0) return std::nullopt;
+  return (right - widest->ScreenRect().Max().x) * View().Size().x / view.width - endMargin;
+}
+
+void CareerScrollRect::LetGo() {
+  if (!_shown || !lastStop || !horizontal || !endOnScreen) return;
+  const std::optional<float> now = ShortOfEnd(View().ScreenRect().Max().x);
+  if (!now) return;
+  // Judged where a glide under way would leave the map: the content moves left as the last stop does.
+  const float atRest = *now - (scrolling ? scrollEndPos.x - content->AnchoredPosition().x : 0);
+  if (atRest <= 0) return;
+  if (scrolling) {
+    scrolling = false;
+    dragImage->catchesPointers = true;
+  }
+  _shown = nullptr;
+  // From where it is, short of the end by as much as it is now, which the map then makes up as it eases back.
+  if (const std::optional<float> slack = ShortOfEnd(endOnScreen())) _endSlack = std::max(*slack, 0.0f);
+}
+
 void CareerScrollRect::HoldAtLastStop() {
   if (!lastStop || !horizontal || !dragImage) return;
-  const UiRect* widest = lastStopWidest ? lastStopWidest.Get() : UiRect::On(*lastStop);
-  const Rect view = View().ScreenRect();
-  const bool toEdge = endOnScreen && widest && view.width > 0;
+  const std::optional<float> shortOf = endOnScreen ? ShortOfEnd(endOnScreen()) : std::nullopt;
+  const bool toEdge = shortOf.has_value();
   // How far short of the screen's edge the last stop lies.
-  const float shortOfEnd =
-      toEdge ? (endOnScreen() - widest->ScreenRect().Max().x) * View().Size().x / view.width - endMargin : 0;
+  const float shortOfEnd = shortOf.value_or(0);
   if (!toEdge || _shown) {
     _atEnd = false;
     // How far the last stop lies to the right of where a target is shown.

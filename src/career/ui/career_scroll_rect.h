@@ -24,6 +24,10 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   bool IsGliding() const { return scrolling; }
   /// Moves the end of the glide under way, which may then lie past the map's ends.
   void ShiftGlide(float x) { scrollEndPos.x += x; }
+  /// The place last brought into view need no longer be kept there, as when the panel that it was shown beside
+  /// closes. A map that it took past the end of the way (`endOnScreen`) eases back to that end, as after a drag, and
+  /// stays there; anywhere else the map stays where it is and keeps the place in view.
+  void LetGo();
 
   void OnDrag(const PointerEvent& pointer) override;
   void OnPointerClick(const PointerEvent&) override { isClick = true; }
@@ -55,6 +59,9 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// After a change of the view's size, which may have pushed the content to an end.
   void KeepPlace();
   void HoldAtLastStop();
+  /// How far, in the view's units, the last stop's right edge lies short of `right` (a point of the screen, in pixels)
+  /// less the margin; nothing without the last stop.
+  std::optional<float> ShortOfEnd(float right) const;
   bool Overflows() const;
 
   bool wasDragging = false, isClick = false;

@@ -103,6 +103,8 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   std::vector<Ref<CupBaseNode>> _allNodes, _matchNodes;
   /// LoC's ties.
   std::vector<Ref<LoCMatchInfo>> _matchParents;
+  /// The plate behind the trophy's name, wider than the trophy: the way ends with its right edge in sight.
+  Ref<UiRect> trophyPlate;
   /// Copa and Euro: the gate's places on the map, the point of the screen that it keeps to, and the gradient behind it.
   Ref<Node> qualifyFinalNodeAnchor, qualifyFinalNodeAnchorLeft, qualifyFinalNodeAnchorRight, qualifyFinalNodeRef;
   Ref<UiImage> qualifyBgGradient;
@@ -175,6 +177,9 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   Color activeSelectorColor = Color::kWhite;
   Ref<CupBaseNode> focusTr;
   bool _blockButtons = false;
+  /// The node beside the panel was brought into view at the player's tap, not by the map itself: once the panel
+  /// closes, a map that this took past its end eases back there.
+  bool _tappedIntoView = false;
   bool _setupDone = false, _keepLocked = false, _firstMatchUnlock = false;
   bool _playClicked = false, _soundIsPlayed = false;
   /// Seconds to the next turn of the replay marks.

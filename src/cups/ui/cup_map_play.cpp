@@ -37,7 +37,7 @@ void CupMap::SetSelection(int id, CupNodeType type) {
   _selectedNodeType = type;
 }
 
-void CupMap::NodeClicked(CupBaseNode& clicked, bool /*byPointer*/) {
+void CupMap::NodeClicked(CupBaseNode& clicked, bool byPointer) {
   if (_blockButtons || levelInfo->IsSliding()) return;
   bublinka->HideBublinka(true);
   if (clicked.LevelId() <= 0) return;
@@ -85,7 +85,14 @@ void CupMap::NodeClicked(CupBaseNode& clicked, bool /*byPointer*/) {
       }
     }
     levelInfo->SlideIn();
-    SetScrolling(clicked, false);
+    _tappedIntoView = byPointer;
+    // A leg is brought into view with its tie, both legs and their card between them, in the room beside the panel.
+    const auto* leg = Rules().twoLegs ? dynamic_cast<const CupMatchNode*>(&clicked) : nullptr;
+    if (const LoCMatchInfo* tie = leg ? leg->matchParent.Get() : nullptr; tie && tie->awayNode) {
+      scrollMain->GlideTo(*tie->node, false);
+    } else {
+      SetScrolling(clicked, false);
+    }
   }
   PlaySound(SoundType::ButtonClick);
 }
@@ -100,6 +107,9 @@ int CupMap::RingOf(const CupBaseNode& mapNode) const {
 void CupMap::ScrollViewClicked() {
   if (levelInfo->IsSliding() || !levelInfo->IsOpened()) return;
   levelInfo->SlideOut();
+  // A node that the player's tap showed beside the panel may have taken the map past its end, which the panel no
+  // longer hides. One that the map showed itself stays where the map put it.
+  if (std::exchange(_tappedIntoView, false)) scrollMain->LetGo();
   DeselectNodeParticles();
   SetSelection(0, CupNodeType::Unknown);
   mainMenu->PreviousSelectedContext.SetIDs(0, 0);
@@ -108,6 +118,7 @@ void CupMap::ScrollViewClicked() {
 }
 
 void CupMap::CloseLevelInfo() {
+  _tappedIntoView = false;
   DeselectNodeParticles();
   SetSelection(0, CupNodeType::Unknown);
   LevelInfoDefault();

@@ -127,7 +127,7 @@ class CupTrophyNode : public CupBaseNode {
   Ref<UiImage> glow;
   Ref<Node> exclamationPoint;
   SpritePtr trophyClaimedBg, trophyUnclaimedBg, trophyLockedBg;
-  /// The plate behind its name, wider than the trophy.
+  /// Kept for the layout's sake; the map never sets or reads it (its own `trophyPlate` is the plate behind the name).
   Ref<UiImage> nodeNameParentBg;
   Ref<UiText> nodeName;
   Ref<Node> psSparkles;

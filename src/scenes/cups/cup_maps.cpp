@@ -119,7 +119,10 @@ constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWid
 /// A match's play button, and the ring of a leg that lies on it: at the widest of its pulse (1.7 times this size) it
 /// reaches a little past the button's edge, and no further, clear of the leg's title and crests and of its tie below.
 constexpr float kPlayButtonSize = 110, kPlayButtonRing = (kPlayButtonSize + 16) / 1.7f;
-constexpr float kTieGap = 400, kTieDrop = 190, kLegScale = 0.85f;
+/// A leg's play button above its card's bottom edge: the ring round it reaches 8 past the button, and stays 4 inside.
+constexpr float kLegButtonLift = 12;
+/// A tie, its two legs and its card below them, fits whole in the room that the side panel leaves on a 4:3 screen.
+constexpr float kTieGap = 360, kTieDrop = 190, kLegScale = 0.75f;
 /// Between the final's tie and the trophy, whose name lies beside that tie.
 constexpr float kFinalGap = 120;
 constexpr float kUnlockLength = 0.8f;  // seconds
@@ -204,7 +207,8 @@ CupBaseNode& TeamNode(Node& parent, Vector2 at, const MapLook& look) {
   return team;
 }
 
-CupBaseNode& TrophyNode(Node& parent, Vector2 at, const MapLook& look) {
+/// With the plate behind its name, which the map keeps.
+CupBaseNode& TrophyNode(Node& parent, Vector2 at, const MapLook& look, Ref<UiRect>& namePlate) {
   auto& trophy = NodeBase<CupTrophyNode>(parent, at, 520, "trophy");
   trophy.node->SetLocalScale(0.65f);
   trophy.trophyClaimedBg = DiscSprite(Color::Hex(0x2B4FB0), kGold, 0.08f);
@@ -219,7 +223,7 @@ CupBaseNode& TrophyNode(Node& parent, Vector2 at, const MapLook& look) {
   trophy.exclamationPoint = Badge(Box(&trophy, At::Fill(70)))->node;
   trophy.exclamationPoint->SetLocalScale(1.6f);
   UiImage* plate = MapKit::NodeLabel(&trophy, 350).face;
-  trophy.nodeNameParentBg = plate;
+  namePlate = plate->rect;
   trophy.nodeName = plate->node->GetInChildren<UiText>();
   plate->rect->SetSize({560, 95});
   trophy.psSparkles = MapKit::Sparkle(*trophy.node)->node;
@@ -261,8 +265,10 @@ CupMatchNode& MatchNode(Node& parent, Vector2 at, const MapLook& look, CupNodeTy
     // Above the middle, where a played match's score stands.
     match.vText = Label(&match, At::Center(0, 42, 80, 48), Raw("vs"), {.size = 30, .color = kSecondary})->node;
   }
-  match.homeTeam = Kit::Picture(&match, At::Left(30, -20, 130, 110));
-  match.awayTeam = Kit::Picture(&match, At::Right(30, -20, 130, 110));
+  // A leg's crests stand higher, clear of the play button inside its bottom edge and of the ring round it.
+  const float crestY = leg ? 10 : -20, crestHeight = leg ? 100 : 110;
+  match.homeTeam = Kit::Picture(&match, At::Left(30, crestY, 130, crestHeight));
+  match.awayTeam = Kit::Picture(&match, At::Right(30, crestY, 130, crestHeight));
   match.matchResult = Title(&match, At::Center(0, -20, 150, 90), {}, {.size = 64});
   // A pictured match tells its state by its background alone.
   if (!pictured) {
@@ -280,9 +286,11 @@ CupMatchNode& MatchNode(Node& parent, Vector2 at, const MapLook& look, CupNodeTy
     match.bg->sprite = match.activeBg;
   }
   if (match.look != MatchLook::Growing) {
-    // Over the match's bottom edge, turning about its middle: the wave and a leg's ring rise from there.
+    // Over the match's bottom edge, turning about its middle: the wave and a leg's ring rise from there. A leg's lies
+    // inside its card, so that the ring at its widest stays within the card's edge, clear of the tie below.
+    const float lift = leg ? kLegButtonLift : -40;
     UiImage* play =
-        Disc(&match, At::Bottom(0, -40, kPlayButtonSize, kPlayButtonSize).Pivot(Align::Center), look.accent);
+        Disc(&match, At::Bottom(0, lift, kPlayButtonSize, kPlayButtonSize).Pivot(Align::Center), look.accent);
     Icon(play, At::Fill(18), "play_arrow", kNight);
     match.playButton = play->node;
     if (pictured) {
@@ -594,8 +602,8 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   }
   // A wave starts at 0.8 of its size: a match's starts at its corners.
   map.matchWaveScale = std::hypot(kMatchWidth, kMatchHeight) / (0.8f * kNodeSize);
-  // A leg's tie lies close below its button.
-  if (rules.twoLegs) map.buttonWaveReach = 1.25f;
+  // A leg's button lies close above its card's bottom edge, below its crests.
+  if (rules.twoLegs) map.buttonWaveReach = 1.15f;
   map.lineParticles = MapKit::LineSparks;
   map.explosionParticles = MapKit::Explosion;
   map.starsTemplate = [color = look.second](Node& holder) -> Ref<ParticleSystem> {
@@ -684,11 +692,10 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
     map._matchNodes.push_back(&leg);
   }
   if (rules.twoLegs) x += kSpacing - kTieGap + kFinalGap;
-  map._matchNodes.push_back(&TrophyNode(*parts.nodes, {x, 0}, look));
+  map._matchNodes.push_back(&TrophyNode(*parts.nodes, {x, 0}, look, map.trophyPlate));
   map.scrollMain->lastStop = map._matchNodes.back()->node;
   // The way ends with the trophy and its name at the right edge of what the side panel leaves of the screen.
-  if (auto* trophy = dynamic_cast<CupTrophyNode*>(map._matchNodes.back().Get()); trophy && trophy->nodeNameParentBg)
-    map.scrollMain->lastStopWidest = trophy->nodeNameParentBg->rect;
+  map.scrollMain->lastStopWidest = map.trophyPlate;
   map.scrollMain->endMargin = kTrophyMargin;
   map.scrollMain->endOnScreen = [&map] {
     const float right = map.scrollMain->View().ScreenRect().Max().x;

@@ -480,6 +480,38 @@ TEST_F(CupMapTest, AResizedMapShowsTheSamePlaceAgain) {
   }
 }
 
+// The trophy's panel moves the map to make room for itself. When the player tapped the trophy, the map eases back to
+// its end once the panel closes, the trophy's name at the screen's edge; when the map selected the trophy itself, as
+// after the final's win, the trophy stays where the map put it.
+TEST_F(CupMapTest, ClosingThePanelOfATappedTrophyTakesTheMapBackToItsEnd) {
+  StartMenu();
+  world->SetScreenSize({1024, 768});
+  Step(2);
+  Open(GameModeType::Copa);
+  RunFor(1);
+  CupMap& map = Map();
+  CupBaseNode& trophy = *map._matchNodes.back();
+  const UiRect& content = *map.scrollMain->content;
+  for (const bool tapped : {false, true}) {
+    SCOPED_TRACE(tapped ? "tapped" : "selected by the map");
+    map.NodeClicked(trophy, tapped);
+    RunFor(1);
+    ASSERT_TRUE(map.levelInfo->IsOpened());
+    const float shown = content.AnchoredPosition().x;
+    map.ScrollViewClicked();
+    RunFor(1.5f);
+    const float room = 1024 - map.trophyPlate->ScreenRect().Max().x;
+    if (tapped) {
+      EXPECT_GT(content.AnchoredPosition().x, shown + 100);
+      EXPECT_GT(room, 0);
+      EXPECT_LT(room, 60);
+    } else {
+      EXPECT_NEAR(content.AnchoredPosition().x, shown, 1);
+      EXPECT_GT(room, 300);
+    }
+  }
+}
+
 // The trophy carries the cup's own name, on the map and on its panel, rather than the word "Trophy".
 TEST_F(CupMapTest, TheTrophyShowsTheNameOfItsCup) {
   StartMenu();
@@ -497,6 +529,10 @@ TEST_F(CupMapTest, TheTrophyShowsTheNameOfItsCup) {
     ASSERT_FALSE(level.Title().empty());
     ASSERT_NE(level.Title(), level.Name());
     EXPECT_EQ(trophy.nodeName->Text(), level.Title());
+    // Its name lies on the map's own plate, with which the way ends; the node's field for a plate is left as it came.
+    EXPECT_EQ(trophy.nodeNameParentBg.Get(), nullptr);
+    ASSERT_NE(map.trophyPlate.Get(), nullptr);
+    EXPECT_EQ(map.trophyPlate->node->GetInChildren<UiText>(), trophy.nodeName.Get());
     map.levelInfo->Setup(map, level, record, trophy);
     EXPECT_EQ(map.levelInfo->title->Text(), level.Title());
     PressBack();
@@ -754,7 +790,7 @@ TEST_F(CupMapTest, ALegsRingRimsItsPlayButtonAlone) {
   first.SetScore(1, 0, false);
   cup.CompleteMatch(first);
   cup.SaveProgress();
-  for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720)}) {
+  for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720), Vector2(2520, 1080)}) {
     SCOPED_TRACE(size.x);
     world->SetScreenSize(size);
     Step(2);
@@ -786,9 +822,47 @@ TEST_F(CupMapTest, ALegsRingRimsItsPlayButtonAlone) {
                                 Math::Clamp(middle.y, box.Min().y, box.Max().y)};
           ASSERT_GT(Distance(nearest, middle), radius - 1) << other->node->name << " frame " << frame;
         }
+        // Inside its leg's card, over none of its edge.
+        const Rect card = match.rect->ScreenRect();
+        ASSERT_GE(ring.Min().y, card.Min().y) << "frame " << frame;
+        ASSERT_LE(ring.Max().y, card.Max().y) << "frame " << frame;
       }
       PressBack();
     }
+    PressBack();
+  }
+}
+
+// A selected leg shows with its tie beside the side panel, at every shape: the leg, the other leg and the tie's card
+// lie whole on the screen, left of the panel, whichever leg is selected.
+TEST_F(CupMapTest, ASelectedLegShowsWithItsWholeTieBesideThePanel) {
+  CupProgress& cup = StartStarcrownPlayoffs();
+  for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(2520, 1080)}) {
+    SCOPED_TRACE(size.x);
+    world->SetScreenSize(size);
+    Step(2);
+    Open(GameModeType::LOC);
+    RunFor(1);
+    CupMap& map = Map(GameModeType::LOC);
+    const LoCMatchInfo& tie = *map._matchParents.front();
+    for (const int leg : {0, 1}) {
+      SCOPED_TRACE(leg);
+      const int id = cup.Save()->GetMatch(leg)->LevelId();
+      if (map.SelectedNode() != id) Select(id, GameModeType::LOC);
+      RunFor(1);
+      ASSERT_EQ(map.SelectedNode(), id);
+      const std::optional<Rect> panel = map.levelInfo->FrontArea();
+      ASSERT_TRUE(panel);
+      for (const UiRect* shown : {tie.homeNode->rect, tie.awayNode->rect, tie.rect}) {
+        ASSERT_TRUE(shown->node->IsActiveInHierarchy()) << shown->node->name;
+        const Rect rect = shown->ScreenRect();
+        EXPECT_GE(rect.Min().x, 0) << shown->node->name;
+        EXPECT_LT(rect.Max().x, panel->Min().x) << shown->node->name;
+        EXPECT_GE(rect.Min().y, 0) << shown->node->name;
+        EXPECT_LE(rect.Max().y, size.y) << shown->node->name;
+      }
+    }
+    PressBack();
     PressBack();
   }
 }
