@@ -459,8 +459,24 @@ TEST_F(CupMapTest, TheTeamPanelWarnsOfARestartOnlyOnceThereIsATeam) {
     speak("en");
     ChooseTeam(cup.mode, FirstNation(cup.gameType));
     RunFor(3);
+    // A team that is still qualifying can be changed for nothing.
     selectTeam();
-    EXPECT_EQ(words.Text(), Loc::Get("copa_restart_desc"));
+    EXPECT_EQ(words.Text(), Loc::Get("copa_pick_desc"));
+    PressBack();
+    PressBack();
+  }
+  for (const MenuCup& cup : kMenuCups) {
+    SCOPED_TRACE(static_cast<int>(cup.gameType));
+    EarnStars(cup.gameType, std::vector<int>(40, 3));
+    ASSERT_TRUE(Progress(cup.gameType).IsQualified());
+    Menu().SelectCupTeamByID(cup.mode, FirstNation(cup.gameType), KitType::Home, 0, true, false, false);
+    StartMenu();
+    Open(cup.mode);
+    RunFor(3);
+    CupMap& map = Map(cup.mode);
+    Select(1, cup.mode);
+    ASSERT_EQ(map.SelectedNode(), 1);
+    EXPECT_EQ(map.levelInfo->teamDesc->Text(), Loc::Get("copa_restart_desc"));
     EXPECT_NE(Loc::Get("copa_pick_desc"), Loc::Get("copa_restart_desc"));
     PressBack();
     PressBack();
