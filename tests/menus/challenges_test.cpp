@@ -415,5 +415,38 @@ TEST_F(ChallengeScreens, TheLaddersTabsKeepTheirLookAndItsRowsFillTheBoard) {
   }
 }
 
+// A claimed trophy keeps its claim button under "Trophy claimed", drawn in greys so that it reads as done, not as a
+// claim to come; while the trophy waits to be claimed the button has its colour.
+TEST_F(ChallengeScreens, TheClaimOfAClaimedTrophyIsGreyedOut) {
+  SaveDailyComplete();
+  StartMenu();
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  screen->NodeClicked(*screen->_specialNode);
+  RunFor(0.5f);
+  DailyChallengeInfo& panel = *screen->levelInfo;
+  Button& claim = *panel.coinsButton->button;
+  const auto greys = [&] {
+    int drawn = 0, grey = 0;
+    Canvas::ForEachDrawn([&](Graphic& graphic, Color shown, const auto&, const Canvas&) {
+      if (!graphic.node->IsWithin(*claim.node)) return;
+      ++drawn;
+      grey += std::abs(shown.r - shown.g) < 1e-4f && std::abs(shown.g - shown.b) < 1e-4f;
+    });
+    return drawn > 0 && grey == drawn;
+  };
+  ASSERT_TRUE(Shows("trophy_claim"));
+  EXPECT_TRUE(claim.IsInteractable());
+  EXPECT_FALSE(greys());
+
+  panel.SetupSpecial(nullptr, true, true, panel.specialImage->sprite, panel.title->Text());
+  Step();
+  EXPECT_TRUE(Shows("trophy_claimed"));
+  EXPECT_TRUE(Shows("mainmenu_reward_claim"));
+  EXPECT_FALSE(claim.IsInteractable());
+  EXPECT_TRUE(greys());
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
