@@ -10,6 +10,7 @@
 #include "core/constants/preference_keys.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "core/widgets/icon_sprite.h"
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -446,6 +447,29 @@ TEST_F(ChallengeScreens, TheClaimOfAClaimedTrophyIsGreyedOut) {
   EXPECT_TRUE(Shows("mainmenu_reward_claim"));
   EXPECT_FALSE(claim.IsInteractable());
   EXPECT_TRUE(greys());
+}
+
+// A won level's node shows its best score beside the podium of ladder points, as its panel's ranks do, within the
+// node's disc and clear of its mark.
+TEST_F(ChallengeScreens, AWonNodesPointsStandBesideThePodium) {
+  SaveDailyComplete();
+  StartMenu();
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  for (const auto& level : screen->_allNodes) {
+    SCOPED_TRACE(level->node->name);
+    const Node* podium = level->completed->Find("points/podium");
+    ASSERT_TRUE(podium && podium->IsActiveInHierarchy());
+    EXPECT_EQ(podium->Get<UiImage>()->sprite, LadderPointsSprite());
+    const Rect figure = level->numPoints->rect->ScreenRectOf(*level->numPoints->PaintedRect()),
+               picture = podium->Get<UiRect>()->ScreenRect(), disc = level->bg->rect->ScreenRect(),
+               mark = level->done->Get<UiRect>()->ScreenRect();
+    EXPECT_EQ(level->numPoints->Text(), "240");
+    EXPECT_LE(figure.Max().x, picture.Min().x) << "the podium after the figure";
+    EXPECT_TRUE(disc.Contains(figure.Min()) && disc.Contains(picture.Max())) << "within the node";
+    EXPECT_TRUE(picture.Intersection(mark).IsEmpty()) << "clear of the check mark";
+  }
 }
 
 }  // namespace
