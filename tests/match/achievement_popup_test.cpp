@@ -19,14 +19,33 @@ class AchievementPopupTest : public GameTest {
   void SetUp() override {
     const CreationScope scope;
     popup = Prefabs::AchievementBanner(Node::Create("banner"));
-    AchievementPopup::PopupHidden().Subscribe([this] { ++hidden; });
+    AchievementPopup::PopupHidden().Subscribe([this] {
+      ++hidden;
+      scoreFaded = false;
+    });
   }
 
   static const AchievementDefinition& Def(int id) { return *Database::Achievements().GetAchievementDefinition(id); }
-  /// Queues the banner for `def` with its counter at `progress`.
+  /// Queues the banner for `def` with its counter at `progress`, and fades the score under it as a match does.
   void Add(const AchievementDefinition& def, int progress) {
     items.emplace_back(def.Id()).currentProgress = progress;
     popup->AddAchievement(&def, &items.back());
+    scoreFaded = true;
+  }
+  /// Drawn, and not a speck.
+  std::optional<Rect> Seen() const {
+    const std::optional<Rect> banner = Canvas::VisibleRect(*popup->popupTr);
+    return banner && banner->height > 1 ? banner : std::nullopt;
+  }
+  /// Whether it lies over a text or a tappable of another window.
+  bool CoversAnything() const {
+    const std::optional<Rect> banner = Seen();
+    if (!banner) return false;
+    std::vector<ScreenReader::Sighting> seen = ScreenReader::Texts();
+    std::ranges::copy(ScreenReader::Tappables(), std::back_inserter(seen));
+    return std::ranges::any_of(seen, [&](const ScreenReader::Sighting& under) {
+      return !under.node->IsWithin(*popup->node) && !under.rect.Intersection(*banner).IsEmpty();
+    });
   }
   std::string Shown() const { return popup->description->Text(); }
   static std::string Describing(const AchievementDefinition& def, int value) {
@@ -36,6 +55,7 @@ class AchievementPopupTest : public GameTest {
   Ref<AchievementPopup> popup;
   std::deque<AchievementProgressItem> items;
   int hidden = 0;
+  bool scoreFaded = false;
 };
 
 TEST_F(AchievementPopupTest, ShowsTheStageThatTheCounterHasReached) {
@@ -97,21 +117,26 @@ TEST_F(AchievementPopupTest, ABannerKeepsOutOfAPopUpsWayUntilItHasGone) {
     return overlapped;
   };
 
-  // Opened under a banner that is out.
+  // Opened under a banner that is out: it gets out of the way, and its time runs on behind the pop-up.
   Add(Def(Core::AchievementGeneralGoalsId), 0);
   RunFor(1);
   ASSERT_TRUE(Canvas::VisibleRect(*popup->popupTr));
   dialog.window->Show();
   RunFor(0.25f);
-  EXPECT_FALSE(runWatching(6));
-  EXPECT_TRUE(popup->IsShowing()) << "it waits for the pop-up";
+  EXPECT_FALSE(runWatching(1.25f));
+  EXPECT_FALSE(popup->IsShowing()) << "gone on its time";
+  EXPECT_EQ(hidden, 2);
+  EXPECT_FALSE(scoreFaded);
 
+  // One that comes while the pop-up is up waits for it to close, and then has all its time.
+  Add(Def(Core::AchievementGeneralGoalsId), 0);
+  EXPECT_FALSE(runWatching(4));
+  EXPECT_FALSE(popup->IsShowing());
   dialog.window->Hide();
   RunFor(1);
   EXPECT_TRUE(Canvas::VisibleRect(*popup->popupTr));
-  RunFor(3);
+  RunFor(1.5f);
   EXPECT_FALSE(popup->IsShowing());
-  EXPECT_EQ(hidden, 2);
 
   // A small pop-up in the middle leaves it alone.
   dialog.panel->rect->SetSize({900, 400});
@@ -121,47 +146,72 @@ TEST_F(AchievementPopupTest, ABannerKeepsOutOfAPopUpsWayUntilItHasGone) {
   EXPECT_TRUE(Canvas::VisibleRect(*popup->popupTr));
 }
 
-// A title or a tappable of another window where the banner would rest sends it lower down; a screen that has them
-// everywhere keeps it waiting out of sight, and its time runs once they have gone.
+// A title or a tappable of another window where the banner would rest sends it lower down.
 TEST_F(AchievementPopupTest, ABannerCoversNoTitleOrTappableOfAnotherWindow) {
   const Kit::LayerParts screen = Kit::Layer(Node::Create("screen"), "screen");
   Kit::Title(screen, At::TopStrip(0, 120, 0), Kit::Raw("FULL TIME"));
   Kit::PrimaryButton(screen, At::Bottom(0, 40, 400, 140), Kit::Raw("CONTINUE"));
-  const auto seen = [&]() -> std::optional<Rect> {
-    const std::optional<Rect> banner = Canvas::VisibleRect(*popup->popupTr);
-    return banner && banner->height > 1 ? banner : std::nullopt;
-  };
-  const auto coversAnything = [&] {
-    const std::optional<Rect> banner = seen();
-    if (!banner) return false;
-    for (const ScreenReader::Sighting& text : ScreenReader::Texts())
-      if (!text.node->IsWithin(*popup->node) && !text.rect.Intersection(*banner).IsEmpty()) return true;
-    for (const ScreenReader::Sighting& tappable : ScreenReader::Tappables())
-      if (!tappable.node->IsWithin(*popup->node) && !tappable.rect.Intersection(*banner).IsEmpty()) return true;
-    return false;
-  };
-
   Add(Def(Core::AchievementGeneralGoalsId), 0);
   bool covered = false;
   for (int frame = 0; frame < 60; ++frame) {
     Step();
-    covered |= coversAnything();
+    covered |= CoversAnything();
   }
-  ASSERT_TRUE(seen()) << "it rests below the title";
+  ASSERT_TRUE(Seen()) << "it rests below the title";
   EXPECT_FALSE(covered);
+}
 
-  // Tappables all down the screen: it draws back and waits.
+// A screen with tappables all down it has no room: the banner waits out of sight with its time standing, and the
+// score that a match faded for it comes back, since nothing covers it. Once there is room it comes out, for all its
+// time.
+TEST_F(AchievementPopupTest, ABannerWithNoRoomWaitsUnseenAndLeavesTheScoreAlone) {
+  const Kit::LayerParts screen = Kit::Layer(Node::Create("screen"), "screen");
   std::vector<UiRect*> rows;
   for (int row = 0; row < 6; ++row) rows.push_back(Kit::TapArea(screen, At::TopStrip(180.0f * row, 170, 0)).face->rect);
-  RunFor(3);
-  EXPECT_FALSE(seen());
-  EXPECT_TRUE(popup->IsShowing()) << "its time stands still";
-  for (UiRect* row : rows) row->node->SetActive(false);
-  RunFor(1);
-  EXPECT_TRUE(seen());
-  EXPECT_FALSE(coversAnything());
-  RunFor(3);
+  Add(Def(Core::AchievementGeneralGoalsId), 0);
+  Step();
+  EXPECT_FALSE(scoreFaded) << "the score comes back at once";
+  RunFor(2);
+  Add(Def(Core::AchievementGeneralDistanceId), 1);
+  RunFor(2);
+  EXPECT_FALSE(Seen());
   EXPECT_FALSE(popup->IsShowing());
+  EXPECT_FALSE(scoreFaded) << "nor does a second stage keep it faded";
+
+  for (UiRect* row : rows) row->node->SetActive(false);
+  Step();
+  EXPECT_TRUE(popup->IsShowing());
+  const int before = hidden;
+  RunFor(1.9f);
+  EXPECT_TRUE(Seen()) << "its time started when it came out";
+  EXPECT_FALSE(CoversAnything());
+  RunFor(0.5f);
+  EXPECT_TRUE(popup->IsShowing()) << "the second follows without a pause";
+  EXPECT_EQ(hidden, before);
+  RunFor(2.5f);
+  EXPECT_FALSE(popup->IsShowing());
+  EXPECT_EQ(hidden, before + 2);
+  EXPECT_FALSE(scoreFaded);
+}
+
+// It grows in its place from close to its size while it fades in, and shrinks so as it fades out: in each frame that
+// draws it, its words read.
+TEST_F(AchievementPopupTest, ABannersWordsReadInEveryFrameThatDrawsIt) {
+  const auto wordsPixels = [&]() -> std::optional<float> {
+    for (const ScreenReader::Sighting& text : ScreenReader::Texts())
+      if (text.node == popup->description->node) return text.pixels;
+    return std::nullopt;
+  };
+  Add(Def(Core::AchievementGeneralGoalsId), 0);
+  std::vector<float> drawn;
+  for (int frame = 0; frame < 180 && (drawn.empty() || popup->IsShowing()); ++frame) {
+    Step();
+    if (const std::optional<float> pixels = wordsPixels()) drawn.push_back(*pixels);
+  }
+  ASSERT_GT(drawn.size(), 2);
+  const float resting = *std::ranges::max_element(drawn);
+  EXPECT_GE(drawn.front(), 0.8f * resting) << "its first frame";
+  EXPECT_GE(std::ranges::min(drawn), 0.8f * resting);
 }
 
 // A squarish screen has no room in the middle of a result below its title and above its button; beside the button

@@ -28,6 +28,7 @@
 #include "realcareer/model/real_career_database.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
+#include "scenes/kit/kit.h"
 #include "scenes/players/footballer_body.h"
 #include "tests/support/match_test.h"
 
@@ -464,7 +465,10 @@ TEST_F(MatchFlow, AchievementBannersQueueAndTheScoreComesBack) {
   KeepAchievements();
   StartQuickMatch();
   AchievementPopup& popup = *AchievementPopup::Instance();
-  for (int i = 0; i < 1000 && !popup.IsShowing(); ++i) game->StatUpdated(TeamSide::Home, GameStatType::Tackle, true);
+  for (int i = 0; i < 1000 && !popup.IsShowing(); ++i) {
+    game->StatUpdated(TeamSide::Home, GameStatType::Tackle, true);
+    Step();
+  }
   const std::string first = popup.description->Text();
   const AchievementProgressItem item;
   popup.AddAchievement(Database::Achievements().GetAchievementDefinition(Core::AchievementGeneralGoalsId), &item);
@@ -476,6 +480,23 @@ TEST_F(MatchFlow, AchievementBannersQueueAndTheScoreComesBack) {
   RunFor(3);
   EXPECT_FALSE(popup.IsShowing());
   EXPECT_GT(game->UIGameScore()->canvasGroup->alpha, 0.95f);
+
+  // A stage reached while tappables fill the screen: the banner waits out of sight, and the score comes back
+  // meanwhile.
+  const Kit::LayerParts cover = Kit::Layer(Node::Create("cover"), "cover");
+  for (int row = 0; row < 6; ++row) Kit::TapArea(cover, At::TopStrip(180.0f * row, 170, 0));
+  const std::string last = popup.description->Text();
+  for (int i = 0; i < 1000 && popup.description->Text() == last; ++i)
+    game->StatUpdated(TeamSide::Home, GameStatType::Tackle, true);
+  ASSERT_NE(popup.description->Text(), last);
+  RunFor(1);
+  EXPECT_FALSE(popup.IsShowing());
+  EXPECT_GT(game->UIGameScore()->canvasGroup->alpha, 0.95f);
+  cover->node->SetActive(false);
+  RunFor(0.5f);
+  EXPECT_TRUE(popup.IsShowing());
+  RunFor(2);
+  EXPECT_FALSE(popup.IsShowing());
 }
 
 TEST_F(MatchFlow, TheLineUpShowsTheClubsBoughtCrestInItsHeaderAndItsFlagOnItsCard) {

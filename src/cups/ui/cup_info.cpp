@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/text/loc.h"
+#include "core/text/localized_text.h"
 #include "core/util/utils.h"
 #include "core/widgets/coins_button.h"
 #include "cups/model/cup_progress.h"
@@ -70,6 +71,14 @@ void CupInfo::Setup(const CupMap& map, const CupDefinition& level, const CupProg
         map.SelectedTeamId() > 0 ? Database::Teams().GetTeamById(map.SelectedTeamId()) : nullptr;
     teamLogo->sprite = emptyTeamIcon;
     if (team) ShowTeamFlag(*teamLogo, team);
+    if (teamDesc) {
+      // The panel may still be out of sight, so the words are written here and kept in the language from then on.
+      // Only a qualified cup plays its matches again for a new team; before that a change costs nothing.
+      const bool restarts = team && map.Progress() && map.Progress()->IsQualified();
+      const char* key = restarts ? "copa_restart_desc" : "copa_pick_desc";
+      teamDesc->node->GetOrAdd<LocalizedUIText>()->SetLocalizationKey(key);
+      teamDesc->SetText(Loc::Get(key));
+    }
   } else {
     title->SetText(level.LocalizedTitle());
     ShowContent(normalModeCanvas);

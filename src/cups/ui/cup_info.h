@@ -30,6 +30,8 @@ class CupInfo : public SlidingPanel {
   /// One shows at a time.
   Ref<Node> normalModeCanvas, teamModeCanvas, matchModeCanvas, rewardModeCanvas;
   Ref<UiImage> teamLogo, rewardImage;
+  /// Under the team: what a first choice means, or, once there is a team, what changing it does.
+  Ref<UiText> teamDesc;
   Ref<UiImage> homeFlag, awayFlag;
   /// Euro and Qatar: shadows under the flags.
   Ref<UiImage> homeTien, awayTien;

@@ -30,8 +30,10 @@ constexpr float kGroundShare = 0.5f;
 /// The sizes it tries, largest first, where a smaller one may find room: at the least its words still read at 14 px
 /// on every screen.
 constexpr float kScales[] = {1, 0.9f, 0.8f, 0.7f};
-/// Of a banner that grows in its place, drawn as good as gone.
-constexpr float kSmallest = 0.001f;
+/// It grows in its place from nearly its size as it fades in, so that its words read from its first frame, and
+/// shrinks back as it fades out; fainter than this it is not drawn.
+constexpr float kGrowFrom = 0.85f;
+constexpr float kUnseen = 0.001f;
 
 constexpr int kMetresPerKilometre = 1000;
 
@@ -61,6 +63,7 @@ void AchievementPopup::SetHeaderPositionY(float offset) { _popupFinalY = kRestin
 void AchievementPopup::AddAchievement(const AchievementDefinition* def, const AchievementProgressItem* item) {
   if (!def || !item) return;
   _queue.push_back({def, def->StageByValue(item->CurrentProgress())});
+  _unheard = true;
   if (_queue.size() == 1) ShowHead();
 }
 
@@ -70,7 +73,9 @@ void AchievementPopup::ShowHead() {
   reward->SetText(std::to_string(def->GetRewardValue(stage)));
   Describe();
   popupTr->node->SetActive(false);
-  _canvas->SetEnabled(true);
+  _canvas->SetEnabled(false);
+  _shown = false;
+  _unheard = true;
   _timer = 0;
 }
 
@@ -177,16 +182,29 @@ void AchievementPopup::LateUpdate() {
   if (_queue.empty()) return;
   const float delta = std::min(Time::UnscaledDelta(), Time::kMaxDelta);
   // Judged in every frame: a window that comes up where it rests sends it away at once, to come out again where it
-  // is free. It keeps a place while that stays clear, and its time runs only while it is out.
+  // is free. It keeps a place while that stays clear.
   FindTaken();
   if (!_place || !IsClear(*_place)) {
     const std::optional<Place> free = FreePlace();
-    if (_place) _tuck = 1;
+    if (_place && _shown) _tuck = 1;
     _place = free;
+  }
+  if (!_shown) {
+    // It has not come out, and its time has not started: nothing shows, and whoever made way for it hears so.
+    if (!_place) {
+      if (_unheard) {
+        _unheard = false;
+        PopupHidden().Raise();
+      }
+      return;
+    }
+    _shown = true;
+    _tuck = 0;
+    _canvas->SetEnabled(true);
   }
   _tuck = Math::MoveTowards(_tuck, _place ? 0.0f : 1.0f, delta * kTuckRate);
   const bool wasStaying = _timer < timerMax;
-  if (_tuck == 0) _timer += delta * timerSpeed;
+  _timer += delta * timerSpeed;
   const float out = (Slide(_timer) - Slide(_timer - timerMax)) * (1 - _tuck);
   // It grows where it rests, so that it passes over nothing on its way and never hangs off the screen's edge.
   if (_place) {
@@ -194,16 +212,19 @@ void AchievementPopup::LateUpdate() {
     popupTr->SetWidth(_place->width);
   }
   const float scale = _place ? _place->scale : 1;
-  popupTr->node->SetLocalScale(std::max(out * scale, kSmallest));
-  popupTr->node->SetActive(out > kSmallest);
+  popupTr->node->SetLocalScale(scale * (kGrowFrom + (1 - kGrowFrom) * out));
+  popupTr->node->GetOrAdd<CanvasGroup>()->alpha = out;
+  popupTr->node->SetActive(out > kUnseen);
   if (wasStaying && _timer >= timerMax && _queue.size() == 1) PopupHidden().Raise();
   if (_timer >= timerMax + timerCheck) RemoveAndCheckNext();
 }
 
 void AchievementPopup::RemoveAndCheckNext() {
-  if (_queue.empty()) return;
+  if (_queue.empty() || !_shown) return;
   _queue.pop_front();
   if (!_queue.empty()) return ShowHead();
+  _shown = false;
+  _unheard = false;
   _canvas->SetEnabled(false);
   PopupHidden().Raise();
 }

@@ -19,11 +19,14 @@ struct AchievementProgressItem;
 /// The banner that pops up when an achievement reaches a stage. One serves the whole run, in real time; further
 /// stages queue behind it, and a tap dismisses it. It covers nothing that a player reads or taps on another window,
 /// nor a pop-up's panel: it rests at the top, below the top bar, or as high as it finds room, near the middle; where
-/// the room is too small it shrinks, down to a size that still reads; and it waits, out of sight, only while there is
-/// no such room, coming out as soon as there is, on the same screen or the next.
+/// the room is too small it shrinks, down to a size that still reads. Before it comes out it waits, out of sight and
+/// with its time standing, while there is no such room, and comes out as soon as there is, on the same screen or the
+/// next. Once out, its time runs to its end: a window that comes up where it rests sends it out of the way, to come
+/// back where it finds room or to go unseen when its time is up.
 class AchievementPopup : public UiComponent, public ClickHandler, public Singleton<AchievementPopup> {
  public:
-  /// When the last banner starts to leave, and again when it has gone.
+  /// When the last banner starts to leave, and again when it has gone; and when one that waits for room has been
+  /// queued, since then none shows.
   static Event<>& PopupHidden();
 
   void OnCreate() override;
@@ -32,7 +35,8 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   void OnPointerClick(const PointerEvent&) override { RemoveAndCheckNext(); }
 
   void AddAchievement(const AchievementDefinition* def, const AchievementProgressItem* item);
-  bool IsShowing() const { return !_queue.empty(); }
+  /// A banner is out, its time running; one that waits for room is not yet.
+  bool IsShowing() const { return _shown; }
   /// With a header it rests below the screen's top bar.
   void SetHeaderPosition(bool header);
   void SetHeaderPositionY(float offset);
@@ -62,6 +66,7 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
     float width = 0;
   };
 
+  /// Makes the head of the queue ready to come out once it finds room.
   void ShowHead();
   void Describe();
   void RemoveAndCheckNext();
@@ -87,6 +92,9 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   std::optional<Place> _place;
   /// 1 when it has drawn back out of the way.
   float _tuck = 0;
+  bool _shown = false;
+  /// A banner has been queued since the last `PopupHidden`, so a listener may still take one to be showing.
+  bool _unheard = false;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -16,9 +16,7 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr int kStatisticsChoice = 2, kNewSeasonChoice = 1;
-constexpr float kDescriptionSize = 36, kDescriptionWidth = 1240;
-/// Between the words of a move and each arrow that frames them.
-constexpr float kArrowGap = 36;
+constexpr float kDescriptionSize = 36, kDescriptionWidth = 1400;
 /// The table parts of a league of ten: the top three, the four between and the bottom three.
 constexpr int kTopRows = 3, kBottomFrom = 7;
 
@@ -95,9 +93,8 @@ void RealCareerPopupUI::Setup(RealCareerUI* hub, RealCareerProgress* progress, c
   if (leftArrow && rightArrow) {
     const bool moves = outcome != Outcome::Same;
     if (descriptionText) {
-      // Beside the words, whatever length the language gives them, and within the line.
-      const float half = leftArrow->rect->Width() / 2;
-      const float x = std::min(descriptionText->PreferredWidth() / 2 + kArrowGap + half, kDescriptionWidth / 2 - half);
+      // Beside the words, whatever length the language gives them: the layout leaves them their room.
+      const float x = descriptionText->PreferredWidth() / 2 + arrowGap + leftArrow->rect->Width() / 2;
       leftArrow->rect->SetAnchoredX(-x);
       rightArrow->rect->SetAnchoredX(x);
     }

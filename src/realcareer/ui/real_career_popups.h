@@ -58,6 +58,8 @@ class RealCareerPopupUI : public RealCareerPopupBase {
   Ref<UiImage> bgImage;
   Ref<UiText> positionText, descriptionText;
   Ref<UiImage> leftArrow, rightArrow;
+  /// Between the words of a move and each arrow that frames them.
+  float arrowGap = 36;
   Prefab<RealCareerPopupTeam> teamTemplate;
   Ref<UiRect> teamsParent;
   std::shared_ptr<Sprite> promotedSprite, demotedSprite, neutralSprite, greenArrow, redArrow;

@@ -489,7 +489,7 @@ CupInfo& InfoPanel(Widget parent, CupMap& map, const MapLook& look) {
   panel.teamModeCanvas = team->node;
   Glow(team, At::Center(0, 60, 520, 520), kCyan.WithAlpha(0.35f));
   panel.teamLogo = Kit::Picture(team, At::Center(0, 60, 300, 260), panel.emptyTeamIcon);
-  Body(team, At::BottomStrip(0, 120, 40), "copa_restart_desc", {.size = 32, .color = kSecondary});
+  panel.teamDesc = Body(team, At::BottomStrip(0, 120, 40), "copa_pick_desc", {.size = 32, .color = kSecondary});
 
   UiRect* match = Box(&panel, At::Fill(0, 130, 0, 170), "match");
   panel.matchModeCanvas = match->node;

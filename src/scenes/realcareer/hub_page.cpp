@@ -429,8 +429,31 @@ void AddObjectivesPage(RealCareerUI* hub, Kit::Widget parent) {
 
 // The popups
 
+constexpr float kSeasonEndWidth = 1360;
+/// Between the season-end panel, widened for long words, and the screen's sides.
+constexpr float kSeasonEndEdge = 20;
+
+/// Gives the words of a season's outcome their whole width and room for an arrow beside each end: the panel widens for
+/// long words as far as the screen allows, and on a screen too narrow for them the line shrinks, arrows and all, into
+/// the panel. It runs on a new screen shape and on new words, so it sits on both the screen's box and the line.
+class OutcomeRoom : public LayoutRule {
+ public:
+  Ref<RealCareerPopupUI> popup;
+  Ref<UiRect> screen, panel, line;
+
+ protected:
+  void Arrange() override {
+    const float words = popup->descriptionText->PreferredWidth();
+    const float needed = words + 2 * (popup->arrowGap + popup->leftArrow->rect->Width());
+    const float margins = panel->Width() - line->Width();
+    const float widest = std::max(screen->Width() - 2 * kSeasonEndEdge, kSeasonEndWidth);
+    panel->SetWidth(std::clamp(needed + margins, kSeasonEndWidth, widest));
+    line->node->SetLocalScale(std::min(1.0f, line->Width() / needed));
+  }
+};
+
 void AddSeasonEnd(RealCareerUI* hub, Node& parent) {
-  const auto dialog = HubKit::Popup<RealCareerPopupUI>(parent, "season_end", {1360, 900});
+  const auto dialog = HubKit::Popup<RealCareerPopupUI>(parent, "season_end", {kSeasonEndWidth, 900});
   RealCareerPopupUI* popup = dialog.popup;
   hub->seasonEndedPopup = popup;
   popup->neutralSprite = Kit::PlateSprite({.fill = Kit::kPanel, .edge = Kit::kHairline});
@@ -441,7 +464,7 @@ void AddSeasonEnd(RealCareerUI* hub, Node& parent) {
   Kit::Title(dialog.top, At::Fill(), "season_ended");
   popup->positionText = Kit::Heading(dialog.body, At::TopStrip(0, 70), {}, {.size = 48});
   UiRect* line = Kit::Box(dialog.body, At::TopStrip(84, 70), "outcome");
-  popup->descriptionText = Kit::Body(line, At::Center(1240, 70), {}, {.size = 36});
+  popup->descriptionText = Kit::Body(line, At::Center(1400, 70), {}, {.size = 36});
   popup->descriptionText->SetWrap(false);
   popup->greenArrow = Kit::IconSprite("keyboard_double_arrow_up");
   popup->redArrow = Kit::IconSprite("keyboard_double_arrow_down");
@@ -451,6 +474,14 @@ void AddSeasonEnd(RealCareerUI* hub, Node& parent) {
   // Set up beside the words of a move.
   popup->leftArrow = Kit::Picture(line, At::Center(70, 70), popup->greenArrow, popup->greenArrowColor);
   popup->rightArrow = Kit::Picture(line, At::Center(70, 70), popup->greenArrow, popup->greenArrowColor);
+  for (Node* on : {dialog.panel->node->Parent(), line->node}) {
+    auto* room = on->Add<OutcomeRoom>();
+    room->popup = popup;
+    room->screen = UiRect::On(*dialog.panel->node->Parent());
+    room->panel = dialog.panel->rect;
+    room->line = line;
+    room->Apply();
+  }
   popup->teamsParent = Kit::Box(dialog.body, At::Fill(80, 170, 80, 0), "table");
   popup->teamTemplate = [](Node& rows) -> Ref<RealCareerPopupTeam> {
     auto* row = Kit::Add<RealCareerPopupTeam>(rows, At::Center(0, 0, 1080, 80).Pivot(Align::Center), "row");

@@ -434,6 +434,55 @@ TEST_F(CupMapTest, TheTeamNodesReplayMarkFollowsItsCup) {
   }
 }
 
+// A first visit's team panel says what the choice is for, in the language of the moment; the warning that a change of
+// team plays the matches again waits until the cup has a team.
+TEST_F(CupMapTest, TheTeamPanelWarnsOfARestartOnlyOnceThereIsATeam) {
+  StartAtHome();
+  for (const MenuCup& cup : kMenuCups) {
+    SCOPED_TRACE(static_cast<int>(cup.gameType));
+    Open(cup.mode);
+    RunFor(3);
+    CupMap& map = Map(cup.mode);
+    const UiText& words = *map.levelInfo->teamDesc;
+    const auto selectTeam = [&] {
+      if (map.SelectedNode() != 1) Select(1, cup.mode);
+      ASSERT_EQ(map.SelectedNode(), 1);
+      EXPECT_TRUE(words.node->IsActiveInHierarchy());
+    };
+    selectTeam();
+    EXPECT_EQ(words.Text(), Loc::Get("copa_pick_desc"));
+    const auto speak = [](const char* label) {
+      Loc::ChangeLanguage(LocalizationManager::GetManager()->GetSystemLanguageByLanguageLabel(label), false);
+    };
+    speak("de");
+    EXPECT_EQ(words.Text(), Loc::Get("copa_pick_desc"));
+    speak("en");
+    ChooseTeam(cup.mode, FirstNation(cup.gameType));
+    RunFor(3);
+    // A team that is still qualifying can be changed for nothing.
+    selectTeam();
+    EXPECT_EQ(words.Text(), Loc::Get("copa_pick_desc"));
+    PressBack();
+    PressBack();
+  }
+  for (const MenuCup& cup : kMenuCups) {
+    SCOPED_TRACE(static_cast<int>(cup.gameType));
+    EarnStars(cup.gameType, std::vector<int>(40, 3));
+    ASSERT_TRUE(Progress(cup.gameType).IsQualified());
+    Menu().SelectCupTeamByID(cup.mode, FirstNation(cup.gameType), KitType::Home, 0, true, false, false);
+    StartMenu();
+    Open(cup.mode);
+    RunFor(3);
+    CupMap& map = Map(cup.mode);
+    Select(1, cup.mode);
+    ASSERT_EQ(map.SelectedNode(), 1);
+    EXPECT_EQ(map.levelInfo->teamDesc->Text(), Loc::Get("copa_restart_desc"));
+    EXPECT_NE(Loc::Get("copa_pick_desc"), Loc::Get("copa_restart_desc"));
+    PressBack();
+    PressBack();
+  }
+}
+
 // A cup map's glide takes half a second and eases in and out: a quarter of the way in time is most of the way.
 TEST_F(CupMapTest, AGlideTakesHalfASecondAndEasesInAndOut) {
   StartMenu();

@@ -6,6 +6,7 @@
 #include "core/saves/game_data.h"
 #include "core/text/loc.h"
 #include "core/text/localization_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/data/preferences.h"
 #include "engine/input/input.h"
 #include "engine/ui/rich_text.h"
@@ -278,6 +279,57 @@ TEST_F(HubTest, TheSeasonEndShowsTheMoveAndItsPartOfTheTable) {
     EXPECT_EQ(popup.teamsList.front()->position->Text(), std::to_string(c.firstRow));
     popup.Hide(0);
     RunFor(1);
+  }
+}
+
+// Words of a move as long as a language may make them keep their size up to 1400 units and shrink beyond, and stand
+// whole within the popup with their arrows clear of them, on a 4:3, a very wide and a 16:9 screen.
+TEST_F(HubTest, LongWordsOfAMoveKeepTheirWidthAndTheirArrowsClear) {
+  OpenHub();
+  const std::string english = LocalizationManager::GetManager()->GetSystemLanguageByLanguageLabel("en");
+  std::string path;
+  for (const std::string& each : Assets::List("texts/en"))
+    if (each.ends_with("real_career.json")) path = each;
+  ASSERT_FALSE(path.empty());
+  const auto terms =
+      std::make_shared<LocalizationVocabulary::Terms>(*Assets::Load<LocalizationVocabulary::Terms>(path));
+  RealCareerPopupUI& popup = *Hub().seasonEndedPopup;
+  UiText& words = *popup.descriptionText;
+  // Third place in the bottom league goes up.
+  const auto promote = [&](const std::string& text) {
+    (*terms)["season_league_promoted"] = text;
+    Assets::Provide(path, terms);
+    Loc::ChangeLanguage(english, false);
+    Hub().ShowSeasonEndedPopup(3);
+  };
+  // The longest words that keep the whole size, a letter at a time.
+  std::string longest = "Promoted to {0}!";
+  for (promote(longest + " a"); words.FontSize() == 36; promote(longest + " a")) longest += " a";
+  EXPECT_LE(words.PreferredWidth(), 1400);
+  EXPECT_LT(words.FontSize(), 36);
+  promote(longest);
+  ASSERT_EQ(words.FontSize(), 36);
+  EXPECT_GT(words.PreferredWidth(), 1340);
+
+  const auto whole = [](UiRect& rect) { return rect.ScreenRectOf(rect.LocalRect()); };
+  for (const std::string& text : {longest, longest + " and more words still, to the league above"}) {
+    promote(text);
+    RunFor(0.5f);
+    for (const Vector2 screen : {Vector2{1024, 768}, Vector2{1680, 720}, Vector2{1280, 720}}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", words.FontSize(), screen.x, screen.y));
+      world->SetScreenSize(screen);
+      Step(2);
+      const Rect lines = words.rect->ScreenRectOf(words.Layout().Extent());
+      const Rect panel = whole(*popup.bgImage->rect), left = whole(*popup.leftArrow->rect);
+      const Rect right = whole(*popup.rightArrow->rect);
+      EXPECT_LE(left.Max().x, lines.Min().x);
+      EXPECT_GE(right.Min().x, lines.Max().x);
+      EXPECT_GE(left.Min().x, panel.Min().x);
+      EXPECT_LE(right.Max().x, panel.Max().x);
+      EXPECT_GE(panel.Min().x, 0);
+      EXPECT_LE(panel.Max().x, screen.x);
+      for (const std::string& misfit : ScreenReader::Misfits()) ADD_FAILURE() << misfit;
+    }
   }
 }
 
