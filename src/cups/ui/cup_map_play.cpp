@@ -86,13 +86,7 @@ void CupMap::NodeClicked(CupBaseNode& clicked, bool byPointer) {
     }
     levelInfo->SlideIn();
     _tappedIntoView = byPointer;
-    // A leg is brought into view with its tie, both legs and their card between them, in the room beside the panel.
-    const auto* leg = Rules().twoLegs ? dynamic_cast<const CupMatchNode*>(&clicked) : nullptr;
-    if (const LoCMatchInfo* tie = leg ? leg->matchParent.Get() : nullptr; tie && tie->awayNode) {
-      scrollMain->GlideTo(*tie->node, false);
-    } else {
-      SetScrolling(clicked, false);
-    }
+    SetScrolling(clicked, false);
   }
   PlaySound(SoundType::ButtonClick);
 }

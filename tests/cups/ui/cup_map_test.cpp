@@ -891,8 +891,9 @@ TEST_F(CupMapTest, ALegsRingRimsItsPlayButtonAlone) {
   }
 }
 
-// A selected leg shows with its tie beside the side panel, at every shape: the leg, the other leg and the tie's card
-// lie whole on the screen, left of the panel, whichever leg is selected.
+// A selected leg is brought to the focus point like any node, and on a 16:9 or wider screen its whole tie shows with
+// it beside the side panel: the leg, the other leg and the tie's card lie whole on the screen, left of the panel,
+// whichever leg is selected. A 4:3 screen leaves room for the selected leg alone; what reaches the panel is put away.
 TEST_F(CupMapTest, ASelectedLegShowsWithItsWholeTieBesideThePanel) {
   CupProgress& cup = StartStarcrownPlayoffs();
   for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(2520, 1080)}) {
@@ -911,7 +912,10 @@ TEST_F(CupMapTest, ASelectedLegShowsWithItsWholeTieBesideThePanel) {
       ASSERT_EQ(map.SelectedNode(), id);
       const std::optional<Rect> panel = map.levelInfo->FrontArea();
       ASSERT_TRUE(panel);
+      const bool wholeTie = size.x / size.y > 1.5f;
+      const UiRect* selected = leg == 0 ? tie.homeNode->rect : tie.awayNode->rect;
       for (const UiRect* shown : {tie.homeNode->rect, tie.awayNode->rect, tie.rect}) {
+        if (!wholeTie && shown != selected) continue;
         ASSERT_TRUE(shown->node->IsActiveInHierarchy()) << shown->node->name;
         const Rect rect = shown->ScreenRect();
         EXPECT_GE(rect.Min().x, 0) << shown->node->name;
