@@ -101,6 +101,36 @@ TEST_F(TextsTest, EachLanguageSpeaksToThePlayerInOneVoice) {
   }
 }
 
+// The trophies of the daily divisions and their room go by one word in each language: a panel titled with a trophy
+// does not say, under the title, that a cup was claimed.
+TEST_F(TextsTest, EachLanguageCallsATrophyByOneWord) {
+  struct Word {
+    std::string language;
+    std::u32string stem;
+    std::vector<std::u32string> others;
+  };
+  const Word words[] = {{"en", U"troph", {U"cup"}},           {"de", U"pokal", {U"trophäe"}},
+                        {"es", U"trofeo", {U"copa"}},         {"fr", U"trophée", {U"coupe"}},
+                        {"it", U"trofe", {U"coppa"}},         {"pt", U"troféu", {U"taça"}},
+                        {"ru", U"трофе", {U"кубок", U"кубк"}}};
+  std::vector<std::string> keys = {"trophy_claim",           "trophy_claimed",  "dc_trophy_unlock",
+                                   "challenge_rewards_info", "menu_trophyroom", "info_trophyroom"};
+  for (int division = 0; division < 5; ++division) {
+    keys.push_back(fmt::format("trophy_{}_title", 10 + division));
+    keys.push_back(fmt::format("achiev_{}_desc", 24 + division));
+  }
+  for (const Word& word : words) {
+    const LocalizationVocabulary vocabulary(word.language);
+    for (const std::string& key : keys) {
+      const std::string* text = vocabulary.Find(key);
+      ASSERT_TRUE(text) << word.language << " lacks " << key;
+      const std::u32string lower = DecodeUtf8(ToLower(*text));
+      const bool other = std::ranges::any_of(word.others, [&](const auto& o) { return lower.find(o) != lower.npos; });
+      EXPECT_TRUE(lower.find(word.stem) != lower.npos && !other) << word.language << " " << key << ": " << *text;
+    }
+  }
+}
+
 TEST_F(TextsTest, NoKeyIsInTwoFiles) {
   std::map<std::string, std::string> fileOfKey;
   for (const std::string& path : Assets::List("texts/en")) {

@@ -10,6 +10,7 @@
 #include "core/constants/preference_keys.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "core/widgets/icon_sprite.h"
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -412,6 +413,62 @@ TEST_F(ChallengeScreens, TheLaddersTabsKeepTheirLookAndItsRowsFillTheBoard) {
     const Rect board = ladder.playerParent->ScreenRect(), last = ladder.players.back()->rect->ScreenRect();
     EXPECT_LE(last.Min().y - board.Min().y, last.height) << "no empty band below the rows";
     EXPECT_GE(last.Min().y, board.Min().y - 1) << "the last row within the board";
+  }
+}
+
+// A claimed trophy keeps its claim button under "Trophy claimed", drawn in greys so that it reads as done, not as a
+// claim to come; while the trophy waits to be claimed the button has its colour.
+TEST_F(ChallengeScreens, TheClaimOfAClaimedTrophyIsGreyedOut) {
+  SaveDailyComplete();
+  StartMenu();
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  screen->NodeClicked(*screen->_specialNode);
+  RunFor(0.5f);
+  DailyChallengeInfo& panel = *screen->levelInfo;
+  Button& claim = *panel.coinsButton->button;
+  const auto greys = [&] {
+    int drawn = 0, grey = 0;
+    Canvas::ForEachDrawn([&](Graphic& graphic, Color shown, const auto&, const Canvas&) {
+      if (!graphic.node->IsWithin(*claim.node)) return;
+      ++drawn;
+      grey += std::abs(shown.r - shown.g) < 1e-4f && std::abs(shown.g - shown.b) < 1e-4f;
+    });
+    return drawn > 0 && grey == drawn;
+  };
+  ASSERT_TRUE(Shows("trophy_claim"));
+  EXPECT_TRUE(claim.IsInteractable());
+  EXPECT_FALSE(greys());
+
+  panel.SetupSpecial(nullptr, true, true, panel.specialImage->sprite, panel.title->Text());
+  Step();
+  EXPECT_TRUE(Shows("trophy_claimed"));
+  EXPECT_TRUE(Shows("mainmenu_reward_claim"));
+  EXPECT_FALSE(claim.IsInteractable());
+  EXPECT_TRUE(greys());
+}
+
+// A won level's node shows its best score beside the podium of ladder points, as its panel's ranks do, within the
+// node's disc and clear of its mark.
+TEST_F(ChallengeScreens, AWonNodesPointsStandBesideThePodium) {
+  SaveDailyComplete();
+  StartMenu();
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  for (const auto& level : screen->_allNodes) {
+    SCOPED_TRACE(level->node->name);
+    const Node* podium = level->completed->Find("points/podium");
+    ASSERT_TRUE(podium && podium->IsActiveInHierarchy());
+    EXPECT_EQ(podium->Get<UiImage>()->sprite, LadderPointsSprite());
+    const Rect figure = level->numPoints->rect->ScreenRectOf(*level->numPoints->PaintedRect()),
+               picture = podium->Get<UiRect>()->ScreenRect(), disc = level->bg->rect->ScreenRect(),
+               mark = level->done->Get<UiRect>()->ScreenRect();
+    EXPECT_EQ(level->numPoints->Text(), "240");
+    EXPECT_LE(figure.Max().x, picture.Min().x) << "the podium after the figure";
+    EXPECT_TRUE(disc.Contains(figure.Min()) && disc.Contains(picture.Max())) << "within the node";
+    EXPECT_TRUE(picture.Intersection(mark).IsEmpty()) << "clear of the check mark";
   }
 }
 

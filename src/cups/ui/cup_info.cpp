@@ -73,8 +73,9 @@ void CupInfo::Setup(const CupMap& map, const CupDefinition& level, const CupProg
     if (team) ShowTeamFlag(*teamLogo, team);
     if (teamDesc) {
       // The panel may still be out of sight, so the words are written here and kept in the language from then on.
-      // Only a qualified cup plays its matches again for a new team; before that a change costs nothing.
-      const bool restarts = team && map.Progress() && map.Progress()->IsQualified();
+      // Only a qualified cup plays its matches again for a new team, and only then does its choice ask first; before
+      // that a change costs nothing.
+      const bool restarts = map.Progress() && map.Progress()->IsQualified();
       const char* key = restarts ? "copa_restart_desc" : "copa_pick_desc";
       teamDesc->node->GetOrAdd<LocalizedUIText>()->SetLocalizationKey(key);
       teamDesc->SetText(Loc::Get(key));

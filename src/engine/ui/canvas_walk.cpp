@@ -28,6 +28,11 @@ Rect Grown(const Rect& rect, float margin) {
 
 }  // namespace
 
+Color CanvasWalk::Shown(Color color, const Look& look) {
+  if (look.greyed) color = Color(color.Luminance(), color.Luminance(), color.Luminance(), color.a);
+  return color * look.tint;
+}
+
 bool CanvasWalk::Skips(const Node& node, const UiRect* rect) const {
   const Canvas* nested = rect && &node != _canvas.node ? rect->_canvas.Get() : nullptr;
   return !node.IsActive() || (nested && (!nested->IsEnabled() || nested->overrideSorting));
@@ -47,6 +52,7 @@ void CanvasWalk::Draw(const Node& node, Look look, DrawList& list) const {
   if (Skips(node, rect)) return;
   if (rect) {
     look.tint = look.tint * rect->tint;
+    look.greyed = look.greyed || rect->greyed;
     if (const CanvasGroup* group = IfEnabled(rect->_group)) look.tint.a *= group->alpha;
     if (look.tint.a < kInvisibleAlpha) return;
     if (rect->zoom != 1) {
@@ -77,10 +83,11 @@ void CanvasWalk::Visit(const Node& node, Look look, std::optional<Rect> screenCl
   if (Skips(node, rect)) return;
   if (rect) {
     look.tint = look.tint * rect->tint;
+    look.greyed = look.greyed || rect->greyed;
     if (const CanvasGroup* group = IfEnabled(rect->_group)) look.tint.a *= group->alpha;
     if (look.tint.a < kInvisibleAlpha) return;
     if (Graphic* graphic = IfEnabled(rect->_graphic)) {
-      const Color shown = graphic->color * look.tint;
+      const Color shown = Shown(graphic->color, look);
       if (shown.a >= kInvisibleAlpha) visit(*graphic, shown, screenClip);
     }
     if (IfEnabled(rect->_mask)) {
@@ -92,7 +99,7 @@ void CanvasWalk::Visit(const Node& node, Look look, std::optional<Rect> screenCl
 }
 
 void CanvasWalk::Draw(Graphic& graphic, const Look& look, DrawList& list) const {
-  const Color shown = graphic.color * look.tint;
+  const Color shown = Shown(graphic.color, look);
   if (shown.a < kInvisibleAlpha) return;
   if (look.clip && Grown(graphic.rect->BoundsIn(*_canvas.node), kCullMargin).Intersection(*look.clip).IsEmpty()) return;
   list.SetTransform(_canvas.node->WorldMatrix());

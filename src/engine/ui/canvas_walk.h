@@ -25,6 +25,7 @@ class CanvasWalk {
   /// What a node hands down to its children.
   struct Look {
     Color tint = Color::kWhite;
+    bool greyed = false;
     /// In the canvas's space.
     std::optional<Rect> clip;
     /// Applied in the world, after a node's own matrix.
@@ -36,6 +37,7 @@ class CanvasWalk {
     Rect rect;
     float alpha = 1;
   };
+  static Color Shown(Color color, const Look& look);
   static std::optional<Clip> Clipped(const UiRect& rect, Rect onScreen);
 
   /// Whether the node is left to another walk, or to none.

@@ -39,6 +39,7 @@ void Control::OnDisable() {
 void Control::ShowState() {
   rect->tint = !_interactable ? feedback.mutedTint : (IsPressed() ? feedback.pressedTint : Color::kWhite);
   rect->zoom = _interactable && IsPressed() ? feedback.pressedZoom : 1;
+  rect->greyed = !_interactable && feedback.mutedGreys;
 }
 
 }  // namespace Engine

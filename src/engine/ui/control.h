@@ -13,6 +13,8 @@ class Control : public UiComponent, public PressHandler {
     Color pressedTint = Color::kWhite;
     float pressedZoom = 1;
     Color mutedTint = Color::kWhite;
+    /// Switched off, it is drawn in greys before the tint.
+    bool mutedGreys = false;
   };
 
   /// Its own switch is on, and so is that of every group above it.

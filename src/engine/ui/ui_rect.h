@@ -90,6 +90,8 @@ class UiRect final : public Component, private PoseDriver {
   /// Feedback such as a button's press: they change how this node and all below it are drawn, and nothing else.
   Color tint = Color::kWhite;
   float zoom = 1;
+  /// Drawn in greys, as light as their colours: a switched-off button keeps none of its hue.
+  bool greyed = false;
 
  private:
   friend class Canvas;

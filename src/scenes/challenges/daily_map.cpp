@@ -8,6 +8,7 @@
 #include "challenges/ui/daily_challenges_ui.h"
 #include "core/widgets/effects.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text_field.h"
 #include "scenes/career/map_kit.h"
 #include "scenes/core/widgets.h"
@@ -55,7 +56,14 @@ DailyChallengeNode* LevelNode(Node& parent, int index) {
   level.num = Box(&level, At::Fill(), "number")->node;
   level.nodeNum = Title(level.num, At::Center(0, -100, 200, 90), {}, {.size = 80});
   level.completed = Box(&level, At::Fill(), "completed")->node;
-  level.numPoints = Title(level.completed, At::Center(0, 0, 260, 120), {}, {.size = 96, .color = kGold});
+  // The best score, in ladder points as the panel and the result count it: the figure and the podium side by side.
+  auto* points = Add<HorizontalLayout>(level.completed, At::Center(0, 0, 280, 120), "points");
+  points->spacing = 6;
+  points->alignment = Align::Center;
+  level.numPoints = Title(points, At::Left(0, 0, 100, 120), {}, {.size = 96, .color = kGold});
+  level.numPoints->SetWrap(false);
+  level.numPoints->node->Add<SizeFitter>();
+  Kit::Picture(points, At::Left(0, 0, 80, 80).Named("podium"), Kit::LadderPointsSprite(), kGold);
   level.done = Disc(&level, At::Center(100, -100, 110, 110), kMint)->node;
   Icon(level.done, At::Fill(14), "check", kNight);
   UiImage* replay = Disc(&level, At::Center(100, -100, 110, 110), kCyan);

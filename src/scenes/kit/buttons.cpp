@@ -6,8 +6,10 @@
 namespace Torvesk::Kestrova::Kit {
 namespace {
 
-constexpr Control::Feedback kFeedback{
-    .pressedTint = {0.82f, 0.82f, 0.86f}, .pressedZoom = 0.96f, .mutedTint = {0.62f, 0.64f, 0.7f, 0.6f}};
+constexpr Control::Feedback kFeedback{.pressedTint = {0.82f, 0.82f, 0.86f},
+                                      .pressedZoom = 0.96f,
+                                      .mutedTint = {0.64f, 0.64f, 0.64f, 0.6f},
+                                      .mutedGreys = true};
 constexpr PlateLook kQuietLook{.fill = Color::Hex(0x1A2F66), .edge = Color::Hex(0x3A5CB0), .radius = 4};
 constexpr float kLabelMargin = 28;
 constexpr float kIconSize = 56;

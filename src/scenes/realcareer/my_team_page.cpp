@@ -111,6 +111,7 @@ Ref<RealCareerCosmetic> CosmeticTile(Node& parent) {
   button.OnClick(tile, &RealCareerCosmetic::ButtonClicked);
   // An item in use takes no tap, but its plate says so in full colour.
   button.button->feedback.mutedTint = Kit::kWhite;
+  button.button->feedback.mutedGreys = false;
   tile->button = button;
   tile->buttonBg = button.face;
   tile->coins = Kit::Picture(button.face, At::Left(8, 0, 30, 30), Kit::CoinSprite());

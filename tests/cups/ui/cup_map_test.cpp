@@ -435,8 +435,8 @@ TEST_F(CupMapTest, TheTeamNodesReplayMarkFollowsItsCup) {
 }
 
 // A first visit's team panel says what the choice is for, in the language of the moment; the warning that a change of
-// team plays the matches again waits until the cup has a team.
-TEST_F(CupMapTest, TheTeamPanelWarnsOfARestartOnlyOnceThereIsATeam) {
+// team plays the matches again waits until the cup is qualified, when the choice asks the same before it starts again.
+TEST_F(CupMapTest, TheTeamPanelWarnsOfARestartOnlyOnceTheCupIsQualified) {
   StartAtHome();
   for (const MenuCup& cup : kMenuCups) {
     SCOPED_TRACE(static_cast<int>(cup.gameType));
@@ -469,18 +469,27 @@ TEST_F(CupMapTest, TheTeamPanelWarnsOfARestartOnlyOnceThereIsATeam) {
     SCOPED_TRACE(static_cast<int>(cup.gameType));
     EarnStars(cup.gameType, std::vector<int>(40, 3));
     ASSERT_TRUE(Progress(cup.gameType).IsQualified());
-    Menu().SelectCupTeamByID(cup.mode, FirstNation(cup.gameType), KitType::Home, 0, true, false, false);
-    StartMenu();
-    Open(cup.mode);
-    RunFor(3);
-    CupMap& map = Map(cup.mode);
-    Select(1, cup.mode);
-    ASSERT_EQ(map.SelectedNode(), 1);
-    EXPECT_EQ(map.levelInfo->teamDesc->Text(), Loc::Get("copa_restart_desc"));
-    EXPECT_NE(Loc::Get("copa_pick_desc"), Loc::Get("copa_restart_desc"));
-    PressBack();
-    PressBack();
+    // Qualified with no team known, and then with one: either way the choice asks before the matches start again.
+    for (const bool withTeam : {false, true}) {
+      SCOPED_TRACE(withTeam);
+      const int team = withTeam ? FirstNation(cup.gameType) : 0;
+      Menu().SelectCupTeamByID(cup.mode, team, KitType::Home, 0, true, false, false);
+      StartMenu();
+      Open(cup.mode);
+      RunFor(3);
+      CupMap& map = Map(cup.mode);
+      Select(1, cup.mode);
+      ASSERT_EQ(map.SelectedNode(), 1);
+      EXPECT_EQ(map.levelInfo->teamDesc->Text(), Loc::Get("copa_restart_desc"));
+      map.PlayClicked();
+      RunFor(0.5f);
+      EXPECT_TRUE(Menu().confirmWindow->IsUp());
+      PressBack();
+      PressBack();
+      PressBack();
+    }
   }
+  EXPECT_NE(Loc::Get("copa_pick_desc"), Loc::Get("copa_restart_desc"));
 }
 
 // A cup map's glide takes half a second and eases in and out: a quarter of the way in time is most of the way.

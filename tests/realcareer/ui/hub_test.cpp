@@ -315,6 +315,14 @@ TEST_F(HubTest, LongWordsOfAMoveKeepTheirWidthAndTheirArrowsClear) {
   for (const std::string& text : {longest, longest + " and more words still, to the league above"}) {
     promote(text);
     RunFor(0.5f);
+    // Shrunk a point at a time, just until it fits.
+    EXPECT_LE(words.PreferredWidth(), 1400);
+    if (words.FontSize() < 36) {
+      const float size = words.FontSize();
+      words.SetFontSize(size + 1);
+      EXPECT_GT(words.PreferredWidth(), 1400);
+      words.SetFontSize(size);
+    }
     for (const Vector2 screen : {Vector2{1024, 768}, Vector2{1680, 720}, Vector2{1280, 720}}) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", words.FontSize(), screen.x, screen.y));
       world->SetScreenSize(screen);

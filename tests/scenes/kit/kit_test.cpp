@@ -63,5 +63,34 @@ TEST_F(KitTest, AnUnknownIconIsAnError) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("emoji_event"), testing::HasSubstr("paid")));
 }
 
+// A button that takes no tap shows it in greys, whatever its accent, and gets its colours back when it takes taps
+// again.
+TEST_F(KitTest, ASwitchedOffButtonIsDrawnInGreys) {
+  const auto layer = Kit::Layer(Node::Create("root"), "screen");
+  const Kit::ButtonParts buttons[] = {
+      Kit::PrimaryButton(layer, At::Center(0, 200, 500, 96), Kit::Raw("Claim")),
+      Kit::PrimaryButton(layer, At::Center(0, 0, 500, 96), Kit::Raw("Go"), Kit::kGold),
+      Kit::PrimaryButton(layer, At::Center(0, -200, 500, 96), Kit::Raw("Play"), Kit::kCyan)};
+  const auto drawn = [&](const Kit::ButtonParts& button) {
+    std::vector<Color> colours;
+    Canvas::ForEachDrawn([&](Graphic& graphic, Color shown, const auto&, const Canvas&) {
+      if (graphic.node->IsWithin(*button.face->node)) colours.push_back(shown);
+    });
+    return colours;
+  };
+  const auto isGrey = [](Color c) { return std::abs(c.r - c.g) < 1e-4f && std::abs(c.g - c.b) < 1e-4f; };
+  for (const Kit::ButtonParts& button : buttons) {
+    SCOPED_TRACE(button.label->Text());
+    button.button->SetInteractable(false);
+    Step();
+    const std::vector<Color> off = drawn(button);
+    ASSERT_EQ(off.size(), 2u) << "the face and its label";
+    EXPECT_TRUE(std::ranges::all_of(off, isGrey));
+    button.button->SetInteractable(true);
+    Step();
+    EXPECT_FALSE(isGrey(drawn(button).front())) << "the face in its own colour";
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
