@@ -117,18 +117,27 @@ TEST_F(AchievementPopupTest, ABannerKeepsOutOfAPopUpsWayUntilItHasGone) {
     return overlapped;
   };
 
-  // Opened under a banner that is out: it gets out of the way, and its time runs on behind the pop-up.
+  // Opened under a banner that has just come out, with no room left: it waits behind the pop-up with its time
+  // standing, the score faded for it comes back, and once the pop-up has closed it shows for the rest of its stay.
   Add(Def(Core::AchievementGeneralGoalsId), 0);
-  RunFor(1);
+  RunFor(0.5f);
   ASSERT_TRUE(Canvas::VisibleRect(*popup->popupTr));
   dialog.window->Show();
-  RunFor(0.25f);
-  EXPECT_FALSE(runWatching(1.25f));
+  EXPECT_FALSE(runWatching(4));
+  EXPECT_FALSE(popup->IsShowing()) << "it waits";
+  EXPECT_EQ(hidden, 1);
+  EXPECT_FALSE(scoreFaded);
+  dialog.window->Hide();
+  RunFor(1.2f);
+  EXPECT_TRUE(Seen()) << "the rest of its stay";
+  EXPECT_EQ(hidden, 1);
+  RunFor(1.2f);
   EXPECT_FALSE(popup->IsShowing()) << "gone on its time";
-  EXPECT_EQ(hidden, 2);
+  EXPECT_EQ(hidden, 3);
   EXPECT_FALSE(scoreFaded);
 
   // One that comes while the pop-up is up waits for it to close, and then has all its time.
+  dialog.window->Show();
   Add(Def(Core::AchievementGeneralGoalsId), 0);
   EXPECT_FALSE(runWatching(4));
   EXPECT_FALSE(popup->IsShowing());
@@ -192,6 +201,63 @@ TEST_F(AchievementPopupTest, ABannerWithNoRoomWaitsUnseenAndLeavesTheScoreAlone)
   EXPECT_FALSE(popup->IsShowing());
   EXPECT_EQ(hidden, before + 2);
   EXPECT_FALSE(scoreFaded);
+}
+
+// Words in another language look for their own room; where a window has come up over the banner's place at the same
+// time, there is none: it draws back at once, over nothing, and comes out in its new words once there is room.
+TEST_F(AchievementPopupTest, ABannerWhoseNewWordsFindNoRoomWaitsOverNothing) {
+  struct Language {
+    ~Language() { Loc::ResetLanguage(); }
+  } const language;
+  const Kit::LayerParts screen = Kit::Layer(Node::Create("screen"), "screen");
+  std::vector<Node*> rows;
+  for (int row = 0; row < 6; ++row) {
+    rows.push_back(Kit::TapArea(screen, At::TopStrip(180.0f * row, 170, 0)).face->node);
+    rows.back()->SetActive(false);
+  }
+  const AchievementDefinition& goals = Def(Core::AchievementGeneralGoalsId);
+  Add(goals, 0);
+  RunFor(0.5f);
+  ASSERT_TRUE(Seen());
+  for (Node* row : rows) row->SetActive(true);
+  Loc::ChangeLanguage("de", false);
+  // The banner in front would answer a tap at a row's middle, so the rows are measured as they are drawn.
+  bool covered = false;
+  for (int frame = 0; frame < 20; ++frame) {
+    Step();
+    const std::optional<Rect> banner = Seen();
+    covered |= banner && std::ranges::any_of(rows, [&](const Node* row) {
+                 const std::optional<Rect> drawn = Canvas::VisibleRect(*UiRect::On(*row));
+                 return drawn && !drawn->Intersection(*banner).IsEmpty();
+               });
+  }
+  EXPECT_FALSE(covered);
+  EXPECT_FALSE(popup->IsShowing());
+  for (Node* row : rows) row->SetActive(false);
+  RunFor(0.5f);
+  EXPECT_TRUE(Seen());
+  EXPECT_EQ(Shown(), Describing(goals, goals.GetValue(0, false)));
+}
+
+// A small button below the banner's place takes taps further than it draws, up to where the banner would rest: the
+// banner keeps where a finger takes it off where one takes the button.
+TEST_F(AchievementPopupTest, ABannerKeepsItsTouchAreaOffASmallButtons) {
+  const Kit::LayerParts screen = Kit::Layer(Node::Create("screen"), "screen");
+  const Kit::ButtonParts button = Kit::TapArea(screen, At::Top(0, 185, 160, 30));
+  Kit::GrowTouchArea(button.button);
+  Add(Def(Core::AchievementGeneralGoalsId), 0);
+  RunFor(1);
+  ASSERT_TRUE(Seen());
+  EXPECT_FALSE(CoversAnything());
+  const std::vector<ScreenReader::Sighting> tappables = ScreenReader::Tappables();
+  const auto areaOf = [&](const Node& node) -> std::optional<Rect> {
+    for (const ScreenReader::Sighting& tappable : tappables)
+      if (tappable.node == &node) return tappable.rect;
+    return std::nullopt;
+  };
+  const std::optional<Rect> banner = areaOf(*popup->node), small = areaOf(*button.button->node);
+  ASSERT_TRUE(banner && small);
+  EXPECT_TRUE(banner->Intersection(*small).IsEmpty());
 }
 
 // It grows in its place from close to its size while it fades in, and shrinks so as it fades out: in each frame that

@@ -1,6 +1,7 @@
 #include "tools/driver/screen_reader.h"
 
 #include "core/text/loc.h"
+#include "core/widgets/finger.h"
 #include "engine/data/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr float kFaintestAlpha = 0.02f;
 /// Drawing fainter than this in front of a text still lets it be read.
 constexpr float kCoveringAlpha = 0.3f;
-/// The least a finger hits, in pixels for every pixel of the screen's height.
-constexpr float kTouchShare = 74.0f / 720;
 /// How far edges may miss each other, in pixels.
 constexpr float kSlack = 1;
 /// How far drawing may reach into the box around a text's lines, which holds the room above and below its letters.
@@ -171,24 +170,8 @@ std::optional<Vector2> FindTextWhere(const std::function<bool(const std::string&
   return found;
 }
 
-/// The graphic that catches a tap for a tappable node: its own, or the nearest below it that no other answers.
-Graphic* HitGraphic(Node& tappable) {
-  const auto handles = [](const Node& node) { return node.Get<ClickHandler>() || node.Get<PressHandler>(); };
-  Graphic* found = nullptr;
-  const std::function<void(Node&)> search = [&](Node& node) {
-    if (found || !node.IsActive() || (&node != &tappable && handles(node))) return;
-    if (Graphic* graphic = node.Get<Graphic>(); graphic && graphic->IsEnabled() && graphic->catchesPointers) {
-      found = graphic;
-      return;
-    }
-    for (Node* child : node.Children()) search(*child);
-  };
-  search(tappable);
-  return found;
-}
-
 std::optional<Rect> TouchAreaOf(Node& tappable) {
-  const Graphic* graphic = HitGraphic(tappable);
+  const Graphic* graphic = Canvas::HitGraphic(tappable);
   return graphic ? Canvas::TouchArea(*graphic) : SeenAt(tappable);
 }
 
@@ -495,10 +478,10 @@ std::vector<std::string> Misfits() {
   }
 
   const std::vector<Sighting> tappables = Tappables();
-  const float least = kTouchShare * Screen::Size().y;
+  const float least = kFingerShare * Screen::Size().y;
   for (const Sighting& tappable : tappables) {
     const Rect area = tappable.rect, clip = ClipOf(*tappable.node);
-    const Graphic* graphic = HitGraphic(*tappable.node);
+    const Graphic* graphic = Canvas::HitGraphic(*tappable.node);
     const Rect whole = graphic ? graphic->rect->ScreenRectOf(graphic->TouchRect()) : area;
     const auto reaches = [&](int axis, bool low) {
       const float edge = low ? area.Min()[axis] : area.Max()[axis];
@@ -538,7 +521,7 @@ std::vector<std::string> Misfits() {
   ForEachShown([&](Node& node) {
     if (!node.Get<ClickHandler>() && !node.Get<PressHandler>()) return;
     const auto* control = node.Get<Control>();
-    Graphic* graphic = HitGraphic(node);
+    Graphic* graphic = Canvas::HitGraphic(node);
     const std::optional<Rect> seen = graphic && (!control || control->IsInteractable()) ? SeenAt(node) : std::nullopt;
     const auto found = graphic ? order.find(graphic->node) : order.end();
     // A backdrop that catches what nothing in front of it does lies under much by design. A tappable that its mask

@@ -8,6 +8,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_list.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer.h"
 
 namespace Engine {
 
@@ -129,6 +131,19 @@ void Canvas::StopFitting() {
 
 std::optional<Rect> Canvas::VisibleRect(const UiRect& rect) { return CanvasWalk::VisibleRect(rect); }
 std::optional<Rect> Canvas::TouchArea(const Graphic& graphic) { return CanvasWalk::TouchArea(graphic); }
+
+Graphic* Canvas::HitGraphic(const Node& tappable) {
+  const auto handles = [](const Node& node) { return node.Get<ClickHandler>() || node.Get<PressHandler>(); };
+  const std::function<Graphic*(const Node&)> search = [&](const Node& node) -> Graphic* {
+    if (!node.IsActive() || (&node != &tappable && handles(node))) return nullptr;
+    if (Graphic* graphic = node.Get<Graphic>(); graphic && graphic->IsEnabled() && graphic->catchesPointers)
+      return graphic;
+    for (const Node* child : node.Children())
+      if (Graphic* found = search(*child)) return found;
+    return nullptr;
+  };
+  return search(tappable);
+}
 
 void Canvas::ForEachDrawn(const DrawnVisitor& visit) {
   for (const Canvas* window : PerWorld<CanvasList>().FrontToBack() | std::views::reverse) {

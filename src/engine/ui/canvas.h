@@ -47,6 +47,9 @@ class Canvas : public UiComponent, private CanvasSource {
   /// Where a tap reaches the graphic, in pixels: its touch rectangle, cut by the masks above it and the screen's
   /// edges; none when it is hidden or masked away. Whatever lies in front of it may still take the tap.
   static std::optional<Rect> TouchArea(const Graphic& graphic);
+  /// The graphic that catches the taps of a node that answers them: its own, or the nearest below it that no other
+  /// node that answers taps holds; null when none does. Its `TouchArea` is where the node takes a tap.
+  static Graphic* HitGraphic(const Node& tappable);
   /// Each graphic that the canvases on the screen draw, back to front, with its colour after tints and groups, the
   /// masks' window on the screen, and the canvas that sorts it among the others.
   using DrawnVisitor =

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "core/text/loc.h"
 #include "core/util/ease_out.h"
+#include "core/widgets/finger.h"
 #include "core/widgets/game_window.h"
 #include "engine/data/text.h"
 #include "engine/scene/scenes.h"
@@ -42,6 +43,14 @@ struct PopupEvents {
 };
 
 float Slide(float time) { return EaseSnap(2 * time); }
+
+/// How far past its drawing a finger takes a banner of `size` pixels on each side, as its touch area grows.
+Vector2 TouchReach(Vector2 size) {
+  const float least = kFingerShare * Screen::Size().y;
+  return {std::max(0.0f, (least - size.x) / 2), std::max(0.0f, (least - size.y) / 2)};
+}
+
+Rect Grown(const Rect& rect, Vector2 by) { return Rect::FromCorners(rect.Min() - by, rect.Max() + by); }
 
 }  // namespace
 
@@ -102,9 +111,11 @@ void AchievementPopup::Describe() {
 
 namespace {
 
-/// Adds each text and tappable on another window than `own` where a player would miss it under the banner. Only the
-/// screen's own windows count: lettering in the world may lie under the banner as the pitch does.
-void AddReadOrTapped(const Node& node, const Canvas* own, float alpha, Vector2 screen, std::vector<Rect>& taken) {
+/// Adds each text on another window than `own` that a player would miss under the banner to `taken`, and where each
+/// tappable there takes a tap to `touched`: its touch area, which may reach past what it draws. Only the screen's own
+/// windows count: lettering in the world may lie under the banner as the pitch does.
+void AddReadOrTapped(const Node& node, const Canvas* own, float alpha, Vector2 screen, std::vector<Rect>& taken,
+                     std::vector<Rect>& touched) {
   const Canvas* canvas = node.Get<Canvas>();
   if (!node.IsActive() || (canvas && (!canvas->IsEnabled() || canvas == own || canvas->Space() == CanvasSpace::World)))
     return;
@@ -115,19 +126,26 @@ void AddReadOrTapped(const Node& node, const Canvas* own, float alpha, Vector2 s
     const UiText* text = node.Get<UiText>();
     const bool read = text && text->IsEnabled() && text->color.a * alpha >= kFaintest && !Trim(text->Text()).empty();
     const bool handles = node.Get<ClickHandler>() || node.Get<PressHandler>();
-    if (read || (handles && seen->width * seen->height < kGroundShare * screen.x * screen.y)) taken.push_back(*seen);
+    if (read) taken.push_back(*seen);
+    if (handles && seen->width * seen->height < kGroundShare * screen.x * screen.y) {
+      const Graphic* hit = Canvas::HitGraphic(node);
+      if (const std::optional<Rect> area = hit ? Canvas::TouchArea(*hit) : seen) touched.push_back(*area);
+    }
   }
-  for (const Node* child : node.Children()) AddReadOrTapped(*child, own, alpha, screen, taken);
+  for (const Node* child : node.Children()) AddReadOrTapped(*child, own, alpha, screen, taken, touched);
 }
 
 }  // namespace
 
 void AchievementPopup::FindTaken() {
   _taken.clear();
+  _touched.clear();
   PopupPanel::AddShown(_taken);
   // Its own tree, which outlives every load, and each scene loaded.
-  for (std::size_t index = 0; index < Scenes::RootCount(); ++index)
-    if (const Node* root = Scenes::RootAt(index)) AddReadOrTapped(*root, _canvas.Get(), 1, Screen::Size(), _taken);
+  for (std::size_t index = 0; index < Scenes::RootCount(); ++index) {
+    if (const Node* root = Scenes::RootAt(index))
+      AddReadOrTapped(*root, _canvas.Get(), 1, Screen::Size(), _taken, _touched);
+  }
 }
 
 Rect AchievementPopup::Resting(const Place& place) const {
@@ -148,7 +166,11 @@ bool AchievementPopup::IsClear(const Place& place) const {
   const Rect resting = Resting(place);
   const Vector2 screen = Screen::Size();
   if (resting.x < 0 || resting.y < 0 || resting.Max().x > screen.x || resting.Max().y > screen.y) return false;
-  return std::ranges::none_of(_taken, [&](const Rect& taken) { return !taken.Intersection(resting).IsEmpty(); });
+  const Rect touch = Grown(resting, TouchReach(resting.Size()));
+  const auto overlaps = [](Rect area) {
+    return [area](const Rect& other) { return !other.Intersection(area).IsEmpty(); };
+  };
+  return std::ranges::none_of(_taken, overlaps(resting)) && std::ranges::none_of(_touched, overlaps(touch));
 }
 
 std::optional<AchievementPopup::Place> AchievementPopup::FreePlace() const {
@@ -161,12 +183,16 @@ std::optional<AchievementPopup::Place> AchievementPopup::FreePlace() const {
   const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
   // Near the middle before a side, where it would cover a screen's pictures. There, at the top, where it belongs, the
   // largest size that has room, on one line before two; else the largest that has room lower down.
+  std::vector<Rect> blocked;
   for (const float reach : {screen.width / 4, Math::kInfinity}) {
     std::optional<Place> lower;
     for (const float scale : kScales) {
       for (const float width : _widths) {
         const Vector2 size{width * pixels * scale, full.height * scale};
-        const std::optional<Vector2> free = HighestFreePlace(screen, size, hung.y, kPlaceGap * pixels, _taken, reach);
+        // Its touch area keeps off theirs: theirs grown by what its own reaches past its drawing.
+        blocked = _taken;
+        for (const Rect& touched : _touched) blocked.push_back(Grown(touched, TouchReach(size)));
+        const std::optional<Vector2> free = HighestFreePlace(screen, size, hung.y, kPlaceGap * pixels, blocked, reach);
         if (!free) continue;
         const Place place{(*free - hung) / pixels, scale, width};
         if (free->y >= hung.y - kAtTheTop) return place;
@@ -181,16 +207,21 @@ std::optional<AchievementPopup::Place> AchievementPopup::FreePlace() const {
 void AchievementPopup::LateUpdate() {
   if (_queue.empty()) return;
   const float delta = std::min(Time::UnscaledDelta(), Time::kMaxDelta);
-  // Judged in every frame: a window that comes up where it rests sends it away at once, to come out again where it
-  // is free. It keeps a place while that stays clear.
+  // Judged in every frame: a window that comes up where it rests, or words of another length, send it away at once,
+  // to come out again where it is free. It keeps a place while that stays clear.
   FindTaken();
   if (!_place || !IsClear(*_place)) {
-    const std::optional<Place> free = FreePlace();
-    if (_place && _shown) _tuck = 1;
-    _place = free;
+    _place = FreePlace();
+    if (_shown) _tuck = 1;
+  }
+  if (_shown && !_place && _timer < timerMax) {
+    // Sent away before its stay is over, with no room left: it waits again, its time standing, for the rest of it.
+    _shown = false;
+    popupTr->node->SetActive(false);
+    _canvas->SetEnabled(false);
   }
   if (!_shown) {
-    // It has not come out, and its time has not started: nothing shows, and whoever made way for it hears so.
+    // It is not out, and its time stands: nothing shows, and whoever made way for it hears so.
     if (!_place) {
       if (_unheard) {
         _unheard = false;
@@ -199,7 +230,8 @@ void AchievementPopup::LateUpdate() {
       return;
     }
     _shown = true;
-    _tuck = 0;
+    // New, it grows in as its time starts; back for the rest of its stay, it grows in as it does beside a pop-up.
+    _tuck = _timer > 0 ? 1 : 0;
     _canvas->SetEnabled(true);
   }
   _tuck = Math::MoveTowards(_tuck, _place ? 0.0f : 1.0f, delta * kTuckRate);

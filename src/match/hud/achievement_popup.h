@@ -19,14 +19,15 @@ struct AchievementProgressItem;
 /// The banner that pops up when an achievement reaches a stage. One serves the whole run, in real time; further
 /// stages queue behind it, and a tap dismisses it. It covers nothing that a player reads or taps on another window,
 /// nor a pop-up's panel: it rests at the top, below the top bar, or as high as it finds room, near the middle; where
-/// the room is too small it shrinks, down to a size that still reads. Before it comes out it waits, out of sight and
-/// with its time standing, while there is no such room, and comes out as soon as there is, on the same screen or the
-/// next. Once out, its time runs to its end: a window that comes up where it rests sends it out of the way, to come
-/// back where it finds room or to go unseen when its time is up.
+/// the room is too small it shrinks, down to a size that still reads; its touch area keeps off those of another
+/// window's tappables. Before it comes out it waits, out of sight and with its time standing, while there is
+/// no such room, and comes out as soon as there is, on the same screen or the next. A window that comes up where it
+/// rests, or a language whose words no longer fit there, sends it out of the way, to come back where it finds room;
+/// with none left before its stay is over it waits again, and comes out for the rest of its stay once there is.
 class AchievementPopup : public UiComponent, public ClickHandler, public Singleton<AchievementPopup> {
  public:
-  /// When the last banner starts to leave, and again when it has gone; and when one that waits for room has been
-  /// queued, since then none shows.
+  /// When the last banner starts to leave, and again when it has gone; and when one that has been queued waits for
+  /// room, before it comes out or once sent out of the way, since then none shows.
   static Event<>& PopupHidden();
 
   void OnCreate() override;
@@ -35,7 +36,7 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   void OnPointerClick(const PointerEvent&) override { RemoveAndCheckNext(); }
 
   void AddAchievement(const AchievementDefinition* def, const AchievementProgressItem* item);
-  /// A banner is out, its time running; one that waits for room is not yet.
+  /// A banner is out, its time running; one that waits for room is not.
   bool IsShowing() const { return _shown; }
   /// With a header it rests below the screen's top bar.
   void SetHeaderPosition(bool header);
@@ -70,7 +71,7 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   void ShowHead();
   void Describe();
   void RemoveAndCheckNext();
-  /// What it may not cover on the screen as it is drawn now, in pixels.
+  /// What it may not cover on the screen as it is drawn now, and where other windows take taps, in pixels.
   void FindTaken();
   /// The largest size that has room at the top, or else the largest and highest place lower down where it covers none
   /// of that; none while every place does.
@@ -83,6 +84,8 @@ class AchievementPopup : public UiComponent, public ClickHandler, public Singlet
   Ref<Canvas> _canvas;
   std::deque<Entry> _queue;
   std::vector<Rect> _taken;
+  /// Its touch area may not overlap these.
+  std::vector<Rect> _touched;
   float _timer = 0;
   float _popupFinalY = 0;
   /// As the banner was made, for the longest words.

@@ -1,5 +1,6 @@
 #include "scenes/kit/buttons.h"
 
+#include "core/widgets/finger.h"
 #include "scenes/kit/pictures.h"
 
 namespace Torvesk::Kestrova::Kit {
@@ -14,8 +15,6 @@ constexpr float kLabelMargin = 28;
 constexpr float kIconSize = 56;
 /// Bands of light, between shares of a tile's width.
 constexpr std::pair<float, float> kTileBeams[] = {{0.5f, 0.66f}, {0.69f, 0.73f}};
-/// The least that a finger hits, for every pixel of the screen's height.
-constexpr float kFingerShare = 74.0f / 720;
 
 /// Keeps a graphic's touch margin wide enough for a finger.
 class TouchReach : public Component {
