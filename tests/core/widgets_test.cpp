@@ -3,7 +3,6 @@
 #include "core/economy/currency.h"
 #include "core/economy/leveling.h"
 #include "core/levels/level_definitions.h"
-#include "core/text/loc.h"
 #include "core/widgets/effects.h"
 #include "core/widgets/info_text.h"
 #include "core/widgets/particles.h"
@@ -145,15 +144,9 @@ TEST_F(WidgetsTest, ADailyLevelsPrizesAreLadderPointsNotCoins) {
     EXPECT_NE(bar->ranks[rank].icon->sprite, Kit::CoinSprite()) << rank;
   }
   EXPECT_EQ(bar->ranks[3].scoreText->Text(), "240");
-  // The first prize is that of a run below the first star, and says so where the others show their thresholds.
+  // The first prize is that of a run below the first star: it has no threshold of its own.
   EXPECT_EQ(bar->ranks[0].scoreText->Text(), "10");
-  const Node* noStar = bar->ranks[0].rect->node->Find("no_star");
-  ASSERT_TRUE(noStar);
-  EXPECT_TRUE(noStar->IsActiveInHierarchy());
-  EXPECT_EQ(noStar->Get<UiText>()->Text(), Loc::Get("challenge_no_star"));
-  // A cup's bar has no such mark.
-  bar->Setup(level, GameType::Copa, 0, 2, 15, false);
-  EXPECT_FALSE(noStar->IsActiveInHierarchy());
+  EXPECT_EQ(bar->ranks[0].thresholdText->Text(), "");
 }
 
 TEST_F(WidgetsTest, OnlyTheBracketedWordsOpenTheLink) {

@@ -7,6 +7,7 @@
 #include "engine/animation/animator_graph.h"
 #include "engine/data/preferences.h"
 #include "engine/data/text.h"
+#include "engine/scene/scenes.h"
 #include "menus/menu_window_animation.h"
 #include "menus/widgets/main_menu_button.h"
 #include "menus/window_loading.h"
@@ -17,6 +18,7 @@
 #include "menus/windows/main_menu_tutorial.h"
 #include "menus/windows/match_preview.h"
 #include "menus/windows/rate_window.h"
+#include "menus/windows/reward_screen.h"
 #include "menus/windows/settings.h"
 #include "scenes/menus/dialogs.h"
 #include "scenes/menus/menu_kit.h"
@@ -86,6 +88,38 @@ TEST_F(MenuTest, EveryTrophysPresentationFitsInEveryLanguage) {
       RunFor(3);
       EXPECT_TRUE(ScreenReader::FindText(trophy.Title())) << trophy.Title();
       ExpectAllTextsFit();
+    }
+  }
+}
+
+// Once tapped, a trophy's presentation offers its button clear of the trophy's name, the longest name of any language
+// on a 4:3 and on a very wide screen.
+TEST_F(MenuTest, ATrophysNameStandsClearOfItsContinueButton) {
+  StartAtHome();
+  for (const Vector2 screen : {Vector2{1024, 768}, Vector2{2520, 1080}}) {
+    world->SetScreenSize(screen);
+    for (const Localization& language : LocalizationManager::GetManager()->localizations) {
+      Loc::ChangeLanguage(language.systemLanguage, false);
+      for (const TrophyDefinition& trophy : Database::Trophies().AllTrophies()) {
+        if (trophy.Title().empty()) continue;
+        SCOPED_TRACE(fmt::format("{} at {}", trophy.Title(), screen.x));
+        Menu().RewardScreen(trophy.ID());
+        RunFor(3);
+        RewardScreen* found = Scenes::Find<RewardScreen>();
+        ASSERT_TRUE(found);
+        RewardScreen& shown = *found;
+        shown.TriggerTap();
+        RunFor(1);
+        Node* close = shown.node->FindDescendant("close");
+        ASSERT_TRUE(close && close->IsActiveInHierarchy());
+        UiText& name = *shown.trophyName;
+        const Rect words = name.rect->ScreenRectOf(name.Layout().Extent());
+        const Rect button = UiRect::Of(*close)->ScreenRect();
+        EXPECT_TRUE(words.Intersection(button).IsEmpty())
+            << words.x << "," << words.y << " " << words.width << "x" << words.height << " against " << button.y;
+        shown.TriggerHide();
+        RunFor(1);
+      }
     }
   }
 }

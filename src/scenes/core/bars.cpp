@@ -91,9 +91,6 @@ ChallengeBar* ChallengeBarWidget(Kit::Widget parent, const Place& place) {
   challenge->icons.fill(Kit::Art("ui/core/star.png"));
   // A daily level's prizes are ladder points.
   challenge->icons.front() = Kit::LadderPointsSprite();
-  // The first mark has no threshold: it stands for a run that earns no star. Only a daily level shows that mark.
-  Kit::Label(challenge->ranks.front().rect, At::Center(0, -56, 200, 44).Named("no_star"), "challenge_no_star",
-             {.size = 28, .color = Kit::kSecondary});
   return challenge;
 }
 

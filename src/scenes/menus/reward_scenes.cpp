@@ -77,12 +77,15 @@ void BuildRewardScene(Node& root) {
   UiRect* stand = AddTrophy(screen, page.content);
 
   UiText* heading = Kit::Heading(page.content, At::Center(0, 462, 1200, 70), "reward_won", {.size = 52});
-  screen->trophyName = Kit::Title(page.content, At::Center(0, -378, 940, 100), {}, {.size = 84, .shadow = true});
+  screen->trophyName = Kit::Title(page.content, At::Center(0, -360, 940, 100), {}, {.size = 84, .shadow = true});
   screen->texts = {screen->trophyName};
   UiRect* prompt = Kit::Box(page.content, At::Center(0, -478, 1000, 72), "prompt");
   TapPrompt(prompt, At::Fill(), "tap_to_continue");
-  const auto close = Kit::PrimaryButton(page.content, At::Primary().Inset(40, 0, 0, 0).Named("close"), "label_continue")
-                         .OnClick(screen, &RewardScreen::TriggerHide);
+  // The button takes the prompt's place below the trophy's name: at the screen's corner a long name on a 4:3 screen
+  // would run under it.
+  const auto close =
+      Kit::PrimaryButton(page.content, At::Bottom(0, 12, 380, Kit::kButtonHeight).Named("close"), "label_continue")
+          .OnClick(screen, &RewardScreen::TriggerHide);
   close->node->SetActive(false);
 
   Kit::Animate(screen, {Kit::Clip("show", 2.5f)
