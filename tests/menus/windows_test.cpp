@@ -15,6 +15,7 @@
 #include "menus/windows/cross_promo.h"
 #include "menus/windows/cup_finished.h"
 #include "menus/windows/help_window.h"
+#include "menus/windows/level_up.h"
 #include "menus/windows/main_menu_tutorial.h"
 #include "menus/windows/match_preview.h"
 #include "menus/windows/rate_window.h"
@@ -314,6 +315,15 @@ TEST_F(MenuTest, TheLevelUpWindowClaimsTheLevelAndGoes) {
   Menu().LevelUp(1, 2);
   RunFor(2);
   ExpectAllTextsFit();
+  // Its button stands clear of the reward, on a 4:3 screen too.
+  world->SetScreenSize({1024, 768});
+  RunFor(0.5f);
+  LevelUp* window = Scenes::Find<LevelUp>();
+  ASSERT_TRUE(window);
+  Node* button = window->node->FindDescendant("close");
+  ASSERT_TRUE(button);
+  const Rect reward = UiRect::Of(*window->rewardObj)->ScreenRect(), drawn = UiRect::Of(*button)->ScreenRect();
+  EXPECT_TRUE(drawn.Intersection(reward).IsEmpty()) << drawn.y + drawn.height << " over " << reward.y;
   Tap("label_continue");
   EXPECT_FALSE(Leveling::Instance()->HasUnclaimedXP());
   EXPECT_FALSE(Scenes::IsLoaded("LevelUp"));

@@ -14,6 +14,10 @@ namespace {
 /// Where the trophy's foot stands, in canvas units from the middle of the screen.
 constexpr float kPedestalTop = -170;
 
+/// A celebration's one button, centred at the bottom below what it celebrates: in the screen's corner it would run
+/// into a long name or the reward's panel on a 4:3 screen.
+Place CelebrationButton() { return At::Bottom(0, 12, 380, Kit::kButtonHeight).Named("close"); }
+
 /// A dark hall with beams of light that turn slowly.
 UiImage* Hall(Kit::Widget window, Kit::Widget content) {
   UiImage* backdrop =
@@ -81,11 +85,9 @@ void BuildRewardScene(Node& root) {
   screen->texts = {screen->trophyName};
   UiRect* prompt = Kit::Box(page.content, At::Center(0, -478, 1000, 72), "prompt");
   TapPrompt(prompt, At::Fill(), "tap_to_continue");
-  // The button takes the prompt's place below the trophy's name: at the screen's corner a long name on a 4:3 screen
-  // would run under it.
-  const auto close =
-      Kit::PrimaryButton(page.content, At::Bottom(0, 12, 380, Kit::kButtonHeight).Named("close"), "label_continue")
-          .OnClick(screen, &RewardScreen::TriggerHide);
+  // The button takes the prompt's place below the trophy's name.
+  const auto close = Kit::PrimaryButton(page.content, CelebrationButton(), "label_continue")
+                         .OnClick(screen, &RewardScreen::TriggerHide);
   close->node->SetActive(false);
 
   Kit::Animate(screen, {Kit::Clip("show", 2.5f)
@@ -136,7 +138,7 @@ void BuildLevelUpScene(Node& root) {
       Kit::Heading(reward, At::Fill(240, 24, 24, 140), {}, {.color = Kit::kGold, .align = Align::Left});
   window->rewardText = Kit::Body(reward, At::Fill(240, 84, 24, 20), {}, {.align = Align::TopLeft});
   const auto close =
-      Kit::PrimaryButton(page.content, At::Primary(), "label_continue").OnClick(window, &LevelUp::TriggerHide);
+      Kit::PrimaryButton(page.content, CelebrationButton(), "label_continue").OnClick(window, &LevelUp::TriggerHide);
 
   Kit::Animate(window, {Kit::Clip("show", 1.5f)
                             .During(0, 0.4f)
