@@ -19,8 +19,11 @@ MainMenuTutorial* TutorialOverlay(Kit::Widget parent) {
   UiRect* body = tutorial->bubble->bgRect;
   Kit::TapArea(body, At::Fill().Named("dismiss")).OnClick(tutorial, &MainMenuTutorial::BubbleOnClick);
   // The whole bubble takes the tap; the button under it says so.
-  Kit::PrimaryButton(body, At::Bottom(0, -Kit::kButtonHeight - Kit::kGap, 300, Kit::kButtonHeight), "label_ok")
-      .OnClick(tutorial, &MainMenuTutorial::BubbleOnClick);
+  const Kit::ButtonParts ok =
+      Kit::PrimaryButton(body, At::Bottom(0, -Kit::kButtonHeight - Kit::kGap, 300, Kit::kButtonHeight), "label_ok")
+          .OnClick(tutorial, &MainMenuTutorial::BubbleOnClick);
+  // A small bubble still leaves a finger's room to its button, below it, clear of the bubble's own tap.
+  Kit::GrowTouchArea(ok.button, Kit::Reach::Below);
   return tutorial;
 }
 
