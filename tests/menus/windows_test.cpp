@@ -315,15 +315,23 @@ TEST_F(MenuTest, TheLevelUpWindowClaimsTheLevelAndGoes) {
   Menu().LevelUp(1, 2);
   RunFor(2);
   ExpectAllTextsFit();
-  // Its button stands clear of the reward, on a 4:3 screen too.
-  world->SetScreenSize({1024, 768});
-  RunFor(0.5f);
+  // Its button stands clear of the reward, and it fits its words and taps, on every shape in every language.
   LevelUp* window = Scenes::Find<LevelUp>();
   ASSERT_TRUE(window);
   Node* button = window->node->FindDescendant("close");
   ASSERT_TRUE(button);
-  const Rect reward = UiRect::Of(*window->rewardObj)->ScreenRect(), drawn = UiRect::Of(*button)->ScreenRect();
-  EXPECT_TRUE(drawn.Intersection(reward).IsEmpty()) << drawn.y + drawn.height << " over " << reward.y;
+  for (const Localization& language : LocalizationManager::GetManager()->localizations) {
+    Loc::ChangeLanguage(language.systemLanguage, false);
+    for (const Vector2 screen : {Vector2{1024, 768}, Vector2{1680, 720}, Vector2{1280, 720}}) {
+      SCOPED_TRACE(fmt::format("{} at {}", language.languageLabel, screen.x));
+      world->SetScreenSize(screen);
+      RunFor(0.5f);
+      const Rect reward = UiRect::Of(*window->rewardObj)->ScreenRect(), drawn = UiRect::Of(*button)->ScreenRect();
+      EXPECT_TRUE(drawn.Intersection(reward).IsEmpty()) << drawn.y + drawn.height << " over " << reward.y;
+      for (const std::string& misfit : ScreenReader::Misfits()) ADD_FAILURE() << misfit;
+    }
+  }
+  Loc::ChangeLanguage(LocalizationManager::GetManager()->GetSystemLanguageByLanguageLabel("en"), false);
   Tap("label_continue");
   EXPECT_FALSE(Leveling::Instance()->HasUnclaimedXP());
   EXPECT_FALSE(Scenes::IsLoaded("LevelUp"));
