@@ -136,6 +136,7 @@ void AddMatchArea(CareerDetailWindow& panel, const Place& place) {
 void AddPlayButton(CareerDetailWindow& panel, Career& map) {
   const ButtonParts play =
       PrimaryButton(&panel, At::BottomStrip(40, kButtonHeight, 60).Named("play")).OnClick(&map, &Career::PlayClicked);
+  GrowTouchArea(play.button);
   panel.coinsButton = play;
   panel.buttonTxt = play.label;
   const MapKit::Shine shine = MapKit::PlayButtonShine(play);
@@ -149,8 +150,11 @@ CareerDetailWindow* DetailPanel(Widget parent, Career& map) {
   // The title keeps clear of the close button on both sides, so that it stays in the middle.
   constexpr float kCloseMargin = 12;
   panel.titleTxt = Title(&panel, At::TopStrip(24, 88, kCloseMargin + kTouchSize + 4).Named("title"), {}, {.size = 58});
-  IconButton(&panel, At::TopRight(kCloseMargin, kCloseMargin, kTouchSize, kTouchSize).Named("close"), "close")
-      .OnClick(&map, &Career::CloseDetailWindow);
+  const ButtonParts close =
+      IconButton(&panel, At::TopRight(kCloseMargin, kCloseMargin, kTouchSize, kTouchSize).Named("close"), "close")
+          .OnClick(&map, &Career::CloseDetailWindow);
+  // The panel is drawn smaller on a narrow screen; its buttons still take a finger.
+  GrowTouchArea(close.button);
 
   const Place picture = At::TopStrip(156, 330, 40), showcase = At::Fill(40, 140, 40, 170);
   panel.pratciseObj = Box(&panel, picture, "level")->node;
