@@ -147,6 +147,9 @@ TEST_F(WidgetsTest, ADailyLevelsPrizesAreLadderPointsNotCoins) {
   // The first prize is that of a run below the first star: it has no threshold of its own.
   EXPECT_EQ(bar->ranks[0].scoreText->Text(), "10");
   EXPECT_EQ(bar->ranks[0].thresholdText->Text(), "");
+  // A cup's bar has no such mark.
+  bar->Setup(level, GameType::Copa, 0, 2, 15, false);
+  EXPECT_FALSE(bar->ranks[0].rect->node->IsActiveInHierarchy());
 }
 
 TEST_F(WidgetsTest, OnlyTheBracketedWordsOpenTheLink) {

@@ -93,6 +93,37 @@ TEST_F(MenuTest, EveryTrophysPresentationFitsInEveryLanguage) {
   }
 }
 
+// A second tap on the prompt, as the trophy starts to turn, does not close the presentation: its button takes a tap
+// only once it stands whole.
+TEST_F(MenuTest, ATrophysPresentationOutlastsADoubleTap) {
+  StartAtHome();
+  const TrophyDefinition& trophy = Database::Trophies().AllTrophies().front();
+  Menu().RewardScreen(trophy.ID());
+  RunFor(3);
+  RewardScreen* shown = Scenes::Find<RewardScreen>();
+  ASSERT_TRUE(shown);
+  Node* close = shown->node->FindDescendant("close");
+  ASSERT_TRUE(close);
+  const auto tapClose = [&] {
+    const Vector2 point = UiRect::Of(*close)->ScreenRect().Center();
+    InputFeed::TouchDown(0, point);
+    InputFeed::TouchUp(0, point);
+  };
+  shown->TriggerTap();
+  for (const float after : {0.02f, 0.1f, 0.3f}) {
+    SCOPED_TRACE(after);
+    RunFor(after);
+    tapClose();
+    RunFor(0.02f);
+    ASSERT_TRUE(Scenes::Find<RewardScreen>());
+    EXPECT_TRUE(ScreenReader::FindKey("label_continue")) << "closed by a tap after " << after << " s";
+  }
+  RunFor(0.5f);
+  tapClose();
+  RunFor(1.5f);
+  EXPECT_FALSE(ScreenReader::FindKey("label_continue"));
+}
+
 // Once tapped, a trophy's presentation offers its button clear of the trophy's name, the longest name of any language
 // on a 4:3 and on a very wide screen.
 TEST_F(MenuTest, ATrophysNameStandsClearOfItsContinueButton) {
@@ -322,6 +353,8 @@ TEST_F(MenuTest, TheLevelUpWindowClaimsTheLevelAndGoes) {
   ASSERT_TRUE(button);
   for (const Localization& language : LocalizationManager::GetManager()->localizations) {
     Loc::ChangeLanguage(language.systemLanguage, false);
+    // Its reward's words are written when it is set up.
+    window->Setup(1, 2);
     for (const Vector2 screen : {Vector2{1024, 768}, Vector2{1680, 720}, Vector2{1280, 720}}) {
       SCOPED_TRACE(fmt::format("{} at {}", language.languageLabel, screen.x));
       world->SetScreenSize(screen);

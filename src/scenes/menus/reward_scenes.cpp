@@ -108,9 +108,12 @@ void BuildRewardScene(Node& root) {
                             .During(2.5f, 2.5f)
                             .Key<&Node::SetActive>(prompt, true, true)
                             .Then("ShowEventOut", screen, &RewardScreen::ShowEventOut),
+                        // The button comes where the prompt was: it takes a tap only once it stands whole, so that
+                        // a second tap on the prompt does not close the screen before the trophy has turned.
                         Kit::Clip("tap", 0.4f)
                             .Key<&Node::SetActive>(prompt, false, false)
                             .Key<&Node::SetActive>(close, true, true)
+                            .Key<&Control::SetInteractable, Button>(close.button, false, true)
                             .PopIn(close),
                         Kit::Clip("hide", 0.45f)
                             .Raise(0, "FadeOut", screen, &RewardScreen::FadeOut)
