@@ -181,8 +181,8 @@ void ObstacleRunCareer2::Watch(float dt) {
     const float share = Math::Clamp01(_timer / panakTime);
     panak->SetPosition(panak->Position().WithX(kPacerFrom + (kPacerTo - kPacerFrom) * share));
   }
-  // A Time level's own clock runs after this.
-  if (!IsTime()) _timer += dt;
+  _timer += dt;
+  if (IsTime()) _pratcise->UpdateTimer(panakTime - _timer);
   if (rotatingColliders) rotatingColliders->Rotate({0, kRotorSpeed * dt, 0});
 }
 

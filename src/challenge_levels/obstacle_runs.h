@@ -72,6 +72,8 @@ class ObstacleRunCareer2 : public MiniGameLevel, public StartArrows {
   void LayOut(bool first) override;
   void Begin() override;
   void Watch(float dt) override;
+  /// Only the pacer's arrival ends a Time run: without him it has no limit.
+  bool ClockRuns() const override { return false; }
   bool EndsPlainly() const override { return true; }
 
  private:

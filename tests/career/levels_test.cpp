@@ -4,12 +4,14 @@
 #include <bit>
 
 #include "ball/ball_controller.h"
+#include "career/levels/defence_levels.h"
 #include "career/levels/dodging_levels.h"
 #include "career/levels/pass_levels.h"
 #include "career/levels/path_levels.h"
 #include "challenge_levels/props/coin.h"
 #include "challenge_levels/props/target.h"
 #include "core/core.h"
+#include "core/widgets/pratcise_bubble.h"
 #include "engine/render/sprite_renderer.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
@@ -121,6 +123,131 @@ TEST_F(CareerLevelTest, ALessonLeftFromThePauseLeavesTheMenuRunning) {
     Await("the menu", [] { return Scenes::Active().index == Core::SceneMainMenu; });
     EXPECT_EQ(Time::Scale(), 1);
   }
+}
+
+// With buttons a task's bubble points at what its level names, and follows it when it moves.
+TEST_F(CareerLevelTest, ATasksBubblePointsWhereItsLevelSays) {
+  using Pointer = UiRect* (*)(PratciseGame&);
+  const Pointer focusPoint = [](PratciseGame& game) {
+    return dynamic_cast<CareerLevel&>(*game.data).bubbleFocusPoint.Get();
+  };
+  const Pointer stick = [](PratciseGame& game) { return game.GameControls()->JoystickAnchor(); };
+  const struct {
+    int node;
+    Pointer point;
+  } cases[] = {{29, focusPoint}, {5, focusPoint}, {6, focusPoint}, {23, stick}, {4, stick}};
+  for (const auto& [node, pointOf] : cases) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    UiRect* point = pointOf(*host);
+    ASSERT_TRUE(point);
+    const auto gap = [&] {
+      const Vector2 at = point->ScreenRect().Center();
+      const Rect bubble = host->bubble->bgRect->ScreenRect();
+      return Distance(at, Vector2{Math::Clamp(at.x, bubble.Min().x, bubble.Max().x),
+                                  Math::Clamp(at.y, bubble.Min().y, bubble.Max().y)});
+    };
+    constexpr float kNear = 60;
+    EXPECT_LT(gap(), kNear);
+    point->SetAnchoredPosition(point->AnchoredPosition() + Vector2{250, 200});
+    driver->RunFor(0.1f);
+    EXPECT_LT(gap(), kNear);
+  }
+}
+
+// A guard of the patrols who comes to rest between the ends makes for the end that his line starts towards; at an end
+// he turns, so that each one walks his whole beat.
+TEST_F(CareerLevelTest, APatrolsGuardsWalkTheirWholeBeat) {
+  OpenCareerLevel(5, false);
+  StartPlay();
+  const Team& guards = *host->data->teamB;
+  const auto count = static_cast<int>(guards.Players().size());
+  ASSERT_GE(count, 2);
+  std::vector<std::pair<float, float>> beat(count, {0.0f, 0.0f});
+  for (int frame = 0; frame < 30 * Driver::kFramesPerSecond; ++frame) {
+    driver->Step();
+    for (int i = 0; i < count; ++i) {
+      const float z = guards.GetPlayer(i)->Position().z;
+      beat[i] = {std::min(beat[i].first, z), std::max(beat[i].second, z)};
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    EXPECT_LT(beat[i].first, -19) << "guard " << i;
+    EXPECT_GT(beat[i].second, 19) << "guard " << i;
+  }
+  ASSERT_FALSE(host->WaitForTap());
+
+  // Halted on the side that he was heading away from, each still makes for his own end.
+  for (int i = 0; i < 2; ++i) {
+    SoccerPlayer& guard = *guards.GetPlayer(i);
+    const float toward = i % 2 == 0 ? 1.0f : -1.0f;
+    guard.StopAll(true);
+    guard.SetPosition(guard.Position().WithZ(15 * toward), true);
+  }
+  driver->RunFor(1);
+  EXPECT_GT(guards.GetPlayer(0)->Position().z, 15.5f);
+  EXPECT_LT(guards.GetPlayer(1)->Position().z, -15.5f);
+}
+
+// Without its wall the red wall's level plays on, attempt after attempt.
+TEST_F(CareerLevelTest, TheRedWallsLevelPlaysOnWithoutAWall) {
+  OpenCareerLevel(23, false);
+  dynamic_cast<DeathOfWall&>(*host->data).wall->node->Destroy();
+  StartPlay();
+  driver->HoldKey("D", true);
+  driver->RunFor(1.5f);
+  driver->HoldKey("D", false);
+  host->data->Fail();
+  driver->RunFor(0.5f);
+  TapPitch();
+  driver->RunFor(1);
+  EXPECT_FALSE(host->WaitForTap());
+  EXPECT_FALSE(host->IsOver());
+}
+
+// The rush hour's invaders cross the user's own side of the pitch in their plain kit and are none of his players.
+TEST_F(CareerLevelTest, TheInvadersAreNoneOfTheUsersPlayers) {
+  OpenCareerLevel(6, false);
+  StartPlay();
+  driver->RunFor(3);
+  const Team& own = *host->data->teamA;
+  const std::vector<SoccerPlayer*> walkers = own.node->GetAllInChildren<SoccerPlayer>();
+  ASSERT_GT(walkers.size(), own.Players().size());
+  for (const SoccerPlayer* walker : walkers) {
+    if (walker == own.GetPlayer(0)) continue;
+    EXPECT_EQ(walker->ParentTeam().Get(), &own);
+    EXPECT_FALSE(std::ranges::any_of(own.Players(), [&](const Ref<SoccerPlayer>& p) { return p.Get() == walker; }));
+  }
+  EXPECT_TRUE(host->data->teamB->node->GetAllInChildren<SoccerPlayer>().empty());
+}
+
+// The slide tackle's result stops only the defender: a dribbler who got away runs on, where the opponents do not
+// react to results, and one who lost the ball stops.
+TEST_F(CareerLevelTest, TheSlideTackleStopsOnlyTheDefender) {
+  OpenCareerLevel(31, false);
+  StartPlay();
+  driver->RunFor(0.5f);
+  SoccerPlayer& defender = *host->data->teamA->GetPlayer(0);
+  SoccerPlayer& dribbler = *host->data->teamB->GetPlayer(0);
+  // Metres in half a second, once a stop has run its course.
+  const auto stride = [this](const SoccerPlayer& player) {
+    driver->RunFor(1);
+    const Vector3 from = player.Position();
+    driver->RunFor(0.5f);
+    return FlatDistance(from, player.Position());
+  };
+  dynamic_cast<PratciseWithEmotions&>(*host->data).enemyEmotions = false;
+  host->data->Fail();
+  EXPECT_GT(stride(dribbler), 1.5f);
+  EXPECT_LT(stride(defender), 0.2f);
+
+  TapPitch();
+  driver->RunFor(0.5f);
+  ASSERT_FALSE(host->WaitForTap());
+  defender.GiveBall(host->ball);
+  driver->Step();
+  EXPECT_TRUE(host->WaitForTap());
+  EXPECT_LT(stride(dribbler), 0.2f);
 }
 
 TEST_F(CareerLevelTest, TheFirstTileSinksAfterFiveSeconds) {

@@ -241,6 +241,28 @@ TEST_F(RunningGame, AMannequinThatARunnerBumpsFallsAtHisFeet) {
 }
 
 // A time penalty over the pitch reads in seconds as the game writes them everywhere: "-5s".
+// A Time run against the pacer is lost when he arrives, which a penalty brings 5 s nearer; without him it has no limit.
+TEST_F(RunningGame, APacersRunEndsWhenHeArrivesAndHasNoOtherClock) {
+  auto& run = OpenAs<ObstacleRunCareer2>(kPacer, kTimeLevel);
+  const float limit = host->ChallengeDef()->GetRank(0)->Threshold();
+  ASSERT_GT(limit, ObstacleRunCareer2::kPenaltyTime + 2);
+  Play();
+  run.UpdateProgress(*run.badCheckpoints.front(), Runner(run, false));
+  driver->RunFor(limit - ObstacleRunCareer2::kPenaltyTime - 1);
+  EXPECT_FALSE(host->WaitForTap());
+  EXPECT_LT(run.PacerX(), ObstacleRunCareer2::kPacerTo);
+  driver->RunFor(1.5f);
+  EXPECT_TRUE(host->WaitForTap());
+  EXPECT_FALSE(host->IsWon());
+
+  auto& unpaced = OpenAs<ObstacleRunCareer2>(kPacer, kTimeLevel);
+  unpaced.panak->Destroy();
+  Play();
+  driver->RunFor(limit + 5);
+  EXPECT_FALSE(host->WaitForTap()) << "the level's clock ran out";
+  EXPECT_FALSE(host->IsOver());
+}
+
 TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {
   const auto penaltyShown = [this](MiniGameLevel& level, Target& mannequin) {
     Play();

@@ -59,9 +59,11 @@ void CareerLevel::Update() {
 void CareerLevel::Finish(bool success) {
   if (!EndAttempt(success)) return;
   Thaw();
-  _pratcise->CreateSmile(Hero().Position(), success);
+  Smile(success);
   Conclude(success);
 }
+
+void CareerLevel::Smile(bool success) { _pratcise->CreateSmile(Hero().Position(), success); }
 
 int CareerLevel::Stage() const { return _pratcise->ActualObjectives(); }
 bool CareerLevel::IsLesson() const { return Stage() == 0 && _pratcise->GameType() == GameType::Pratcise; }
@@ -91,6 +93,11 @@ void CareerLevel::Introduce() { IntroduceAt(kLowBubble, true, PratciseBubbleDire
 void CareerLevel::IntroduceAt(UiRect* control) {
   if (IsSwipe() || !control) return Introduce();
   IntroduceAt(BubbleTip(control), true, PratciseBubbleDirection::LeftBottom);
+}
+
+void CareerLevel::IntroduceAtFocusPoint(bool autoTurn, PratciseBubbleDirection direction) {
+  if (!bubbleFocusPoint) return Introduce();
+  IntroduceAt(BubbleTip(bubbleFocusPoint.Get()), autoTurn, direction);
 }
 
 void CareerLevel::IntroduceAt(BubbleTip tip, bool autoTurn, PratciseBubbleDirection direction) {

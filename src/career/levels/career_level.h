@@ -39,6 +39,8 @@ class CareerLevel : public PratciseWithEmotions {
   /// Arrows on the grass that show the way until play starts.
   std::vector<Ref<Effects>> arrows;
   float arrowAlpha = 0.5f;
+  /// A point on the screen that the task's bubble may point at, where the level asks for it; may be absent.
+  Ref<UiRect> bubbleFocusPoint;
 
  protected:
   /// Once: players, controls, intro and camera.
@@ -50,6 +52,8 @@ class CareerLevel : public PratciseWithEmotions {
   /// The host has been told, and the controls are closed.
   virtual void Conclude(bool success) = 0;
   virtual bool ShowsTrainingGear() const { return true; }
+  /// Most levels have the host smile at the user's player for the result.
+  virtual void Smile(bool success);
   virtual std::string IntroText() const { return TaskText(); }
 
   /// The user's first player.
@@ -80,6 +84,8 @@ class CareerLevel : public PratciseWithEmotions {
   /// With buttons the bubble points at a control instead.
   void IntroduceAt(UiRect* control);
   void IntroduceAt(BubbleTip tip, bool autoTurn, PratciseBubbleDirection direction);
+  /// At `bubbleFocusPoint`, or low on the screen when the level has none.
+  void IntroduceAtFocusPoint(bool autoTurn, PratciseBubbleDirection direction);
   void Film(int cameraMode, Node* target = nullptr);
   /// A camera that stays where it sees the target.
   void FilmStill(Node& target);

@@ -47,7 +47,9 @@ Routine DuelLevel::Move() {
 }
 
 void DuelLevel::Watch() {
-  if (!Dribbler().HasBall()) Success();
+  if (Dribbler().HasBall()) return;
+  Dribbler().StopMovement(false);
+  Success();
 }
 
 void DuelLevel::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
@@ -56,7 +58,7 @@ void DuelLevel::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
 
 void DuelLevel::Conclude(bool success) {
   StopMovement(_player);
-  StopMovement(_enemyPlayer);
+  if (StopsDribbler()) StopMovement(_enemyPlayer);
   Judge(*dribblerGoal, success);
 }
 
@@ -88,7 +90,12 @@ void DefenceCareer1::ShowHold() {
 void DefenceCareer1::Watch() {
   DuelLevel::Watch();
   if (_blocked) return;
-  if (Hero().IsFocusing() && !std::exchange(_wasFocusing, true)) StartRoutine(Move());
+  if (Hero().IsFocusing() && !std::exchange(_wasFocusing, true)) {
+    StartRoutine(Move());
+    if (Hand().IsActive()) Hand().DisableHand();
+  }
+  // The hand comes back only for one who has missed more often than he has won.
+  if (_pratcise->ActualObjectives() >= _pratcise->ActualAttempts()) return;
 
   if (Hero().IsFocusing() || !Hero().CanTackle()) {
     _handDelay = 0;
@@ -106,7 +113,12 @@ void DefenceCareer3::SetUp() {
   SetPace(Hero(), kSlideLessonPace);
   SetPace(Dribbler(), kSlideLessonPace);
   AllowSlide();
-  IsLesson() ? Introduce() : IntroduceAt(_controls->SlideButtonAnchor());
+  UiRect* slideButton = _controls->SlideButtonAnchor();
+  if (_pratcise->GameType() == GameType::Pratcise || IsSwipe() || !slideButton) {
+    Introduce();
+  } else {
+    IntroduceAt(BubbleTip(slideButton), false, PratciseBubbleDirection::RightTop);
+  }
 }
 
 void DefenceCareer3::AllowSlide() { Allow({.forceSwipeSlide = true, .slide = !IsSwipe()}); }

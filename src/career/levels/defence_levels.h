@@ -23,6 +23,8 @@ class DuelLevel : public CareerLevel {
   void Watch() override;
   void Conclude(bool success) override;
   virtual Vector3 DribblerStart() const = 0;
+  /// Whether a result stops the dribbler as well as the defender. One who has lost the ball is stopped anyway.
+  virtual bool StopsDribbler() const { return true; }
   Routine Move();
 };
 
@@ -56,6 +58,7 @@ class DefenceCareer3 : public DuelLevel {
   void Begin() override;
   void Watch() override;
   Vector3 DribblerStart() const override { return dribblerPos->Position().WithZ(0); }
+  bool StopsDribbler() const override { return false; }
   void AllowSlide();
   void TeachSlide();
 

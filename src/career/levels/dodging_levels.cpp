@@ -11,7 +11,7 @@ namespace {
 constexpr float kLaneWidth = 2.5f;
 constexpr int kOutermostLane = 5;
 
-constexpr float kPatrolEndZ = 20.5f;
+constexpr float kPatrolEndZ = 20.5f, kPatrolTurnZ = 20;
 constexpr int kLanesBetweenGuards = 3;
 
 constexpr float kWallHeadStart = 1;
@@ -23,6 +23,8 @@ constexpr float kRunnerEndX = -90, kRunnerGoneX = -85;
 constexpr float kRunnerPace = 0.85f;
 
 constexpr float kInvaderScatter = 5, kInvaderArrived = 10;
+/// The stride of an invader, for the controllers that know such a preset.
+constexpr float kInvaderPaceFrom = 0.25f, kInvaderPaceTo = 1.1f;
 
 int RandomLane() { return Random::Range(-kOutermostLane, kOutermostLane + 1); }
 float LaneZ(int lane) { return kLaneWidth * static_cast<float>(lane); }
@@ -37,7 +39,7 @@ void DodgingLevel::SetUp() {
   HideMarker();
   _controls->LockJoystick(false);
   Allow({.special = MaySprint(), .move = true});
-  Introduce();
+  IntroduceTask();
   Film(Core::CameraModeDefaultNoTiltWithOffset, Hero().node);
 }
 
@@ -91,15 +93,15 @@ void MovementCareer3::LayOut(bool first) {
 void MovementCareer3::Watch() {
   for (std::size_t i = 0; i < checkpoints.size(); ++i) {
     SoccerPlayer& guard = *_enemyPlayer[i];
-    if (!guard.Controller()->IsMoving()) {
-      // He sets off the way he faces, and turns at either end, however short of it he has come to rest.
-      const float z = guard.Position().z;
-      const bool hasStarted = std::abs(z) > LaneZ(kOutermostLane) + 1;
-      const bool goesUp = hasStarted ? z < 0 : i % 2 == 0;
-      Patrol(guard, defaultPositions[i].WithZ(goesUp ? kPatrolEndZ : -kPatrolEndZ));
-    }
+    if (!guard.Controller()->IsMoving()) Patrol(guard, defaultPositions[i].WithZ(PatrolTurn(i, guard.Position().z)));
     Drag(*checkpoints[i], guard);
   }
+}
+
+// Between the ends he makes for the one his line starts towards; at an end he turns for the other.
+float MovementCareer3::PatrolTurn(std::size_t guard, float z) {
+  if (std::abs(z) < kPatrolTurnZ) return guard % 2 == 0 ? kPatrolEndZ : -kPatrolEndZ;
+  return z > kPatrolEndZ ? -kPatrolEndZ : std::min(-z, kPatrolEndZ);
 }
 
 void MovementCareer3::Conclude(bool success) {
@@ -119,8 +121,11 @@ void DeathOfWall::LayOut(bool first) {
   DodgingLevel::LayOut(first);
   finishCheckpoint->GreenColors();
   playerMovingTimer = kWallHeadStart;
-  wall->RedColors();
-  Hazards::ParkWall(*wall->node);
+  wallMoving = false;
+  if (wall) {
+    wall->RedColors();
+    Hazards::ParkWall(*wall->node);
+  }
   for (std::size_t i = 0; i < movingCheckpoints.size(); ++i) {
     StandFacing(*_enemyPlayer[i], fromPos[i]->Position(), toPos[i]->Position());
     movingCheckpoints[i]->RedColors();
@@ -130,11 +135,12 @@ void DeathOfWall::LayOut(bool first) {
 }
 
 void DeathOfWall::Watch() {
-  if (playerMovingTimer <= 0) {
-    Hazards::AdvanceWall(*wall->node);
-  } else if (Hero().Controller()->IsMoving()) {
+  // Only the frames in which he moves count towards his head start.
+  if (!wallMoving && Hero().Controller()->IsMoving()) {
     playerMovingTimer -= Time::Delta();
+    wallMoving = playerMovingTimer <= 0;
   }
+  if (wallMoving && wall) Hazards::AdvanceWall(*wall->node);
   for (std::size_t i = 0; i < movingCheckpoints.size(); ++i) {
     SoccerPlayer& guard = *_enemyPlayer[i];
     const Vector3 from = fromPos[i]->Position(), to = toPos[i]->Position();
@@ -146,8 +152,11 @@ void DeathOfWall::Watch() {
 }
 
 void DeathOfWall::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
-  if (!_blocked && &body == Hero().node && MarkHit(zone)) {
-    zone.node->Get<RigidBody>()->AddImpulse((zone.Position() - body.Position()).Flat().Normalized() * kShoulderCharge);
+  if (!_blocked && &body == Hero().node && zone.checkpointType == CheckpointType::Panak) {
+    if (auto* mannequin = zone.node->Get<RigidBody>()) {
+      mannequin->AddImpulse((zone.Position() - body.Position()).Flat().Normalized() * kShoulderCharge);
+    }
+    MarkHit(zone);
   }
   DodgingLevel::UpdateProgress(zone, body);
 }
@@ -179,9 +188,11 @@ void InvasionLevel::Watch() {
 }
 
 SoccerPlayer& InvasionLevel::SpawnInvader(Vector3 from, Vector3 to) {
-  SoccerPlayer& invader = *_pratcise->playerTemplate.Instantiate(teamB->node);
-  invader.SetupDataPratcise(teamB, 2);
-  _pratcise->SetPlayerTexture(&invader, false, true);
+  // Not among the team's players, so the user neither steers him nor passes to him.
+  Team& team = InvadersAreOpponents() ? *teamB : *teamA;
+  SoccerPlayer& invader = *_pratcise->playerTemplate.Instantiate(team.node);
+  invader.SetupDataPratcise(&team, 2);
+  if (InvadersAreOpponents()) _pratcise->SetPlayerTexture(&invader, false, true);
   invader.SetPosition(from, true);
   invader.SetAngle(Yaw(to - from));
   invaders.push_back(invader);
@@ -199,12 +210,14 @@ SoccerPlayer& InvasionLevel::SpawnInvader(Vector3 from, Vector3 to) {
 // A new player takes orders from his first frame on.
 Routine InvasionLevel::MoveInvader(Ref<SoccerPlayer> invader, Vector3 target) {
   co_await NextFrame();
-  if (invader && !_blocked) invader->MoveAndChangeState(invader->OnGround(target), false);
+  if (!invader || _blocked) co_return;
+  invader->MoveAndChangeState(invader->OnGround(target), false);
+  Pace(*invader);
 }
 
 void InvasionLevel::Conclude(bool success) {
   DodgingLevel::Conclude(success);
-  StopAll(invaders, true);
+  InvadersAreOpponents() ? StopAll(invaders, true) : StopMovement(invaders);
 }
 
 void MovementCareer2::LayOut(bool first) {
@@ -247,6 +260,10 @@ void Invaders::SpawnInvaders() {
     SpawnInvader(from, near(*directionPos[i]));
     timers[i] = Random::Range(2.0f, 3.0f);
   }
+}
+
+void Invaders::Pace(SoccerPlayer& invader) const {
+  invader.Controller()->SetMovementSpeed(kInvaderPaceFrom, kInvaderPaceTo, true);
 }
 
 bool Invaders::HasLeft(const SoccerPlayer& invader) const {

@@ -21,6 +21,8 @@ class DodgingLevel : public CareerLevel {
   void LayOut(bool first) override;
   void Conclude(bool success) override;
   virtual bool MaySprint() const { return true; }
+  /// With buttons the task points at the stick.
+  virtual void IntroduceTask() { IntroduceAt(_controls->JoystickAnchor()); }
   /// Whether a failure also turns the finish red.
   virtual bool MarksFinishOnFailure() const { return false; }
   /// Sends an opponent on his way at the stroll of a patrol.
@@ -36,9 +38,12 @@ class MovementCareer3 : public DodgingLevel {
 
  private:
   void SetUp() override;
+  void IntroduceTask() override { IntroduceAtFocusPoint(true, PratciseBubbleDirection::LeftBottom); }
   void LayOut(bool first) override;
   void Watch() override;
   void Conclude(bool success) override;
+  /// Where a guard at rest at `z` sets off for across the pitch.
+  static float PatrolTurn(std::size_t guard, float z);
 
   std::vector<Vector3> defaultPositions;
 };
@@ -48,6 +53,7 @@ class DeathOfWall : public DodgingLevel, public Mannequins {
  public:
   void UpdateProgress(PratciseCheckpoint& zone, Node& body) override;
 
+  /// May be absent: the level then plays without one.
   Ref<PratciseCheckpoint> wall;
   /// For each guard: his zone, and the ends of his beat.
   Zones movingCheckpoints;
@@ -61,6 +67,7 @@ class DeathOfWall : public DodgingLevel, public Mannequins {
 
   /// Seconds for which he may still run before the wall starts.
   float playerMovingTimer = 0;
+  bool wallMoving = false;
 };
 
 /// Opponents who come onto the pitch during play, run their line and leave again.
@@ -75,6 +82,10 @@ class InvasionLevel : public DodgingLevel {
   /// Makes those who are due.
   virtual void SpawnInvaders() = 0;
   virtual bool HasLeft(const SoccerPlayer& invader) const = 0;
+  /// Where they come from: the other team, in its kit, or else the user's, in plain training clothes.
+  virtual bool InvadersAreOpponents() const { return true; }
+  /// As one sets off.
+  virtual void Pace(SoccerPlayer& /*invader*/) const {}
   SoccerPlayer& SpawnInvader(Vector3 from, Vector3 to);
 
   Squad invaders;
@@ -106,8 +117,13 @@ class Invaders : public InvasionLevel {
 
  private:
   void SetUp() override;
+  void IntroduceTask() override { IntroduceAtFocusPoint(true, PratciseBubbleDirection::LeftBottom); }
   bool ShowsTrainingGear() const override { return false; }
   bool MarksFinishOnFailure() const override { return true; }
+  bool InvadersAreOpponents() const override { return false; }
+  void Pace(SoccerPlayer& invader) const override;
+  /// The finish tells the result here.
+  void Smile(bool /*success*/) override {}
   void SpawnInvaders() override;
   bool HasLeft(const SoccerPlayer& invader) const override;
 

@@ -21,7 +21,7 @@ void PassAndShoot::SetUp() {
   SpawnHeroes(2);
   for (SoccerPlayer* player : _player) player->Controller()->LockMovement(!IsSwipe());
   _controls->SetShootMaxPower(IsSwipe() ? kSwipeShotPower : kButtonShotPower);
-  IntroduceAt(_controls->PassButtonAnchor());
+  IsSwipe() ? Introduce() : IntroduceAtFocusPoint(false, PratciseBubbleDirection::RightBottom);
   Film(Core::CameraModeDefaultNoTilt, helpCameraTr);
   _camera->SetCanChangeTarget(false);
 }
@@ -121,6 +121,13 @@ void SaveTheBall::SetUp() {
   Allow({.pass = true});
   Introduce();
   Film(Core::CameraModeDefaultNoTiltNoFocus, cameraFocus);
+}
+
+void SaveTheBall::Smile(bool success) {
+  if (success) return;
+  for (SoccerPlayer* player : _player) {
+    _pratcise->CreateSmile(player->Position(), false, _faces.Range(kSadFaceFrom, kSadFaceTo));
+  }
 }
 
 void SaveTheBall::LayOut(bool first) {

@@ -140,6 +140,8 @@ class PassAndShoot : public PassingLevel {
   void Begin() override;
   void Watch() override;
   void Conclude(bool success) override { JudgeGoalMark(*goalCheckpoint, success); }
+  /// The goal mark tells the result here.
+  void Smile(bool /*success*/) override {}
   SoccerPlayer& Shooter() const { return *_player[1]; }
   void BeginShotPhase();
   Routine TeachShot();
@@ -151,6 +153,9 @@ class PassAndShoot : public PassingLevel {
 /// A relay along a chain of team-mates, ahead of a wall that sets off with the first pass.
 class SaveTheBall : public PassingLevel, public Mannequins {
  public:
+  /// Seconds that each player's sad face lasts after a failure; a success shows on the finish alone.
+  static constexpr float kSadFaceFrom = 2, kSadFaceTo = 4;
+
   SoccerPlayer* Receiver() const override { return nextPlayer; }
   void UpdateProgress(PratciseCheckpoint& zone, Node& body) override;
   void UpdateOnOwnerChanged(Node& owner) override;
@@ -169,10 +174,13 @@ class SaveTheBall : public PassingLevel, public Mannequins {
   void LayOut(bool first) override;
   void Watch() override;
   void Conclude(bool success) override;
+  void Smile(bool success) override;
   void PassOnFrom(std::size_t holder);
 
   Ref<SoccerPlayer> currentPlayer, nextPlayer;
   bool wallMoving = false;
+  /// Only seen, so it keeps the game's own draws as they are.
+  RandomGenerator _faces;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -19,7 +19,8 @@ void Mannequins::Reset() const {
 
 bool Mannequins::MarkHit(const PratciseCheckpoint& zone) const {
   if (zone.checkpointType != CheckpointType::Panak) return false;
-  if (auto* look = zone.node->Get<MeshRenderer>()) look->mesh = redPanakMesh;
+  auto* look = zone.node->Get<MeshRenderer>();
+  if (look && redPanakMesh) look->mesh = redPanakMesh;
   return true;
 }
 

@@ -163,6 +163,7 @@ Ref<PratciseData> Oncoming(Node& parent) {
 Ref<PratciseData> Patrols(Node& parent) {
   auto& level = NewCourse<MovementCareer3>(parent, -50, 48, 26);
   for (const float x : {-25.0f, 0.0f, 25.0f}) level.checkpoints.push_back(DangerZone(&level, {x, 0}));
+  level.bubbleFocusPoint = FocusPoint(&level, AboveStick());
   return level;
 }
 
@@ -171,6 +172,7 @@ Ref<PratciseData> RushHour(Node& parent) {
   level.checkpointPrefab = DangerZonePrefab;
   level.spawnPointPos = Spots(&level, {{-25, 40}, {0, -40}, {25, 40}});
   level.directionPos = Spots(&level, {{-25, -58}, {0, 58}, {25, -58}});
+  level.bubbleFocusPoint = FocusPoint(&level, AboveStick());
   return level;
 }
 
@@ -275,6 +277,7 @@ Ref<PratciseData> SetUpPlay(Node& parent) {
   level.goalCheckpoint = GoalMark(&level);
   level.helpCameraTr = Spot(&level, {});
   level.arrow = GroundArrow(*level.node, {}, 0, 8);
+  level.bubbleFocusPoint = FocusPoint(&level, AboveButtons());
   return level;
 }
 
