@@ -249,9 +249,9 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   AchievementProgress* GetAchievementProgress() const { return _achievementProgress; }
   void UpdateDailyQuest(int questId, int first = 0, int second = 0);
   void AchievementUpdate(int achievId, bool save = true);
-  /// These two always save.
-  void AchievementCompleteStage(int achievId);
-  void AchievementStageReset(int achievId);
+  /// The menu's own calls save; the achievements screen's say whether to.
+  void AchievementCompleteStage(int achievId, bool save = true);
+  void AchievementStageReset(int achievId, bool save = true);
   bool AchievementsInCategoryComplete(AchievementCategoryType categoryType);
   /// Award what was earned before there were achievements.
   Routine CheckBasicsAchievements(bool save);

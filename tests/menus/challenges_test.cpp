@@ -1,4 +1,5 @@
 #include "challenges/model/achievement_database.h"
+#include "challenges/model/achievement_progress.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/daily_quests_progress.h"
 #include "challenges/model/trophy_database.h"
@@ -469,6 +470,43 @@ TEST_F(ChallengeScreens, AWonNodesPointsStandBesideThePodium) {
     EXPECT_LE(figure.Max().x, picture.Min().x) << "the podium after the figure";
     EXPECT_TRUE(disc.Contains(figure.Min()) && disc.Contains(picture.Max())) << "within the node";
     EXPECT_TRUE(picture.Intersection(mark).IsEmpty()) << "clear of the check mark";
+  }
+}
+
+// The achievements screen's stage entry points write the save only when asked; what they change stays in play either
+// way.
+TEST_F(ChallengeScreens, TheStageEntryPointsSaveOnlyWhenAsked) {
+  StartAtHome();
+  // Its thresholds are 5, 15 and 35.
+  constexpr int kStaged = Core::AchievementGeneralMatchWinId;
+  AchievementProgress& progress = *Menu().GetAchievementProgress();
+  AchievementsScreen& screen = *Menu().achievementsWindow;
+  // The menu's record stays in place, for the screen and the pop-up point into it; the file is read on the side.
+  const auto saved = [] {
+    AchievementProgress file;
+    EXPECT_TRUE(file.LoadProgress(true));
+    return file.GetProgressById(kStaged) ? file.GetProgressById(kStaged)->CurrentProgress() : -1;
+  };
+  progress.UpdateProgress(kStaged, true);
+  AchievementProgressItem& item = *progress.GetProgressById(kStaged);
+  struct Case {
+    const char* name;
+    void (AchievementsScreen::*call)(int, bool);
+    int after;
+  };
+  for (const Case& run : {Case{"complete", &AchievementsScreen::CompleteAchievementStage, 15},
+                          Case{"reset", &AchievementsScreen::ResetAchievementStageProgress, 5}}) {
+    SCOPED_TRACE(run.name);
+    item.currentProgress = 7;
+    progress.SaveProgress();
+    ASSERT_EQ(saved(), 7);
+    (screen.*run.call)(kStaged, false);
+    EXPECT_EQ(item.currentProgress, run.after);
+    EXPECT_EQ(saved(), 7);
+    item.currentProgress = 7;
+    (screen.*run.call)(kStaged, true);
+    EXPECT_EQ(item.currentProgress, run.after);
+    EXPECT_EQ(saved(), run.after);
   }
 }
 
