@@ -1,3 +1,4 @@
+#include "career/model/career_progress.h"
 #include "challenges/model/achievement_database.h"
 #include "challenges/model/achievement_progress.h"
 #include "challenges/model/daily_challenge_progress.h"
@@ -11,6 +12,8 @@
 #include "core/constants/preference_keys.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "core/progress/progress_manager.h"
+#include "core/widgets/effects.h"
 #include "core/widgets/icon_sprite.h"
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
@@ -471,6 +474,48 @@ TEST_F(ChallengeScreens, AWonNodesPointsStandBesideThePodium) {
     EXPECT_TRUE(disc.Contains(figure.Min()) && disc.Contains(picture.Max())) << "within the node";
     EXPECT_TRUE(picture.Intersection(mark).IsEmpty()) << "clear of the check mark";
   }
+}
+
+// A tab's badge shows while the tab holds a trophy won and not yet collected, and goes once the last one is collected;
+// the other tab's is left as it was.
+TEST_F(ChallengeScreens, ATabsBadgeShowsWhileItHoldsATrophyToCollect) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  // The league's trophy, on the second tab.
+  CareerProgress& career = *ProgressManager::Instance()->Get<CareerProgress>();
+  const int won = Database::Trophies().GetTrophyById(8)->CareerId();
+  ASSERT_TRUE(career.AddAndCompleteNode(won));
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  ASSERT_TRUE(Room() && !Room()->IsHidden());
+  std::vector<Ref<Node>> badges;
+  for (Node* child : Room()->node->Children()) {
+    if (child->name != "tab") continue;
+    const Effects* badge = child->GetInChildren<Effects>(Inactive::Include);
+    ASSERT_TRUE(badge);
+    badges.emplace_back(badge->node);
+  }
+  ASSERT_EQ(badges.size(), 2u);
+  EXPECT_FALSE(badges[0]->IsActive());
+  EXPECT_TRUE(badges[1]->IsActive());
+  EXPECT_EQ(Room()->CurrentTab(), 1) << "the room opens on the trophy to collect";
+
+  // Each trophy to collect on the tab, the league's among them; the badge stays until the last is collected.
+  std::vector<Ref<Trophy>> waiting;
+  for (Trophy* row : Scenes::FindAll<Trophy>()) {
+    if (row->claimButton) waiting.emplace_back(row);
+  }
+  ASSERT_TRUE(std::ranges::any_of(waiting, [](const Ref<Trophy>& row) { return row->Id() == 8; }));
+  for (const Ref<Trophy>& row : waiting) {
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(badges[1]->IsActive()) << row->Id();
+    row->claimButton->Click();
+    RunFor(1.5f);
+    EXPECT_FALSE(row->claimButton);
+  }
+  EXPECT_TRUE(career.GetProgressById(won)->Seen());
+  EXPECT_FALSE(badges[0]->IsActive());
+  EXPECT_FALSE(badges[1]->IsActive());
 }
 
 // The achievements screen's stage entry points write the save only when asked; what they change stays in play either
