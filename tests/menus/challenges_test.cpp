@@ -518,6 +518,23 @@ TEST_F(ChallengeScreens, ATabsBadgeShowsWhileItHoldsATrophyToCollect) {
   EXPECT_FALSE(badges[1]->IsActive());
 }
 
+// Ladder points in thousands round a half up, as every figure of the game does, and keep a small k.
+TEST_F(ChallengeScreens, LadderPointsInThousandsRoundHalvesUpWithASmallK) {
+  SaveDailyComplete();
+  StartMenu();
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  ASSERT_FALSE(screen->ladder->players.empty());
+  LeaderboardPlayer& row = *screen->ladder->players.front();
+  for (const auto& [points, shown] : {std::pair{10250, "10.3k"}, {11250, "11.3k"}, {10000, "10.0k"}}) {
+    row.UpdateInfo("Player", points, false);
+    Step();
+    const auto texts = ScreenReader::Texts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const auto& seen) { return seen.text == shown; })) << shown;
+  }
+}
+
 // The achievements screen's stage entry points write the save only when asked; what they change stays in play either
 // way.
 TEST_F(ChallengeScreens, TheStageEntryPointsSaveOnlyWhenAsked) {
