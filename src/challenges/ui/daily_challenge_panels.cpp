@@ -167,6 +167,10 @@ void DailyChallengeLadder::SelectTab(bool ladder) {
 void DailyChallengeLadder::RewardsTab() { SelectTab(false); }
 void DailyChallengeLadder::LeaderboardsTab() { SelectTab(true); }
 
+void ResultChallengeScore::SetScore(int score) {
+  if (scoreValue) scoreValue->SetText(std::to_string(score));
+}
+
 // The level's panel
 
 bool DailyChallengeInfo::HasParts() const {
