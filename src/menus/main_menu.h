@@ -415,7 +415,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   bool PlaceBlocksInput() const;
   void BackFromPlace(bool deviceKey);
   void BackFromMode(bool deviceKey);
-  bool ClosePopup();
+  bool ClosePopup(bool deviceKey);
   GameMode* VisibleModeScreen() const;
   void ReopenMode(const PreviousContext& previous);
 
@@ -458,6 +458,8 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   int _lastInstalledVersion = 0;
 
   MenuContext _currentContext = MenuContext::None;
+  /// The trophy room, while the settings opened from it are to lead back there.
+  std::vector<MenuContext> _contextStack;
   GameModeType _currentGameMode = GameModeType::Unknown;
   std::map<GameModeType, int> _selectedTeamIDs;
 
