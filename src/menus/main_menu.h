@@ -249,9 +249,9 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   AchievementProgress* GetAchievementProgress() const { return _achievementProgress; }
   void UpdateDailyQuest(int questId, int first = 0, int second = 0);
   void AchievementUpdate(int achievId, bool save = true);
-  /// These two always save.
-  void AchievementCompleteStage(int achievId);
-  void AchievementStageReset(int achievId);
+  /// The menu's own calls save; the achievements screen's say whether to.
+  void AchievementCompleteStage(int achievId, bool save = true);
+  void AchievementStageReset(int achievId, bool save = true);
   bool AchievementsInCategoryComplete(AchievementCategoryType categoryType);
   /// Award what was earned before there were achievements.
   Routine CheckBasicsAchievements(bool save);
@@ -415,7 +415,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   bool PlaceBlocksInput() const;
   void BackFromPlace(bool deviceKey);
   void BackFromMode(bool deviceKey);
-  bool ClosePopup();
+  bool ClosePopup(bool deviceKey);
   GameMode* VisibleModeScreen() const;
   void ReopenMode(const PreviousContext& previous);
 
@@ -458,6 +458,8 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   int _lastInstalledVersion = 0;
 
   MenuContext _currentContext = MenuContext::None;
+  /// The trophy room, while the settings opened from it are to lead back there.
+  std::vector<MenuContext> _contextStack;
   GameModeType _currentGameMode = GameModeType::Unknown;
   std::map<GameModeType, int> _selectedTeamIDs;
 

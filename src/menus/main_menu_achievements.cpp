@@ -83,17 +83,20 @@ void MainMenu::AchievementUpdate(int achievId, bool save) {
   if (_achievementProgress && _achievementProgress->UpdateProgress(achievId, save)) AnnounceStage(achievId, save);
 }
 
-void MainMenu::AchievementCompleteStage(int achievId) {
+void MainMenu::AchievementCompleteStage(int achievId, bool save) {
+  if (!_achievementProgress) return;
   const std::optional<AchievementWrapper> achievement = _achievementProgress->Wrap(achievId);
   if (!achievement || achievement->ProgressItem().Completed()) return;
   const AchievementDefinition& def = achievement->Def();
   AchievementProgressItem& item = achievement->ProgressItem();
   if (!item.CompleteStage(def.GetValue(def.StageByValue(item.CurrentProgress()), true))) return;
   item.completed = def.StageByValue(item.CurrentProgress()) == def.MaxStage();
-  AnnounceStage(achievId, true);
+  AnnounceStage(achievId, save);
 }
 
-void MainMenu::AchievementStageReset(int achievId) { _achievementProgress->ResetStageProgress(achievId); }
+void MainMenu::AchievementStageReset(int achievId, bool save) {
+  if (_achievementProgress) _achievementProgress->ResetStageProgress(achievId, save);
+}
 
 void MainMenu::AnnounceStage(int achievId, bool save) {
   AchievementWrapper achievement = *_achievementProgress->Wrap(achievId);

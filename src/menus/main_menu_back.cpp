@@ -106,6 +106,7 @@ void MainMenu::ResetWindows(bool sound) {
       selectTeamWindow, teamCustomizationWindow, cupFinishedWindow, settingsWindow, shopWindow,
       helpWindow,       gamemodesWindow};
   for (GameWindow* window : windows) HideIfPresent(window);
+  _contextStack.clear();
   HideTeamProfile();
   for (const GameModeWrapper& wrapper : gameModes) HideIfPresent(wrapper.Mode());
   HomeButtonMark();
@@ -117,6 +118,7 @@ void MainMenu::BackClicked(bool button) {
   if (button) return BackFromPlace(false);
   ShowHomePage();
   ResetContext();
+  _contextStack.clear();
   PlaySound(SoundType::ButtonClick);
 }
 
@@ -126,15 +128,20 @@ void MainMenu::DeviceBackClicked() {
   if (tutorial->IsHidden()) BackFromPlace(true);
 }
 
-/// A popup that is still opening or closing takes the key too, and ignores it.
-bool MainMenu::ClosePopup() {
-  if (DivisionUpIsShown()) {
+/// The device key closes any popup first; a popup that is still opening or closing takes the key too, and ignores it.
+/// The arrow closes only the kit chooser over a mode, the help over the season's table and the question of the team
+/// editor or a cup; any other popup keeps to its own buttons.
+bool MainMenu::ClosePopup(bool deviceKey) {
+  const bool mode = _currentContext == MenuContext::GameMode;
+  const bool confirmTakesArrow = _currentContext == MenuContext::Customization || (mode && CupOf(_currentGameMode));
+  const bool helpTakesArrow = mode && _currentGameMode == GameModeType::Season;
+  if (deviceKey && DivisionUpIsShown()) {
     _divisionUpWindow->TriggerHide();
-  } else if (IsVisible(confirmWindow)) {
+  } else if ((deviceKey || confirmTakesArrow) && IsVisible(confirmWindow)) {
     confirmWindow->Cancel(true);
-  } else if (IsVisible(helpPopupWindow)) {
+  } else if ((deviceKey || helpTakesArrow) && IsVisible(helpPopupWindow)) {
     helpPopupWindow->Cancel();
-  } else if (chooseKitWindow && chooseKitWindow->IsUp()) {
+  } else if ((deviceKey || mode) && chooseKitWindow && chooseKitWindow->IsUp()) {
     chooseKitWindow->Hide();
   } else {
     return false;
@@ -143,7 +150,7 @@ bool MainMenu::ClosePopup() {
 }
 
 void MainMenu::BackFromPlace(bool deviceKey) {
-  if (ClosePopup()) return;
+  if (ClosePopup(deviceKey)) return;
   const MenuContext context = _currentContext;
   if (context == MenuContext::GameMode) return BackFromMode(deviceKey);
   if (context == MenuContext::None && deviceKey) return ShowQuitConfirmWindow();
@@ -212,6 +219,11 @@ void MainMenu::ReopenMode(const PreviousContext& previous) {
 }
 
 void MainMenu::SettingsBackClicked() {
+  if (!_contextStack.empty()) {
+    const MenuContext previous = _contextStack.back();
+    _contextStack.pop_back();
+    if (previous == MenuContext::Trophies) return TrophiesClicked();
+  }
   if (!BasicsUnfinished()) return BackClicked(false);
   if (GameMode* map = GetBaseModeByType(GameModeType::Career_Basics)) return GameModeClicked(map, false);
   LoadAndOpen(GameModeType::Career_Basics);

@@ -53,6 +53,7 @@ void MainMenu::DivisionUpEnd(bool doubleRewards) {
 void MainMenu::TrophiesClicked() {
   if (blockButtons || _trophyRoomIsRunning || _currentContext == MenuContext::Trophies) return;
   Enter(MenuContext::Trophies);
+  _contextStack.push_back(MenuContext::Trophies);
   HomeButtonMark();
   ShowHeader("menu_trophyroom");
   _isClick = true;

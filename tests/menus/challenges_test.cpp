@@ -1,4 +1,6 @@
+#include "career/model/career_progress.h"
 #include "challenges/model/achievement_database.h"
+#include "challenges/model/achievement_progress.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/daily_quests_progress.h"
 #include "challenges/model/trophy_database.h"
@@ -10,6 +12,8 @@
 #include "core/constants/preference_keys.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "core/progress/progress_manager.h"
+#include "core/widgets/effects.h"
 #include "core/widgets/icon_sprite.h"
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
@@ -469,6 +473,102 @@ TEST_F(ChallengeScreens, AWonNodesPointsStandBesideThePodium) {
     EXPECT_LE(figure.Max().x, picture.Min().x) << "the podium after the figure";
     EXPECT_TRUE(disc.Contains(figure.Min()) && disc.Contains(picture.Max())) << "within the node";
     EXPECT_TRUE(picture.Intersection(mark).IsEmpty()) << "clear of the check mark";
+  }
+}
+
+// A tab's badge shows while the tab holds a trophy won and not yet collected, and goes once the last one is collected;
+// the other tab's is left as it was.
+TEST_F(ChallengeScreens, ATabsBadgeShowsWhileItHoldsATrophyToCollect) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  // The league's trophy, on the second tab.
+  CareerProgress& career = *ProgressManager::Instance()->Get<CareerProgress>();
+  const int won = Database::Trophies().GetTrophyById(8)->CareerId();
+  ASSERT_TRUE(career.AddAndCompleteNode(won));
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  ASSERT_TRUE(Room() && !Room()->IsHidden());
+  std::vector<Ref<Node>> badges;
+  for (Node* child : Room()->node->Children()) {
+    if (child->name != "tab") continue;
+    const Effects* badge = child->GetInChildren<Effects>(Inactive::Include);
+    ASSERT_TRUE(badge);
+    badges.emplace_back(badge->node);
+  }
+  ASSERT_EQ(badges.size(), 2u);
+  EXPECT_FALSE(badges[0]->IsActive());
+  EXPECT_TRUE(badges[1]->IsActive());
+  EXPECT_EQ(Room()->CurrentTab(), 1) << "the room opens on the trophy to collect";
+
+  // Each trophy to collect on the tab, the league's among them; the badge stays until the last is collected.
+  std::vector<Ref<Trophy>> waiting;
+  for (Trophy* row : Scenes::FindAll<Trophy>()) {
+    if (row->claimButton) waiting.emplace_back(row);
+  }
+  ASSERT_TRUE(std::ranges::any_of(waiting, [](const Ref<Trophy>& row) { return row->Id() == 8; }));
+  for (const Ref<Trophy>& row : waiting) {
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(badges[1]->IsActive()) << row->Id();
+    row->claimButton->Click();
+    RunFor(1.5f);
+    EXPECT_FALSE(row->claimButton);
+  }
+  EXPECT_TRUE(career.GetProgressById(won)->Seen());
+  EXPECT_FALSE(badges[0]->IsActive());
+  EXPECT_FALSE(badges[1]->IsActive());
+}
+
+// Ladder points in thousands round a half up, as every figure of the game does, and keep a small k.
+TEST_F(ChallengeScreens, LadderPointsInThousandsRoundHalvesUpWithASmallK) {
+  SaveDailyComplete();
+  StartMenu();
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  ASSERT_FALSE(screen->ladder->players.empty());
+  LeaderboardPlayer& row = *screen->ladder->players.front();
+  for (const auto& [points, shown] : {std::pair{10250, "10.3k"}, {11250, "11.3k"}, {10000, "10.0k"}}) {
+    row.UpdateInfo("Player", points, false);
+    Step();
+    const auto texts = ScreenReader::Texts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const auto& seen) { return seen.text == shown; })) << shown;
+  }
+}
+
+// The achievements screen's stage entry points write the save only when asked; what they change stays in play either
+// way.
+TEST_F(ChallengeScreens, TheStageEntryPointsSaveOnlyWhenAsked) {
+  StartAtHome();
+  // Its thresholds are 5, 15 and 35.
+  constexpr int kStaged = Core::AchievementGeneralMatchWinId;
+  AchievementProgress& progress = *Menu().GetAchievementProgress();
+  AchievementsScreen& screen = *Menu().achievementsWindow;
+  // The menu's record stays in place, for the screen and the pop-up point into it; the file is read on the side.
+  const auto saved = [] {
+    AchievementProgress file;
+    EXPECT_TRUE(file.LoadProgress(true));
+    return file.GetProgressById(kStaged) ? file.GetProgressById(kStaged)->CurrentProgress() : -1;
+  };
+  progress.UpdateProgress(kStaged, true);
+  AchievementProgressItem& item = *progress.GetProgressById(kStaged);
+  struct Case {
+    const char* name;
+    void (AchievementsScreen::*call)(int, bool);
+    int after;
+  };
+  for (const Case& run : {Case{"complete", &AchievementsScreen::CompleteAchievementStage, 15},
+                          Case{"reset", &AchievementsScreen::ResetAchievementStageProgress, 5}}) {
+    SCOPED_TRACE(run.name);
+    item.currentProgress = 7;
+    progress.SaveProgress();
+    ASSERT_EQ(saved(), 7);
+    (screen.*run.call)(kStaged, false);
+    EXPECT_EQ(item.currentProgress, run.after);
+    EXPECT_EQ(saved(), 7);
+    item.currentProgress = 7;
+    (screen.*run.call)(kStaged, true);
+    EXPECT_EQ(item.currentProgress, run.after);
+    EXPECT_EQ(saved(), run.after);
   }
 }
 

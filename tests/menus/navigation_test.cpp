@@ -8,6 +8,7 @@
 #include "cups/model/default_team_groups.h"
 #include "engine/assets/assets.h"
 #include "engine/data/preferences.h"
+#include "menus/screens.h"
 #include "menus/widgets/career_mode.h"
 #include "menus/windows/choose_kit_window.h"
 #include "menus/windows/modes_ui.h"
@@ -280,6 +281,42 @@ TEST_F(MenuTest, ASecondFingerIsIgnoredOnlyInTheMenu) {
   EXPECT_EQ(fingersSeen(), 1u);
   LoadScene(Core::SceneMainBg);
   EXPECT_EQ(fingersSeen(), 2u);
+}
+
+// The settings opened in the trophy room lead back there, once; the way home forgets the room.
+TEST_F(MenuTest, BackFromTheSettingsOpenedInTheTrophyRoomLeadsBackToIt) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  const auto room = [] { return Scenes::Find<TrophyRoomScreen>(Inactive::Include); };
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  ASSERT_TRUE(room() && !room()->IsHidden());
+  Menu().SettingsClicked();
+  RunFor(0.5f);
+  ASSERT_EQ(Menu().CurrentContext(), MenuContext::Settings);
+  PressBack();
+  RunFor(1);
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::Trophies);
+  EXPECT_FALSE(room()->IsHidden());
+  PressBack();
+  EXPECT_TRUE(IsHome());
+  Menu().SettingsClicked();
+  RunFor(0.5f);
+  PressBack();
+  EXPECT_TRUE(IsHome());
+}
+
+// On the home page only the device key answers the question to quit; the arrow leaves it to its buttons.
+TEST_F(MenuTest, TheBackArrowLeavesTheQuestionToQuitOpen) {
+  StartAtHome();
+  PressBack(1);
+  ASSERT_FALSE(Menu().confirmWindow->IsHidden());
+  Menu().BackClicked(true);
+  RunFor(1);
+  EXPECT_FALSE(Menu().confirmWindow->IsHidden());
+  PressBack(1);
+  EXPECT_TRUE(Menu().confirmWindow->IsHidden());
+  EXPECT_FALSE(world->QuitRequested());
 }
 
 }  // namespace

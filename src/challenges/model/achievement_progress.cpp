@@ -120,10 +120,10 @@ bool AchievementProgress::UpdateProgressByValue(const AchievementDefinition* def
   return reached;
 }
 
-bool AchievementProgress::ResetStageProgress(int achievementId) {
+bool AchievementProgress::ResetStageProgress(int achievementId, bool doSave) {
   std::optional<AchievementWrapper> achievement = Wrap(achievementId);
   if (!achievement || !achievement->ResetStage()) return false;
-  SaveProgress();
+  if (doSave) SaveProgress();
   return true;
 }
 

@@ -107,8 +107,8 @@ class AchievementProgress : public VersionedProgress<AchievementProgressSave, IG
   }
   bool UpdateProgressByValue(const AchievementDefinition* def, bool isFloat, float value, bool doSave);
 
-  /// These two save when they change anything.
-  bool ResetStageProgress(int achievementId);
+  /// These two save when they change anything, the first only when asked.
+  bool ResetStageProgress(int achievementId, bool doSave = true);
   bool ClaimProgress(int achievementId);
   bool ClaimProgress(const AchievementDefinition* def, bool doSave);
   /// Lets every reward be claimed once more. Not saved.

@@ -600,12 +600,12 @@ void AchievementUI::UpdateAchievementProgress(int achievementId, bool save) {
   MainMenu::Instance()->AchievementUpdate(achievementId, save);
 }
 
-void AchievementUI::CompleteAchievementStage(int achievementId, bool /*save*/) {
-  MainMenu::Instance()->AchievementCompleteStage(achievementId);
+void AchievementUI::CompleteAchievementStage(int achievementId, bool save) {
+  MainMenu::Instance()->AchievementCompleteStage(achievementId, save);
 }
 
-void AchievementUI::ResetAchievementStageProgress(int achievementId, bool /*save*/) {
-  MainMenu::Instance()->AchievementStageReset(achievementId);
+void AchievementUI::ResetAchievementStageProgress(int achievementId, bool save) {
+  MainMenu::Instance()->AchievementStageReset(achievementId, save);
 }
 
 void AchievementUI::AchievementsInCategoryComplete() {

@@ -10,6 +10,7 @@
 #include "core/text/loc.h"
 #include "core/util/utils.h"
 #include "engine/animation/animator.h"
+#include "engine/data/format.h"
 #include "practice/model/pratcise_database.h"
 
 namespace Torvesk::Kestrova {
@@ -45,7 +46,7 @@ const char* TypeKey(const BaseChallengeDefinition& level) {
 std::string LeaderboardPlayer::PointsText(int points) {
   if (points < 0) return "0";
   if (points < kFullPoints) return std::to_string(points);
-  return fmt::format("{:.1f}k", std::min(points, kMostPoints) / 1000.0);
+  return Engine::Format("{0:F1}k", std::min(points, kMostPoints) / 1000.0);
 }
 
 void LeaderboardPlayer::Setup(int place, const std::string& name, int shown, bool isSelected) {
@@ -165,6 +166,10 @@ void DailyChallengeLadder::SelectTab(bool ladder) {
 
 void DailyChallengeLadder::RewardsTab() { SelectTab(false); }
 void DailyChallengeLadder::LeaderboardsTab() { SelectTab(true); }
+
+void ResultChallengeScore::SetScore(int score) {
+  if (scoreValue) scoreValue->SetText(std::to_string(score));
+}
 
 // The level's panel
 

@@ -93,6 +93,15 @@ class DailyChallengeLadder : public GameWindow {
   float animTimer = 10;
 };
 
+/// A challenge's score, as a result shows it beside its icon.
+class ResultChallengeScore : public GameWindow {
+ public:
+  void SetScore(int score);
+
+  Ref<UiText> scoreValue;
+  Ref<UiImage> icon;
+};
+
 /// The side panel of a selected node: a level with its ranks and play button, or the division's trophy.
 class DailyChallengeInfo : public CareerModeInfoWindow {
  public:

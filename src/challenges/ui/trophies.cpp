@@ -209,7 +209,7 @@ void Trophies3::Setup(CareerProgress* progress) {
         label->SetLocalizationKey(buttonLocKey[tab]);
         label->LanguageChanged();
       }
-      buttonMarks[tab] = button.node->GetInChildren<Effects>();
+      buttonMarks[tab] = button.node->GetInChildren<Effects>(Inactive::Include);
       tabButtonAnimator[tab] = button.node->Get<Animator>();
       button.clicked.Subscribe(this, [this, tab] { ShowTrophies(tab, false); });
       x += step;

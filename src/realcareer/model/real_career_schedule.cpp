@@ -67,7 +67,7 @@ void RealCareerSchedule::ResetSchedulers(int numMutualMatches, std::span<const R
 }
 
 void RealCareerSchedule::OpenSeason(int myTeam) {
-  if (PlayBetween(nullptr, save->GetGameByRound(1), myTeam)) Career().Save()->SortAll();
+  if (PlayBetween(nullptr, save->GetGameByRound(1), myTeam).any) Career().Save()->SortAll();
 }
 
 bool RealCareerSchedule::ContinueProgress(int round, int myTeam, int homeScore, int awayScore, bool keepSides,
@@ -84,19 +84,20 @@ bool RealCareerSchedule::ContinueProgress(int round, int myTeam, int homeScore, 
     career.AddRandomStatsToTeam(played->OpponentOf(myTeam), awayScore, homeScore);
   }
   const RealCareerScheduleGame* next = save->GetGameByRound(round + 1);
-  PlayBetween(played, next, myTeam);
+  const bool scheduled = PlayBetween(played, next, myTeam).scheduled;
   SaveProgress();
   career.Save()->SortAll();
   career.SaveProgress();
-  if (!next) ReportCompetitionEnd(Core::TypeRealCareer, career.SeasonWon(myTeam));
+  // Without the league's fixtures nothing tells how far its season has come.
+  if (scheduled && !next) ReportCompetitionEnd(Core::TypeRealCareer, career.SeasonWon(myTeam));
   return true;
 }
 
-bool RealCareerSchedule::PlayBetween(const RealCareerScheduleGame* fromGame, const RealCareerScheduleGame* toGame,
-                                     int myTeam) {
+RealCareerSchedule::Played RealCareerSchedule::PlayBetween(const RealCareerScheduleGame* fromGame,
+                                                           const RealCareerScheduleGame* toGame, int myTeam) {
   RealCareerProgress& career = Career();
   RealCareerScheduler* mine = save->GetSchedulerById(career.Save()->myLeagueId);
-  if (!mine) return false;
+  if (!mine) return {};
   if (fromGame) mine->IncreaseTotalGamesPlayed();
   Fixtures games = mine->GetAllGamesUntil(fromGame, toGame, myTeam);
   for (RealCareerScheduleGame& game : games) {
@@ -106,7 +107,7 @@ bool RealCareerSchedule::PlayBetween(const RealCareerScheduleGame* fromGame, con
   for (RealCareerScheduler& other : save->schedulers) {
     for (RealCareerScheduleGame& game : other.GetUnplayedGames(mine->TotalGamesPlayed())) career.AutoPlayGame(game);
   }
-  return !games.empty();
+  return {.scheduled = true, .any = !games.empty()};
 }
 
 }  // namespace Torvesk::Kestrova

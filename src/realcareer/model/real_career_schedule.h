@@ -63,8 +63,14 @@ class RealCareerSchedule : public VersionedProgress<RealCareerScheduleSave> {
   bool SeasonEnded() const { return save && save->SeasonEnded(); }
 
  private:
-  /// Plays the games of the player's league between two of his, and as many in every other. Whether there were any.
-  bool PlayBetween(const RealCareerScheduleGame* fromGame, const RealCareerScheduleGame* toGame, int myTeam);
+  struct Played {
+    /// The player's league has a fixture list.
+    bool scheduled = false;
+    /// Some of its games were played.
+    bool any = false;
+  };
+  /// Plays the games of the player's league between two of his, and as many in every other.
+  Played PlayBetween(const RealCareerScheduleGame* fromGame, const RealCareerScheduleGame* toGame, int myTeam);
 };
 
 }  // namespace Torvesk::Kestrova

@@ -106,6 +106,8 @@ Ref<LeaderboardPlayer> LadderRow(Node& parent) {
   row.rank = Heading(&row, At::Left(10, 0, 70, kRowHeight), {}, {.size = 34, .color = kGold});
   row.playerName = Label(&row, At::Fill(90, 0, 150, 0), {}, {.size = 32, .align = Align::Left});
   row.points = Heading(&row, At::Right(16, 0, 130, kRowHeight), {}, {.size = 32, .align = Align::Right});
+  // The thousands' k stays small.
+  row.points->SetUpperCase(false);
   return &row;
 }
 

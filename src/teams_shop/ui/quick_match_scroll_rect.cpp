@@ -40,13 +40,17 @@ void QuickMatchScrollRect::LerpScroll(Vector3 position) {
 }
 
 void QuickMatchScrollRect::ScrollToMiddle(const Node& target, bool instant, bool force) {
+  // A forced one takes over the easing, but the ease to a view still counts as running until it would have ended.
   if (_scrollingToView && !force) return;
-  Halt();
+  StopMovement();
   _oldPos = content->node->LocalPosition();
-  const float below = node->InverseTransformPoint(target.Position()).y;
-  PlaceContentWithinEnds(*this, content->AnchoredPosition() - Vector2(0, below));
-  if (instant) return;
+  const Vector3 away = node->InverseTransformPoint(target.Position());
+  content->SetAnchoredPosition(content->AnchoredPosition() - Vector2(away.x, away.y));
+  const Vector2 within = NormalizedPosition();
+  SetHorizontalPosition(Math::Clamp01(within.x));
+  SetVerticalPosition(Math::Clamp01(within.y));
   _newPos = content->node->LocalPosition();
+  if (instant) return;
   content->node->SetLocalPosition(_oldPos);
   _scrollTimer = 0;
   _scrollingToMiddle = true;
@@ -63,11 +67,19 @@ void QuickMatchScrollRect::OnBeginDrag(const PointerEvent& pointer) {
 }
 
 void QuickMatchScrollRect::Scrolling() {
-  if (!_scrollingToMiddle && !_scrollingToView) return;
-  _scrollTimer += Time::Delta() / (_scrollingToView ? kToViewTime : kToMiddleTime);
-  content->node->SetLocalPosition(Lerp(_oldPos, _newPos, _scrollTimer));
-  KeepWithinEnds(*this);
-  if (_scrollTimer >= 1) Halt();
+  if (_scrollingToMiddle) {
+    _scrollTimer += Time::Delta() / kToMiddleTime;
+    const Vector3 at = Lerp(_oldPos, _newPos, Math::Clamp01(_scrollTimer));
+    content->node->SetLocalPosition({at.x, at.y, content->node->LocalPosition().z});
+    if (_scrollTimer >= 1) _scrollingToMiddle = false;
+  } else if (_scrollingToView) {
+    _scrollTimer += Time::Delta() / kToViewTime;
+    content->node->SetLocalPosition(Lerp(_oldPos, _newPos, Math::Clamp01(_scrollTimer)));
+    // An end of the list stops it there.
+    const float along = Math::Clamp01(NormalizedPosition().y);
+    SetVerticalPosition(along);
+    if (_scrollTimer >= 1 || along == 0 || along == 1) _scrollingToView = false;
+  }
 }
 
 }  // namespace Torvesk::Kestrova

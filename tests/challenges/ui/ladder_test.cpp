@@ -18,5 +18,12 @@ TEST(LadderRow, ShowsPointsInFullBelowTenThousandAndInThousandsAbove) {
   for (const auto& [points, shown] : cases) EXPECT_EQ(LeaderboardPlayer::PointsText(points), shown) << points;
 }
 
+// A half rounds up, as everywhere else in the game.
+TEST(LadderRow, RoundsAHalfOfAHundredUp) {
+  const std::pair<int, std::string_view> cases[] = {
+      {10250, "10.3k"}, {11250, "11.3k"}, {10249, "10.2k"}, {999950, "1000.0k"}};
+  for (const auto& [points, shown] : cases) EXPECT_EQ(LeaderboardPlayer::PointsText(points), shown) << points;
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

@@ -265,5 +265,18 @@ TEST_F(RealCareer, SurvivesSavesThatMakeNoSense) {
   });
 }
 
+// Without the fixtures of the player's league the other leagues stand still and nothing says the season is over, even
+// after the player's last game; the results still go into the table.
+TEST_F(RealCareer, WithoutItsLeaguesFixturesTheSeasonsEndIsNotReported) {
+  Start();
+  std::erase_if(Schedule().save->schedulers,
+                [](const RealCareerScheduler& league) { return league.LeagueId() == Career().save->myLeagueId; });
+  Preferences::SetInt(Core::FinishedKey, 0);
+  for (int round = 1; round <= kRounds; ++round) Play(1, 0, false);
+  EXPECT_TRUE(Schedule().SeasonEnded());
+  EXPECT_EQ(Preferences::GetInt(Core::FinishedKey), 0);
+  EXPECT_EQ(Career().GetTeamById(kMyClub)->NumMatches(), kRounds);
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

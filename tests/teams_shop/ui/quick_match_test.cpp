@@ -5,6 +5,7 @@
 #include "players/team.h"
 #include "realcareer/model/real_career_progress.h"
 #include "teams_shop/ui/quick_match_customization.h"
+#include "teams_shop/ui/quick_match_scroll_rect.h"
 #include "tests/teams_shop/ui/screens_test.h"
 
 namespace Torvesk::Kestrova {
@@ -225,6 +226,42 @@ TEST_F(QuickMatchScreenTest, ADraggedPlayerSpinsOutAndTurnsBack) {
   RunFor(2.1f);
   EXPECT_NEAR(model.node->LocalEulerAngles().y, 165, 0.01f);
   EXPECT_EQ(model.CurrentKitType(), KitType::Home);
+}
+
+// The list's eases: one into view stops at an end of the list, and while it runs only a forced ease to the middle
+// moves the list, which then centres its tile across as well as down.
+TEST_F(QuickMatchScreenTest, TheListsEasesKeepToTheirOrder) {
+  QuickMatchNew& screen = OpenQuickMatch();
+  screen.SetupType(TeamType::Nation, false, false, false);
+  QuickMatchScrollRect& scroller = *screen.home.list->scrollRect;
+  const auto tile = [&](int index) -> const Node& { return *screen.home.list->TileAt(index)->node; };
+  const auto offCentre = [&](int index) { return scroller.node->InverseTransformPoint(tile(index).Position()); };
+  RunFor(0.5f);
+
+  // Far past the bottom: the first frame reaches the end, and the ease is over.
+  scroller.LerpScroll(scroller.content->node->LocalPosition() + Vector3(0, 100000, 0));
+  Step(2);
+  EXPECT_EQ(scroller.NormalizedPosition().y, 0);
+  scroller.ScrollToMiddle(tile(7), false, false);
+  RunFor(0.5f);
+  EXPECT_NEAR(offCentre(7).y, 0, 1) << "the ease to the middle is not held up";
+
+  // A forced ease takes over; another that is not forced waits for the ease into view, which is still running.
+  scroller.LerpScroll(scroller.content->node->LocalPosition() + Vector3(0, 10, 0));
+  Step();
+  scroller.ScrollToMiddle(tile(7), false, true);
+  scroller.ScrollToMiddle(tile(0), false, false);
+  RunFor(0.5f);
+  EXPECT_NEAR(offCentre(7).y, 0, 1);
+
+  // Across too, where the list is wider than its view.
+  const float wide = scroller.rect->LocalRect().width * 3;
+  scroller.content->SetSizeDelta({wide, scroller.content->SizeDelta().y});
+  Step();
+  // The first of a row, left of the middle.
+  ASSERT_GT(std::abs(offCentre(6).x), 1);
+  scroller.ScrollToMiddle(tile(6), true, true);
+  EXPECT_NEAR(offCentre(6).x, 0, 1);
 }
 
 }  // namespace

@@ -112,5 +112,19 @@ TEST_F(TeamEditorTest, RestoringDropsEveryRecordButTheTeamStaysCounted) {
   EXPECT_EQ(edited, "5,");
 }
 
+// A surname of nothing but blanks and hyphens would be trimmed away to none at all: like an emptied field, it gives the
+// surname back, which is shown again and stays stored.
+TEST_F(TeamEditorTest, ASurnameOfOnlyBlanksAndHyphensGivesTheSurnameBack) {
+  Retype(*row->surnameField, "Keeps");
+  ASSERT_EQ(Stored().lastName, "Keeps");
+  for (const char* typed : {"   ", " - ", "--"}) {
+    row->surnameField->SetText(typed);
+    row->SurnameCheck();
+    EXPECT_EQ(Stored().lastName, "Keeps") << '"' << typed << '"';
+    EXPECT_EQ(row->surnameField->Text(), "Keeps");
+    EXPECT_EQ(row->Surname(), "Keeps");
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
