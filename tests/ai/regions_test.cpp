@@ -77,6 +77,21 @@ TEST_F(RegionsTest, HeadingsAndSides) {
     EXPECT_EQ(Regions::GetRegionsRelationship({0, 0}, offset, heading), expected);
 }
 
+TEST(RegionTest, ACopyOfACellHasABreakdownOfItsOwn) {
+  Region cell(2, 3, 40);
+  cell.SetWeightTypeValue(RegionWeightType::GoalRegion, 5, false);
+  Region copy = cell;
+  Region assigned;
+  assigned = cell;
+  cell.SetWeightTypeValue(RegionWeightType::GoalRegion, 1, true);
+  cell.ClearWeightTypeValues();
+  for (const Region* other : {&copy, &assigned}) {
+    EXPECT_EQ(other->WeightTypeInfo()[static_cast<int>(RegionWeightType::GoalRegion)], 5);
+    EXPECT_EQ(other->WeightTypeInfo()[static_cast<int>(RegionWeightType::CurrentRegion)], 0);
+  }
+  EXPECT_EQ(cell.WeightTypeInfo()[static_cast<int>(RegionWeightType::GoalRegion)], 0);
+}
+
 TEST_F(RegionsTest, TheBestCellIsHeaviestThenNearestThenFurthestForward) {
   for (const Cell cell : {Cell{10, 5}, {12, 5}, {11, 8}}) grid.Mark(*grid.At(cell), MOVERANGE_FLAG, 2);
   grid.Mark(*grid.At({30, 20}), MOVERANGE_FLAG, 3);
