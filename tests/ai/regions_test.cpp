@@ -69,12 +69,50 @@ TEST_F(RegionsTest, HeadingsAndSides) {
     Heading heading;
     Cell offset;
     PositionRelationship expected;
-  } cases[] = {{Heading::Left, {0, -1}, Left},       {Heading::Top, {1, 0}, Left},
-               {Heading::Bottom, {5, -1}, Back},     {Heading::TopLeft, {1, -1}, Left},
+  } cases[] = {{Heading::Left, {0, -1}, Left},       {Heading::Right, {0, 1}, Left},
+               {Heading::Top, {1, 0}, Left},         {Heading::Bottom, {-1, 0}, Left},
+               {Heading::Top, {-1, 0}, Right},       {Heading::Bottom, {5, -1}, Back},
                {Heading::TopRight, {-1, -1}, Right}, {Heading::BottomRight, {2, -1}, Front},
                {Heading::BottomLeft, {0, 0}, Front}, {Heading::Right, {0, 0}, Same}};
   for (const auto& [heading, offset, expected] : cases)
     EXPECT_EQ(Regions::GetRegionsRelationship({0, 0}, offset, heading), expected);
+
+  // A diagonal is its two straight headings together, and so is the hand it has on each side: looking up and to
+  // the left, his left lies up and to the right, where the lefts of looking up and of looking left meet.
+  const struct {
+    Heading diagonal, first, second;
+  } diagonals[] = {{Heading::TopLeft, Heading::Top, Heading::Left},
+                   {Heading::TopRight, Heading::Top, Heading::Right},
+                   {Heading::BottomLeft, Heading::Bottom, Heading::Left},
+                   {Heading::BottomRight, Heading::Bottom, Heading::Right}};
+  const auto sideOf = [](Heading heading, PositionRelationship side) {
+    for (const Cell offset : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      if (Regions::GetRegionsRelationship({0, 0}, offset, heading) == side) return offset;
+    }
+    return Cell{};
+  };
+  for (const auto& [diagonal, first, second] : diagonals) {
+    for (const PositionRelationship side : {Left, Right}) {
+      const Cell a = sideOf(first, side), b = sideOf(second, side);
+      EXPECT_EQ(Regions::GetRegionsRelationship({0, 0}, {a.x + b.x, a.y + b.y}, diagonal), side)
+          << static_cast<int>(diagonal) << " " << static_cast<int>(side);
+    }
+  }
+}
+
+TEST(RegionTest, ACopyOfACellHasABreakdownOfItsOwn) {
+  Region cell(2, 3, 40);
+  cell.SetWeightTypeValue(RegionWeightType::GoalRegion, 5, false);
+  Region copy = cell;
+  Region assigned;
+  assigned = cell;
+  cell.SetWeightTypeValue(RegionWeightType::GoalRegion, 1, true);
+  cell.ClearWeightTypeValues();
+  for (const Region* other : {&copy, &assigned}) {
+    EXPECT_EQ(other->WeightTypeInfo()[static_cast<int>(RegionWeightType::GoalRegion)], 5);
+    EXPECT_EQ(other->WeightTypeInfo()[static_cast<int>(RegionWeightType::CurrentRegion)], 0);
+  }
+  EXPECT_EQ(cell.WeightTypeInfo()[static_cast<int>(RegionWeightType::GoalRegion)], 0);
 }
 
 TEST_F(RegionsTest, TheBestCellIsHeaviestThenNearestThenFurthestForward) {

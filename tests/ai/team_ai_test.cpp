@@ -1,4 +1,5 @@
 #include "ai/v2/ai_test_team.h"
+#include "ai/v2/marking_order.h"
 #include "core/constants/pitch.h"
 #include "core/constants/scenes.h"
 #include "devtools/ai_test/ai_test.h"
@@ -110,6 +111,8 @@ TEST_F(TeamAiTest, AMarkerOnHisSpotIsNotDisplacedByAManWhoIsMerelyNearerTheCarri
   Place(left, kCentreBack, marker.MarkingSpotFor(carrier));
   for (int frame = 0; frame < 10; ++frame) left->DoWeights();
   ASSERT_EQ(marker.MarkedPlayer, &carrier);
+  // Right on it, he costs nothing to mark the carrier from there: no one else can do better.
+  ASSERT_EQ(MarkingCost(marker, carrier, marker.MarkingSpotFor(carrier)), 0);
 
   // Halfway between them, so first in line for the carrier, yet three metres off the spot.
   const AiTestPlayer& nearer = Place(left, kOtherCentreBack, Lerp(carrier.Position(), marker.Position(), 0.5f));

@@ -422,6 +422,8 @@ class FirstGenerationLooseBallTest : public FirstGenerationMatchTest, public tes
  protected:
   /// Metres that the ball may move in the frame in which he takes it.
   static constexpr float kHandsOnTheBall = 0.7f;
+  /// He stops his run for the ball soon after he is within 3 m of it, not when it is under his hands.
+  static constexpr float kChallengeFrom = 2;
 };
 
 TEST_P(FirstGenerationLooseBallTest, TheKeeperPicksUpOrBlocksItInHisBoxAndLeavesItOutside) {
@@ -451,9 +453,12 @@ TEST_P(FirstGenerationLooseBallTest, TheKeeperPicksUpOrBlocksItInHisBoxAndLeaves
   }
   gloves.AddTarget();
   if (c.inHisBox) {
-    // Which way he went for it: a rolling ball, or one at a rival's feet, is blocked; a lying one picked up.
+    // Which way he went for it: a rolling ball, or one at a rival's feet, is blocked; a lying one picked up. He goes
+    // for it from a few metres off, his legs still carrying him on to it.
+    const Player::v1::PlayerMovement& legs = *keeper.node->Get<Player::v1::PlayerMovement>();
     int went = 0;
-    bool wasRolling = false;
+    bool wasRolling = false, legsGoing = false;
+    float from = 0;
     Vector3 before = ball->Position();
     EXPECT_TRUE(RunUntil(
         [&] {
@@ -461,23 +466,32 @@ TEST_P(FirstGenerationLooseBallTest, TheKeeperPicksUpOrBlocksItInHisBoxAndLeaves
           before = ball->Position();
           if (!went) {
             for (const char* state : {"pick_ground_stop", "zakrok"}) {
-              if (InState(keeper, state)) went = Engine::NameHash(state), wasRolling = ball->IsMoving();
+              if (!InState(keeper, state)) continue;
+              went = Engine::NameHash(state), wasRolling = ball->IsMoving();
+              from = FlatDistance(keeper.Position(), ball->Position()), legsGoing = legs.IsMoving();
             }
           }
           return false;
         },
         4));
-    // His hands come down on the ball, which then stays in them: it neither leaps into them nor lies behind on the
-    // grass. A rolling one goes on a little while he bends.
-    if (c.how != LooseBall::Rolling) {
+    EXPECT_GT(from, kChallengeFrom);
+    EXPECT_LT(from, 3);
+    EXPECT_TRUE(legsGoing);
+    // His hands come down on a lying ball: it does not leap into them. A rolling one goes on a little while he
+    // bends, and a block takes the ball off the rival's feet within its reach.
+    if (c.how == LooseBall::Lying) {
       EXPECT_LT(Distance(before, ball->Position()), kHandsOnTheBall);
     }
-    EXPECT_EQ(ball->Parent(), gloves.ballAnchorHands.Get());
+    // Through the rest of the clip only the block on a rival holds it in his hands; after it, he holds it in them.
+    const bool block = c.how == LooseBall::Carried;
+    EXPECT_EQ(ball->Parent(), block ? gloves.ballAnchorHands.Get() : gloves.ballAnchorRootMotion.Get());
     EXPECT_EQ(went, Engine::NameHash(c.how == LooseBall::Carried ? "zakrok" : "pick_ground_stop"));
     EXPECT_EQ(wasRolling, c.how == LooseBall::Rolling);
     if (c.how == LooseBall::Carried) {
       EXPECT_TRUE(RunUntil([&] { return InState(rival, "stagger"); }, 1)) << "he was knocked off it";
     }
+    EXPECT_TRUE(RunUntil([&] { return !gloves.IsAnimating(); }, 3));
+    EXPECT_EQ(ball->Parent(), gloves.ballAnchorHands.Get());
   } else {
     EXPECT_TRUE(RunUntil([&] { return !gloves.HasFocus(); }, 0.5f));
     RunFor(0.5f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace Torvesk::Kestrova {
@@ -18,8 +19,8 @@ inline int Manhattan(Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y
 /// The number of the square ring around `a` that `b` lies on.
 inline int RingDistance(Cell a, Cell b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
 
-/// What a weight pass adds to a cell, by name. The label does not change how the weight is kept; a cell also keeps
-/// room for a breakdown by kind, which the weight passes leave at 0.
+/// What a weight pass adds to a cell, by name. The label does not change how the weight is kept; a cell may also
+/// carry a breakdown by kind, which the weight passes leave at 0.
 enum class RegionWeightType {
   All,
   CurrentRegion,
@@ -75,24 +76,56 @@ class Region : public Cell {
     }
   }
 
-  /// What each kind of weight has added to the cell, for the developer's panel.
-  const std::array<int, kRegionWeightTypeCount>& WeightTypeInfo() const { return _weightTypeInfo; }
+  /// What each kind of weight has added to the cell, for the developer's panel. The passes never break a weight
+  /// down, so the cell keeps only room to point at a breakdown, made on the first value given to it: the cells that
+  /// the AI clears every frame stay small.
+  using WeightBreakdown = std::array<int, kRegionWeightTypeCount>;
+  const WeightBreakdown& WeightTypeInfo() const {
+    static constexpr WeightBreakdown kNothing{};
+    return _weightTypeInfo.Get() ? *_weightTypeInfo.Get() : kNothing;
+  }
   /// `All` sets or adds to every kind.
   void SetWeightTypeValue(RegionWeightType type, int value, bool add) {
+    WeightBreakdown& kinds = _weightTypeInfo.Made();
     const int slot = static_cast<int>(type);
     for (int i = 0; i < kRegionWeightTypeCount; ++i) {
       if (slot > 0 && i != slot) continue;
-      _weightTypeInfo[i] = add ? _weightTypeInfo[i] + value : value;
+      kinds[i] = add ? kinds[i] + value : value;
     }
   }
-  void ClearWeightTypeValues() { _weightTypeInfo.fill(0); }
+  void ClearWeightTypeValues() { _weightTypeInfo.Reset(); }
 
   int Index = -1;
   int Weight = 0;
 
  private:
+  /// A breakdown that each copy of the cell has for itself.
+  class Breakdown {
+   public:
+    Breakdown() = default;
+    Breakdown(const Breakdown& other)
+        : _kinds(other._kinds ? std::make_unique<WeightBreakdown>(*other._kinds) : nullptr) {}
+    Breakdown(Breakdown&&) noexcept = default;
+    Breakdown& operator=(const Breakdown& other) {
+      if (this != &other) *this = Breakdown(other);
+      return *this;
+    }
+    Breakdown& operator=(Breakdown&&) noexcept = default;
+    ~Breakdown() = default;
+
+    const WeightBreakdown* Get() const { return _kinds.get(); }
+    WeightBreakdown& Made() {
+      if (!_kinds) _kinds = std::make_unique<WeightBreakdown>();
+      return *_kinds;
+    }
+    void Reset() { _kinds.reset(); }
+
+   private:
+    std::unique_ptr<WeightBreakdown> _kinds;
+  };
+
   int _offset = 0, _offsetTimer = 0;
-  std::array<int, kRegionWeightTypeCount> _weightTypeInfo{};
+  Breakdown _weightTypeInfo;
 };
 
 /// What stands on a cell or bears on it. TEAM is the viewer's own side.

@@ -139,6 +139,7 @@ void AiTestTeam::FindMarkerFor(AiTestPlayer& enemy) {
 
 std::optional<bool> AiTestTeam::TakesUp(const AiTestPlayer& marker, const AiTestPlayer& enemy) const {
   const Vector3 spot = marker.MarkingSpotFor(enemy);
+  // A man who stands on the very spot costs nothing, and nobody does better than that: he keeps his man.
   const auto isOutdone = [&](const AiTestPlayer* former) {
     return former != &marker &&
            MarkingCost(marker, enemy, spot) < MarkingCost(*former, enemy, spot) * kTakeOverAdvantage;

@@ -21,8 +21,6 @@ namespace {
 constexpr float kHomeTurn = 0.4f, kHomeRange = 2;
 /// Metres: a loose ball nearer than this is stopped and blocked or picked up.
 constexpr float kChallengeRange = 3;
-/// Metres beyond his hands' reach from which he picks up or blocks a loose ball.
-constexpr float kPickUpMargin = 0.6f;
 /// Metres that the dive's ray looks beyond its reach.
 constexpr float kDiveRayMargin = 4;
 
@@ -80,11 +78,6 @@ bool BrankarController::MayPlay() const {
 bool BrankarController::BallOfTheOtherTeam(const BallOwner* owner) const {
   // A ball that nobody has touched yet is anybody's: he goes for it.
   return !owner || !_player || !owner->PlaysFor(_player->ParentTeam());
-}
-
-float BrankarController::PickUpReach() const {
-  const ProceduralAnimation* record = GetAnimationByHash(_pickGroundStopHash);
-  return (record ? record->EventPos().Flat().Length() : 0) + kPickUpMargin;
 }
 
 bool BrankarController::IsReady() const { return !_isAnimating && !(_agent && _agent->IsMoving()); }
@@ -203,18 +196,12 @@ void BrankarController::UpdateStep() {
         return;
       }
       if (_isAnimating) return;
-      // His legs stop too: left running, they would carry him on to the ball's old spot under the clip, over the ball.
+      // He ends his run, not his legs: they carry him on to where he last saw the ball while he bends for it.
       if (owner) {
-        StopCharacter(true, false);
+        StopCharacter(false, false);
         DoZakrok();
       } else if (BallOfTheOtherTeam(_ball->PreviousOwner())) {
-        if (FlatDistance(_ball->Position(), Position()) > PickUpReach()) {
-          // The pick-up, and the block of a loose ball, bend down where he stands: he runs on until the ball is
-          // under his hands.
-          MovePlayerTo(_ball->Position(), false, false);
-          return;
-        }
-        StopCharacter(true, false);
+        StopCharacter(false, false);
         if (_ball->IsMoving()) {
           DoZakrok();
         } else {
@@ -270,11 +257,9 @@ void BrankarController::ChangeBallAnchor(bool inHands) {
   if (!HoldsBall()) return;
   if (!_ball) _ball = _player->ball;
   if (!_ball) return;
-  // A ball in his hands stays there through his root-motion states too (a catch, a pick-up, the punt): at the
-  // root-motion anchor, his feet, it would lie on the grass in his arms' place until the state ends. A goal kick's
-  // ball is at his feet.
-  const bool hands = !_isKickinFromGround && (inHands || (_isRootMotion && _inHandsForced));
-  Node* anchor = hands ? ballAnchorHands : (_isRootMotion ? ballAnchorRootMotion : ballAnchorNoRootMotion);
+  // Under root motion only his block holds the ball in his hands.
+  Node* anchor = _isRootMotion ? (_inHandsForced ? ballAnchorHands : ballAnchorRootMotion)
+                               : (inHands ? ballAnchorHands : ballAnchorNoRootMotion);
   _ball->SetParent(anchor);
 }
 

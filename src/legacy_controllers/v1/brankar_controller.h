@@ -109,8 +109,6 @@ class BrankarController : public PlayerController, public IBrankarController, pr
   void ResetMovementAxis();
   void DoZakrok();
   void AimSmother();
-  /// Metres from a loose ball within which his pick-up's hands meet it.
-  float PickUpReach() const;
   void DoPickFromGround();
   float ProceduralDistance() const { return _proceduralDistance; }
 
