@@ -51,8 +51,16 @@ TEST_F(StorageTest, PreferencesThatCouldNotBeReadAreNotWrittenOver) {
 }
 
 TEST_F(StorageTest, PreferencesComeFromTheNewestWholeOfTheFileAndItsCopy) {
+  // Values whose text the writer must spell as the reader will, or both files would fail their digest.
   Preferences::SetInt("a", 1);
+  Preferences::SetInt("min", INT_MIN);
+  Preferences::SetFloat("tenth", 0.1f);
+  Preferences::SetString("bytes", "\xFF\x01\"\\");
   ASSERT_TRUE(Preferences::Save());
+  NewWorld();
+  EXPECT_EQ(Preferences::GetInt("min"), INT_MIN);
+  EXPECT_EQ(Preferences::GetFloat("tenth"), 0.1f);
+  EXPECT_EQ(Preferences::GetString("bytes"), "\uFFFD\x01\"\\");
   const auto saved = files.files;
   // Writing one file takes two operations, the write and the rename: here the file, then its copy, fails.
   for (const int failing : {1, 2, 3, 4}) {
