@@ -1,5 +1,6 @@
 #include "engine/data/preferences.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
