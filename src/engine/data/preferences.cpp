@@ -146,7 +146,7 @@ class Store {
     }
     if (newest) Merge(*newest->document);
     _writes = std::max({_writes, main.writes, copy.writes});
-    // Once a good copy is in, a file that could not be read holds nothing newer than it does that could be kept.
+    // A file that could not be read for a passing reason is not written over, unless the other one was read whole.
     _wasRead = newest || (!main.unreadable && !copy.unreadable);
     return _wasRead;
   }
