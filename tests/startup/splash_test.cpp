@@ -1,5 +1,7 @@
 #include "startup/splash.h"
 
+#include <nlohmann/json.hpp>
+
 #include "career/model/career_progress.h"
 #include "core/core.h"
 #include "core/game_info.h"
@@ -51,7 +53,8 @@ TEST_F(SplashTest, AFirstStartWritesItsFilesAndLeadsToTheFirstLevel) {
   EXPECT_EQ(TapOn(), Core::ScenePratcise);
   EXPECT_EQ(GameInfo::Instance()->PratciseId(), 1);
 
-  EXPECT_THAT(files.files, ElementsAre(Key("data/careerProgress-1.save"), Key("data/preferences.json")));
+  EXPECT_THAT(files.files, ElementsAre(Key("data/careerProgress-1.save"), Key("data/preferences-1.json"),
+                                       Key("data/preferences.json")));
   Kill();
   for (const auto& [key, value] : {std::pair{"careerProgressIndex", 1}, {"splash_controls", 1}, {"swipe", 0}}) {
     EXPECT_EQ(Preferences::GetInt(key, -1), value) << key;
@@ -63,7 +66,11 @@ TEST_F(SplashTest, AFirstStartWritesItsFilesAndLeadsToTheFirstLevel) {
     GameData::RemoveKey(key);
   }
   Preferences::Save();
-  EXPECT_EQ(files.files["data/preferences.json"], "{}");
+  // Nothing is left but the number and the digest by which the file and its copy are told apart.
+  nlohmann::json left = nlohmann::json::parse(files.files["data/preferences.json"]);
+  left.erase("preferencesWrites");
+  left.erase("preferencesDigest");
+  EXPECT_EQ(left, nlohmann::json::object());
 }
 
 TEST_F(SplashTest, AReturningPlayerKeepsHisChoicesAndGoesToTheMenu) {

@@ -5,11 +5,14 @@
 
 namespace Engine {
 
-/// The persistent key-value store: `preferences.json` in the data folder, read at first use. A key holds one type;
-/// asking for another gives the default. Changes reach the disk at `Save`, and when the program pauses or quits.
+/// The persistent key-value store: `preferences.json` in the data folder, and a copy of it, read at first use. A key
+/// holds one type; asking for another gives the default. Changes reach the disk at `Save`, and when the program pauses
+/// or quits.
 class Preferences {
  public:
   static constexpr std::string_view kFileName = "preferences.json";
+  /// Written after the file at every save, and read when the file is damaged, missing or older.
+  static constexpr std::string_view kCopyFileName = "preferences-1.json";
 
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0);
@@ -21,7 +24,7 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  /// False when the changes could not be written; they stay pending.
+  /// Writes the file and its copy. False when neither could be written; the changes stay pending.
   static bool Save();
 };
 

@@ -26,11 +26,12 @@ TEST_F(StorageTest, PreferencesAreTypedAndReachTheDiskAtPauseAndQuit) {
   EXPECT_FALSE(Preferences::HasKey("lost"));
 }
 
-TEST_F(StorageTest, DamagedPreferencesGiveTheDefaults) {
+TEST_F(StorageTest, DamagedPreferencesWithoutACopyGiveTheDefaults) {
   const std::string deep = R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
   for (const std::string& damaged :
        {std::string(), std::string(R"({"a":1)"), std::string("\xFF\x01"), std::string("[1]"), deep}) {
     files.files["data/preferences.json"] = damaged;
+    files.files.erase("data/preferences-1.json");
     NewWorld();
     EXPECT_EQ(Preferences::GetInt("a", 5), 5);
     Preferences::SetInt("a", 1);
@@ -47,6 +48,46 @@ TEST_F(StorageTest, PreferencesThatCouldNotBeReadAreNotWrittenOver) {
   EXPECT_TRUE(Preferences::Save());
   NewWorld();
   EXPECT_EQ(Preferences::GetInt("old") + Preferences::GetInt("new"), 3);
+}
+
+TEST_F(StorageTest, PreferencesComeFromTheNewestWholeOfTheFileAndItsCopy) {
+  // Values whose text the writer must spell as the reader will, or both files would fail their digest.
+  Preferences::SetInt("a", 1);
+  Preferences::SetInt("min", INT_MIN);
+  Preferences::SetFloat("tenth", 0.1f);
+  Preferences::SetString("bytes", "\xFF\x01\"\\");
+  ASSERT_TRUE(Preferences::Save());
+  NewWorld();
+  EXPECT_EQ(Preferences::GetInt("min"), INT_MIN);
+  EXPECT_EQ(Preferences::GetFloat("tenth"), 0.1f);
+  EXPECT_EQ(Preferences::GetString("bytes"), "\uFFFD\x01\"\\");
+  const auto saved = files.files;
+  // Writing one file takes two operations, the write and the rename: here the file, then its copy, fails.
+  for (const int failing : {1, 2, 3, 4}) {
+    SCOPED_TRACE(failing);
+    files.files = saved;
+    NewWorld();
+    Preferences::SetInt("a", 2);
+    files.Inject({{.operation = failing}});
+    EXPECT_TRUE(Preferences::Save());
+    files.Inject({});
+    NewWorld();
+    EXPECT_EQ(Preferences::GetInt("a"), 2);
+  }
+
+  // Only both failing keeps the changes pending.
+  files.Inject({{.operation = 1, .forGood = true}});
+  Preferences::SetInt("a", 3);
+  EXPECT_FALSE(Preferences::Save());
+  files.Inject({});
+  EXPECT_TRUE(Preferences::Save());
+  NewWorld();
+  EXPECT_EQ(Preferences::GetInt("a"), 3);
+
+  // A file of an earlier release, without a copy, is read as it stands.
+  files.files = {{"data/preferences.json", R"({"a":4})"}};
+  NewWorld();
+  EXPECT_EQ(Preferences::GetInt("a"), 4);
 }
 
 TEST_F(StorageTest, TheDeviceIdentifierIsUsedOnlyOnceItIsStored) {
