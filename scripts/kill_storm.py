@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Kills the game for real while it saves, again and again, and checks each restart for lost or damaged saves.
 
-Usage: scripts/kill_storm.py [--kills N] [--seed S] [--preset release]. Each kill lands at a random moment of
-save_kill's rounds of saves, in one of its situations (the home page, the events, a match, a basics level); the restart
-must load every store as the last state that the game reported saved, or as one whose save had begun since.
+Usage: scripts/kill_storm.py [--kills N] [--seed S] [--preset release] [--steps]. Each kill lands at a random moment
+of save_kill's rounds of saves, in one of its situations (the home page, the events, a match, a basics level); the
+restart must load every store as the last state that the game reported saved, or as one whose save had begun since.
+
+With --steps, each of the game's steps that save several stores (a new season, a claim, a purchase, a cycle's end) is
+taken once for each of its writes and killed at it; the restart must load every store as before the step or every
+store as after it.
 """
 import argparse
+import concurrent.futures
 import json
 import os
 import random
@@ -90,13 +95,75 @@ def parse_run(output):
     return allowed, during_write
 
 
+def take_step(program, step, kill_at):
+    """What the restart loads after the step was killed at its write `kill_at`: each store's contents, the errors and
+    damage that it met, and what the run printed."""
+    folder = tempfile.mkdtemp(prefix="kill_storm.")
+    try:
+        run = subprocess.run([program, "step", folder, step, str(kill_at)], capture_output=True, text=True)
+        if run.returncode != -signal.SIGKILL:
+            return None, [f"the step ended by itself, with status {run.returncode}: {run.stderr.strip()[-300:]}"], ""
+        check = subprocess.run([program, "check", folder], capture_output=True, text=True)
+        stores, problems = {}, []
+        for line in check.stdout.splitlines():
+            words = line.split(maxsplit=2)
+            if words[0] == "error":
+                problems.append(f"the restart logged {' '.join(words[1:])}")
+            elif words[0] == "damaged":
+                problems.append(f"{words[1]} did not load")
+            if words[0] in ("loaded", "damaged"):
+                stores[words[1]] = canonical(words[2]) if len(words) > 2 else ""
+        if check.returncode != 0 and not problems:
+            problems.append(f"the restart failed: {check.stderr.strip()[-300:]}")
+        return stores, problems, run.stdout
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def storm_steps(program):
+    """Kills each step at each of its writes; the stores must agree, all as before the step or all as after it."""
+    steps = subprocess.run([program, "steps"], capture_output=True, text=True, check=True).stdout.split()
+    kills = torn = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
+        for step in steps:
+            (before, before_problems, _), (after, after_problems, counted) = pool.map(
+                lambda kill_at: take_step(program, step, kill_at), (-1, 0))
+            writes = [int(line.split()[1]) for line in counted.splitlines() if line.startswith("writes ")]
+            if before is None or after is None or not writes or before_problems or after_problems:
+                print(f"{step}: cannot be taken: {'; '.join(before_problems + after_problems)}")
+                torn += 1
+                continue
+            changed = sorted(name for name in after if after[name] != before.get(name))
+            print(f"{step}: {writes[0]} writes, changing {', '.join(changed) or 'nothing'}")
+            results = pool.map(lambda kill_at: (kill_at, take_step(program, step, kill_at)), range(1, writes[0] + 1))
+            for kill_at, (stores, problems, output) in results:
+                kills += 1
+                where = next((line[len("killed at "):] for line in output.splitlines()
+                              if line.startswith("killed at ")), "?")
+                if stores is not None and stores != before and stores != after:
+                    as_before = [name for name in changed if stores.get(name) == before.get(name)]
+                    as_after = [name for name in changed if stores.get(name) == after.get(name)]
+                    other = sorted(name for name in stores
+                                   if stores[name] != before.get(name) and stores[name] != after.get(name))
+                    problems = problems + [f"as before: {', '.join(as_before) or 'none'}; as after: "
+                                           f"{', '.join(as_after) or 'none'}; neither: {', '.join(other) or 'none'}"]
+                for problem in problems:
+                    print(f"{step} killed at write {kill_at} ({os.path.basename(where)}): {problem}")
+                torn += bool(problems)
+    print(f"steps {len(steps)}, kills {kills}, torn {torn}")
+    return 0 if kills > 0 and torn == 0 else 1
+
+
 def main():
     options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     options.add_argument("--kills", type=int, default=200)
     options.add_argument("--seed", type=int, default=1)
     options.add_argument("--preset", default="release")
+    options.add_argument("--steps", action="store_true", help="kill each step that saves several stores at each write")
     arguments = options.parse_args()
     program = os.path.join(os.path.dirname(__file__), "..", "build", arguments.preset, "bin", "save_kill")
+    if arguments.steps:
+        return storm_steps(program)
     chance = random.Random(arguments.seed)
     kills = during_writes = restarts = losses = damaged = 0
 

@@ -2,7 +2,8 @@
 
 namespace Torvesk::Kestrova {
 
-/// Makes the game's scenes and prefabs known to the current world. It loads nothing.
+/// Makes the game's scenes and prefabs known to the current world, once a save that a kill cut short is finished. It
+/// loads nothing.
 void InstallGame();
 /// Installs the game and asks for the boot scene, which the next frame loads.
 void StartGame();

@@ -3,6 +3,7 @@
 #include "ball/ball_controller.h"
 #include "core/core.h"
 #include "core/game_info.h"
+#include "core/saves/save_step.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/game.h"
 #include "match/hud/game_result_window.h"
@@ -91,8 +92,12 @@ void Game::UpdateMatchFinishing() {
     _isMatchOver = true;
   }
 
-  const std::optional<CareerReport> career = _isMatchOver ? FinishMatch() : std::nullopt;
-  career ? uiGameResultWindow->SetValues(*career) : uiGameResultWindow->SetValues(false);
+  {
+    // The match's result and its coins are saved together.
+    const SaveStep step;
+    const std::optional<CareerReport> career = _isMatchOver ? FinishMatch() : std::nullopt;
+    career ? uiGameResultWindow->SetValues(*career) : uiGameResultWindow->SetValues(false);
+  }
   uiGameResultWindow->Show();
   _isPenaltyShootout = false;
   cameraFollow->SwitchCameraMode(Core::CameraModeFulltime);

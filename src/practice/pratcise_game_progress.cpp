@@ -9,6 +9,7 @@
 #include "core/economy/leveling.h"
 #include "core/game_info.h"
 #include "core/progress/competition_end.h"
+#include "core/saves/save_step.h"
 #include "cups/model/cup_progress.h"
 #include "match/hud/achievement_popup.h"
 #include "match/results/loaded_progress.h"
@@ -75,6 +76,8 @@ bool PratciseGame::IsLevelCompleted() const {
 }
 
 bool PratciseGame::CompleteProgress(bool win, bool skipped) {
+  // The level's result, its coins, experience, achievements and quests are saved together.
+  const SaveStep step;
   NodeLadder* progress = _careerDef ? ModeProgress() : nullptr;
   if (!progress) return false;
   if (_gameType == GameType::Pratcise) return CompleteCareerNode();

@@ -1,7 +1,12 @@
-// Saves every store of the game over and over in a live scene, to be killed at any moment; and, on a restart, tells
-// what each store loads as. A record is told as its JSON, all on one line. scripts/kill_storm.py drives both halves and
-// compares them.
+// Saves every store of the game over and over in a live scene, to be killed at any moment; takes one of the game's
+// steps that save several stores, killed at one of its writes; and, on a restart, tells what each store loads as. A
+// record is told as its JSON, all on one line. scripts/kill_storm.py drives the halves and compares them.
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "career/model/career_progress.h"
@@ -19,6 +24,7 @@
 #include "cups/loc/model/loc_progress.h"
 #include "cups/qatar/model/qatar_progress.h"
 #include "engine/data/archive.h"
+#include "engine/data/data_folder.h"
 #include "engine/data/preferences.h"
 #include "menus/competition_draws.h"
 #include "menus/main_menu.h"
@@ -35,7 +41,8 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr std::string_view kUsage = "save_kill run DIR SEED | save_kill check DIR";
+constexpr std::string_view kUsage =
+    "save_kill run DIR SEED | save_kill steps | save_kill step DIR STEP KILL_AT | save_kill check DIR";
 /// Frames between two rounds of saves, so that the scene lives on between them.
 constexpr int kFramesPerRound = 2;
 constexpr int kEditedTeam = 1, kClub = 4;
@@ -255,6 +262,126 @@ int Run(const std::string& folder, int seed) {
   }
 }
 
+/// One of the game's steps that saves several stores, as a player takes it: what the data folder holds first, the
+/// taps that lead to it, and those that take it.
+struct SaveStepPlay {
+  std::string_view name;
+  PreparedSave save;
+  int coins;
+  std::string_view reach;
+  std::string_view take;
+};
+
+constexpr std::string_view kHomePage = "until @tap_to_continue 1\nkey Space\nuntil /tiles/quick_match 5\nwait 1\n";
+
+/// The daily challenges' map of a player who leads a complete cycle, with its trophy's panel open; and once he has
+/// claimed the trophy.
+constexpr std::string_view kDailyTrophy =
+    "tap @home_events\nuntil @label_ok 5\ntap @label_ok\nwait 1\ntap /gamemode_challenges_tile\n"
+    "until /daily_trophy 10\nwait 1\ntap /daily_trophy\nuntil @trophy_claim 5\n";
+constexpr std::string_view kDailyTrophyClaimed =
+    "tap @home_events\nuntil @label_ok 5\ntap @label_ok\nwait 1\ntap /gamemode_challenges_tile\n"
+    "until /daily_trophy 10\nwait 1\ntap /daily_trophy\nuntil @trophy_claim 5\ntap /level_info/play\n"
+    "until @tap_to_continue 20\nwait 1\ntap 0.5,0.5\nuntil /reward/content/close 20\nwait 1\n"
+    "tap /reward/content/close\nuntil @trophy_claimed 10\nuntil /finish_cycle 10\nwait 1\n";
+
+const std::array kSaveSteps = {
+    SaveStepPlay{"new_season", PreparedSave::SeasonOver, 0,
+                 "until @tap_to_continue\ntap 0.5,0.5\nuntil @season_ended\nwait 1\n",
+                 "tap /season_end/content/panel/footer/new_season\nwait 0.3\n"},
+    SaveStepPlay{"quest_claim", PreparedSave::GoalsReady, 0,
+                 "tap /home/content/page/quests\nuntil @label_ok 5\ntap @label_ok\nwait 1\n",
+                 "tap /quest_1/buttons/claim\nwait 0.3\n"},
+    SaveStepPlay{"achievement_claim", PreparedSave::GoalsReady, 0,
+                 "tap /home/content/page/achievements\nuntil @label_ok 5\ntap @label_ok\nwait 1\n",
+                 "tap /achievement0/claim\nwait 0.3\n"},
+    SaveStepPlay{"purchase", PreparedSave::BasicsDone, 7400, "tap /tiles/shop\nwait 0.5\ntap /product1/buy\nwait 0.5\n",
+                 "tap @label_yes\nwait 0.3\n"},
+    SaveStepPlay{"daily_trophy", PreparedSave::DailyComplete, 0, kDailyTrophy, "tap /level_info/play\nwait 0.3\n"},
+    SaveStepPlay{"daily_cycle_finish", PreparedSave::DailyComplete, 700, kDailyTrophyClaimed,
+                 "tap /finish_cycle\nuntil /division_up/content/close 10\nwait 0.5\nback\nwait 1\n"},
+};
+
+/// The data folder's files, where the write that is number `killAt` (from 1, zero for none) of those made once armed
+/// kills the program: a file's bytes cut in half, or a rename or a removal not made.
+class KillingFiles final : public FileSystem {
+ public:
+  KillingFiles(FileSystem& files, std::int64_t killAt) : _files(files), _killAt(killAt) {}
+
+  bool Exists(const std::string& path) override { return _files.Exists(path); }
+  FileError Read(const std::string& path, std::string& contents) override { return _files.Read(path, contents); }
+  std::vector<std::string> List(const std::string& folder) override { return _files.List(folder); }
+  FileError Remove(const std::string& path) override {
+    Count(path);
+    return _files.Remove(path);
+  }
+
+  int Writes() const { return _writes; }
+
+ protected:
+  FileError WriteAndSync(const std::string& path, std::string_view contents) override {
+    if (Next() == _killAt) {
+      (void)_files.Write(path, contents.substr(0, contents.size() / 2));
+      Die(path);
+    }
+    _pending[path] = std::string(contents);
+    return FileError::None;
+  }
+
+  /// The bytes were held back until their file's rename, which writes them under the temporary name and renames it.
+  FileError Rename(const std::string& from, const std::string& to) override {
+    Count(to);
+    const auto found = _pending.find(from);
+    if (found == _pending.end()) return FileError::NotFound;
+    const std::string contents = std::move(found->second);
+    _pending.erase(found);
+    return _files.Write(to, contents);
+  }
+
+ private:
+  int Next() { return ++_writes; }
+  void Count(const std::string& path) {
+    if (Next() == _killAt) Die(path);
+  }
+  static void Die(const std::string& path) {
+    std::cout << "killed at " << path << std::endl;
+    ::kill(::getpid(), SIGKILL);
+  }
+
+  FileSystem& _files;
+  std::int64_t _killAt;
+  int _writes = 0;
+  std::map<std::string, std::string> _pending;
+};
+
+/// Takes the step, killed at its write `killAt`; -1 kills it before its first, and 0 after its last. It never quits,
+/// whose saves would come on top of the step's.
+int TakeStep(const std::string& folder, const std::string& name, std::int64_t killAt) {
+  const auto play = std::ranges::find(kSaveSteps, name, &SaveStepPlay::name);
+  if (play == kSaveSteps.end()) throw DriverError(fmt::format("no such step: {}", name));
+  DriverOptions options;
+  options.dataFolder = folder;
+  Driver driver(options);
+  if (play->coins != 0) Currency::Instance()->UpdateByValue(play->coins);
+  SavePrepared(play->save);
+  driver.Restart();
+  Script script(driver, std::cerr);
+  script.allowErrors = true;
+  std::istringstream reach{play->save == PreparedSave::SeasonOver ? std::string(play->reach)
+                                                                  : std::string(kHomePage) + std::string(play->reach)};
+  if (const auto failure = script.Run(reach)) throw DriverError(*failure);
+  if (killAt < 0) ::kill(::getpid(), SIGKILL);
+
+  KillingFiles files(DataFolder::Files(), killAt);
+  FileSystem* const previous = DataFolder::Redirect(&files);
+  std::istringstream take{std::string(play->take)};
+  if (const auto failure = script.Run(take)) throw DriverError(*failure);
+  DataFolder::Redirect(previous);
+  std::cout << "writes " << files.Writes() << std::endl;
+  ::kill(::getpid(), SIGKILL);
+  return EXIT_FAILURE;
+}
+
 int Check(const std::string& folder) {
   DriverOptions options;
   options.dataFolder = folder;
@@ -279,8 +406,16 @@ int main(int count, char** words) {
   try {
     Arguments arguments(count, words);
     const std::string mode = arguments.Word();
+    if (mode == "steps") {
+      for (const SaveStepPlay& step : kSaveSteps) std::cout << step.name << '\n';
+      return EXIT_SUCCESS;
+    }
     const std::string folder = arguments.Word();
     if (mode == "run") return Run(folder, arguments.Integer());
+    if (mode == "step") {
+      const std::string step = arguments.Word();
+      return TakeStep(folder, step, arguments.Integer());
+    }
     if (mode == "check") return Check(folder);
     throw DriverError(fmt::format("usage: {}", kUsage));
   } catch (const std::runtime_error& error) {

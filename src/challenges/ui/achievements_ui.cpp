@@ -7,6 +7,7 @@
 #include "core/audio/sound_type.h"
 #include "core/core.h"
 #include "core/database.h"
+#include "core/saves/save_step.h"
 #include "core/text/loc.h"
 #include "core/util/ease_out.h"
 #include "core/util/utils.h"
@@ -321,6 +322,7 @@ void Achievement::ClaimAchievement() {
   AchievementProgressItem& item = *_progressItem;
   const int claimed = item.ClaimedProgress();
   if (!def.IsClaimable(claimed, item.CurrentProgress())) return;
+  const SaveStep step;
   item.SetAsSeen();
   const int stage = claimed == 0 ? 0 : def.StageByValue(claimed) + 1;
   _claimableState = def.TotalStages() != stage + 1;

@@ -6,6 +6,7 @@
 #include "challenges/ui/daily_challenges_ui.h"
 #include "core/core.h"
 #include "core/database.h"
+#include "core/saves/save_step.h"
 #include "core/services/analytics_controller.h"
 #include "core/text/loc.h"
 #include "core/util/utils.h"
@@ -99,6 +100,7 @@ void DailyChallengesUI::UpdateTimerText(bool doEndCycle) {
 
 void DailyChallengesUI::EndCycle(bool doubleRewardsNext) {
   if (!_progress || !_progress->save || !_progress->save->Ladder()) return;
+  if (!_endStep) _endStep.emplace();
   _cycleIsEnding = true;
   StartRoutine(EndSequence(doubleRewardsNext));
 }
@@ -134,13 +136,16 @@ void DailyChallengesUI::EndCycleEnd(bool doubleRewards) {
   mainMenu->SetEventsMark(false, true);
   SetupNodes();
   DoubleRewardTexts();
+  _endStep.reset();
 }
 
 void DailyChallengesUI::FinishCycle() {
   // A second tap while the cycle ends would pay again and start a second end.
   if (_cycleIsEnding || !_progress || !_progress->save || !_progress->save->Ladder() || !_progress->CycleIsComplete())
     return;
-  if (mainMenu->UseCoins(Core::DCCycleCost, false)) EndCycle(true);
+  _endStep.emplace();
+  if (mainMenu->UseCoins(Core::DCCycleCost, false)) return EndCycle(true);
+  _endStep.reset();
 }
 
 }  // namespace Torvesk::Kestrova

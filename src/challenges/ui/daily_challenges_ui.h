@@ -2,8 +2,10 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <vector>
 
+#include "core/saves/save_step.h"
 #include "engine/ui/pointer.h"
 #include "menus/screens.h"
 #include "players/catalogues/picture.h"
@@ -180,6 +182,9 @@ class DailyChallengesUI : public DailyChallengesScreen {
   float repeatAnimTimer = 10;
   bool _playClicked = false, _soundIsPlayed = false;
 
+  /// A cycle's end, from its price to the new cycle, through the trophy and the division's change, is saved as one
+  /// once it has been shown: a kill during the show leaves the cycle to end again.
+  std::optional<SaveStep> _endStep;
   bool endCycle = false, _cycleIsEnding = false, _waitingForResultScreen = false, rewardScreenClaim = false;
   std::chrono::milliseconds _ts{};
   float updateTimer = 0;

@@ -8,6 +8,7 @@
 #include "core/audio/sound_type.h"
 #include "core/core.h"
 #include "core/database.h"
+#include "core/saves/save_step.h"
 #include "core/text/loc.h"
 #include "core/util/utils.h"
 #include "engine/animation/animator.h"
@@ -162,6 +163,7 @@ void DailyQuest::UpdateQuest(bool /*isUpdate*/) {
 void DailyQuest::ClaimDailyQuest(bool doubleReward) {
   if (!_progressItem || !_definition || !_parent || _parent->BlockInput() || _animationRunning) return;
   if (_progressItem->IsClaimed() || _progressItem->CurrentProgress() < _progressItem->MaxProgress()) return;
+  const SaveStep step;
   MainMenu::Instance()->GiveCoins(doubleReward ? 2 * _reward : _reward, true);
   _progressItem->SetClaimed(true);
   StartRoutine(ClaimAnimation());
@@ -343,6 +345,7 @@ void DailyQuestReward::ClaimReward() {
   if (!_progressItem || !_parent || _progressItem->IsClaimed() ||
       _progressItem->CurrentProgress() < _progressItem->MaxProgress())
     return;
+  const SaveStep step;
   if (_progressItem->Type() == DailyQuestRewardType::Kit && _cosmeticDef) {
     CosmeticsProgress::Instance()->SetCosmetic(*_cosmeticDef, true);
     MainMenu::Instance()->BuyKitInRealCareer(_cosmeticDef->ID());

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/game_info.h"
+#include "core/saves/save_step.h"
 #include "core/widgets/bublinka.h"
 #include "cups/model/cup_progress.h"
 #include "cups/ui/cup_info.h"
@@ -223,6 +224,8 @@ void CupMap::LaunchMatch(const CupDefinition& level, CupNodeType type) {
 // The trophy
 
 void CupMap::ClaimTrophy() {
+  // The cup's end and the trophy in the basics career are saved together.
+  const SaveStep step;
   CupProgressNode& record = *_progress->GetProgressById(_selectedNode);
   const TrophyDefinition& trophy = *Database::Trophies().GetTrophyByCareerId(_selectedNode, Rules().gameType);
   record.SetCompleted(true);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/database.h"
+#include "core/saves/save_step.h"
 #include "core/services/analytics_controller.h"
 #include "core/text/loc.h"
 #include "engine/animation/animator.h"
@@ -650,6 +651,7 @@ void RealCareerMyTeamCustomizationUI::BuyCosmetic(RealCareerCosmetic* cosmetic,
   RealCareerProgressSave* save = Save();
   if (!cosmetic || !def || !save || save->IsCosmeticUnlocked(def->ID(), def->Type())) return;
   MainMenu* menu = _realCareerUI->mainMenu;
+  const SaveStep step;
   if (!menu || !menu->UseCoins(def->Price(), false)) return;
   save->AddCosmetic(def->ID(), def->Type());
   _realCareerUI->Progress()->SaveProgress();

@@ -6,6 +6,7 @@
 #include "core/audio/sound_type.h"
 #include "core/core.h"
 #include "core/database.h"
+#include "core/saves/save_step.h"
 #include "core/text/loc.h"
 #include "engine/data/text.h"
 #include "menus/main_menu.h"
@@ -244,6 +245,7 @@ void RealCareerSeasonObjective::UpdateSeasonObjective() {
 void RealCareerSeasonObjective::ClaimSeasonObjective() {
   if (!_progressItem || !_definition || !_parent || _parent->BlockInput() || _animationRunning) return;
   if (!_progressItem->completed || _progressItem->claimed) return;
+  const SaveStep step;
   _parent->GiveCoins(_reward);
   _progressItem->claimed = true;
   StartAnimation();

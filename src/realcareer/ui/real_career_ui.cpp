@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/game_info.h"
 #include "core/progress/competition_end.h"
+#include "core/saves/save_step.h"
 #include "core/text/loc.h"
 #include "engine/data/preferences.h"
 #include "engine/render/camera.h"
@@ -206,16 +207,20 @@ void RealCareerUI::StartNewSeason() {
   }
   newLeague = Math::Clamp(newLeague, 1, leagues);
 
-  career.NewSeasonReset(newLeague, team);
-  _schedule->ResetSchedulers(2, career.AllLeagues(), career.MyLeagueId(), team);
-  _schedule->SaveProgress();
-  _schedule->OpenSeason(team);
-  _schedule->SaveProgress();
+  {
+    // The new schedule, the season's rewards and the new season's progress reach the disk together or not at all.
+    const SaveStep step;
+    career.NewSeasonReset(newLeague, team);
+    _schedule->ResetSchedulers(2, career.AllLeagues(), career.MyLeagueId(), team);
+    _schedule->SaveProgress();
+    _schedule->OpenSeason(team);
+    _schedule->SaveProgress();
 
-  ClaimAllSeasonObjectives(RealCareerProgress::SeasonObjectivesCoins(_progress->LeagueRewardsMultiplier(oldLeague)));
-  _progress->CreateSeasonObjectives();
-  _progress->SetCurrentKit(KitType::Home, 0, false);
-  _progress->SaveProgress();
+    ClaimAllSeasonObjectives(RealCareerProgress::SeasonObjectivesCoins(_progress->LeagueRewardsMultiplier(oldLeague)));
+    _progress->CreateSeasonObjectives();
+    _progress->SetCurrentKit(KitType::Home, 0, false);
+    _progress->SaveProgress();
+  }
   SubscenesOnReset();
 
   if (rewardsPopup) {

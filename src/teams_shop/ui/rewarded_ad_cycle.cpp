@@ -1,6 +1,7 @@
 #include "teams_shop/ui/rewarded_ad_cycle.h"
 
 #include "core/core.h"
+#include "core/saves/save_step.h"
 #include "core/util/ease_out.h"
 #include "engine/data/format.h"
 #include "menus/main_menu.h"
@@ -47,6 +48,7 @@ void RewardedAdCycle::BuildStages() {
 }
 
 void RewardedAdCycle::GiveReward(int stage) {
+  const SaveStep step;
   _mainMenu->GiveCoins(stageRewards[stage], true);
   _mainMenu->UpdateDailyQuest(Core::QuestFreeCoinLadder);
 }

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/database.h"
+#include "core/saves/save_step.h"
 #include "core/services/analytics_controller.h"
 #include "core/text/loc.h"
 #include "core/util/ease_out.h"
@@ -203,6 +204,8 @@ void ShopUI::BuyCosmeticProduct(CosmeticProduct* product, const CosmeticDefiniti
   const bool isEnergy = def->Type() == CosmeticProductType::Energy;
   if (!isEnergy && (def->Type() != CosmeticProductType::Kit || IsOwned(*def))) return;
   const bool confirm = checkOnly && confirmWindow;
+  // The price and what it buys are saved together.
+  const SaveStep step;
   if (!mainMenu->UseCoins(product->Price(), confirm)) return;
   if (confirm) return confirmWindow->SetupConfirm(this, product, *def);
 

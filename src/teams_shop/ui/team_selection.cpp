@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/progress/progress_manager.h"
+#include "core/saves/save_step.h"
 #include "core/text/loc.h"
 #include "core/widgets/team_label.h"
 #include "menus/main_menu.h"
@@ -176,6 +177,8 @@ void TeamSelection::GoToShop() { mainMenu->ShopClicked(); }
 
 void TeamSelection::AcceptClicked() {
   if (!_playActive) return Model().PlayLockedAnim();
+  // The entry fee and the choice that it pays for are saved together.
+  const SaveStep step;
   if (_hasEntryFee && !mainMenu->UseCoins(Core::EntryFeeCoinsCost, false)) return;
   mainMenu->PreviousSelectedContext.isTeamSelection = false;
   if (ReturnToCareer(false)) return;

@@ -1,0 +1,242 @@
+#include "core/saves/save_step.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "core/prelude.h"
+#include "core/saves/progress_file.h"
+#include "core/util/utils.h"
+#include "engine/data/data_folder.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+constexpr std::string_view kJournalHeader = "kestrova step 1\n";
+constexpr std::string_view kJournalEnd = "end ";
+
+/// A file of the data folder as the step leaves it: its new contents, or none when the step removes it.
+struct HeldFile {
+  std::string name;
+  std::optional<std::string> contents;
+};
+
+/// The data folder's files with the step's writes and removals held in memory, in the order of their first change.
+class HeldFiles final : public FileSystem {
+ public:
+  explicit HeldFiles(FileSystem& files) : _files(files) {}
+
+  bool Exists(const std::string& path) override {
+    const HeldFile* held = Find(path);
+    return held ? held->contents.has_value() : _files.Exists(path);
+  }
+
+  FileError Read(const std::string& path, std::string& contents) override {
+    const HeldFile* held = Find(path);
+    if (!held) return _files.Read(path, contents);
+    if (!held->contents) return FileError::NotFound;
+    contents = *held->contents;
+    return FileError::None;
+  }
+
+  std::vector<std::string> List(const std::string& folder) override {
+    std::vector<std::string> names = _files.List(folder);
+    for (const HeldFile& held : _changes) {
+      if (JoinPath(folder, NameOf(held.name)) != held.name) continue;
+      const auto found = std::find(names.begin(), names.end(), NameOf(held.name));
+      if (held.contents && found == names.end()) names.emplace_back(NameOf(held.name));
+      if (!held.contents && found != names.end()) names.erase(found);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  FileError Remove(const std::string& path) override {
+    if (!Exists(path)) return FileError::NotFound;
+    Put(path, std::nullopt);
+    return FileError::None;
+  }
+
+  const std::vector<HeldFile>& Changes() const { return _changes; }
+
+ protected:
+  FileError WriteAndSync(const std::string& path, std::string_view contents) override {
+    Put(path, std::string(contents));
+    return FileError::None;
+  }
+
+  /// Only ever from a temporary name that the step wrote, which then never reaches the disk.
+  FileError Rename(const std::string& from, const std::string& to) override {
+    const auto found = std::find_if(_changes.begin(), _changes.end(),
+                                    [&](const HeldFile& held) { return held.name == from && held.contents; });
+    if (found == _changes.end()) return FileError::NotFound;
+    std::string contents = std::move(*found->contents);
+    if (_files.Exists(from)) {
+      found->contents.reset();
+    } else {
+      _changes.erase(found);
+    }
+    Put(to, std::move(contents));
+    return FileError::None;
+  }
+
+ private:
+  static std::string_view NameOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+  }
+
+  HeldFile* Find(const std::string& path) {
+    const auto found =
+        std::find_if(_changes.begin(), _changes.end(), [&](const HeldFile& held) { return held.name == path; });
+    return found == _changes.end() ? nullptr : &*found;
+  }
+
+  void Put(const std::string& path, std::optional<std::string> contents) {
+    if (HeldFile* held = Find(path)) {
+      held->contents = std::move(contents);
+    } else {
+      _changes.push_back({path, std::move(contents)});
+    }
+  }
+
+  FileSystem& _files;
+  std::vector<HeldFile> _changes;
+};
+
+struct OpenStep {
+  int depth = 0;
+  std::optional<HeldFiles> held;
+  FileSystem* previous = nullptr;
+};
+
+std::string JournalPath() { return DataFolder::PathOf(SaveStep::kJournalName); }
+
+/// A name that stays in the data folder: a journal from elsewhere must not write outside it.
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos && name != SaveStep::kJournalName;
+}
+
+/// "write NAME-BYTES CONTENTS-BYTES\nNAMECONTENTS\n" or "remove NAME-BYTES\nNAME\n" for each file, then the digest of
+/// all that comes before it. Names are those within the data folder.
+std::string Encode(const std::vector<HeldFile>& files) {
+  std::string journal(kJournalHeader);
+  for (const HeldFile& file : files) {
+    journal += file.contents ? fmt::format("write {} {}\n", file.name.size(), file.contents->size())
+                             : fmt::format("remove {}\n", file.name.size());
+    journal.append(file.name).append(file.contents.value_or("")).append("\n");
+  }
+  const std::string digest = Utils::Md5Sum(journal);
+  return journal.append(kJournalEnd).append(digest).append("\n");
+}
+
+/// The journal's files, or nothing when it is torn or damaged.
+std::optional<std::vector<HeldFile>> Decode(std::string_view journal) {
+  const std::size_t end = journal.rfind(kJournalEnd);
+  if (!journal.starts_with(kJournalHeader) || end == std::string_view::npos ||
+      journal.substr(end) != fmt::format("{}{}\n", kJournalEnd, Utils::Md5Sum(journal.substr(0, end))))
+    return std::nullopt;
+  std::vector<HeldFile> files;
+  std::string_view rest = journal.substr(kJournalHeader.size(), end - kJournalHeader.size());
+  while (!rest.empty()) {
+    const std::size_t lineEnd = rest.find('\n');
+    if (lineEnd == std::string_view::npos) return std::nullopt;
+    const std::string line(rest.substr(0, lineEnd));
+    rest.remove_prefix(lineEnd + 1);
+    std::size_t nameBytes = 0, contentBytes = 0;
+    char kind[8] = {};
+    const int fields = std::sscanf(line.c_str(), "%7s %zu %zu", kind, &nameBytes, &contentBytes);
+    const bool writes = std::string_view(kind) == "write" && fields == 3;
+    if (!writes && (std::string_view(kind) != "remove" || fields != 2)) return std::nullopt;
+    if (!writes) contentBytes = 0;
+    if (nameBytes > rest.size() || contentBytes > rest.size() - nameBytes ||
+        rest.size() - nameBytes - contentBytes < 1 || rest[nameBytes + contentBytes] != '\n')
+      return std::nullopt;
+    HeldFile file{std::string(rest.substr(0, nameBytes)), std::nullopt};
+    if (writes) file.contents = std::string(rest.substr(nameBytes, contentBytes));
+    if (!IsPlainName(file.name)) return std::nullopt;
+    files.push_back(std::move(file));
+    rest.remove_prefix(nameBytes + contentBytes + 1);
+  }
+  return files;
+}
+
+/// Puts each file in its place; false when one could not be.
+bool Apply(const std::vector<HeldFile>& files) {
+  bool whole = true;
+  for (const HeldFile& file : files) {
+    const std::string path = DataFolder::PathOf(file.name);
+    const FileError error =
+        file.contents ? DataFolder::Files().Write(path, *file.contents) : DataFolder::Files().Remove(path);
+    if (error == FileError::None || (!file.contents && error == FileError::NotFound)) continue;
+    Log::Warning("{} could not be written: {}", path, Explain(error));
+    Core::SaveResponseEvent().Raise(path, static_cast<int>(Core::SaveResponse::ExIO));
+    whole = false;
+  }
+  return whole;
+}
+
+void Finish(const std::vector<HeldFile>& changes) {
+  // Only the files of the data folder go through the journal; any other is written as it stands, after them.
+  std::vector<HeldFile> inside, outside;
+  const std::string folder = JoinPath(DataFolder::Path(), "");
+  for (const HeldFile& change : changes) {
+    const std::string_view name = std::string_view(change.name).substr(std::min(folder.size(), change.name.size()));
+    if (change.name.starts_with(folder) && IsPlainName(name)) {
+      inside.push_back({std::string(name), change.contents});
+    } else {
+      outside.push_back(change);
+    }
+  }
+  if (!inside.empty()) {
+    const FileError error = DataFolder::Files().Write(JournalPath(), Encode(inside));
+    // Without a journal the files are still written, one by one, as they would be without a step.
+    if (error != FileError::None)
+      Log::Warning("{} could not be written ({}); the step's files are written one by one", JournalPath(),
+                   Explain(error));
+    Apply(inside);
+    if (error == FileError::None) (void)DataFolder::Files().Remove(JournalPath());
+  }
+  for (const HeldFile& change : outside) {
+    const FileError error = change.contents ? DataFolder::Files().Write(change.name, *change.contents)
+                                            : DataFolder::Files().Remove(change.name);
+    if (error != FileError::None && error != FileError::NotFound)
+      Log::Warning("{} could not be written: {}", change.name, Explain(error));
+  }
+}
+
+}  // namespace
+
+SaveStep::SaveStep() {
+  OpenStep& step = PerWorld<OpenStep>();
+  if (step.depth++ > 0) return;
+  step.held.emplace(DataFolder::Files());
+  step.previous = DataFolder::Redirect(&*step.held);
+}
+
+SaveStep::~SaveStep() {
+  OpenStep& step = PerWorld<OpenStep>();
+  if (--step.depth > 0) return;
+  DataFolder::Redirect(step.previous);
+  const std::vector<HeldFile> changes = step.held->Changes();
+  step.held.reset();
+  Finish(changes);
+}
+
+void SaveStep::Recover() {
+  const std::string path = JournalPath();
+  if (!DataFolder::Files().Exists(path)) return;
+  std::string journal;
+  // One that cannot be read now may be whole: it is left for the next start.
+  if (const FileError error = DataFolder::Files().ReadWithRetry(path, journal); error != FileError::None)
+    return Log::Warning("{} could not be read: {}", path, Explain(error));
+  if (const std::optional<std::vector<HeldFile>> files = Decode(journal)) {
+    Apply(*files);
+  } else {
+    Log::Warning("{} is torn or was changed outside the game; the save that it began is left undone", path);
+  }
+  (void)DataFolder::Files().Remove(path);
+}
+
+}  // namespace Torvesk::Kestrova
