@@ -82,6 +82,7 @@ void MainMenu::ShowTrophyRoom(bool async) {
     if (_currentContext == MenuContext::Trophies) {
       ResetContext();
       ShowHomePage();
+      _contextStack.clear();
     }
     return;
   }

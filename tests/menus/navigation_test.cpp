@@ -306,6 +306,23 @@ TEST_F(MenuTest, BackFromTheSettingsOpenedInTheTrophyRoomLeadsBackToIt) {
   EXPECT_TRUE(IsHome());
 }
 
+// A visit to the trophy room that is given up while the room loads leaves nothing to go back to.
+TEST_F(MenuTest, ATrophyRoomGivenUpWhileLoadingIsNoPlaceToGoBackTo) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  Menu().TrophiesClicked();
+  Menu().SetBlockButtons(true);
+  RunFor(1.5f);
+  Menu().SetBlockButtons(false);
+  ASSERT_TRUE(IsHome());
+  Menu().SettingsClicked();
+  RunFor(0.5f);
+  ASSERT_EQ(Menu().CurrentContext(), MenuContext::Settings);
+  PressBack();
+  RunFor(1);
+  EXPECT_TRUE(IsHome());
+}
+
 // On the home page only the device key answers the question to quit; the arrow leaves it to its buttons.
 TEST_F(MenuTest, TheBackArrowLeavesTheQuestionToQuitOpen) {
   StartAtHome();
