@@ -189,6 +189,41 @@ TEST_F(CareerLevelTest, APatrolsGuardsWalkTheirWholeBeat) {
   EXPECT_LT(guards.GetPlayer(1)->Position().z, -15.5f);
 }
 
+// The red wall sets off only once the user has run for a second in all, however long he stands first.
+TEST_F(CareerLevelTest, TheRedWallWaitsForASecondOfRunning) {
+  OpenCareerLevel(23, false);
+  const Node& wall = *dynamic_cast<DeathOfWall&>(*host->data).wall->node;
+  StartPlay();
+  const Vector3 parked = wall.LocalPosition();
+  driver->RunFor(3);
+  EXPECT_LT(Distance(wall.LocalPosition(), parked), 0.01f);
+  for (int burst = 0; burst < 3; ++burst) {
+    driver->HoldKey("D", true);
+    driver->RunFor(0.45f);
+    driver->HoldKey("D", false);
+    driver->RunFor(1);
+  }
+  ASSERT_FALSE(host->WaitForTap());
+  EXPECT_GT(Distance(wall.LocalPosition(), parked), 1);
+}
+
+// In a dodging level neither the ball nor an opponent sets off a zone: only the user's own player does.
+TEST_F(CareerLevelTest, OnlyTheUsersPlayerSetsOffADodgingZone) {
+  OpenCareerLevel(5, false);
+  StartPlay();
+  auto& level = dynamic_cast<MovementCareer3&>(*host->data);
+  PratciseCheckpoint& zone = *level.checkpoints.front();
+  level.UpdateProgress(zone, *host->ball->node);
+  level.UpdateProgress(zone, *level.teamB->GetPlayer(0)->node);
+  level.UpdateProgress(*level.finishCheckpoint, *host->ball->node);
+  driver->Step();
+  EXPECT_FALSE(host->WaitForTap());
+  level.UpdateProgress(zone, *level.teamA->GetPlayer(0)->node);
+  driver->Step();
+  EXPECT_TRUE(host->WaitForTap());
+  EXPECT_EQ(host->ActualObjectives(), 0);
+}
+
 // Without its wall the red wall's level plays on, attempt after attempt.
 TEST_F(CareerLevelTest, TheRedWallsLevelPlaysOnWithoutAWall) {
   OpenCareerLevel(23, false);

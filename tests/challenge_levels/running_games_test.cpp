@@ -241,6 +241,32 @@ TEST_F(RunningGame, AMannequinThatARunnerBumpsFallsAtHisFeet) {
 }
 
 // A time penalty over the pitch reads in seconds as the game writes them everywhere: "-5s".
+// A Score run against the pacer may lose 900 points less its lowest rank's mark, and not a penalty more; a bonus zone
+// counts only in a Score run.
+TEST_F(RunningGame, APacersScoreRunAllowsItsLossesAndNoMore) {
+  auto& run = OpenAs<ObstacleRunCareer2>(kPacer, kScoreLevel);
+  const auto allowed = static_cast<int>(ObstacleRunCareer2::kMaxScore - host->ChallengeDef()->GetRank(0)->Threshold()) /
+                       ObstacleRunCareer2::kFine;
+  std::vector<PratciseCheckpoint*> faults;
+  for (const CheckpointList* list : {&run.badCheckpoints, &run.gateTopLines, &run.gateBottomLines}) {
+    for (PratciseCheckpoint* zone : *list) faults.push_back(zone);
+  }
+  ASSERT_GT(std::ssize(faults), allowed);
+  Play();
+  for (int i = 0; i < allowed; ++i) run.UpdateProgress(*faults[i], Runner(run, false));
+  driver->Step();
+  EXPECT_FALSE(host->WaitForTap()) << allowed << " penalties are allowed";
+  run.UpdateProgress(*faults[allowed], Runner(run, false));
+  driver->Step();
+  EXPECT_TRUE(host->WaitForTap());
+
+  auto& timed = OpenAs<ObstacleRunCareer2>(kPacer, kTimeLevel);
+  Play();
+  PratciseCheckpoint& bonus = *timed.goodCheckpoints.front();
+  timed.UpdateProgress(bonus, Runner(timed, false));
+  EXPECT_EQ(bonus.intData, MiniGameLevel::kReward);
+}
+
 // A Time run against the pacer is lost when he arrives, which a penalty brings 5 s nearer; without him it has no limit.
 TEST_F(RunningGame, APacersRunEndsWhenHeArrivesAndHasNoOtherClock) {
   auto& run = OpenAs<ObstacleRunCareer2>(kPacer, kTimeLevel);

@@ -137,8 +137,12 @@ void DeathOfWall::LayOut(bool first) {
 void DeathOfWall::Watch() {
   // Only the frames in which he moves count towards his head start.
   if (!wallMoving && Hero().Controller()->IsMoving()) {
-    playerMovingTimer -= Time::Delta();
-    wallMoving = playerMovingTimer <= 0;
+    if (playerMovingTimer > 0) {
+      playerMovingTimer -= Time::Delta();
+    } else {
+      playerMovingTimer = 0;
+      wallMoving = true;
+    }
   }
   if (wallMoving && wall) Hazards::AdvanceWall(*wall->node);
   for (std::size_t i = 0; i < movingCheckpoints.size(); ++i) {
@@ -155,8 +159,8 @@ void DeathOfWall::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
   if (!_blocked && &body == Hero().node && zone.checkpointType == CheckpointType::Panak) {
     if (auto* mannequin = zone.node->Get<RigidBody>()) {
       mannequin->AddImpulse((zone.Position() - body.Position()).Flat().Normalized() * kShoulderCharge);
+      MarkHit(zone);
     }
-    MarkHit(zone);
   }
   DodgingLevel::UpdateProgress(zone, body);
 }

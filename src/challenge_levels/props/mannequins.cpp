@@ -13,7 +13,8 @@ void Mannequins::Settle() const {
 void Mannequins::Reset() const {
   for (Target* target : panakTargets) {
     target->ResetPosition();
-    target->node->Get<MeshRenderer>()->mesh = yellowPanakMesh;
+    auto* look = target->node->Get<MeshRenderer>();
+    if (look && yellowPanakMesh) look->mesh = yellowPanakMesh;
   }
 }
 
