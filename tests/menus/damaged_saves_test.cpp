@@ -4,6 +4,7 @@
 #include "challenges/model/achievement_progress.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/daily_quests_progress.h"
+#include "core/database.h"
 #include "core/saves/file_rotation.h"
 #include "cups/copa/model/copa_progress.h"
 #include "cups/euro/model/euro_progress.h"
@@ -12,6 +13,7 @@
 #include "engine/data/crypto.h"
 #include "engine/data/preferences.h"
 #include "menus/windows/confirm_window.h"
+#include "players/catalogues/team_database.h"
 #include "tests/menus/menu_test.h"
 
 namespace Torvesk::Kestrova {
@@ -177,6 +179,36 @@ TEST_F(DamagedSavesTest, WhenNeitherFileCanBeReadTheModesStartAgainAndThePlayerI
   RunFor(2);
   EXPECT_FALSE(NoticeIsUp()) << "once";
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(DamagedSavesTest, ASeasonOrTournamentThatCannotBeReadIsDroppedAndThePlayerIsToldOnce) {
+  constexpr int kClub = 4;
+  StartAtHome();
+  Open(GameModeType::Season);
+  Menu().SelectTeamByID(kClub, TeamType::Club, KitType::Away, 0);
+  RunFor(0.5f);
+  Menu().SelectTeamByID(Database::Teams().Nations().front()->ID(), TeamType::Nation, KitType::Home, 0);
+  RunFor(0.5f);
+  Restart();
+  for (auto& [name, content] : files.files) {
+    if (name.find("seasonSchedule") != std::string::npos) content = EncodeBase64("{}");
+    if (name.find("tournamentProgress") != std::string::npos) content = "rubbish";
+  }
+  StartMenu();
+
+  ASSERT_TRUE(RunUntil([this] { return NoticeIsUp(); }, 5));
+  const std::string told = Menu().confirmWindow->descText->Text();
+  EXPECT_THAT(told, testing::HasSubstr(Loc::Get("menu_season")));
+  EXPECT_THAT(told, testing::HasSubstr(Loc::Get("menu_tournament")));
+  EXPECT_EQ(Menu().SelectedSeasonTeamID(), 0);
+  EXPECT_EQ(Menu().SelectedTournamentTeamID(), 0);
+  Tap("label_continue");
+
+  Restart();
+  StartMenu();
+  RunFor(2);
+  EXPECT_FALSE(NoticeIsUp()) << "once";
+  TakeErrors();
 }
 
 }  // namespace
