@@ -90,13 +90,7 @@ const Damage kDamages[] = {
 
 class DamagedSavesTest : public MenuTest {
  protected:
-  DamagedSavesTest() {
-    host.log = [this, errors = host.log](LogLevel level, std::string_view message) {
-      if (level == LogLevel::Warning) warnings.emplace_back(message);
-      errors(level, message);
-    };
-    NewWorld();
-  }
+  DamagedSavesTest() { KeepWarnings(); }
 
   /// A player who has finished the basics career, won stars in every cup, leads a daily cycle and has quests and
   /// achievements to claim, and has been to the menu since; each store's two files hold its record.
@@ -114,8 +108,6 @@ class DamagedSavesTest : public MenuTest {
 
   static int Newest(const Kept& kept) { return FileRotation(kept.indexKey).CurrentIndex(); }
   bool NoticeIsUp() const { return Menu().confirmWindow->IsUp(); }
-
-  std::vector<std::string> warnings;
 };
 
 TEST_F(DamagedSavesTest, ANewerFileOfAnyDamageGivesWayToTheOlderWhichStaysWhole) {
