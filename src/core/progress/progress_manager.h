@@ -28,7 +28,7 @@ class ProgressManager : public Object {
     return static_cast<T*>(progress.get());
   }
 
-  /// Of a mode whose files could neither be read and which has started again, so that its player is told once.
+  /// Notes a mode that has started again because neither of its files could be read, for its player to be told once.
   void NoteStartedAgain(std::string nameKey) { _startedAgain.push_back(std::move(nameKey)); }
   /// The vocabulary keys of the modes' names, in the order they were noted; the list is then empty.
   std::vector<std::string> TakeStartedAgain() { return std::exchange(_startedAgain, {}); }
