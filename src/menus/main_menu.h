@@ -365,6 +365,8 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   void OpenLastSpecialMode();
   Routine RetryDirtySaves();
   Routine ShowUpdateNotices();
+  /// Tells the player, once, of the modes that started again because their progress could not be read.
+  Routine ShowUnreadableNotice();
   Routine Ask(ConfirmWindowContext context);
   Routine RouteToReward(int reward);
   Routine RouteToFinished(int finished);

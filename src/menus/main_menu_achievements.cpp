@@ -55,7 +55,7 @@ AchievementProgress& LoadMenuAchievements(AchievementProgress& achievements, boo
   const bool stamped = GameData::GetIntOr(Core::AchievementsVersionKey) != 0;
   if (!stamped && achievements.LoadOldProgress(true)) achievements.SaveProgress();
   if (!stamped) GameData::SetInt(Core::AchievementsVersionKey, achievements.CurrentVersion());
-  LoadOrCreate(&achievements, stamped && expectOldFormat);
+  LoadOrCreate(&achievements, stamped && expectOldFormat, "menu_achievements");
   return achievements;
 }
 
@@ -67,7 +67,8 @@ void MainMenu::AchievementProgressSetup() {
 
 void MainMenu::DailyQuestsProgressSetup() {
   if (!_dailyQuestsProgress)
-    _dailyQuestsProgress = LoadOrCreate(FetchProgress<DailyQuestsProgress>(), ShouldUpdateSaveFormat());
+    _dailyQuestsProgress =
+        LoadOrCreate(FetchProgress<DailyQuestsProgress>(), ShouldUpdateSaveFormat(), "menu_dailyquests");
 }
 
 void MainMenu::DailyQuestsProgressReset() {

@@ -29,7 +29,7 @@ CareerProgress& LoadMenuCareer(CareerProgress& career, bool expectOldFormat) {
     career.SaveProgress();
   }
   if (!stamped) GameData::SetInt(Core::CareerVersionKey, career.CurrentVersion());
-  LoadOrCreate(&career, stamped && expectOldFormat)->Upgrade();
+  LoadOrCreate(&career, stamped && expectOldFormat, ModeNameKey(GameModeType::Career_Basics))->Upgrade();
   return career;
 }
 
@@ -47,12 +47,14 @@ void MainMenu::SetupWrappedMode(GameModeType type) {
 
 void MainMenu::SetupWrappedModeDC() {
   if (!_dailyChallengeProgress)
-    _dailyChallengeProgress = LoadOrCreate(FetchProgress<DailyChallengeProgress>(), ShouldUpdateSaveFormat());
+    _dailyChallengeProgress = LoadOrCreate(FetchProgress<DailyChallengeProgress>(), ShouldUpdateSaveFormat(),
+                                           ModeNameKey(GameModeType::DailyChallenges));
 }
 
 void MainMenu::SetupWrappedModeCup(const MenuCup& cup) {
   if (!HeldCup(cup.mode))
-    _cupProgress[cup.mode] = LoadOrCreate(CupProgress::Of(cup.gameType), ShouldUpdateSaveFormat());
+    _cupProgress[cup.mode] =
+        LoadOrCreate(CupProgress::Of(cup.gameType), ShouldUpdateSaveFormat(), ModeNameKey(cup.mode));
 }
 
 void MainMenu::SetupWrappedModeBasics() {
@@ -72,7 +74,8 @@ void MainMenu::SetupWrappedModeSeason() {
   _seasonProgress = FetchProgress<SeasonProgress>();
   _seasonSchedule = FetchProgress<SeasonSchedule>();
   LoadCompetition(*_seasonProgress, version, ShouldUpdateSaveFormat());
-  if (LoadCompetition(*_seasonSchedule, version, ShouldUpdateSaveFormat())) return;
+  const bool scheduled = LoadCompetition(*_seasonSchedule, version, ShouldUpdateSaveFormat());
+  if (scheduled && !NoteIfUnreadable(ModeNameKey(GameModeType::Season), *_seasonProgress, *_seasonSchedule)) return;
   _seasonProgress = nullptr;
   StoreSelectedTeam(GameModeType::Season, 0);
 }
@@ -81,7 +84,8 @@ void MainMenu::SetupWrappedModeTournament() {
   const int version = RunningCompetitionVersion(GameModeType::Tournament, Core::TournamentVersionKey);
   if (version == 0) return;
   _tournamentProgress = FetchProgress<TournamentProgress>();
-  if (LoadCompetition(*_tournamentProgress, version, ShouldUpdateSaveFormat())) return;
+  const bool present = LoadCompetition(*_tournamentProgress, version, ShouldUpdateSaveFormat());
+  if (present && !NoteIfUnreadable(ModeNameKey(GameModeType::Tournament), *_tournamentProgress)) return;
   _tournamentProgress = nullptr;
   StoreSelectedTeam(GameModeType::Tournament, 0);
 }
@@ -92,6 +96,8 @@ void MainMenu::SetupWrappedModeRealCareer() {
   _realCareerSchedule = FetchProgress<RealCareerSchedule>();
   const bool hasTables = LoadIfPresent(*_realCareerProgress, ShouldUpdateSaveFormat());
   if (!LoadIfPresent(*_realCareerSchedule, ShouldUpdateSaveFormat())) _realCareerProgress = nullptr;
+  // Its screen, set up next, then leads to the choice of a club.
+  NoteIfUnreadable(ModeNameKey(GameModeType::RealCareer), *FetchProgress<RealCareerProgress>(), *_realCareerSchedule);
   if (!hasTables || !_realCareerProgress) StoreSelectedTeam(GameModeType::RealCareer, 0);
   if (!_realCareerProgress || !_realCareerProgress->WasUpdated()) return;
 

@@ -10,9 +10,11 @@
 #include "core/game_info.h"
 #include "core/progress/competition_end.h"
 #include "core/progress/progress_manager.h"
+#include "core/text/loc.h"
 #include "core/util/utils.h"
 #include "core/widgets/loading_anim.h"
 #include "cups/model/cup_progress.h"
+#include "engine/data/text.h"
 #include "engine/input/input.h"
 #include "menus/main_menu.h"
 #include "menus/mode_table.h"
@@ -89,6 +91,7 @@ Routine MainMenu::StartUp() {
   if (levelUp) co_await CheckGameModeLoad(GameModeType::Career_Basics, false);
 
   co_await RetryDirtySaves();
+  co_await ShowUnreadableNotice();
   co_await ShowUpdateNotices();
   SetSettingsMark(false);
   SetTrophyMark(false);
@@ -174,6 +177,16 @@ Routine MainMenu::RetryDirtySaves() {
     loadingAnim->Hide();
     SaveDirtyGameSaves();
   }
+  ToggleMainCanvases(true);
+}
+
+Routine MainMenu::ShowUnreadableNotice() {
+  std::vector<std::string> names = ProgressManager::Instance()->TakeStartedAgain();
+  if (names.empty()) co_return;
+  for (std::string& name : names) name = Loc::Get(name);
+  confirmWindow->subject = Join(names, ", ");
+  ToggleMainCanvases(false);
+  co_await Ask(ConfirmWindowContext::ProgressUnreadable);
   ToggleMainCanvases(true);
 }
 

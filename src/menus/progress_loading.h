@@ -27,13 +27,26 @@ bool LoadIfPresent(Progress& progress, bool expectOldFormat) {
   return progress.LastLoadResponse() != Core::LoadResponse::FileDoesNotExist;
 }
 
-/// A damaged file is left alone, and the progress without a record.
+/// A mode without a file starts with a fresh record. So does one whose files are both damaged: they are left as they
+/// are, the fresh record is saved beside them, and the mode, named by the key of its name, is noted for its player to
+/// be told.
 template <class Progress>
-Progress* LoadOrCreate(Progress* progress, bool expectOldFormat) {
-  if (LoadIfPresent(*progress, expectOldFormat)) return progress;
+Progress* LoadOrCreate(Progress* progress, bool expectOldFormat, const char* nameKey) {
+  const bool present = LoadIfPresent(*progress, expectOldFormat);
+  if (present && progress->save) return progress;
   progress->Create();
   progress->SaveProgress();
+  if (present) ProgressManager::Instance()->NoteStartedAgain(nameKey);
   return progress;
+}
+
+/// Whether one of a mode's stores could be read from neither of its files. The caller then starts the mode again, and
+/// the mode, named by the key of its name, is noted for its player to be told.
+template <class... Stores>
+bool NoteIfUnreadable(const char* nameKey, const Stores&... stores) {
+  const bool unreadable = (... || (!stores.save && stores.HasLoadError()));
+  if (unreadable) ProgressManager::Instance()->NoteStartedAgain(nameKey);
+  return unreadable;
 }
 
 /// Competitions of this version kept their records in two files each.

@@ -13,16 +13,10 @@ class KrellinFileTest : public GameTest {
  protected:
   KrellinFileTest() {
     files.files["data/device.id"] = "phone";
-    host.log = [this, errors = host.log](LogLevel level, std::string_view message) {
-      if (level == LogLevel::Warning) warnings.emplace_back(message);
-      errors(level, message);
-    };
-    NewWorld();
+    KeepWarnings();
   }
 
   std::string& Bytes() { return files.files["data/store.krl"]; }
-
-  std::vector<std::string> warnings;
 };
 
 // Worked out with:

@@ -201,18 +201,9 @@ TEST_F(SavesTest, ADamagedOrMissingWalletFallsBackOnItsBackup) {
   }
 }
 
-/// Keeps the warnings of the log, by which damage from outside shows.
 class DamageTest : public GameTest {
  protected:
-  DamageTest() {
-    host.log = [this, errors = host.log](LogLevel level, std::string_view message) {
-      if (level == LogLevel::Warning) warnings.emplace_back(message);
-      errors(level, message);
-    };
-    NewWorld();
-  }
-
-  std::vector<std::string> warnings;
+  DamageTest() { KeepWarnings(); }
 };
 
 TEST_F(DamageTest, AnIntactOrNeverWrittenPreferenceIsNoWarning) {

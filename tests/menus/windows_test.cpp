@@ -55,7 +55,14 @@ TEST_F(MenuTest, EveryPageAndPopupFitsInEveryLanguage) {
     PressBack();
     Menu().tutorial->Hide();
 
-    for (int context = 1; context <= static_cast<int>(ConfirmWindowContext::Controls); ++context) {
+    // The longest notice of progress that could not be read names every mode that keeps some.
+    std::vector<std::string> modes;
+    for (const char* mode :
+         {"gamemode_basics", "gamemode_challenges", "gamemode_copa", "gamemode_euro", "gamemode_loc", "gamemode_qatar",
+          "menu_season", "menu_tournament", "label_career", "menu_dailyquests", "menu_achievements"})
+      modes.push_back(Loc::Get(mode));
+    Menu().confirmWindow->subject = Join(modes, ", ");
+    for (int context = 1; context <= static_cast<int>(ConfirmWindowContext::ProgressUnreadable); ++context) {
       Menu().confirmWindow->Show();
       Menu().confirmWindow->Setup(nullptr, static_cast<ConfirmWindowContext>(context));
       RunFor(0.3f);

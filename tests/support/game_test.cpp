@@ -17,6 +17,14 @@ void GameTest::NewWorld() {
   InstallGame();
 }
 
+void GameTest::KeepWarnings() {
+  host.log = [this, errors = host.log](LogLevel level, std::string_view message) {
+    if (level == LogLevel::Warning) warnings.emplace_back(message);
+    errors(level, message);
+  };
+  NewWorld();
+}
+
 void GameTest::LoadScene(int index) {
   const std::shared_ptr<SceneLoad> load = Scenes::Load(index);
   EXPECT_TRUE(RunUntil([&] { return load->isDone; })) << "scene " << index << " did not load";

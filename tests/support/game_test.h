@@ -18,6 +18,10 @@ class GameTest : public WorldTest {
   /// Runs until the scene has had its first frame.
   void LoadScene(int index);
   static int ActiveScene();
+
+  /// Keeps the warnings of the log in `warnings` from now on, in a new world: damage from outside shows by them.
+  void KeepWarnings();
+  std::vector<std::string> warnings;
 };
 
 }  // namespace Torvesk::Kestrova

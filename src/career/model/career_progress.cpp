@@ -4,6 +4,7 @@
 #include "challenges/model/trophy_database.h"
 #include "core/core.h"
 #include "core/database.h"
+#include "players/catalogues/saved_fields.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -13,12 +14,25 @@ constexpr int kFirstNodeId = 1;
 /// The map of this version and earlier has too little in common with today's for its progress to be kept.
 constexpr int kLastIncompatibleVersion = 2;
 
+/// A level of the map, or a node that stands for a trophy or a special mode.
+bool IsCareerNodeId(int id) {
+  if (Database::Career().GetLevelDataById(id)) return true;
+  const auto& trophies = Database::Trophies().AllTrophies();
+  const auto& specials = Database::DailyChallenges().AllSpecialModes();
+  return std::ranges::find(trophies, id, &TrophyDefinition::CareerId) != trophies.end() ||
+         std::ranges::find(specials, id, &DailyChallengeSpecialDefinition::UniqueID) != specials.end();
+}
+
 }  // namespace
 
 void CareerProgressSave::Describe(Archive& a) {
+  RequireMembers(a, {"progress", "version"});
   a("progress", progress);
   DescribeKit(a);
   a("version", version);
+  // An earlier version's map is brought up to date by the catalogue's levels, whatever ids it holds.
+  if (!a.IsReading() || version != kFormat.version) return;
+  for (const auto& [id, node] : progress) RequireKnown(a, IsCareerNodeId(id), "the level", id);
 }
 
 void CareerProgressSave::AddItem(int id, const CareerProgressNode& item) {

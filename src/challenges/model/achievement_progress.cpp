@@ -15,7 +15,17 @@ const AchievementDefinition* Active(int achievementId) {
 
 }  // namespace
 
+void AchievementProgressSave::Describe(Archive& a) {
+  RequireMembers(a, {"progress", "version"});
+  a("progress", progress)("version", version);
+  if (!a.IsReading()) return;
+  const AchievementDatabase& known = Database::Achievements();
+  for (const auto& [id, item] : progress)
+    RequireKnown(a, known.GetAchievementDefinition(id, true), "the achievement", id);
+}
+
 void AchievementProgressItem::Describe(Archive& a) {
+  RequireMembers(a, {"id"});
   a("id", id)("stagesToClaim", stagesToClaim)("completed", completed)("currentStage", currentStage);
   DescribeCount(a, "currentProgress", currentProgress);
   DescribeCount(a, "claimedProgress", claimedProgress);

@@ -66,7 +66,7 @@ class AchievementWrapper {
 };
 
 struct AchievementProgressSave {
-  void Describe(Archive& a) { a("progress", progress)("version", version); }
+  void Describe(Archive& a);
 
   int Version() const { return version; }
   AchievementProgressItem* GetItem(int id) { return progress.Find(id); }

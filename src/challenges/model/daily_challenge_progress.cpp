@@ -16,9 +16,13 @@ bool IsWon(const DailyChallengeCycleItem* item) { return item->open && item->com
 }  // namespace
 
 void DailyChallengeProgressSave::Describe(Archive& a) {
+  RequireMembers(a, {"cycle", "ladder", "cycleNum"});
   a("cycle", cycle)("ladder", ladder)("playerName", playerName);
   DescribeCount(a, "cycleNum", cycleNum);
   a("doubleRewards", doubleRewards);
+  if (!a.IsReading() || !cycle) return;
+  for (const DailyChallengeCycleItem* item : cycle->Items())
+    RequireKnown(a, Database::DailyChallenges().GetLevelDataById(item->levelId), "the level", item->levelId);
 }
 
 void DailyChallengeProgressSave::CreateCycle(int slots, bool paysDouble) {

@@ -61,6 +61,7 @@ DailyQuestProgressItem DailyQuestProgressItem::Draw(const DailyQuestDefinition& 
 }
 
 void DailyQuestProgressItem::Describe(Archive& a) {
+  RequireMembers(a, {"id"});
   a("id", id);
   DescribeCount(a, "currentProgress", currentProgress);
   DescribeAmount(a, "currentProgressF", currentProgressF);
@@ -107,6 +108,7 @@ DailyQuestRewardProgressItem::DailyQuestRewardProgressItem(const DailyQuestRewar
 }
 
 void DailyQuestRewardProgressItem::Describe(Archive& a) {
+  RequireMembers(a, {"id"});
   a("id", id);
   DescribeCount(a, "currentProgress", currentProgress);
   DescribeTarget(a);

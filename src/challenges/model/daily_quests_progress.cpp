@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/services/analytics_controller.h"
 #include "players/catalogues/records.h"
+#include "players/catalogues/saved_fields.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -40,6 +41,14 @@ DailyQuestRewardProgressItem* DailyQuestsProgressSave::GetActiveRewardItem() {
 }
 
 std::vector<DailyQuestRewardProgressItem*> DailyQuestsProgressSave::AllRewards() { return Values(rewardProgress); }
+
+void DailyQuestsProgressSave::Describe(Archive& a) {
+  RequireMembers(a, {"progress", "rewardProgress"});
+  a("progress", progress)("rewardProgress", rewardProgress);
+  if (!a.IsReading()) return;
+  for (const auto& [id, step] : rewardProgress)
+    RequireKnown(a, Database::DailyQuests().GetRewardDefinition(id), "the reward", id);
+}
 
 bool DailyQuestsProgressSave::CreateRewards() {
   bool added = false;

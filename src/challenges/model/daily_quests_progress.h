@@ -8,7 +8,7 @@ namespace Torvesk::Kestrova {
 
 /// The day's quests and the reward track. Lookups give null for "none".
 struct DailyQuestsProgressSave : DailyTimeout {
-  void Describe(Archive& a) { a("progress", progress)("rewardProgress", rewardProgress); }
+  void Describe(Archive& a);
   /// The next midnight on the local clock.
   UtcTime NewCycleTimeout() const override;
 

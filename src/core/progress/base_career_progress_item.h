@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "engine/data/archive.h"
+#include "core/progress/record_checks.h"
 
 namespace Torvesk::Kestrova {
 
@@ -12,6 +12,7 @@ class BaseCareerProgressItem {
   virtual ~BaseCareerProgressItem() = default;
 
   void Describe(Archive& a) {
+    RequireMembers(a, {"open", "completed"});
     a("levelId", levelId)("open", open)("completed", completed)("seen", seen)("wasPlayed", wasPlayed);
   }
 

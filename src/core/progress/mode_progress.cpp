@@ -49,9 +49,10 @@ LoadResponse IGameModeProgressNoKit::LoadFile(int index, bool oldFormat, const P
   std::string json;
   const LoadResponse response = Core::LoadWithResponse(file, json, false, LoadResponse::None, oldFormat);
   if (response != LoadResponse::OK) return response;
-  _loaded = parse(json);
+  const Status status = parse(json);
+  _loaded = static_cast<bool>(status);
   if (_loaded || OnInvalidCastException(json)) return LoadResponse::OK;
-  return Core::ReportLoadFailure(file, LoadResponse::ExSerialization);
+  return Core::ReportLoadFailure(file, LoadResponse::ExSerialization, status.error);
 }
 
 }  // namespace Torvesk::Kestrova

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/game_types.h"
 #include "core/saves/progress_file.h"
@@ -47,14 +49,19 @@ class IGameModeProgressNoKit {
     return what && SaveJson(ToJson(*what));
   }
 
-  /// Reads the newest file or, failing that, the other one. `save` is replaced only on success.
-  template <class Holder>
-  bool LoadProgress(Holder& save, bool force, bool oldFormat) {
-    return LoadJson(force, oldFormat, [&save](const std::string& json) {
+  /// Reads the newest file or, failing that, the other one. `save` is replaced only on success. A record that parses
+  /// but that `judge` finds fault with (it names the fault) is damaged like one that does not parse.
+  template <class Holder, class Judge = std::nullptr_t>
+  bool LoadProgress(Holder& save, bool force, bool oldFormat, Judge judge = nullptr) {
+    return LoadJson(force, oldFormat, [&save, &judge](const std::string& json) {
       Holder record;
-      if (!FromJson(json, record) || !record) return false;
-      save = std::move(record);
-      return true;
+      Status status = FromJson(json, record);
+      if (status && !record) status.error = "no record";
+      if constexpr (!std::is_null_pointer_v<Judge>) {
+        if (status) status.error = judge(*record);
+      }
+      if (status) save = std::move(record);
+      return status;
     });
   }
 
@@ -69,7 +76,7 @@ class IGameModeProgressNoKit {
   Core::LoadResponse _lastLoadResponse = Core::LoadResponse::None;
 
  private:
-  using Parser = std::function<bool(const std::string& json)>;
+  using Parser = std::function<Status(const std::string& json)>;
 
   bool SaveJson(std::string_view json);
   bool LoadJson(bool force, bool oldFormat, const Parser& parse);
@@ -95,7 +102,10 @@ template <class Record, class Base = IGameModeProgressNoKit>
 class WithRecord : public Base {
  public:
   bool SaveProgress() override { return IGameModeProgressNoKit::SaveProgress(save); }
-  bool LoadProgress(bool force) override { return IGameModeProgressNoKit::LoadProgress(save, force, false); }
+  bool LoadProgress(bool force) override {
+    return IGameModeProgressNoKit::LoadProgress(save, force, false,
+                                                [this](const Record& record) { return Flaw(record); });
+  }
 
   /// Null until it is created or loaded.
   std::unique_ptr<Record> save;
@@ -106,6 +116,9 @@ class WithRecord : public Base {
 
   const char* SaveFileName() const override { return _saveFileName; }
   const char* ProgressIndexKey() const override { return _progressIndexKey; }
+  /// What makes a record that was read unfit for this holder, beyond what its own `Describe` refuses: ids that only
+  /// the holder can tell from others. Empty when there is nothing.
+  virtual std::string Flaw(const Record& /*record*/) const { return {}; }
 
  private:
   const char* _saveFileName;

@@ -115,9 +115,14 @@ LoadResponse LoadWithResponse(const std::string& fileName, std::string& json, bo
   return tryAgainOnError ? LoadWithResponse(fileName, json, false, response) : ReportLoadFailure(fileName, response);
 }
 
-LoadResponse ReportLoadFailure(const std::string& fileName, LoadResponse response) {
+LoadResponse ReportLoadFailure(const std::string& fileName, LoadResponse response, std::string_view why) {
   // A file that another program damaged is no fault of the game's, which carries on from the other file or anew.
-  Log::Warning("{} could not be read: {}", fileName, kLoadResponseNames[static_cast<int>(response)]);
+  const char* name = kLoadResponseNames[static_cast<int>(response)];
+  if (why.empty()) {
+    Log::Warning("{} could not be read: {}", fileName, name);
+  } else {
+    Log::Warning("{} could not be read: {} ({})", fileName, name, why);
+  }
   LogFailure(response, false);
   LoadResponseEvent().Raise(fileName, static_cast<int>(response));
   return response;

@@ -59,8 +59,9 @@ bool Save(const std::string& fileName, std::string_view json, bool tryAgainOnErr
 LoadResponse LoadWithResponse(const std::string& fileName, std::string& json, bool tryAgainOnError = false,
                               LoadResponse lastResponse = LoadResponse::None, bool oldFormat = false);
 
-/// Tells the analytics sink and `LoadResponseEvent`, and returns the response.
-LoadResponse ReportLoadFailure(const std::string& fileName, LoadResponse response);
+/// Logs the file and why it could not be read, tells the analytics sink and `LoadResponseEvent`, and returns the
+/// response. `why` says more than the response where there is more to say.
+LoadResponse ReportLoadFailure(const std::string& fileName, LoadResponse response, std::string_view why = {});
 
 /// Reads a file into a record; false, and the record is untouched, when the file does not hold one of that type,
 /// which is reported as a file that could not be read.
@@ -69,8 +70,8 @@ bool Load(const std::string& fileName, T& what, bool oldFormat = false) {
   std::string json;
   T record{};
   if (LoadWithResponse(fileName, json, false, LoadResponse::None, oldFormat) != LoadResponse::OK) return false;
-  if (!FromJson(json, record)) {
-    ReportLoadFailure(fileName, LoadResponse::ExSerialization);
+  if (const Status status = FromJson(json, record); !status) {
+    ReportLoadFailure(fileName, LoadResponse::ExSerialization, status.error);
     return false;
   }
   what = std::move(record);

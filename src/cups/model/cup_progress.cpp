@@ -41,6 +41,19 @@ void CupProgress::Create() {
   CreateGroupStage(0, false);
 }
 
+std::string CupProgress::Flaw(const CupProgressSave& record) const {
+  // The cups' records differ only in these, so that another cup's record copied over this one's is told apart too.
+  if (record.version > CurrentVersion()) return fmt::format("the version {} is still to come", record.version);
+  if (record.NumItems() != _rules.nodeSlots) return fmt::format("{} places for levels", record.NumItems());
+  for (const CupProgressNode* node : record.Items()) {
+    if (!Levels().GetLevelDataById(node->levelId)) return fmt::format("the level {} is unknown", node->levelId);
+  }
+  for (const CupMatchProgressNode* match : record.Matches()) {
+    if (!Levels().GetLevelDataById(match->levelId)) return fmt::format("the match {} is unknown", match->levelId);
+  }
+  return {};
+}
+
 bool CupProgress::SaveProgress() {
   if (save) save->versionBeforeKit = _rules.versionBeforeKit;
   return ProgressWithKit::SaveProgress();

@@ -88,6 +88,8 @@ class CupProgress : public ProgressWithKit<CupProgressSave, GameModeProgress<Cup
   bool TrophyIsClaimed() const;
 
  protected:
+  /// A record of a version still to come, or one whose map is not this cup's.
+  std::string Flaw(const CupProgressSave& record) const override;
   /// Team ids in the order of a bracket: neighbours meet, then the winners of neighbouring ties.
   using Bracket = std::vector<int>;
 

@@ -31,6 +31,7 @@ void CupMatchProgressNode::SetScore(int mine, int theirs, bool shootout) {
 }
 
 void CupProgressSave::Describe(Archive& a) {
+  RequireMembers(a, {"nodes", "matchNodes", "version"});
   a("nodes", nodes)("matchNodes", matchNodes);
   if (versionBeforeKit) a("version", version);
   DescribeKit(a);

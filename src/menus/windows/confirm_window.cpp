@@ -40,6 +40,7 @@ constexpr Question kQuestions[] = {
     {.context = SaveGameFail, .title = "savefail_title", .description = "savefail_desc", .middle = "pratcise_retry"},
     {CareerVersion, "career_version_update", "career_version_restart", "label_continue", "label_startnew"},
     {Controls, "controls_title", nullptr},
+    {.context = ProgressUnreadable, .title = "label_notice", .description = nullptr, .middle = "label_continue"},
 };
 
 void Write(UiText& text, const char* key) {
@@ -88,6 +89,7 @@ void ConfirmWindow::SetTexts() {
       descText->SetText(Loc::Fill("gdpr_consent_1", kProductName));
       descText2->SetText(Loc::Fill("gdpr_consent_2", yesButtonText->Text()));
       return buttonText->SetText(Format("{0}.", Loc::Get("gdpr_consent_privacy_policy")));
+    case ProgressUnreadable: return descText->SetText(Loc::Fill("progress_unreadable", subject));
     case Controls:
       Write(*controlsText, "controls_change");
       Write(*controlsSwipeText, "settings_controls_swipe");

@@ -24,7 +24,8 @@ enum class ConfirmWindowContext {
   QatarTeam,
   SaveGameFail,
   CareerVersion,
-  Controls
+  Controls,
+  ProgressUnreadable
 };
 
 /// A component that asks a question. It hears one of the answers and then, when it is to hide the window, the callback.
@@ -62,6 +63,8 @@ class ConfirmWindow : public GameWindow {
   Ref<UiText> descText2, buttonText;
   Ref<Node> controlsObj;
   Ref<UiText> controlsText, controlsSwipeText, controlsButtonsText;
+  /// The names of the modes that a notice of unreadable progress is about, set before `Setup`.
+  std::string subject;
 
  private:
   void SetTexts();

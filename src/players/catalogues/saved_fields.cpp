@@ -5,10 +5,6 @@
 
 namespace Torvesk::Kestrova {
 
-void Require(Archive& a, bool condition, std::string_view what) {
-  if (a.IsReading() && !condition) a.Fail(fmt::format("expected {}", what));
-}
-
 void DescribeCount(Archive& a, std::string_view name, int& count, int max) {
   a(name, count);
   if (a.IsReading() && (count < 0 || count > max)) a.Fail(fmt::format("{} is out of range", name));

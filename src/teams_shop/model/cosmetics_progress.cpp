@@ -12,8 +12,8 @@ constexpr ProgressFormat kFormat{Core::CosmeticsSaveFileName, Core::CosmeticsPro
 }  // namespace
 
 void CosmeticsProgressSave::Describe(Archive& a) {
-  // Any object would otherwise read as an empty record, the bare map of early releases included.
-  Require(a, a.Has("cosmetics"), "cosmetics");
+  // The bare map of early releases as well.
+  RequireMembers(a, {"cosmetics"});
   a("cosmetics", cosmetics)("version", version);
 }
 

@@ -6,8 +6,8 @@
 namespace Torvesk::Kestrova {
 
 void TeamCustomizationSave::Describe(Archive& a) {
-  // Any object would otherwise read as an empty record, the bare map of early releases included.
-  Require(a, a.Has("customPlayers"), "customPlayers");
+  // The bare map of early releases as well.
+  RequireMembers(a, {"customPlayers"});
   a("customPlayers", customPlayers)("customTeams", customTeams)("version", version);
 }
 

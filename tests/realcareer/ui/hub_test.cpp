@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/rich_text.h"
 #include "menus/main_menu.h"
+#include "menus/windows/confirm_window.h"
 #include "players/catalogues/player_database.h"
 #include "players/catalogues/team_database.h"
 #include "realcareer/model/real_career_progress.h"
@@ -98,8 +99,8 @@ TEST_F(HubTest, TheHubMatchesWidthOrHeightByTheScreensShapeAndTheMyTeamPageMoreB
   }
 }
 
-// Both files of the progress, or of the schedule, damaged: the tile leads to the choice of a club again, and the club
-// chosen plays a career of its own.
+// Both files of the progress, or of the schedule, damaged: the player is told, the tile leads to the choice of a club
+// again, and the club chosen plays a career of its own.
 TEST_F(HubTest, ACareerThatCannotBeReadLeadsToTheChoiceOfANewClub) {
   for (const char* record : {"realCareerProgress", "realCareerSchedule"}) {
     SCOPED_TRACE(record);
@@ -108,6 +109,10 @@ TEST_F(HubTest, ACareerThatCannotBeReadLeadsToTheChoiceOfANewClub) {
     files.files[fmt::format("data/{}-1.save", record)] = "garbage";
     Restart();
     LoadScene(Core::SceneMainMenu);
+    ASSERT_TRUE(RunUntil([] { return Menu().confirmWindow->IsUp(); }));
+    EXPECT_THAT(Menu().confirmWindow->descText->Text(), testing::HasSubstr(Loc::Get("label_career")));
+    RunFor(1);
+    Menu().confirmWindow->Confirm();
     ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
     Menu().RealCareerClicked(false);
     ASSERT_TRUE(RunUntil([] { return !Menu().selectTeamWindow->IsHidden(); }));

@@ -1,0 +1,207 @@
+#include <nlohmann/json.hpp>
+
+#include "career/model/career_progress.h"
+#include "challenges/model/achievement_progress.h"
+#include "challenges/model/daily_challenge_progress.h"
+#include "challenges/model/daily_quests_progress.h"
+#include "core/database.h"
+#include "core/saves/file_rotation.h"
+#include "cups/copa/model/copa_progress.h"
+#include "cups/euro/model/euro_progress.h"
+#include "cups/loc/model/loc_progress.h"
+#include "cups/qatar/model/qatar_progress.h"
+#include "engine/data/crypto.h"
+#include "engine/data/preferences.h"
+#include "menus/windows/confirm_window.h"
+#include "players/catalogues/team_database.h"
+#include "tests/menus/menu_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+/// A store of the modes that the menu loads, or makes, as it starts.
+struct Kept {
+  const char* file;
+  const char* indexKey;
+  IGameModeProgressNoKit& (*holder)();
+  /// Its record as JSON, or "none".
+  std::string (*json)();
+};
+
+template <class T>
+IGameModeProgressNoKit& HolderOf() {
+  return *ProgressManager::Instance()->Get<T>();
+}
+
+template <class T>
+std::string JsonOf() {
+  const T& holder = *ProgressManager::Instance()->Get<T>();
+  return holder.save ? ToJson(*holder.save) : "none";
+}
+
+template <class T>
+constexpr Kept KeptOf(const char* file, const char* indexKey) {
+  return {file, indexKey, HolderOf<T>, JsonOf<T>};
+}
+
+const Kept kKept[] = {
+    KeptOf<CareerProgress>(Core::CareerSaveFileName, Core::CareerProgressIndexKey),
+    KeptOf<CopaProgress>(Core::CopaSaveFileName, Core::CopaProgressIndexKey),
+    KeptOf<EuroProgress>(Core::EuroSaveFileName, Core::EuroProgressIndexKey),
+    KeptOf<QatarProgress>(Core::QatarSaveFileName, Core::QuatarProgressIndexKey),
+    KeptOf<LoCProgress>(Core::LocSaveFileName, Core::LocProgressIndexKey),
+    KeptOf<DailyChallengeProgress>(Core::DailyChallengeSaveFileName, Core::DailyChallengeProgressIndexKey),
+    KeptOf<DailyQuestsProgress>(Core::DailyQuestsSaveFileName, Core::DailyQuestsProgressIndexKey),
+    KeptOf<AchievementProgress>(Core::AchievementSaveFileName, Core::AchievementProgressIndexKey),
+};
+
+std::string PathOf(const Kept& kept, int index) {
+  return Core::ProgressSavePath(FileRotation::BaseName(kept.file, index));
+}
+
+/// The same JSON with each number in quotes.
+nlohmann::ordered_json NumbersAsText(nlohmann::ordered_json json) {
+  if (json.is_number()) return json.dump();
+  if (!json.is_structured()) return json;
+  for (auto& member : json) member = NumbersAsText(member);
+  return json;
+}
+
+/// A file's bytes made into damage, from the good file's bytes and another store's.
+struct Damage {
+  const char* name;
+  std::string (*make)(const std::string& good, const std::string& other);
+};
+
+const Damage kDamages[] = {
+    {"truncated", [](const std::string& good, const std::string&) { return good.substr(0, good.size() / 2); }},
+    {"garbage", [](const std::string&, const std::string&) { return std::string("\x01\xfe garbage \x7f"); }},
+    {"not Base64", [](const std::string&, const std::string&) { return std::string("@@not*Base64@@"); }},
+    {"Base64 of non-JSON", [](const std::string&, const std::string&) { return EncodeBase64("progress: all done"); }},
+    {"{}", [](const std::string&, const std::string&) { return EncodeBase64("{}"); }},
+    {"another object", [](const std::string&, const std::string&) { return EncodeBase64(R"({"hello":[1,2,3]})"); }},
+    {"an array", [](const std::string&, const std::string&) { return EncodeBase64("[1,2,3]"); }},
+    {"another store's record", [](const std::string&, const std::string& other) { return other; }},
+    {"numbers as text",
+     [](const std::string& good, const std::string&) {
+       return EncodeBase64(NumbersAsText(nlohmann::ordered_json::parse(*DecodeBase64(good))).dump());
+     }},
+};
+
+class DamagedSavesTest : public MenuTest {
+ protected:
+  DamagedSavesTest() { KeepWarnings(); }
+
+  /// A player who has finished the basics career, won stars in every cup, leads a daily cycle and has quests and
+  /// achievements to claim, and has been to the menu since; each store's two files hold its record.
+  void SavePlayed() {
+    SaveDailyComplete();
+    SaveGoalsReady();
+    SaveCupStars();
+    StartMenu();
+    for (const Kept& kept : kKept) {
+      ASSERT_TRUE(kept.holder().LoadProgress(false)) << kept.file;
+      ASSERT_TRUE(kept.holder().SaveProgress() && kept.holder().SaveProgress()) << kept.file;
+    }
+    ASSERT_TRUE(Preferences::Save());
+  }
+
+  static int Newest(const Kept& kept) { return FileRotation(kept.indexKey).CurrentIndex(); }
+  bool NoticeIsUp() const { return Menu().confirmWindow->IsUp(); }
+};
+
+TEST_F(DamagedSavesTest, ANewerFileOfAnyDamageGivesWayToTheOlderWhichStaysWhole) {
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    files.files.clear();
+    NewWorld();
+    SavePlayed();
+    std::vector<std::string> damaged, older, olderBytes, records;
+    for (std::size_t i = 0; i < std::size(kKept); ++i) {
+      const Kept& kept = kKept[i];
+      const Kept& other = kKept[(i + 1) % std::size(kKept)];
+      damaged.push_back(PathOf(kept, Newest(kept)));
+      older.push_back(PathOf(kept, FileRotation::After(Newest(kept))));
+      olderBytes.push_back(files.files.at(older.back()));
+      records.push_back(kept.json());
+      files.files[damaged.back()] =
+          damage.make(files.files.at(damaged.back()), files.files.at(PathOf(other, Newest(other))));
+    }
+    Kill();
+    warnings.clear();
+    StartMenu();
+
+    EXPECT_FALSE(NoticeIsUp()) << "nothing was lost";
+    for (std::size_t i = 0; i < std::size(kKept); ++i) {
+      const Kept& kept = kKept[i];
+      SCOPED_TRACE(kept.file);
+      // Compared as values: the order of the members may differ in memory from the file's.
+      EXPECT_EQ(nlohmann::json::parse(kept.json()), nlohmann::json::parse(records[i])) << "the older file is loaded";
+      EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(damaged[i]))) << "the log names the damaged file";
+      ASSERT_TRUE(kept.holder().SaveProgress());
+      EXPECT_EQ(files.files.at(older[i]), olderBytes[i]) << "the good file stays";
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "damage from outside is a warning";
+  }
+}
+
+TEST_F(DamagedSavesTest, WhenNeitherFileCanBeReadTheModesStartAgainAndThePlayerIsToldOnce) {
+  SavePlayed();
+  for (const Kept& kept : kKept) {
+    files.files[PathOf(kept, 0)] = EncodeBase64("{}");
+    files.files[PathOf(kept, 1)] = "garbage";
+  }
+  Kill();
+  StartMenu();
+
+  ASSERT_TRUE(RunUntil([this] { return NoticeIsUp(); }, 5));
+  const std::string told = Menu().confirmWindow->descText->Text();
+  for (const char* mode : {"gamemode_basics", "gamemode_copa", "gamemode_qatar", "gamemode_challenges",
+                           "menu_dailyquests", "menu_achievements"})
+    EXPECT_THAT(told, testing::HasSubstr(Loc::Get(mode)));
+  for (const Kept& kept : kKept) EXPECT_NE(kept.json(), "none") << kept.file << " starts again";
+  const auto* basics = ProgressManager::Instance()->Get<CareerProgress>()->GetProgressById(1);
+  ASSERT_TRUE(basics);
+  EXPECT_TRUE(basics->Open() && !basics->Completed()) << "on the first level";
+  Tap("label_continue");
+  EXPECT_FALSE(NoticeIsUp());
+
+  Restart();
+  StartMenu();
+  RunFor(2);
+  EXPECT_FALSE(NoticeIsUp()) << "once";
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(DamagedSavesTest, ASeasonOrTournamentThatCannotBeReadIsDroppedAndThePlayerIsToldOnce) {
+  constexpr int kClub = 4;
+  StartAtHome();
+  Open(GameModeType::Season);
+  Menu().SelectTeamByID(kClub, TeamType::Club, KitType::Away, 0);
+  RunFor(0.5f);
+  Menu().SelectTeamByID(Database::Teams().Nations().front()->ID(), TeamType::Nation, KitType::Home, 0);
+  RunFor(0.5f);
+  Restart();
+  for (auto& [name, content] : files.files) {
+    if (name.find("seasonSchedule") != std::string::npos) content = EncodeBase64("{}");
+    if (name.find("tournamentProgress") != std::string::npos) content = "rubbish";
+  }
+  StartMenu();
+
+  ASSERT_TRUE(RunUntil([this] { return NoticeIsUp(); }, 5));
+  const std::string told = Menu().confirmWindow->descText->Text();
+  EXPECT_THAT(told, testing::HasSubstr(Loc::Get("menu_season")));
+  EXPECT_THAT(told, testing::HasSubstr(Loc::Get("menu_tournament")));
+  EXPECT_EQ(Menu().SelectedSeasonTeamID(), 0);
+  EXPECT_EQ(Menu().SelectedTournamentTeamID(), 0);
+  Tap("label_continue");
+
+  Restart();
+  StartMenu();
+  RunFor(2);
+  EXPECT_FALSE(NoticeIsUp()) << "once";
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
