@@ -79,6 +79,44 @@ TEST_F(SaveStepTest, KilledAtAnyOperationTheStepIsWholeOrAbsent) {
   }
 }
 
+// A write of the step that fails once is put right by the next write of the game, which itself is never undone by the
+// step's older copy.
+TEST_F(SaveStepTest, AStepThatCouldNotBeWrittenWholeIsFinishedLater) {
+  const auto before = files.files;
+  files.Inject({});
+  {
+    const SaveStep step;
+    Claim(kNew);
+  }
+  const int operations = files.Operations();
+  constexpr int kLater = kNew + 10;
+  for (int operation = 1; operation <= operations; ++operation) {
+    SCOPED_TRACE(fmt::format("operation {} of {} failed", operation, operations));
+    for (const bool writesAgain : {false, true}) {
+      files.files = before;
+      Kill();
+      files.Inject({{operation, false}});
+      {
+        const SaveStep step;
+        Claim(kNew);
+      }
+      files.Inject({});
+      if (writesAgain) {
+        Prizes().save->claimed = kLater;
+        Prizes().SaveProgress();
+      } else {
+        // Whatever the game writes next.
+        GameData::SetInt("other", 1);
+        Preferences::Save();
+      }
+      Kill();
+      EXPECT_EQ(Held(), (std::vector<int>{writesAgain ? kLater : kNew, kNew, kNew}));
+      EXPECT_FALSE(files.files.contains(std::string(kJournal)));
+      TakeErrors();
+    }
+  }
+}
+
 TEST_F(SaveStepTest, TheStepsWritesWaitForItsEndAndAreReadMeanwhile) {
   const auto before = files.files;
   {

@@ -1,6 +1,7 @@
 #include "core/saves/save_step.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -162,19 +163,123 @@ std::optional<std::vector<HeldFile>> Decode(std::string_view journal) {
   return files;
 }
 
-/// Puts each file in its place; false when one could not be.
-bool Apply(const std::vector<HeldFile>& files) {
+/// Puts each file in its place through `files`; false when one could not be.
+bool Apply(FileSystem& files, const std::vector<HeldFile>& held) {
   bool whole = true;
-  for (const HeldFile& file : files) {
+  for (const HeldFile& file : held) {
     const std::string path = DataFolder::PathOf(file.name);
-    const FileError error =
-        file.contents ? DataFolder::Files().Write(path, *file.contents) : DataFolder::Files().Remove(path);
+    const FileError error = file.contents ? files.Write(path, *file.contents) : files.Remove(path);
     if (error == FileError::None || (!file.contents && error == FileError::NotFound)) continue;
     Log::Warning("{} could not be written: {}", path, Explain(error));
     Core::SaveResponseEvent().Raise(path, static_cast<int>(Core::SaveResponse::ExIO));
     whole = false;
   }
   return whole;
+}
+
+/// The files of a step that could not all be put in place. They stay in the journal, so that the next start finishes
+/// the step, and every later write of the data folder first tries them again. A later write of one of them takes its
+/// place, in the journal too, so that an older copy never comes back over it.
+class PendingFiles final : public FileSystem {
+ public:
+  explicit PendingFiles(FileSystem& files) : _files(files) {}
+
+  /// Newer files of a later step take the place of the ones they replace.
+  void Add(const std::vector<HeldFile>& files) {
+    for (const HeldFile& file : files) {
+      std::erase_if(_pending, [&](const HeldFile& older) { return older.name == file.name; });
+      _pending.push_back(file);
+    }
+  }
+  FileError WriteJournal() {
+    const FileError error =
+        _pending.empty() ? _files.Remove(JournalPath()) : _files.Write(JournalPath(), Encode(_pending));
+    if (error != FileError::None && error != FileError::NotFound)
+      Log::Warning("{} could not be written: {}", JournalPath(), Explain(error));
+    return error;
+  }
+  /// Puts the pending files in place and removes the journal, if it can. Answers whether none is left.
+  bool Flush() {
+    if (_pending.empty()) return true;
+    if (!Apply(_files, _pending)) return false;
+    const FileError removal = _files.Remove(JournalPath());
+    if (removal != FileError::None && removal != FileError::NotFound) return false;
+    _pending.clear();
+    return true;
+  }
+
+  bool Exists(const std::string& path) override {
+    const HeldFile* file = Find(path);
+    return file ? file->contents.has_value() : _files.Exists(path);
+  }
+  FileError Read(const std::string& path, std::string& contents) override {
+    const HeldFile* file = Find(path);
+    if (!file) return _files.Read(path, contents);
+    if (!file->contents) return FileError::NotFound;
+    contents = *file->contents;
+    return FileError::None;
+  }
+  std::vector<std::string> List(const std::string& folder) override { return _files.List(folder); }
+  FileError Remove(const std::string& path) override {
+    Supersede(path);
+    return _files.Remove(path);
+  }
+
+ protected:
+  /// Only ever a temporary name of `Write`, which the rename below puts in place.
+  FileError WriteAndSync(const std::string& path, std::string_view contents) override {
+    _written[path] = std::string(contents);
+    return FileError::None;
+  }
+  FileError Rename(const std::string& from, const std::string& to) override {
+    const auto found = _written.find(from);
+    if (found == _written.end()) return FileError::NotFound;
+    const std::string contents = std::move(found->second);
+    _written.erase(found);
+    Supersede(to);
+    return _files.Write(to, contents);
+  }
+
+ private:
+  HeldFile* Find(const std::string& path) {
+    const auto found = std::find_if(_pending.begin(), _pending.end(),
+                                    [&](const HeldFile& file) { return DataFolder::PathOf(file.name) == path; });
+    return found == _pending.end() ? nullptr : &*found;
+  }
+  /// Before `path` is written: the pending files go first, and when they cannot, the journal keeps them without it.
+  void Supersede(const std::string& path) {
+    if (path == JournalPath() || Flush()) return;
+    if (std::erase_if(_pending, [&](const HeldFile& file) { return DataFolder::PathOf(file.name) == path; }) > 0)
+      (void)WriteJournal();
+  }
+
+  FileSystem& _files;
+  std::vector<HeldFile> _pending;
+  std::map<std::string, std::string> _written;
+};
+
+/// Between the data folder and whoever writes to it, once a step has files left to put in place.
+struct Pending {
+  Pending() = default;
+  Pending(const Pending&) = delete;
+  Pending& operator=(const Pending&) = delete;
+  ~Pending() {
+    if (files) DataFolder::Redirect(previous);
+  }
+
+  std::optional<PendingFiles> files;
+  FileSystem* previous = nullptr;
+};
+
+/// Keeps a step's files for another try.
+PendingFiles& KeepPending(const std::vector<HeldFile>& files) {
+  Pending& pending = PerWorld<Pending>();
+  if (!pending.files) {
+    pending.files.emplace(DataFolder::Files());
+    pending.previous = DataFolder::Redirect(&*pending.files);
+  }
+  pending.files->Add(files);
+  return *pending.files;
 }
 
 void Finish(const std::vector<HeldFile>& changes) {
@@ -190,13 +295,26 @@ void Finish(const std::vector<HeldFile>& changes) {
     }
   }
   if (!inside.empty()) {
-    const FileError error = DataFolder::Files().Write(JournalPath(), Encode(inside));
-    // Without a journal the files are still written, one by one, as they would be without a step.
-    if (error != FileError::None)
-      Log::Warning("{} could not be written ({}); the step's files are written one by one", JournalPath(),
-                   Explain(error));
-    Apply(inside);
-    if (error == FileError::None) (void)DataFolder::Files().Remove(JournalPath());
+    // Files of an earlier step that are still waiting go with this one's, in one journal.
+    if (Pending& pending = PerWorld<Pending>(); pending.files) {
+      PendingFiles& files = KeepPending(inside);
+      (void)files.WriteJournal();
+      (void)files.Flush();
+    } else {
+      const FileError error = DataFolder::Files().Write(JournalPath(), Encode(inside));
+      // Without a journal the files are still written, one by one, as they would be without a step.
+      if (error != FileError::None)
+        Log::Warning("{} could not be written ({}); the step's files are written one by one", JournalPath(),
+                     Explain(error));
+      if (!Apply(DataFolder::Files(), inside)) {
+        PendingFiles& files = KeepPending(inside);
+        if (error != FileError::None) (void)files.WriteJournal();
+      } else if (error == FileError::None) {
+        const FileError removal = DataFolder::Files().Remove(JournalPath());
+        // A journal left behind would bring these copies back over newer ones: it goes at the next write.
+        if (removal != FileError::None && removal != FileError::NotFound) KeepPending(inside);
+      }
+    }
   }
   for (const HeldFile& change : outside) {
     const FileError error = change.contents ? DataFolder::Files().Write(change.name, *change.contents)
@@ -232,7 +350,8 @@ void SaveStep::Recover() {
   if (const FileError error = DataFolder::Files().ReadWithRetry(path, journal); error != FileError::None)
     return Log::Warning("{} could not be read: {}", path, Explain(error));
   if (const std::optional<std::vector<HeldFile>> files = Decode(journal)) {
-    Apply(*files);
+    // What cannot be put in place now is tried again at the next write, and at the next start.
+    if (!Apply(DataFolder::Files(), *files)) return (void)KeepPending(*files);
   } else {
     Log::Warning("{} is torn or was changed outside the game; the save that it began is left undone", path);
   }
