@@ -94,34 +94,36 @@ TEST_F(MenuTest, EveryTrophysPresentationFitsInEveryLanguage) {
 }
 
 // A second tap on the prompt, as the trophy starts to turn, does not close the presentation: its button takes a tap
-// only once it stands whole.
+// only once it stands whole, and then closes it.
 TEST_F(MenuTest, ATrophysPresentationOutlastsADoubleTap) {
   StartAtHome();
   const TrophyDefinition& trophy = Database::Trophies().AllTrophies().front();
-  Menu().RewardScreen(trophy.ID());
-  RunFor(3);
-  RewardScreen* shown = Scenes::Find<RewardScreen>();
-  ASSERT_TRUE(shown);
-  Node* close = shown->node->FindDescendant("close");
-  ASSERT_TRUE(close);
-  const auto tapClose = [&] {
-    const Vector2 point = UiRect::Of(*close)->ScreenRect().Center();
-    InputFeed::TouchDown(0, point);
-    InputFeed::TouchUp(0, point);
-  };
-  shown->TriggerTap();
   for (const float after : {0.02f, 0.1f, 0.3f}) {
     SCOPED_TRACE(after);
+    Menu().RewardScreen(trophy.ID());
+    RunFor(3);
+    const Ref<RewardScreen> shown = Scenes::Find<RewardScreen>();
+    ASSERT_TRUE(shown);
+    const Ref<Node> close = shown->node->FindDescendant("close");
+    ASSERT_TRUE(close);
+    const auto tapClose = [&] {
+      const Vector2 point = UiRect::Of(*close)->ScreenRect().Center();
+      InputFeed::TouchDown(0, point);
+      InputFeed::TouchUp(0, point);
+    };
+    shown->TriggerTap();
     RunFor(after);
     tapClose();
-    RunFor(0.02f);
-    ASSERT_TRUE(Scenes::Find<RewardScreen>());
-    EXPECT_TRUE(ScreenReader::FindKey("label_continue")) << "closed by a tap after " << after << " s";
+    // Long enough for a tap that closed it to have taken the screen away.
+    RunFor(1.5f);
+    ASSERT_TRUE(shown) << "closed by a tap " << after << " s after the prompt's";
+    EXPECT_TRUE(ScreenReader::FindKey("label_continue"));
+
+    tapClose();
+    RunFor(1.5f);
+    EXPECT_FALSE(shown) << "the button, once whole, closes the presentation";
+    EXPECT_FALSE(ScreenReader::FindKey("label_continue"));
   }
-  RunFor(0.5f);
-  tapClose();
-  RunFor(1.5f);
-  EXPECT_FALSE(ScreenReader::FindKey("label_continue"));
 }
 
 // Once tapped, a trophy's presentation offers its button clear of the trophy's name, the longest name of any language
