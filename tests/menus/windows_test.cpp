@@ -2,6 +2,7 @@
 #include "challenges/ui/daily_challenges_ui.h"
 #include "core/audio/audio_music.h"
 #include "core/database.h"
+#include "core/economy/currency.h"
 #include "core/economy/leveling.h"
 #include "core/text/localization_manager.h"
 #include "engine/animation/animator_graph.h"
@@ -62,6 +63,16 @@ TEST_F(MenuTest, EveryPageAndPopupFitsInEveryLanguage) {
       ExpectAllTextsFit();
       PressBack();
     }
+    // A save that the folder refused names that cause in its place.
+    files.writeError = FileError::AccessDenied;
+    EXPECT_NE(files.Write("refused", "{}"), FileError::None);
+    files.writeError = FileError::None;
+    Menu().confirmWindow->Show();
+    Menu().confirmWindow->Setup(nullptr, ConfirmWindowContext::SaveGameFail);
+    RunFor(0.3f);
+    EXPECT_TRUE(Shows("savefail_denied_desc"));
+    ExpectAllTextsFit();
+    PressBack();
     for (const HelpWindowContext context : {HelpWindowContext::Season, HelpWindowContext::UserProfileSeason}) {
       Menu().helpPopupWindow->Show();
       Menu().helpPopupWindow->Setup(nullptr, context);
@@ -288,6 +299,34 @@ struct SchemeAsker : Component, IConfirmWindowClient {
 
   std::vector<int> heard;
 };
+
+// A save that fails says what kept it from the disk: a full one asks for room, a folder that takes no writes says so.
+// Either way the menu waits, and goes on once a retry saves.
+TEST_F(MenuTest, AFailedSaveNamesItsCause) {
+  struct Failure {
+    FileError error;
+    const char* told;
+    const char* notTold;
+  };
+  for (const Failure& failure : {Failure{FileError::Io, "savefail_desc", "savefail_denied_desc"},
+                                 Failure{FileError::AccessDenied, "savefail_denied_desc", "savefail_desc"}}) {
+    SCOPED_TRACE(Explain(failure.error));
+    Kill();
+    SaveBasicsDone();
+    files.writeError = failure.error;
+    Currency::Instance()->UpdateByValue(70);
+    StartMenu();
+    EXPECT_TRUE(Shows("savefail_title"));
+    EXPECT_TRUE(Shows(failure.told));
+    EXPECT_FALSE(Shows(failure.notTold));
+
+    files.writeError = FileError::None;
+    Tap("pratcise_retry");
+    RunFor(1);
+    EXPECT_TRUE(IsHome());
+    TakeErrors();
+  }
+}
 
 TEST_F(MenuTest, EachQuestionShowsItsOwnWordsAndTheAskerHearsTheSchemeItHad) {
   StartAtHome();
