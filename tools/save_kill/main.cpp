@@ -1,6 +1,7 @@
 // Saves every store of the game over and over in a live scene, to be killed at any moment; and, on a restart, tells
 // what each store loads as. A record is told as its JSON, all on one line. scripts/kill_storm.py drives both halves and
 // compares them.
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
@@ -278,11 +279,27 @@ int main(int count, char** words) {
   using namespace Torvesk::Kestrova;
   try {
     Arguments arguments(count, words);
+    if (arguments.IsEmpty()) throw DriverError(fmt::format("usage: {}", kUsage));
     const std::string mode = arguments.Word();
+    if (mode == "--help") {
+      fmt::print("usage: {}\n", kUsage);
+      return EXIT_SUCCESS;
+    }
+    if (arguments.IsEmpty()) throw DriverError(fmt::format("no folder\nusage: {}", kUsage));
     const std::string folder = arguments.Word();
-    if (mode == "run") return Run(folder, arguments.Integer());
-    if (mode == "check") return Check(folder);
-    throw DriverError(fmt::format("usage: {}", kUsage));
+    if (mode == "run") {
+      const auto seed = static_cast<int>(arguments.Integer(0, INT32_MAX));
+      arguments.ExpectEnd();
+      return Run(folder, seed);
+    }
+    if (mode == "check") {
+      arguments.ExpectEnd();
+      // What is checked is what a run left: a folder that is not there is a mistake, not a store of every default.
+      std::error_code error;
+      if (!std::filesystem::is_directory(folder, error)) throw DriverError(fmt::format("no folder {}", folder));
+      return Check(folder);
+    }
+    throw DriverError(fmt::format("unexpected {}\nusage: {}", mode, kUsage));
   } catch (const std::runtime_error& error) {
     fmt::print(stderr, "save_kill: {}\n", error.what());
     return EXIT_FAILURE;
