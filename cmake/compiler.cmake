@@ -6,7 +6,13 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_DEV "-g1")
-set(CMAKE_CXX_FLAGS_SANITIZE "-g1 -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+# The sanitized build keeps only the line tables that a report's stack needs, compressed, and the frame pointers that
+# its quick unwinder follows: the programs of every test fit in a few GB.
+set(CMAKE_CXX_FLAGS_SANITIZE
+    "-g1 -gz -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+# The sanitizers pad and describe every global; a program at a fixed address needs no relocation for each of them,
+# which made up a third of each test program.
+set(CMAKE_EXE_LINKER_FLAGS_SANITIZE "-no-pie")
 # For the fuzz targets, which only clang builds: every object is instrumented, and only the targets link the fuzzer.
 set(CMAKE_CXX_FLAGS_FUZZ "-O1 -g1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_EXE_LINKER_FLAGS_FUZZ "-fsanitize=address,undefined")

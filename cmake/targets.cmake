@@ -11,7 +11,8 @@ set(standard_headers
     <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <functional> <map> <memory> <optional>
     <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
 kestrova_flavour(engine HEADERS ${standard_headers} OPTIONS $<$<CONFIG:Dev,Sanitize>:-O1>)
-kestrova_flavour(game HEADERS ${standard_headers} <core/prelude.h>)
+# Under the sanitizers the game is optimised a little too, or its longest tests take most of an hour.
+kestrova_flavour(game HEADERS ${standard_headers} <core/prelude.h> OPTIONS $<$<CONFIG:Sanitize>:-O1>)
 kestrova_flavour(test HEADERS ${standard_headers} <gmock/gmock.h> <gtest/gtest.h> OPTIONS -O0)
 
 # A static library or, with PROGRAM, an executable from every source below FOLDER. A folder without

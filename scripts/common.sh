@@ -51,3 +51,30 @@ play_batches() {
   export -f play_batch
   xargs -P 3 -I{} bash -c "play_batch {} '$2' '$1'"
 }
+
+# job_count: how many programs at once; CMAKE_BUILD_PARALLEL_LEVEL holds the builds, the tests and these to fewer cores.
+job_count() { echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"; }
+
+# run_whole_test PROGRAM OUT: runs one test program whole, in a folder of its own, into OUT/NAME.txt, and prints
+# "NAME STATUS SECONDS".
+run_whole_test() {
+  local name started=$SECONDS status=0
+  name=$(basename "$1")
+  mkdir -p "$2/$name"
+  (cd "$2/$name" && "$1" --gtest_brief=1) >"$2/$name.txt" 2>&1 || status=$?
+  echo "$name $status $((SECONDS - started))"
+}
+
+# run_whole_tests BIN OUT: runs every test program of BIN whole, one process each, the largest first, `job_count` at
+# once. A test that damages memory or leaves state behind for the next fails here, where a process for each test hides
+# it. Prints "NAME STATUS SECONDS" for each, and fails if any did.
+run_whole_tests() {
+  local bin out=$2 results
+  bin=$(realpath "$1")
+  rm -rf "$out"
+  mkdir -p "$out"
+  export -f run_whole_test
+  results=$(ls -S "$bin"/test_* | xargs -P "$(job_count)" -I{} bash -c "run_whole_test {} '$out'")
+  echo "$results" | sort
+  ! echo "$results" | grep -qv ' 0 [0-9]*$'
+}

@@ -2,6 +2,7 @@
 #include "challenges/ui/daily_challenges_ui.h"
 #include "core/audio/audio_music.h"
 #include "core/database.h"
+#include "core/economy/currency.h"
 #include "core/economy/leveling.h"
 #include "core/text/localization_manager.h"
 #include "engine/animation/animator_graph.h"
@@ -69,6 +70,16 @@ TEST_F(MenuTest, EveryPageAndPopupFitsInEveryLanguage) {
       ExpectAllTextsFit();
       PressBack();
     }
+    // A save that the folder refused names that cause in its place.
+    files.writeError = FileError::AccessDenied;
+    EXPECT_NE(files.Write("refused", "{}"), FileError::None);
+    files.writeError = FileError::None;
+    Menu().confirmWindow->Show();
+    Menu().confirmWindow->Setup(nullptr, ConfirmWindowContext::SaveGameFail);
+    RunFor(0.3f);
+    EXPECT_TRUE(Shows("savefail_denied_desc"));
+    ExpectAllTextsFit();
+    PressBack();
     for (const HelpWindowContext context : {HelpWindowContext::Season, HelpWindowContext::UserProfileSeason}) {
       Menu().helpPopupWindow->Show();
       Menu().helpPopupWindow->Setup(nullptr, context);
@@ -101,34 +112,36 @@ TEST_F(MenuTest, EveryTrophysPresentationFitsInEveryLanguage) {
 }
 
 // A second tap on the prompt, as the trophy starts to turn, does not close the presentation: its button takes a tap
-// only once it stands whole.
+// only once it stands whole, and then closes it.
 TEST_F(MenuTest, ATrophysPresentationOutlastsADoubleTap) {
   StartAtHome();
   const TrophyDefinition& trophy = Database::Trophies().AllTrophies().front();
-  Menu().RewardScreen(trophy.ID());
-  RunFor(3);
-  RewardScreen* shown = Scenes::Find<RewardScreen>();
-  ASSERT_TRUE(shown);
-  Node* close = shown->node->FindDescendant("close");
-  ASSERT_TRUE(close);
-  const auto tapClose = [&] {
-    const Vector2 point = UiRect::Of(*close)->ScreenRect().Center();
-    InputFeed::TouchDown(0, point);
-    InputFeed::TouchUp(0, point);
-  };
-  shown->TriggerTap();
   for (const float after : {0.02f, 0.1f, 0.3f}) {
     SCOPED_TRACE(after);
+    Menu().RewardScreen(trophy.ID());
+    RunFor(3);
+    const Ref<RewardScreen> shown = Scenes::Find<RewardScreen>();
+    ASSERT_TRUE(shown);
+    const Ref<Node> close = shown->node->FindDescendant("close");
+    ASSERT_TRUE(close);
+    const auto tapClose = [&] {
+      const Vector2 point = UiRect::Of(*close)->ScreenRect().Center();
+      InputFeed::TouchDown(0, point);
+      InputFeed::TouchUp(0, point);
+    };
+    shown->TriggerTap();
     RunFor(after);
     tapClose();
-    RunFor(0.02f);
-    ASSERT_TRUE(Scenes::Find<RewardScreen>());
-    EXPECT_TRUE(ScreenReader::FindKey("label_continue")) << "closed by a tap after " << after << " s";
+    // Long enough for a tap that closed it to have taken the screen away.
+    RunFor(1.5f);
+    ASSERT_TRUE(shown) << "closed by a tap " << after << " s after the prompt's";
+    EXPECT_TRUE(ScreenReader::FindKey("label_continue"));
+
+    tapClose();
+    RunFor(1.5f);
+    EXPECT_FALSE(shown) << "the button, once whole, closes the presentation";
+    EXPECT_FALSE(ScreenReader::FindKey("label_continue"));
   }
-  RunFor(0.5f);
-  tapClose();
-  RunFor(1.5f);
-  EXPECT_FALSE(ScreenReader::FindKey("label_continue"));
 }
 
 // Once tapped, a trophy's presentation offers its button clear of the trophy's name, the longest name of any language
@@ -293,6 +306,34 @@ struct SchemeAsker : Component, IConfirmWindowClient {
 
   std::vector<int> heard;
 };
+
+// A save that fails says what kept it from the disk: a full one asks for room, a folder that takes no writes says so.
+// Either way the menu waits, and goes on once a retry saves.
+TEST_F(MenuTest, AFailedSaveNamesItsCause) {
+  struct Failure {
+    FileError error;
+    const char* told;
+    const char* notTold;
+  };
+  for (const Failure& failure : {Failure{FileError::Io, "savefail_desc", "savefail_denied_desc"},
+                                 Failure{FileError::AccessDenied, "savefail_denied_desc", "savefail_desc"}}) {
+    SCOPED_TRACE(Explain(failure.error));
+    Kill();
+    SaveBasicsDone();
+    files.writeError = failure.error;
+    Currency::Instance()->UpdateByValue(70);
+    StartMenu();
+    EXPECT_TRUE(Shows("savefail_title"));
+    EXPECT_TRUE(Shows(failure.told));
+    EXPECT_FALSE(Shows(failure.notTold));
+
+    files.writeError = FileError::None;
+    Tap("pratcise_retry");
+    RunFor(1);
+    EXPECT_TRUE(IsHome());
+    TakeErrors();
+  }
+}
 
 TEST_F(MenuTest, EachQuestionShowsItsOwnWordsAndTheAskerHearsTheSchemeItHad) {
   StartAtHome();

@@ -10,7 +10,8 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
-constexpr float kLargestScreen = 8192;  // pixels
+constexpr float kLargestScreen = 8192;        // pixels
+constexpr float kLongestTime = 24 * 60 * 60;  // seconds
 
 [[noreturn]] void Refuse(std::string_view word, std::string_view expected) {
   throw DriverError(fmt::format("expected {}, not \"{}\"", expected, word));
@@ -62,6 +63,21 @@ std::int64_t Arguments::Integer() {
   const std::optional<std::int64_t> value = ParseLong(word);
   if (!value) Refuse(word, "a whole number");
   return *value;
+}
+
+std::int64_t Arguments::Integer(std::int64_t least, std::int64_t most) {
+  const std::string word = Peek();
+  const std::int64_t value = Integer();
+  if (value < least || value > most) Refuse(word, fmt::format("a whole number from {} to {}", least, most));
+  return value;
+}
+
+float Arguments::Seconds() {
+  const std::string word = Peek();
+  const float seconds = Number();
+  if (seconds < 0 || seconds > kLongestTime)
+    Refuse(word, fmt::format("a number of seconds from 0 to {}", kLongestTime));
+  return seconds;
 }
 
 Vector2 Arguments::Pair(char separator) {

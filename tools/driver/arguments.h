@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -24,8 +25,11 @@ class Arguments {
   /// The index of the word among these.
   int OneOf(std::initializer_list<std::string_view> choices);
   float Number();
-  float NumberOr(float absent) { return IsEmpty() ? absent : Number(); }
   std::int64_t Integer();
+  /// A whole number from `least` to `most`.
+  std::int64_t Integer(std::int64_t least, std::int64_t most);
+  /// A time to wait or to take, from none to a day.
+  float Seconds();
   /// "0.5,0.25"
   Vector2 Point();
   /// "1280x720"

@@ -62,7 +62,7 @@ void Script::AddLoops() {
 }
 
 void Script::AddWaits() {
-  AddCommand("wait", [this](Arguments& a) { _driver.RunFor(a.Number()); });
+  AddCommand("wait", [this](Arguments& a) { _driver.RunFor(a.Seconds()); });
   AddCommand("until", [this](Arguments& a) { Await([target = ReadTarget(a)] { return target().has_value(); }, a); });
   AddCommand("gone", [this](Arguments& a) { Await([target = ReadTarget(a)] { return !target(); }, a); });
   AddCommand("until-state", [this](Arguments& a) {
@@ -75,7 +75,7 @@ void Script::AddTouches() {
   AddCommand("tap", [this](Arguments& a) { _driver.Tap(Locate(a)); });
   AddCommand("drag", [this](Arguments& a) {
     const Vector2 from = ReadPoint(a), to = ReadPoint(a);
-    _driver.Drag(from, to, a.Number());
+    _driver.Drag(from, to, a.Seconds());
   });
   AddCommand("down", [this](Arguments& a) {
     const int finger = a.Integer();
@@ -87,7 +87,7 @@ void Script::AddTouches() {
   });
   AddCommand("up", [this](Arguments& a) { _driver.FingerUp(a.Integer()); });
   AddCommand("monkey", [this](Arguments& a) {
-    const float seconds = a.Number();
+    const float seconds = a.Seconds();
     if (a.IsEmpty()) return _monkey.Play(seconds);
     a.OneOf({"spare"});
     std::vector<std::string> spare;
@@ -112,7 +112,7 @@ void Script::AddOutsideWorld() {
   AddCommand("clock", [this](Arguments& a) { _driver.ShiftClock(std::chrono::seconds(a.Integer())); });
   AddCommand("focus", [this](Arguments& a) { _driver.SetFocus(a.OneOf({"lost", "gained"})); });
   AddCommand("resize", [this](Arguments& a) { _driver.Resize(a.Size()); });
-  AddCommand("storm", [this](Arguments& a) { _monkey.Storm(a.Number()); });
+  AddCommand("storm", [this](Arguments& a) { _monkey.Storm(a.Seconds()); });
   AddCommand("restart", [this](Arguments&) { _driver.Restart(); });
   AddCommand("kill", [this](Arguments&) { _driver.Kill(); });
 }
@@ -124,7 +124,7 @@ void Script::AddReports() {
     if (!misfits.empty()) throw DriverError(Join(misfits, "\n"));
   });
   AddCommand("state", [this](Arguments&) { _output << StateReport::Read().ToJson() << std::endl; });
-  AddCommand("measure", [this](Arguments& a) { _output << _meter.Measure(a.Number()) << std::endl; });
+  AddCommand("measure", [this](Arguments& a) { _output << _meter.Measure(a.Seconds()) << std::endl; });
   AddCommand("draw", [this](Arguments&) {
     if (_driver.Draws()) _driver.Screenshot();
   });
@@ -174,7 +174,7 @@ Vector2 Script::Locate(Arguments& arguments) {
 }
 
 void Script::Await(const std::function<bool()>& condition, Arguments& arguments) {
-  const float limit = arguments.NumberOr(kUsualLimit);
+  const float limit = arguments.IsEmpty() ? kUsualLimit : arguments.Seconds();
   if (!_driver.RunUntil(condition, limit)) throw DriverError(fmt::format("still not so after {} s", limit));
 }
 

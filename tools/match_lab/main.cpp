@@ -37,7 +37,7 @@ Options ReadOptions(Arguments arguments) {
   while (!arguments.IsEmpty()) {
     const std::string word = arguments.Word();
     if (word == "--matches") {
-      options.matches = arguments.Integer();
+      options.matches = static_cast<int>(arguments.Integer(1, INT32_MAX));
     } else if (word == "--seed") {
       options.seed = arguments.Integer();
     } else if (word == "--minutes") {
@@ -47,9 +47,9 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--special") {
       options.order.special = static_cast<SpecialMode>(arguments.OneOf({"0", "1", "2", "3", "4", "5"}));
     } else if (word == "--home") {
-      options.order.homeId = arguments.Integer();
+      options.order.homeId = static_cast<int>(arguments.Integer(INT32_MIN, INT32_MAX));
     } else if (word == "--away") {
-      options.order.awayId = arguments.Integer();
+      options.order.awayId = static_cast<int>(arguments.Integer(INT32_MIN, INT32_MAX));
     } else if (word == "--generation") {
       options.generation = ReadGeneration(arguments);
     } else if (word == "--trace") {

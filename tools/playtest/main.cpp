@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -43,7 +44,7 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--devtools") {
       options.driver.start = Benches::StartDeveloperTools;
     } else if (word == "--coins") {
-      options.coins = arguments.Integer();
+      options.coins = static_cast<int>(arguments.Integer(INT32_MIN, INT32_MAX));
     } else if (word == "--seed") {
       options.driver.seed = arguments.Integer();
     } else if (word == "--size") {
@@ -77,7 +78,9 @@ Options ReadOptions(Arguments arguments) {
 
 void Play(const Options& options) {
   std::ifstream file(options.script);
-  if (options.script != "-" && !file) throw DriverError("cannot read " + options.script);
+  std::error_code error;
+  if (options.script != "-" && (!file || std::filesystem::is_directory(options.script, error)))
+    throw DriverError("cannot read " + options.script);
 
   Driver driver(options.driver);
   if (options.coins != 0) Currency::Instance()->UpdateByValue(options.coins);

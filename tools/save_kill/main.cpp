@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -405,19 +406,38 @@ int main(int count, char** words) {
   using namespace Torvesk::Kestrova;
   try {
     Arguments arguments(count, words);
+    if (arguments.IsEmpty()) throw DriverError(fmt::format("usage: {}", kUsage));
     const std::string mode = arguments.Word();
+    if (mode == "--help") {
+      fmt::print("usage: {}\n", kUsage);
+      return EXIT_SUCCESS;
+    }
     if (mode == "steps") {
+      arguments.ExpectEnd();
       for (const SaveStepPlay& step : kSaveSteps) std::cout << step.name << '\n';
       return EXIT_SUCCESS;
     }
+    if (arguments.IsEmpty()) throw DriverError(fmt::format("no folder\nusage: {}", kUsage));
     const std::string folder = arguments.Word();
-    if (mode == "run") return Run(folder, arguments.Integer());
+    if (mode == "run") {
+      const auto seed = static_cast<int>(arguments.Integer(0, INT32_MAX));
+      arguments.ExpectEnd();
+      return Run(folder, seed);
+    }
     if (mode == "step") {
       const std::string step = arguments.Word();
-      return TakeStep(folder, step, arguments.Integer());
+      const auto killAt = static_cast<int>(arguments.Integer(0, INT32_MAX));
+      arguments.ExpectEnd();
+      return TakeStep(folder, step, killAt);
     }
-    if (mode == "check") return Check(folder);
-    throw DriverError(fmt::format("usage: {}", kUsage));
+    if (mode == "check") {
+      arguments.ExpectEnd();
+      // What is checked is what a run left: a folder that is not there is a mistake, not a store of every default.
+      std::error_code error;
+      if (!std::filesystem::is_directory(folder, error)) throw DriverError(fmt::format("no folder {}", folder));
+      return Check(folder);
+    }
+    throw DriverError(fmt::format("unexpected {}\nusage: {}", mode, kUsage));
   } catch (const std::runtime_error& error) {
     fmt::print(stderr, "save_kill: {}\n", error.what());
     return EXIT_FAILURE;

@@ -29,7 +29,10 @@ FileError FileSystem::Write(const std::string& path, std::string_view contents) 
   const std::string temporary = path + ".tmp";
   FileError error = WriteAndSync(temporary, contents);
   if (error == FileError::None) error = Rename(temporary, path);
-  if (error != FileError::None) Remove(temporary);
+  if (error != FileError::None) {
+    Remove(temporary);
+    _lastWriteFailure = error;
+  }
   return error;
 }
 

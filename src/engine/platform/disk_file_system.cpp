@@ -25,7 +25,9 @@ FileError LastError(FileError whenMissing) {
     case ENOTDIR: return FileError::FolderNotFound;
     case EACCES:
     case EPERM:
-    case EROFS: return FileError::AccessDenied;
+    case EROFS:
+    // A folder where the file should be: no more room would help.
+    case EISDIR: return FileError::AccessDenied;
     default: return FileError::Io;
   }
 }

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "core/text/loc.h"
 #include "engine/animation/animator.h"
+#include "engine/data/data_folder.h"
 #include "engine/data/preferences.h"
 #include "engine/data/text.h"
 
@@ -45,6 +46,16 @@ constexpr Question kQuestions[] = {
 
 void Write(UiText& text, const char* key) {
   if (key) text.SetText(Loc::Get(key));
+}
+
+/// A save that the folder refuses is not helped by room on the device; any other failure is most likely a full disk.
+const char* SaveFailureDescription(FileError cause) {
+  switch (cause) {
+    case FileError::AccessDenied:
+    case FileError::FolderNotFound:
+    case FileError::NotFound: return "savefail_denied_desc";
+    default: return "savefail_desc";
+  }
 }
 
 }  // namespace
@@ -90,6 +101,7 @@ void ConfirmWindow::SetTexts() {
       descText2->SetText(Loc::Fill("gdpr_consent_2", yesButtonText->Text()));
       return buttonText->SetText(Format("{0}.", Loc::Get("gdpr_consent_privacy_policy")));
     case ProgressUnreadable: return descText->SetText(Loc::Fill("progress_unreadable", subject));
+    case SaveGameFail: return Write(*descText, SaveFailureDescription(DataFolder::Files().LastWriteFailure()));
     case Controls:
       Write(*controlsText, "controls_change");
       Write(*controlsSwipeText, "settings_controls_swipe");
