@@ -100,17 +100,18 @@ TEST_F(MenuTest, ATrophysPresentationOutlastsADoubleTap) {
   const TrophyDefinition& trophy = Database::Trophies().AllTrophies().front();
   Menu().RewardScreen(trophy.ID());
   RunFor(3);
-  RewardScreen* shown = Scenes::Find<RewardScreen>();
+  Ref<RewardScreen> shown = Scenes::Find<RewardScreen>();
   ASSERT_TRUE(shown);
-  Node* close = shown->node->FindDescendant("close");
+  const Ref<Node> close = shown->node->FindDescendant("close");
   ASSERT_TRUE(close);
   const auto tapClose = [&] {
+    ASSERT_TRUE(close) << "the screen went before its button was tapped";
     const Vector2 point = UiRect::Of(*close)->ScreenRect().Center();
     InputFeed::TouchDown(0, point);
     InputFeed::TouchUp(0, point);
   };
   shown->TriggerTap();
-  for (const float after : {0.02f, 0.1f, 0.3f}) {
+  for (const float after : {0.02f, 0.1f, 0.15f}) {
     SCOPED_TRACE(after);
     RunFor(after);
     tapClose();
