@@ -229,6 +229,16 @@ TEST_F(Challenge, ADailyReplayRaisesThePointsAndPaysNoCoins) {
   EXPECT_EQ(Currency::Instance()->Coins(), 25);
 }
 
+TEST_F(Challenge, ABannerNobodyTapsGivesWayAfterTenSeconds) {
+  constexpr int kScoredSeries = 3;
+  OpenDaily(kScoredSeries);
+  host->PratciseFailed(0, false, false);
+  driver->RunFor(9.5f);
+  EXPECT_TRUE(host->WaitForTap()) << "the players still react";
+  driver->RunFor(1);
+  EXPECT_FALSE(host->WaitForTap()) << "the next attempt goes on without a tap";
+}
+
 TEST_F(Challenge, ACupLevelLeavesItsStarsOnTheMap) {
   const CupDefinition* level = nullptr;
   Open(false, [&level] {
