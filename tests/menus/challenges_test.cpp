@@ -1,4 +1,5 @@
 #include "challenges/model/achievement_database.h"
+#include "challenges/model/achievement_progress.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/daily_quests_progress.h"
 #include "challenges/model/trophy_database.h"
@@ -159,6 +160,31 @@ TEST_F(ChallengeScreens, TheRoomsTabsAndTitlesFollowTheLanguage) {
   EXPECT_EQ((*row)->Title(), trophy.Title());
   Loc::ChangeLanguage("en", false);
   EXPECT_EQ((*row)->Title(), trophy.Title());
+}
+
+TEST_F(ChallengeScreens, TheRunningDistanceReadsInKilometresToOneDecimal) {
+  StartAtHome();
+  AchievementProgressItem& run = *Holder<AchievementProgress>().GetProgressById(Core::AchievementGeneralDistanceId);
+  run.currentProgress = 7000;
+  run.claimedProgress = 5000;
+  Holder<AchievementProgress>().SaveProgress();
+  GameData::SetInt(Core::MainMenuTutorialAchievements, 1);
+  StartMenu();
+  Menu().AchievementsClicked();
+  RunFor(1);
+  auto* screen = Scenes::Find<AchievementUI>();
+  ASSERT_TRUE(screen);
+  const auto rows = Scenes::FindAll<AchievementCategory>();
+  const auto general = std::ranges::find(rows, AchievementCategoryType::General, &AchievementCategory::CategoryType);
+  ASSERT_NE(general, rows.end());
+  screen->CategoryClick((*general)->Id());
+  RunFor(1);
+  // The first row of the list, made to show the distance.
+  Achievement* row = Scenes::FindAll<Achievement>().front();
+  row->Init(screen, &Holder<AchievementProgress>(),
+            Database::Achievements().GetAchievementDefinition(Core::AchievementGeneralDistanceId), &run);
+  RunFor(0.2f);
+  EXPECT_TRUE(ScreenReader::FindText("2.0 / 10")) << "2 km into the 10 km stage\n" << ScreenReader::Describe();
 }
 
 TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable) {
