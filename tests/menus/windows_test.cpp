@@ -218,6 +218,12 @@ TEST_F(MenuTest, TheScreensWithTablesOfTheirOwnMatchWidthOrHeightByTheScreensSha
     Step(2);
     EXPECT_FLOAT_EQ(daily.Match(), shape.daily) << shape.width;
   }
+  // On the edges of its steps: 16:10 takes the middle, 1.75 the height.
+  for (const auto& [width, match] : {std::pair{1152.0f, 0.5f}, {1260.0f, 1.0f}}) {
+    world->SetScreenSize({width, 720});
+    Step(2);
+    EXPECT_FLOAT_EQ(daily.Match(), match) << width;
+  }
 }
 
 /// The menu on a sound device that notes what it is told.
