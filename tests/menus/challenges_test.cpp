@@ -475,6 +475,23 @@ TEST_F(ChallengeScreens, TheClaimOfAClaimedTrophyIsGreyedOut) {
   EXPECT_TRUE(greys());
 }
 
+TEST_F(ChallengeScreens, EachLevelsPanelOffersTheCoinsThatItPays) {
+  SaveDailyComplete();
+  StartMenu();
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  std::set<std::string> offers;
+  for (const auto& level : screen->_allNodes) {
+    screen->NodeClicked(*level);
+    RunFor(0.2f);
+    const std::string offer = screen->levelInfo->coinsText->Text();
+    EXPECT_EQ(offer, std::to_string(Holder<DailyChallengeProgress>().CoinsFor(level->LevelId()))) << level->LevelId();
+    offers.insert(offer);
+  }
+  EXPECT_EQ(offers.size(), screen->_allNodes.size()) << "each place pays more than the one before";
+}
+
 // A won level's node shows its best score beside the podium of ladder points, as its panel's ranks do, within the
 // node's disc and clear of its mark.
 TEST_F(ChallengeScreens, AWonNodesPointsStandBesideThePodium) {
