@@ -225,6 +225,14 @@ TEST_F(CompetitionTest, EditsAndDivisionsFromBeforeVersionsAreCountedAsTheyStand
     EXPECT_EQ(CountOrNone(id), count) << id;
 }
 
+TEST_F(CompetitionTest, AnEarlyReleasesAchievementsAreTakenOverAtTheFirstStart) {
+  SaveBasicsDone();
+  PutFile("achievementProgress", R"({"70": {"id": 70, "currentProgress": 7}})");
+  StartMenu();
+  EXPECT_EQ(CountOrNone(70), 7);
+  EXPECT_EQ(GameData::GetIntOr(Core::AchievementsVersionKey), Holder<AchievementProgress>().CurrentVersion());
+}
+
 TEST_F(CompetitionTest, ANewTournamentForgetsTheLastOnesLostMatch) {
   StartAtHome();
   Preferences::SetInt(kTournamentMatchLostKey, 1);
