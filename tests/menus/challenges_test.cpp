@@ -7,6 +7,7 @@
 #include "challenges/ui/daily_challenge_panels.h"
 #include "challenges/ui/daily_challenges_ui.h"
 #include "challenges/ui/daily_quests_ui.h"
+#include "challenges/ui/division_up.h"
 #include "challenges/ui/trophies.h"
 #include "core/constants/preference_keys.h"
 #include "core/database.h"
@@ -473,6 +474,24 @@ TEST_F(ChallengeScreens, TheClaimOfAClaimedTrophyIsGreyedOut) {
   EXPECT_TRUE(Shows("mainmenu_reward_claim"));
   EXPECT_FALSE(claim.IsInteractable());
   EXPECT_TRUE(greys());
+}
+
+TEST_F(ChallengeScreens, TheFirstPromotionShowsBothDivisionsAndCountsOnceHoweverItIsClosed) {
+  StartAtHome();
+  Menu().DivisionUp(true, 0, 1, false);
+  RunFor(1);
+  const Ref<DivisionUp> popup = Scenes::Find<DivisionUp>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->divisionNameOld->Text(), DailyChallengeLadder::DivisionName(0));
+  EXPECT_EQ(popup->divisionNameNew->Text(), DailyChallengeLadder::DivisionName(1));
+  // The device key and the button, one after the other.
+  popup->BackClicked();
+  popup->TriggerHide();
+  RunFor(2);
+  const AchievementProgressItem* silver =
+      Holder<AchievementProgress>().GetProgressById(Core::AchievementDailyChallengeSilverId);
+  ASSERT_TRUE(silver);
+  EXPECT_EQ(silver->CurrentProgress(), 1);
 }
 
 TEST_F(ChallengeScreens, EachLevelsPanelOffersTheCoinsThatItPays) {
