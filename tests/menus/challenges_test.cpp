@@ -1,3 +1,4 @@
+#include "career/model/career_progress.h"
 #include "challenges/model/achievement_database.h"
 #include "challenges/model/achievement_progress.h"
 #include "challenges/model/daily_challenge_progress.h"
@@ -116,6 +117,29 @@ TEST_F(ChallengeScreens, TheRoomsShownTabIsLitOnEveryVisit) {
     }
     PressBack();
   }
+}
+
+TEST_F(ChallengeScreens, AClaimedTrophyGivesUpItsButtonAtOnce) {
+  SaveBasicsDone();
+  const TrophyDefinition& trophy = *Database::Trophies().GetTrophyById(1);
+  CareerProgressNode& node = *Holder<CareerProgress>().GetProgressById(trophy.CareerId());
+  ASSERT_TRUE(node.Completed());
+  node.SetSeen(false);
+  Holder<CareerProgress>().SaveProgress();
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  StartMenu();
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  ASSERT_TRUE(Room() && !Room()->IsHidden());
+  const auto rows = Scenes::FindAll<Trophy>(Inactive::Include);
+  const auto row = std::ranges::find(rows, 1, &Trophy::Id);
+  ASSERT_NE(row, rows.end());
+  const Ref<Button> claim = (*row)->claimButton;
+  ASSERT_TRUE(claim) << "a won trophy waits for its claim";
+  claim->Click();
+  EXPECT_FALSE(claim->IsInteractable()) << "a second tap claims nothing";
+  EXPECT_FALSE(claim->node->IsActive());
+  EXPECT_EQ((*row)->nazov->color, Color::kWhite);
 }
 
 TEST_F(ChallengeScreens, TheRoomColoursCopiesOfTheTrophiesMaterials) {
@@ -287,6 +311,23 @@ TEST_F(ChallengeScreens, ThePaidStepIsStampedOnceItsQuestsClaimHasPlayed) {
   EXPECT_EQ(first.icon->rect->Size(), Vector2(DailyQuestReward::kCoinSize, DailyQuestReward::kCoinSize));
   EXPECT_EQ(first.icon->rect->AnchoredPosition().y, DailyQuestReward::kCoinRise);
   EXPECT_EQ(tiles[1]->rect->Size().x, DailyQuestReward::kOpenWidth);
+}
+
+TEST_F(ChallengeScreens, AClaimedQuestShowsItsMarkInPlaceOfItsButtonAndProgress) {
+  ASSERT_TRUE(OpenGoalsReadyQuests());
+  const auto rows = Scenes::FindAll<DailyQuest>();
+  ASSERT_EQ(rows.size(), 3u);
+  for (DailyQuest* row : rows) {
+    EXPECT_FLOAT_EQ(row->doneGroup->tint.a, 0) << "waiting for its claim";
+    row->ClaimDailyQuest(false);
+    RunFor(2.5f);
+  }
+  RunFor(8);
+  for (DailyQuest* row : rows) {
+    EXPECT_FLOAT_EQ(row->doneGroup->tint.a, 1);
+    EXPECT_FLOAT_EQ(row->buttonsGroup->tint.a, 0);
+    EXPECT_FLOAT_EQ(row->progressGroup->tint.a, 0);
+  }
 }
 
 TEST_F(ChallengeScreens, AnOpenKitStepShowsTheKitsOwnPreview) {
