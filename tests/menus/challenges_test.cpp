@@ -212,6 +212,35 @@ TEST_F(ChallengeScreens, TheRunningDistanceReadsInKilometresToOneDecimal) {
   EXPECT_TRUE(ScreenReader::FindText("2.0 / 10")) << "2 km into the 10 km stage\n" << ScreenReader::Describe();
 }
 
+TEST_F(ChallengeScreens, OneAchievementToClaimMarksTheHomeButtonElsewhereAndHomeLeavesTheListsAtRest) {
+  SaveBasicsDone();
+  // Every trophy already taken, so that only the achievements may mark the home button.
+  for (const TrophyDefinition& trophy : Database::Trophies().AllTrophies()) {
+    if (CareerProgressNode* node = Holder<CareerProgress>().GetProgressById(trophy.CareerId())) node->SetSeen(true);
+  }
+  Holder<CareerProgress>().SaveProgress();
+  StartMenu();
+  GameData::SetInt(Core::MainMenuTutorialAchievements, 1);
+  const Node& mark = *Menu().topLeftMenu->pointIndicator;
+  EXPECT_FALSE(mark.IsActive());
+  Menu().AchievementUpdate(Core::AchievementDailyChallengeSilverId);
+  RunFor(0.5f);
+  EXPECT_TRUE(mark.IsActive()) << "one is enough";
+  Menu().AchievementsClicked();
+  RunFor(1);
+  EXPECT_FALSE(mark.IsActive()) << "not inside the list";
+  Menu().ResetWindows(true);
+  RunFor(0.5f);
+  EXPECT_TRUE(IsHome()) << "the home button leaves a list at rest";
+  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
+  Menu().DailyQuestsClicked();
+  RunFor(1);
+  ASSERT_FALSE(IsHome());
+  Menu().ResetWindows(true);
+  RunFor(0.5f);
+  EXPECT_TRUE(IsHome()) << "and the quests at rest";
+}
+
 TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable) {
   AchievementUI* screen = OpenGoalsReadyAchievements();
   ASSERT_TRUE(screen);
