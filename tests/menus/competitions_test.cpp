@@ -147,6 +147,15 @@ TEST_F(CompetitionTest, AWonSeasonLeadsThroughTrophyAndPopupToItsTable) {
   EXPECT_TRUE(IsHome()) << "each is shown once";
 }
 
+TEST_F(CompetitionTest, TheRewardFlagIsClearedOnceItsScreenCloses) {
+  StartSeason();
+  PlaySeason(9, 0);
+  Tap("tap_to_continue");
+  Tap("label_continue");
+  // Left set, the reward would be offered again at every start.
+  EXPECT_EQ(Preferences::GetInt(Core::RewardKey, -1), 0);
+}
+
 TEST_F(CompetitionTest, APlaceIsShownEvenAfterAPopupThatHadNone) {
   StartSeason();
   PlaySeason(0, 9);
