@@ -19,6 +19,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "teams_shop/model/cosmetics_progress.h"
@@ -459,6 +460,20 @@ TEST_F(ChallengeScreens, ALastStageCountsInItsCategoryOnlyOnceItsStampHasPlayed)
   EXPECT_FALSE(row.button->node->IsActive());
   for (const UiImage* effect : {row.bg2.Get(), row.bgGlow.Get(), row.buttonGlow.Get(), row.doneWave.Get()})
     EXPECT_FALSE(effect->node->IsActive());
+}
+
+TEST_F(ChallengeScreens, TheFirstCyclesEndIsStoredWithTheName) {
+  StartAtHome();
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  ASSERT_FALSE(Holder<DailyChallengeProgress>().HasName());
+  screen->playerNameInput->SetText("Zed");
+  screen->EnterNameSubmit();
+  ASSERT_TRUE(Holder<DailyChallengeProgress>().HasName());
+  // Without it a restart would give the first cycle another day.
+  std::string end;
+  EXPECT_TRUE(GameData::GetString(Core::DailyChallengeCycleTimeoutKey, end));
 }
 
 TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {
