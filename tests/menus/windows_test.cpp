@@ -1,3 +1,4 @@
+#include "challenges/model/achievement_progress.h"
 #include "challenges/model/trophy_database.h"
 #include "challenges/ui/daily_challenges_ui.h"
 #include "core/audio/audio_music.h"
@@ -344,6 +345,20 @@ TEST_F(MenuSoundTest, TheHelpPopupClicksAtEachCloseAndPutsItselfAwayWithoutAnAsk
   EXPECT_EQ(output.voices.size() - before, 2u);
   EXPECT_TRUE(help.IsHidden());
   EXPECT_FALSE(help.seasonGroup->IsEnabled());
+}
+
+TEST_F(MenuTest, EachClaimedLevelCountsTowardsTheFifthWhichCompletesTheAchievement) {
+  StartAtHome();
+  Leveling& xp = *Leveling::Instance();
+  const auto reached = [] {
+    return Holder<AchievementProgress>().GetProgressById(Core::AchievementBasicsReachLevelId)->CurrentProgress();
+  };
+  for (const auto& [level, count] : {std::pair{2, 1}, {3, 2}, {5, 5}}) {
+    while (xp.CurrentLevel() < level) xp.AddXp();
+    Menu().LevelUp();
+    RunFor(0.5f);
+    EXPECT_EQ(reached(), count) << "at level " << level;
+  }
 }
 
 TEST_F(MenuTest, TheLevelUpWindowClaimsTheLevelAndGoes) {
