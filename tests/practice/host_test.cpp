@@ -132,6 +132,22 @@ TEST_F(Host, TheMovementDrillHandsBackALostBall) {
   EXPECT_FALSE(host->WaitForTap());
 }
 
+TEST_F(Host, EachCornerIsTakenFromTheNextOfTheFour) {
+  OpenCareerLevel(kCorner, false);
+  // From a bottom corner to the top one of the same side, from a top one to the bottom one of the other side.
+  using enum StadiumCornerSide;
+  const std::pair<FieldSide, StadiumCornerSide> order[] = {
+      {FieldSide::Right, Bottom}, {FieldSide::Right, Top}, {FieldSide::Left, Bottom}, {FieldSide::Left, Top}};
+  for (const auto& [side, end] : order) {
+    const auto* corner = dynamic_cast<const CornerTaking*>(host->data.Get());
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner->cornerSide, side);
+    EXPECT_EQ(corner->cornerSubSide, end);
+    Attempt("-");
+    TapPitch();
+  }
+}
+
 TEST_F(Host, ACrossIsJudgedByItsDistanceOnlyOnceItHasComeIn) {
   OpenCareerLevel(kCorner, false);
   StartPlay();
