@@ -205,6 +205,8 @@ TEST_F(ChallengeScreens, TheRunningDistanceReadsInKilometresToOneDecimal) {
   ASSERT_NE(general, rows.end());
   screen->CategoryClick((*general)->Id());
   RunFor(1);
+  for (const AchievementCategory* category : rows)
+    EXPECT_EQ(category->glowImage->IsEnabled(), category == *general) << "only the chosen category glows";
   // The first row of the list, made to show the distance.
   Achievement* row = Scenes::FindAll<Achievement>().front();
   row->Init(screen, &Holder<AchievementProgress>(),
