@@ -330,6 +330,20 @@ TEST_F(MenuTest, EachQuestionShowsItsOwnWordsAndTheAskerHearsTheSchemeItHad) {
   EXPECT_TRUE(dialog.IsHidden());
 }
 
+TEST_F(MenuTest, TheChosenControlsAreStoredEitherWay) {
+  StartAtHome();
+  ConfirmWindow& dialog = *Menu().confirmWindow;
+  for (const bool swipe : {false, true}) {
+    Preferences::SetInt(Core::SwipeToggleKey, swipe ? 0 : 1);
+    dialog.Show();
+    dialog.Setup(nullptr, ConfirmWindowContext::Controls);
+    RunFor(0.5f);
+    dialog.ConfirmControls(swipe);
+    RunFor(0.5f);
+    EXPECT_EQ(Preferences::GetInt(Core::SwipeToggleKey, -1), swipe ? 1 : 0) << swipe;
+  }
+}
+
 TEST_F(MenuSoundTest, TheHelpPopupClicksAtEachCloseAndPutsItselfAwayWithoutAnAsker) {
   StartAtHome();
   HelpWindow& help = *Menu().helpPopupWindow;
