@@ -242,6 +242,20 @@ TEST_F(CompetitionTest, AnEarlyReleasesAchievementsAreTakenOverAtTheFirstStart) 
   EXPECT_EQ(GameData::GetIntOr(Core::AchievementsVersionKey), Holder<AchievementProgress>().CurrentVersion());
 }
 
+TEST_F(CompetitionTest, AFinishedTournamentCountsAndOnlyAnUnbeatenOneCountsAsUnbeaten) {
+  StartAtHome();
+  Menu().SelectTournamentTeamByID(Database::Teams().Nations().front()->ID(), KitType::Home, 0);
+  RunFor(0.5f);
+  // A lost match keeps the unbeaten award back, and the next tournament without one gives it.
+  for (const bool lost : {true, false}) {
+    Preferences::SetInt(kTournamentMatchLostKey, lost ? 1 : 0);
+    Menu().CupFinished(Core::TypeTournament, false);
+    Tap("label_continue");
+    EXPECT_EQ(CountOrNone(Core::AchievementTournamentCompleteId), 1) << lost;
+    EXPECT_EQ(CountOrNone(Core::AchievementTournamentNoLossId), lost ? 0 : 1) << lost;
+  }
+}
+
 TEST_F(CompetitionTest, ANewTournamentForgetsTheLastOnesLostMatch) {
   StartAtHome();
   Preferences::SetInt(kTournamentMatchLostKey, 1);
