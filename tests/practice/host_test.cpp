@@ -9,7 +9,11 @@
 #include "core/economy/leveling.h"
 #include "core/game_info.h"
 #include "core/progress/progress_manager.h"
+#include "core/text/loc.h"
+#include "core/widgets/pratcise_bubble.h"
 #include "cups/model/cup_progress.h"
+#include "engine/data/preferences.h"
+#include "engine/data/text.h"
 #include "engine/input/input.h"
 #include "match/stadium/stadium.h"
 #include "players/soccer_player.h"
@@ -46,6 +50,23 @@ TEST_F(Host, ANewPlayerIsWelcomedAndCannotLeaveTheFirstLevel) {
   EXPECT_FALSE(host->HasStarted()) << "taps on buttons do not start play";
   TapPitch();
   EXPECT_TRUE(host->HasStarted());
+}
+
+TEST_F(Host, OnlyANewPlayersFirstDrillOpensWithTheWelcome) {
+  for (const bool newPlayer : {true, false}) {
+    Open(true, [newPlayer] {
+      CareerProgress& career = *ProgressManager::Instance()->Get<CareerProgress>();
+      career.Create();
+      career.GetProgressById(kMovement)->open = true;
+      career.SaveProgress();
+      // Set once the first drill has been played.
+      if (!newPlayer) Preferences::SetInt("pratciseFirstRun", 1);
+      GameInfo::Instance()->SetPratciseGame(kMovement);
+    });
+    const bool welcomed =
+        host->bubble->GetCurrentText().find(ToUpper(Loc::Get("onboarding_welcome"))) != std::string::npos;
+    EXPECT_EQ(welcomed, newPlayer) << host->bubble->GetCurrentText();
+  }
 }
 
 TEST_F(Host, AWinOpensTheNextNodeAndPaysOnePointOnce) {
