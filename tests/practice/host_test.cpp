@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "match/stadium/stadium.h"
 #include "players/soccer_player.h"
+#include "practice/drills/pass_pratcise.h"
 #include "practice/model/pratcise_database.h"
 #include "practice/pratcise_with_emotions.h"
 #include "tests/support/level_test.h"
@@ -78,6 +79,26 @@ TEST_F(Host, AWinOpensTheNextNodeAndPaysOnePointOnce) {
   host->RestartClicked();
   Attempt("+++");
   EXPECT_EQ(Leveling::Instance()->CurrentXp(), 1);
+}
+
+TEST_F(Host, AFailedPassPutsThePlayerBackOnHisSpotAtOnce) {
+  OpenCareerLevel(kPass, false);
+  StartPlay();
+  const auto* drill = dynamic_cast<const PassPratcise*>(host->data.Get());
+  ASSERT_TRUE(drill);
+  SoccerPlayer* player = host->ControlledPlayer().As<SoccerPlayer>();
+  ASSERT_TRUE(player);
+  const auto offSpot = [&] {
+    float nearest = 1e9f;
+    for (const Ref<Node>& spot : drill->playersPos)
+      nearest = std::min(nearest, Distance(player->Position(), spot->Position()));
+    return nearest;
+  };
+  player->SetPosition(player->Position() + Vector3{6, 0, 4}, true);
+  host->data->Fail();
+  TapPitch();
+  driver->RunFor(0.1f);
+  EXPECT_LT(offSpot(), 0.2f);
 }
 
 TEST_F(Host, ALevelIsLostOnceTooFewAttemptsAreLeft) {
