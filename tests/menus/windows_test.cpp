@@ -344,6 +344,18 @@ TEST_F(MenuTest, TheChosenControlsAreStoredEitherWay) {
   }
 }
 
+TEST_F(MenuSoundTest, ATapOnATrophysPresentationClicksAndRings) {
+  StartAtHome();
+  Menu().RewardScreen(Database::Trophies().AllTrophies().front().ID());
+  RunFor(3);
+  const Ref<RewardScreen> shown = Scenes::Find<RewardScreen>();
+  ASSERT_TRUE(shown);
+  const std::size_t before = output.voices.size();
+  shown->TriggerTap();
+  Step();
+  EXPECT_EQ(output.voices.size() - before, 2u);
+}
+
 TEST_F(MenuSoundTest, TheHelpPopupClicksAtEachCloseAndPutsItselfAwayWithoutAnAsker) {
   StartAtHome();
   HelpWindow& help = *Menu().helpPopupWindow;
