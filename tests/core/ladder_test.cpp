@@ -70,6 +70,29 @@ TEST_F(LadderTest, AWinOpensTheWayAndReplaysOnlyRaiseTheStars) {
   EXPECT_THAT(client->heard, ElementsAre("completed", "replayed", "replayed", "qualified"));
 }
 
+TEST_F(LadderTest, TheMapIsToldOnlyWhatAResultChanged) {
+  BaseChallengeDefinition level;
+  level.id = 1;
+  level.ranks = {{}, {.reward = 200}, {}};
+  Cup cup, next;
+  cup.level.open = next.level.open = true;
+  const GameInfo& info = *GameInfo::Instance();
+  int starsBefore = 0;
+  EXPECT_TRUE(cup.CompleteProgress(level, 42, true, 200, starsBefore));
+
+  EXPECT_FALSE(cup.CompleteProgress(level, 42, true, 200, starsBefore));
+  EXPECT_EQ(cup.saves, 1) << "a replay that earns the same stars changes nothing";
+  EXPECT_FALSE(info.NodeUpdate());
+
+  cup.CompleteProgress(level, 42, true, 240, starsBefore);
+  EXPECT_TRUE(info.NodeUpdate());
+  EXPECT_FALSE(info.WasQualified()) << "two stars could not reach the gate";
+  EXPECT_EQ(info.OldStars(), 2);
+
+  EXPECT_TRUE(next.CompleteProgress(level, 42, true, 200, starsBefore));
+  EXPECT_EQ(info.OldStars(), 0) << "a first win starts from no stars";
+}
+
 TEST_F(LadderTest, ANewOrderKeepsTheResultFlagsAndAClubMatchItsLength) {
   GameInfo& info = *GameInfo::Instance();
   info.SetCoinsToAdd(50);

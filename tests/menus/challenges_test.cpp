@@ -8,6 +8,7 @@
 #include "challenges/ui/daily_challenge_panels.h"
 #include "challenges/ui/daily_challenges_ui.h"
 #include "challenges/ui/daily_quests_ui.h"
+#include "challenges/ui/division_up.h"
 #include "challenges/ui/trophies.h"
 #include "core/constants/preference_keys.h"
 #include "core/database.h"
@@ -20,6 +21,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "teams_shop/model/cosmetics_progress.h"
@@ -120,6 +122,29 @@ TEST_F(ChallengeScreens, TheRoomsShownTabIsLitOnEveryVisit) {
   }
 }
 
+TEST_F(ChallengeScreens, AClaimedTrophyGivesUpItsButtonAtOnce) {
+  SaveBasicsDone();
+  const TrophyDefinition& trophy = *Database::Trophies().GetTrophyById(1);
+  CareerProgressNode& node = *Holder<CareerProgress>().GetProgressById(trophy.CareerId());
+  ASSERT_TRUE(node.Completed());
+  node.SetSeen(false);
+  Holder<CareerProgress>().SaveProgress();
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  StartMenu();
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  ASSERT_TRUE(Room() && !Room()->IsHidden());
+  const auto rows = Scenes::FindAll<Trophy>(Inactive::Include);
+  const auto row = std::ranges::find(rows, 1, &Trophy::Id);
+  ASSERT_NE(row, rows.end());
+  const Ref<Button> claim = (*row)->claimButton;
+  ASSERT_TRUE(claim) << "a won trophy waits for its claim";
+  claim->Click();
+  EXPECT_FALSE(claim->IsInteractable()) << "a second tap claims nothing";
+  EXPECT_FALSE(claim->node->IsActive());
+  EXPECT_EQ((*row)->nazov->color, Color::kWhite);
+}
+
 TEST_F(ChallengeScreens, TheRoomColoursCopiesOfTheTrophiesMaterials) {
   StartAtHome();
   const TrophyDefinition& trophy = *Database::Trophies().GetTrophyById(1);
@@ -163,6 +188,62 @@ TEST_F(ChallengeScreens, TheRoomsTabsAndTitlesFollowTheLanguage) {
   EXPECT_EQ((*row)->Title(), trophy.Title());
   Loc::ChangeLanguage("en", false);
   EXPECT_EQ((*row)->Title(), trophy.Title());
+}
+
+TEST_F(ChallengeScreens, TheRunningDistanceReadsInKilometresToOneDecimal) {
+  StartAtHome();
+  AchievementProgressItem& run = *Holder<AchievementProgress>().GetProgressById(Core::AchievementGeneralDistanceId);
+  run.currentProgress = 7000;
+  run.claimedProgress = 5000;
+  Holder<AchievementProgress>().SaveProgress();
+  GameData::SetInt(Core::MainMenuTutorialAchievements, 1);
+  StartMenu();
+  Menu().AchievementsClicked();
+  RunFor(1);
+  auto* screen = Scenes::Find<AchievementUI>();
+  ASSERT_TRUE(screen);
+  const auto rows = Scenes::FindAll<AchievementCategory>();
+  const auto general = std::ranges::find(rows, AchievementCategoryType::General, &AchievementCategory::CategoryType);
+  ASSERT_NE(general, rows.end());
+  screen->CategoryClick((*general)->Id());
+  RunFor(1);
+  for (const AchievementCategory* category : rows)
+    EXPECT_EQ(category->glowImage->IsEnabled(), category == *general) << "only the chosen category glows";
+  // The first row of the list, made to show the distance.
+  Achievement* row = Scenes::FindAll<Achievement>().front();
+  row->Init(screen, &Holder<AchievementProgress>(),
+            Database::Achievements().GetAchievementDefinition(Core::AchievementGeneralDistanceId), &run);
+  RunFor(0.2f);
+  EXPECT_TRUE(ScreenReader::FindText("2.0 / 10")) << "2 km into the 10 km stage\n" << ScreenReader::Describe();
+}
+
+TEST_F(ChallengeScreens, OneAchievementToClaimMarksTheHomeButtonElsewhereAndHomeLeavesTheListsAtRest) {
+  SaveBasicsDone();
+  // Every trophy already taken, so that only the achievements may mark the home button.
+  for (const TrophyDefinition& trophy : Database::Trophies().AllTrophies()) {
+    if (CareerProgressNode* node = Holder<CareerProgress>().GetProgressById(trophy.CareerId())) node->SetSeen(true);
+  }
+  Holder<CareerProgress>().SaveProgress();
+  StartMenu();
+  GameData::SetInt(Core::MainMenuTutorialAchievements, 1);
+  const Node& mark = *Menu().topLeftMenu->pointIndicator;
+  EXPECT_FALSE(mark.IsActive());
+  Menu().AchievementUpdate(Core::AchievementDailyChallengeSilverId);
+  RunFor(0.5f);
+  EXPECT_TRUE(mark.IsActive()) << "one is enough";
+  Menu().AchievementsClicked();
+  RunFor(1);
+  EXPECT_FALSE(mark.IsActive()) << "not inside the list";
+  Menu().ResetWindows(true);
+  RunFor(0.5f);
+  EXPECT_TRUE(IsHome()) << "the home button leaves a list at rest";
+  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
+  Menu().DailyQuestsClicked();
+  RunFor(1);
+  ASSERT_FALSE(IsHome());
+  Menu().ResetWindows(true);
+  RunFor(0.5f);
+  EXPECT_TRUE(IsHome()) << "and the quests at rest";
 }
 
 TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable) {
@@ -264,6 +345,23 @@ TEST_F(ChallengeScreens, ThePaidStepIsStampedOnceItsQuestsClaimHasPlayed) {
   EXPECT_EQ(first.icon->rect->Size(), Vector2(DailyQuestReward::kCoinSize, DailyQuestReward::kCoinSize));
   EXPECT_EQ(first.icon->rect->AnchoredPosition().y, DailyQuestReward::kCoinRise);
   EXPECT_EQ(tiles[1]->rect->Size().x, DailyQuestReward::kOpenWidth);
+}
+
+TEST_F(ChallengeScreens, AClaimedQuestShowsItsMarkInPlaceOfItsButtonAndProgress) {
+  ASSERT_TRUE(OpenGoalsReadyQuests());
+  const auto rows = Scenes::FindAll<DailyQuest>();
+  ASSERT_EQ(rows.size(), 3u);
+  for (DailyQuest* row : rows) {
+    EXPECT_FLOAT_EQ(row->doneGroup->tint.a, 0) << "waiting for its claim";
+    row->ClaimDailyQuest(false);
+    RunFor(2.5f);
+  }
+  RunFor(8);
+  for (DailyQuest* row : rows) {
+    EXPECT_FLOAT_EQ(row->doneGroup->tint.a, 1);
+    EXPECT_FLOAT_EQ(row->buttonsGroup->tint.a, 0);
+    EXPECT_FLOAT_EQ(row->progressGroup->tint.a, 0);
+  }
 }
 
 TEST_F(ChallengeScreens, AnOpenKitStepShowsTheKitsOwnPreview) {
@@ -368,6 +466,20 @@ TEST_F(ChallengeScreens, ALastStageCountsInItsCategoryOnlyOnceItsStampHasPlayed)
     EXPECT_FALSE(effect->node->IsActive());
 }
 
+TEST_F(ChallengeScreens, TheFirstCyclesEndIsStoredWithTheName) {
+  StartAtHome();
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  ASSERT_FALSE(Holder<DailyChallengeProgress>().HasName());
+  screen->playerNameInput->SetText("Zed");
+  screen->EnterNameSubmit();
+  ASSERT_TRUE(Holder<DailyChallengeProgress>().HasName());
+  // Without it a restart would give the first cycle another day.
+  std::string end;
+  EXPECT_TRUE(GameData::GetString(Core::DailyChallengeCycleTimeoutKey, end));
+}
+
 TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {
   SaveDailyComplete();
   Currency::Instance()->UpdateByValue(2 * Core::DCCycleCost);
@@ -451,6 +563,41 @@ TEST_F(ChallengeScreens, TheClaimOfAClaimedTrophyIsGreyedOut) {
   EXPECT_TRUE(Shows("mainmenu_reward_claim"));
   EXPECT_FALSE(claim.IsInteractable());
   EXPECT_TRUE(greys());
+}
+
+TEST_F(ChallengeScreens, TheFirstPromotionShowsBothDivisionsAndCountsOnceHoweverItIsClosed) {
+  StartAtHome();
+  Menu().DivisionUp(true, 0, 1, false);
+  RunFor(1);
+  const Ref<DivisionUp> popup = Scenes::Find<DivisionUp>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->divisionNameOld->Text(), DailyChallengeLadder::DivisionName(0));
+  EXPECT_EQ(popup->divisionNameNew->Text(), DailyChallengeLadder::DivisionName(1));
+  // The device key and the button, one after the other.
+  popup->BackClicked();
+  popup->TriggerHide();
+  RunFor(2);
+  const AchievementProgressItem* silver =
+      Holder<AchievementProgress>().GetProgressById(Core::AchievementDailyChallengeSilverId);
+  ASSERT_TRUE(silver);
+  EXPECT_EQ(silver->CurrentProgress(), 1);
+}
+
+TEST_F(ChallengeScreens, EachLevelsPanelOffersTheCoinsThatItPays) {
+  SaveDailyComplete();
+  StartMenu();
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  std::set<std::string> offers;
+  for (const auto& level : screen->_allNodes) {
+    screen->NodeClicked(*level);
+    RunFor(0.2f);
+    const std::string offer = screen->levelInfo->coinsText->Text();
+    EXPECT_EQ(offer, std::to_string(Holder<DailyChallengeProgress>().CoinsFor(level->LevelId()))) << level->LevelId();
+    offers.insert(offer);
+  }
+  EXPECT_EQ(offers.size(), screen->_allNodes.size()) << "each place pays more than the one before";
 }
 
 // A won level's node shows its best score beside the podium of ladder points, as its panel's ranks do, within the

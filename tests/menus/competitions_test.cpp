@@ -1,16 +1,21 @@
 #include "career/model/career_progress.h"
 #include "challenges/model/achievement_progress.h"
+#include "challenges/model/daily_challenge_progress.h"
 #include "core/database.h"
 #include "core/progress/competition_end.h"
 #include "cups/model/cup_progress.h"
 #include "cups/model/default_team_groups.h"
+#include "engine/data/preferences.h"
 #include "menus/competition_draws.h"
+#include "menus/mode_table.h"
 #include "menus/windows/cup_finished.h"
+#include "players/catalogues/player_database.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
 #include "season/model/season_progress.h"
 #include "season/model/season_schedule.h"
 #include "season/model/tournament_progress.h"
+#include "teams_shop/model/team_customization_progress.h"
 #include "tests/menus/menu_test.h"
 
 namespace Torvesk::Kestrova {
@@ -35,6 +40,11 @@ class CompetitionTest : public MenuTest {
   }
   static int Count(int achievement) {
     return Holder<AchievementProgress>().GetProgressById(achievement)->CurrentProgress();
+  }
+  /// 0 also when the achievement was never advanced.
+  static int CountOrNone(int achievement) {
+    const auto* item = Holder<AchievementProgress>().GetProgressById(achievement);
+    return item ? item->CurrentProgress() : 0;
   }
 };
 
@@ -137,6 +147,15 @@ TEST_F(CompetitionTest, AWonSeasonLeadsThroughTrophyAndPopupToItsTable) {
   EXPECT_TRUE(IsHome()) << "each is shown once";
 }
 
+TEST_F(CompetitionTest, TheRewardFlagIsClearedOnceItsScreenCloses) {
+  StartSeason();
+  PlaySeason(9, 0);
+  Tap("tap_to_continue");
+  Tap("label_continue");
+  // Left set, the reward would be offered again at every start.
+  EXPECT_EQ(Preferences::GetInt(Core::RewardKey, -1), 0);
+}
+
 TEST_F(CompetitionTest, APlaceIsShownEvenAfterAPopupThatHadNone) {
   StartSeason();
   PlaySeason(0, 9);
@@ -182,6 +201,67 @@ TEST_F(CompetitionTest, AchievementsFromBeforeVersionsAreAwardedOnce) {
     EXPECT_EQ(Count(id), 1) << id;
   EXPECT_EQ(Count(Core::AchievementSeasonEnterId), 0);
   EXPECT_FALSE(Holder<AchievementProgress>().WasUpdated());
+}
+
+TEST_F(CompetitionTest, EditsAndDivisionsFromBeforeVersionsAreCountedAsTheyStand) {
+  StartAtHome();
+  DailyChallengeProgressSave& daily = *Holder<DailyChallengeProgress>().Create();
+  daily.SetName("Zed");
+  daily.CreateOrClearLadder(11);
+  daily.ladder->NextDivision();
+  daily.ladder->NextDivision();
+  Holder<DailyChallengeProgress>().SaveProgress(true);
+  const int club = Database::Teams().Clubs().front()->ID(), nation = Database::Teams().Nations().front()->ID();
+  for (const int team : {club, nation}) {
+    const TeamPlayerDefinition* entry = Database::Players().GetPlayersByTeamId(team).front();
+    TeamCustomizationProgress::Instance()->SetPlayer({entry->PlayerId(), "Ana", "Lima", 9, team});
+  }
+  TeamCustomizationProgress::Instance()->SaveProgress();
+  Holder<AchievementProgress>().Save()->version = 0;
+  StartMenu();
+
+  // The team editor appends to this text, so every id keeps its comma.
+  std::string edited;
+  ASSERT_TRUE(GameData::GetString(kTeamsEditedKey, edited));
+  EXPECT_THAT(edited, testing::AnyOf(fmt::format("{},{},", club, nation), fmt::format("{},{},", nation, club)));
+  EXPECT_EQ(Count(Core::AchievementTeamManagementClubsId), 1);
+  EXPECT_EQ(Count(Core::AchievementTeamManagementNationsId), 1);
+  // In the second division: silver and gold, nothing above.
+  for (const auto& [id, count] : {std::pair{Core::AchievementDailyChallengeSilverId, 1},
+                                  {Core::AchievementDailyChallengeGoldId, 1},
+                                  {Core::AchievementDailyChallengePlatinumId, 0},
+                                  {Core::AchievementDailyChallengeDiamondId, 0}})
+    EXPECT_EQ(CountOrNone(id), count) << id;
+}
+
+TEST_F(CompetitionTest, AnEarlyReleasesAchievementsAreTakenOverAtTheFirstStart) {
+  SaveBasicsDone();
+  PutFile("achievementProgress", R"({"70": {"id": 70, "currentProgress": 7}})");
+  StartMenu();
+  EXPECT_EQ(CountOrNone(70), 7);
+  EXPECT_EQ(GameData::GetIntOr(Core::AchievementsVersionKey), Holder<AchievementProgress>().CurrentVersion());
+}
+
+TEST_F(CompetitionTest, AFinishedTournamentCountsAndOnlyAnUnbeatenOneCountsAsUnbeaten) {
+  StartAtHome();
+  Menu().SelectTournamentTeamByID(Database::Teams().Nations().front()->ID(), KitType::Home, 0);
+  RunFor(0.5f);
+  // A lost match keeps the unbeaten award back, and the next tournament without one gives it.
+  for (const bool lost : {true, false}) {
+    Preferences::SetInt(kTournamentMatchLostKey, lost ? 1 : 0);
+    Menu().CupFinished(Core::TypeTournament, false);
+    Tap("label_continue");
+    EXPECT_EQ(CountOrNone(Core::AchievementTournamentCompleteId), 1) << lost;
+    EXPECT_EQ(CountOrNone(Core::AchievementTournamentNoLossId), lost ? 0 : 1) << lost;
+  }
+}
+
+TEST_F(CompetitionTest, ANewTournamentForgetsTheLastOnesLostMatch) {
+  StartAtHome();
+  Preferences::SetInt(kTournamentMatchLostKey, 1);
+  Menu().SelectTournamentTeamByID(Database::Teams().Nations().front()->ID(), KitType::Home, 0);
+  RunFor(0.5f);
+  EXPECT_EQ(Preferences::GetInt(kTournamentMatchLostKey, -1), 0) << "one lost match must not spoil every tournament";
 }
 
 }  // namespace

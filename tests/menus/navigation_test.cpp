@@ -184,8 +184,10 @@ TEST_F(MenuTest, TheModeListUnlocksOnceAndMovesAFinishedModeToItsEnd) {
   };
 
   EXPECT_TRUE(cup.lockImg->node->IsActive());
+  EXPECT_FLOAT_EQ(cup.title->color.a, 0.5f) << "a closed mode's title is dimmed";
   EXPECT_TRUE(showAndSettle());
   EXPECT_FALSE(cup.lockImg->node->IsActive());
+  EXPECT_FLOAT_EQ(cup.title->color.a, 1) << "an open one's is not";
   EXPECT_FALSE(showAndSettle());
   EXPECT_TRUE(cupIsFirst());
 

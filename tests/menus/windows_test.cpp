@@ -1,3 +1,4 @@
+#include "challenges/model/achievement_progress.h"
 #include "challenges/model/trophy_database.h"
 #include "challenges/ui/daily_challenges_ui.h"
 #include "core/audio/audio_music.h"
@@ -237,6 +238,12 @@ TEST_F(MenuTest, TheScreensWithTablesOfTheirOwnMatchWidthOrHeightByTheScreensSha
     Step(2);
     EXPECT_FLOAT_EQ(daily.Match(), shape.daily) << shape.width;
   }
+  // On the edges of its steps: 16:10 takes the middle, 1.75 the height.
+  for (const auto& [width, match] : {std::pair{1152.0f, 0.5f}, {1260.0f, 1.0f}}) {
+    world->SetScreenSize({width, 720});
+    Step(2);
+    EXPECT_FLOAT_EQ(daily.Match(), match) << width;
+  }
 }
 
 /// The menu on a sound device that notes what it is told.
@@ -370,6 +377,32 @@ TEST_F(MenuTest, EachQuestionShowsItsOwnWordsAndTheAskerHearsTheSchemeItHad) {
   EXPECT_TRUE(dialog.IsHidden());
 }
 
+TEST_F(MenuTest, TheChosenControlsAreStoredEitherWay) {
+  StartAtHome();
+  ConfirmWindow& dialog = *Menu().confirmWindow;
+  for (const bool swipe : {false, true}) {
+    Preferences::SetInt(Core::SwipeToggleKey, swipe ? 0 : 1);
+    dialog.Show();
+    dialog.Setup(nullptr, ConfirmWindowContext::Controls);
+    RunFor(0.5f);
+    dialog.ConfirmControls(swipe);
+    RunFor(0.5f);
+    EXPECT_EQ(Preferences::GetInt(Core::SwipeToggleKey, -1), swipe ? 1 : 0) << swipe;
+  }
+}
+
+TEST_F(MenuSoundTest, ATapOnATrophysPresentationClicksAndRings) {
+  StartAtHome();
+  Menu().RewardScreen(Database::Trophies().AllTrophies().front().ID());
+  RunFor(3);
+  const Ref<RewardScreen> shown = Scenes::Find<RewardScreen>();
+  ASSERT_TRUE(shown);
+  const std::size_t before = output.voices.size();
+  shown->TriggerTap();
+  Step();
+  EXPECT_EQ(output.voices.size() - before, 2u);
+}
+
 TEST_F(MenuSoundTest, TheHelpPopupClicksAtEachCloseAndPutsItselfAwayWithoutAnAsker) {
   StartAtHome();
   HelpWindow& help = *Menu().helpPopupWindow;
@@ -385,6 +418,20 @@ TEST_F(MenuSoundTest, TheHelpPopupClicksAtEachCloseAndPutsItselfAwayWithoutAnAsk
   EXPECT_EQ(output.voices.size() - before, 2u);
   EXPECT_TRUE(help.IsHidden());
   EXPECT_FALSE(help.seasonGroup->IsEnabled());
+}
+
+TEST_F(MenuTest, EachClaimedLevelCountsTowardsTheFifthWhichCompletesTheAchievement) {
+  StartAtHome();
+  Leveling& xp = *Leveling::Instance();
+  const auto reached = [] {
+    return Holder<AchievementProgress>().GetProgressById(Core::AchievementBasicsReachLevelId)->CurrentProgress();
+  };
+  for (const auto& [level, count] : {std::pair{2, 1}, {3, 2}, {5, 5}}) {
+    while (xp.CurrentLevel() < level) xp.AddXp();
+    Menu().LevelUp();
+    RunFor(0.5f);
+    EXPECT_EQ(reached(), count) << "at level " << level;
+  }
 }
 
 TEST_F(MenuTest, TheLevelUpWindowClaimsTheLevelAndGoes) {

@@ -9,10 +9,15 @@
 #include "core/economy/leveling.h"
 #include "core/game_info.h"
 #include "core/progress/progress_manager.h"
+#include "core/text/loc.h"
+#include "core/widgets/pratcise_bubble.h"
 #include "cups/model/cup_progress.h"
+#include "engine/data/preferences.h"
+#include "engine/data/text.h"
 #include "engine/input/input.h"
 #include "match/stadium/stadium.h"
 #include "players/soccer_player.h"
+#include "practice/drills/pass_pratcise.h"
 #include "practice/model/pratcise_database.h"
 #include "practice/pratcise_with_emotions.h"
 #include "tests/support/level_test.h"
@@ -48,6 +53,23 @@ TEST_F(Host, ANewPlayerIsWelcomedAndCannotLeaveTheFirstLevel) {
   EXPECT_TRUE(host->HasStarted());
 }
 
+TEST_F(Host, OnlyANewPlayersFirstDrillOpensWithTheWelcome) {
+  for (const bool newPlayer : {true, false}) {
+    Open(true, [newPlayer] {
+      CareerProgress& career = *ProgressManager::Instance()->Get<CareerProgress>();
+      career.Create();
+      career.GetProgressById(kMovement)->open = true;
+      career.SaveProgress();
+      // Set once the first drill has been played.
+      if (!newPlayer) Preferences::SetInt("pratciseFirstRun", 1);
+      GameInfo::Instance()->SetPratciseGame(kMovement);
+    });
+    const bool welcomed =
+        host->bubble->GetCurrentText().find(ToUpper(Loc::Get("onboarding_welcome"))) != std::string::npos;
+    EXPECT_EQ(welcomed, newPlayer) << host->bubble->GetCurrentText();
+  }
+}
+
 TEST_F(Host, AWinOpensTheNextNodeAndPaysOnePointOnce) {
   OpenCareerLevel(kPass, false);
   Attempt("+-------++");
@@ -57,6 +79,26 @@ TEST_F(Host, AWinOpensTheNextNodeAndPaysOnePointOnce) {
   host->RestartClicked();
   Attempt("+++");
   EXPECT_EQ(Leveling::Instance()->CurrentXp(), 1);
+}
+
+TEST_F(Host, AFailedPassPutsThePlayerBackOnHisSpotAtOnce) {
+  OpenCareerLevel(kPass, false);
+  StartPlay();
+  const auto* drill = dynamic_cast<const PassPratcise*>(host->data.Get());
+  ASSERT_TRUE(drill);
+  SoccerPlayer* player = host->ControlledPlayer().As<SoccerPlayer>();
+  ASSERT_TRUE(player);
+  const auto offSpot = [&] {
+    float nearest = 1e9f;
+    for (const Ref<Node>& spot : drill->playersPos)
+      nearest = std::min(nearest, Distance(player->Position(), spot->Position()));
+    return nearest;
+  };
+  player->SetPosition(player->Position() + Vector3{6, 0, 4}, true);
+  host->data->Fail();
+  TapPitch();
+  driver->RunFor(0.1f);
+  EXPECT_LT(offSpot(), 0.2f);
 }
 
 TEST_F(Host, ALevelIsLostOnceTooFewAttemptsAreLeft) {
@@ -130,6 +172,22 @@ TEST_F(Host, TheMovementDrillHandsBackALostBall) {
   driver->RunFor(1);
   EXPECT_TRUE(host->ControlledPlayer()->HasBall());
   EXPECT_FALSE(host->WaitForTap());
+}
+
+TEST_F(Host, EachCornerIsTakenFromTheNextOfTheFour) {
+  OpenCareerLevel(kCorner, false);
+  // From a bottom corner to the top one of the same side, from a top one to the bottom one of the other side.
+  using enum StadiumCornerSide;
+  const std::pair<FieldSide, StadiumCornerSide> order[] = {
+      {FieldSide::Right, Bottom}, {FieldSide::Right, Top}, {FieldSide::Left, Bottom}, {FieldSide::Left, Top}};
+  for (const auto& [side, end] : order) {
+    const auto* corner = dynamic_cast<const CornerTaking*>(host->data.Get());
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner->cornerSide, side);
+    EXPECT_EQ(corner->cornerSubSide, end);
+    Attempt("-");
+    TapPitch();
+  }
 }
 
 TEST_F(Host, ACrossIsJudgedByItsDistanceOnlyOnceItHasComeIn) {
@@ -227,6 +285,16 @@ TEST_F(Challenge, ADailyReplayRaisesThePointsAndPaysNoCoins) {
   EXPECT_EQ(Daily().GetProgressById(kTimed)->maxScore,
             2 * BaseChallengeDefinition::GetRankScore(*host->ChallengeDef(), 2));
   EXPECT_EQ(Currency::Instance()->Coins(), 25);
+}
+
+TEST_F(Challenge, ABannerNobodyTapsGivesWayAfterTenSeconds) {
+  constexpr int kScoredSeries = 3;
+  OpenDaily(kScoredSeries);
+  host->PratciseFailed(0, false, false);
+  driver->RunFor(9.5f);
+  EXPECT_TRUE(host->WaitForTap()) << "the players still react";
+  driver->RunFor(1);
+  EXPECT_FALSE(host->WaitForTap()) << "the next attempt goes on without a tap";
 }
 
 TEST_F(Challenge, ACupLevelLeavesItsStarsOnTheMap) {

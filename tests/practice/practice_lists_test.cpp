@@ -27,6 +27,25 @@ TEST_F(PracticeLists, CategoriesOpenAsTheEarlierOnesAreFinished) {
   }
 }
 
+TEST_F(PracticeLists, ATapOnAClosedCategoryShakesItsLock) {
+  GameData::SetInt(Core::MaxFinishedPracticeIDKey, Database::Pratcises().GetPratcisesCountInCategory(0) + 2);
+  const Ref<PracticeMenu> menu = Prefab<PracticeMenu>(Prefabs::PracticeCategories).Instantiate();
+  Step();
+  // The first closed one is the third; the second is open and has no lock to shake.
+  for (const auto& [category, shakes] : {std::pair{2, true}, {3, true}, {1, false}}) {
+    Node& lock = *menu->categories[category].lock->node;
+    const Vector3 before = lock.LocalEulerAngles() + lock.LocalPosition();
+    menu->CategoryClicked(category);
+    bool moved = false;
+    for (int frame = 0; frame < 30; ++frame) {
+      Step();
+      moved |= lock.LocalEulerAngles() + lock.LocalPosition() != before;
+    }
+    EXPECT_EQ(moved, shakes) << category;
+    RunFor(2);
+  }
+}
+
 TEST_F(PracticeLists, ThePanelFollowsTheChoiceAndALockedDrillDoesNotStart) {
   const SpritePtr picture = Kit::SolidSprite();
   Assets::Provide("levels/MovementPratcise.png", Kit::DiscSprite());

@@ -146,6 +146,21 @@ TEST_F(DailyQuests, EachLocalMidnightBringsThreeNewOnesWhileTheTrackGoesOn) {
             "rewardProgress[{id currentProgress maxProgress completed claimed seen kitId type}]}");
 }
 
+TEST_F(DailyQuests, ACompletedStepWaitsForItsPaymentAcrossARestart) {
+  Quests().Create();
+  DailyQuestRewardProgressItem* first = Quests().save->GetActiveRewardItem();
+  const int id = first->id;
+  while (Quests().UpdateRewardProgress(id)) continue;
+  ASSERT_TRUE(first->completed && !first->claimed);
+  RestartAndReload<DailyQuestsProgress>();
+  DailyQuestRewardProgressItem* unpaid = Quests().save->GetActiveRewardItem();
+  ASSERT_NE(unpaid, nullptr);
+  EXPECT_EQ(unpaid->id, id) << "a completed step is paid before the next one counts";
+
+  unpaid->claimed = true;
+  EXPECT_NE(Quests().save->GetActiveRewardItem()->id, id);
+}
+
 TEST_F(DailyQuests, OnlyReportsThatMeetTheParametersCount) {
   DailyQuestProgressItem goals = Draw(Core::QuestSingleMatchGoals);
   EXPECT_FALSE(DailyQuestWrapper(goals).UpdateQuest(2, goals.variableTwo, 0));
