@@ -131,6 +131,24 @@ TEST_F(TextsTest, EachLanguageCallsATrophyByOneWord) {
   }
 }
 
+// The home page's modes and buttons, and the events, each go by a name of their own in every language, so that a
+// player told of one never looks for it under another.
+TEST_F(TextsTest, EachLanguageNamesEveryModeApart) {
+  const char* keys[] = {"menu_quickmatch",  "label_career",        "label_events",    "gamemode_basics",
+                        "home_teams",       "menu_shop",           "menu_trophyroom", "menu_achievements",
+                        "menu_dailyquests", "gamemode_challenges", "menu_season",     "menu_tournament"};
+  for (const std::string& label : LocalizationManager::GetManager()->GetLanguageLabels()) {
+    const LocalizationVocabulary vocabulary(label);
+    std::map<std::string, std::string> keyOfName;
+    for (const char* key : keys) {
+      const std::string* name = vocabulary.Find(key);
+      ASSERT_TRUE(name) << label << " lacks " << key;
+      const auto [named, fresh] = keyOfName.emplace(ToLower(*name), key);
+      EXPECT_TRUE(fresh) << label << " calls both " << named->second << " and " << key << " \"" << *name << "\"";
+    }
+  }
+}
+
 TEST_F(TextsTest, NoKeyIsInTwoFiles) {
   std::map<std::string, std::string> fileOfKey;
   for (const std::string& path : Assets::List("texts/en")) {

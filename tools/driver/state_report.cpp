@@ -33,6 +33,7 @@
 #include "players/catalogues/player_database.h"
 #include "players/catalogues/team_database.h"
 #include "players/team.h"
+#include "practice/hud/pratcise_challenge_stars.h"
 #include "practice/pratcise_game.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
@@ -323,6 +324,12 @@ StateReport StateReport::Read(std::string_view only) {
   }
   if (const PratciseGame* level = PratciseGame::Instance(); level && level->IsOver())
     report.Add("levelWon", level->IsWon());
+  // Whether the star meter's icon, once it has landed, lies at its place in the meter.
+  if (const auto* stars = Scenes::Find<PratciseChallengeStars>();
+      stars && stars->iconTr && stars->endTransform && stars->iconTr->IsActiveInHierarchy() && !stars->Animating()) {
+    const Vector2 icon = stars->iconTr->Get<UiRect>()->ScreenRect().Center();
+    report.Add("starIconPlaced", Distance(icon, stars->endTransform->Get<UiRect>()->ScreenRect().Center()) <= 1);
+  }
   // The node of the basics, or the daily challenge, or the cup's level.
   if (const PratciseGame* level = PratciseGame::Instance(); level && level->CareerDef())
     report.Add("level", level->CareerDef()->Id());

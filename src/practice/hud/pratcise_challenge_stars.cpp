@@ -19,7 +19,12 @@ void PratciseChallengeIcon::TimerAnimation() {
 }
 
 void PratciseChallengeIcon::Update() {
-  if (!playAnimation) return;
+  // Once it has landed it keeps to its place, which moves when the screen is turned.
+  if (!playAnimation) {
+    const Vector3 place = endTransform->Position();
+    if (timer >= kFlightStart + 1 && iconTr->Position() != place) iconTr->SetPosition(place);
+    return;
+  }
   timer += _rate * Time::Delta();
   playAnimation = timer < kFlightStart + 1;
   Pose();

@@ -19,6 +19,8 @@ class PratciseChallengeIcon : public Component {
  public:
   void TimerAnimation();
   void Update() override;
+  /// While it pulses or flies to its place.
+  bool Animating() const { return playAnimation; }
 
   Ref<Node> iconTr, startTransform, endTransform;
 

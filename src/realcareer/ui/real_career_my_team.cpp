@@ -180,7 +180,7 @@ void RealCareerCosmetic::ChangeState(bool locked, bool active, bool loadingSprit
     return;
   }
   if (active) {
-    buttonText->SetText(Loc::Get("challenge_bonus_active"));
+    buttonText->SetText(Loc::Get("cosmetic_active"));
     buttonBg->sprite = buttonBgActive;
     if (def.Type() != Kind::PlayerKits) return;
     const int home = parent->GetUsedIdByType(Kind::PlayerKits, true);

@@ -165,7 +165,8 @@ ButtonParts Tile(Widget parent, const Place& place, const TileLook& look) {
   }
   UiRect* words = Box(face, At::Share(0, 0, textShare, 1).Inset(44, 0, 16, 0), "words");
   const bool hasDetail = !look.detail.key.empty() || !look.detail.raw.empty();
-  parts.label = Title(words, At::BottomStrip(hasDetail ? 64 : 28, 88), look.title, {.size = 76, .align = Align::Left});
+  // The title's lines end where the detail's begin.
+  parts.label = Title(words, At::BottomStrip(hasDetail ? 70 : 28, 88), look.title, {.size = 76, .align = Align::Left});
   parts.detail = Body(words, At::BottomStrip(26, 44), look.detail, {.size = 32, .align = Align::Left});
   return parts;
 }

@@ -10,6 +10,9 @@ namespace {
 constexpr const char* kStatKeys[] = {"game_stat_shots",   "game_stat_on_target", "game_stat_passes",
                                      "game_stat_corners", "game_stat_throw_ins", "game_stat_possession"};
 constexpr float kPanelY = -112, kPanelHeight = 510;
+/// The club career's three panels side by side, at their widths on a 16:9 screen, and the gaps between them.
+constexpr float kCareerStatistics = 560, kCareerMotm = 380, kCareerEarnings = 764;
+constexpr float kCareerWidth = kCareerStatistics + kCareerMotm + kCareerEarnings + 2 * Kit::kGap;
 
 /// Out from the middle by a share of the width, so that both stay on a squarish screen.
 UI::Team* TeamBadge(Kit::Widget parent, float side) {
@@ -49,35 +52,38 @@ Node* StatisticsPage(Kit::Widget parent, GameResultWindow& window) {
 }
 
 void CareerStatistics(Kit::Widget page, GameResultWindow& window) {
-  UiImage* panel = Kit::Panel(page, At::LeftStrip(0, 580));
+  UiImage* panel = Kit::Panel(page, At::Share(0, 0, kCareerStatistics / kCareerWidth, 1));
   for (int i = 0; i < std::ssize(kStatKeys); ++i) {
     UiRect* row = StatRow(panel, i);
     if (i % 2 == 0) Kit::Plate(row, At::Fill(0, 6, 0, 6));
-    Kit::Caption(row, At::Fill(120, 0, 120, 0), kStatKeys[i], {.size = 32});
-    window.homeTeamCareerStats[i].number = Kit::Heading(row, At::LeftStrip(8, 110));
-    window.awayTeamCareerStats[i].number = Kit::Heading(row, At::RightStrip(8, 110));
+    // One line, which shrinks on a narrow screen rather than outgrow its row's stripe.
+    Kit::Caption(row, At::Fill(92, 0, 92, 0), kStatKeys[i], {.size = 32})->SetWrap(false);
+    window.homeTeamCareerStats[i].number = Kit::Heading(row, At::LeftStrip(8, 84));
+    window.awayTeamCareerStats[i].number = Kit::Heading(row, At::RightStrip(8, 84));
   }
 }
 
 void ManOfTheMatch(Kit::Widget page, GameResultWindow& window) {
-  UiImage* panel = Kit::Panel(page, At::LeftStrip(608, 460));
+  constexpr float kLeft = (kCareerStatistics + Kit::kGap) / kCareerWidth;
+  UiImage* panel = Kit::Panel(page, At::Share(kLeft, 0, kLeft + kCareerMotm / kCareerWidth, 1));
   Kit::Heading(panel, At::TopStrip(20, 56, 20), "match_man_of_the_match", {.size = 38, .color = Kit::kGold});
-  Kit::Picture(panel, At::Center(0, 4, 330, 330), Kit::RaysSprite(), Kit::kGold.WithAlpha(0.3f));
-  window.motmImage = Kit::Picture(panel, At::Center(0, 4, 320, 320));
+  Kit::Picture(panel, At::Center(0, 4, 270, 270), Kit::RaysSprite(), Kit::kGold.WithAlpha(0.3f));
+  window.motmImage = Kit::Picture(panel, At::Center(0, 4, 260, 260));
   window.motmName =
       Kit::Heading(Kit::Slab(panel, At::BottomStrip(24, 68, 28), Kit::kRow), At::Fill(16, 0, 16, 0), {}, {.size = 36});
 }
 
 void Earnings(Kit::Widget page, GameResultWindow& window) {
-  UiRect* list = Kit::Box(Kit::Panel(page, At::RightStrip(0, 664)), At::Fill(24, 18, 24, 18), "earnings");
+  UiRect* list = Kit::Box(Kit::Panel(page, At::Share(1 - kCareerEarnings / kCareerWidth, 0, 1, 1)),
+                          At::Fill(24, 18, 24, 18), "earnings");
   const auto line = [list](int index, const Kit::Words& words, Ref<UiText>& coins) {
     const bool isTotal = index == 5;
     UiRect* row = Kit::Box(list, At::Cell(index, 1, 6, 0), "row");
     if (isTotal) Kit::Plate(row, At::Fill(0, 6, 0, 0));
     Kit::Picture(row, At::Right(16, 0, 42, 42), Kit::CoinSprite());
-    coins = Kit::Heading(row, At::RightStrip(72, 140), {},
+    coins = Kit::Heading(row, At::RightStrip(68, 120), {},
                          {.color = isTotal ? Kit::kGold : Kit::kWhite, .align = Align::Right});
-    return (isTotal ? Kit::Heading : Kit::Label)(row, At::Fill(20, 0, 216, 0), words, {.align = Align::Left});
+    return (isTotal ? Kit::Heading : Kit::Label)(row, At::Fill(20, 0, 196, 0), words, {.align = Align::Left});
   };
   window.matchResultText = line(0, {}, window.matchResultCoinsText);
   window.goalsScoredText = line(1, {}, window.goalsScoredCoinsText);
@@ -88,7 +94,14 @@ void Earnings(Kit::Widget page, GameResultWindow& window) {
 }
 
 Node* CareerPage(Kit::Widget parent, GameResultWindow& window) {
-  UiRect* page = Kit::Box(parent, At::Center(0, kPanelY, 1760, kPanelHeight), "career");
+  UiRect* page = Kit::Box(parent, At::Center(0, kPanelY, kCareerWidth, kPanelHeight), "career");
+  // On a narrower screen the panels share what lies within the margins.
+  const auto fit = [page] {
+    const float canvasWidth = std::max(Kit::kLeastCanvas.x, Kit::kLeastCanvas.y * Screen::Aspect());
+    page->SetWidth(std::min(kCareerWidth, canvasWidth - 2 * Kit::kMargin));
+  };
+  fit();
+  World::Current().screenResized.Subscribe(page, fit);
   CareerStatistics(page, window);
   ManOfTheMatch(page, window);
   Earnings(page, window);

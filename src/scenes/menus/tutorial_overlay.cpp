@@ -17,7 +17,10 @@ MainMenuTutorial* TutorialOverlay(Kit::Widget parent) {
 
   tutorial->bubble = HintBubble(layer, Align::Center, 0);
   UiRect* body = tutorial->bubble->bgRect;
-  Kit::TapArea(body, At::Fill().Named("dismiss")).OnClick(tutorial, &MainMenuTutorial::BubbleOnClick);
+  const Kit::ButtonParts dismiss =
+      Kit::TapArea(body, At::Fill().Named("dismiss")).OnClick(tutorial, &MainMenuTutorial::BubbleOnClick);
+  // A bubble of one line still takes a finger, reaching up, away from its button.
+  Kit::GrowTouchArea(dismiss.button, Kit::Reach::Above);
   // The whole bubble takes the tap; the button under it says so.
   const Kit::ButtonParts ok =
       Kit::PrimaryButton(body, At::Bottom(0, -Kit::kButtonHeight - Kit::kGap, 300, Kit::kButtonHeight), "label_ok")

@@ -39,8 +39,9 @@ void BuildSplashScene(Node& root) {
   Kit::Surface(screen, At::Fill(), Kit::Art("ui/core/splash.png"))->mode = UiImage::Mode::Covering;
 
   UiRect* ball = FlyingBall(screen);
-  UiText* name = Kit::Title(screen, At::Center(0, 105, 1400, 290), Kit::Raw("Kestrova"), {.size = 240, .shadow = true});
-  UiImage* ribbon = Kit::Slab(screen, At::Center(0, -85, 700, 136), Kit::kLime);
+  // The name's lines keep clear of the ribbon below them.
+  UiText* name = Kit::Title(screen, At::Center(0, 125, 1400, 290), Kit::Raw("Kestrova"), {.size = 240, .shadow = true});
+  UiImage* ribbon = Kit::Slab(screen, At::Center(0, -95, 700, 136), Kit::kLime);
   Kit::Title(ribbon, At::Fill(), Kit::Raw("Football"), {.size = 112, .color = Kit::kNight});
   Kit::Caption(screen, At::BottomRight(40, 24, 200, 40), Kit::Raw(Core::AppVersionText), {.align = Align::Right});
   Kit::Animate(screen,

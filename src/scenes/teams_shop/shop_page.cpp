@@ -38,7 +38,8 @@ CosmeticProduct* ProductRow(Node& parent, Color edge) {
   row->productBg = Kit::Surface(row, At::TopStrip(16, kShowcaseHeight, 16), nullptr);
   row->productLogo = AddShowpiece(row->productBg, 0.8f);
   row->kitLoadingSprite = Kit::IconSprite("autorenew");
-  row->title = Kit::Title(row, At::TopStrip(kShowcaseHeight + 30, 76, 24));
+  // Its lines end where the description begins.
+  row->title = Kit::Title(row, At::TopStrip(kShowcaseHeight + 26, 76, 24));
   row->descText = Kit::Caption(row, At::TopStrip(kShowcaseHeight + 102, 80, 24), {}, {.align = Align::Top});
   row->descObj = row->descText->node;
 

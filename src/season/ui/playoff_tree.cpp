@@ -141,14 +141,16 @@ void PlayoffTree::SetupSlot(TournamentMatch& widget, const TournamentProgressMat
 Routine PlayoffTree::SetBubbleTest(Ref<TournamentMatch> tie, bool firstLeg, bool below) {
   co_await EndOfFrame();
   if (!tie) co_return;
-  const MatchResult& leg = firstLeg ? tie->prvyVysledok : tie->druhyVysledok;
+  // It points at the middle of the second leg's cell, so that it starts right of the first legs' scores of the ties
+  // above and below, played by then; their second legs are still to come whenever it is shown.
+  const MatchResult& leg = tie->druhyVysledok;
   UiRect* cell = (below ? leg.hostiaBg : leg.domaciBg)->rect;
 
   _bubbleInfoId = firstLeg ? 1 : 2;
   bubble->Show();
   if (_bubbleWidth <= 0) _bubbleWidth = bubble->maxTextWidth;
   bubble->maxTextWidth = _bubbleWidth;
-  bubble->Setup(BubbleText(), BubbleTip(cell, {0, below ? 0.0f : 1.0f}), false,
+  bubble->Setup(BubbleText(), BubbleTip(cell, {0.5f, below ? 0.0f : 1.0f}), false,
                 below ? PratciseBubbleDirection::TopLeft : PratciseBubbleDirection::BottomLeft);
   FitBubble();
   bubble->node->SetAsLastSibling();
