@@ -426,7 +426,8 @@ int main(int count, char** words) {
     }
     if (mode == "step") {
       const std::string step = arguments.Word();
-      const auto killAt = static_cast<int>(arguments.Integer(0, INT32_MAX));
+      // -1 kills it before its first write.
+      const auto killAt = static_cast<int>(arguments.Integer(-1, INT32_MAX));
       arguments.ExpectEnd();
       return TakeStep(folder, step, killAt);
     }
