@@ -1,3 +1,5 @@
+#include <span>
+
 #include <nlohmann/json.hpp>
 
 #include "career/model/career_progress.h"
@@ -14,12 +16,19 @@
 #include "engine/data/preferences.h"
 #include "menus/windows/confirm_window.h"
 #include "players/catalogues/team_database.h"
+#include "realcareer/model/real_career_progress.h"
+#include "realcareer/model/real_career_schedule.h"
+#include "season/model/season_progress.h"
+#include "season/model/season_schedule.h"
+#include "season/model/tournament_progress.h"
+#include "teams_shop/model/cosmetics_progress.h"
+#include "teams_shop/model/team_customization_progress.h"
 #include "tests/menus/menu_test.h"
 
 namespace Torvesk::Kestrova {
 namespace {
 
-/// A store of the modes that the menu loads, or makes, as it starts.
+/// A store that the menu loads, or makes, as it starts, or that the player owns.
 struct Kept {
   const char* file;
   const char* indexKey;
@@ -28,14 +37,24 @@ struct Kept {
   std::string (*json)();
 };
 
+/// The player's own stores live outside the manager, and are loaded at their first use.
+template <class T>
+T& StoreOf() {
+  if constexpr (requires { T::HasInstance(); }) {
+    return *T::Instance();
+  } else {
+    return *ProgressManager::Instance()->Get<T>();
+  }
+}
+
 template <class T>
 IGameModeProgressNoKit& HolderOf() {
-  return *ProgressManager::Instance()->Get<T>();
+  return StoreOf<T>();
 }
 
 template <class T>
 std::string JsonOf() {
-  const T& holder = *ProgressManager::Instance()->Get<T>();
+  const T& holder = StoreOf<T>();
   return holder.save ? ToJson(*holder.save) : "none";
 }
 
@@ -53,7 +72,17 @@ const Kept kKept[] = {
     KeptOf<DailyChallengeProgress>(Core::DailyChallengeSaveFileName, Core::DailyChallengeProgressIndexKey),
     KeptOf<DailyQuestsProgress>(Core::DailyQuestsSaveFileName, Core::DailyQuestsProgressIndexKey),
     KeptOf<AchievementProgress>(Core::AchievementSaveFileName, Core::AchievementProgressIndexKey),
+    KeptOf<RealCareerProgress>(Core::RealCareerSaveFileName, Core::RealCareerProgressIndexKey),
+    KeptOf<RealCareerSchedule>(Core::RealCareerScheduleSaveFileName, Core::RealCareerScheduleProgressIndexKey),
+    KeptOf<SeasonProgress>(Core::SeasonSaveFileName, Core::SeasonProgressIndexKey),
+    KeptOf<SeasonSchedule>(Core::SeasonScheduleSaveFileName, Core::SeasonScheduleProgressIndexKey),
+    KeptOf<TournamentProgress>(Core::TournamentSaveFileName, Core::TournamentProgressIndexKey),
+    KeptOf<CosmeticsProgress>(Core::CosmeticsSaveFileName, Core::CosmeticsProgressIndexKey),
+    KeptOf<TeamCustomizationProgress>(Core::TeamCustomizationSaveFileName, Core::TeamCustomizationProgressIndexKey),
 };
+
+/// The modes that start again from a fresh record when neither of their files can be read.
+const std::span<const Kept> kModes = std::span(kKept).first(8);
 
 std::string PathOf(const Kept& kept, int index) {
   return Core::ProgressSavePath(FileRotation::BaseName(kept.file, index));
@@ -67,25 +96,35 @@ nlohmann::ordered_json NumbersAsText(nlohmann::ordered_json json) {
   return json;
 }
 
-/// A file's bytes made into damage, from the good file's bytes and another store's.
+/// A file's bytes made into damage, from the good file's bytes and another store's, and what the log then says of it.
 struct Damage {
   const char* name;
   std::string (*make)(const std::string& good, const std::string& other);
+  /// What follows "could not be read: " in the warning.
+  const char* reason;
 };
 
+constexpr const char* kNotBase64 = "ExFormatException";
+/// A record that does not parse, or not as this store's, says why.
+constexpr const char* kNoRecord = "ExSerialization (";
+
 const Damage kDamages[] = {
-    {"truncated", [](const std::string& good, const std::string&) { return good.substr(0, good.size() / 2); }},
-    {"garbage", [](const std::string&, const std::string&) { return std::string("\x01\xfe garbage \x7f"); }},
-    {"not Base64", [](const std::string&, const std::string&) { return std::string("@@not*Base64@@"); }},
-    {"Base64 of non-JSON", [](const std::string&, const std::string&) { return EncodeBase64("progress: all done"); }},
-    {"{}", [](const std::string&, const std::string&) { return EncodeBase64("{}"); }},
-    {"another object", [](const std::string&, const std::string&) { return EncodeBase64(R"({"hello":[1,2,3]})"); }},
-    {"an array", [](const std::string&, const std::string&) { return EncodeBase64("[1,2,3]"); }},
-    {"another store's record", [](const std::string&, const std::string& other) { return other; }},
+    {"truncated", [](const std::string& good, const std::string&) { return good.substr(0, good.size() / 2); }, "Ex"},
+    {"garbage", [](const std::string&, const std::string&) { return std::string("\x01\xfe garbage \x7f"); },
+     kNotBase64},
+    {"not Base64", [](const std::string&, const std::string&) { return std::string("@@not*Base64@@"); }, kNotBase64},
+    {"Base64 of non-JSON", [](const std::string&, const std::string&) { return EncodeBase64("progress: all done"); },
+     kNoRecord},
+    {"{}", [](const std::string&, const std::string&) { return EncodeBase64("{}"); }, kNoRecord},
+    {"another object", [](const std::string&, const std::string&) { return EncodeBase64(R"({"hello":[1,2,3]})"); },
+     kNoRecord},
+    {"an array", [](const std::string&, const std::string&) { return EncodeBase64("[1,2,3]"); }, kNoRecord},
+    {"another store's record", [](const std::string&, const std::string& other) { return other; }, kNoRecord},
     {"numbers as text",
      [](const std::string& good, const std::string&) {
        return EncodeBase64(NumbersAsText(nlohmann::ordered_json::parse(*DecodeBase64(good))).dump());
-     }},
+     },
+     kNoRecord},
 };
 
 class DamagedSavesTest : public MenuTest {
@@ -93,12 +132,26 @@ class DamagedSavesTest : public MenuTest {
   DamagedSavesTest() { KeepWarnings(); }
 
   /// A player who has finished the basics career, won stars in every cup, leads a daily cycle and has quests and
-  /// achievements to claim, and has been to the menu since; each store's two files hold its record.
+  /// achievements to claim, plays a season, a tournament and a club career one match in, owns a kit he bought and has
+  /// edited a team, and has been to the menu since; each store's two files hold its record.
   void SavePlayed() {
     SaveDailyComplete();
     SaveGoalsReady();
     SaveCupStars();
     StartMenu();
+    Open(GameModeType::Season);
+    Menu().SelectTeamByID(kSeasonClub, TeamType::Club, KitType::Away, 0);
+    RunFor(0.5f);
+    Menu().SelectTeamByID(Database::Teams().Nations().front()->ID(), TeamType::Nation, KitType::Home, 0);
+    RunFor(0.5f);
+    ASSERT_GT(Menu().SelectedSeasonTeamID(), 0);
+    ASSERT_GT(Menu().SelectedTournamentTeamID(), 0);
+    Menu().RealCareerClicked(true, Core::RealCareerDefaultTeamID, false);
+    RunFor(1);
+    ASSERT_TRUE(StoreOf<RealCareerSchedule>().ContinueProgress(1, Core::RealCareerDefaultTeamID, 2, 1, false, true));
+    ASSERT_GT(StoreOf<RealCareerProgress>().GetWeek(Core::RealCareerDefaultTeamID), 1) << "one match into the season";
+    ASSERT_TRUE(StoreOf<CosmeticsProgress>().SetCosmetic(*Database::Shop().GetKitById(kBoughtKit), true));
+    StoreOf<TeamCustomizationProgress>().SetTeam(kSeasonClub, 0, "Kept FC", "KFC");
     for (const Kept& kept : kKept) {
       ASSERT_TRUE(kept.holder().LoadProgress(false)) << kept.file;
       ASSERT_TRUE(kept.holder().SaveProgress() && kept.holder().SaveProgress()) << kept.file;
@@ -106,6 +159,8 @@ class DamagedSavesTest : public MenuTest {
     ASSERT_TRUE(Preferences::Save());
   }
 
+  static constexpr int kSeasonClub = 4;
+  static constexpr int kBoughtKit = 2;
   static int Newest(const Kept& kept) { return FileRotation(kept.indexKey).CurrentIndex(); }
   bool NoticeIsUp() const { return Menu().confirmWindow->IsUp(); }
 };
@@ -137,7 +192,8 @@ TEST_F(DamagedSavesTest, ANewerFileOfAnyDamageGivesWayToTheOlderWhichStaysWhole)
       SCOPED_TRACE(kept.file);
       // Compared as values: the order of the members may differ in memory from the file's.
       EXPECT_EQ(nlohmann::json::parse(kept.json()), nlohmann::json::parse(records[i])) << "the older file is loaded";
-      EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(damaged[i]))) << "the log names the damaged file";
+      EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(damaged[i] + " could not be read: " + damage.reason)))
+          << "the log names the damaged file and why";
       ASSERT_TRUE(kept.holder().SaveProgress());
       EXPECT_EQ(files.files.at(older[i]), olderBytes[i]) << "the good file stays";
     }
@@ -147,7 +203,7 @@ TEST_F(DamagedSavesTest, ANewerFileOfAnyDamageGivesWayToTheOlderWhichStaysWhole)
 
 TEST_F(DamagedSavesTest, WhenNeitherFileCanBeReadTheModesStartAgainAndThePlayerIsToldOnce) {
   SavePlayed();
-  for (const Kept& kept : kKept) {
+  for (const Kept& kept : kModes) {
     files.files[PathOf(kept, 0)] = EncodeBase64("{}");
     files.files[PathOf(kept, 1)] = "garbage";
   }
@@ -159,7 +215,7 @@ TEST_F(DamagedSavesTest, WhenNeitherFileCanBeReadTheModesStartAgainAndThePlayerI
   for (const char* mode : {"gamemode_basics", "gamemode_copa", "gamemode_qatar", "gamemode_challenges",
                            "menu_dailyquests", "menu_achievements"})
     EXPECT_THAT(told, testing::HasSubstr(Loc::Get(mode)));
-  for (const Kept& kept : kKept) EXPECT_NE(kept.json(), "none") << kept.file << " starts again";
+  for (const Kept& kept : kModes) EXPECT_NE(kept.json(), "none") << kept.file << " starts again";
   const auto* basics = ProgressManager::Instance()->Get<CareerProgress>()->GetProgressById(1);
   ASSERT_TRUE(basics);
   EXPECT_TRUE(basics->Open() && !basics->Completed()) << "on the first level";
