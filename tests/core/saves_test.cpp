@@ -139,7 +139,8 @@ TEST_F(SavesTest, ProgressAlternatesBetweenTwoBase64Files) {
 
 TEST_F(SavesTest, ADamagedProgressFileFallsBackOnTheOtherOrElseGivesItsOwnResponse) {
   const std::pair<std::optional<std::string>, LoadResponse> cases[]{
-      {std::nullopt, LoadResponse::FileDoesNotExist},
+      // With the newest gone, the damaged other file answers: the pair is damaged, not missing.
+      {std::nullopt, LoadResponse::ExFormatException},
       {"", LoadResponse::None},
       {"\x01 garbage", LoadResponse::ExFormatException},
       {"eyJ2YWx1Z", LoadResponse::ExFormatException},

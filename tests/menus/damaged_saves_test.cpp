@@ -14,6 +14,7 @@
 #include "cups/qatar/model/qatar_progress.h"
 #include "engine/data/crypto.h"
 #include "engine/data/preferences.h"
+#include "menus/progress_loading.h"
 #include "menus/windows/confirm_window.h"
 #include "players/catalogues/team_database.h"
 #include "realcareer/model/real_career_progress.h"
@@ -201,31 +202,91 @@ TEST_F(DamagedSavesTest, ANewerFileOfAnyDamageGivesWayToTheOlderWhichStaysWhole)
   }
 }
 
+/// How neither file of a pair can be read: its newest and its older file replaced, or removed with "none". "e30=" is
+/// `{}` in Base64.
+struct Unreadable {
+  const char* name;
+  const char* newest;
+  const char* older;
+};
+
+const Unreadable kUnreadable[] = {
+    {"both damaged", "e30=", "garbage"},
+    {"the newest gone, the older of another shape", "none", "e30="},
+    {"the newest gone, the older not Base64", "none", "garbage"},
+};
+
 TEST_F(DamagedSavesTest, WhenNeitherFileCanBeReadTheModesStartAgainAndThePlayerIsToldOnce) {
-  SavePlayed();
-  for (const Kept& kept : kModes) {
-    files.files[PathOf(kept, 0)] = EncodeBase64("{}");
-    files.files[PathOf(kept, 1)] = "garbage";
+  for (const Unreadable& unreadable : kUnreadable) {
+    SCOPED_TRACE(unreadable.name);
+    files.files.clear();
+    NewWorld();
+    SavePlayed();
+    for (const Kept& kept : kModes) {
+      for (const auto& [index, contents] : {std::pair(Newest(kept), unreadable.newest),
+                                            std::pair(FileRotation::After(Newest(kept)), unreadable.older)}) {
+        if (std::string_view(contents) == "none") {
+          files.files.erase(PathOf(kept, index));
+        } else {
+          files.files[PathOf(kept, index)] = contents;
+        }
+      }
+    }
+    Kill();
+    StartMenu();
+
+    ASSERT_TRUE(RunUntil([this] { return NoticeIsUp(); }, 5));
+    const std::string told = Menu().confirmWindow->descText->Text();
+    for (const char* mode : {"gamemode_basics", "gamemode_copa", "gamemode_qatar", "gamemode_challenges",
+                             "menu_dailyquests", "menu_achievements"})
+      EXPECT_THAT(told, testing::HasSubstr(Loc::Get(mode)));
+    for (const Kept& kept : kModes) EXPECT_NE(kept.json(), "none") << kept.file << " starts again";
+    const auto* basics = ProgressManager::Instance()->Get<CareerProgress>()->GetProgressById(1);
+    ASSERT_TRUE(basics);
+    EXPECT_TRUE(basics->Open() && !basics->Completed()) << "on the first level";
+    Tap("label_continue");
+    EXPECT_FALSE(NoticeIsUp());
+
+    Restart();
+    StartMenu();
+    RunFor(2);
+    EXPECT_FALSE(NoticeIsUp()) << "once";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   }
-  Kill();
-  StartMenu();
+}
 
-  ASSERT_TRUE(RunUntil([this] { return NoticeIsUp(); }, 5));
-  const std::string told = Menu().confirmWindow->descText->Text();
-  for (const char* mode : {"gamemode_basics", "gamemode_copa", "gamemode_qatar", "gamemode_challenges",
-                           "menu_dailyquests", "menu_achievements"})
-    EXPECT_THAT(told, testing::HasSubstr(Loc::Get(mode)));
-  for (const Kept& kept : kModes) EXPECT_NE(kept.json(), "none") << kept.file << " starts again";
-  const auto* basics = ProgressManager::Instance()->Get<CareerProgress>()->GetProgressById(1);
-  ASSERT_TRUE(basics);
-  EXPECT_TRUE(basics->Open() && !basics->Completed()) << "on the first level";
-  Tap("label_continue");
-  EXPECT_FALSE(NoticeIsUp());
-
-  Restart();
+TEST_F(DamagedSavesTest, AFirstRunIsNotToldOfProgressThatCouldNotBeRead) {
   StartMenu();
   RunFor(2);
-  EXPECT_FALSE(NoticeIsUp()) << "once";
+  EXPECT_FALSE(NoticeIsUp());
+  EXPECT_THAT(warnings, testing::Not(testing::Contains(testing::HasSubstr(".save"))));
+}
+
+TEST_F(DamagedSavesTest, ANewestFileThatCouldNotBeReadForAMomentIsNeverWrittenOver) {
+  SaveBasicsDone();
+  CareerProgress* career = ProgressManager::Instance()->Get<CareerProgress>();
+  ASSERT_TRUE(career->SaveProgress());
+  const std::string finished = ToJson(*career->save);
+  const Kept& kept = kKept[0];
+  const std::string newest = PathOf(kept, Newest(kept));
+  files.files.erase(PathOf(kept, FileRotation::After(Newest(kept))));
+  const std::string bytes = files.files.at(newest);
+  Kill();
+  warnings.clear();
+
+  // Its first read is refused; the next ones succeed.
+  ASSERT_EQ(PathOf(kept, Newest(kept)), newest);
+  files.Inject({{.operation = 1, .error = FileError::AccessDenied}});
+  career = LoadOrCreate(ProgressManager::Instance()->Get<CareerProgress>(), false, "gamemode_basics");
+  files.Inject({});
+  ASSERT_THAT(warnings, testing::Contains(testing::HasSubstr(newest + " could not be read: ExUnauthorizedAccess")));
+  ASSERT_NE(ToJson(*career->save), finished) << "it starts again";
+  for (int save = 0; save < 3; ++save) ASSERT_TRUE(career->SaveProgress());
+  EXPECT_EQ(files.files.at(newest), bytes) << "it is not written over";
+
+  Kill();
+  career = LoadOrCreate(ProgressManager::Instance()->Get<CareerProgress>(), false, "gamemode_basics");
+  EXPECT_EQ(ToJson(*career->save), finished) << "it is read once it can be";
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/constants/save_files.h"
 #include "core/saves/file_rotation.h"
+#include "engine/data/data_folder.h"
 
 namespace Torvesk::Kestrova {
 
@@ -20,7 +21,7 @@ int IGameModeProgressNoKit::CurrentIndex() const { return FileRotation(ProgressI
 
 bool IGameModeProgressNoKit::SaveJson(std::string_view json) {
   const int next = FileRotation::After(CurrentIndex());
-  _isDirty = !Core::Save(SaveFile(next), json) || !FileRotation(ProgressIndexKey()).Commit(next);
+  _isDirty = !Core::Save(SaveFile(next), json) || (!_newestHeld && !FileRotation(ProgressIndexKey()).Commit(next));
   return !_isDirty;
 }
 
@@ -31,17 +32,26 @@ bool IGameModeProgressNoKit::LoadJson(bool force, bool oldFormat, const Parser& 
 
   const int newest = CurrentIndex();
   const LoadResponse response = LoadFile(newest, oldFormat, parse);
+  _newestHeld = Core::ReadMayPass(response);
   if (response != LoadResponse::OK) {
     const int backup = FileRotation::After(newest);
-    if (oldFormat || LoadFile(backup, oldFormat, parse) != LoadResponse::OK) {
-      _lastLoadResponse = response;
+    const LoadResponse other = oldFormat ? OldFormatOf(backup) : LoadFile(backup, false, parse);
+    if (other != LoadResponse::OK) {
+      // A pair with a file that is there but cannot be read is damaged, not missing, even when its newest is gone.
+      _lastLoadResponse = response == LoadResponse::FileDoesNotExist ? other : response;
       return false;
     }
-    if (_loaded) FileRotation(ProgressIndexKey()).Recover(backup);
+    if (_loaded && !_newestHeld) FileRotation(ProgressIndexKey()).Recover(backup);
   }
   // A mode that converted the file has finished and saved its record itself.
   if (_loaded) OnSaveFileLoadSuccess();
   return true;
+}
+
+LoadResponse IGameModeProgressNoKit::OldFormatOf(int index) const {
+  // The binary form was only ever read from the newest file, and its reader refuses any file now; this one is not
+  // read, so that it is not reported twice.
+  return DataFolder::Files().Exists(SaveFile(index)) ? LoadResponse::ExSerialization : LoadResponse::FileDoesNotExist;
 }
 
 LoadResponse IGameModeProgressNoKit::LoadFile(int index, bool oldFormat, const Parser& parse) {

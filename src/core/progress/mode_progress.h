@@ -71,6 +71,9 @@ class IGameModeProgressNoKit {
   bool _isDirty = false;
   /// The record has been loaded, or created and kept, in this run.
   bool _loaded = false;
+  /// The newest file is there but could not be read, for a reason that may pass. It is kept as the newest, and saves
+  /// go to the other file, so that the next start tries it first again.
+  bool _newestHeld = false;
   /// The owner; null for a holder that lives outside the manager.
   ProgressManager* _m = nullptr;
   Core::LoadResponse _lastLoadResponse = Core::LoadResponse::None;
@@ -81,6 +84,8 @@ class IGameModeProgressNoKit {
   bool SaveJson(std::string_view json);
   bool LoadJson(bool force, bool oldFormat, const Parser& parse);
   Core::LoadResponse LoadFile(int index, bool oldFormat, const Parser& parse);
+  /// What reading that file in the binary form would answer.
+  Core::LoadResponse OldFormatOf(int index) const;
 };
 
 /// A mode that may remember the kit of the player's team.

@@ -115,6 +115,10 @@ LoadResponse LoadWithResponse(const std::string& fileName, std::string& json, bo
   return tryAgainOnError ? LoadWithResponse(fileName, json, false, response) : ReportLoadFailure(fileName, response);
 }
 
+bool ReadMayPass(LoadResponse response) {
+  return response == LoadResponse::ExIO || response == LoadResponse::ExUnauthorizedAccess;
+}
+
 LoadResponse ReportLoadFailure(const std::string& fileName, LoadResponse response, std::string_view why) {
   // A file that another program damaged is no fault of the game's, which carries on from the other file or anew.
   const char* name = kLoadResponseNames[static_cast<int>(response)];

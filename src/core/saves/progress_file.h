@@ -59,6 +59,9 @@ bool Save(const std::string& fileName, std::string_view json, bool tryAgainOnErr
 LoadResponse LoadWithResponse(const std::string& fileName, std::string& json, bool tryAgainOnError = false,
                               LoadResponse lastResponse = LoadResponse::None, bool oldFormat = false);
 
+/// The file is there but its bytes could not be had, for a reason that may pass: it may well be whole.
+bool ReadMayPass(LoadResponse response);
+
 /// Logs the file and why it could not be read, tells the analytics sink and `LoadResponseEvent`, and returns the
 /// response. `why` says more than the response where there is more to say.
 LoadResponse ReportLoadFailure(const std::string& fileName, LoadResponse response, std::string_view why = {});
