@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 
 #include <nlohmann/json.hpp>
@@ -84,6 +85,10 @@ const Kept kKept[] = {
 
 /// The modes that start again from a fresh record when neither of their files can be read.
 const std::span<const Kept> kModes = std::span(kKept).first(8);
+
+const Kept& KeptNamed(std::string_view file) {
+  return *std::ranges::find(kKept, file, [](const Kept& kept) { return std::string_view(kept.file); });
+}
 
 std::string PathOf(const Kept& kept, int index) {
   return Core::ProgressSavePath(FileRotation::BaseName(kept.file, index));
@@ -292,32 +297,43 @@ TEST_F(DamagedSavesTest, ANewestFileThatCouldNotBeReadForAMomentIsNeverWrittenOv
 
 TEST_F(DamagedSavesTest, ASeasonOrTournamentThatCannotBeReadIsDroppedAndThePlayerIsToldOnce) {
   constexpr int kClub = 4;
-  StartAtHome();
-  Open(GameModeType::Season);
-  Menu().SelectTeamByID(kClub, TeamType::Club, KitType::Away, 0);
-  RunFor(0.5f);
-  Menu().SelectTeamByID(Database::Teams().Nations().front()->ID(), TeamType::Nation, KitType::Home, 0);
-  RunFor(0.5f);
-  Restart();
-  for (auto& [name, content] : files.files) {
-    if (name.find("seasonSchedule") != std::string::npos) content = EncodeBase64("{}");
-    if (name.find("tournamentProgress") != std::string::npos) content = "rubbish";
+  const Kept& schedule = KeptNamed(Core::SeasonScheduleSaveFileName);
+  const Kept& bracket = KeptNamed(Core::TournamentSaveFileName);
+  for (const bool newestGone : {false, true}) {
+    SCOPED_TRACE(newestGone ? "the newest file gone, the other damaged" : "the only file damaged");
+    files.files.clear();
+    NewWorld();
+    StartAtHome();
+    Open(GameModeType::Season);
+    Menu().SelectTeamByID(kClub, TeamType::Club, KitType::Away, 0);
+    RunFor(0.5f);
+    Menu().SelectTeamByID(Database::Teams().Nations().front()->ID(), TeamType::Nation, KitType::Home, 0);
+    RunFor(0.5f);
+    Restart();
+    for (const auto& [kept, damage] :
+         {std::pair(&schedule, EncodeBase64("{}")), std::pair(&bracket, std::string("rubbish"))}) {
+      const std::string newest = PathOf(*kept, Newest(*kept)),
+                        other = PathOf(*kept, FileRotation::After(Newest(*kept)));
+      ASSERT_TRUE(files.files.contains(newest) && !files.files.contains(other)) << "saved once";
+      files.files.erase(newestGone ? newest : other);
+      files.files[newestGone ? other : newest] = damage;
+    }
+    StartMenu();
+
+    ASSERT_TRUE(RunUntil([this] { return NoticeIsUp(); }, 5));
+    const std::string told = Menu().confirmWindow->descText->Text();
+    EXPECT_THAT(told, testing::HasSubstr(Loc::Get("menu_season")));
+    EXPECT_THAT(told, testing::HasSubstr(Loc::Get("menu_tournament")));
+    EXPECT_EQ(Menu().SelectedSeasonTeamID(), 0);
+    EXPECT_EQ(Menu().SelectedTournamentTeamID(), 0);
+    Tap("label_continue");
+
+    Restart();
+    StartMenu();
+    RunFor(2);
+    EXPECT_FALSE(NoticeIsUp()) << "once";
+    TakeErrors();
   }
-  StartMenu();
-
-  ASSERT_TRUE(RunUntil([this] { return NoticeIsUp(); }, 5));
-  const std::string told = Menu().confirmWindow->descText->Text();
-  EXPECT_THAT(told, testing::HasSubstr(Loc::Get("menu_season")));
-  EXPECT_THAT(told, testing::HasSubstr(Loc::Get("menu_tournament")));
-  EXPECT_EQ(Menu().SelectedSeasonTeamID(), 0);
-  EXPECT_EQ(Menu().SelectedTournamentTeamID(), 0);
-  Tap("label_continue");
-
-  Restart();
-  StartMenu();
-  RunFor(2);
-  EXPECT_FALSE(NoticeIsUp()) << "once";
-  TakeErrors();
 }
 
 }  // namespace
