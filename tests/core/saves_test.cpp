@@ -153,9 +153,12 @@ TEST_F(SavesTest, ADamagedProgressFileFallsBackOnTheOtherOrElseGivesItsOwnRespon
     Kill();
     EXPECT_EQ(kProgress.get(), -1);
     EXPECT_EQ(Progress().LastLoadResponse(), response);
+    // Only a file that is there but cannot be read makes the game tell its player that the mode started again.
+    EXPECT_EQ(Progress().HasLoadError(), response != LoadResponse::FileDoesNotExist && response != LoadResponse::None);
 
     files.files["data/tally-1.save"] = EncodeBase64(R"({"value":4})");
     EXPECT_EQ(kProgress.get(), 4);
+    EXPECT_FALSE(Progress().HasLoadError());
     kProgress.put(5);
     EXPECT_EQ(files.files["data/tally.save"], EncodeBase64(R"({"value":5})")) << "the good backup must stay";
   }
