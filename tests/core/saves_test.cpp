@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/economy/currency.h"
 #include "core/progress/progress_manager.h"
+#include "core/progress/versioned_progress.h"
 #include "core/saves/file_rotation.h"
 #include "core/saves/game_data.h"
 #include "core/util/file_time.h"
@@ -201,6 +202,37 @@ TEST_F(SavesTest, ADamagedOrMissingWalletFallsBackOnItsBackup) {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "a damaged file is a warning, and the backup serves";
     Restart();
     EXPECT_EQ(kWallet.get(), 100);
+  }
+}
+
+/// A mode's record that holds only the kit of the player's team.
+struct Kitted : KitChoice {
+  void Describe(Archive& a) { DescribeKit(a); }
+};
+
+class KittedProgress : public ProgressWithKit<Kitted, IGameModeProgress> {
+ public:
+  KittedProgress() : ProgressWithKit({"kitted", "kittedIndex"}) { save = std::make_unique<Kitted>(); }
+};
+
+TEST_F(SavesTest, TheTeamsKitIsKeptAndAKitOfNoKnownKindIsTheHomeKit) {
+  const auto reload = [] {
+    auto& kits = *ProgressManager::Instance()->Get<KittedProgress>();
+    EXPECT_TRUE(kits.LoadProgress(true));
+    std::pair<KitType, int> kit;
+    kits.GetCurrentKit(kit.first, kit.second);
+    return kit;
+  };
+  for (const KitType type : {KitType::Home, KitType::Away, KitType::Alternative}) {
+    ProgressManager::Instance()->Get<KittedProgress>()->SetCurrentKit(type, 12, true);
+    Restart();
+    EXPECT_EQ(reload(), std::pair(type, 12));
+  }
+  for (const int stored : {-1, 3}) {
+    files.files = {
+        {"data/kitted.save", EncodeBase64(fmt::format(R"({{"kitType":{},"alternativeKitId":12}})", stored))}};
+    Kill();
+    EXPECT_EQ(reload(), std::pair(KitType::Home, 12)) << stored;
   }
 }
 
