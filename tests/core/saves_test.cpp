@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/economy/currency.h"
 #include "core/progress/progress_manager.h"
+#include "core/progress/record_checks.h"
 #include "core/progress/versioned_progress.h"
 #include "core/saves/file_rotation.h"
 #include "core/saves/game_data.h"
@@ -203,6 +204,46 @@ TEST_F(SavesTest, ADamagedOrMissingWalletFallsBackOnItsBackup) {
     Restart();
     EXPECT_EQ(kWallet.get(), 100);
   }
+}
+
+/// A record with a rule of its own, as the season's table must have its clubs.
+struct Count {
+  void Describe(Archive& a) {
+    a("value", value);
+    Require(a, value >= 0, "a count");
+  }
+  int value = 0;
+};
+
+class CountProgress : public WithRecord<Count> {
+ public:
+  CountProgress() : WithRecord("count", "countIndex") {}
+};
+
+TEST_F(SavesTest, ARecordThatBreaksItsOwnRuleIsDamagedAndTheOtherFileServes) {
+  for (const int newest : {5, 0, -5}) {
+    SCOPED_TRACE(newest);
+    files.files = {{"data/count.save", EncodeBase64(fmt::format(R"({{"value":{}}})", newest))},
+                   {"data/count-1.save", EncodeBase64(R"({"value":4})")}};
+    Kill();
+    auto& counts = *ProgressManager::Instance()->Get<CountProgress>();
+    ASSERT_TRUE(counts.LoadProgress(false));
+    EXPECT_EQ(counts.save->value, newest >= 0 ? newest : 4);
+    counts.save->value = 7;
+    ASSERT_TRUE(counts.SaveProgress());
+    Restart();
+    ASSERT_TRUE(ProgressManager::Instance()->Get<CountProgress>()->LoadProgress(false));
+    EXPECT_EQ(ProgressManager::Instance()->Get<CountProgress>()->save->value, 7);
+  }
+}
+
+// A store that was never saved before writes the version of this build, which a later one reads to know what to
+// upgrade.
+TEST_F(SavesTest, ANewStoreIsSavedInTheVersionOfThisBuild) {
+  CosmeticsProgress::Instance()->SetCosmetic(Database::Shop().AllCosmetics().front(), true);
+  Restart();
+  EXPECT_EQ(CosmeticsProgress::Instance()->Version(), CosmeticsProgress::Instance()->CurrentVersion());
+  EXPECT_FALSE(CosmeticsProgress::Instance()->WasUpdated());
 }
 
 /// A mode's record that holds only the kit of the player's team.
