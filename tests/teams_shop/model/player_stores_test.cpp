@@ -80,20 +80,24 @@ TEST_F(PlayerStores, TheDearestKitForSaleFollowsTheOwnedOnes) {
   EXPECT_EQ(kits.size(), ids.size());
 }
 
-TEST_F(PlayerStores, ATeamsCaptainAndNamesStayUntilItsEditsAreUndone) {
-  Edits().SetTeam(4, 401, "Brookside", "BRK");
+TEST_F(PlayerStores, AnEditedPlayerMarksHisTeamAndATeamsEditsStayUntilUndone) {
+  Edits().SetPlayer({401, "Zoë", "Brook", 7, 4});
+  EXPECT_TRUE(Edits().IsTeamEdited(4));
+  Edits().SetTeam(9, 901, "Brookside", "BRK");
   Edits().SaveProgress();
   Restart();
-  const TeamCustomizationTeam* team = Edits().GetTeamById(4);
+  EXPECT_TRUE(Edits().IsTeamEdited(4));
+  const TeamCustomizationTeam* team = Edits().GetTeamById(9);
   ASSERT_NE(team, nullptr);
-  EXPECT_EQ(team->CaptainId(), 401);
+  EXPECT_EQ(team->CaptainId(), 901);
   EXPECT_EQ(team->TeamName(), "Brookside");
   EXPECT_EQ(team->TeamAbbreviation(), "BRK");
 
-  Edits().RemoveTeam(4);
+  Edits().RemoveTeam(9);
   Edits().SaveProgress();
   Restart();
-  EXPECT_FALSE(Edits().IsTeamEdited(4));
+  EXPECT_FALSE(Edits().IsTeamEdited(9));
+  EXPECT_TRUE(Edits().IsTeamEdited(4));
 }
 
 // What a catalogue leaves out: a kit is not new, an exclusive kit has no price and so is not for sale, and every
