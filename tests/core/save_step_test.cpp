@@ -101,6 +101,9 @@ TEST_F(SaveStepTest, AStepThatCouldNotBeWrittenWholeIsFinishedLater) {
         Claim(kNew);
       }
       files.Inject({});
+      // Meanwhile what is read is what the step wrote.
+      ASSERT_TRUE(Prizes().LoadProgress(true));
+      EXPECT_EQ(Prizes().save->claimed, kNew);
       if (writesAgain) {
         Prizes().save->claimed = kLater;
         Prizes().SaveProgress();
@@ -109,6 +112,8 @@ TEST_F(SaveStepTest, AStepThatCouldNotBeWrittenWholeIsFinishedLater) {
         GameData::SetInt("other", 1);
         Preferences::Save();
       }
+      // That write puts the step's files in place: no journal is left with copies to bring back.
+      EXPECT_FALSE(files.files.contains(std::string(kJournal)));
       Kill();
       EXPECT_EQ(Held(), (std::vector<int>{writesAgain ? kLater : kNew, kNew, kNew}));
       EXPECT_FALSE(files.files.contains(std::string(kJournal)));

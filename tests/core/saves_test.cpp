@@ -3,6 +3,8 @@
 #include "core/database.h"
 #include "core/economy/currency.h"
 #include "core/progress/progress_manager.h"
+#include "core/progress/record_checks.h"
+#include "core/progress/versioned_progress.h"
 #include "core/saves/file_rotation.h"
 #include "core/saves/game_data.h"
 #include "core/util/file_time.h"
@@ -154,9 +156,12 @@ TEST_F(SavesTest, ADamagedProgressFileFallsBackOnTheOtherOrElseGivesItsOwnRespon
     Kill();
     EXPECT_EQ(kProgress.get(), -1);
     EXPECT_EQ(Progress().LastLoadResponse(), response);
+    // Only a file that is there but cannot be read makes the game tell its player that the mode started again.
+    EXPECT_EQ(Progress().HasLoadError(), response != LoadResponse::FileDoesNotExist && response != LoadResponse::None);
 
     files.files["data/tally-1.save"] = EncodeBase64(R"({"value":4})");
     EXPECT_EQ(kProgress.get(), 4);
+    EXPECT_FALSE(Progress().HasLoadError());
     kProgress.put(5);
     EXPECT_EQ(files.files["data/tally.save"], EncodeBase64(R"({"value":5})")) << "the good backup must stay";
   }
@@ -199,6 +204,77 @@ TEST_F(SavesTest, ADamagedOrMissingWalletFallsBackOnItsBackup) {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "a damaged file is a warning, and the backup serves";
     Restart();
     EXPECT_EQ(kWallet.get(), 100);
+  }
+}
+
+/// A record with a rule of its own, as the season's table must have its clubs.
+struct Count {
+  void Describe(Archive& a) {
+    a("value", value);
+    Require(a, value >= 0, "a count");
+  }
+  int value = 0;
+};
+
+class CountProgress : public WithRecord<Count> {
+ public:
+  CountProgress() : WithRecord("count", "countIndex") {}
+};
+
+TEST_F(SavesTest, ARecordThatBreaksItsOwnRuleIsDamagedAndTheOtherFileServes) {
+  for (const int newest : {5, 0, -5}) {
+    SCOPED_TRACE(newest);
+    files.files = {{"data/count.save", EncodeBase64(fmt::format(R"({{"value":{}}})", newest))},
+                   {"data/count-1.save", EncodeBase64(R"({"value":4})")}};
+    Kill();
+    auto& counts = *ProgressManager::Instance()->Get<CountProgress>();
+    ASSERT_TRUE(counts.LoadProgress(false));
+    EXPECT_EQ(counts.save->value, newest >= 0 ? newest : 4);
+    counts.save->value = 7;
+    ASSERT_TRUE(counts.SaveProgress());
+    Restart();
+    ASSERT_TRUE(ProgressManager::Instance()->Get<CountProgress>()->LoadProgress(false));
+    EXPECT_EQ(ProgressManager::Instance()->Get<CountProgress>()->save->value, 7);
+  }
+}
+
+// A store that was never saved before writes the version of this build, which a later one reads to know what to
+// upgrade.
+TEST_F(SavesTest, ANewStoreIsSavedInTheVersionOfThisBuild) {
+  CosmeticsProgress::Instance()->SetCosmetic(Database::Shop().AllCosmetics().front(), true);
+  Restart();
+  EXPECT_EQ(CosmeticsProgress::Instance()->Version(), CosmeticsProgress::Instance()->CurrentVersion());
+  EXPECT_FALSE(CosmeticsProgress::Instance()->WasUpdated());
+}
+
+/// A mode's record that holds only the kit of the player's team.
+struct Kitted : KitChoice {
+  void Describe(Archive& a) { DescribeKit(a); }
+};
+
+class KittedProgress : public ProgressWithKit<Kitted, IGameModeProgress> {
+ public:
+  KittedProgress() : ProgressWithKit({"kitted", "kittedIndex"}) { save = std::make_unique<Kitted>(); }
+};
+
+TEST_F(SavesTest, TheTeamsKitIsKeptAndAKitOfNoKnownKindIsTheHomeKit) {
+  const auto reload = [] {
+    auto& kits = *ProgressManager::Instance()->Get<KittedProgress>();
+    EXPECT_TRUE(kits.LoadProgress(true));
+    std::pair<KitType, int> kit;
+    kits.GetCurrentKit(kit.first, kit.second);
+    return kit;
+  };
+  for (const KitType type : {KitType::Home, KitType::Away, KitType::Alternative}) {
+    ProgressManager::Instance()->Get<KittedProgress>()->SetCurrentKit(type, 12, true);
+    Restart();
+    EXPECT_EQ(reload(), std::pair(type, 12));
+  }
+  for (const int stored : {-1, 3}) {
+    files.files = {
+        {"data/kitted.save", EncodeBase64(fmt::format(R"({{"kitType":{},"alternativeKitId":12}})", stored))}};
+    Kill();
+    EXPECT_EQ(reload(), std::pair(KitType::Home, 12)) << stored;
   }
 }
 

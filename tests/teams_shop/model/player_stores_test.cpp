@@ -80,6 +80,44 @@ TEST_F(PlayerStores, TheDearestKitForSaleFollowsTheOwnedOnes) {
   EXPECT_EQ(kits.size(), ids.size());
 }
 
+TEST_F(PlayerStores, AnEditedPlayerMarksHisTeamAndATeamsEditsStayUntilUndone) {
+  Edits().SetPlayer({401, "Zoë", "Brook", 7, 4});
+  EXPECT_TRUE(Edits().IsTeamEdited(4));
+  Edits().SetTeam(9, 901, "Brookside", "BRK");
+  Edits().SaveProgress();
+  Restart();
+  EXPECT_TRUE(Edits().IsTeamEdited(4));
+  const TeamCustomizationTeam* team = Edits().GetTeamById(9);
+  ASSERT_NE(team, nullptr);
+  EXPECT_EQ(team->CaptainId(), 901);
+  EXPECT_EQ(team->TeamName(), "Brookside");
+  EXPECT_EQ(team->TeamAbbreviation(), "BRK");
+
+  Edits().RemoveTeam(9);
+  Edits().SaveProgress();
+  Restart();
+  EXPECT_FALSE(Edits().IsTeamEdited(9));
+  EXPECT_TRUE(Edits().IsTeamEdited(4));
+}
+
+// What a catalogue leaves out: a kit is not new, an exclusive kit has no price and so is not for sale, and every
+// product is found by its id, the first one too.
+TEST(ShopCatalogue, MembersLeftOutTakeTheirPlainMeaning) {
+  ShopDatabase shop;
+  ASSERT_TRUE(FromJson(R"({"cosmetics":[{"id":1,"type":"Kit","price":3500},)"
+                       R"({"id":2,"type":"Kit","price":4000,"isNew":true}],)"
+                       R"("exclusives":[{"id":1001,"type":"ExclusiveKit"}]})",
+                       shop));
+  for (const int id : {1, 2, 1001}) {
+    ASSERT_NE(shop.GetKitById(id), nullptr) << id;
+    EXPECT_EQ(shop.GetKitById(id)->ID(), id);
+  }
+  EXPECT_EQ(shop.GetKitById(0), nullptr);
+  EXPECT_FALSE(shop.GetKitById(1)->IsNew());
+  EXPECT_TRUE(shop.GetKitById(2)->IsNew());
+  EXPECT_LE(shop.GetKitById(1001)->Price(), 0);
+}
+
 TEST_F(PlayerStores, SurviveSavesThatMakeNoSense) {
   EditAndBuy();
   PlayOnNonsense({{Edits(), "teamCustomizationProgress"}, {Owned(), "cosmeticsProgress"}}, [] {
