@@ -127,7 +127,11 @@ class Trophies3 : public TrophyRoomScreen {
   float animSpeed = 25, animDelay = 0.1f;
 
  private:
-  void Layout(int tab, bool first);
+  /// Places the tab's rows and separators, and gives each row its look.
+  void Layout(int tab);
+  /// Closes the tab's trophies again and gives a claim to those won since.
+  void Refresh(int tab);
+  void ToCollect(int tab, Trophy& row);
   Routine OpenTrophies(int tab);
   void UpdateBadge(int tab);
 
