@@ -475,12 +475,9 @@ void AchievementUI::OnFirstFrame() {
 }
 
 void AchievementUI::SetupProgress(AchievementProgress* progress) {
-  _progress = progress;
-  if (!_progress) return;
-  if (!_progress->save && !_progress->LoadProgress(false)) {
-    _progress->Create();
-    _progress->SaveProgress();
-  }
+  // A record whose files could not be read is the menu's to replace: the screen binds only one that it can show, and
+  // never writes over files that it could not read.
+  _progress = progress && (progress->save || progress->LoadProgress(false)) ? progress : nullptr;
   Deselect();
 }
 
