@@ -3,6 +3,7 @@
 #include "challenges/ui/achievements_ui.h"
 #include "core/constants/save_files.h"
 #include "core/database.h"
+#include "engine/data/preferences.h"
 #include "tests/menus/menu_test.h"
 
 namespace Torvesk::Kestrova {
@@ -15,7 +16,8 @@ class AchievementsScreenTest : public MenuTest {
 
   /// Every achievement of the category at its last stage, claimed or waiting for its claim.
   static void Finish(AchievementCategoryType category, bool claimed) {
-    for (const AchievementDefinition* def : Database::Achievements().GetAchievementsByCategory(category)) Finish(*def, claimed);
+    for (const AchievementDefinition* def : Database::Achievements().GetAchievementsByCategory(category))
+      Finish(*def, claimed);
   }
   static void Finish(const AchievementDefinition& def, bool claimed) {
     if (!Progress().GetProgressById(def.Id())) Progress().SetProgress(def.Id(), AchievementProgressItem(def.Id()));
@@ -36,7 +38,8 @@ class AchievementsScreenTest : public MenuTest {
 // are, for the menu to decide what becomes of them.
 TEST_F(AchievementsScreenTest, ARecordThatCannotBeReadIsNotWrittenOver) {
   StartAtHome();
-  for (const std::string& name : {std::string(Core::AchievementSaveFileName), Core::AchievementSaveFileName + std::string("-1")})
+  for (const std::string& name :
+       {std::string(Core::AchievementSaveFileName), Core::AchievementSaveFileName + std::string("-1")})
     PutFile(name, "{\"damaged\":");
   AchievementProgress unread;
   Screen().SetupProgress(&unread);
@@ -105,6 +108,43 @@ TEST_F(AchievementsScreenTest, AchievementsToClaimComeFirstAndFinishedOnesLast) 
   EXPECT_EQ(shown, sorted);
   EXPECT_EQ(shown.front().first, 0);
   EXPECT_EQ(shown.back().first, 2);
+}
+
+// Categories that wait for their unlock open one after the other as the screen opens, from half a second on and a fifth
+// apart; taps wait until the last has opened, and the unlock is played once.
+TEST_F(AchievementsScreenTest, LockedCategoriesOpenOneAfterTheOtherOnce) {
+  StartAtHome();
+  OpenScreen();
+  PressBack();
+  std::vector<Ref<AchievementCategory>> rows;
+  for (AchievementCategory* row : Scenes::FindAll<AchievementCategory>(Inactive::Include)) rows.emplace_back(row);
+  std::ranges::sort(rows, {}, &AchievementCategory::Id);
+  ASSERT_GT(rows.size(), 3u);
+  for (const int at : {1, 3}) {
+    rows[at]->SetLocked(true);
+    rows[at]->UpdateProgress(false);
+  }
+  Preferences::SetInt(AchievementUI::kCategoriesLockedKey, 1);
+  OpenScreen();
+  EXPECT_EQ(Preferences::GetInt(AchievementUI::kCategoriesLockedKey), 2);
+  EXPECT_TRUE(Screen().BlockInput());
+  EXPECT_TRUE(rows[3]->lockImg->IsEnabled()) << "the second waits";
+  RunFor(3);
+  EXPECT_FALSE(Screen().BlockInput());
+  for (const int at : {1, 3}) {
+    SCOPED_TRACE(at);
+    EXPECT_FALSE(rows[at]->IsLocked());
+    EXPECT_FALSE(rows[at]->lockImg->IsEnabled());
+    EXPECT_FLOAT_EQ(rows[at]->progressSlider->tint.a, 1);
+    EXPECT_FLOAT_EQ(rows[at]->progressSlider->node->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(rows[at]->nameText->color.a, 1);
+  }
+  // Once is enough.
+  PressBack();
+  rows[1]->SetLocked(true);
+  OpenScreen();
+  EXPECT_FALSE(Screen().BlockInput());
+  EXPECT_TRUE(rows[1]->IsLocked());
 }
 
 }  // namespace
