@@ -313,5 +313,18 @@ TEST_F(RealCareer, AClubWithoutAPlaceInItsLeagueKeepsAScheduleThatReadsBack) {
   EXPECT_FALSE(Schedule().ContinueProgress(1, kStranger, 1, 0, false, false));
 }
 
+// The player's league counts its games in the schedule's file even when no other league has a game to catch up on, as
+// with a single league: a restart goes on from the same count.
+TEST_F(RealCareer, ALoneLeaguesCountIsSavedWithEachRound) {
+  Start(1);
+  ASSERT_EQ(Schedule().save->schedulers.size(), 1u);
+  const int opening = Schedule().save->schedulers[0].TotalGamesPlayed();
+  Play(1, 0);
+  const int afterOne = Schedule().save->schedulers[0].TotalGamesPlayed();
+  EXPECT_GT(afterOne, opening);
+  RestartAndReload<RealCareerSchedule>();
+  EXPECT_EQ(Schedule().save->schedulers[0].TotalGamesPlayed(), afterOne);
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
