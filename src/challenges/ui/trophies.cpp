@@ -188,8 +188,7 @@ void Trophies3::Setup(CareerProgress* progress) {
   _progress = progress;
   _nextCompleteTrophyTab = -1;
   if (!_setupDone) {
-    const float step = tabButtonWidth + 15;
-    float x = step * 0.5f - step * (numberOfTabs * 0.5f);
+    float step = 0, x = 0;
     for (int tab = 0; tab < numberOfTabs; ++tab) {
       UiRect& container = *scrollRect->content->node->AddChild<UiRect>(fmt::format("parent{}", tab + 1));
       container.SetPivot({0, 0.5f});
@@ -198,6 +197,11 @@ void Trophies3::Setup(CareerProgress* progress) {
       container.SetAnchoredPosition({0, 0});
       trophiesParent[tab] = &container;
       Button& button = *tabButtonTemplate.Instantiate(node);
+      // The buttons are centred, each as wide as the template and a little apart.
+      if (tab == 0) {
+        step = button.rect->Size().x + 15;
+        x = step * 0.5f - step * (numberOfTabs * 0.5f);
+      }
       button.rect->SetAnchoredPosition({x, tabButtonY});
       if (auto* label = button.node->GetInChildren<LocalizedUIText>()) {
         label->SetLocalizationKey(buttonLocKey[tab]);

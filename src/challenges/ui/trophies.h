@@ -122,7 +122,7 @@ class Trophies3 : public TrophyRoomScreen {
   Prefab<Button> tabButtonTemplate, claimButtonTemplate;
   Prefab<TrophySeparator> separatorTemplate;
   Vector2 claimButtonPosition;
-  float tabButtonWidth = 400, tabButtonY = -110;
+  float tabButtonY = -110;
   float margin = 500, padding = 500, separatorPadding = 350, minWidth = 1820, startPosOffset = 1800;
   float animSpeed = 25, animDelay = 0.1f;
 

@@ -306,7 +306,6 @@ void BuildTrophyRoomScene(Node& root) {
   list->content->SetPivot({0, 0.5f});
   room.scrollRect = list;
   room.tabButtonTemplate = TrophyTab;
-  room.tabButtonWidth = kTabWidth;
   room.claimButtonTemplate = ClaimButton;
   // Under the board, below the trophy's title, which it leaves to be read.
   room.claimButtonPosition = {0, -kShelfHeight / 2 - kRowLift + kShelfBoard / 2};

@@ -71,6 +71,19 @@ TEST_F(TrophyRoom, RowsAndTheirModesNamesStandInTheirPlaces) {
   EXPECT_GT(SeparatorsOf(1).size(), 1u) << "the second tab holds several modes";
 }
 
+// The two tab buttons stand side by side about the middle, each as wide as its template and 15 apart, under the bar.
+TEST_F(TrophyRoom, TheTabsStandCentredSideBySide) {
+  OpenRoom();
+  std::vector<const UiRect*> tabs;
+  for (Node* child : Room().node->Children()) {
+    if (child->name == "tab") tabs.push_back(UiRect::Of(*child));
+  }
+  ASSERT_EQ(tabs.size(), 2u);
+  const float step = tabs[0]->Size().x + 15;
+  EXPECT_EQ(tabs[0]->AnchoredPosition(), Vector2(-step / 2, Room().tabButtonY));
+  EXPECT_EQ(tabs[1]->AnchoredPosition(), Vector2(step / 2, Room().tabButtonY));
+}
+
 // A tab's rows wait 1800 to the right of their places and slide in one after the other, a tenth of a second apart,
 // each within 0.72 s.
 TEST_F(TrophyRoom, RowsSlideInOneAfterTheOther) {
