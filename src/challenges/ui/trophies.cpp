@@ -268,13 +268,16 @@ void Trophies3::Layout(int tab) {
 void Trophies3::Refresh(int tab) {
   // Only the trophies that the career holds close; the looks stay as they were.
   for (Trophy* row : trophiesList[tab]) {
-    const TrophyDefinition* record = row->Id() > 0 ? Database::Trophies().GetTrophyById(row->Id()) : nullptr;
-    const CareerProgressNode* node =
-        record && record->CareerId() > 0 && _progress ? _progress->GetProgressById(record->CareerId()) : nullptr;
+    const CareerProgressNode* node = CareerNode(*row);
     if (!node) continue;
     row->Close();
     if (node->Completed() && !node->Seen()) ToCollect(tab, *row);
   }
+}
+
+CareerProgressNode* Trophies3::CareerNode(const Trophy& row) const {
+  const TrophyDefinition* record = row.Id() > 0 ? Database::Trophies().GetTrophyById(row.Id()) : nullptr;
+  return record && record->CareerId() > 0 && _progress ? _progress->GetProgressById(record->CareerId()) : nullptr;
 }
 
 void Trophies3::ToCollect(int tab, Trophy& row) {
@@ -300,9 +303,7 @@ void Trophies3::SetupClaimButton(Trophy& row) {
 }
 
 void Trophies3::TrophyShowComplete(Trophy& row) {
-  const TrophyDefinition* record = row.Id() > 0 ? Database::Trophies().GetTrophyById(row.Id()) : nullptr;
-  CareerProgressNode* node =
-      record && record->CareerId() > 0 && _progress ? _progress->GetProgressById(record->CareerId()) : nullptr;
+  CareerProgressNode* node = CareerNode(row);
   if (node && node->Open() && node->Completed() && !node->Seen()) {
     node->SetSeen(true);
     _progress->SaveProgress();

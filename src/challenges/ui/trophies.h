@@ -20,6 +20,7 @@ class UiText;
 
 namespace Torvesk::Kestrova {
 
+class CareerProgressNode;
 class Effects;
 
 /// One trophy on the shelf: its model and title, dark until it is won, turning once it is collected.
@@ -132,6 +133,8 @@ class Trophies3 : public TrophyRoomScreen {
   /// Closes the tab's trophies again and gives a claim to those won since.
   void Refresh(int tab);
   void ToCollect(int tab, Trophy& row);
+  /// The career's node of the row's trophy, found by the trophy's own record; null for none.
+  CareerProgressNode* CareerNode(const Trophy& row) const;
   Routine OpenTrophies(int tab);
   void UpdateBadge(int tab);
 
