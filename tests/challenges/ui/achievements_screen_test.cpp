@@ -125,10 +125,20 @@ TEST_F(AchievementsScreenTest, LockedCategoriesOpenOneAfterTheOtherOnce) {
     rows[at]->UpdateProgress(false);
   }
   Preferences::SetInt(AchievementUI::kCategoriesLockedKey, 1);
-  OpenScreen();
+  // The unlocks start as the screen opens.
+  Menu().AchievementsClicked();
+  ASSERT_FALSE(Screen().IsHidden());
   EXPECT_EQ(Preferences::GetInt(AchievementUI::kCategoriesLockedKey), 2);
   EXPECT_TRUE(Screen().BlockInput());
+  const auto opening = [&](int at) { return rows[at]->bg2->node->IsActive(); };
   EXPECT_TRUE(rows[3]->lockImg->IsEnabled()) << "the second waits";
+  RunFor(0.4f);
+  EXPECT_FALSE(opening(1) || opening(3)) << "nothing before half a second";
+  RunFor(0.2f);
+  EXPECT_TRUE(opening(1));
+  EXPECT_FALSE(opening(3)) << "the second a fifth of a second later";
+  RunFor(0.2f);
+  EXPECT_TRUE(opening(3));
   RunFor(3);
   EXPECT_FALSE(Screen().BlockInput());
   for (const int at : {1, 3}) {
