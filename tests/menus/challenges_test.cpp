@@ -495,8 +495,8 @@ TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {
 }
 
 // The ladder's tabs: the chosen one 68 high with a white label, the other 60 with its label faded, as the map opens
-// and after every switch; and the ladder's rows fill the taller board of a squarish screen.
-TEST_F(ChallengeScreens, TheLaddersTabsKeepTheirLookAndItsRowsFillTheBoard) {
+// and after every switch.
+TEST_F(ChallengeScreens, TheLaddersTabsKeepTheirLook) {
   SaveDailyComplete();
   StartMenu();
   Open(GameModeType::DailyChallenges);
@@ -520,16 +520,6 @@ TEST_F(ChallengeScreens, TheLaddersTabsKeepTheirLookAndItsRowsFillTheBoard) {
   ladder.LeaderboardsTab();
   RunFor(0.3f);
   expectLook(true);
-
-  for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720)}) {
-    SCOPED_TRACE(size.x);
-    world->SetScreenSize(size);
-    RunFor(0.5f);
-    ASSERT_FALSE(ladder.players.empty());
-    const Rect board = ladder.playerParent->ScreenRect(), last = ladder.players.back()->rect->ScreenRect();
-    EXPECT_LE(last.Min().y - board.Min().y, last.height) << "no empty band below the rows";
-    EXPECT_GE(last.Min().y, board.Min().y - 1) << "the last row within the board";
-  }
 }
 
 // A claimed trophy keeps its claim button under "Trophy claimed", drawn in greys so that it reads as done, not as a

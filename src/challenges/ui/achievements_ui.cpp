@@ -33,6 +33,8 @@ constexpr float kButtonTextScale = 0.5f, kTextLift = 0.6f, kStageTextAlpha = 0.8
 constexpr float kSweepPace = 3, kStepPace = 4, kStampPopPace = 3, kStampSettlePace = 9;
 constexpr float kUnlockFirst = 0.5f, kUnlockStep = 0.2f;  // seconds
 constexpr float kMoveWait = 0.5f, kMoveTime = 1;          // seconds
+/// An unlock: the lock's fade and the glow's rise, then the slider's return from this scale.
+constexpr float kUnlockOpenPace = 4, kUnlockSettlePace = 2, kUnlockSliderScale = 1.2f;
 /// The selected category swells to this on its way, and back, while the list follows it.
 constexpr float kMovingScale = 1.12f;
 
@@ -144,7 +146,63 @@ bool AchievementCategory::UpdateProgress(bool isUpdate) {
   nameText->SetText(GetCategoryName(categoryType));
   nameText->color = Color::kWhite.WithAlpha(_locked ? 0.5f : 1);
   lockImg->SetEnabled(_locked);
+  if (progressSlider) {
+    progressSlider->tint.a = _locked ? 0 : 1;
+    progressSlider->node->SetLocalScale(1);
+  }
+  if (bgGlow) bgGlow->node->SetActive(false);
   return claimable;
+}
+
+void AchievementCategory::UnlockAchievementCategory(float delay, bool unblock) {
+  if (!_locked) return;
+  _locked = false;
+  StartRoutine(UnlockAnimation(delay, unblock));
+}
+
+Routine AchievementCategory::UnlockAnimation(float delay, bool unblock) {
+  co_await Seconds(delay);
+  const Color c = Core::CareerColor;
+  if (bg2) {
+    bg2->sprite = inactiveBgSprite;
+    bg2->SetAlpha(0);
+    bg2->node->SetActive(true);
+  }
+  const auto glows = [&](float alpha) {
+    glowImage->color = c.WithAlpha(alpha);
+    glowImage->SetEnabled(true);
+    if (bgGlow) {
+      bgGlow->color = c.WithAlpha(alpha);
+      bgGlow->node->SetActive(true);
+    }
+  };
+  glows(0);
+  if (progressSlider) {
+    progressSlider->node->SetLocalScale(kUnlockSliderScale);
+    progressSlider->tint.a = 0;
+  }
+  co_await NextFrame();
+  for (float t = 0; t < 1; co_await NextFrame()) {
+    t = std::min(t + kUnlockOpenPace * Time::Delta(), 1.f);
+    nameText->color = Color::kWhite.WithAlpha(0.5f + 0.5f * t);
+    lockImg->color = Color::kWhite.WithAlpha(0.5f - 0.5f * t);
+    lockImg->node->SetLocalScale(1 + 0.5f * EaseSnap(t));
+    if (bg2) bg2->SetAlpha(t);
+    glows(EaseSnap(t));
+  }
+  for (float t = 0; t < 1; co_await NextFrame()) {
+    t = std::min(t + kUnlockSettlePace * Time::Delta(), 1.f);
+    if (progressSlider) {
+      progressSlider->tint.a = EaseSnap(t);
+      progressSlider->node->SetLocalScale(kUnlockSliderScale - (kUnlockSliderScale - 1) * EaseSnap(t));
+    }
+    glows(std::max(0.f, 1 - 2 * EaseSnap(t)));
+  }
+  glowImage->color = c;
+  lockImg->node->SetLocalScale(1);
+  UpdateProgress(false);
+  SetState(false);
+  if (unblock && _parent) _parent->SetBlockInput(false);
 }
 
 void AchievementCategory::ShowValue(float value) {
@@ -475,12 +533,9 @@ void AchievementUI::OnFirstFrame() {
 }
 
 void AchievementUI::SetupProgress(AchievementProgress* progress) {
-  _progress = progress;
-  if (!_progress) return;
-  if (!_progress->save && !_progress->LoadProgress(false)) {
-    _progress->Create();
-    _progress->SaveProgress();
-  }
+  // A record whose files could not be read is the menu's to replace: the screen binds only one that it can show, and
+  // never writes over files that it could not read.
+  _progress = progress && (progress->save || progress->LoadProgress(false)) ? progress : nullptr;
   Deselect();
 }
 
@@ -529,7 +584,16 @@ void AchievementUI::SetupAchievements(bool changeCategory) {
     CategoryClick(open);
     UIExtensions::ScrollToCenter(*achievementCategoriesScroll, *_categoriesList[open]->rect, UIExtensions::kVertical);
   }
-  if (Preferences::GetInt(kCategoriesLockedKey) == 1) Preferences::SetInt(kCategoriesLockedKey, 2);
+  if (Preferences::GetInt(kCategoriesLockedKey) == 1) {
+    std::vector<AchievementCategory*> locked;
+    for (AchievementCategory* row : _categoriesList) {
+      if (row->IsLocked()) locked.push_back(row);
+    }
+    for (std::size_t k = 0; k < locked.size(); ++k)
+      locked[k]->UnlockAchievementCategory(kUnlockFirst + kUnlockStep * static_cast<float>(k), k + 1 == locked.size());
+    if (!locked.empty()) _blockInput = true;
+    Preferences::SetInt(kCategoriesLockedKey, 2);
+  }
 }
 
 void AchievementUI::CategoryClick(int id) {

@@ -39,6 +39,10 @@ class AchievementCategory : public UiComponent, public ClickHandler, public Pres
   /// Whether any of its achievements can be claimed.
   bool UpdateProgress(bool isUpdate);
   void SetState(bool active);
+  /// A locked category opens after `delay` seconds; with `unblock` the screen takes taps again once it has.
+  void UnlockAchievementCategory(float delay, bool unblock);
+  /// Rows are made open; a category closed until the player's progress opens it waits for its unlock so.
+  void SetLocked(bool locked) { _locked = locked; }
   int Id() const { return id; }
   void SetId(int value) { id = value; }
   AchievementCategoryType CategoryType() const { return categoryType; }
@@ -48,6 +52,9 @@ class AchievementCategory : public UiComponent, public ClickHandler, public Pres
   Ref<UiImage> bg, glowImage, sliderFill, lockImg;
   /// Over the background, the completed one fading in as the count reaches the last; the stamp of a completion.
   Ref<UiImage> bg2, doneGlow, doneWave;
+  /// The glow of an unlock, and the slider with what it holds, which fades as one.
+  Ref<UiImage> bgGlow;
+  Ref<UiRect> progressSlider;
   Ref<UiText> nameText, progressText;
   Ref<UiRect> progressFill, doneMark;
   Ref<Node> notificationObject;
@@ -55,6 +62,7 @@ class AchievementCategory : public UiComponent, public ClickHandler, public Pres
 
  private:
   Routine CompleteAnimation();
+  Routine UnlockAnimation(float delay, bool unblock);
   void ShowValue(float value);
 
   Ref<AchievementUI> _parent;

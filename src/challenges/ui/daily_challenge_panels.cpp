@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kFullPoints = 10000, kMostPoints = 999999;
 constexpr int kButtonFontSize = 50;
-/// How far the ladder's rows give to fill their board.
-constexpr float kLeastRowShare = 0.85f, kMostRowShare = 1.5f;
 constexpr Color kUnclaimedGrey{0.35f, 0.35f, 0.35f, 1};
 // Seconds between the sweeps over the division's background.
 constexpr float kFirstSweepMin = 3, kFirstSweepMax = 5, kSweepMin = 6, kSweepMax = 10;
@@ -87,7 +85,6 @@ void DailyChallengeLadder::Show() {
 
 void DailyChallengeLadder::Update() {
   if (IsHidden()) return;
-  FitRows();
   if (!_ladderMode || !divisionBgAnimator) return;
   animTimer -= Time::Delta();
   if (animTimer > 0) return;
@@ -104,7 +101,9 @@ void DailyChallengeLadder::Setup(const DailyChallengeProgressLadder* ladder) {
     Ref<LeaderboardPlayer>& row = players[place];
     if (!row) {
       row = playerTemplate.Instantiate(playerParent->node);
-      row->rect->SetAnchoredPosition({0, -static_cast<float>(place) * (playerHeight + padding)});
+      // Every row is a copy of the template, as high as it is.
+      const float height = row->rect->Size().y;
+      row->rect->SetAnchoredPosition({0, -static_cast<float>(place) * (height + padding)});
       row->Setup(place + 1, entry->PlayerName(), entry->Points(), entry->IsPc());
     } else {
       row->UpdateInfo(entry->PlayerName(), entry->Points(), entry->IsPc());
@@ -116,18 +115,6 @@ void DailyChallengeLadder::Setup(const DailyChallengeProgressLadder* ladder) {
   _currentDivision = ladder->CurrentDivision();
   UpdateDivision();
   UpdateLadderMode();
-}
-
-void DailyChallengeLadder::FitRows() {
-  if (!playerParent || players.empty()) return;
-  const auto count = static_cast<float>(players.size());
-  const float height = std::clamp((playerParent->Size().y + padding) / count - padding, playerHeight * kLeastRowShare,
-                                  playerHeight * kMostRowShare);
-  for (std::size_t place = 0; place < players.size(); ++place) {
-    if (!players[place]) continue;
-    players[place]->rect->SetHeight(height);
-    players[place]->rect->SetAnchoredPosition({0, -static_cast<float>(place) * (height + padding)});
-  }
 }
 
 void DailyChallengeLadder::UpdateSpecialModesInfo() {
@@ -154,10 +141,8 @@ void DailyChallengeLadder::SelectTab(bool ladder) {
   };
   look(*leaderboardsButtonImage, *leaderboardsButtonText, ladder, 1);
   look(*rewardsButtonImage, *rewardsButtonText, !ladder, 2);
-  // The other tab goes behind the chosen one, though not behind the panel's own background.
-  Node& behind = *(ladder ? rewardsButtonImage : leaderboardsButtonImage)->node;
-  const Node& chosen = *(ladder ? leaderboardsButtonImage : rewardsButtonImage)->node;
-  if (behind.SiblingIndex() > chosen.SiblingIndex()) behind.SetSiblingIndex(chosen.SiblingIndex());
+  // The other tab goes behind its siblings; the tabs have a parent of their own, over the panel.
+  (ladder ? rewardsButtonImage : leaderboardsButtonImage)->node->SetAsFirstSibling();
   leaderboardsObj->SetActive(ladder);
   rewardsObj->SetActive(!ladder);
   UpdateLadderMode();

@@ -60,9 +60,6 @@ class DailyChallengeLadder : public GameWindow {
   void UpdateDivision();
   void UpdateSpecialModesInfo();
   void UpdateLadderMode();
-  /// Lets the rows fill their board: a taller one, as a squarish screen gives it, up to half as high again as
-  /// `playerHeight`, and a shorter one a little below it.
-  void FitRows();
   bool LadderMode() const { return _ladderMode; }
 
   /// A tab's height, the chosen one standing higher, and how far the other one's label fades.
@@ -74,7 +71,6 @@ class DailyChallengeLadder : public GameWindow {
   /// Unselected, the selected leaderboards tab, the selected rewards tab.
   std::array<SpritePtr, 3> buttonSprites;
   Prefab<LeaderboardPlayer> playerTemplate;
-  float playerHeight = 56;
   Ref<UiRect> playerParent;
   Ref<UiText> divisionName;
   Ref<UiImage> divisionBg;

@@ -40,12 +40,6 @@ const char* SeparatorKey(GameType type) {
   }
 }
 
-/// The node of a trophy that has been won and is still to be collected.
-CareerProgressNode* Uncollected(CareerProgress* progress, int careerId) {
-  CareerProgressNode* node = careerId >= 1 && progress ? progress->GetProgressById(careerId) : nullptr;
-  return node && node->Completed() && !node->Seen() ? node : nullptr;
-}
-
 }  // namespace
 
 // A row
@@ -194,8 +188,7 @@ void Trophies3::Setup(CareerProgress* progress) {
   _progress = progress;
   _nextCompleteTrophyTab = -1;
   if (!_setupDone) {
-    const float step = tabButtonWidth + 15;
-    float x = step * 0.5f - step * (numberOfTabs * 0.5f);
+    float step = 0, x = 0;
     for (int tab = 0; tab < numberOfTabs; ++tab) {
       UiRect& container = *scrollRect->content->node->AddChild<UiRect>(fmt::format("parent{}", tab + 1));
       container.SetPivot({0, 0.5f});
@@ -204,6 +197,11 @@ void Trophies3::Setup(CareerProgress* progress) {
       container.SetAnchoredPosition({0, 0});
       trophiesParent[tab] = &container;
       Button& button = *tabButtonTemplate.Instantiate(node);
+      // The buttons are centred, each as wide as the template and a little apart.
+      if (tab == 0) {
+        step = button.rect->Size().x + 15;
+        x = step * 0.5f - step * (numberOfTabs * 0.5f);
+      }
       button.rect->SetAnchoredPosition({x, tabButtonY});
       if (auto* label = button.node->GetInChildren<LocalizedUIText>()) {
         label->SetLocalizationKey(buttonLocKey[tab]);
@@ -224,18 +222,25 @@ void Trophies3::Setup(CareerProgress* progress) {
       trophiesList[tab].push_back(&made);
     }
   }
-  for (int tab = 0; tab < numberOfTabs; ++tab) Layout(tab, !_setupDone);
+  for (int tab = 0; tab < numberOfTabs; ++tab) {
+    _nextCompleteTrophy[tab] = nullptr;
+    trophiesCanAnimate[tab] = true;
+    trophiesNotSeen[tab] = 0;
+    if (_setupDone) {
+      Refresh(tab);
+    } else {
+      Layout(tab);
+    }
+    UpdateBadge(tab);
+  }
   _setupDone = true;
 }
 
-void Trophies3::Layout(int tab, bool first) {
-  _nextCompleteTrophy[tab] = nullptr;
-  trophiesCanAnimate[tab] = true;
-  trophiesNotSeen[tab] = 0;
+void Trophies3::Layout(int tab) {
   float x = margin, width = padding;
   GameType lastType = GameType::Unknown;
   for (Trophy* row : trophiesList[tab]) {
-    if (first && row->trophyType != GameType::DailyChallenge && row->trophyType != lastType) {
+    if (row->trophyType != GameType::DailyChallenge && row->trophyType != lastType) {
       lastType = row->trophyType;
       TrophySeparator& separator = *separatorTemplate.Instantiate(trophiesParent[tab]->node);
       x -= padding - separatorPadding;
@@ -246,29 +251,41 @@ void Trophies3::Layout(int tab, bool first) {
       x += separatorPadding;
       width += separatorPadding;
     }
-    if (first) {
-      row->rect->SetAnchoredPosition({x, row->rect->AnchoredPosition().y});
-      row->SetPositions(x, x + startPosOffset);
-    }
+    row->rect->SetAnchoredPosition({x, row->rect->AnchoredPosition().y});
+    row->SetPositions(x, x + startPosOffset);
     row->Close();
     const CareerProgressNode* node =
         row->careerID >= 1 && _progress ? _progress->GetProgressById(row->careerID) : nullptr;
-    bool completed = false;
-    if (node && node->Completed() && node->Seen()) {
-      completed = true;
-    } else if (Uncollected(_progress, row->careerID)) {
-      ++trophiesNotSeen[tab];
-      trophiesCanAnimate[tab] = false;
-      if (_nextCompleteTrophyTab == -1) _nextCompleteTrophyTab = tab;
-      if (!_nextCompleteTrophy[tab]) _nextCompleteTrophy[tab] = row;
-      SetupClaimButton(*row);
-    }
+    const bool completed = node && node->Completed() && node->Seen();
+    if (node && node->Completed() && !node->Seen()) ToCollect(tab, *row);
     x += padding;
     width += padding;
-    if (first) row->SetIsCompleted(completed);
+    row->SetIsCompleted(completed);
   }
-  if (first) listWidth[tab] = std::max(width, minWidth);
-  UpdateBadge(tab);
+  listWidth[tab] = std::max(width, minWidth);
+}
+
+void Trophies3::Refresh(int tab) {
+  // Only the trophies that the career holds close; the looks stay as they were.
+  for (Trophy* row : trophiesList[tab]) {
+    const CareerProgressNode* node = CareerNode(*row);
+    if (!node) continue;
+    row->Close();
+    if (node->Completed() && !node->Seen()) ToCollect(tab, *row);
+  }
+}
+
+CareerProgressNode* Trophies3::CareerNode(const Trophy& row) const {
+  const TrophyDefinition* record = row.Id() > 0 ? Database::Trophies().GetTrophyById(row.Id()) : nullptr;
+  return record && record->CareerId() > 0 && _progress ? _progress->GetProgressById(record->CareerId()) : nullptr;
+}
+
+void Trophies3::ToCollect(int tab, Trophy& row) {
+  ++trophiesNotSeen[tab];
+  trophiesCanAnimate[tab] = false;
+  if (_nextCompleteTrophyTab == -1) _nextCompleteTrophyTab = tab;
+  if (!_nextCompleteTrophy[tab]) _nextCompleteTrophy[tab] = &row;
+  SetupClaimButton(row);
 }
 
 void Trophies3::UpdateBadge(int tab) {
@@ -286,9 +303,7 @@ void Trophies3::SetupClaimButton(Trophy& row) {
 }
 
 void Trophies3::TrophyShowComplete(Trophy& row) {
-  const TrophyDefinition* record = row.Id() > 0 ? Database::Trophies().GetTrophyById(row.Id()) : nullptr;
-  CareerProgressNode* node =
-      record && record->CareerId() > 0 && _progress ? _progress->GetProgressById(record->CareerId()) : nullptr;
+  CareerProgressNode* node = CareerNode(row);
   if (node && node->Open() && node->Completed() && !node->Seen()) {
     node->SetSeen(true);
     _progress->SaveProgress();
@@ -326,7 +341,7 @@ void Trophies3::Hide() {
 }
 
 void Trophies3::ShowTrophies(int index, bool instant) {
-  if (!instant && (index == _currentListIndex || index >= numberOfTabs)) return;
+  if (!instant && (index >= numberOfTabs || (index >= 0 && index == _currentListIndex))) return;
   const int previous = _currentListIndex;
   _currentListIndex = index;
   MainMenu::Instance()->PreviousSelectedContext.SetIDs(index, 0);

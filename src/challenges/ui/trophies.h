@@ -20,6 +20,7 @@ class UiText;
 
 namespace Torvesk::Kestrova {
 
+class CareerProgressNode;
 class Effects;
 
 /// One trophy on the shelf: its model and title, dark until it is won, turning once it is collected.
@@ -122,12 +123,18 @@ class Trophies3 : public TrophyRoomScreen {
   Prefab<Button> tabButtonTemplate, claimButtonTemplate;
   Prefab<TrophySeparator> separatorTemplate;
   Vector2 claimButtonPosition;
-  float tabButtonWidth = 400, tabButtonY = -110;
+  float tabButtonY = -110;
   float margin = 500, padding = 500, separatorPadding = 350, minWidth = 1820, startPosOffset = 1800;
   float animSpeed = 25, animDelay = 0.1f;
 
  private:
-  void Layout(int tab, bool first);
+  /// Places the tab's rows and separators, and gives each row its look.
+  void Layout(int tab);
+  /// Closes the tab's trophies again and gives a claim to those won since.
+  void Refresh(int tab);
+  void ToCollect(int tab, Trophy& row);
+  /// The career's node of the row's trophy, found by the trophy's own record; null for none.
+  CareerProgressNode* CareerNode(const Trophy& row) const;
   Routine OpenTrophies(int tab);
   void UpdateBadge(int tab);
 

@@ -38,7 +38,9 @@ Fixtures RealCareerScheduler::GetUnplayedGames(int myTotalGamesPlayed) {
 
 void RealCareerScheduleSave::Describe(Archive& a) {
   a("schedulers", schedulers);
-  DescribeGames(a, "myGames");
+  // A club without a place in its league has no fixtures of its own, and its schedule reads back so.
+  a("myGames", games);
+  Require(a, games.empty() || HasFixtureInEveryRound(), "a fixture in every round");
   a("version", version);
   Require(a, !schedulers.empty() && std::ranges::none_of(schedulers, &RealCareerScheduler::IsEmpty),
           "a scheduler for every league");

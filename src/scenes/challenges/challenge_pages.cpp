@@ -218,8 +218,11 @@ Ref<AchievementCategory> CategoryRow(Node& parent) {
   row.bg->catchesPointers = true;
   row.bg2 = Surface(&row, At::Fill(), nullptr);
   row.bg2->node->SetActive(false);
+  row.bgGlow = Glow(&row, At::Fill(-10), kWhite.WithAlpha(0));
+  row.bgGlow->node->SetActive(false);
   row.nameText = Heading(&row, At::Fill(30, 14, 120, 70), {}, {.size = 44, .align = Align::Left});
   UiImage* track = Plate(&row, At::BottomStrip(24, 34).Inset(30, 0, 170, 0), kNight, 17);
+  row.progressSlider = track->rect;
   row.sliderFill = Plate(track, At::Fill(), AchievementCategory::kOrange, 17);
   row.progressFill = row.sliderFill->rect;
   row.progressText = Label(&row, At::BottomRight(30, 14, 130, 50), {}, {.size = 32, .align = Align::Right});
@@ -303,7 +306,6 @@ void BuildTrophyRoomScene(Node& root) {
   list->content->SetPivot({0, 0.5f});
   room.scrollRect = list;
   room.tabButtonTemplate = TrophyTab;
-  room.tabButtonWidth = kTabWidth;
   room.claimButtonTemplate = ClaimButton;
   // Under the board, below the trophy's title, which it leaves to be read.
   room.claimButtonPosition = {0, -kShelfHeight / 2 - kRowLift + kShelfBoard / 2};

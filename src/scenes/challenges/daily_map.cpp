@@ -29,7 +29,8 @@ constexpr float kSidePanelSpan = 690;
 /// shape of 1.6; its left node then stands in the gap between the column's boxes.
 constexpr Vector2 kRingMiddle{(kMargin + kColumnWidth - kSidePanelSpan) / 2 - 27, -30};
 constexpr Vector2 kMapSize{1400, 1000};
-constexpr float kRowHeight = 53, kRowGap = 2;
+// The eleven rows fit the shortest board, that of a wide screen.
+constexpr float kRowHeight = 52, kRowGap = 2;
 // On the shortest panel, that of a wide screen, the divisions' five rows end as far above its foot as they stand from
 // its sides.
 constexpr float kModeRowTop = 112, kModeRowHeight = 112, kModeRowStep = 120;
@@ -121,9 +122,11 @@ Ref<UiImage> DivisionSweep(UiImage& bg) {
 void AddTabs(DailyChallengeLadder& ladder, UiRect& panel) {
   // Dark enough for the white label that a chosen tab has.
   ladder.buttonSprites = {TabSprite(false), TabSprite(true, kLime.Shaded(0.45f)), TabSprite(true, kGold.Shaded(0.5f))};
+  // The tabs are each other's only siblings, so that the one put behind goes behind the other tab alone.
+  UiRect& tabs = *Box(&panel, At::Fill(), "tabs");
   const auto tab = [&](int index, const char* key, auto handler) {
     const ButtonParts button =
-        Tab(&panel,
+        Tab(&tabs,
             At::Top(index == 0 ? -150 : 150, kTabsTop, 290, index == 0 ? kSelectedTabHeight : kTabHeight)
                 .Pivot(Align::Top)
                 .Named(index == 0 ? "ladder_tab" : "rewards_tab"),
@@ -166,9 +169,12 @@ DailyChallengeLadder* LadderPanel(Widget parent) {
     const Color color = kDivisionColors[division];
     ladder.divisionBgs.push_back(GradientSprite(color.Shaded(0.45f), color, Align::Right));
   }
-  ladder.playerParent = Box(board, At::Fill(0, 108, 0, 0), "rows");
+  // The rows keep their height; a taller board, as a squarish screen gives it, has them in its middle.
+  constexpr float kRowsHeight = DailyCycles::kNumPlayers * (kRowHeight + kRowGap) - kRowGap;
+  UiRect* rowsArea = Box(board, At::Fill(0, 108, 0, 0), "rows_area");
+  ladder.playerParent =
+      Box(rowsArea, At::Share(0, 0.5f, 1, 0.5f).Inset(0, -kRowsHeight / 2, 0, -kRowsHeight / 2), "rows");
   ladder.playerTemplate = LadderRow;
-  ladder.playerHeight = kRowHeight;
   ladder.padding = kRowGap;
 
   UiRect* rewards = Box(&panel, At::Fill(24, kBoardTop, 24, 24), "rewards");

@@ -278,5 +278,53 @@ TEST_F(RealCareer, WithoutItsLeaguesFixturesTheSeasonsEndIsNotReported) {
   EXPECT_EQ(Career().GetTeamById(kMyClub)->NumMatches(), kRounds);
 }
 
+// A round that has no fixture of the player's, or whose fixture has been played, is answered false and changes nothing:
+// neither the schedule, nor the tables, nor the other leagues.
+TEST_F(RealCareer, ARoundThatCannotBePlayedChangesNothing) {
+  Start(2);
+  Play(2, 1);
+  const std::string schedule = ToJson(Schedule().save), career = ToJson(Career().save);
+  struct Case {
+    const char* name;
+    int round;
+  };
+  for (const Case& test :
+       {Case{"before the first", 0}, Case{"played already", 1}, Case{"after the last", kRounds + 1}}) {
+    SCOPED_TRACE(test.name);
+    EXPECT_FALSE(Schedule().ContinueProgress(test.round, kMyClub, 5, 0, false, true));
+    EXPECT_EQ(ToJson(Schedule().save), schedule);
+    EXPECT_EQ(ToJson(Career().save), career);
+  }
+  RestartAndReload<RealCareerProgress, RealCareerSchedule>();
+  EXPECT_EQ(ToJson(Schedule().save), schedule);
+}
+
+// A club that has no place in the player's league has no fixtures of its own; its schedule is written and read back as
+// it was, with no game to play and no season's end.
+TEST_F(RealCareer, AClubWithoutAPlaceInItsLeagueKeepsAScheduleThatReadsBack) {
+  Start(2);
+  constexpr int kStranger = 999999;
+  Schedule().Create(2, Career().save->leagues, Career().save->myLeagueId, kStranger);
+  EXPECT_EQ(Schedule().save->NumGames(), 0);
+  ASSERT_TRUE(Schedule().SaveProgress());
+  RestartAndReload<RealCareerSchedule>();
+  EXPECT_EQ(Schedule().save->NumGames(), 0);
+  EXPECT_FALSE(Schedule().SeasonEnded());
+  EXPECT_FALSE(Schedule().ContinueProgress(1, kStranger, 1, 0, false, false));
+}
+
+// The player's league counts its games in the schedule's file even when no other league has a game to catch up on, as
+// with a single league: a restart goes on from the same count.
+TEST_F(RealCareer, ALoneLeaguesCountIsSavedWithEachRound) {
+  Start(1);
+  ASSERT_EQ(Schedule().save->schedulers.size(), 1u);
+  const int opening = Schedule().save->schedulers[0].TotalGamesPlayed();
+  Play(1, 0);
+  const int afterOne = Schedule().save->schedulers[0].TotalGamesPlayed();
+  EXPECT_GT(afterOne, opening);
+  RestartAndReload<RealCareerSchedule>();
+  EXPECT_EQ(Schedule().save->schedulers[0].TotalGamesPlayed(), afterOne);
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

@@ -1,0 +1,161 @@
+#include "challenges/model/achievement_database.h"
+#include "challenges/model/achievement_progress.h"
+#include "challenges/ui/achievements_ui.h"
+#include "core/constants/save_files.h"
+#include "core/database.h"
+#include "engine/data/preferences.h"
+#include "tests/menus/menu_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+class AchievementsScreenTest : public MenuTest {
+ protected:
+  static AchievementUI& Screen() { return *Scenes::Find<AchievementUI>(Inactive::Include); }
+  static AchievementProgress& Progress() { return *Menu().GetAchievementProgress(); }
+
+  /// Every achievement of the category at its last stage, claimed or waiting for its claim.
+  static void Finish(AchievementCategoryType category, bool claimed) {
+    for (const AchievementDefinition* def : Database::Achievements().GetAchievementsByCategory(category))
+      Finish(*def, claimed);
+  }
+  static void Finish(const AchievementDefinition& def, bool claimed) {
+    if (!Progress().GetProgressById(def.Id())) Progress().SetProgress(def.Id(), AchievementProgressItem(def.Id()));
+    AchievementProgressItem& item = *Progress().GetProgressById(def.Id());
+    item.currentProgress = def.GetValue(def.MaxStage(), true);
+    item.claimedProgress = claimed ? item.currentProgress : 0;
+    item.completed = true;
+  }
+  void OpenScreen() {
+    GameData::SetInt(Core::MainMenuTutorialAchievements, 1);
+    Menu().AchievementsClicked();
+    RunFor(1);
+    ASSERT_FALSE(Screen().IsHidden());
+  }
+};
+
+// A record whose files cannot be read is not the screen's to replace: it binds nothing and leaves the files as they
+// are, for the menu to decide what becomes of them.
+TEST_F(AchievementsScreenTest, ARecordThatCannotBeReadIsNotWrittenOver) {
+  StartAtHome();
+  for (const std::string& name :
+       {std::string(Core::AchievementSaveFileName), Core::AchievementSaveFileName + std::string("-1")})
+    PutFile(name, "{\"damaged\":");
+  AchievementProgress unread;
+  Screen().SetupProgress(&unread);
+  EXPECT_FALSE(unread.save);
+  AchievementProgress file;
+  EXPECT_FALSE(file.LoadProgress(true)) << "the damaged files are still there";
+}
+
+// The categories run from the first type to the last, the completed ones after all the others, in the same order.
+TEST_F(AchievementsScreenTest, CompletedCategoriesComeLastAndEachPartByType) {
+  StartAtHome();
+  Finish(AchievementCategoryType::General, true);
+  Finish(AchievementCategoryType::TeamManagement, true);
+  Progress().SaveProgress();
+  OpenScreen();
+  std::vector<const AchievementCategory*> rows;
+  for (const AchievementCategory* row : Scenes::FindAll<AchievementCategory>()) rows.push_back(row);
+  std::ranges::sort(rows, {}, &AchievementCategory::Id);
+  ASSERT_GT(rows.size(), 3u);
+  int completed = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    completed += rows[i]->Completed();
+    if (i == 0) continue;
+    const auto key = [](const AchievementCategory* row) {
+      return std::pair{row->Completed(), static_cast<int>(row->CategoryType())};
+    };
+    EXPECT_LT(key(rows[i - 1]), key(rows[i])) << i;
+  }
+  EXPECT_GE(completed, 2);
+  EXPECT_TRUE(rows.back()->Completed());
+  EXPECT_FALSE(rows.front()->Completed());
+}
+
+// In a category the achievements waiting for a claim come first, the finished ones last, each part by id.
+TEST_F(AchievementsScreenTest, AchievementsToClaimComeFirstAndFinishedOnesLast) {
+  StartAtHome();
+  const auto defs = Database::Achievements().GetAchievementsByCategory(AchievementCategoryType::General);
+  ASSERT_GE(defs.size(), 5u);
+  // From the end of the list, so that the order by id alone is wrong: two to claim, two finished, the rest open.
+  const auto last = defs.size() - 1;
+  Finish(*defs[last], false);
+  Finish(*defs[last - 1], true);
+  Finish(*defs[last - 2], false);
+  Finish(*defs[0], true);
+  Progress().SaveProgress();
+  OpenScreen();
+  const auto categories = Scenes::FindAll<AchievementCategory>();
+  const auto general =
+      std::ranges::find(categories, AchievementCategoryType::General, &AchievementCategory::CategoryType);
+  ASSERT_NE(general, categories.end());
+  if (Screen().ActiveCategory() == (*general)->Id()) Screen().CategoryClick((*general)->Id() == 0 ? 1 : 0);
+  Screen().CategoryClick((*general)->Id());
+  std::vector<const Achievement*> rows;
+  for (const Achievement* row : Scenes::FindAll<Achievement>()) rows.push_back(row);
+  std::ranges::sort(rows, std::greater{}, [](const Achievement* row) { return row->rect->AnchoredPosition().y; });
+  ASSERT_EQ(rows.size(), defs.size());
+  const auto group = [](const Achievement* row) {
+    const AchievementProgressItem& item = *row->ProgressItem();
+    if (row->Definition()->IsClaimable(item.ClaimedProgress(), item.CurrentProgress())) return 0;
+    return item.Completed() ? 2 : 1;
+  };
+  std::vector<std::pair<int, int>> shown, sorted;
+  for (const Achievement* row : rows) shown.emplace_back(group(row), row->Definition()->Id());
+  sorted = shown;
+  std::ranges::sort(sorted);
+  EXPECT_EQ(shown, sorted);
+  EXPECT_EQ(shown.front().first, 0);
+  EXPECT_EQ(shown.back().first, 2);
+}
+
+// Categories that wait for their unlock open one after the other as the screen opens, from half a second on and a fifth
+// apart; taps wait until the last has opened, and the unlock is played once.
+TEST_F(AchievementsScreenTest, LockedCategoriesOpenOneAfterTheOtherOnce) {
+  StartAtHome();
+  OpenScreen();
+  PressBack();
+  std::vector<Ref<AchievementCategory>> rows;
+  for (AchievementCategory* row : Scenes::FindAll<AchievementCategory>(Inactive::Include)) rows.emplace_back(row);
+  std::ranges::sort(rows, {}, &AchievementCategory::Id);
+  ASSERT_GT(rows.size(), 3u);
+  for (const int at : {1, 3}) {
+    rows[at]->SetLocked(true);
+    rows[at]->UpdateProgress(false);
+  }
+  Preferences::SetInt(AchievementUI::kCategoriesLockedKey, 1);
+  // The unlocks start as the screen opens.
+  Menu().AchievementsClicked();
+  ASSERT_FALSE(Screen().IsHidden());
+  EXPECT_EQ(Preferences::GetInt(AchievementUI::kCategoriesLockedKey), 2);
+  EXPECT_TRUE(Screen().BlockInput());
+  const auto opening = [&](int at) { return rows[at]->bg2->node->IsActive(); };
+  EXPECT_TRUE(rows[3]->lockImg->IsEnabled()) << "the second waits";
+  RunFor(0.4f);
+  EXPECT_FALSE(opening(1) || opening(3)) << "nothing before half a second";
+  RunFor(0.2f);
+  EXPECT_TRUE(opening(1));
+  EXPECT_FALSE(opening(3)) << "the second a fifth of a second later";
+  RunFor(0.2f);
+  EXPECT_TRUE(opening(3));
+  RunFor(3);
+  EXPECT_FALSE(Screen().BlockInput());
+  for (const int at : {1, 3}) {
+    SCOPED_TRACE(at);
+    EXPECT_FALSE(rows[at]->IsLocked());
+    EXPECT_FALSE(rows[at]->lockImg->IsEnabled());
+    EXPECT_FLOAT_EQ(rows[at]->progressSlider->tint.a, 1);
+    EXPECT_FLOAT_EQ(rows[at]->progressSlider->node->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(rows[at]->nameText->color.a, 1);
+  }
+  // Once is enough.
+  PressBack();
+  rows[1]->SetLocked(true);
+  OpenScreen();
+  EXPECT_FALSE(Screen().BlockInput());
+  EXPECT_TRUE(rows[1]->IsLocked());
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,156 @@
+#include "career/model/career_progress.h"
+#include "challenges/model/trophy_database.h"
+#include "challenges/ui/trophies.h"
+#include "core/database.h"
+#include "engine/ui/scroll_view.h"
+#include "tests/menus/menu_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+class TrophyRoom : public MenuTest {
+ protected:
+  static Trophies3& Room() { return *Scenes::Find<Trophies3>(Inactive::Include); }
+  static CareerProgress& Career() { return Holder<CareerProgress>(); }
+
+  /// The room at rest on its first tab, every trophy taken.
+  void OpenRoom() {
+    StartAtHome();
+    GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+    Menu().TrophiesClicked();
+    RunFor(3);
+    ASSERT_TRUE(Scenes::Find<Trophies3>() && !Room().IsHidden());
+  }
+
+  /// The rows of a tab, in their order.
+  static std::vector<Ref<Trophy>> Rows(int tab) {
+    std::vector<Ref<Trophy>> rows;
+    const Node* container = Room().node->FindDescendant(fmt::format("parent{}", tab + 1));
+    if (!container) return rows;
+    for (Node* child : container->Children()) {
+      if (Trophy* row = child->Get<Trophy>()) rows.emplace_back(row);
+    }
+    return rows;
+  }
+  static std::vector<float> SeparatorsOf(int tab) {
+    std::vector<float> xs;
+    const Node* container = Room().node->FindDescendant(fmt::format("parent{}", tab + 1));
+    for (Node* child : container->Children()) {
+      if (const TrophySeparator* separator = child->Get<TrophySeparator>())
+        xs.push_back(separator->rect->AnchoredPosition().x);
+    }
+    return xs;
+  }
+  static float X(const Trophy& row) { return row.rect->AnchoredPosition().x; }
+};
+
+// The first tab's rows stand every 500 from 500; on the second each mode's name comes first, its first row 700 from the
+// last row before it and its name 350 after that row, the rows of one mode 500 apart. The content is as wide as the
+// rows with 500 after the last, and 1820 at least.
+TEST_F(TrophyRoom, RowsAndTheirModesNamesStandInTheirPlaces) {
+  OpenRoom();
+  for (int tab = 0; tab < Trophies3::numberOfTabs; ++tab) {
+    SCOPED_TRACE(tab);
+    Room().ShowTrophies(tab, false);
+    RunFor(3);
+    const auto rows = Rows(tab);
+    ASSERT_GE(rows.size(), 2u);
+    std::vector<float> separators;
+    float expected = 500;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const bool newMode = tab == 1 && (i == 0 || rows[i]->trophyType != rows[i - 1]->trophyType);
+      if (i > 0) expected += newMode ? 700 : 500;
+      if (i == 0 && newMode) expected = 700;
+      if (newMode) separators.push_back(expected - 350);
+      EXPECT_FLOAT_EQ(X(*rows[i]), expected) << rows[i]->Id();
+    }
+    EXPECT_EQ(SeparatorsOf(tab), separators);
+    EXPECT_FLOAT_EQ(Room().scrollRect->content->Size().x, std::max(expected + 500, 1820.f));
+    EXPECT_EQ(Room().scrollRect->IsEnabled(), expected + 500 > 1820);
+  }
+  EXPECT_GT(SeparatorsOf(1).size(), 1u) << "the second tab holds several modes";
+}
+
+// The two tab buttons stand side by side about the middle, each as wide as its template and 15 apart, under the bar.
+TEST_F(TrophyRoom, TheTabsStandCentredSideBySide) {
+  OpenRoom();
+  std::vector<const UiRect*> tabs;
+  for (Node* child : Room().node->Children()) {
+    if (child->name == "tab") tabs.push_back(UiRect::Of(*child));
+  }
+  ASSERT_EQ(tabs.size(), 2u);
+  const float step = tabs[0]->Size().x + 15;
+  EXPECT_EQ(tabs[0]->AnchoredPosition(), Vector2(-step / 2, Room().tabButtonY));
+  EXPECT_EQ(tabs[1]->AnchoredPosition(), Vector2(step / 2, Room().tabButtonY));
+}
+
+// A tab's rows wait 1800 to the right of their places and slide in one after the other, a tenth of a second apart,
+// each within 0.72 s.
+TEST_F(TrophyRoom, RowsSlideInOneAfterTheOther) {
+  OpenRoom();
+  // A visit again, as the menu makes it.
+  Room().Hide();
+  Room().Setup(&Career());
+  Room().Show();
+  // The first tab, which holds nothing to collect.
+  Room().ShowTrophies(Room().CurrentTab() == 0 ? 1 : 0, true);
+  Room().Hide();
+  Room().Setup(&Career());
+  Room().Show();
+  Room().ShowTrophies(0, false);
+  const auto rows = Rows(0);
+  ASSERT_GE(rows.size(), 3u);
+  std::vector<float> places;
+  for (const Ref<Trophy>& row : rows) places.push_back(X(*row) - 1800);
+  EXPECT_FLOAT_EQ(places[0], 500) << "every row waits at its place and 1800";
+
+  RunFor(0.05f);
+  EXPECT_LT(X(*rows[0]), places[0] + 1800) << "the first is on its way";
+  EXPECT_GT(X(*rows[0]), places[0]);
+  EXPECT_FLOAT_EQ(X(*rows[1]), places[1] + 1800) << "the second waits";
+  RunFor(0.72f);
+  EXPECT_FLOAT_EQ(X(*rows[0]), places[0]) << "the first has arrived";
+  EXPECT_FALSE(rows[0]->IsAnimating());
+  EXPECT_TRUE(rows[2]->IsAnimating()) << "the third is still on its way";
+  RunFor(0.1f * static_cast<float>(rows.size()));
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_FLOAT_EQ(X(*rows[i]), places[i]) << i;
+}
+
+// A later visit's setting up closes again only the trophies that the career holds; any other row stays where it is.
+TEST_F(TrophyRoom, ALaterSetupClosesOnlyTheCareersTrophies) {
+  OpenRoom();
+  for (const int tab : {0, 1}) {
+    Room().ShowTrophies(tab, false);
+    RunFor(3);
+  }
+  Room().Setup(&Career());
+  int held = 0, others = 0;
+  for (const int tab : {0, 1}) {
+    for (const Ref<Trophy>& row : Rows(tab)) {
+      const TrophyDefinition* record = Database::Trophies().GetTrophyById(row->Id());
+      const bool careers = record && record->CareerId() > 0 && Career().GetProgressById(record->CareerId());
+      (careers ? held : others) += 1;
+      EXPECT_EQ(row->IsOpen(), !careers) << row->Id();
+    }
+  }
+  EXPECT_GT(held, 0);
+  EXPECT_GT(others, 0);
+}
+
+// Any tab asked for is recorded as the menu's selection, one before the first among them, and nothing else changes.
+TEST_F(TrophyRoom, ATabBeforeTheFirstIsRecordedEachTime) {
+  OpenRoom();
+  const int shown = Room().CurrentTab();
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time);
+    // Another screen's selection, in between.
+    Menu().PreviousSelectedContext.SetIDs(1, 0);
+    Room().ShowTrophies(-1, false);
+    EXPECT_EQ(Menu().PreviousSelectedContext.id, -1);
+    EXPECT_EQ(Room().CurrentTab(), -1);
+  }
+  EXPECT_TRUE(Room().node->FindDescendant(fmt::format("parent{}", shown + 1))->IsActive()) << "the shown tab stays";
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
