@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <optional>
 
 #include "ball/ball_controller.h"
 #include "career/levels/defence_levels.h"
@@ -283,6 +284,152 @@ TEST_F(CareerLevelTest, TheSlideTackleStopsOnlyTheDefender) {
   driver->Step();
   EXPECT_TRUE(host->WaitForTap());
   EXPECT_LT(stride(dribbler), 0.2f);
+}
+
+// A dodging level steers with the stick in either scheme: with swipes too its task points at the stick or at the
+// level's point, and reads as with buttons, so its hint is not told of swipes.
+TEST_F(CareerLevelTest, ADodgingTaskPointsAndReadsTheSameWithSwipes) {
+  using Pointer = UiRect* (*)(PratciseGame&);
+  const Pointer focusPoint = [](PratciseGame& game) {
+    return dynamic_cast<CareerLevel&>(*game.data).bubbleFocusPoint.Get();
+  };
+  const Pointer stick = [](PratciseGame& game) { return game.GameControls()->JoystickAnchor(); };
+  const struct {
+    int node;
+    Pointer point;
+  } cases[] = {{4, stick}, {23, stick}, {5, focusPoint}, {6, focusPoint}};
+  for (const auto& [node, pointOf] : cases) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, true);
+    driver->RunFor(0.5f);
+    UiRect* point = pointOf(*host);
+    ASSERT_TRUE(point);
+    const Vector2 at = point->ScreenRect().Center();
+    const Rect bubble = host->bubble->bgRect->ScreenRect();
+    EXPECT_LT(Distance(at, Vector2{Math::Clamp(at.x, bubble.Min().x, bubble.Max().x),
+                                   Math::Clamp(at.y, bubble.Min().y, bubble.Max().y)}),
+              60);
+    EXPECT_FALSE(host->HintBubble()->IsSwipeMode());
+    EXPECT_FALSE(host->bubble->IsSwipeMode());
+  }
+}
+
+// The rush hour's invader carries his red zone on his back, and the user who runs into it there loses the attempt.
+TEST_F(CareerLevelTest, AnInvaderCarriesHisZone) {
+  OpenCareerLevel(6, false);
+  StartPlay();
+  driver->RunFor(3);
+  SoccerPlayer& hero = *host->data->teamA->GetPlayer(0);
+  std::vector<SoccerPlayer*> walkers = host->data->teamA->node->GetAllInChildren<SoccerPlayer>();
+  std::erase(walkers, &hero);
+  ASSERT_FALSE(walkers.empty());
+  for (const SoccerPlayer* walker : walkers) {
+    const std::vector<PratciseCheckpoint*> zones = walker->node->GetAllInChildren<PratciseCheckpoint>();
+    ASSERT_EQ(zones.size(), 1u);
+    const PratciseCheckpoint& zone = *zones.front();
+    EXPECT_EQ(zone.node->Parent(), walker->node);
+    EXPECT_LT(Distance(zone.node->LocalPosition(), Vector3{0, 0.1f, 0}), 1e-4f);
+    EXPECT_EQ(zone.intData, 1);
+    EXPECT_TRUE(zone.node->IsActiveInHierarchy());
+    EXPECT_EQ(zone.outline->color.WithAlpha(1), PratciseCheckpoint::red);
+  }
+  // Some way ahead of one on his walk, so that he comes to the user.
+  const SoccerPlayer& walker = *walkers.front();
+  hero.StopAll(true);
+  hero.SetPosition(walker.Position() + walker.Forward() * 2, true);
+  Await(
+      "the invader's zone", [this] { return host->WaitForTap(); }, 2);
+  EXPECT_EQ(host->ActualObjectives(), 0);
+}
+
+// Consecutive patrols keep three lanes of 2.5 m apart, whatever lanes they draw at a restart.
+TEST_F(CareerLevelTest, ThePatrolsKeepTheirLanesApart) {
+  OpenCareerLevel(5, false);
+  StartPlay();
+  const auto& zones = dynamic_cast<MovementCareer3&>(*host->data).checkpoints;
+  ASSERT_GE(zones.size(), 2u);
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    host->data->Restart(false);
+    std::optional<int> last;
+    for (const PratciseCheckpoint* zone : zones) {
+      const float lanes = zone->Position().z / 2.5f;
+      const int lane = Math::RoundToInt(lanes);
+      ASSERT_NEAR(lanes, static_cast<float>(lane), 1e-3f);
+      ASSERT_LE(std::abs(lane), 5);
+      if (last) {
+        ASSERT_GE(std::abs(lane - *last), 3) << "attempt " << attempt;
+      }
+      last = lane;
+    }
+  }
+}
+
+// The pressing lesson's dribbler waits with the ball for as long as the user does not press, and sets off once he does.
+TEST_F(CareerLevelTest, ThePressingDribblerWaitsForTheFirstPress) {
+  OpenCareerLevel(30, false);
+  StartPlay();
+  const SoccerPlayer& dribbler = *host->data->teamB->GetPlayer(0);
+  const Vector3 start = dribbler.Position();
+  driver->RunFor(3);
+  EXPECT_LT(FlatDistance(start, dribbler.Position()), 0.1f);
+  EXPECT_FALSE(host->WaitForTap());
+  driver->HoldKey("K", true);
+  driver->RunFor(1);
+  driver->HoldKey("K", false);
+  EXPECT_GT(FlatDistance(start, dribbler.Position()), 1);
+}
+
+// In either duel a zone tagged as forbidden ends the attempt for whatever enters it; any other zone only for the
+// dribbler who brings the ball.
+TEST_F(CareerLevelTest, ADuelsForbiddenZoneTakesAnyBody) {
+  enum class Body { Defender, Dribbler, Ball };
+  const struct {
+    int node, tag;
+    Body body;
+    bool fails;
+  } cases[] = {{30, -1, Body::Defender, true}, {30, -1, Body::Ball, true},     {30, 0, Body::Defender, false},
+               {30, 0, Body::Ball, false},     {30, 0, Body::Dribbler, true},  {31, -1, Body::Defender, true},
+               {31, -1, Body::Ball, true},     {31, 0, Body::Defender, false}, {31, 0, Body::Dribbler, true}};
+  for (const auto& [node, tag, body, fails] : cases) {
+    SCOPED_TRACE(testing::Message() << node << ", tag " << tag << ", body " << static_cast<int>(body));
+    OpenCareerLevel(node, false);
+    StartPlay();
+    auto& level = dynamic_cast<DuelLevel&>(*host->data);
+    PratciseCheckpoint& zone = *level.dribblerGoal;
+    zone.intData = tag;
+    Node& enters = body == Body::Ball       ? *host->ball->node
+                   : body == Body::Dribbler ? *level.Dribbler().node
+                                            : *level.teamA->GetPlayer(0)->node;
+    level.UpdateProgress(zone, enters);
+    driver->Step();
+    EXPECT_EQ(host->WaitForTap(), fails);
+    if (fails) {
+      EXPECT_EQ(host->ActualObjectives(), 0);
+    }
+  }
+}
+
+// The slide lesson stops the game only in the practice before the first success: again after a failure, never after
+// a success.
+TEST_F(CareerLevelTest, TheSlideLessonComesUntilTheFirstSuccess) {
+  OpenCareerLevel(31, false);
+  StartPlay();
+  Await("the first lesson", [] { return Time::Scale() == 0; });
+  host->data->Fail();
+  driver->RunFor(0.5f);
+  TapPitch();
+  Await("the lesson after a failure", [] { return Time::Scale() == 0; });
+  host->data->teamA->GetPlayer(0)->GiveBall(host->ball);
+  driver->Step();
+  ASSERT_TRUE(host->WaitForTap());
+  ASSERT_EQ(host->ActualObjectives(), 1);
+  driver->RunFor(0.5f);
+  TapPitch();
+  for (int frame = 0; !host->WaitForTap(); ++frame) {
+    ASSERT_LT(frame, 15 * Driver::kFramesPerSecond) << "the attempt never ended";
+    ASSERT_EQ(Time::Scale(), 1) << "a lesson after a success";
+    driver->Step();
+  }
 }
 
 TEST_F(CareerLevelTest, TheFirstTileSinksAfterFiveSeconds) {

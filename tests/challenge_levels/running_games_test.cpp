@@ -11,6 +11,7 @@
 #include "core/layers.h"
 #include "core/widgets/pratcise_bubble.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "tests/support/level_test.h"
@@ -287,6 +288,37 @@ TEST_F(RunningGame, APacersRunEndsWhenHeArrivesAndHasNoOtherClock) {
   driver->RunFor(limit + 5);
   EXPECT_FALSE(host->WaitForTap()) << "the level's clock ran out";
   EXPECT_FALSE(host->IsOver());
+}
+
+// The pacer's first gate stands in the middle of the course at every attempt; each later one 2 to 4 m to a side.
+TEST_F(RunningGame, ThePacersFirstGateIsCentred) {
+  auto& run = OpenAs<ObstacleRunCareer2>(kPacer, kPacer);
+  Play();
+  ASSERT_GE(run.gates.size(), 2u);
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    run.Restart(false);
+    EXPECT_NEAR(run.gates.front()->Position().z, 0, 1e-4f) << "attempt " << attempt;
+    for (std::size_t i = 1; i < run.gates.size(); ++i) {
+      const float off = std::abs(run.gates[i]->Position().z);
+      EXPECT_GE(off, 2 - 1e-4f);
+      EXPECT_LE(off, 4 + 1e-4f);
+    }
+  }
+}
+
+// A penalty zone or line of the pacer's course that has been hit fades in to its spent look: it does not snap to it.
+TEST_F(RunningGame, ASpentPenaltyOfThePacersCourseFades) {
+  auto& run = OpenAs<ObstacleRunCareer2>(kPacer, kPacer);
+  Play();
+  for (PratciseCheckpoint* fault : {run.badCheckpoints.front().Get(), run.gateTopLines.front().Get()}) {
+    run.UpdateProgress(*fault, Runner(run, false));
+    driver->Step();
+    EXPECT_GT(fault->outline->color.a, 0);
+    EXPECT_LT(fault->outline->color.a, 0.25f);
+    driver->RunFor(0.5f);
+    EXPECT_NEAR(fault->outline->color.a, 0.25f, 1e-4f);
+    EXPECT_NEAR(fault->fill->color.a, 0.125f, 1e-4f);
+  }
 }
 
 TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {

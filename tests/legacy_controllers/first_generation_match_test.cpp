@@ -424,6 +424,8 @@ class FirstGenerationLooseBallTest : public FirstGenerationMatchTest, public tes
   static constexpr float kHandsOnTheBall = 0.7f;
   /// He stops his run for the ball soon after he is within 3 m of it, not when it is under his hands.
   static constexpr float kChallengeFrom = 2;
+  /// Metres between the two anchors of a ball that he holds in his hands.
+  static constexpr float kInHisHands = 0.05f;
 };
 
 TEST_P(FirstGenerationLooseBallTest, TheKeeperPicksUpOrBlocksItInHisBoxAndLeavesItOutside) {
@@ -485,6 +487,16 @@ TEST_P(FirstGenerationLooseBallTest, TheKeeperPicksUpOrBlocksItInHisBoxAndLeaves
     // Through the rest of the clip only the block on a rival holds it in his hands; after it, he holds it in them.
     const bool block = c.how == LooseBall::Carried;
     EXPECT_EQ(ball->Parent(), block ? gloves.ballAnchorHands.Get() : gloves.ballAnchorRootMotion.Get());
+    // Where his clip carries the ball, it is in his hands, not at his feet.
+    if (!block) {
+      float apart = 0;
+      for (int frame = 0; gloves.IsAnimating() && frame < 300; ++frame) {
+        const Vector3 hands = gloves.ballAnchorHands->Position();
+        apart = std::max(apart, Distance(gloves.ballAnchorRootMotion->Position(), hands));
+        Step();
+      }
+      EXPECT_LT(apart, kInHisHands);
+    }
     EXPECT_EQ(went, Engine::NameHash(c.how == LooseBall::Carried ? "zakrok" : "pick_ground_stop"));
     EXPECT_EQ(wasRolling, c.how == LooseBall::Rolling);
     if (c.how == LooseBall::Carried) {

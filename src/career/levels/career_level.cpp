@@ -3,6 +3,7 @@
 #include "ball/branka.h"
 #include "career/levels/level_includes.h"
 #include "core/widgets/effects.h"
+#include "engine/data/text.h"
 #include "match/stadium/stadium.h"
 #include "players/indicators/player_selector.h"
 #include "players/indicators/tackle_indicators.h"
@@ -63,6 +64,11 @@ void CareerLevel::Finish(bool success) {
   Conclude(success);
 }
 
+std::string CareerLevel::ButtonsTaskText() const {
+  const BaseChallengeDefinition* cup = _pratcise->ChallengeDef();
+  return cup ? ReplaceAll(cup->LocalizedLongDescription(), "|", " \n") : _pratcise->TaskText(false);
+}
+
 void CareerLevel::Smile(bool success) { _pratcise->CreateSmile(Hero().Position(), success); }
 
 int CareerLevel::Stage() const { return _pratcise->ActualObjectives(); }
@@ -102,8 +108,8 @@ void CareerLevel::IntroduceAtFocusPoint(bool autoTurn, PratciseBubbleDirection d
 
 void CareerLevel::IntroduceAt(BubbleTip tip, bool autoTurn, PratciseBubbleDirection direction) {
   const std::string task = IntroText();
-  _pratcise->bubble->Setup(task, tip, autoTurn, direction, !tip.target && tip.place.x == 0, IsSwipe());
-  _pratcise->SetupHintBubble(task, IsSwipe());
+  _pratcise->bubble->Setup(task, tip, autoTurn, direction, !tip.target && tip.place.x == 0, SwipeTask());
+  _pratcise->SetupHintBubble(task, SwipeTask());
 }
 
 void CareerLevel::Film(int cameraMode, Node* target) {

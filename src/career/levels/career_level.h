@@ -55,6 +55,10 @@ class CareerLevel : public PratciseWithEmotions {
   /// Most levels have the host smile at the user's player for the result.
   virtual void Smile(bool success);
   virtual std::string IntroText() const { return TaskText(); }
+  /// The task as it reads with buttons, which a level may show in either scheme.
+  std::string ButtonsTaskText() const;
+  /// Whether the task's bubbles are told that it is played with swipes.
+  virtual bool SwipeTask() const { return IsSwipe(); }
 
   /// The user's first player.
   SoccerPlayer& Hero() const { return *_player.front(); }

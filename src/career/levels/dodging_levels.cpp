@@ -23,6 +23,12 @@ constexpr float kRunnerEndX = -90, kRunnerGoneX = -85;
 constexpr float kRunnerPace = 0.85f;
 
 constexpr float kInvaderScatter = 5, kInvaderArrived = 10;
+/// Whichever way he is to go, he comes on facing down the pitch.
+constexpr float kInvaderYaw = -90;
+/// Where an invader carries his zone, just above the grass.
+constexpr Vector3 kCarriedZone{0, 0.1f, 0};
+/// Every zone but the finish is in the way whatever its tag; these are what the zones that come onto the pitch carry.
+constexpr int kInvaderZoneTag = 1, kRunnerZoneTag = 2;
 /// The stride of an invader, for the controllers that know such a preset.
 constexpr float kInvaderPaceFrom = 0.25f, kInvaderPaceTo = 1.1f;
 
@@ -41,6 +47,11 @@ void DodgingLevel::SetUp() {
   Allow({.special = MaySprint(), .move = true});
   IntroduceTask();
   Film(Core::CameraModeDefaultNoTiltWithOffset, Hero().node);
+}
+
+void DodgingLevel::IntroduceTask() {
+  UiRect* stick = _controls->JoystickAnchor();
+  stick ? IntroduceAt(BubbleTip(stick), true, PratciseBubbleDirection::LeftBottom) : Introduce();
 }
 
 void DodgingLevel::LayOut(bool /*first*/) {
@@ -175,16 +186,19 @@ void DeathOfWall::Conclude(bool success) {
 
 void InvasionLevel::LayOut(bool first) {
   DodgingLevel::LayOut(first);
+  for (PratciseCheckpoint* zone : std::exchange(_enemyCheckpoints, {})) {
+    if (zone) zone->node->Destroy();
+  }
   for (SoccerPlayer* invader : std::exchange(invaders, {})) invader->node->Destroy();
-  for (PratciseCheckpoint* zone : std::exchange(_enemyCheckpoints, {})) zone->node->Destroy();
 }
 
 void InvasionLevel::Watch() {
   for (auto i = std::ssize(invaders) - 1; i >= 0; --i) {
-    Drag(*_enemyCheckpoints[i], *invaders[i]);
+    PratciseCheckpoint* zone = _enemyCheckpoints[i];
+    if (zone) zone->node->SetPosition(invaders[i]->Position().WithY(0));
     if (!HasLeft(*invaders[i])) continue;
+    if (zone) zone->node->Destroy();
     invaders[i]->node->Destroy();
-    _enemyCheckpoints[i]->node->Destroy();
     invaders.erase(invaders.begin() + i);
     _enemyCheckpoints.erase(_enemyCheckpoints.begin() + i);
   }
@@ -198,17 +212,26 @@ SoccerPlayer& InvasionLevel::SpawnInvader(Vector3 from, Vector3 to) {
   invader.SetupDataPratcise(&team, 2);
   if (InvadersAreOpponents()) _pratcise->SetPlayerTexture(&invader, false, true);
   invader.SetPosition(from, true);
-  invader.SetAngle(Yaw(to - from));
+  invader.SetAngle(kInvaderYaw);
   invaders.push_back(invader);
 
-  PratciseCheckpoint& zone = *checkpointPrefab.Instantiate(node);
+  PratciseCheckpoint& zone = MakeZone(invader);
   zone.parent = this;
   zone.RedColors();
-  Drag(zone, invader);
-  _enemyCheckpoints.push_back(zone);
+  zone.node->SetActive(true);
+  const bool carried = zone.node->Parent() == invader.node;
+  if (!carried) zone.node->SetPosition(invader.Position().WithY(0));
+  _enemyCheckpoints.push_back(carried ? nullptr : &zone);
 
   StartRoutine(MoveInvader(invader, to));
   return invader;
+}
+
+PratciseCheckpoint& InvasionLevel::MakeZone(SoccerPlayer& invader) const {
+  PratciseCheckpoint& zone = *checkpointPrefab.Instantiate(invader.ParentTeam()->node);
+  zone.node->SetLocalScale(Vector3::kOne);
+  zone.intData = kRunnerZoneTag;
+  return zone;
 }
 
 // A new player takes orders from his first frame on.
@@ -268,6 +291,15 @@ void Invaders::SpawnInvaders() {
 
 void Invaders::Pace(SoccerPlayer& invader) const {
   invader.Controller()->SetMovementSpeed(kInvaderPaceFrom, kInvaderPaceTo, true);
+}
+
+PratciseCheckpoint& Invaders::MakeZone(SoccerPlayer& invader) const {
+  PratciseCheckpoint& zone = *checkpointPrefab.Instantiate(invader.node);
+  // Of the zone's own size, whatever the size of the one who carries it.
+  if (const float scale = invader.node->LocalScale().x; scale > 0) zone.node->SetLocalScale(Vector3::kOne / scale);
+  zone.node->SetLocalPosition(kCarriedZone);
+  zone.intData = kInvaderZoneTag;
+  return zone;
 }
 
 bool Invaders::HasLeft(const SoccerPlayer& invader) const {

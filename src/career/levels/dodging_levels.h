@@ -21,8 +21,11 @@ class DodgingLevel : public CareerLevel {
   void LayOut(bool first) override;
   void Conclude(bool success) override;
   virtual bool MaySprint() const { return true; }
-  /// With buttons the task points at the stick.
-  virtual void IntroduceTask() { IntroduceAt(_controls->JoystickAnchor()); }
+  /// The stick steers in either scheme, so the task reads the same in both.
+  std::string IntroText() const override { return ButtonsTaskText(); }
+  bool SwipeTask() const override { return false; }
+  /// The task points at the stick, which is there in either scheme.
+  virtual void IntroduceTask();
   /// Whether a failure also turns the finish red.
   virtual bool MarksFinishOnFailure() const { return false; }
   /// Sends an opponent on his way at the stroll of a patrol.
@@ -84,6 +87,8 @@ class InvasionLevel : public DodgingLevel {
   virtual bool HasLeft(const SoccerPlayer& invader) const = 0;
   /// Where they come from: the other team, in its kit, or else the user's, in plain training clothes.
   virtual bool InvadersAreOpponents() const { return true; }
+  /// The red zone that goes with him. The level drags one that he does not carry.
+  virtual PratciseCheckpoint& MakeZone(SoccerPlayer& invader) const;
   /// As one sets off.
   virtual void Pace(SoccerPlayer& /*invader*/) const {}
   SoccerPlayer& SpawnInvader(Vector3 from, Vector3 to);
@@ -93,7 +98,7 @@ class InvasionLevel : public DodgingLevel {
  private:
   Routine MoveInvader(Ref<SoccerPlayer> invader, Vector3 target);
 
-  /// In the order of `invaders`.
+  /// In the order of `invaders`; none for a zone that its invader carries.
   Zones _enemyCheckpoints;
 };
 
@@ -122,6 +127,8 @@ class Invaders : public InvasionLevel {
   bool MarksFinishOnFailure() const override { return true; }
   bool InvadersAreOpponents() const override { return false; }
   void Pace(SoccerPlayer& invader) const override;
+  /// He carries it on his back.
+  PratciseCheckpoint& MakeZone(SoccerPlayer& invader) const override;
   /// The finish tells the result here.
   void Smile(bool /*success*/) override {}
   void SpawnInvaders() override;

@@ -163,7 +163,9 @@ void SaveTheBall::Watch() {
 
 void SaveTheBall::UpdateOnOwnerChanged(Node& owner) {
   for (std::size_t i = 0; i < _player.size(); ++i) {
-    if (_player[i]->node == &owner) PassOnFrom(i);
+    if (_player[i]->node != &owner) continue;
+    PassOnFrom(i);
+    _pratcise->CreateSmile(owner.Position(), true);
   }
 }
 

@@ -140,6 +140,8 @@ class PassAndShoot : public PassingLevel {
   void Begin() override;
   void Watch() override;
   void Conclude(bool success) override { JudgeGoalMark(*goalCheckpoint, success); }
+  /// The hands show what a swipe does, so the task reads as with buttons.
+  std::string IntroText() const override { return ButtonsTaskText(); }
   /// The goal mark tells the result here.
   void Smile(bool /*success*/) override {}
   SoccerPlayer& Shooter() const { return *_player[1]; }

@@ -23,7 +23,7 @@ void SetMesh(Node& node, const std::shared_ptr<Mesh>& mesh) {
 
 void SpendFault(PratciseCheckpoint& zone) {
   zone.intData = 0;
-  zone.SetAlpha(kSpentAlpha.x, kSpentAlpha.y, kSpentAlpha.z);
+  zone.FadeIn(kSpentAlpha.x, kSpentAlpha.y, kSpentAlpha.z);
 }
 
 void Obstacle::SetMaxScore() { _maxScore = kPointsPerZone * static_cast<int>(goodCheckpoints.size()); }

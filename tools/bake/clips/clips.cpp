@@ -25,6 +25,15 @@ Vector3 RightHandAnchor(const Rig& rig, const Script& script, const BodyPose& po
          rig.BindTurn(kRight) * toBall * script.letGo.At(time)[0];
 }
 
+/// The anchor at the feet, in the root's space: at `ball`, or as far towards the right hand's anchor as the script
+/// holds it there.
+Vector3 BallAnchor(const Rig& rig, const Script& script, const BodyPose& pose, float time) {
+  const Vector3 free = ToVector(script.ball.At(time));
+  const float held = Math::Clamp01(script.held.At(time)[0]);
+  if (held == 0) return free;
+  return Lerp(free, rig.HandAnchor(kRight, pose.arms[kRight], pose.trunk).position, held);
+}
+
 std::vector<GltfTrack> Sample(const Rig& rig, const Script& script, int rootMotionNode) {
   const Skeleton& skeleton = rig.Bones();
   const Performance performance(rig, script);
@@ -44,7 +53,7 @@ std::vector<GltfTrack> Sample(const Rig& rig, const Script& script, int rootMoti
     tracks[skeleton.IndexOf("hips")].positions.push_back(pose.trunk.hips.position);
     root.positions.push_back(performance.Root(time).position);
     root.rotations.push_back(performance.Root(time).rotation);
-    ball.positions.push_back(ToVector(script.ball.At(time)));
+    ball.positions.push_back(BallAnchor(rig, script, pose, time));
     hand.positions.push_back(RightHandAnchor(rig, script, pose, time));
   }
   tracks.insert(tracks.end(), {ball, hand});

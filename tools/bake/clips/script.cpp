@@ -16,9 +16,9 @@ constexpr float kFramesPerSecond = 60;
 constexpr float kSameTime = 0.002f;
 
 const std::map<std::string, Spline Script::*> kBodyChannels = {
-    {"hips", &Script::hips},   {"pelvis", &Script::pelvis},      {"torso", &Script::torso},   {"look", &Script::look},
-    {"spin", &Script::spin},   {"swing", &Script::swing},        {"bounce", &Script::bounce}, {"ball", &Script::ball},
-    {"letGo", &Script::letGo}, {"clearance", &Script::clearance}};
+    {"hips", &Script::hips},   {"pelvis", &Script::pelvis}, {"torso", &Script::torso},        {"look", &Script::look},
+    {"spin", &Script::spin},   {"swing", &Script::swing},   {"bounce", &Script::bounce},      {"ball", &Script::ball},
+    {"letGo", &Script::letGo}, {"held", &Script::held},     {"clearance", &Script::clearance}};
 
 /// The words that place limbs. Each takes an L or an R; alone it places both.
 struct LimbWord {

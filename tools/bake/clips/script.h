@@ -61,7 +61,7 @@ struct Script {
 
   /// x, z and yaw.
   Spline root;
-  Spline hips, pelvis, torso, look, spin, swing, bounce, clearance, ball, letGo;
+  Spline hips, pelvis, torso, look, spin, swing, bounce, clearance, ball, letGo, held;
   std::array<std::vector<LimbKey>, 2> arms, legs;
   std::array<std::vector<Step>, 2> steps;
 
