@@ -1,12 +1,17 @@
 #include <regex>
 #include <set>
 
+#include "challenges/model/achievement_database.h"
+#include "challenges/model/daily_quests_database.h"
+#include "core/core.h"
+#include "core/database.h"
 #include "core/text/loc.h"
 #include "core/text/localization_manager.h"
 #include "core/text/localized_text.h"
 #include "engine/data/preferences.h"
 #include "engine/data/text.h"
 #include "engine/scene/scenes.h"
+#include "realcareer/model/season_objectives_database.h"
 #include "scenes/kit/kit.h"
 #include "tests/support/game_test.h"
 
@@ -147,6 +152,139 @@ TEST_F(TextsTest, EachLanguageNamesEveryModeApart) {
       EXPECT_TRUE(fresh) << label << " calls both " << named->second << " and " << key << " \"" << *name << "\"";
     }
   }
+}
+
+/// A Russian noun as it follows a count: one for 1, 21, 31 and on, another for 2 to 4, 22 to 24 and on, and a third for
+/// the rest, 11 to 14 among them; `others` are its forms that follow no count.
+struct CountedNoun {
+  std::u32string one, few, many;
+  std::vector<std::u32string> others;
+
+  std::u32string After(int count) const {
+    const int units = count % 10, teens = count % 100;
+    if (teens >= 11 && teens <= 14) return many;
+    if (units == 1) return one;
+    return units >= 2 && units <= 4 ? few : many;
+  }
+  /// After "из", "более" or "менее" the whole count is in the genitive: the singular's for 1, 21 and on, else the
+  /// plural's.
+  std::u32string InGenitiveAfter(int count) const { return After(count) == one ? few : many; }
+  bool Has(const std::u32string& word) const {
+    return word == one || word == few || word == many || std::ranges::find(others, word) != others.end();
+  }
+};
+
+const CountedNoun kRussianCountedNouns[] = {
+    {U"гол", U"гола", U"голов", {U"голы"}},
+    {U"матч", U"матча", U"матчей", {U"матчи"}},
+    {U"очко", U"очка", U"очков", {U"очки"}},
+    {U"победа", U"победы", U"побед", {}},
+    {U"поражение", U"поражения", U"поражений", {}},
+    {U"уровень", U"уровня", U"уровней", {U"уровни"}},
+    {U"клуб", U"клуба", U"клубов", {U"клубы"}},
+    {U"цикл", U"цикла", U"циклов", {U"циклы"}},
+    {U"день", U"дня", U"дней", {U"дни"}},
+    {U"испытание", U"испытания", U"испытаний", {}},
+    {U"передача", U"передачи", U"передач", {}},
+    {U"отбор", U"отбора", U"отборов", {U"отборы"}},
+    {U"подкат", U"подката", U"подкатов", {U"подкаты"}},
+    {U"вбрасывание", U"вбрасывания", U"вбрасываний", {}},
+    {U"финт", U"финта", U"финтов", {U"финты"}},
+    {U"удар", U"удара", U"ударов", {U"удары"}},
+    {U"звезда", U"звезды", U"звёзд", {}},
+    {U"игрок", U"игрока", U"игроков", {U"игроки"}},
+};
+
+/// Where the game puts a count into a text of the language it speaks: the placeholder that takes it, and each count it
+/// can take; or, with no placeholder, a text that the game writes after "value / target", read as "value из target".
+struct CountedText {
+  std::string text;
+  int placeholder;
+  std::vector<int> counts;
+};
+
+std::vector<CountedText> CountedTexts() {
+  std::vector<CountedText> counts;
+  for (const AchievementDefinition* achievement : Database::Achievements().AllAchievements(false)) {
+    if (!achievement->IsLocalized()) continue;
+    const int unit = achievement->Id() == Core::AchievementGeneralDistanceId ? 1000 : 1;
+    CountedText& count = counts.emplace_back(Loc::Get(achievement->LocKey()), 0);
+    for (int stage = 0; stage < achievement->TotalStages(); ++stage) {
+      count.counts.push_back(achievement->GetValue(stage, false) / unit);
+    }
+  }
+  for (const DailyQuestDefinition* quest : Database::DailyQuests().AllQuests()) {
+    counts.push_back({quest->LocalizedDescription(), 0, quest->Values()});
+  }
+  // The levels' quest asks for three stars.
+  counts.push_back(
+      {Database::DailyQuests().GetQuestDefinition(Core::QuestMaxNode, false)->LocalizedDescription(), 2, {3}});
+
+  using Type = RealCareerSeasonObjectiveType;
+  const auto& objectives = Database::SeasonObjectives();
+  for (const Type type : {Type::Standing, Type::PlayerStats, Type::Match, Type::General}) {
+    for (const RealCareerSeasonObjectiveDefinition& objective : objectives.GetObjectivesByType(type)) {
+      counts.push_back({objective.LocalizedDescription(), 0, {objective.Value()}});
+    }
+  }
+  // The progress of an objective, under its title.
+  const std::pair<const char*, std::vector<std::pair<Type, int>>> progress[] = {
+      {"label_l_long",
+       {{Type::Match, Core::SeasonObjectiveDontLoseMoreThanXGames},
+        {Type::Match, Core::SeasonObjectiveUndefeatedTeam}}},
+      {"label_unbeaten_long", {{Type::Match, Core::SeasonObjectiveDontLoseXGamesInARow}}},
+      {"label_w_long",
+       {{Type::Match, Core::SeasonObjectiveWinXTimesInARow}, {Type::Match, Core::SeasonObjectiveWinXMatches}}},
+      {"label_g_long",
+       {{Type::General, Core::SeasonObjectiveDontGetMoreThanXGoals},
+        {Type::General, Core::SeasonObjectiveScoreXGoals}}},
+      {"label_pts_long", {{Type::General, Core::SeasonObjectiveReachXPoints}}},
+  };
+  for (const auto& [key, targets] : progress) {
+    CountedText& count = counts.emplace_back(Loc::Get(key), -1);
+    for (const auto& [type, id] : targets) {
+      const RealCareerSeasonObjectiveDefinition* objective = objectives.GetSeasonObjectiveDefinition(type, id, false);
+      if (objective) count.counts.push_back(objective->Value());
+    }
+  }
+  return counts;
+}
+
+// Wherever the game puts a count before a noun, the Russian noun takes the form that the count asks for, for each count
+// that the game fills in: "1 матч", "3 матча", "5 матчей", "11 матчей", "21 матч"; and "не более 1 матча",
+// "0 / 32 очков".
+TEST_F(TextsTest, RussianNounsAgreeWithTheCountsBeforeThem) {
+  Loc::ChangeLanguage("ru", false);
+  int checked = 0;
+  for (const auto& [text, placeholder, counts] : CountedTexts()) {
+    std::string before, after = text;
+    if (placeholder >= 0) {
+      const std::string mark = fmt::format("{{{}}}", placeholder);
+      const std::size_t at = text.find(mark);
+      if (at == text.npos) continue;
+      before = text.substr(0, at);
+      after = text.substr(at + mark.size());
+      after = after.substr(0, after.find('{'));
+    }
+    const auto words = WordsOf(after);
+    const auto noun = std::ranges::find_if(words, [](const auto& word) {
+      return std::ranges::any_of(kRussianCountedNouns, [&](const CountedNoun& n) { return n.Has(word.second); });
+    });
+    if (noun == words.end()) continue;
+    const CountedNoun& forms =
+        *std::ranges::find_if(kRussianCountedNouns, [&](const CountedNoun& n) { return n.Has(noun->second); });
+    const auto preceding = WordsOf(before);
+    const bool genitive = placeholder < 0 || (!preceding.empty() && (preceding.back().second == U"более" ||
+                                                                     preceding.back().second == U"менее" ||
+                                                                     preceding.back().second == U"из"));
+    for (const int count : counts) {
+      const std::u32string wanted = genitive ? forms.InGenitiveAfter(count) : forms.After(count);
+      EXPECT_TRUE(noun->second == wanted)
+          << count << " wants \"" << EncodeUtf8(wanted) << "\", not \"" << EncodeUtf8(noun->first) << "\": " << text;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 30) << "the counts' texts were not found";
 }
 
 TEST_F(TextsTest, NoKeyIsInTwoFiles) {

@@ -71,6 +71,8 @@ void PlayoffTree::Setup(TournamentProgress* progress, int myTeam) {
   if (myStage > 0) mainMenu->AchievementUpdate(kStageAchievements[myStage - 1], true);
 
   _bubbleInfoId = 0;
+  _bubbleCell = nullptr;
+  _bubbleRoom = 0;
   bubble->Hide();
   for (int stage = 0; stage <= kFinalStage; ++stage) SetupStage(stage, progress->MatchesPerStage(stage));
   const Ties final = progress->MatchesPerStage(kFinalStage);
@@ -92,8 +94,11 @@ void PlayoffTree::SetupStage(int stage, const Ties& ties) {
     if (stage == 0 && ties[i]->Involves(_mySelectedTeamID)) _myFirstPair = pair;
     if (!ProcessStageMatch(*ties[i], *widgets[i])) continue;
     myPair = pair;
-    // In each half of the column, the upper pair has room below it and the lower one above.
-    if (stage == 0) StartRoutine(SetBubbleTest(widgets[i], !ties[i]->FirstGame(), i % 4 < 2));
+    // The first leg's bubble lies over second legs still to come: in each half of the column, the upper pair has room
+    // below it and the lower one above. By the second leg the ties above have played both of theirs, and those below
+    // only their first, so it hangs below.
+    const bool firstLeg = !ties[i]->FirstGame();
+    if (stage == 0) StartRoutine(SetBubbleTest(widgets[i], firstLeg, !firstLeg || i % 4 < 2));
   }
 }
 
@@ -147,6 +152,8 @@ Routine PlayoffTree::SetBubbleTest(Ref<TournamentMatch> tie, bool firstLeg, bool
   UiRect* cell = (below ? leg.hostiaBg : leg.domaciBg)->rect;
 
   _bubbleInfoId = firstLeg ? 1 : 2;
+  _bubbleCell = cell;
+  _bubbleBelow = below;
   bubble->Show();
   if (_bubbleWidth <= 0) _bubbleWidth = bubble->maxTextWidth;
   bubble->maxTextWidth = _bubbleWidth;
@@ -154,11 +161,17 @@ Routine PlayoffTree::SetBubbleTest(Ref<TournamentMatch> tie, bool firstLeg, bool
                 below ? PratciseBubbleDirection::TopLeft : PratciseBubbleDirection::BottomLeft);
   FitBubble();
   bubble->node->SetAsLastSibling();
+  ScrollToMyTie();
 }
 
 void PlayoffTree::FitBubble() {
   bubble->maxTextWidth = _bubbleWidth;
   bubble->UpdateText(BubbleText());
+  WrapBubble();
+  MakeRoomForBubble();
+}
+
+void PlayoffTree::WrapBubble() {
   // It stops short of the next stage's column, whose ties it would cover: its lines wrap narrower instead, though
   // never narrower than its longest word.
   if (slots.size() <= static_cast<std::size_t>(PairsOf(0)) || !slots[PairsOf(0)]) return;
@@ -176,6 +189,21 @@ void PlayoffTree::FitBubble() {
   }
 }
 
+void PlayoffTree::MakeRoomForBubble() {
+  constexpr float kMargin = 24;  // canvas units
+  float room = 0;
+  if (_bubbleBelow && _bubbleCell && !bubble->IsHidden()) {
+    // How deep it reaches from the top of the bracket, in the bracket's units, against the bracket's own height.
+    const float top = matchParent->LocalRect().Max().y - _layout.topRoom;
+    const float lowest =
+        _bubbleCell->BoundsIn(*matchParent->node).Min().y - bubble->arrowOffsetY - bubble->bgRect->Height();
+    room = std::max(0.0f, top - lowest + kMargin - kExpandedSize * _layout.rowScale);
+  }
+  if (room == _bubbleRoom) return;
+  _bubbleRoom = room;
+  ChangeContainerSize(_height);
+}
+
 std::string PlayoffTree::BubbleText() const { return Loc::Get(Format(BubbleTextFormat, _bubbleInfoId)); }
 
 void PlayoffTree::Clear() {
@@ -184,6 +212,8 @@ void PlayoffTree::Clear() {
   slots.clear();
   myPair = _myFirstPair = nullptr;
   _nextMatch.reset();
+  _bubbleCell = nullptr;
+  _bubbleRoom = 0;
   ChangeContainerSize(kCollapsedSize);
 }
 

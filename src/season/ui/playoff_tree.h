@@ -103,8 +103,12 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   void SetupSlot(TournamentMatch& widget, const TournamentProgressMatch& tie, bool isNextMatch);
   /// Explains the leg that is due. The bubble hangs below the tie or stands above it.
   Routine SetBubbleTest(Ref<TournamentMatch> tie, bool firstLeg, bool below);
-  /// Sets its text, as wide as the room beside the tie allows.
+  /// Sets its text, as wide as the room beside the tie allows, and makes room for it below the bracket's last ties.
   void FitBubble();
+  void WrapBubble();
+  void MakeRoomForBubble();
+  /// Centres the player's pair, or shows the end of the bracket where the bubble hangs past its last ties.
+  void ScrollToMyTie();
   std::string BubbleText() const;
   bool OrderNextMatch() const;
   void EnableStartNewButtons(bool enabled);
@@ -132,6 +136,11 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   int _bubbleInfoId = 0;
   /// The bubble's widest line as it was built, in its canvas units; 0 until it is first shown.
   float _bubbleWidth = 0;
+  /// The score cell that the bubble points at, and whether it hangs below it.
+  Ref<UiRect> _bubbleCell;
+  bool _bubbleBelow = false;
+  /// Canvas units added below the first view's bracket, to hold a bubble that hangs past its last ties.
+  float _bubbleRoom = 0;
 
   BracketLayout _layout;
   /// What was last laid out: the size of the view, the time in the clips and the bracket's height in them.

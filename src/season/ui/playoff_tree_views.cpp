@@ -24,7 +24,13 @@ float HeightOf(int view) { return view == 0 ? PlayoffTree::kExpandedSize : Playo
 void PlayoffTree::FocusMyTeam() {
   if (!myPair) return;
   ShowView(myTeamStagePosition);
+  ScrollToMyTie();
+}
+
+void PlayoffTree::ScrollToMyTie() {
+  if (!myPair) return;
   UIExtensions::ScrollToCenter(*matchParentScroll, *myPair->rect);
+  if (_bubbleRoom > 0 && stageProgress == 0) matchParentScroll->SetVerticalPosition(0);
 }
 
 void PlayoffTree::ShowView(int view) {
@@ -63,7 +69,9 @@ void PlayoffTree::UpdateStageProgress(float time) {
 
 void PlayoffTree::ChangeContainerSize(float height) {
   _height = height;
-  const float view = matchParentScroll->rect->Height(), shown = height * _layout.rowScale;
+  // The room for the bubble goes with the first view's height.
+  const float bubbleRoom = _bubbleRoom * Math::InverseLerp(kCollapsedSize, kExpandedSize, height);
+  const float view = matchParentScroll->rect->Height(), shown = height * _layout.rowScale + bubbleRoom;
   // A bracket shorter than its view is centred in it; the pairs hang from the top of the container.
   const float topRoom = std::max(0.0f, (view - shown) / 2);
   if (topRoom != _layout.topRoom) {
@@ -95,10 +103,9 @@ void PlayoffTree::LateUpdate() {
   }
   UpdateStageProgress(_shownTime);
   ChangeContainerSize(_height);
+  if (_bubbleInfoId != 0) MakeRoomForBubble();
   // The rows have moved, and the player's tie must not slip out of sight.
-  if (myPair && !_change.IsRunning() && stageProgress == myTeamStagePosition) {
-    UIExtensions::ScrollToCenter(*matchParentScroll, *myPair->rect);
-  }
+  if (!_change.IsRunning() && stageProgress == myTeamStagePosition) ScrollToMyTie();
 }
 
 void PlayoffTree::UpdateStageTexts(int view) {

@@ -1,10 +1,11 @@
 # The screen tour: every trip of screens.tour becomes a script of its own, run as `tour.TRIP.LANGUAGE`. In the tour's
 # three languages a trip starts on a 4:3 screen and its every `check` fits there, is turned to each of the other shapes
 # and fits there too, and is turned back; in the other languages it only fits on the 4:3 screen. A trip marked `still`
-# holds screens that a player cannot turn, and starts once at each shape instead.
+# holds screens that a player cannot turn, and starts once at each shape instead. A trip marked `three` runs only in the
+# tour's three languages, for a long road that the other languages would only take again.
 #
 # Lines of a trip:
-#   == NAME [still]: OPTIONS   begins a trip, with the options of playtest
+#   == NAME [still] [three]: OPTIONS   begins a trip, with the options of playtest
 #   start                      taps through the title screen to the home page
 #   check [LINE]               the checks of the screen that is open, with that line after each fits
 #   anything else              a line of the script, as it stands
@@ -19,7 +20,7 @@ list(GET tour_shapes 0 tour_first_shape)
 list(SUBLIST tour_shapes 1 -1 tour_other_shapes)
 
 # Writes the trip's two scripts, the one that turns and the one that only fits, and adds its tests.
-function(tour_add_trip name still options lines)
+function(tour_add_trip name still three options lines)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/tour)
   set(turning "# The screen tour's trip \"${name}\", made from screens.tour.\n")
   set(fitting "${turning}")
@@ -48,6 +49,9 @@ function(tour_add_trip name still options lines)
   file(WRITE ${folder}/${name}.fits.play "${fitting}")
   separate_arguments(options)
   foreach(language en ${other_languages})
+    if(three AND NOT language IN_LIST tour_languages)
+      continue()
+    endif()
     if(language IN_LIST tour_languages)
       if(still)
         foreach(shape ${tour_shapes})
@@ -72,13 +76,14 @@ foreach(line IN LISTS tour_lines)
   if(line MATCHES "^#" OR line MATCHES "^[ ]*$")
     continue()
   endif()
-  if(line MATCHES "^== ([a-z0-9_]+)( still)?:(.*)$")
+  if(line MATCHES "^== ([a-z0-9_]+)( still)?( three)?:(.*)$")
     if(trip)
-      tour_add_trip(${trip} "${trip_still}" "${trip_options}" "${trip_lines}")
+      tour_add_trip(${trip} "${trip_still}" "${trip_three}" "${trip_options}" "${trip_lines}")
     endif()
     set(trip ${CMAKE_MATCH_1})
     set(trip_still "${CMAKE_MATCH_2}")
-    string(STRIP "${CMAKE_MATCH_3}" trip_options)
+    set(trip_three "${CMAKE_MATCH_3}")
+    string(STRIP "${CMAKE_MATCH_4}" trip_options)
     set(trip_lines "")
   elseif(NOT trip)
     message(FATAL_ERROR "screens.tour: a line before the first trip: ${line}")
@@ -87,5 +92,5 @@ foreach(line IN LISTS tour_lines)
   endif()
 endforeach()
 if(trip)
-  tour_add_trip(${trip} "${trip_still}" "${trip_options}" "${trip_lines}")
+  tour_add_trip(${trip} "${trip_still}" "${trip_three}" "${trip_options}" "${trip_lines}")
 endif()
