@@ -18,6 +18,7 @@
 #include "menus/windows/modes_ui.h"
 #include "scenes/menus/mode_list.h"
 #include "season/ui/competition_tiles.h"
+#include "season/ui/season_main_table.h"
 #include "tests/menus/menu_test.h"
 
 namespace Torvesk::Kestrova {
@@ -418,6 +419,32 @@ TEST_F(MenuTest, TheTableAndTheBracketTakeTheBackBeforeTheTeamChoice) {
     EXPECT_EQ(Menu().CurrentContext(), MenuContext::Events) << ModeNameKey(mode);
     Menu().BackClicked(false);
   }
+}
+
+// In a season the key closes a match preview first, then the detailed table, and only then leaves the table.
+TEST_F(MenuTest, TheSeasonsBackClosesThePreviewThenTheDetailThenTheTable) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialEvents, 1);
+  Open(Season);
+  Menu().SelectTeamByID(4, TeamType::Club, KitType::Home, 0);
+  RunFor(1.5f);
+  const Ref<SeasonMainTable> table = Menu().GetModeByType<SeasonMainTable>(Season);
+  ASSERT_TRUE(table && !table->IsHidden());
+  table->PlayClicked();
+  RunFor(0.5f);
+  const Ref<GameMode> preview = Menu().GetBaseModeByType(QuickMatch);
+  ASSERT_TRUE(preview && !preview->IsHidden());
+  PressBack();
+  EXPECT_TRUE(preview->IsHidden());
+  EXPECT_FALSE(table->IsHidden());
+
+  table->ExpandTableClicked();
+  PressBack();
+  EXPECT_FALSE(table->IsDetailView());
+  EXPECT_FALSE(table->IsHidden());
+  PressBack();
+  EXPECT_TRUE(table->IsHidden());
+  EXPECT_FALSE(Menu().selectTeamWindow->IsHidden());
 }
 
 }  // namespace
