@@ -417,7 +417,13 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   bool PlaceBlocksInput() const;
   void BackFromPlace(bool deviceKey);
   void BackFromMode(bool deviceKey);
-  bool ClosePopup(bool deviceKey);
+  void BackFromCompetition(bool deviceKey);
+  /// Both answer whether they did something.
+  bool BackFromPreview();
+  bool AnswerNo();
+  /// The first mode screen shown, in the order of `gameModes`, takes the back.
+  void BackFromRegistry();
+  void BackFromTeamChoiceOrRegistry();
   GameMode* VisibleModeScreen() const;
   void ReopenMode(const PreviousContext& previous);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/audio/sound_type.h"
 #include "core/widgets/loading_anim.h"
 #include "core/widgets/not_enough_money.h"
@@ -54,6 +56,9 @@ void MainMenu::ResetContext() {
   if (_currentContext == MenuContext::Events || _currentContext == MenuContext::None) PreviousSelectedContext.Default();
   HideIfPresent(WindowOf(_currentContext));
   if (_currentContext == MenuContext::GameMode) {
+    const bool ownScreen = _currentGameMode == GameModeType::Season || _currentGameMode == GameModeType::Tournament ||
+                           _currentGameMode == GameModeType::QuickMatch;
+    if (ownScreen) HideIfPresent(GetBaseModeByType(_currentGameMode));
     HideIfPresent(VisibleModeScreen());
     HideIfPresent(selectTeamWindow);
     HideTeamProfile();
@@ -128,65 +133,104 @@ void MainMenu::DeviceBackClicked() {
   if (tutorial->IsHidden()) BackFromPlace(true);
 }
 
-/// The device key closes any popup first; a popup that is still opening or closing takes the key too, and ignores it.
-/// The arrow closes only the kit chooser over a mode, the help over the season's table and the question of the team
-/// editor or a cup; any other popup keeps to its own buttons.
-bool MainMenu::ClosePopup(bool deviceKey) {
-  const bool mode = _currentContext == MenuContext::GameMode;
-  const bool confirmTakesArrow = _currentContext == MenuContext::Customization || (mode && CupOf(_currentGameMode));
-  const bool helpTakesArrow = mode && _currentGameMode == GameModeType::Season;
-  if (deviceKey && DivisionUpIsShown()) {
-    _divisionUpWindow->TriggerHide();
-  } else if ((deviceKey || confirmTakesArrow) && IsVisible(confirmWindow)) {
-    confirmWindow->Cancel(true);
-  } else if ((deviceKey || helpTakesArrow) && IsVisible(helpPopupWindow)) {
-    helpPopupWindow->Cancel();
-  } else if ((deviceKey || mode) && chooseKitWindow && chooseKitWindow->IsUp()) {
-    chooseKitWindow->Hide();
-  } else {
-    return false;
-  }
+bool MainMenu::AnswerNo() {
+  if (!IsVisible(confirmWindow)) return false;
+  confirmWindow->Cancel(true);
   return true;
 }
 
 void MainMenu::BackFromPlace(bool deviceKey) {
-  if (ClosePopup(deviceKey)) return;
   const MenuContext context = _currentContext;
   if (context == MenuContext::GameMode) return BackFromMode(deviceKey);
-  if (context == MenuContext::None && deviceKey) return ShowQuitConfirmWindow();
+  if (context == MenuContext::None) {
+    if (deviceKey && !AnswerNo()) ShowQuitConfirmWindow();
+    return;
+  }
+  // Only the team editor's question, and on the key the achievements' one, are answered here: every other place's
+  // own back deals with what it has open.
+  const bool answersFirst =
+      context == MenuContext::Customization || (deviceKey && context == MenuContext::Achievements);
+  if (answersFirst && AnswerNo()) return;
 
+  MenuWindow* window = WindowOf(context);
+  if (deviceKey && context == MenuContext::Trophies) {
+    HomeButtonMark();
+    // While the room is still loading, the key gives up the visit: the room is then set up but not shown.
+    if (!IsVisible(window)) return BackClicked(false);
+  }
   const bool arrowIsDead =
       context == MenuContext::Help || (context == MenuContext::Events && gamemodesWindow->BlockInput());
-  MenuWindow* window = WindowOf(context);
-  // While the room is still loading, the key gives up the visit: the room is then set up but not shown.
-  if (deviceKey && context == MenuContext::Trophies && !IsVisible(window)) return BackClicked(false);
   if (!IsVisible(window) || (!deviceKey && arrowIsDead)) return;
   window->BackClicked();
   switch (context) {
     // A claim whose animation was cut short by leaving has not been counted on the home page yet.
     case MenuContext::Achievements: return SetAchievementsMark(true);
     case MenuContext::DailyQuests: return deviceKey ? HomeButtonMark() : SetQuestsMark(_questMarkActive, true);
-    case MenuContext::Trophies: return HomeButtonMark();
-    case MenuContext::Shop: SetShopMark(false); return HomeButtonMark();
+    case MenuContext::Trophies:
+      if (!deviceKey) HomeButtonMark();
+      return;
+    case MenuContext::Shop:
+      if (deviceKey) return;
+      SetShopMark(false);
+      return HomeButtonMark();
     default: return;
   }
 }
 
-void MainMenu::BackFromMode(bool deviceKey) {
-  // The quick match's screen may be this mode's preview.
-  GameMode* quickMatch = GetBaseModeByType(GameModeType::QuickMatch);
-  if (IsVisible(quickMatch)) return quickMatch->BackClicked();
+bool MainMenu::BackFromPreview() {
+  auto* preview = GetModeByType<QuickMatchScreen>(GameModeType::QuickMatch);
+  if (!preview || !preview->IsPreview()) return false;
+  preview->BackClicked();
+  return true;
+}
 
+void MainMenu::BackFromRegistry() {
+  if (GameMode* screen = VisibleModeScreen()) screen->BackClicked();
+}
+
+void MainMenu::BackFromTeamChoiceOrRegistry() {
+  if (IsVisible(selectTeamWindow)) return selectTeamWindow->BackClicked();
+  BackFromRegistry();
+}
+
+void MainMenu::BackFromMode(bool deviceKey) {
+  if (deviceKey && gameModes.empty()) return;
+  if (chooseKitWindow && chooseKitWindow->IsUp()) return chooseKitWindow->Hide();
+  switch (_currentGameMode) {
+    case GameModeType::Career_Basics: return BackFromTeamChoiceOrRegistry();
+    case GameModeType::DailyChallenges:
+      if (deviceKey && DivisionUpIsShown()) return _divisionUpWindow->TriggerHide();
+      if (!BackFromPreview()) BackFromRegistry();
+      return;
+    case GameModeType::Copa:
+    case GameModeType::LOC:
+    case GameModeType::Euro:
+    case GameModeType::Qatar:
+      if (BackFromPreview() || AnswerNo()) return;
+      return BackFromTeamChoiceOrRegistry();
+    case GameModeType::Season:
+    case GameModeType::Tournament: return BackFromCompetition(deviceKey);
+    case GameModeType::QuickMatch:
+      if (GameMode* screen = GetBaseModeByType(GameModeType::QuickMatch)) screen->BackClicked();
+      return;
+    // The club career's own back leads from its team choice.
+    case GameModeType::RealCareer: return deviceKey ? BackFromRegistry() : BackFromTeamChoiceOrRegistry();
+    default: return BackFromRegistry();
+  }
+}
+
+void MainMenu::BackFromCompetition(bool deviceKey) {
+  if (BackFromPreview()) return;
   if (ShowsTeamProfile()) return BackFromTeamProfile();
-  GameMode* screen = VisibleModeScreen();
+  if (deviceKey && AnswerNo()) return;
+  const bool season = _currentGameMode == GameModeType::Season;
+  if ((deviceKey || season) && IsVisible(helpPopupWindow)) return helpPopupWindow->Cancel();
+  GameMode* screen = GetBaseModeByType(_currentGameMode);
   if (auto* table = dynamic_cast<SeasonScreen*>(screen); table && table->IsDetailView())
     return table->ExpandTableCloseClicked();
-  const bool keyIsDead = deviceKey && _currentGameMode == GameModeType::RealCareer;
-  if (IsVisible(selectTeamWindow) && !keyIsDead) return selectTeamWindow->BackClicked();
-  if (screen) return screen->BackClicked();
+  if (IsVisible(screen)) return screen->BackClicked();
   // Between the team choice and the table nothing may show: the key still leaves for the modes list.
-  const bool competition = _currentGameMode == GameModeType::Season || _currentGameMode == GameModeType::Tournament;
-  if (deviceKey && competition && selectTeamWindow) selectTeamWindow->BackClicked();
+  if (IsVisible(selectTeamWindow) || (deviceKey && selectTeamWindow)) selectTeamWindow->BackClicked();
 }
 
 void MainMenu::ShopBackClicked() {
@@ -232,7 +276,11 @@ void MainMenu::SettingsBackClicked() {
 void MainMenu::CancelMatchPreview() {
   topLeftMenu->ButtonsActive(true, false, true);
   const GameModeType mode = _currentContext == MenuContext::GameMode ? _currentGameMode : GameModeType::Unknown;
-  if (ModeNameKey(mode) && mode != GameModeType::Career_Basics && mode != GameModeType::QuickMatch) {
+  // The modes whose screens step aside for a preview.
+  constexpr GameModeType kPreviewed[] = {
+      GameModeType::DailyChallenges, GameModeType::Copa,       GameModeType::LOC,        GameModeType::Euro,
+      GameModeType::Season,          GameModeType::Tournament, GameModeType::RealCareer, GameModeType::Qatar};
+  if (std::ranges::find(kPreviewed, mode) != std::end(kPreviewed)) {
     ShowHeader(ModeNameKey(mode));
     if (GameMode* screen = GetBaseModeByType(mode)) screen->ShowWithoutReset();
   }

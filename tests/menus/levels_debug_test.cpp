@@ -176,5 +176,15 @@ TEST_F(LevelsDebug, ThePlayButtonNeverShowsAPrice) {
   EXPECT_FALSE(play.coinsObj->IsActive());
 }
 
+// The select never steps aside for a match preview, so giving one up brings nothing back over whatever shows.
+TEST_F(LevelsDebug, AGivenUpPreviewBringsNothingBack) {
+  StartAtHome();
+  const Ref<LevelsDebugUI> select = &Select();
+  select->Hide();
+  Menu().CancelMatchPreview();
+  RunFor(0.3f);
+  EXPECT_TRUE(select->IsHidden());
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "career/model/career_progress.h"
+#include "core/database.h"
 #include "core/economy/currency.h"
 #include "core/economy/leveling.h"
 #include "core/game_info.h"
@@ -8,12 +11,14 @@
 #include "cups/model/default_team_groups.h"
 #include "engine/assets/assets.h"
 #include "engine/data/preferences.h"
+#include "menus/mode_table.h"
 #include "menus/screens.h"
 #include "menus/widgets/career_mode.h"
 #include "menus/windows/choose_kit_window.h"
 #include "menus/windows/modes_ui.h"
 #include "scenes/menus/mode_list.h"
 #include "season/ui/competition_tiles.h"
+#include "season/ui/season_main_table.h"
 #include "tests/menus/menu_test.h"
 
 namespace Torvesk::Kestrova {
@@ -253,6 +258,7 @@ TEST_F(MenuTest, TheEventsRestWithWholeTilesAtTheirLeft) {
 
 TEST_F(MenuTest, TheKitChooserStoresItsKitWhenTheBackKeyClosesIt) {
   StartAtHome();
+  Open(Career_Basics);
   Menu().ChooseKitWindowClicked(Season);
   EXPECT_FALSE(Menu().chooseKitWindow->IsUp()) << "that mode has no side";
 
@@ -265,6 +271,7 @@ TEST_F(MenuTest, TheKitChooserStoresItsKitWhenTheBackKeyClosesIt) {
   Menu().ChooseKitWindowClicked(Career_Basics);
   Tap("away_kit");
   PressBack();
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::GameMode) << "the key closed only the chooser";
   Kill();
   StartMenu();
   EXPECT_EQ(Holder<CareerProgress>().Save()->KitType(), KitType::Away);
@@ -336,6 +343,108 @@ TEST_F(MenuTest, TheBackArrowLeavesTheQuestionToQuitOpen) {
   PressBack(1);
   EXPECT_TRUE(Menu().confirmWindow->IsHidden());
   EXPECT_FALSE(world->QuitRequested());
+}
+
+// The key answers no to an open question before leaving only where the question is the place's own: in the team editor
+// and the achievements. Elsewhere the place's back comes first, and the question waits for its answer.
+TEST_F(MenuTest, TheBackKeyAnswersNoOnlyWhereThePlaceAsked) {
+  StartAtHome();
+  for (const char* hint : {Core::MainMenuTutorialEvents, Core::MainMenuTutorialAchievements}) GameData::SetInt(hint, 1);
+  MainMenu& menu = Menu();
+  const std::tuple<const char*, std::function<void()>, MenuContext, bool> places[] = {
+      {"settings", [&] { menu.SettingsClicked(); }, MenuContext::Settings, false},
+      {"help", [&] { menu.HelpClicked(); }, MenuContext::Help, false},
+      {"events", [&] { menu.EventsClicked(false); }, MenuContext::Events, false},
+      {"team editor", [&] { menu.TeamCustomizationClicked(); }, MenuContext::Customization, true},
+      {"achievements", [&] { menu.AchievementsClicked(); }, MenuContext::Achievements, true},
+  };
+  for (const auto& [name, enter, context, answersFirst] : places) {
+    enter();
+    RunFor(1);
+    ASSERT_EQ(menu.CurrentContext(), context) << name;
+    menu.ShowQuitConfirmWindow();
+    RunFor(0.5f);
+    PressBack(1);
+    EXPECT_EQ(menu.confirmWindow->IsHidden(), answersFirst) << name;
+    EXPECT_EQ(menu.CurrentContext(), answersFirst ? context : MenuContext::None) << name;
+    if (!menu.confirmWindow->IsHidden()) PressBack(1);
+    EXPECT_TRUE(menu.confirmWindow->IsHidden()) << name;
+    EXPECT_FALSE(world->QuitRequested()) << name;
+    menu.BackClicked(false);
+    RunFor(0.5f);
+  }
+}
+
+// The arrow does nothing while the events still slide; the key leaves them all the same.
+TEST_F(MenuTest, TheEventsThatStillSlideKeepOnlyTheArrowWaiting) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialEvents, 1);
+  Menu().EventsClicked(false);
+  RunFor(1);
+  Menu().gamemodesWindow->SetBlockInput(true);
+  Menu().BackClicked(true);
+  RunFor(0.5f);
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::Events);
+  PressBack();
+  EXPECT_TRUE(IsHome());
+  Menu().gamemodesWindow->SetBlockInput(false);
+}
+
+// A season's table, and a tournament's bracket, take the back before the team choice; only the key goes on to the team
+// choice while neither shows.
+TEST_F(MenuTest, TheTableAndTheBracketTakeTheBackBeforeTheTeamChoice) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialEvents, 1);
+  for (const auto& [mode, team, type] :
+       {std::tuple(Season, 4, TeamType::Club),
+        std::tuple(Tournament, Database::Teams().Nations()[3]->ID(), TeamType::Nation)}) {
+    Open(mode);
+    Menu().SelectTeamByID(team, type, KitType::Home, 0);
+    RunFor(1.5f);
+    const Ref<GameMode> screen = Menu().GetBaseModeByType(mode);
+    ASSERT_TRUE(screen && !screen->IsHidden()) << ModeNameKey(mode);
+    // The team choice over it, as a slow hand might leave it.
+    Menu().selectTeamWindow->Show();
+    Menu().BackClicked(true);
+    RunFor(0.5f);
+    EXPECT_EQ(Menu().CurrentContext(), MenuContext::GameMode) << ModeNameKey(mode);
+    EXPECT_TRUE(screen->IsHidden()) << ModeNameKey(mode);
+    EXPECT_FALSE(Menu().selectTeamWindow->IsHidden()) << "the screen's back leads to the team choice";
+
+    Menu().selectTeamWindow->Hide();
+    Menu().BackClicked(true);
+    RunFor(0.5f);
+    EXPECT_EQ(Menu().CurrentContext(), MenuContext::GameMode) << "the arrow finds nothing to leave";
+    PressBack();
+    EXPECT_EQ(Menu().CurrentContext(), MenuContext::Events) << ModeNameKey(mode);
+    Menu().BackClicked(false);
+  }
+}
+
+// In a season the key closes a match preview first, then the detailed table, and only then leaves the table.
+TEST_F(MenuTest, TheSeasonsBackClosesThePreviewThenTheDetailThenTheTable) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialEvents, 1);
+  Open(Season);
+  Menu().SelectTeamByID(4, TeamType::Club, KitType::Home, 0);
+  RunFor(1.5f);
+  const Ref<SeasonMainTable> table = Menu().GetModeByType<SeasonMainTable>(Season);
+  ASSERT_TRUE(table && !table->IsHidden());
+  table->PlayClicked();
+  RunFor(0.5f);
+  const Ref<GameMode> preview = Menu().GetBaseModeByType(QuickMatch);
+  ASSERT_TRUE(preview && !preview->IsHidden());
+  PressBack();
+  EXPECT_TRUE(preview->IsHidden());
+  EXPECT_FALSE(table->IsHidden());
+
+  table->ExpandTableClicked();
+  PressBack();
+  EXPECT_FALSE(table->IsDetailView());
+  EXPECT_FALSE(table->IsHidden());
+  PressBack();
+  EXPECT_TRUE(table->IsHidden());
+  EXPECT_FALSE(Menu().selectTeamWindow->IsHidden());
 }
 
 }  // namespace

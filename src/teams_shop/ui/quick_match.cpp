@@ -16,14 +16,12 @@ constexpr int kHomeClubId = 3, kAwayClubId = 11, kHomeNationId = 2, kAwayNationI
 
 void QuickMatch::OnFirstFrame() {
   MenuWindow::OnFirstFrame();
-  const GameInfo& info = *GameInfo::Instance();
-  if (info.GameType() == GameType::QuickMatch) {
-    teamTypeToggle->SetToggle(info.GetTeamType() == TeamType::Nation);
-    Choose(info.GetTeamType(), info.HomeTeamId(), info.AwayTeamId());
-  } else {
-    SetupTeams(TeamType::Nation);
-  }
   teamTypeToggle->SetToggleCallback([this] { TeamTypeToggled(); });
+  const GameInfo& info = *GameInfo::Instance();
+  if (info.GameType() != GameType::QuickMatch) return SetupTeams(TeamType::Nation);
+  // Flipped, the toggle first lays out the clubs with their usual pair, which stays where a team has gone since.
+  if (info.GetTeamType() == TeamType::Club) teamTypeToggle->SetToggle(false);
+  Choose(info.GetTeamType(), info.HomeTeamId(), info.AwayTeamId());
 }
 
 void QuickMatch::SetupTeams(TeamType type) {
@@ -33,6 +31,7 @@ void QuickMatch::SetupTeams(TeamType type) {
 
 void QuickMatch::Choose(TeamType type, int homeId, int awayId) {
   for (const auto& [select, id] : {std::pair(homeSelect, homeId), std::pair(awaySelect, awayId)}) {
+    if (!select) continue;
     select->Setup(type);
     // Forced, as a new list starts on its first name without having reported it.
     select->SelectTeamById(id, true, true);
@@ -47,8 +46,10 @@ void QuickMatch::TeamTypeToggled() {
 }
 
 void QuickMatch::Randomize() {
-  teamTypeToggle->SetToggle(Random::Range(0, 2) == 0);
-  const TeamList teams = Database::Teams().GetTeamsByType(ToggledType());
+  if (!homeSelect || !awaySelect) return;
+  const bool clubs = Random::Range(0, 2) == 1;
+  teamTypeToggle->SetToggle(!clubs);
+  const TeamList& teams = clubs ? Database::Teams().Clubs() : Database::Teams().Nations();
   const int homeId = Random::Pick(teams)->ID();
   Choose(ToggledType(), homeId, Random::Pick(teams)->ID());
 }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "menus/widgets/two_value_text_toggle.h"
 #include "scenes/menus/menu_kit.h"
 #include "teams_shop/ui/quick_match.h"
@@ -93,6 +95,55 @@ TEST_F(PickersTest, TheNameChoosersWrapAndOrderTheirTeams) {
   EXPECT_EQ(away.teamLogo->color.a, 0.5f);
   EXPECT_FALSE(away.activeParts[0]->IsActive());
   EXPECT_EQ(window.homeSelect->bg->color.a, 1) << "the home chooser was active already";
+}
+
+// A club match starts by flipping the toggle to the clubs, which lays out their usual pair before the match's own teams
+// are chosen: a team that has gone since leaves that side on the usual club.
+TEST_F(PickersTest, AClubMatchWhoseTeamHasGoneStartsOnTheUsualClub) {
+  const int awayClub = SortedTeams(TeamType::Club, TeamTypeFlag::None)[5]->ID();
+  GameInfo& order = *GameInfo::Instance();
+  order.ResetGame();
+  order.SetHomeTeamId(99999, true, KitType::Home, 0);
+  order.SetAwayTeamId(awayClub, false, KitType::Away, 0);
+  order.SetQuickMatchGame(TeamType::Club);
+  QuickMatch& window = *Prefab<QuickMatch>(ChoosersWindow).Instantiate();
+  Step(2);
+  EXPECT_TRUE(window.teamTypeToggle->Value());
+  window.PlayClicked();
+  EXPECT_EQ(std::pair(order.HomeTeamId(), order.AwayTeamId()), std::pair(3, awayClub));
+  EXPECT_EQ(order.GetTeamType(), TeamType::Club);
+}
+
+// A draw gives two teams of the type that the toggle then shows. Each order is only read: no frame runs after it.
+TEST_F(PickersTest, ADrawKeepsToOneType) {
+  QuickMatch& window = *Prefab<QuickMatch>(ChoosersWindow).Instantiate();
+  Step(2);
+  std::set<TeamType> drawn;
+  for (int draw = 0; draw < 16; ++draw) {
+    window.Randomize();
+    window.PlayClicked();
+    const GameInfo& order = *GameInfo::Instance();
+    const TeamType type = window.teamTypeToggle->Value() ? TeamType::Club : TeamType::Nation;
+    EXPECT_EQ(order.GetTeamType(), type);
+    for (const int id : {order.HomeTeamId(), order.AwayTeamId()})
+      EXPECT_EQ(Database::Teams().GetTeamById(id)->Type(), type);
+    drawn.insert(type);
+  }
+  EXPECT_EQ(drawn.size(), 2u);
+}
+
+// Without both choosers a draw changes nothing.
+TEST_F(PickersTest, ADrawNeedsBothChoosers) {
+  QuickMatch& window = *Prefab<QuickMatch>([](Node& parent) {
+                          Ref<QuickMatch> lone = ChoosersWindow(parent);
+                          lone->awaySelect = nullptr;
+                          return lone;
+                        }).Instantiate();
+  Step(2);
+  for (int draw = 0; draw < 16; ++draw) window.Randomize();
+  EXPECT_FALSE(window.teamTypeToggle->Value());
+  window.PlayClicked();
+  EXPECT_EQ(GameInfo::Instance()->HomeTeamId(), 2) << "the home chooser kept the usual nation";
 }
 
 }  // namespace

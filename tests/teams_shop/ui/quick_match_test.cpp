@@ -1,11 +1,16 @@
+#include <set>
+
+#include "engine/data/text.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "match/game.h"
 #include "players/team.h"
 #include "realcareer/model/real_career_progress.h"
+#include "teams_shop/model/team_customization_progress.h"
 #include "teams_shop/ui/quick_match_customization.h"
 #include "teams_shop/ui/quick_match_scroll_rect.h"
+#include "teams_shop/ui/quick_match_selected_team.h"
 #include "tests/teams_shop/ui/screens_test.h"
 
 namespace Torvesk::Kestrova {
@@ -262,6 +267,45 @@ TEST_F(QuickMatchScreenTest, TheListsEasesKeepToTheirOrder) {
   ASSERT_GT(std::abs(offCentre(6).x), 1);
   scroller.ScrollToMiddle(tile(6), true, true);
   EXPECT_NEAR(offCentre(6).x, 0, 1);
+}
+
+// A nation's flag is larger on its tile than a club's crest. The panel counts the rating up from the one shown, over a
+// quarter of a second, and shows a team's edited name only in the club career.
+TEST_F(QuickMatchScreenTest, TheTilesAndThePanelShowTheirTeamsAsTheyStand) {
+  QuickMatchNew& screen = OpenQuickMatch();
+  for (const auto& [type, size] : {std::pair(TeamType::Nation, 110.0f), std::pair(TeamType::Club, 75.0f)}) {
+    screen.SetupType(type, false, false, false);
+    Step(2);
+    for (const QuickMatchTeam* tile : screen.home.list->Tiles()) {
+      EXPECT_EQ(tile->logo->rect->Size(), Vector2(size, size)) << tile->TeamDef().RawName();
+    }
+  }
+
+  QuickMatchSelectedTeam& panel = *screen.home.team;
+  const auto shown = [&] { return std::stoi(panel.overall->Text()); };
+  panel.SetScoreAnimation(70);
+  RunFor(0.5f);
+  ASSERT_EQ(shown(), 70);
+  panel.SetScoreAnimation(84);
+  EXPECT_EQ(shown(), 70) << "a count starts from the rating shown";
+  std::set<int> passed;
+  // A fifth of a second, at sixty frames a second.
+  for (int frame = 0; frame < 12; ++frame) {
+    Step();
+    passed.insert(shown());
+  }
+  EXPECT_GT(std::ranges::count_if(passed, [](int value) { return value > 70 && value < 84; }), 2);
+  EXPECT_LT(*passed.rbegin(), 84) << "not there yet";
+  RunFor(0.06f);
+  EXPECT_EQ(shown(), 84);
+
+  const TeamDefinition& team = screen.home.list->TileAt(0)->TeamDef();
+  TeamCustomizationProgress::Instance()->SetTeam(team.ID(), 0, "Harbour Lights");
+  for (const auto& [clubCareer, name] :
+       {std::pair(true, std::string("HARBOUR LIGHTS")), std::pair(false, ToUpper(team.Name()))}) {
+    panel.Setup(team, clubCareer);
+    EXPECT_EQ(panel.teamName->Text(), name) << clubCareer;
+  }
 }
 
 }  // namespace
