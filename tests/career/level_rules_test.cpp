@@ -1,11 +1,11 @@
 // What single levels show and keep to in an attempt, beyond being won: who may set off what, what stands where after a
 // restart, and what the camera, the markers and the lessons do.
 
-#include "ball/ball_controller.h"
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
+#include "ball/ball_controller.h"
 
 #include "career/levels/defence_levels.h"
 #include "career/levels/pass_levels.h"
@@ -166,7 +166,8 @@ TEST_F(CareerLevelRulesTest, TheSprintRaceTeachesFollowsAndRestartsBothRunners) 
             60);
 
   StartPlay();
-  Await("the lesson", [this] { return host->tutorialHand->IsActive(); }, 3);
+  Await(
+      "the lesson", [this] { return host->tutorialHand->IsActive(); }, 3);
   const Vector3 before = CameraPosition();
   SoccerPlayer& hero = *level.teamA->GetPlayer(0);
   SoccerPlayer& rival = *level.teamB->GetPlayer(0);
@@ -234,9 +235,9 @@ TEST_F(CareerLevelRulesTest, TheFirstTwoOncomingRunnersSetOffTogether) {
   EXPECT_NEAR(starts[1], 70, 0.5f);
 }
 
-// A bubble that turns by itself lies on the side of its tip towards the middle of the screen, so that it covers
-// neither the control it points at nor the edge.
-TEST_F(CareerLevelRulesTest, ATurningBubbleLiesTowardsTheMiddleOfTheScreen) {
+// A bubble that turns by itself has its arrow at the corner towards its tip's quarter of the screen, so that its body
+// lies towards the middle: a bubble at a button low on the right has its arrow low on its right.
+TEST_F(CareerLevelRulesTest, ATurningBubblesArrowIsOnTheSideOfItsTip) {
   using Pointer = UiRect* (*)(PratciseGame&);
   const Pointer focusPoint = [](PratciseGame& game) {
     return dynamic_cast<CareerLevel&>(*game.data).bubbleFocusPoint.Get();
@@ -251,10 +252,11 @@ TEST_F(CareerLevelRulesTest, ATurningBubbleLiesTowardsTheMiddleOfTheScreen) {
     OpenCareerLevel(node, false);
     const UiRect* point = pointOf(*host);
     ASSERT_TRUE(point);
-    const Vector2 tip = point->ScreenRect().Center(), body = host->bubble->bgRect->ScreenRect().Center();
-    const Vector2 middle = options.screenSize / 2;
-    EXPECT_EQ(body.x < tip.x, tip.x > middle.x) << tip.x << " to " << body.x;
-    EXPECT_EQ(body.y < tip.y, tip.y > middle.y) << tip.y << " to " << body.y;
+    const Vector2 tip = point->ScreenRect().Center(), middle = options.screenSize / 2;
+    // Its background is drawn with the arrow at the bottom left, and mirrored to put it elsewhere.
+    const Vector3 mirror = host->bubble->bublinqaBg->node->LocalScale();
+    EXPECT_EQ(mirror.x > 0, tip.x < middle.x) << tip.x;
+    EXPECT_EQ(mirror.y > 0, tip.y < middle.y) << tip.y;
   }
 }
 
@@ -281,9 +283,11 @@ TEST_F(CareerLevelRulesTest, ThePassAndShotLessonShowsTheSwipeAtTheGoal) {
   OpenCareerLevel(29, true);
   StartPlay();
   SoccerPlayer& shooter = *host->data->teamA->GetPlayer(1);
-  Await("the tap on the partner", [this] { return host->tutorialHand->IsActive(); }, 3);
+  Await(
+      "the tap on the partner", [this] { return host->tutorialHand->IsActive(); }, 3);
   driver->Tap(Camera::Main()->WorldToScreenPoint(shooter.Position()).XY());
-  Await("the pass", [&] { return shooter.HasBall() && !host->ball->IsMoving(); }, 5);
+  Await(
+      "the pass", [&] { return shooter.HasBall() && !host->ball->IsMoving(); }, 5);
   ASSERT_FALSE(host->WaitForTap());
   driver->RunFor(0.5f);
   EXPECT_FALSE(host->tutorialHand->IsActive()) << "half a second after";
