@@ -1,0 +1,137 @@
+// What single mini-games keep to within an attempt, beyond being won: where their pieces go, what plays on and what
+// ends an attempt, and what the controls allow.
+
+#include <optional>
+
+#include "ball/ball_controller.h"
+#include "challenge_levels/goal_grid.h"
+#include "challenge_levels/obstacle_runs.h"
+#include "challenge_levels/props/coin.h"
+#include "challenge_levels/running_games.h"
+#include "challenge_levels/shot_levels.h"
+#include "controls/player_input_manager.h"
+#include "core/game_info.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "tests/support/level_test.h"
+#include "tools/bot/bot.h"
+#include "tools/driver/screen_reader.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+// Daily challenges.
+constexpr int kCones = 2, kBoxShoot = 6, kClearTheGoal = 8, kCoins = 13, kChase = 23, kPacer = 24;
+
+class MiniGameRules : public LevelTest {
+ protected:
+  template <class T>
+  T& OpenAs(int ownDaily, int judgedAs) {
+    OpenDailyAs(ownDaily, judgedAs);
+    T* level = dynamic_cast<T*>(host->data.Get());
+    if (!level) throw std::runtime_error("not that game");
+    return *level;
+  }
+};
+
+// The coins are scattered at least their gap apart, from each other and from the start, and stand still until the
+// run starts.
+TEST_F(MiniGameRules, TheCoinsLieApartAndWaitForTheStart) {
+  auto& coins = OpenAs<CollectCoinsCareer>(kCoins, kCoins);
+  const std::vector<Ref<PratciseCheckpoint>>& placed = coins.Coins();
+  ASSERT_GE(placed.size(), 2u);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const Vector3 at = placed[i]->node->LocalPosition();
+    EXPECT_GE(Distance(at, coins.zoneCheckpoint->node->LocalPosition().WithY(at.y)), coins.coinGap) << "coin " << i << " from the start";
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_GE(Distance(at, placed[j]->node->LocalPosition()), coins.coinGap) << "coins " << j << " and " << i;
+    }
+  }
+
+  const auto heights = [&] {
+    std::vector<float> all;
+    for (const PratciseCheckpoint* coin : placed) all.push_back(coin->node->GetInChildren<Coin>()->coinTr->LocalPosition().y);
+    return all;
+  };
+  const std::vector<float> before = heights();
+  driver->RunFor(1);
+  EXPECT_EQ(heights(), before) << "in the intro";
+  StartPlay();
+  driver->RunFor(1);
+  EXPECT_NE(heights(), before) << "in the run";
+}
+
+// In a cones run against the clock every gate passed counts and the run goes on, with no tap.
+TEST_F(MiniGameRules, ATimedConesRunPlaysOnThroughEveryGate) {
+  auto& cones = OpenAs<ConesRunCareer>(kCones, kCoins);
+  StartPlay();
+  for (int gate = 1; gate <= 3; ++gate) {
+    cones.UpdateProgress(*cones.gate, *host->ball->node);
+    driver->RunFor(0.2f);
+    EXPECT_EQ(host->ActualObjectives(), gate);
+    EXPECT_FALSE(host->WaitForTap()) << "gate " << gate;
+    EXPECT_FALSE(host->IsOver());
+  }
+}
+
+// Clearing the goal by kicks: a kick that leaves cells standing is followed by the next ball, not by a lost attempt,
+// until the last kick allowed.
+TEST_F(MiniGameRules, AKickAtTheGoalGridThatLeavesCellsBringsTheNextBall) {
+  OpenAs<TargetShootCareer4>(kClearTheGoal, kClearTheGoal);
+  StartPlay();
+  const std::optional<Vector2> shoot = ScreenReader::FindNode("/controls/content/shoot");
+  ASSERT_TRUE(shoot);
+  driver->FingerDown(7, *shoot);
+  driver->RunFor(0.3f);
+  driver->FingerUp(7);
+  Await(
+      "the kick", [this] { return host->ball->IsMoving(); }, 5);
+  driver->RunFor(3);
+  EXPECT_FALSE(host->WaitForTap());
+  EXPECT_FALSE(host->IsOver());
+  EXPECT_TRUE(host->CanShoot());
+}
+
+// A box charging for its mega explosion shines from green to red, never faded to black.
+TEST_F(MiniGameRules, AChargingBoxShinesFromGreenToRed) {
+  Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(kBoxShoot); });
+  auto& boxes = dynamic_cast<BoxShootCareer&>(*host->data);
+  Bot bot(*driver);
+  bot.Play(ControlScheme::Buttons);
+  Await(
+      "a mega explosion", [&] { return boxes.IsMegaExplosion(); }, 30);
+  for (int frame = 0; frame < 10 && boxes.IsMegaExplosion(); ++frame) {
+    driver->Step();
+    const Color shine = boxes.glowMat->MainColor();
+    EXPECT_EQ(shine.a, 1) << "frame " << frame;
+    EXPECT_NEAR(shine.r + shine.g, 1, 1e-4f) << "frame " << frame;
+  }
+}
+
+// The red lines of an obstacle run close the way from each gate's posts out to their reach, leaving only the gate.
+template <class Run>
+void ExpectLinesCloseAllButTheGates(const Run& run) {
+  ASSERT_FALSE(run.gates.empty());
+  for (std::size_t i = 0; i < run.gates.size(); ++i) {
+    SCOPED_TRACE(i);
+    const float gate = run.gates[i]->Position().z;
+    const auto ends = [](const PratciseCheckpoint& line) {
+      const float middle = line.Position().z, half = line.node->template Get<BoxCollider>()->size.x / 2;
+      return std::pair{middle - half, middle + half};
+    };
+    const auto [topFrom, topTo] = ends(*run.gateTopLines[i]);
+    EXPECT_NEAR(topFrom, gate + Run::kGateHalf, 0.01f);
+    EXPECT_NEAR(topTo, Run::kLinesReach, 0.01f);
+    const auto [bottomFrom, bottomTo] = ends(*run.gateBottomLines[i]);
+    EXPECT_NEAR(bottomFrom, -Run::kLinesReach, 0.01f);
+    EXPECT_NEAR(bottomTo, gate - Run::kGateHalf, 0.01f);
+  }
+}
+
+TEST_F(MiniGameRules, AnObstacleRunsLinesLeaveOnlyItsGatesOpen) {
+  ExpectLinesCloseAllButTheGates(OpenAs<ObstacleRunCareer>(kChase, kChase));
+  ExpectLinesCloseAllButTheGates(OpenAs<ObstacleRunCareer2>(kPacer, kPacer));
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
