@@ -295,6 +295,20 @@ TEST_F(CareerLevelRulesTest, ThePassAndShotLessonShowsTheSwipeAtTheGoal) {
   EXPECT_TRUE(host->tutorialHand->IsActive());
 }
 
+// The first attempt of the pass and shot with swipes allows only the pass: a swipe at the goal from the passer
+// kicks nothing.
+TEST_F(CareerLevelRulesTest, TheFirstPassAndShotTakesNoShotBeforeThePass) {
+  OpenCareerLevel(29, true);
+  StartPlay();
+  SoccerPlayer& passer = *host->data->teamA->GetPlayer(0);
+  ASSERT_TRUE(passer.HasBall());
+  const auto onScreen = [](Vector3 point) { return Camera::Main()->WorldToScreenPoint(point).XY(); };
+  const Vector2 from = onScreen(passer.Position());
+  driver->Drag(from, from + (onScreen(CareerLevel::kGoalCentre) - from).Normalized() * 300, 0.15f);
+  driver->RunFor(1);
+  EXPECT_TRUE(passer.HasBall());
+}
+
 // The relay with buttons: the players only pass and turn; the stick moves none of them.
 TEST_F(CareerLevelRulesTest, TheRelaysPlayersStayOnTheirSpotsWithButtons) {
   OpenCareerLevel(35, false);
