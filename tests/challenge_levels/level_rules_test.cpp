@@ -1,7 +1,10 @@
 // What single mini-games keep to within an attempt, beyond being won: where their pieces go, what plays on and what
 // ends an attempt, and what the controls allow.
 
+#include <cstdint>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "ball/ball_controller.h"
 #include "challenge_levels/goal_grid.h"
@@ -42,7 +45,8 @@ TEST_F(MiniGameRules, TheCoinsLieApartAndWaitForTheStart) {
   ASSERT_GE(placed.size(), 2u);
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const Vector3 at = placed[i]->node->LocalPosition();
-    EXPECT_GE(Distance(at, coins.zoneCheckpoint->node->LocalPosition().WithY(at.y)), coins.coinGap) << "coin " << i << " from the start";
+    EXPECT_GE(Distance(at, coins.zoneCheckpoint->node->LocalPosition().WithY(at.y)), coins.coinGap)
+        << "coin " << i << " from the start";
     for (std::size_t j = 0; j < i; ++j) {
       EXPECT_GE(Distance(at, placed[j]->node->LocalPosition()), coins.coinGap) << "coins " << j << " and " << i;
     }
@@ -50,7 +54,8 @@ TEST_F(MiniGameRules, TheCoinsLieApartAndWaitForTheStart) {
 
   const auto heights = [&] {
     std::vector<float> all;
-    for (const PratciseCheckpoint* coin : placed) all.push_back(coin->node->GetInChildren<Coin>()->coinTr->LocalPosition().y);
+    for (const PratciseCheckpoint* coin : placed)
+      all.push_back(coin->node->GetInChildren<Coin>()->coinTr->LocalPosition().y);
     return all;
   };
   const std::vector<float> before = heights();
@@ -131,6 +136,18 @@ void ExpectLinesCloseAllButTheGates(const Run& run) {
 TEST_F(MiniGameRules, AnObstacleRunsLinesLeaveOnlyItsGatesOpen) {
   ExpectLinesCloseAllButTheGates(OpenAs<ObstacleRunCareer>(kChase, kChase));
   ExpectLinesCloseAllButTheGates(OpenAs<ObstacleRunCareer2>(kPacer, kPacer));
+}
+
+// The pacer's slalom and path are laid out either way across the course, at random from one load to the next.
+TEST_F(MiniGameRules, ThePacersCourseIsMirroredAtRandom) {
+  std::set<std::pair<float, float>> sides;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    options.seed = seed;
+    const auto& run = OpenAs<ObstacleRunCareer2>(kPacer, kPacer);
+    ASSERT_TRUE(run.slalom && run.verticalPath);
+    sides.emplace(run.slalom->LocalScale().z, run.verticalPath->LocalScale().z);
+  }
+  EXPECT_EQ(sides.size(), 4u) << "each part both ways, each independently of the other";
 }
 
 }  // namespace
