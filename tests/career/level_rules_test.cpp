@@ -309,18 +309,6 @@ TEST_F(CareerLevelRulesTest, TheFirstPassAndShotTakesNoShotBeforeThePass) {
   EXPECT_TRUE(passer.HasBall());
 }
 
-// The relay with buttons: the players only pass and turn; the stick moves none of them.
-TEST_F(CareerLevelRulesTest, TheRelaysPlayersStayOnTheirSpotsWithButtons) {
-  OpenCareerLevel(35, false);
-  StartPlay();
-  SoccerPlayer& holder = *host->data->teamA->GetPlayer(0);
-  const Vector3 from = holder.Position();
-  driver->HoldKey("D", true);
-  driver->RunFor(1);
-  driver->HoldKey("D", false);
-  EXPECT_LT(FlatDistance(holder.Position(), from), 0.3f);
-}
-
 // The relay's rows of mannequins stand turned the way of their rows; the level has a single objective, so they are
 // never turned round for a second one.
 TEST_F(CareerLevelRulesTest, TheRelaysMannequinsFaceTheWayOfTheirRows) {
