@@ -10,12 +10,17 @@
 #include "challenge_levels/goal_grid.h"
 #include "challenge_levels/obstacle_runs.h"
 #include "challenge_levels/props/coin.h"
+#include "challenge_levels/props/target.h"
+#include "challenge_levels/protect_the_mid_career.h"
 #include "challenge_levels/running_games.h"
 #include "challenge_levels/shot_levels.h"
 #include "controls/player_input_manager.h"
 #include "core/game_info.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
+#include "players/soccer_player.h"
+#include "scenes/challenge_levels/props.h"
 #include "tests/support/level_test.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/screen_reader.h"
@@ -24,7 +29,7 @@ namespace Torvesk::Kestrova {
 namespace {
 
 // Daily challenges.
-constexpr int kCones = 2, kBoxShoot = 6, kClearTheGoal = 8, kCoins = 13, kChase = 23, kPacer = 24;
+constexpr int kCones = 2, kBoxShoot = 6, kClearTheGoal = 8, kCoins = 13, kProtect = 20, kChase = 23, kPacer = 24;
 
 class MiniGameRules : public LevelTest {
  protected:
@@ -148,6 +153,41 @@ TEST_F(MiniGameRules, ThePacersCourseIsMirroredAtRandom) {
     sides.emplace(run.slalom->LocalScale().z, run.verticalPath->LocalScale().z);
   }
   EXPECT_EQ(sides.size(), 4u) << "each part both ways, each independently of the other";
+}
+
+/// Counts the props that report themselves hit.
+struct Listener : PratciseData {
+  void UpdateObject(Node&) override { ++hits; }
+  int hits = 0;
+};
+
+// A prop that no level has placed yet is inert: knocked about, it reports nothing and is not let go to fall.
+TEST_F(MiniGameRules, AnUnplacedPropIsInert) {
+  OpenAs<CollectCoinsCareer>(kCoins, kCoins);
+  Listener& level = *Node::Create("level").Add<Listener>();
+  Target& mannequin = *Prefabs::LooseMannequin(*level.node, {0, 30}, 1);
+  mannequin.node->SetPosition(mannequin.Position() + Vector3{3, 0, 0});
+  mannequin.node->SetLocalEulerAngles({0, 0, 70});
+  driver->RunFor(0.5f);
+  EXPECT_EQ(level.hits, 0);
+  EXPECT_TRUE(mannequin.node->Get<RigidBody>()->IsKinematic());
+}
+
+// Once the user has won an attempt of protect the middle, the slide lesson does not come again.
+TEST_F(MiniGameRules, ProtectTheMiddleTeachesOnlyUntilAnAttemptIsWon) {
+  Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(kProtect); });
+  auto& level = dynamic_cast<ProtectTheMidCareer&>(*host->data);
+  StartPlay();
+  Await("the carrier to take the ball", [&] { return host->ball->Owner() == &level.Carrier(); });
+  level.Success();
+  driver->RunFor(0.5f);
+  TapPitch();
+  driver->RunFor(0.2f);
+  ASSERT_EQ(host->ActualObjectives(), 1);
+  ASSERT_FALSE(host->WaitForTap());
+  driver->RunUntil([&] { return level.IsInLesson() || host->WaitForTap(); }, 20);
+  EXPECT_FALSE(level.IsInLesson());
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace
