@@ -190,5 +190,23 @@ TEST_F(MiniGameRules, ProtectTheMiddleTeachesOnlyUntilAnAttemptIsWon) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+// An attacker in the middle loses the attempt as a whole attempt: the host counts it and waits for the tap.
+TEST_F(MiniGameRules, AnAttackerInTheMiddleLosesTheAttempt) {
+  Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(kProtect); });
+  auto& level = dynamic_cast<ProtectTheMidCareer&>(*host->data);
+  StartPlay();
+  Await("the carrier to take the ball", [&] { return host->ball->Owner() == &level.Carrier(); });
+  PratciseCheckpoint* middle = nullptr;
+  for (PratciseCheckpoint* zone : level.node->GetAllInChildren<PratciseCheckpoint>()) {
+    if (zone->intData == ProtectTheMidCareer::kMiddle) middle = zone;
+  }
+  ASSERT_TRUE(middle);
+  level.UpdateProgress(*middle, *level.Carrier().node);
+  driver->RunFor(0.3f);
+  EXPECT_TRUE(host->WaitForTap());
+  EXPECT_EQ(host->ActualAttempts(), 1);
+  EXPECT_EQ(host->ActualObjectives(), 0);
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
