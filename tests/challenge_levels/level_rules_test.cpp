@@ -9,9 +9,11 @@
 #include "ball/ball_controller.h"
 #include "challenge_levels/goal_grid.h"
 #include "challenge_levels/obstacle_runs.h"
+#include "challenge_levels/obstacles/obstacle.h"
 #include "challenge_levels/props/coin.h"
 #include "challenge_levels/props/target.h"
 #include "challenge_levels/protect_the_mid_career.h"
+#include "challenge_levels/races.h"
 #include "challenge_levels/running_games.h"
 #include "challenge_levels/shot_levels.h"
 #include "controls/player_input_manager.h"
@@ -29,7 +31,8 @@ namespace Torvesk::Kestrova {
 namespace {
 
 // Daily challenges.
-constexpr int kCones = 2, kBoxShoot = 6, kClearTheGoal = 8, kCoins = 13, kProtect = 20, kChase = 23, kPacer = 24;
+constexpr int kCones = 2, kBoxShoot = 6, kClearTheGoal = 8, kCoins = 13, kHeadToHead = 14, kProtect = 20, kChase = 23,
+              kPacer = 24;
 
 class MiniGameRules : public LevelTest {
  protected:
@@ -206,6 +209,25 @@ TEST_F(MiniGameRules, AnAttackerInTheMiddleLosesTheAttempt) {
   EXPECT_TRUE(host->WaitForTap());
   EXPECT_EQ(host->ActualAttempts(), 1);
   EXPECT_EQ(host->ActualObjectives(), 0);
+}
+
+// In the race against a rival the user's own course stands laid out as the rival's does: each mannequin by its own
+// piece, on its own lane.
+TEST_F(MiniGameRules, TheUsersOwnCourseInTheRaceStandsInItsLane) {
+  auto& race = OpenAs<EnemyRaceCareer>(kHeadToHead, kHeadToHead);
+  StartPlay();
+  const auto expectInPlace = [](const Course& course) {
+    int seen = 0;
+    for (const Obstacle* piece : course) {
+      for (const Target* mannequin : piece->targets) {
+        ++seen;
+        EXPECT_LT(FlatDistance(mannequin->Position(), piece->node->Position()), 15);
+      }
+    }
+    EXPECT_GT(seen, 0);
+  };
+  expectInPlace(race.obstacles);
+  expectInPlace(race.enemyObstacles);
 }
 
 }  // namespace
