@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ball/ball_controller.h"
+#include "challenge_levels/bago_career.h"
 #include "challenge_levels/goal_grid.h"
 #include "challenge_levels/obstacle_runs.h"
 #include "challenge_levels/obstacles/obstacle.h"
@@ -20,8 +21,11 @@
 #include "core/game_info.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "players/indicators/tackle_line.h"
 #include "players/soccer_player.h"
+#include "players/team.h"
 #include "scenes/challenge_levels/props.h"
 #include "tests/support/level_test.h"
 #include "tools/bot/bot.h"
@@ -31,8 +35,8 @@ namespace Torvesk::Kestrova {
 namespace {
 
 // Daily challenges.
-constexpr int kCones = 2, kBoxShoot = 6, kClearTheGoal = 8, kCoins = 13, kHeadToHead = 14, kProtect = 20, kChase = 23,
-              kPacer = 24;
+constexpr int kCones = 2, kBoxShoot = 6, kClearTheGoal = 8, kRondo = 10, kCoins = 13, kHeadToHead = 14, kProtect = 20,
+              kChase = 23, kPacer = 24;
 
 class MiniGameRules : public LevelTest {
  protected:
@@ -228,6 +232,31 @@ TEST_F(MiniGameRules, TheUsersOwnCourseInTheRaceStandsInItsLane) {
   };
   expectInPlace(race.obstacles);
   expectInPlace(race.enemyObstacles);
+}
+
+// The rondo's aim line shortens as its holder turns away from the way that his stand faces: by half at 45 degrees.
+TEST_F(MiniGameRules, TheRondosAimLineShortensAsTheHolderTurnsAway) {
+  Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(kRondo); });
+  auto& rondo = dynamic_cast<BagoCareer&>(*host->data);
+  StartPlay();
+  SoccerPlayer* holder = nullptr;
+  std::size_t stand = 0;
+  for (std::size_t i = 0; i < rondo.teamA->Players().size(); ++i) {
+    SoccerPlayer* player = rondo.teamA->GetPlayer(static_cast<int>(i));
+    if (!player->HasBall()) continue;
+    holder = player;
+    stand = i;
+  }
+  ASSERT_TRUE(holder);
+  const auto length = [&](float turn) {
+    holder->SetAngle(rondo.positions[stand]->EulerAngles().y + turn);
+    driver->Step();
+    const LineRenderer& line = *rondo.aimLine->node->GetInChildren<LineRenderer>();
+    return FlatDistance(line.positions[0], line.positions[1]);
+  };
+  EXPECT_NEAR(length(0), 49, 1);
+  EXPECT_NEAR(length(45), 24.5f, 1);
+  EXPECT_NEAR(length(-45), 24.5f, 1);
 }
 
 }  // namespace
