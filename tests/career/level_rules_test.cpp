@@ -1,0 +1,329 @@
+// What single levels show and keep to in an attempt, beyond being won: who may set off what, what stands where after a
+// restart, and what the camera, the markers and the lessons do.
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+#include "ball/ball_controller.h"
+
+#include "career/levels/defence_levels.h"
+#include "career/levels/pass_levels.h"
+#include "career/levels/path_levels.h"
+#include "career/levels/sprint_career.h"
+#include "career/levels/trick_levels.h"
+#include "controls/player_input_manager.h"
+#include "core/widgets/effects.h"
+#include "core/widgets/pratcise_bubble.h"
+#include "core/widgets/tutorial_hand.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "players/indicators/player_selector.h"
+#include "players/soccer_player.h"
+#include "players/team.h"
+#include "tests/support/level_test.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using CareerLevelRulesTest = LevelTest;
+
+Vector3 CameraPosition() { return Camera::Main()->node->Position(); }
+
+// A ball that nobody owns and that threatens nothing is given up after three seconds, not sooner.
+TEST_F(CareerLevelRulesTest, ALooseBallIsGivenUpAfterThreeSeconds) {
+  OpenCareerLevel(13, false);
+  StartPlay();
+  SoccerPlayer& passer = *host->data->teamA->GetPlayer(0);
+  passer.GiveBall(nullptr);
+  host->ball->SetPosition(passer.Position() + Vector3{-8, 0.2f, 0}, true);
+  driver->RunFor(2.7f);
+  EXPECT_FALSE(host->WaitForTap());
+  driver->RunFor(0.5f);
+  EXPECT_TRUE(host->WaitForTap());
+  EXPECT_EQ(host->ActualObjectives(), 0);
+}
+
+// The pair passes and the shots are filmed from a fixed place: the camera does not follow the ball from one player to
+// the other.
+TEST_F(CareerLevelRulesTest, AStillCameraStaysWhereItWasPut) {
+  for (const int node : {2, 18}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    StartPlay();
+    const Vector3 placed = CameraPosition();
+    SoccerPlayer& holder = *host->data->teamA->GetPlayer(0);
+    holder.SetPosition(holder.Position() + Vector3{-12, 0, 8}, true);
+    driver->RunFor(1);
+    EXPECT_LT(Distance(CameraPosition(), placed), 0.01f);
+  }
+}
+
+// In the duels the user's opponent carries no marker of his own.
+TEST_F(CareerLevelRulesTest, TheDuelsShowNoMarkerOverTheDribbler) {
+  for (const int node : {30, 31}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    StartPlay();
+    driver->RunFor(0.5f);
+    EXPECT_TRUE(host->enemyPlayerSelector->ForceHidden());
+  }
+}
+
+// Before the slide tackle's lesson stops the game, the defender walks up to the dribbler by himself.
+TEST_F(CareerLevelRulesTest, TheSlideTacklersDefenderWalksUpByHimself) {
+  OpenCareerLevel(31, false);
+  StartPlay();
+  SoccerPlayer& defender = *host->data->teamA->GetPlayer(0);
+  const Vector3 start = defender.Position();
+  const auto& level = dynamic_cast<DuelLevel&>(*host->data);
+  const float apart = FlatDistance(start, level.Dribbler().Position());
+  driver->RunUntil([] { return Time::Scale() == 0; }, 5);
+  EXPECT_GT(FlatDistance(defender.Position(), start), 3);
+  EXPECT_LT(FlatDistance(defender.Position(), level.Dribbler().Position()), apart);
+}
+
+// Two against two: an attacker who has the ball in the zone has got through, and he shoots at the goal.
+TEST_F(CareerLevelRulesTest, AnAttackerThroughWithTheBallShoots) {
+  OpenCareerLevel(32, false);
+  StartPlay();
+  auto& level = dynamic_cast<PairDefenceLevel&>(*host->data);
+  SoccerPlayer* attacker = nullptr;
+  for (const Ref<SoccerPlayer>& player : level.teamB->Players()) {
+    if (player->HasBall()) attacker = player.Get();
+  }
+  ASSERT_TRUE(attacker);
+  level.UpdateProgress(*level.pratciseCheckpoint, *attacker->node);
+  driver->RunFor(0.5f);
+  EXPECT_TRUE(host->WaitForTap());
+  EXPECT_EQ(host->ActualObjectives(), 0);
+  EXPECT_FALSE(host->ball->HasOwner());
+  const Vector3 toGoal = (level.goal->Position() - host->ball->Position()).Flat().Normalized();
+  EXPECT_GT(Dot(host->ball->Movement()->Velocity().Flat().Normalized(), toGoal), 0.7f);
+}
+
+// The rotor's walls end an attempt when the ball meets them; the players may brush them.
+TEST_F(CareerLevelRulesTest, TheRotorStopsTheBallNotThePlayers) {
+  OpenCareerLevel(14, false);
+  StartPlay();
+  auto& level = dynamic_cast<PairPassLevel&>(*host->data);
+  PratciseCheckpoint* obstacle = nullptr;
+  for (PratciseCheckpoint* zone : level.node->GetAllInChildren<PratciseCheckpoint>()) {
+    if (zone->intData == PairPassLevel::kObstacle) obstacle = zone;
+  }
+  ASSERT_TRUE(obstacle);
+  for (int i = 0; i < 2; ++i) level.UpdateProgress(*obstacle, *level.teamA->GetPlayer(i)->node);
+  driver->Step();
+  EXPECT_FALSE(host->WaitForTap());
+  level.UpdateProgress(*obstacle, *host->ball->node);
+  driver->Step();
+  EXPECT_TRUE(host->WaitForTap());
+}
+
+// Where the walls slide, the arrow on the grass runs from the passer towards his partner.
+TEST_F(CareerLevelRulesTest, TheWallsArrowPointsFromThePasserToHisPartner) {
+  OpenCareerLevel(13, false);
+  StartPlay();
+  const auto& level = dynamic_cast<PassCareer3&>(*host->data);
+  const Vector3 from = level.teamA->GetPlayer(0)->Position(), to = level.teamA->GetPlayer(1)->Position();
+  const Node& arrow = *level.arrow->node;
+  ASSERT_TRUE(arrow.IsActiveInHierarchy());
+  const Vector3 way = (to - from).Flat().Normalized();
+  // The arrow's picture points along its right.
+  EXPECT_GT(Dot(arrow.Right().Flat().Normalized(), way), 0.99f);
+  const Vector3 off = (arrow.Position() - from).Flat();
+  EXPECT_LT((off - way * Dot(off, way)).Length(), 0.5f) << "metres off the line between them";
+  EXPECT_GT(Dot(off, way), 0);
+  EXPECT_LT(Dot(off, way), Distance(from.Flat(), to.Flat()));
+}
+
+// On the lava the way shows two tiles ahead: the next one white, the one after it lighter than the lava.
+TEST_F(CareerLevelRulesTest, TheLavaShowsTheNextTwoTiles) {
+  OpenCareerLevel(17, false);
+  StartPlay();
+  const auto& level = dynamic_cast<FloorIsLava&>(*host->data);
+  const auto fill = [](const PratciseCheckpoint& tile) { return tile.outline->color.WithAlpha(1); };
+  const Color lava = fill(*level.checkpoints[3]);
+  EXPECT_EQ(fill(*level.checkpoints[0]), PratciseCheckpoint::green);
+  EXPECT_EQ(fill(*level.checkpoints[1]), Color::kWhite);
+  const Color afterNext = fill(*level.checkpoints[2]);
+  EXPECT_NE(afterNext, lava);
+  EXPECT_NE(afterNext, Color::kWhite);
+  EXPECT_GT(afterNext.g, lava.g) << "lighter than the lava";
+}
+
+// The sprint race: the bubble points at the sprint button; the game waits, with a hand on it, until the user holds it;
+// the camera runs along with him; and every attempt starts both runners from their own starts.
+TEST_F(CareerLevelRulesTest, TheSprintRaceTeachesFollowsAndRestartsBothRunners) {
+  OpenCareerLevel(3, false);
+  auto& level = dynamic_cast<SprintCareer&>(*host->data);
+  UiRect& button = *host->GameControls()->SpecialButtonAnchor();
+  const Vector2 at = button.ScreenRect().Center();
+  const Rect bubble = host->bubble->bgRect->ScreenRect();
+  EXPECT_LT(Distance(at, Vector2{Math::Clamp(at.x, bubble.Min().x, bubble.Max().x),
+                                 Math::Clamp(at.y, bubble.Min().y, bubble.Max().y)}),
+            60);
+
+  StartPlay();
+  Await(
+      "the lesson", [this] { return host->tutorialHand->IsActive(); }, 3);
+  const Vector3 before = CameraPosition();
+  SoccerPlayer& hero = *level.teamA->GetPlayer(0);
+  SoccerPlayer& rival = *level.teamB->GetPlayer(0);
+  const float heroFrom = hero.Position().x;
+  driver->RunFor(3);
+  ASSERT_GT(std::abs(hero.Position().x - heroFrom), 8) << "he runs by himself";
+  EXPECT_GT(std::abs(CameraPosition().x - before.x), 5);
+
+  host->data->Fail();
+  driver->RunFor(0.5f);
+  TapPitch();
+  driver->Step();
+  EXPECT_LT(FlatDistance(hero.Position(), level.playerStartPosition->Position()), 0.5f);
+  EXPECT_LT(FlatDistance(rival.Position(), level.enemyStartPosition->Position()), 0.5f);
+}
+
+// In the trick runs only the user's own player sets off a zone: the ball crossing the finish first is no skipped
+// zone.
+TEST_F(CareerLevelRulesTest, OnlyTheUsersPlayerSetsOffATrickZone) {
+  OpenCareerLevel(38, false);
+  StartPlay();
+  auto& level = dynamic_cast<TrickLevel&>(*host->data);
+  PratciseCheckpoint& finish = *level.checkpoints.back();
+  level.UpdateProgress(finish, *host->ball->node);
+  driver->Step();
+  EXPECT_FALSE(host->WaitForTap());
+  level.UpdateProgress(finish, *level.teamA->GetPlayer(0)->node);
+  driver->Step();
+  EXPECT_TRUE(host->WaitForTap());
+  EXPECT_EQ(host->ActualObjectives(), 0);
+}
+
+// In a trick run's lesson the player runs up by himself; once the lesson is over he stands until the user moves him.
+TEST_F(CareerLevelRulesTest, ATrickRunsLessonRunsHimUpAndLaterRunsLeaveHimToTheUser) {
+  OpenCareerLevel(38, false);
+  StartPlay();
+  SoccerPlayer& hero = *host->data->teamA->GetPlayer(0);
+  Vector3 from = hero.Position();
+  driver->RunFor(0.5f);
+  EXPECT_GT(FlatDistance(hero.Position(), from), 1) << "in the lesson";
+
+  host->data->Success();
+  driver->RunFor(0.5f);
+  TapPitch();
+  driver->RunFor(0.5f);
+  ASSERT_EQ(host->ActualObjectives(), 1);
+  from = hero.Position();
+  driver->RunFor(1);
+  EXPECT_LT(FlatDistance(hero.Position(), from), 0.3f) << "after it";
+}
+
+// The runners of the oncoming level: the first two set off together, at 20 and at 70 metres.
+TEST_F(CareerLevelRulesTest, TheFirstTwoOncomingRunnersSetOffTogether) {
+  OpenCareerLevel(4, false);
+  StartPlay();
+  driver->Step();
+  driver->Step();
+  std::vector<float> starts;
+  for (const SoccerPlayer* runner : host->data->teamB->node->GetAllInChildren<SoccerPlayer>()) {
+    starts.push_back(runner->Position().x);
+  }
+  std::ranges::sort(starts);
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_NEAR(starts[0], 20, 0.5f);
+  EXPECT_NEAR(starts[1], 70, 0.5f);
+}
+
+// A bubble that turns by itself has its arrow at the corner towards its tip's quarter of the screen, so that its body
+// lies towards the middle: a bubble at a button low on the right has its arrow low on its right.
+TEST_F(CareerLevelRulesTest, ATurningBubblesArrowIsOnTheSideOfItsTip) {
+  using Pointer = UiRect* (*)(PratciseGame&);
+  const Pointer focusPoint = [](PratciseGame& game) {
+    return dynamic_cast<CareerLevel&>(*game.data).bubbleFocusPoint.Get();
+  };
+  const Pointer passButton = [](PratciseGame& game) { return game.GameControls()->PassButtonAnchor(); };
+  const struct {
+    int node;
+    Pointer point;
+  } cases[] = {{2, passButton}, {13, passButton}, {6, focusPoint}};
+  for (const auto& [node, pointOf] : cases) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    const UiRect* point = pointOf(*host);
+    ASSERT_TRUE(point);
+    const Vector2 tip = point->ScreenRect().Center(), middle = options.screenSize / 2;
+    // Its background is drawn with the arrow at the bottom left, and mirrored to put it elsewhere.
+    const Vector3 mirror = host->bubble->bublinqaBg->node->LocalScale();
+    EXPECT_EQ(mirror.x > 0, tip.x < middle.x) << tip.x;
+    EXPECT_EQ(mirror.y > 0, tip.y < middle.y) << tip.y;
+  }
+}
+
+// The training gear (the practice cones and poles by the pitch) stands only in the levels that are training.
+TEST_F(CareerLevelRulesTest, TheTrainingGearStandsOnlyWhereTheLevelIsTraining) {
+  for (const auto& [node, gear] : {std::pair{2, true}, {25, false}, {6, false}}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    EXPECT_EQ(host->pratciseFluff.at(0)->IsActiveInHierarchy(), gear);
+  }
+}
+
+// The gate's two cones stand at the same height.
+TEST_F(CareerLevelRulesTest, TheGatesConesStandLevel) {
+  OpenCareerLevel(2, false);
+  StartPlay();
+  const auto& level = dynamic_cast<PassCareer1&>(*host->data);
+  EXPECT_FLOAT_EQ(level.topKuzel->Position().y, level.bottomKuzel->Position().y);
+}
+
+// With swipes, the first pass and shot is taught: a tap on the partner, then, a second after he has the ball, a swipe
+// at the goal.
+TEST_F(CareerLevelRulesTest, ThePassAndShotLessonShowsTheSwipeAtTheGoal) {
+  OpenCareerLevel(29, true);
+  StartPlay();
+  SoccerPlayer& shooter = *host->data->teamA->GetPlayer(1);
+  Await(
+      "the tap on the partner", [this] { return host->tutorialHand->IsActive(); }, 3);
+  driver->Tap(Camera::Main()->WorldToScreenPoint(shooter.Position()).XY());
+  Await(
+      "the pass", [&] { return shooter.HasBall() && !host->ball->IsMoving(); }, 5);
+  ASSERT_FALSE(host->WaitForTap());
+  driver->RunFor(0.5f);
+  EXPECT_FALSE(host->tutorialHand->IsActive()) << "half a second after";
+  driver->RunFor(1);
+  EXPECT_TRUE(host->tutorialHand->IsActive());
+}
+
+// The first attempt of the pass and shot with swipes allows only the pass: a swipe at the goal from the passer
+// kicks nothing.
+TEST_F(CareerLevelRulesTest, TheFirstPassAndShotTakesNoShotBeforeThePass) {
+  OpenCareerLevel(29, true);
+  StartPlay();
+  SoccerPlayer& passer = *host->data->teamA->GetPlayer(0);
+  ASSERT_TRUE(passer.HasBall());
+  const auto onScreen = [](Vector3 point) { return Camera::Main()->WorldToScreenPoint(point).XY(); };
+  const Vector2 from = onScreen(passer.Position());
+  driver->Drag(from, from + (onScreen(CareerLevel::kGoalCentre) - from).Normalized() * 300, 0.15f);
+  driver->RunFor(1);
+  EXPECT_TRUE(passer.HasBall());
+}
+
+// The relay's rows of mannequins stand turned the way of their rows; the level has a single objective, so they are
+// never turned round for a second one.
+TEST_F(CareerLevelRulesTest, TheRelaysMannequinsFaceTheWayOfTheirRows) {
+  OpenCareerLevel(35, false);
+  StartPlay();
+  int seen = 0;
+  for (const PratciseCheckpoint* row : dynamic_cast<SaveTheBall&>(*host->data).train) {
+    for (const Node* mannequin : row->node->Children()) {
+      if (!mannequin->IsActiveInHierarchy() || !mannequin->GetInChildren<MeshRenderer>()) continue;
+      ++seen;
+      EXPECT_GT(Dot(mannequin->Forward(), row->node->Forward()), 0.99f) << mannequin->name;
+    }
+  }
+  EXPECT_EQ(seen, 7) << "three in the first row, four in the second";
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
