@@ -174,6 +174,30 @@ TEST_F(SavesTest, ADamagedProgressFileFallsBackOnTheOtherOrElseGivesItsOwnRespon
   EXPECT_EQ(Progress().LastLoadResponse(), LoadResponse::ExOutOfMemory);
 }
 
+TEST_F(SavesTest, WithTheNewestGoneOrDamagedAnOlderFileThatCouldNotBeReadForAMomentIsNeverWrittenOver) {
+  const std::string older = EncodeBase64(R"({"value":4})");
+  for (const bool newestDamaged : {false, true}) {
+    SCOPED_TRACE(newestDamaged ? "the newest damaged" : "the newest gone");
+    files.files = {{"data/tally-1.save", older}};
+    if (newestDamaged) files.files["data/tally.save"] = "garbage";
+    Kill();
+    // The older file's read, after the newest's when there is one, is refused once.
+    files.Inject({{.operation = newestDamaged ? 2 : 1, .error = FileError::AccessDenied}});
+    EXPECT_FALSE(Progress().LoadProgress(false));
+    files.Inject({});
+    EXPECT_TRUE(Progress().HasLoadError());
+
+    // The mode starts again and saves as it plays.
+    Progress().save = std::make_unique<Tally>();
+    for (int save = 0; save < 3; ++save) ASSERT_TRUE(Progress().SaveProgress());
+    EXPECT_EQ(files.files.at("data/tally-1.save"), older) << "it is not written over";
+
+    Kill();
+    EXPECT_EQ(kProgress.get(), 4) << "it is read once it can be";
+    TakeErrors();
+  }
+}
+
 TEST_F(SavesTest, AFailedSaveIsReportedAndCanBeMadeUpFor) {
   std::vector<int> reports;
   Core::SaveResponseEvent().Subscribe([&](const std::string&, int response) { reports.push_back(response); });
