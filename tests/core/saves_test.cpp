@@ -8,6 +8,7 @@
 #include "core/saves/file_rotation.h"
 #include "core/saves/game_data.h"
 #include "core/util/file_time.h"
+#include "core/util/utils.h"
 #include "engine/data/crypto.h"
 #include "engine/data/preferences.h"
 #include "season/model/season_schedule.h"
@@ -196,6 +197,22 @@ TEST_F(SavesTest, WithTheNewestGoneOrDamagedAnOlderFileThatCouldNotBeReadForAMom
     EXPECT_EQ(kProgress.get(), 4) << "it is read once it can be";
     TakeErrors();
   }
+}
+
+TEST_F(SavesTest, APreferencesDigestIsItsTextAndTheSaltTwiceAsEarlierReleasesWroteIt) {
+  // Digests of the shipped salt: a change of how they are made reads every guarded preference of an earlier release,
+  // the club career's among them, as changed outside the game.
+  GameData::SetInt("count", -3);
+  EXPECT_EQ(Preferences::GetString("count_integrity"), "84426cd8a625dca40840a1e49359722f");
+  GameData::SetString("name", "Ana");
+  EXPECT_EQ(Preferences::GetString("name_integrity"), "10525dd00637d421ea6514c775288607");
+  EXPECT_EQ(Utils::EnergyHash("energy"), "02d4306e4eda03c07a288559d92fce3b");
+
+  // An empty text is never intact, digest or not.
+  std::string text = "kept";
+  GameData::SetString("name", "");
+  EXPECT_FALSE(GameData::GetString("name", text));
+  EXPECT_EQ(text, "");
 }
 
 TEST_F(SavesTest, AFailedSaveIsReportedAndCanBeMadeUpFor) {
