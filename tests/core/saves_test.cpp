@@ -8,6 +8,7 @@
 #include "core/saves/file_rotation.h"
 #include "core/saves/game_data.h"
 #include "core/util/file_time.h"
+#include "core/util/utils.h"
 #include "engine/data/crypto.h"
 #include "engine/data/preferences.h"
 #include "season/model/season_schedule.h"
@@ -172,6 +173,46 @@ TEST_F(SavesTest, ADamagedProgressFileFallsBackOnTheOtherOrElseGivesItsOwnRespon
   files.Inject({{.operation = 1, .forGood = true, .error = FileError::TooLarge}});
   EXPECT_EQ(kProgress.get(), -1);
   EXPECT_EQ(Progress().LastLoadResponse(), LoadResponse::ExOutOfMemory);
+}
+
+TEST_F(SavesTest, WithTheNewestGoneOrDamagedAnOlderFileThatCouldNotBeReadForAMomentIsNeverWrittenOver) {
+  const std::string older = EncodeBase64(R"({"value":4})");
+  for (const bool newestDamaged : {false, true}) {
+    SCOPED_TRACE(newestDamaged ? "the newest damaged" : "the newest gone");
+    files.files = {{"data/tally-1.save", older}};
+    if (newestDamaged) files.files["data/tally.save"] = "garbage";
+    Kill();
+    // The older file's read, after the newest's when there is one, is refused once.
+    files.Inject({{.operation = newestDamaged ? 2 : 1, .error = FileError::AccessDenied}});
+    EXPECT_FALSE(Progress().LoadProgress(false));
+    files.Inject({});
+    EXPECT_TRUE(Progress().HasLoadError());
+
+    // The mode starts again and saves as it plays.
+    Progress().save = std::make_unique<Tally>();
+    for (int save = 0; save < 3; ++save) ASSERT_TRUE(Progress().SaveProgress());
+    EXPECT_EQ(files.files.at("data/tally-1.save"), older) << "it is not written over";
+
+    Kill();
+    EXPECT_EQ(kProgress.get(), 4) << "it is read once it can be";
+    TakeErrors();
+  }
+}
+
+TEST_F(SavesTest, APreferencesDigestIsItsTextAndTheSaltTwiceAsEarlierReleasesWroteIt) {
+  // Digests of the shipped salt: a change of how they are made reads every guarded preference of an earlier release,
+  // the club career's among them, as changed outside the game.
+  GameData::SetInt("count", -3);
+  EXPECT_EQ(Preferences::GetString("count_integrity"), "84426cd8a625dca40840a1e49359722f");
+  GameData::SetString("name", "Ana");
+  EXPECT_EQ(Preferences::GetString("name_integrity"), "10525dd00637d421ea6514c775288607");
+  EXPECT_EQ(Utils::EnergyHash("energy"), "02d4306e4eda03c07a288559d92fce3b");
+
+  // An empty text is never intact, digest or not.
+  std::string text = "kept";
+  GameData::SetString("name", "");
+  EXPECT_FALSE(GameData::GetString("name", text));
+  EXPECT_EQ(text, "");
 }
 
 TEST_F(SavesTest, AFailedSaveIsReportedAndCanBeMadeUpFor) {

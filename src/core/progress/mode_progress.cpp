@@ -39,6 +39,11 @@ bool IGameModeProgressNoKit::LoadJson(bool force, bool oldFormat, const Parser& 
     if (other != LoadResponse::OK) {
       // A pair with a file that is there but cannot be read is damaged, not missing, even when its newest is gone.
       _lastLoadResponse = response == LoadResponse::FileDoesNotExist ? other : response;
+      // The other file may be whole: with the newest gone or damaged it is the only one that may be, so it is held.
+      if (!_newestHeld && Core::ReadMayPass(other)) {
+        FileRotation(ProgressIndexKey()).Recover(backup);
+        _newestHeld = true;
+      }
       return false;
     }
     if (_loaded && !_newestHeld) FileRotation(ProgressIndexKey()).Recover(backup);

@@ -71,8 +71,8 @@ class IGameModeProgressNoKit {
   bool _isDirty = false;
   /// The record has been loaded, or created and kept, in this run.
   bool _loaded = false;
-  /// The newest file is there but could not be read, for a reason that may pass. It is kept as the newest, and saves
-  /// go to the other file, so that the next start tries it first again.
+  /// The newest file, or with it gone or damaged the other one, is there but could not be read, for a reason that may
+  /// pass. It is kept as the newest, and saves go to the other file, so that the next start tries it first again.
   bool _newestHeld = false;
   /// The owner; null for a holder that lives outside the manager.
   ProgressManager* _m = nullptr;
