@@ -616,5 +616,38 @@ TEST_F(CareerLevelTest, TheOncomingRunnersComeOnAtTheirPlaces) {
   EXPECT_NEAR(starts().back(), 80, 0.5f);
 }
 
+// A dodging level's result stops everyone who was on his way across the pitch: the guards of the patrols and of the red
+// wall, the oncoming runners and the rush hour's invaders.
+TEST_F(CareerLevelTest, ADodgingResultStopsTheOpponents) {
+  // Seconds of play before the result: the guards are then half way along their beat, and some of the others are on.
+  const struct {
+    int node;
+    float play;
+  } cases[] = {{5, 0.3f}, {23, 0.3f}, {4, 1.2f}, {6, 1.5f}};
+  for (const auto& [node, play] : cases) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    dynamic_cast<PratciseWithEmotions&>(*host->data).enemyEmotions = false;
+    StartPlay();
+    driver->RunFor(play);
+    const SoccerPlayer& hero = *host->data->teamA->GetPlayer(0);
+    std::vector<SoccerPlayer*> walkers;
+    for (const Team* team : {host->data->teamA.Get(), host->data->teamB.Get()}) {
+      for (SoccerPlayer* walker : team->node->GetAllInChildren<SoccerPlayer>()) {
+        if (walker != &hero) walkers.push_back(walker);
+      }
+    }
+    ASSERT_FALSE(walkers.empty());
+    host->data->Fail();
+    driver->RunFor(0.4f);
+    std::vector<Vector3> from;
+    for (const SoccerPlayer* walker : walkers) from.push_back(walker->Position());
+    driver->RunFor(0.4f);
+    for (std::size_t i = 0; i < walkers.size(); ++i) {
+      EXPECT_LT(FlatDistance(from[i], walkers[i]->Position()), 0.3f) << "walker " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
