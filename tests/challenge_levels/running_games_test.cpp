@@ -290,6 +290,22 @@ TEST_F(RunningGame, APacersRunEndsWhenHeArrivesAndHasNoOtherClock) {
   EXPECT_FALSE(host->IsOver());
 }
 
+// Where the run is not timed the pacer takes 45 s to cross, and his arrival loses a Score run and an Attempts run too.
+TEST_F(RunningGame, AnUntimedPacerArrivesAfterFortyFiveSeconds) {
+  for (const int judgedAs : {kScoreLevel, kAttemptsLevel}) {
+    SCOPED_TRACE(judgedAs);
+    auto& run = OpenAs<ObstacleRunCareer2>(kPacer, judgedAs);
+    Play();
+    driver->RunFor(ObstacleRunCareer2::kUntimedCrossing / 2 - 0.2f);
+    EXPECT_NEAR(run.PacerX(), 0, 1);
+    driver->RunFor(ObstacleRunCareer2::kUntimedCrossing / 2 - 0.5f);
+    EXPECT_FALSE(host->WaitForTap());
+    driver->RunFor(1);
+    EXPECT_TRUE(host->WaitForTap());
+    EXPECT_FALSE(host->IsWon());
+  }
+}
+
 // The pacer's first gate stands in the middle of the course at every attempt; each later one 2 to 4 m to a side.
 TEST_F(RunningGame, ThePacersFirstGateIsCentred) {
   auto& run = OpenAs<ObstacleRunCareer2>(kPacer, kPacer);
