@@ -649,5 +649,19 @@ TEST_F(CareerLevelTest, ADodgingResultStopsTheOpponents) {
   }
 }
 
+// A ball that goes out of play loses a dodging attempt, in all four.
+TEST_F(CareerLevelTest, ABallOutOfPlayLosesADodgingAttempt) {
+  for (const int node : {5, 23, 4, 6}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    StartPlay();
+    host->ControlledPlayer()->GiveBall(nullptr);
+    host->ball->SetPosition({0, 0, 70}, true);
+    Await(
+        "the lost attempt", [this] { return host->WaitForTap(); }, 1);
+    EXPECT_EQ(host->ActualObjectives(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
