@@ -560,5 +560,108 @@ TEST_F(CareerLevelTest, ACoinBobsBetweenItsHeightsOnlyOnceFreed) {
   EXPECT_NEAR(highest, 1.25f, 1e-4f);
 }
 
+// After an attempt a dodging level's finish shows its result where the level says: green for a success in all four,
+// red for a failure in the red wall and the rush hour, and white still in the two others.
+TEST_F(CareerLevelTest, ADodgingFinishShowsTheResultWhereItsLevelSays) {
+  const struct {
+    int node;
+    bool redOnFailure;
+  } cases[] = {{23, true}, {6, true}, {5, false}, {4, false}};
+  for (const auto& [node, redOnFailure] : cases) {
+    for (const bool success : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "node " << node << (success ? " won" : " lost"));
+      OpenCareerLevel(node, false);
+      StartPlay();
+      driver->Step();
+      const PratciseCheckpoint& finish = *dynamic_cast<DodgingLevel&>(*host->data).finishCheckpoint;
+      success ? host->data->Success() : host->data->Fail();
+      driver->Step();
+      ASSERT_TRUE(host->WaitForTap());
+      const Color shown = finish.outline->color.WithAlpha(1);
+      const Color expected = success        ? PratciseCheckpoint::green
+                             : redOnFailure ? PratciseCheckpoint::red
+                                            : Color::kWhite;
+      EXPECT_EQ(shown, expected);
+    }
+  }
+}
+
+// The oncoming runners come on at x = 20 on the first frame of play, at 70 on the next, and then one every 3 to 4 s at
+// 80.
+TEST_F(CareerLevelTest, TheOncomingRunnersComeOnAtTheirPlaces) {
+  OpenCareerLevel(4, false);
+  StartPlay();
+  const Team& team = *host->data->teamB;
+  const auto starts = [&] {
+    std::vector<float> xs;
+    for (const SoccerPlayer* runner : team.node->GetAllInChildren<SoccerPlayer>()) xs.push_back(runner->Position().x);
+    std::ranges::sort(xs);
+    return xs;
+  };
+  for (int frame = 0; starts().empty(); ++frame) {
+    ASSERT_LT(frame, 10) << "no runner came on";
+    driver->Step();
+  }
+  if (starts().size() == 1) driver->Step();
+  ASSERT_EQ(starts().size(), 2u);
+  EXPECT_NEAR(starts().front(), 20, 0.5f);
+  EXPECT_NEAR(starts().back(), 70, 0.5f);
+  driver->RunFor(2.9f);
+  EXPECT_EQ(starts().size(), 2u);
+  for (int frame = 0; starts().size() == 2; ++frame) {
+    ASSERT_LT(frame, 2 * Driver::kFramesPerSecond) << "no third runner within 4 s";
+    driver->Step();
+  }
+  ASSERT_EQ(starts().size(), 3u);
+  EXPECT_NEAR(starts().back(), 80, 0.5f);
+}
+
+// A dodging level's result stops everyone who was on his way across the pitch: the guards of the patrols and of the red
+// wall, the oncoming runners and the rush hour's invaders.
+TEST_F(CareerLevelTest, ADodgingResultStopsTheOpponents) {
+  // Seconds of play before the result: the guards are then half way along their beat, and some of the others are on.
+  const struct {
+    int node;
+    float play;
+  } cases[] = {{5, 0.3f}, {23, 0.3f}, {4, 1.2f}, {6, 1.5f}};
+  for (const auto& [node, play] : cases) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    dynamic_cast<PratciseWithEmotions&>(*host->data).enemyEmotions = false;
+    StartPlay();
+    driver->RunFor(play);
+    const SoccerPlayer& hero = *host->data->teamA->GetPlayer(0);
+    std::vector<SoccerPlayer*> walkers;
+    for (const Team* team : {host->data->teamA.Get(), host->data->teamB.Get()}) {
+      for (SoccerPlayer* walker : team->node->GetAllInChildren<SoccerPlayer>()) {
+        if (walker != &hero) walkers.push_back(walker);
+      }
+    }
+    ASSERT_FALSE(walkers.empty());
+    host->data->Fail();
+    driver->RunFor(0.4f);
+    std::vector<Vector3> from;
+    for (const SoccerPlayer* walker : walkers) from.push_back(walker->Position());
+    driver->RunFor(0.4f);
+    for (std::size_t i = 0; i < walkers.size(); ++i) {
+      EXPECT_LT(FlatDistance(from[i], walkers[i]->Position()), 0.3f) << "walker " << i;
+    }
+  }
+}
+
+// A ball that goes out of play loses a dodging attempt, in all four.
+TEST_F(CareerLevelTest, ABallOutOfPlayLosesADodgingAttempt) {
+  for (const int node : {5, 23, 4, 6}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    StartPlay();
+    host->ControlledPlayer()->GiveBall(nullptr);
+    host->ball->SetPosition({0, 0, 70}, true);
+    Await(
+        "the lost attempt", [this] { return host->WaitForTap(); }, 1);
+    EXPECT_EQ(host->ActualObjectives(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

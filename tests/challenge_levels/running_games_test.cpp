@@ -290,6 +290,22 @@ TEST_F(RunningGame, APacersRunEndsWhenHeArrivesAndHasNoOtherClock) {
   EXPECT_FALSE(host->IsOver());
 }
 
+// Where the run is not timed the pacer takes 45 s to cross, and his arrival loses a Score run and an Attempts run too.
+TEST_F(RunningGame, AnUntimedPacerArrivesAfterFortyFiveSeconds) {
+  for (const int judgedAs : {kScoreLevel, kAttemptsLevel}) {
+    SCOPED_TRACE(judgedAs);
+    auto& run = OpenAs<ObstacleRunCareer2>(kPacer, judgedAs);
+    Play();
+    driver->RunFor(ObstacleRunCareer2::kUntimedCrossing / 2 - 0.2f);
+    EXPECT_NEAR(run.PacerX(), 0, 1);
+    driver->RunFor(ObstacleRunCareer2::kUntimedCrossing / 2 - 0.5f);
+    EXPECT_FALSE(host->WaitForTap());
+    driver->RunFor(1);
+    EXPECT_TRUE(host->WaitForTap());
+    EXPECT_FALSE(host->IsWon());
+  }
+}
+
 // The pacer's first gate stands in the middle of the course at every attempt; each later one 2 to 4 m to a side.
 TEST_F(RunningGame, ThePacersFirstGateIsCentred) {
   auto& run = OpenAs<ObstacleRunCareer2>(kPacer, kPacer);
@@ -319,6 +335,62 @@ TEST_F(RunningGame, ASpentPenaltyOfThePacersCourseFades) {
     EXPECT_NEAR(fault->outline->color.a, 0.25f, 1e-4f);
     EXPECT_NEAR(fault->fill->color.a, 0.125f, 1e-4f);
   }
+}
+
+// The pacer's course as each attempt lays it out: the first two penalty zones with a full outline and the others a
+// half one, each line of a gate half seen, the bonus zones seen only where they count; and a gate 3 m off the middle
+// has a top line of 8 m centred at z = 11 and a bottom one of 14 m centred at z = -8.
+TEST_F(RunningGame, ThePacersCourseIsLaidOutAsDrawn) {
+  for (const int judgedAs : {kScoreLevel, kTimeLevel}) {
+    SCOPED_TRACE(judgedAs);
+    auto& run = OpenAs<ObstacleRunCareer2>(kPacer, judgedAs);
+    Play();
+    ASSERT_GT(run.badCheckpoints.size(), 2u);
+    for (std::size_t i = 0; i < run.badCheckpoints.size(); ++i) {
+      const PratciseCheckpoint& zone = *run.badCheckpoints[i];
+      EXPECT_NEAR(zone.outline->color.a, i < 2 ? 1 : 0.5f, 1e-4f) << "penalty zone " << i;
+      EXPECT_NEAR(zone.fill->color.a, 0.25f, 1e-4f) << "penalty zone " << i;
+    }
+    for (const CheckpointList* lines : {&run.gateTopLines, &run.gateBottomLines}) {
+      for (const PratciseCheckpoint* line : *lines) {
+        EXPECT_NEAR(line->outline->color.a, 0.5f, 1e-4f);
+        EXPECT_NEAR(line->fill->color.a, 0.5f, 1e-4f);
+        EXPECT_EQ(line->outline->color.WithAlpha(1), PratciseCheckpoint::red);
+      }
+    }
+    for (const PratciseCheckpoint* bonus : run.goodCheckpoints) {
+      EXPECT_EQ(bonus->outline->IsEnabled(), judgedAs == kScoreLevel);
+      EXPECT_EQ(bonus->fill->IsEnabled(), judgedAs == kScoreLevel);
+    }
+  }
+  auto& run = OpenAs<ObstacleRunCareer2>(kPacer, kPacer);
+  PratciseCheckpoint& top = *run.gateTopLines.front();
+  PratciseCheckpoint& bottom = *run.gateBottomLines.front();
+  SetMiddle(*run.gates.front(), top, bottom, 3, ObstacleRunCareer2::kGateHalf, ObstacleRunCareer2::kLinesReach);
+  EXPECT_NEAR(top.Position().z, 11, 1e-4f);
+  EXPECT_NEAR(top.fill->Size().x, 8, 1e-4f);
+  EXPECT_NEAR(bottom.Position().z, -8, 1e-4f);
+  EXPECT_NEAR(bottom.fill->Size().x, -14, 1e-4f);
+}
+
+// A Score run's allowance of losses is for each attempt: the losses of the one before count nothing in the next.
+TEST_F(RunningGame, APacersLossesStartAgainAtEachAttempt) {
+  auto& run = OpenAs<ObstacleRunCareer2>(kPacer, kScoreLevel);
+  const auto allowed = static_cast<int>(ObstacleRunCareer2::kMaxScore - host->ChallengeDef()->GetRank(0)->Threshold()) /
+                       ObstacleRunCareer2::kFine;
+  std::vector<PratciseCheckpoint*> faults;
+  for (const CheckpointList* list : {&run.badCheckpoints, &run.gateTopLines, &run.gateBottomLines}) {
+    for (PratciseCheckpoint* zone : *list) faults.push_back(zone);
+  }
+  ASSERT_GT(std::ssize(faults), allowed);
+  Play();
+  for (int i = 0; i < allowed; ++i) run.UpdateProgress(*faults[i], Runner(run, false));
+  run.Restart(false);
+  driver->RunFor(0.2f);
+  for (int i = 0; i < allowed; ++i) run.UpdateProgress(*faults[i], Runner(run, false));
+  driver->Step();
+  EXPECT_FALSE(host->WaitForTap()) << allowed << " penalties are allowed in each attempt";
+  EXPECT_EQ(run.GetReward(), -allowed * ObstacleRunCareer2::kFine);
 }
 
 TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {
