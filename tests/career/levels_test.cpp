@@ -11,6 +11,7 @@
 #include "career/levels/path_levels.h"
 #include "challenge_levels/props/coin.h"
 #include "challenge_levels/props/target.h"
+#include "controls/player_input_manager.h"
 #include "core/core.h"
 #include "core/widgets/pratcise_bubble.h"
 #include "core/widgets/tutorial_hand.h"
@@ -482,6 +483,18 @@ TEST_F(CareerLevelTest, TheSlideLessonsDefenderRunsAtTheDribblerByHimself) {
       "the lesson", [] { return Time::Scale() == 0; }, 6);
   EXPECT_GT(FlatDistance(start, defender.Position()), 3);
   EXPECT_LT(FlatDistance(defender.Position(), towards), FlatDistance(start, towards) - 3);
+}
+
+// In the slide lesson the slide button comes only with the moment that the lesson shows.
+TEST_F(CareerLevelTest, TheSlideLessonOffersTheSlideOnlyAtItsMoment) {
+  OpenCareerLevel(31, false);
+  StartPlay();
+  const PlayerInputManager& controls = *PlayerInputManager::Instance();
+  driver->RunFor(0.2f);
+  EXPECT_FALSE(controls.canPressSlideButton());
+  Await(
+      "the lesson", [] { return Time::Scale() == 0; }, 6);
+  EXPECT_TRUE(controls.canPressSlideButton());
 }
 
 TEST_F(CareerLevelTest, TheFirstTileSinksAfterFiveSeconds) {
