@@ -11,8 +11,10 @@
 #include "career/levels/path_levels.h"
 #include "challenge_levels/props/coin.h"
 #include "challenge_levels/props/target.h"
+#include "controls/player_input_manager.h"
 #include "core/core.h"
 #include "core/widgets/pratcise_bubble.h"
+#include "core/widgets/tutorial_hand.h"
 #include "engine/render/sprite_renderer.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
@@ -430,6 +432,69 @@ TEST_F(CareerLevelTest, TheSlideLessonComesUntilTheFirstSuccess) {
     ASSERT_EQ(Time::Scale(), 1) << "a lesson after a success";
     driver->Step();
   }
+}
+
+// The pressing lesson's dribbler starts anywhere across the width, and 15 m further back when played with swipes.
+TEST_F(CareerLevelTest, ThePressingDribblerStartsAcrossTheWidthAndFurtherBackWithSwipes) {
+  for (const bool swipe : {false, true}) {
+    SCOPED_TRACE(swipe ? "swipes" : "buttons");
+    OpenCareerLevel(30, swipe);
+    StartPlay();
+    auto& level = dynamic_cast<DuelLevel&>(*host->data);
+    const float x = level.dribblerPos->Position().x - (swipe ? 15 : 0);
+    float least = 15, most = -15;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      level.Restart(false);
+      const Vector3 at = level.Dribbler().Position();
+      ASSERT_NEAR(at.x, x, 0.01f);
+      ASSERT_LE(std::abs(at.z), 15.01f);
+      least = std::min(least, at.z), most = std::max(most, at.z);
+    }
+    EXPECT_GT(most - least, 10);
+  }
+}
+
+// The pressing hand goes while he presses and comes back a moment after he lets go.
+TEST_F(CareerLevelTest, ThePressingHandComesBackOnceTheDefenderLetsGo) {
+  OpenCareerLevel(30, false);
+  StartPlay();
+  const TutorialHand& hand = *host->tutorialHand;
+  EXPECT_TRUE(hand.IsActive());
+  driver->HoldKey("K", true);
+  driver->RunFor(0.3f);
+  EXPECT_FALSE(hand.IsActive());
+  driver->HoldKey("K", false);
+  bool back = false;
+  for (int frame = 0; !back && frame < Driver::kFramesPerSecond && !host->WaitForTap(); ++frame) {
+    driver->Step();
+    back = hand.IsActive();
+  }
+  EXPECT_TRUE(back);
+}
+
+// In the slide lesson the defender runs at the dribbler's start by himself, most of the way, and is there to slide.
+TEST_F(CareerLevelTest, TheSlideLessonsDefenderRunsAtTheDribblerByHimself) {
+  OpenCareerLevel(31, false);
+  StartPlay();
+  auto& level = dynamic_cast<DuelLevel&>(*host->data);
+  const SoccerPlayer& defender = *level.teamA->GetPlayer(0);
+  const Vector3 start = defender.Position(), towards = level.Dribbler().Position();
+  Await(
+      "the lesson", [] { return Time::Scale() == 0; }, 6);
+  EXPECT_GT(FlatDistance(start, defender.Position()), 3);
+  EXPECT_LT(FlatDistance(defender.Position(), towards), FlatDistance(start, towards) - 3);
+}
+
+// In the slide lesson the slide button comes only with the moment that the lesson shows.
+TEST_F(CareerLevelTest, TheSlideLessonOffersTheSlideOnlyAtItsMoment) {
+  OpenCareerLevel(31, false);
+  StartPlay();
+  const PlayerInputManager& controls = *PlayerInputManager::Instance();
+  driver->RunFor(0.2f);
+  EXPECT_FALSE(controls.canPressSlideButton());
+  Await(
+      "the lesson", [] { return Time::Scale() == 0; }, 6);
+  EXPECT_TRUE(controls.canPressSlideButton());
 }
 
 TEST_F(CareerLevelTest, TheFirstTileSinksAfterFiveSeconds) {

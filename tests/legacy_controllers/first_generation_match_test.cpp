@@ -376,6 +376,53 @@ TEST_F(FirstGenerationMatchTest, ADiveThatWouldEndBehindTheLineGoesAlongIt) {
   EXPECT_GT(furthest, 3);
 }
 
+// A dive turns his body's collider off and the dive's own on, and its end puts them back.
+TEST_F(FirstGenerationMatchTest, ADiveSwapsTheKeepersCollidersUntilItEnds) {
+  BrankarController& gloves = KeeperController();
+  gloves.ResetPosition(true);
+  RunFor(0.3f);
+  gloves.JumpLeft();
+  ASSERT_TRUE(RunUntil([&] { return InState(Keeper(), "dive_ground"); }, 1));
+  EXPECT_FALSE(gloves.defaultCollider->IsEnabled());
+  EXPECT_TRUE(gloves.diveGroundCollider->IsEnabled());
+  ASSERT_TRUE(RunUntil([&] { return !InState(Keeper(), "dive_ground"); }, 3));
+  EXPECT_TRUE(gloves.defaultCollider->IsEnabled());
+  EXPECT_FALSE(gloves.diveGroundCollider->IsEnabled());
+}
+
+// An idle keeper in play who stands more than about a stride and a half from his spot walks back to it; nearer, he
+// stays where he is.
+TEST_F(FirstGenerationMatchTest, AnIdleKeeperWalksBackOnlyFromFurtherThanAStrideAndAHalf) {
+  SoccerPlayer& keeper = *game->teamB->players[0];
+  BrankarController& gloves = *keeper.Controller().As<BrankarController>();
+  game->SwitchControlledPlayer(game->teamA->GetPlayer(5), true, true);
+  if (ball->HasOwner()) ball->Owner()->GiveBall(nullptr);
+  ball->SetPosition({0, 0, 30}, true);
+  ball->Stop();
+  for (const auto& [off, walks] : {std::pair{1.f, false}, std::pair{3.f, true}}) {
+    SCOPED_TRACE(off);
+    gloves.ResetPosition(true);
+    RunFor(0.3f);
+    const Vector3 home = gloves.BasePosition();
+    keeper.SetPosition(home + Vector3{0, 0, off}, true);
+    RunFor(3);
+    if (walks) {
+      EXPECT_LT(FlatDistance(keeper.Position(), home), 0.8f);
+    } else {
+      EXPECT_NEAR(FlatDistance(keeper.Position(), home), off, 0.2f);
+    }
+  }
+}
+
+// The user's keeper leaves his stance once he has played the ball away.
+TEST_F(FirstGenerationMatchTest, TheUsersKeeperWithoutTheBallLeavesHisStance) {
+  game->SwitchControlledPlayer(&Keeper(), true, true);
+  if (ball->HasOwner()) ball->Owner()->GiveBall(nullptr);
+  Keeper().GiveBall(ball);
+  Keeper().GiveBall(nullptr);
+  EXPECT_FALSE(KeeperController().InGkMode());
+}
+
 TEST_F(FirstGenerationMatchTest, TheKeeperTellsTheLastCrossingForetold) {
   const Vector3 crossing = Keeper().Position() + Vector3{0, 1, 3};
   KeeperController().SetFocusPoint(crossing, 1, 0.8f, true, true, true, false);
