@@ -2,6 +2,7 @@
 #include "challenges/model/trophy_database.h"
 #include "challenges/ui/trophies.h"
 #include "core/database.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/menus/menu_test.h"
 
@@ -150,6 +151,27 @@ TEST_F(TrophyRoom, ATabBeforeTheFirstIsRecordedEachTime) {
     EXPECT_EQ(Room().CurrentTab(), -1);
   }
   EXPECT_TRUE(Room().node->FindDescendant(fmt::format("parent{}", shown + 1))->IsActive()) << "the shown tab stays";
+}
+
+// A trophy won while the room was closed waits on the next visit behind its claim, its title hidden until it is
+// collected.
+TEST_F(TrophyRoom, ATrophyWonWhileTheRoomWasClosedShowsNoTitleUntilCollected) {
+  OpenRoom();
+  PressBack();
+  ASSERT_TRUE(Room().IsHidden());
+  // The league's trophy.
+  ASSERT_TRUE(Career().AddAndCompleteNode(Database::Trophies().GetTrophyById(8)->CareerId()));
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  ASSERT_FALSE(Room().IsHidden());
+  const auto rows = Rows(1);
+  const auto won = std::ranges::find(rows, 8, &Trophy::Id);
+  ASSERT_NE(won, rows.end());
+  ASSERT_TRUE((*won)->claimButton);
+  EXPECT_EQ((*won)->nazov->color.a, 0);
+  (*won)->claimButton->Click();
+  RunFor(1.5f);
+  EXPECT_EQ((*won)->nazov->color, Color::kWhite);
 }
 
 }  // namespace
