@@ -174,5 +174,30 @@ TEST_F(TrophyRoom, ATrophyWonWhileTheRoomWasClosedShowsNoTitleUntilCollected) {
   EXPECT_EQ((*won)->nazov->color, Color::kWhite);
 }
 
+// Only a trophy won and collected turns, ten degrees a second; one not won stands still in the dark.
+TEST_F(TrophyRoom, OnlyACollectedTrophyTurns) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  const int won = Database::Trophies().GetTrophyById(8)->CareerId();
+  ASSERT_TRUE(Career().AddAndCompleteNode(won));
+  Career().GetProgressById(won)->SetSeen(true);
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  ASSERT_FALSE(Room().IsHidden());
+  Room().ShowTrophies(1, false);
+  RunFor(3);
+  const auto angle = [](const Trophy& row) { return row.trophyTransform->LocalEulerAngles().y; };
+  std::vector<std::pair<Ref<Trophy>, float>> before;
+  for (const Ref<Trophy>& row : Rows(1)) before.emplace_back(row, angle(*row));
+  ASSERT_GT(before.size(), 1u);
+  ASSERT_TRUE(std::ranges::any_of(before, [](const auto& entry) { return entry.first->Id() == 8; }));
+  RunFor(1);
+  for (const auto& [row, was] : before) {
+    const float turned = std::fmod(angle(*row) - was + 360, 360.f);
+    EXPECT_NEAR(turned, row->Id() == 8 ? 10 : 0, 0.5f) << row->Id();
+    EXPECT_EQ(row->IsCompleted(), row->Id() == 8) << row->Id();
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
