@@ -2,6 +2,7 @@
 #include "challenges/model/trophy_database.h"
 #include "challenges/ui/trophies.h"
 #include "core/database.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/menus/menu_test.h"
@@ -197,6 +198,17 @@ TEST_F(TrophyRoom, OnlyACollectedTrophyTurns) {
     EXPECT_NEAR(turned, row->Id() == 8 ? 10 : 0, 0.5f) << row->Id();
     EXPECT_EQ(row->IsCompleted(), row->Id() == 8) << row->Id();
   }
+}
+
+// The room sees its trophies in depth while it is shown, and gives its camera back flat to the menu when it is left.
+TEST_F(TrophyRoom, TheRoomSeesInDepthOnlyWhileItIsShown) {
+  OpenRoom();
+  const Ref<Camera> camera = Room().mainCanvas->GetCamera();
+  ASSERT_TRUE(camera);
+  EXPECT_FALSE(camera->orthographic);
+  PressBack();
+  ASSERT_TRUE(Room().IsHidden());
+  EXPECT_TRUE(camera->orthographic);
 }
 
 }  // namespace
