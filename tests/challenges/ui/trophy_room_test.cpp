@@ -2,6 +2,8 @@
 #include "challenges/model/trophy_database.h"
 #include "challenges/ui/trophies.h"
 #include "core/database.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/menus/menu_test.h"
 
@@ -150,6 +152,63 @@ TEST_F(TrophyRoom, ATabBeforeTheFirstIsRecordedEachTime) {
     EXPECT_EQ(Room().CurrentTab(), -1);
   }
   EXPECT_TRUE(Room().node->FindDescendant(fmt::format("parent{}", shown + 1))->IsActive()) << "the shown tab stays";
+}
+
+// A trophy won while the room was closed waits on the next visit behind its claim, its title hidden until it is
+// collected.
+TEST_F(TrophyRoom, ATrophyWonWhileTheRoomWasClosedShowsNoTitleUntilCollected) {
+  OpenRoom();
+  PressBack();
+  ASSERT_TRUE(Room().IsHidden());
+  // The league's trophy.
+  ASSERT_TRUE(Career().AddAndCompleteNode(Database::Trophies().GetTrophyById(8)->CareerId()));
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  ASSERT_FALSE(Room().IsHidden());
+  const auto rows = Rows(1);
+  const auto won = std::ranges::find(rows, 8, &Trophy::Id);
+  ASSERT_NE(won, rows.end());
+  ASSERT_TRUE((*won)->claimButton);
+  EXPECT_EQ((*won)->nazov->color.a, 0);
+  (*won)->claimButton->Click();
+  RunFor(1.5f);
+  EXPECT_EQ((*won)->nazov->color, Color::kWhite);
+}
+
+// Only a trophy won and collected turns, ten degrees a second; one not won stands still in the dark.
+TEST_F(TrophyRoom, OnlyACollectedTrophyTurns) {
+  StartAtHome();
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  const int won = Database::Trophies().GetTrophyById(8)->CareerId();
+  ASSERT_TRUE(Career().AddAndCompleteNode(won));
+  Career().GetProgressById(won)->SetSeen(true);
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  ASSERT_FALSE(Room().IsHidden());
+  Room().ShowTrophies(1, false);
+  RunFor(3);
+  const auto angle = [](const Trophy& row) { return row.trophyTransform->LocalEulerAngles().y; };
+  std::vector<std::pair<Ref<Trophy>, float>> before;
+  for (const Ref<Trophy>& row : Rows(1)) before.emplace_back(row, angle(*row));
+  ASSERT_GT(before.size(), 1u);
+  ASSERT_TRUE(std::ranges::any_of(before, [](const auto& entry) { return entry.first->Id() == 8; }));
+  RunFor(1);
+  for (const auto& [row, was] : before) {
+    const float turned = std::fmod(angle(*row) - was + 360, 360.f);
+    EXPECT_NEAR(turned, row->Id() == 8 ? 10 : 0, 0.5f) << row->Id();
+    EXPECT_EQ(row->IsCompleted(), row->Id() == 8) << row->Id();
+  }
+}
+
+// The room sees its trophies in depth while it is shown, and gives its camera back flat to the menu when it is left.
+TEST_F(TrophyRoom, TheRoomSeesInDepthOnlyWhileItIsShown) {
+  OpenRoom();
+  const Ref<Camera> camera = Room().mainCanvas->GetCamera();
+  ASSERT_TRUE(camera);
+  EXPECT_FALSE(camera->orthographic);
+  PressBack();
+  ASSERT_TRUE(Room().IsHidden());
+  EXPECT_TRUE(camera->orthographic);
 }
 
 }  // namespace

@@ -26,12 +26,16 @@ class RealCareer : public ProgressTest {
   static SeasonObjectiveJudge Judge() { return {Career(), Schedule(), kMyClub}; }
 
   static void Start(int leagues = 10) {
+    CreateCareer(leagues);
+    OpenSeason();
+  }
+
+  static void CreateCareer(int leagues) {
     TeamList clubs;
     for (const DefaultTeamGroup& group : Database::RealCareerGroups().Groups()) {
       for (const int id : group.Teams()) clubs.push_back(Database::Teams().GetTeamById(id));
     }
     Career().Create(leagues, 10, clubs);
-    OpenSeason();
   }
 
   static void OpenSeason() {
@@ -263,6 +267,39 @@ TEST_F(RealCareer, SurvivesSavesThatMakeNoSense) {
     Career().save->NewSeasonReset(Career().save->NextLeagueOf(kMyClub), kMyClub);
     Career().CreateSeasonObjectives();
   });
+}
+
+// With the player's club fourth in its table when the season is built, the opening plays the three games in front of
+// his first (the first, second and third clubs against the last three) and every league keeps step: three games each,
+// and seven after his first match, which ends his round and plays the two games of the next round before his. The
+// tables he sees first are already in order.
+TEST_F(RealCareer, TheSeasonOpensWithTheGamesBeforeThePlayersFirstAndEveryLeagueKeepsStep) {
+  CreateCareer(3);
+  RealCareerProgressLeague& mine =
+      *std::ranges::find(Career().save->leagues, Career().save->myLeagueId, &RealCareerProgressLeague::leagueId);
+  const auto at = std::ranges::find(mine.teams, kMyClub, &RealCareerProgressTeam::clubId);
+  ASSERT_NE(at, mine.teams.end());
+  std::iter_swap(at, mine.teams.begin() + 3);
+  std::vector<int> order;
+  for (const RealCareerProgressTeam& row : mine.teams) order.push_back(row.clubId);
+  OpenSeason();
+
+  const auto counts = [] {
+    std::vector<int> played;
+    for (const RealCareerScheduler& league : Schedule().save->Schedulers()) played.push_back(league.TotalGamesPlayed());
+    return played;
+  };
+  EXPECT_THAT(counts(), testing::ElementsAre(3, 3, 3));
+  for (std::size_t slot = 0; slot < order.size(); ++slot) {
+    EXPECT_EQ(Career().GetTeamById(order[slot])->NumMatches(), slot < 3 || slot > 6 ? 1 : 0) << "slot " << slot;
+  }
+  for (const RealCareerProgressLeague& league : Career().save->leagues) {
+    EXPECT_TRUE(std::ranges::is_sorted(
+        league.teams, [](const auto& x, const auto& y) { return RealCareerProgressComparer::Compare(x, y) < 0; }))
+        << "league " << league.leagueId;
+  }
+  Play(2, 1);
+  EXPECT_THAT(counts(), testing::ElementsAre(7, 7, 7));
 }
 
 // Without the fixtures of the player's league the other leagues stand still and nothing says the season is over, even
