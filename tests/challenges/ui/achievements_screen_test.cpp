@@ -157,5 +157,77 @@ TEST_F(AchievementsScreenTest, LockedCategoriesOpenOneAfterTheOtherOnce) {
   EXPECT_TRUE(rows[1]->IsLocked());
 }
 
+// Each category is named by its mode's own text; one whose type has none reads as the missing text.
+TEST_F(AchievementsScreenTest, EachCategoryIsNamedByItsModesText) {
+  StartAtHome();
+  using Type = AchievementCategoryType;
+  const std::pair<Type, const char*> cases[] = {
+      {Type::General, "label_general"},
+      {Type::Basics, "gamemode_basics"},
+      {Type::DailyChallenges, "gamemode_challenges"},
+      {Type::Copa, "gamemode_copa"},
+      {Type::Champions, "gamemode_loc"},
+      {Type::Euro, "gamemode_euro"},
+      {Type::QuickMatch, "menu_quickmatch"},
+      {Type::Tournament, "menu_tournament"},
+      {Type::Season, "menu_season"},
+      {Type::TeamManagement, "label_teamcustomization"},
+      {Type::Qatar, "gamemode_qatar"},
+  };
+  for (const auto& [type, key] : cases) {
+    ASSERT_TRUE(Loc::KeyFound(key)) << key;
+    EXPECT_EQ(AchievementCategory::GetCategoryName(type), Loc::Get(key)) << key;
+  }
+  EXPECT_EQ(AchievementCategory::GetCategoryName(Type::RealCareer), Loc::Get("", "Not Translated"));
+  EXPECT_EQ(AchievementCategory::GetCategoryName(Type::RealCareer), "Not Translated");
+}
+
+// Without a category to return to, the screen opens on the first with something to claim, else on the first.
+TEST_F(AchievementsScreenTest, WithoutACategoryToReturnToItOpensTheFirstWithAClaim) {
+  StartAtHome();
+  const auto defs = Database::Achievements().GetAchievementsByCategory(AchievementCategoryType::TeamManagement);
+  ASSERT_FALSE(defs.empty());
+  for (const bool claim : {false, true}) {
+    SCOPED_TRACE(claim ? "a claim waits" : "nothing to claim");
+    if (claim) Finish(*defs.front(), false);
+    Progress().SaveProgress();
+    Menu().PreviousSelectedContext.SetIDs(0, 0);
+    OpenScreen();
+    const auto rows = Scenes::FindAll<AchievementCategory>();
+    const auto editor =
+        std::ranges::find(rows, AchievementCategoryType::TeamManagement, &AchievementCategory::CategoryType);
+    ASSERT_NE(editor, rows.end());
+    ASSERT_NE((*editor)->Id(), 0) << "the claim is not in the first row";
+    EXPECT_EQ(Screen().ActiveCategory(), claim ? (*editor)->Id() : 0);
+    PressBack();
+  }
+}
+
+// Completing a stage from the menu takes the counter to the end of its stage, and the last one completes the
+// achievement; a counter that stands on a threshold has reached it already, and nothing changes or is announced (an
+// announced stage is marked as seen).
+TEST_F(AchievementsScreenTest, CompletingAStageTakesTheCounterToItsEndButNotPastAThreshold) {
+  StartAtHome();
+  // Its thresholds are 5, 15 and 35.
+  constexpr int kStaged = Core::AchievementGeneralMatchWinId;
+  Progress().UpdateProgress(kStaged, true);
+  AchievementProgressItem& item = *Progress().GetProgressById(kStaged);
+  struct Case {
+    int from, after;
+    bool announced, completed;
+  };
+  // The one that announces nothing first, while no banner is out.
+  for (const Case& run : {Case{15, 15, false, false}, Case{7, 15, true, false}, Case{20, 35, true, true}}) {
+    SCOPED_TRACE(run.from);
+    item.currentProgress = run.from;
+    item.seenProgress = 0;
+    Menu().achievementsWindow->CompleteAchievementStage(kStaged, false);
+    RunFor(0.3f);
+    EXPECT_EQ(item.currentProgress, run.after);
+    EXPECT_EQ(item.completed, run.completed);
+    EXPECT_EQ(item.seenProgress != 0, run.announced);
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

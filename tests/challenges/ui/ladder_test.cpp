@@ -133,5 +133,39 @@ TEST_F(Ladder, TheModeRowsAreSetOnlyWhenAllFiveAreThere) {
   }
 }
 
+// The division's name follows a change of language made while the map is open, and so do the mode rows.
+TEST_F(Ladder, TheDivisionsNameFollowsTheLanguage) {
+  DailyChallengeLadder& ladder = Window();
+  const int division = Standings().CurrentDivision();
+  ASSERT_EQ(ladder.divisionName->Text(), DailyChallengeLadder::DivisionName(division));
+  Loc::ChangeLanguage("ru", false);
+  Step();
+  const std::string russian = DailyChallengeLadder::DivisionName(division);
+  Loc::ChangeLanguage("en", false);
+  ASSERT_NE(russian, DailyChallengeLadder::DivisionName(division));
+  Loc::ChangeLanguage("ru", false);
+  Step();
+  EXPECT_EQ(ladder.divisionName->Text(), russian);
+  const DailyChallengeSpecialDefinition* mode = Database::DailyChallenges().SpecialModeByDivision(0);
+  ASSERT_TRUE(mode);
+  EXPECT_EQ(ladder.specialModeInfos.front()->modeName->Text(), mode->LocalizedTitle());
+  Loc::ChangeLanguage("en", false);
+}
+
+// A division without a background of its own, one past the last, leaves the division's name and background as they
+// were.
+TEST_F(Ladder, ADivisionPastTheBackgroundsChangesNothing) {
+  DailyChallengeLadder& ladder = Window();
+  while (Standings().CurrentDivision() < DailyChallengeProgressLadder::MaxDivision()) Standings().NextDivision();
+  const int last = Standings().CurrentDivision();
+  ASSERT_EQ(std::ssize(ladder.divisionBgs), last + 1);
+  ladder.divisionBgs.pop_back();
+  ladder.divisionName->SetText("-");
+  const SpritePtr shown = ladder.divisionBg->sprite;
+  ladder.Setup(&Standings());
+  EXPECT_EQ(ladder.divisionName->Text(), "-");
+  EXPECT_EQ(ladder.divisionBg->sprite, shown);
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
