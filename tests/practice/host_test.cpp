@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "match/stadium/stadium.h"
 #include "players/soccer_player.h"
+#include "players/team.h"
 #include "practice/drills/pass_pratcise.h"
 #include "practice/model/pratcise_database.h"
 #include "practice/pratcise_with_emotions.h"
@@ -25,7 +26,7 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr int kMovement = 1, kPass = 52, kTackle = 55, kCorner = 58;
+constexpr int kMovement = 1, kPass = 52, kTackle = 55, kCorner = 58, kCornerDefended = 63;
 
 class Host : public LevelTest {
  protected:
@@ -207,6 +208,48 @@ TEST_F(Host, ACrossIsJudgedByItsDistanceOnlyOnceItHasComeIn) {
   Await(
       "the cleared ball", [this] { return host->WaitForTap(); }, 0.5f);
   EXPECT_EQ(host->ActualObjectives(), 0);
+}
+
+// The defender runs at whoever carries the cross, and tackles him only from close by.
+TEST_F(Host, TheCornersDefenderTacklesTheCarrierOnceHeIsWithinReach) {
+  constexpr float kTackleReach = 3;
+  OpenCareerLevel(kCornerDefended, false);
+  StartPlay();
+  host->ControlledPlayer()->GiveBall(nullptr);
+  host->data->Next();
+  driver->Step();
+  const Ref<SoccerPlayer> defender = host->data->teamB->GetRandomPlayer(nullptr, false);
+  Ref<SoccerPlayer> carrier;
+  for (SoccerPlayer* attacker : host->data->teamA->FieldPlayers()) {
+    if (attacker != host->ControlledPlayer().Get()) carrier = attacker;
+  }
+  ASSERT_TRUE(defender && carrier);
+  carrier->SetPosition(defender->Position() + Vector3{7, 0, 3}, true);
+  carrier->GiveBall(host->ball);
+  ASSERT_TRUE(driver->RunUntil([&] { return defender->State() == PlayerState::Tackling; }, 5)) << "never tackled";
+  const float reach = Distance(defender->Position(), carrier->Position());
+  EXPECT_LT(reach, kTackleReach);
+  EXPECT_GT(reach, kTackleReach - 1) << "he tackles as soon as he can";
+}
+
+TEST_F(Host, OnceTheCornerIsStruckAnAttackerRunsForTheCross) {
+  OpenCareerLevel(kCornerDefended, false);
+  StartPlay();
+  host->data->Next();
+  // Come down in the area, not yet to be reached.
+  host->ball->GiveTo(nullptr);
+  host->ball->SetPosition({78, 0, 2}, true);
+  const auto nearest = [this] {
+    float closest = 1e9f;
+    for (const SoccerPlayer* attacker : host->data->teamA->FieldPlayers()) {
+      if (attacker != host->ControlledPlayer().Get())
+        closest = std::min(closest, Distance(attacker->Position(), host->ball->Target()));
+    }
+    return closest;
+  };
+  const float before = nearest();
+  driver->RunFor(1);
+  EXPECT_LT(nearest(), before - 2);
 }
 
 // Challenge levels
