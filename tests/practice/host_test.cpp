@@ -18,6 +18,7 @@
 #include "match/stadium/stadium.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
+#include "practice/drills/dribbling_pratcise.h"
 #include "practice/drills/pass_pratcise.h"
 #include "practice/model/pratcise_database.h"
 #include "practice/pratcise_with_emotions.h"
@@ -26,7 +27,7 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr int kMovement = 1, kPass = 52, kTackle = 55, kCorner = 58, kCornerDefended = 63;
+constexpr int kMovement = 1, kPass = 52, kTackle = 55, kDribbling = 56, kCorner = 58, kCornerDefended = 63;
 
 class Host : public LevelTest {
  protected:
@@ -100,6 +101,23 @@ TEST_F(Host, AFailedPassPutsThePlayerBackOnHisSpotAtOnce) {
   TapPitch();
   driver->RunFor(0.1f);
   EXPECT_LT(offSpot(), 0.2f);
+}
+
+// A sprint or a trick is let finish: the player is put back on his spot once it is over.
+TEST_F(Host, TheDribblingCourseStartsAgainOnceTheSprintIsOver) {
+  OpenCareerLevel(kDribbling, false);
+  StartPlay();
+  const auto* drill = dynamic_cast<const DribblingPratcise*>(host->data.Get());
+  ASSERT_TRUE(drill);
+  const Ref<SoccerPlayer> player = host->ControlledPlayer().As<SoccerPlayer>();
+  ASSERT_TRUE(player);
+  player->SetPosition(player->Position() + Vector3{6, 0, 4}, true);
+  player->Controller()->Sprint(true);
+  host->data->Restart(false);
+  driver->RunFor(1);
+  EXPECT_FALSE(player->Controller()->IsSprinting());
+  EXPECT_LT(Distance(player->Position(), drill->playerPos->Position()), 0.2f);
+  EXPECT_TRUE(player->HasBall());
 }
 
 TEST_F(Host, ALevelIsLostOnceTooFewAttemptsAreLeft) {
