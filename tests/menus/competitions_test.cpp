@@ -101,6 +101,15 @@ TEST_F(CompetitionTest, ASeasonWaitsForALogoStillLoadingAndPutsTheSpinnerAway) {
   EXPECT_FALSE(Menu().gameModeLoadingAnim->IsShown());
 }
 
+// A stage that pops up is stored as shown to the player.
+TEST_F(CompetitionTest, AnAnnouncedStageIsStoredAsSeen) {
+  StartSeason();
+  ASSERT_EQ(Count(Core::AchievementSeasonEnterId), 1);
+  Restart();
+  ASSERT_TRUE(Holder<AchievementProgress>().LoadProgress(false));
+  EXPECT_EQ(Holder<AchievementProgress>().GetProgressById(Core::AchievementSeasonEnterId)->SeenProgress(), 1);
+}
+
 TEST_F(CompetitionTest, TheBackKeyLeavesACompetitionWithNothingShown) {
   StartSeason();
   Menu().GetBaseModeByType(Season)->Hide();
