@@ -12,6 +12,8 @@
 #include "engine/scene/scenes.h"
 #include "menus/menu_window_animation.h"
 #include "menus/widgets/main_menu_button.h"
+#include "menus/widgets/main_menu_buttons_animation.h"
+#include "menus/widgets/simple_hand.h"
 #include "menus/window_loading.h"
 #include "menus/windows/confirm_window.h"
 #include "menus/windows/cross_promo.h"
@@ -480,6 +482,37 @@ TEST_F(MenuTest, OnlyTheLiftedButtonWorksDuringALesson) {
   EXPECT_EQ(Menu().CurrentContext(), MenuContext::Events);
   EXPECT_TRUE(Menu().tutorial->IsHidden());
   EXPECT_EQ(events.Parent(), home);
+}
+
+TEST_F(MenuTest, ALessonsHandFadesInAndPulsesAtItsButton) {
+  StartAtHome();
+  Menu().tutorial->SetButton(Menu().mainButtonsWindow->node->FindDescendant("events")->Get<Button>());
+  RunFor(0.5f);
+  const SimpleHand& hand = *Menu().tutorial->hand;
+  EXPECT_FLOAT_EQ(hand.handImg->color.a, 1);
+  float smallest = 2, largest = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    Step();
+    smallest = std::min(smallest, hand.handScaleTr->node->LocalScale().x);
+    largest = std::max(largest, hand.handScaleTr->node->LocalScale().x);
+  }
+  EXPECT_NEAR(smallest, 0.8f, 0.02f);
+  EXPECT_NEAR(largest, 1, 0.02f);
+}
+
+TEST_F(MenuTest, ABandOfLightSweepsAcrossAHomeButtonNowAndThen) {
+  StartAtHome();
+  const std::vector<Ref<UiRect>>& bands = Menu().mainButtonsWindow->menuAnimation->buttonShine;
+  std::vector<float> rest;
+  for (const Ref<UiRect>& band : bands) rest.push_back(band ? band->AnchoredPosition().x : 0);
+  const auto sweeping = [&] {
+    for (std::size_t k = 0; k < bands.size(); ++k) {
+      if (bands[k] && bands[k]->AnchoredPosition().x != rest[k]) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(RunUntil(sweeping, 12));
+  EXPECT_TRUE(RunUntil([&] { return !sweeping(); }, 1.5f)) << "each band comes back to rest";
 }
 
 TEST_F(MenuTest, AWindowHeedsNoRequestWhileItsAnimatorMovesIt) {
