@@ -15,12 +15,15 @@
 #include "engine/data/preferences.h"
 #include "engine/data/text.h"
 #include "engine/input/input.h"
+#include "match/cameras/camera_follow_target.h"
 #include "match/stadium/stadium.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "practice/drills/dribbling_pratcise.h"
 #include "practice/drills/pass_pratcise.h"
+#include "practice/drills/tackle_pratcise.h"
 #include "practice/model/pratcise_database.h"
+#include "practice/pratcise_checkpoint.h"
 #include "practice/pratcise_with_emotions.h"
 #include "tests/support/level_test.h"
 
@@ -120,6 +123,18 @@ TEST_F(Host, TheDribblingCourseStartsAgainOnceTheSprintIsOver) {
   EXPECT_TRUE(player->HasBall());
 }
 
+// The passing drill is watched from one place, wherever the ball goes.
+TEST_F(Host, ThePassingDrillsCameraStaysPut) {
+  OpenCareerLevel(kPass, false);
+  StartPlay();
+  const Vector3 view = host->pratciseCamera->node->Position();
+  SoccerPlayer* player = host->ControlledPlayer().As<SoccerPlayer>();
+  ASSERT_TRUE(player);
+  player->SetPosition(player->Position() + Vector3{10, 0, 8}, true);
+  driver->RunFor(1);
+  EXPECT_LT(Distance(host->pratciseCamera->node->Position(), view), 0.01f);
+}
+
 TEST_F(Host, ALevelIsLostOnceTooFewAttemptsAreLeft) {
   OpenCareerLevel(kPass, false);
   Attempt("--------");
@@ -179,6 +194,18 @@ TEST_F(Host, EveryFreezeThaws) {
   driver->SetFocus(true);
   Press("button_resume");
   expectThaw("a loss of focus while the result closes");
+}
+
+// Only the runner who brings the ball into his zone ends the attempt; the defender may stand in it.
+TEST_F(Host, TheTacklingDrillsDefenderMayStandInTheRunnersZone) {
+  OpenCareerLevel(kTackle, false);
+  StartPlay();
+  const auto* drill = dynamic_cast<const TacklePratcise*>(host->data.Get());
+  ASSERT_TRUE(drill);
+  host->ControlledPlayer()->SetPosition(drill->runnerGoal->node->Position(), true);
+  driver->RunFor(0.5f);
+  EXPECT_FALSE(host->WaitForTap());
+  EXPECT_EQ(host->ActualAttempts(), 1);
 }
 
 TEST_F(Host, TheMovementDrillHandsBackALostBall) {
