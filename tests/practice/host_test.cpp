@@ -15,6 +15,7 @@
 #include "engine/data/preferences.h"
 #include "engine/data/text.h"
 #include "engine/input/input.h"
+#include "engine/render/material.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/stadium/stadium.h"
 #include "players/soccer_player.h"
@@ -295,6 +296,23 @@ TEST_F(Host, OnceTheCornerIsStruckAnAttackerRunsForTheCross) {
   const float before = nearest();
   driver->RunFor(1);
   EXPECT_LT(nearest(), before - 2);
+}
+
+// Each side in its own kit, the same for all of its players.
+TEST_F(Host, EveryFootballerWearsHisSidesKit) {
+  OpenCareerLevel(kCornerDefended, false);
+  const auto kitOf = [](const SoccerPlayer& player) -> const Texture* {
+    const std::vector<MaterialPtr>& materials = player.GetMaterialsThirdGen();
+    return materials.size() == 5 && materials.back() ? materials.back()->MainTexture().get() : nullptr;
+  };
+  std::vector<const Texture*> sides;
+  for (const Team* team : {host->data->teamA.Get(), host->data->teamB.Get()}) {
+    const Texture* kit = kitOf(*team->FieldPlayers().front());
+    ASSERT_TRUE(kit);
+    for (const SoccerPlayer* player : team->FieldPlayers()) EXPECT_EQ(kitOf(*player), kit);
+    sides.push_back(kit);
+  }
+  EXPECT_NE(sides[0], sides[1]);
 }
 
 // Challenge levels
