@@ -1,6 +1,7 @@
 #include "challenges/model/achievement_progress.h"
 #include "challenges/model/trophy_database.h"
 #include "challenges/ui/daily_challenges_ui.h"
+#include "challenges/ui/division_up.h"
 #include "core/audio/audio_music.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
@@ -420,6 +421,21 @@ TEST_F(MenuSoundTest, TheHelpPopupClicksAtEachCloseAndPutsItselfAwayWithoutAnAsk
   EXPECT_EQ(output.voices.size() - before, 2u);
   EXPECT_TRUE(help.IsHidden());
   EXPECT_FALSE(help.seasonGroup->IsEnabled());
+}
+
+// The device key and the button, one after the other, close the promotion once, with one click.
+TEST_F(MenuSoundTest, ThePromotionClicksOnceWhenTheKeyAndTheButtonBothCloseIt) {
+  StartAtHome();
+  Menu().DivisionUp(true, 0, 1, false);
+  RunFor(1);
+  const Ref<DivisionUp> popup = Scenes::Find<DivisionUp>();
+  ASSERT_TRUE(popup);
+  const std::size_t before = output.voices.size();
+  popup->BackClicked();
+  RunFor(0.1f);
+  popup->TriggerHide();
+  RunFor(0.1f);
+  EXPECT_EQ(output.voices.size() - before, 1u);
 }
 
 TEST_F(MenuTest, EachClaimedLevelCountsTowardsTheFifthWhichCompletesTheAchievement) {
