@@ -26,12 +26,14 @@
 #include "practice/model/pratcise_database.h"
 #include "practice/pratcise_checkpoint.h"
 #include "practice/pratcise_with_emotions.h"
+#include "practice/two_against_two.h"
 #include "tests/support/level_test.h"
 
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr int kMovement = 1, kPass = 52, kTackle = 55, kDribbling = 56, kCorner = 58, kCornerDefended = 63;
+constexpr int kMovement = 1, kPass = 52, kTackle = 55, kDribbling = 56, kCorner = 58, kDefending = 60,
+              kCornerDefended = 63;
 
 class Host : public LevelTest {
  protected:
@@ -313,6 +315,40 @@ TEST_F(Host, EveryFootballerWearsHisSidesKit) {
     sides.push_back(kit);
   }
   EXPECT_NE(sides[0], sides[1]);
+}
+
+// The computer's carrier passes when a defender presses him from level with him and his partner is more than 20 m off,
+// and into the partner's run: 10 m ahead of him.
+TEST_F(Host, TheComputersCarrierPassesOnlyUnderPressureToAPartnerWellAway) {
+  struct Case {
+    const char* what;
+    Vector3 defender;
+    float partner;
+    bool passes;
+  };
+  const Case cases[] = {
+      {"pressed from level", {-2, 0, 3}, 20.5f, true},
+      {"a partner too near", {-2, 0, 3}, 19.5f, false},
+      {"nobody near enough", {-2, 0, 10.5f}, 30, false},
+      {"pressed from behind", {4, 0, 3}, 30, false},
+  };
+  OpenCareerLevel(kDefending, false);
+  TwoAgainstTwo play(host->data->teamB->Players(), host->data->teamA->Players(), {});
+  const Ref<SoccerPlayer> carrier = play.attackers[0], partner = play.attackers[1];
+  const Vector3 here = carrier->Position();
+  carrier->GiveBall(host->ball);
+  for (const Case& row : cases) {
+    play.defenders[0]->SetPosition(here + row.defender, true);
+    play.defenders[1]->SetPosition(here + Vector3{30, 0, 0}, true);
+    partner->SetPosition(here + Vector3{0, 0, row.partner}, true);
+    EXPECT_EQ(play.ShouldPass(0), row.passes) << row.what;
+  }
+
+  partner->SetPosition(here + Vector3{0, 0, 25}, true);
+  const Vector3 run = partner->Position() + partner->Forward() * 10;
+  play.PassAhead(0);
+  ASSERT_TRUE(driver->RunUntil([this] { return !host->ball->HasOwner(); }, 2));
+  EXPECT_LT(Distance(host->ball->Target().Flat(), run.Flat()), 0.5f);
 }
 
 // Challenge levels
