@@ -32,6 +32,7 @@
 namespace Torvesk::Kestrova {
 namespace {
 
+constexpr int kPenaltyKick = 25, kRoundTheKeeper = 41;
 constexpr int kMovement = 1, kPass = 52, kTackle = 55, kDribbling = 56, kCorner = 58, kDefending = 60,
               kCornerDefended = 63;
 
@@ -349,6 +350,23 @@ TEST_F(Host, TheComputersCarrierPassesOnlyUnderPressureToAPartnerWellAway) {
   play.PassAhead(0);
   ASSERT_TRUE(driver->RunUntil([this] { return !host->ball->HasOwner(); }, 2));
   EXPECT_LT(Distance(host->ball->Target().Flat(), run.Flat()), 0.5f);
+}
+
+// The opponents cheer the user's failure, but a keeper with the ball in his hands keeps it.
+TEST_F(Host, AKeeperWithTheBallInHisHandsKeepsItWhenTheAttemptEnds) {
+  for (const int node : {kPenaltyKick, kRoundTheKeeper}) {
+    OpenCareerLevel(node, false);
+    StartPlay();
+    Ref<SoccerPlayer> keeper;
+    for (const Ref<SoccerPlayer>& player : host->data->teamB->Players()) {
+      if (player->IsGoalkeeper()) keeper = player;
+    }
+    ASSERT_TRUE(keeper) << node;
+    keeper->GiveBall(host->ball, true);
+    host->data->Fail();
+    driver->RunFor(0.3f);
+    EXPECT_TRUE(keeper->HasBall()) << node;
+  }
 }
 
 // Challenge levels
