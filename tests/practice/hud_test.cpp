@@ -121,6 +121,16 @@ TEST_F(LevelHud, TheLevelsLabelGivesTheUsersPlayerHisName) {
   }
 }
 
+// A run that fails by force, whatever it had scored, puts every star out.
+TEST_F(LevelHud, AForcedFailurePutsTheStarsOut) {
+  OpenDaily(kScoredByObjectives);
+  StartPlay();
+  host->UpdateScore(950);
+  ASSERT_EQ(StarsLit(), 3);
+  host->PratciseFailed(950, false, true);
+  EXPECT_EQ(StarsLit(), 0);
+}
+
 // The prompt to tap breathes, never smaller than it is written.
 TEST_F(LevelHud, TheTapPromptPulsesAboveItsSize) {
   OpenCareerLevel(52, false);
