@@ -203,6 +203,24 @@ TEST_F(MenuTest, TheTopBarHasTheScaleOfThePagesInEveryShape) {
   }
 }
 
+// From a page to the shop with the bar left down, the bar takes the shop's way of fitting the screen, and back.
+TEST_F(MenuTest, TheTopBarTakesTheShopsFitWhileItStaysDown) {
+  StartAtHome();
+  world->SetScreenSize({960, 720});
+  Menu().SettingsClicked();
+  RunFor(0.5f);
+  const CanvasScaler& scaler = *Menu().topLeftMenu->canvasScaler;
+  const float page = scaler.Match();
+  Menu().ShopClicked();
+  RunFor(1);
+  const float shop = scaler.Match();
+  EXPECT_NE(shop, page);
+  PressBack();
+  RunFor(1);
+  EXPECT_EQ(scaler.Match(), page);
+  EXPECT_FLOAT_EQ(shop, 1);
+}
+
 TEST_F(MenuTest, TheScreensWithTablesOfTheirOwnMatchWidthOrHeightByTheScreensShape) {
   StartAtHome();
   Open(GameModeType::QuickMatch);
