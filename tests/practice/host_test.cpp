@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "core/economy/energy.h"
 #include "core/economy/leveling.h"
 #include "core/game_info.h"
 #include "core/progress/progress_manager.h"
@@ -27,6 +28,7 @@
 #include "practice/pratcise_checkpoint.h"
 #include "practice/pratcise_with_emotions.h"
 #include "practice/two_against_two.h"
+#include "practice/ui/practice_result_ui.h"
 #include "tests/support/level_test.h"
 
 namespace Torvesk::Kestrova {
@@ -145,6 +147,21 @@ TEST_F(Host, ALevelIsLostOnceTooFewAttemptsAreLeft) {
   AwaitResult();
   EXPECT_FALSE(host->IsWon());
   EXPECT_FALSE(host->IsLevelCompleted());
+}
+
+// A retry after a loss costs its energy once, while both buttons rest, however often it is tapped.
+TEST_F(Host, ARetryIsPaidOnceWhileTheResultsButtonsRest) {
+  OpenCareerLevel(kPass, false);
+  Attempt("--------");
+  AwaitResult();
+  const int energy = Energy::Instance()->EnergyCount();
+  const PracticeResultUI& result = *host->resultUi;
+  Press("pratcise_retry");
+  EXPECT_FALSE(result.leftButton->IsInteractable());
+  EXPECT_FALSE(result.rightButton->IsInteractable());
+  host->ResultClicked(false);
+  Await("the intro", [this] { return Shows("pratcise_taptostart"); });
+  EXPECT_EQ(Energy::Instance()->EnergyCount(), energy - Core::LevelEnergyCost);
 }
 
 TEST_F(Host, QuittingFromThePauseAndFromTheResultLeadsToTheMenu) {
