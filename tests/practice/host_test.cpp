@@ -217,6 +217,18 @@ TEST_F(Host, EveryFreezeThaws) {
   expectThaw("a loss of focus while the result closes");
 }
 
+TEST_F(Host, TheTacklingDrillsRunnerMakesForHisZone) {
+  OpenCareerLevel(kTackle, false);
+  StartPlay();
+  const auto* drill = dynamic_cast<const TacklePratcise*>(host->data.Get());
+  ASSERT_TRUE(drill);
+  const Ref<SoccerPlayer> runner = host->data->teamB->Players().front();
+  const auto toGo = [&] { return Distance(runner->Position(), drill->runnerGoal->node->Position()); };
+  const float before = toGo();
+  driver->RunFor(1);
+  EXPECT_LT(toGo(), before - 2);
+}
+
 // Only the runner who brings the ball into his zone ends the attempt; the defender may stand in it.
 TEST_F(Host, TheTacklingDrillsDefenderMayStandInTheRunnersZone) {
   OpenCareerLevel(kTackle, false);
