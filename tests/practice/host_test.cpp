@@ -17,6 +17,7 @@
 #include "engine/data/text.h"
 #include "engine/input/input.h"
 #include "engine/render/material.h"
+#include "engine/scene/scenes.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/stadium/stadium.h"
 #include "players/soccer_player.h"
@@ -396,6 +397,27 @@ TEST_F(Host, AKeeperWithTheBallInHisHandsKeepsItWhenTheAttemptEnds) {
     driver->RunFor(0.3f);
     EXPECT_TRUE(keeper->HasBall()) << node;
   }
+}
+
+// A wall shows as many mannequins as it was manned with, and no more, as often as it is manned anew.
+TEST_F(Host, AWallShowsOnlyTheMannequinsItIsMannedWith) {
+  constexpr int kFindTheGap = 13;
+  OpenCareerLevel(kFindTheGap, false);
+  Attempt("-");
+  int walls = 0;
+  for (const PratciseCheckpoint* wall : Scenes::FindAll<PratciseCheckpoint>()) {
+    int men = 0, shown = 0;
+    for (const Node* child : wall->node->Children()) {
+      if (child->name != "mannequin") continue;
+      ++men;
+      shown += child->IsActive() ? 1 : 0;
+    }
+    if (men == 0) continue;
+    ++walls;
+    EXPECT_EQ(shown, wall->PanaciActive());
+    EXPECT_GE(shown, 3);
+  }
+  EXPECT_GT(walls, 0);
 }
 
 // Challenge levels
