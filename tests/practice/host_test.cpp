@@ -311,6 +311,22 @@ TEST_F(Host, TheCornersDefenderTacklesTheCarrierOnceHeIsWithinReach) {
   EXPECT_GT(reach, kTackleReach - 1) << "he tackles as soon as he can";
 }
 
+// When the attempt ends the defenders come to a halt as runners do, not frozen in their stride.
+TEST_F(Host, TheCornersDefendersRunOutTheirStrideWhenTheAttemptEnds) {
+  OpenCareerLevel(kCornerDefended, false);
+  StartPlay();
+  host->data->Next();
+  host->ball->GiveTo(nullptr);
+  host->ball->SetPosition({78, 0, 2}, true);
+  driver->RunFor(0.5f);
+  const Ref<SoccerPlayer> defender = host->data->teamB->GetRandomPlayer(nullptr, false);
+  ASSERT_TRUE(defender->Controller()->IsMoving());
+  host->data->Fail();
+  const Vector3 halted = defender->Position();
+  driver->Step();
+  EXPECT_GT(Distance(defender->Position(), halted), 0.01f);
+}
+
 TEST_F(Host, OnceTheCornerIsStruckAnAttackerRunsForTheCross) {
   OpenCareerLevel(kCornerDefended, false);
   StartPlay();
