@@ -17,6 +17,7 @@
 #include "engine/data/text.h"
 #include "engine/input/input.h"
 #include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/stadium/stadium.h"
@@ -434,6 +435,22 @@ TEST_F(Host, AWallShowsOnlyTheMannequinsItIsMannedWith) {
     EXPECT_GE(shown, 3);
   }
   EXPECT_GT(walls, 0);
+}
+
+// A zone put back to rest after its burst leaves no spark hanging over it.
+TEST_F(Host, AZonePutBackAfterItsBurstLeavesNoSpark) {
+  OpenCareerLevel(kDribbling, false);
+  StartPlay();
+  const std::vector<PratciseCheckpoint*> zones = Scenes::FindAll<PratciseCheckpoint>();
+  ASSERT_FALSE(zones.empty());
+  const Ref<PratciseCheckpoint> zone = zones.front();
+  ASSERT_TRUE(zone->ps);
+  zone->PlayParticles();
+  driver->RunFor(0.2f);
+  ASSERT_GT(zone->ps->ParticleCount(), 0);
+  zone->StopParticles();
+  driver->Step();
+  EXPECT_EQ(zone->ps->ParticleCount(), 0);
 }
 
 // Challenge levels
