@@ -453,6 +453,16 @@ TEST_F(Host, AZonePutBackAfterItsBurstLeavesNoSpark) {
   EXPECT_EQ(zone->ps->ParticleCount(), 0);
 }
 
+// A penalty is watched from behind the taker, whichever end of it the user plays.
+TEST_F(Host, APenaltyIsWatchedFromBehindTheTaker) {
+  constexpr int kPenaltyTaking = 54, kPenaltySaving = 61;
+  for (const int node : {kPenaltyTaking, kPenaltySaving}) {
+    OpenCareerLevel(node, false);
+    StartPlay();
+    EXPECT_EQ(host->pratciseCamera->SelectedModeIndex(), Core::CameraModePenaltyAway) << node;
+  }
+}
+
 // Challenge levels
 
 /// The host as a mini-game sees it, with a level that does nothing by itself.
