@@ -10,6 +10,7 @@
 #include "menus/mode_table.h"
 #include "menus/windows/cup_finished.h"
 #include "players/catalogues/player_database.h"
+#include "players/catalogues/team_database.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/model/real_career_schedule.h"
 #include "season/model/season_progress.h"
@@ -82,6 +83,31 @@ TEST_F(CompetitionTest, NewCompetitionsSurviveAKill) {
   EXPECT_EQ(Holder<TournamentProgress>().GetStage(Menu().SelectedTournamentTeamID(), true), 0);
   EXPECT_EQ(Menu().SelectedRealCareerTeamID(), kClub);
   EXPECT_EQ(Holder<RealCareerSchedule>().Save()->NumGames(), 18);
+}
+
+// A logo that the catalogue has loaded in the background holds the season's table back, under the spinner, until it has
+// come; then the spinner goes.
+TEST_F(CompetitionTest, ASeasonWaitsForALogoStillLoadingAndPutsTheSpinnerAway) {
+  StartAtHome();
+  Open(Season);
+  TeamDefinition onDemand;
+  ASSERT_TRUE(FromJson(R"({"id": 900, "refFlag": "emblems/team_4.png"})", onDemand));
+  Menu().LoadTeamLogo(&onDemand);
+  Menu().SelectTeamByID(kClub, TeamType::Club, KitType::Away, 0);
+  EXPECT_TRUE(Menu().gameModeLoadingAnim->IsShown());
+  RunFor(0.5f);
+  EXPECT_TRUE(onDemand.Flag());
+  EXPECT_FALSE(Menu().GetBaseModeByType(Season)->IsHidden());
+  EXPECT_FALSE(Menu().gameModeLoadingAnim->IsShown());
+}
+
+// A stage that pops up is stored as shown to the player.
+TEST_F(CompetitionTest, AnAnnouncedStageIsStoredAsSeen) {
+  StartSeason();
+  ASSERT_EQ(Count(Core::AchievementSeasonEnterId), 1);
+  Restart();
+  ASSERT_TRUE(Holder<AchievementProgress>().LoadProgress(false));
+  EXPECT_EQ(Holder<AchievementProgress>().GetProgressById(Core::AchievementSeasonEnterId)->SeenProgress(), 1);
 }
 
 TEST_F(CompetitionTest, TheBackKeyLeavesACompetitionWithNothingShown) {

@@ -256,6 +256,21 @@ TEST_F(MenuTest, TheEventsRestWithWholeTilesAtTheirLeft) {
   }
 }
 
+// A mode opened far down the row is brought into view, whole, for its unlock to be seen.
+TEST_F(MenuTest, TheEventsGlideToAModeOpenedFarDownTheRow) {
+  StartAtHome();
+  world->SetScreenSize({1024, 768});
+  Step(2);
+  Preferences::SetInt("unlockQatar", 1);
+  Menu().EventsClicked(false);
+  ASSERT_TRUE(RunUntil([] { return Menu().gamemodesWindow && Preferences::GetInt("unlockQatar") == 0; }, 8));
+  RunFor(1);
+  const ModesUI& list = *Menu().gamemodesWindow;
+  const Rect view = list.scrollRect->View().ScreenRect(), tile = list.GetMode(Qatar)->rect->ScreenRect();
+  EXPECT_GE(tile.Min().x, view.Min().x - 1);
+  EXPECT_LE(tile.Max().x, view.Max().x + 1);
+}
+
 TEST_F(MenuTest, TheKitChooserStoresItsKitWhenTheBackKeyClosesIt) {
   StartAtHome();
   Open(Career_Basics);

@@ -1,6 +1,7 @@
 #include "challenges/model/achievement_progress.h"
 #include "challenges/model/trophy_database.h"
 #include "challenges/ui/daily_challenges_ui.h"
+#include "challenges/ui/division_up.h"
 #include "core/audio/audio_music.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
@@ -12,6 +13,8 @@
 #include "engine/scene/scenes.h"
 #include "menus/menu_window_animation.h"
 #include "menus/widgets/main_menu_button.h"
+#include "menus/widgets/main_menu_buttons_animation.h"
+#include "menus/widgets/simple_hand.h"
 #include "menus/window_loading.h"
 #include "menus/windows/confirm_window.h"
 #include "menus/windows/cross_promo.h"
@@ -198,6 +201,24 @@ TEST_F(MenuTest, TheTopBarHasTheScaleOfThePagesInEveryShape) {
     RunFor(0.5f);
     EXPECT_NEAR(Menu().topLeftMenu->mainTr->Width(), UiRect::Of(*Menu().settingsWindow->node)->Width(), 1);
   }
+}
+
+// From a page to the shop with the bar left down, the bar takes the shop's way of fitting the screen, and back.
+TEST_F(MenuTest, TheTopBarTakesTheShopsFitWhileItStaysDown) {
+  StartAtHome();
+  world->SetScreenSize({960, 720});
+  Menu().SettingsClicked();
+  RunFor(0.5f);
+  const CanvasScaler& scaler = *Menu().topLeftMenu->canvasScaler;
+  const float page = scaler.Match();
+  Menu().ShopClicked();
+  RunFor(1);
+  const float shop = scaler.Match();
+  EXPECT_NE(shop, page);
+  PressBack();
+  RunFor(1);
+  EXPECT_EQ(scaler.Match(), page);
+  EXPECT_FLOAT_EQ(shop, 1);
 }
 
 TEST_F(MenuTest, TheScreensWithTablesOfTheirOwnMatchWidthOrHeightByTheScreensShape) {
@@ -420,6 +441,21 @@ TEST_F(MenuSoundTest, TheHelpPopupClicksAtEachCloseAndPutsItselfAwayWithoutAnAsk
   EXPECT_FALSE(help.seasonGroup->IsEnabled());
 }
 
+// The device key and the button, one after the other, close the promotion once, with one click.
+TEST_F(MenuSoundTest, ThePromotionClicksOnceWhenTheKeyAndTheButtonBothCloseIt) {
+  StartAtHome();
+  Menu().DivisionUp(true, 0, 1, false);
+  RunFor(1);
+  const Ref<DivisionUp> popup = Scenes::Find<DivisionUp>();
+  ASSERT_TRUE(popup);
+  const std::size_t before = output.voices.size();
+  popup->BackClicked();
+  RunFor(0.1f);
+  popup->TriggerHide();
+  RunFor(0.1f);
+  EXPECT_EQ(output.voices.size() - before, 1u);
+}
+
 TEST_F(MenuTest, EachClaimedLevelCountsTowardsTheFifthWhichCompletesTheAchievement) {
   StartAtHome();
   Leveling& xp = *Leveling::Instance();
@@ -480,6 +516,37 @@ TEST_F(MenuTest, OnlyTheLiftedButtonWorksDuringALesson) {
   EXPECT_EQ(Menu().CurrentContext(), MenuContext::Events);
   EXPECT_TRUE(Menu().tutorial->IsHidden());
   EXPECT_EQ(events.Parent(), home);
+}
+
+TEST_F(MenuTest, ALessonsHandFadesInAndPulsesAtItsButton) {
+  StartAtHome();
+  Menu().tutorial->SetButton(Menu().mainButtonsWindow->node->FindDescendant("events")->Get<Button>());
+  RunFor(0.5f);
+  const SimpleHand& hand = *Menu().tutorial->hand;
+  EXPECT_FLOAT_EQ(hand.handImg->color.a, 1);
+  float smallest = 2, largest = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    Step();
+    smallest = std::min(smallest, hand.handScaleTr->node->LocalScale().x);
+    largest = std::max(largest, hand.handScaleTr->node->LocalScale().x);
+  }
+  EXPECT_NEAR(smallest, 0.8f, 0.02f);
+  EXPECT_NEAR(largest, 1, 0.02f);
+}
+
+TEST_F(MenuTest, ABandOfLightSweepsAcrossAHomeButtonNowAndThen) {
+  StartAtHome();
+  const std::vector<Ref<UiRect>>& bands = Menu().mainButtonsWindow->menuAnimation->buttonShine;
+  std::vector<float> rest;
+  for (const Ref<UiRect>& band : bands) rest.push_back(band ? band->AnchoredPosition().x : 0);
+  const auto sweeping = [&] {
+    for (std::size_t k = 0; k < bands.size(); ++k) {
+      if (bands[k] && bands[k]->AnchoredPosition().x != rest[k]) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(RunUntil(sweeping, 12));
+  EXPECT_TRUE(RunUntil([&] { return !sweeping(); }, 1.5f)) << "each band comes back to rest";
 }
 
 TEST_F(MenuTest, AWindowHeedsNoRequestWhileItsAnimatorMovesIt) {

@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "core/economy/energy.h"
 #include "core/economy/leveling.h"
 #include "core/game_info.h"
 #include "core/progress/progress_manager.h"
@@ -15,17 +16,29 @@
 #include "engine/data/preferences.h"
 #include "engine/data/text.h"
 #include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scenes.h"
+#include "match/cameras/camera_follow_target.h"
 #include "match/stadium/stadium.h"
 #include "players/soccer_player.h"
+#include "players/team.h"
+#include "practice/drills/dribbling_pratcise.h"
 #include "practice/drills/pass_pratcise.h"
+#include "practice/drills/tackle_pratcise.h"
 #include "practice/model/pratcise_database.h"
+#include "practice/pratcise_checkpoint.h"
 #include "practice/pratcise_with_emotions.h"
+#include "practice/two_against_two.h"
+#include "practice/ui/practice_result_ui.h"
 #include "tests/support/level_test.h"
 
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr int kMovement = 1, kPass = 52, kTackle = 55, kCorner = 58;
+constexpr int kPenaltyKick = 25, kRoundTheKeeper = 41;
+constexpr int kMovement = 1, kPass = 52, kTackle = 55, kDribbling = 56, kCorner = 58, kDefending = 60,
+              kCornerDefended = 63;
 
 class Host : public LevelTest {
  protected:
@@ -101,12 +114,56 @@ TEST_F(Host, AFailedPassPutsThePlayerBackOnHisSpotAtOnce) {
   EXPECT_LT(offSpot(), 0.2f);
 }
 
+// A sprint or a trick is let finish: the player is put back on his spot once it is over.
+TEST_F(Host, TheDribblingCourseStartsAgainOnceTheSprintIsOver) {
+  OpenCareerLevel(kDribbling, false);
+  StartPlay();
+  const auto* drill = dynamic_cast<const DribblingPratcise*>(host->data.Get());
+  ASSERT_TRUE(drill);
+  const Ref<SoccerPlayer> player = host->ControlledPlayer().As<SoccerPlayer>();
+  ASSERT_TRUE(player);
+  player->SetPosition(player->Position() + Vector3{6, 0, 4}, true);
+  player->Controller()->Sprint(true);
+  host->data->Restart(false);
+  driver->RunFor(1);
+  EXPECT_FALSE(player->Controller()->IsSprinting());
+  EXPECT_LT(Distance(player->Position(), drill->playerPos->Position()), 0.2f);
+  EXPECT_TRUE(player->HasBall());
+}
+
+// The passing drill is watched from one place, wherever the ball goes.
+TEST_F(Host, ThePassingDrillsCameraStaysPut) {
+  OpenCareerLevel(kPass, false);
+  StartPlay();
+  const Vector3 view = host->pratciseCamera->node->Position();
+  SoccerPlayer* player = host->ControlledPlayer().As<SoccerPlayer>();
+  ASSERT_TRUE(player);
+  player->SetPosition(player->Position() + Vector3{10, 0, 8}, true);
+  driver->RunFor(1);
+  EXPECT_LT(Distance(host->pratciseCamera->node->Position(), view), 0.01f);
+}
+
 TEST_F(Host, ALevelIsLostOnceTooFewAttemptsAreLeft) {
   OpenCareerLevel(kPass, false);
   Attempt("--------");
   AwaitResult();
   EXPECT_FALSE(host->IsWon());
   EXPECT_FALSE(host->IsLevelCompleted());
+}
+
+// A retry after a loss costs its energy once, while both buttons rest, however often it is tapped.
+TEST_F(Host, ARetryIsPaidOnceWhileTheResultsButtonsRest) {
+  OpenCareerLevel(kPass, false);
+  Attempt("--------");
+  AwaitResult();
+  const int energy = Energy::Instance()->EnergyCount();
+  const PracticeResultUI& result = *host->resultUi;
+  Press("pratcise_retry");
+  EXPECT_FALSE(result.leftButton->IsInteractable());
+  EXPECT_FALSE(result.rightButton->IsInteractable());
+  host->ResultClicked(false);
+  Await("the intro", [this] { return Shows("pratcise_taptostart"); });
+  EXPECT_EQ(Energy::Instance()->EnergyCount(), energy - Core::LevelEnergyCost);
 }
 
 TEST_F(Host, QuittingFromThePauseAndFromTheResultLeadsToTheMenu) {
@@ -162,6 +219,30 @@ TEST_F(Host, EveryFreezeThaws) {
   expectThaw("a loss of focus while the result closes");
 }
 
+TEST_F(Host, TheTacklingDrillsRunnerMakesForHisZone) {
+  OpenCareerLevel(kTackle, false);
+  StartPlay();
+  const auto* drill = dynamic_cast<const TacklePratcise*>(host->data.Get());
+  ASSERT_TRUE(drill);
+  const Ref<SoccerPlayer> runner = host->data->teamB->Players().front();
+  const auto toGo = [&] { return Distance(runner->Position(), drill->runnerGoal->node->Position()); };
+  const float before = toGo();
+  driver->RunFor(1);
+  EXPECT_LT(toGo(), before - 2);
+}
+
+// Only the runner who brings the ball into his zone ends the attempt; the defender may stand in it.
+TEST_F(Host, TheTacklingDrillsDefenderMayStandInTheRunnersZone) {
+  OpenCareerLevel(kTackle, false);
+  StartPlay();
+  const auto* drill = dynamic_cast<const TacklePratcise*>(host->data.Get());
+  ASSERT_TRUE(drill);
+  host->ControlledPlayer()->SetPosition(drill->runnerGoal->node->Position(), true);
+  driver->RunFor(0.5f);
+  EXPECT_FALSE(host->WaitForTap());
+  EXPECT_EQ(host->ActualAttempts(), 1);
+}
+
 TEST_F(Host, TheMovementDrillHandsBackALostBall) {
   OpenCareerLevel(kMovement, false);
   StartPlay();
@@ -207,6 +288,179 @@ TEST_F(Host, ACrossIsJudgedByItsDistanceOnlyOnceItHasComeIn) {
   Await(
       "the cleared ball", [this] { return host->WaitForTap(); }, 0.5f);
   EXPECT_EQ(host->ActualObjectives(), 0);
+}
+
+// The defender runs at whoever carries the cross, and tackles him only from close by.
+TEST_F(Host, TheCornersDefenderTacklesTheCarrierOnceHeIsWithinReach) {
+  constexpr float kTackleReach = 3;
+  OpenCareerLevel(kCornerDefended, false);
+  StartPlay();
+  host->ControlledPlayer()->GiveBall(nullptr);
+  host->data->Next();
+  driver->Step();
+  const Ref<SoccerPlayer> defender = host->data->teamB->GetRandomPlayer(nullptr, false);
+  Ref<SoccerPlayer> carrier;
+  for (SoccerPlayer* attacker : host->data->teamA->FieldPlayers()) {
+    if (attacker != host->ControlledPlayer().Get()) carrier = attacker;
+  }
+  ASSERT_TRUE(defender && carrier);
+  carrier->SetPosition(defender->Position() + Vector3{7, 0, 3}, true);
+  carrier->GiveBall(host->ball);
+  ASSERT_TRUE(driver->RunUntil([&] { return defender->State() == PlayerState::Tackling; }, 5)) << "never tackled";
+  const float reach = Distance(defender->Position(), carrier->Position());
+  EXPECT_LT(reach, kTackleReach);
+  EXPECT_GT(reach, kTackleReach - 1) << "he tackles as soon as he can";
+}
+
+// When the attempt ends the defenders come to a halt as runners do, not frozen in their stride.
+TEST_F(Host, TheCornersDefendersRunOutTheirStrideWhenTheAttemptEnds) {
+  OpenCareerLevel(kCornerDefended, false);
+  StartPlay();
+  host->data->Next();
+  host->ball->GiveTo(nullptr);
+  host->ball->SetPosition({78, 0, 2}, true);
+  driver->RunFor(0.5f);
+  const Ref<SoccerPlayer> defender = host->data->teamB->GetRandomPlayer(nullptr, false);
+  ASSERT_TRUE(defender->Controller()->IsMoving());
+  host->data->Fail();
+  const Vector3 halted = defender->Position();
+  driver->Step();
+  EXPECT_GT(Distance(defender->Position(), halted), 0.01f);
+}
+
+TEST_F(Host, OnceTheCornerIsStruckAnAttackerRunsForTheCross) {
+  OpenCareerLevel(kCornerDefended, false);
+  StartPlay();
+  host->data->Next();
+  // Come down in the area, not yet to be reached.
+  host->ball->GiveTo(nullptr);
+  host->ball->SetPosition({78, 0, 2}, true);
+  const auto nearest = [this] {
+    float closest = 1e9f;
+    for (const SoccerPlayer* attacker : host->data->teamA->FieldPlayers()) {
+      if (attacker != host->ControlledPlayer().Get())
+        closest = std::min(closest, Distance(attacker->Position(), host->ball->Target()));
+    }
+    return closest;
+  };
+  const float before = nearest();
+  driver->RunFor(1);
+  EXPECT_LT(nearest(), before - 2);
+}
+
+// Each side in its own kit, the same for all of its players.
+TEST_F(Host, EveryFootballerWearsHisSidesKit) {
+  OpenCareerLevel(kCornerDefended, false);
+  const auto kitOf = [](const SoccerPlayer& player) -> const Texture* {
+    const std::vector<MaterialPtr>& materials = player.GetMaterialsThirdGen();
+    return materials.size() == 5 && materials.back() ? materials.back()->MainTexture().get() : nullptr;
+  };
+  std::vector<const Texture*> sides;
+  for (const Team* team : {host->data->teamA.Get(), host->data->teamB.Get()}) {
+    const Texture* kit = kitOf(*team->FieldPlayers().front());
+    ASSERT_TRUE(kit);
+    for (const SoccerPlayer* player : team->FieldPlayers()) EXPECT_EQ(kitOf(*player), kit);
+    sides.push_back(kit);
+  }
+  EXPECT_NE(sides[0], sides[1]);
+}
+
+// The computer's carrier passes when a defender presses him from level with him and his partner is more than 20 m off,
+// and into the partner's run: 10 m ahead of him.
+TEST_F(Host, TheComputersCarrierPassesOnlyUnderPressureToAPartnerWellAway) {
+  struct Case {
+    const char* what;
+    Vector3 defender;
+    float partner;
+    bool passes;
+  };
+  const Case cases[] = {
+      {"pressed from level", {-2, 0, 3}, 20.5f, true},
+      {"a partner too near", {-2, 0, 3}, 19.5f, false},
+      {"nobody near enough", {-2, 0, 10.5f}, 30, false},
+      {"pressed from behind", {4, 0, 3}, 30, false},
+  };
+  OpenCareerLevel(kDefending, false);
+  TwoAgainstTwo play(host->data->teamB->Players(), host->data->teamA->Players(), {});
+  const Ref<SoccerPlayer> carrier = play.attackers[0], partner = play.attackers[1];
+  const Vector3 here = carrier->Position();
+  carrier->GiveBall(host->ball);
+  for (const Case& row : cases) {
+    play.defenders[0]->SetPosition(here + row.defender, true);
+    play.defenders[1]->SetPosition(here + Vector3{30, 0, 0}, true);
+    partner->SetPosition(here + Vector3{0, 0, row.partner}, true);
+    EXPECT_EQ(play.ShouldPass(0), row.passes) << row.what;
+  }
+
+  partner->SetPosition(here + Vector3{0, 0, 25}, true);
+  const Vector3 run = partner->Position() + partner->Forward() * 10;
+  play.PassAhead(0);
+  ASSERT_TRUE(driver->RunUntil([this] { return !host->ball->HasOwner(); }, 2));
+  EXPECT_LT(Distance(host->ball->Target().Flat(), run.Flat()), 0.5f);
+}
+
+// The opponents cheer the user's failure, but a keeper with the ball in his hands keeps it.
+TEST_F(Host, AKeeperWithTheBallInHisHandsKeepsItWhenTheAttemptEnds) {
+  for (const int node : {kPenaltyKick, kRoundTheKeeper}) {
+    OpenCareerLevel(node, false);
+    StartPlay();
+    Ref<SoccerPlayer> keeper;
+    for (const Ref<SoccerPlayer>& player : host->data->teamB->Players()) {
+      if (player->IsGoalkeeper()) keeper = player;
+    }
+    ASSERT_TRUE(keeper) << node;
+    keeper->GiveBall(host->ball, true);
+    host->data->Fail();
+    driver->RunFor(0.3f);
+    EXPECT_TRUE(keeper->HasBall()) << node;
+  }
+}
+
+// A wall shows as many mannequins as it was manned with, and no more, as often as it is manned anew.
+TEST_F(Host, AWallShowsOnlyTheMannequinsItIsMannedWith) {
+  constexpr int kFindTheGap = 13;
+  OpenCareerLevel(kFindTheGap, false);
+  Attempt("-");
+  int walls = 0;
+  for (const PratciseCheckpoint* wall : Scenes::FindAll<PratciseCheckpoint>()) {
+    int men = 0, shown = 0;
+    for (const Node* child : wall->node->Children()) {
+      if (child->name != "mannequin") continue;
+      ++men;
+      shown += child->IsActive() ? 1 : 0;
+    }
+    if (men == 0) continue;
+    ++walls;
+    EXPECT_EQ(shown, wall->PanaciActive());
+    EXPECT_GE(shown, 3);
+  }
+  EXPECT_GT(walls, 0);
+}
+
+// A zone put back to rest after its burst leaves no spark hanging over it.
+TEST_F(Host, AZonePutBackAfterItsBurstLeavesNoSpark) {
+  OpenCareerLevel(kDribbling, false);
+  StartPlay();
+  const std::vector<PratciseCheckpoint*> zones = Scenes::FindAll<PratciseCheckpoint>();
+  ASSERT_FALSE(zones.empty());
+  const Ref<PratciseCheckpoint> zone = zones.front();
+  ASSERT_TRUE(zone->ps);
+  zone->PlayParticles();
+  driver->RunFor(0.2f);
+  ASSERT_GT(zone->ps->ParticleCount(), 0);
+  zone->StopParticles();
+  driver->Step();
+  EXPECT_EQ(zone->ps->ParticleCount(), 0);
+}
+
+// A penalty is watched from behind the taker, whichever end of it the user plays.
+TEST_F(Host, APenaltyIsWatchedFromBehindTheTaker) {
+  constexpr int kPenaltyTaking = 54, kPenaltySaving = 61;
+  for (const int node : {kPenaltyTaking, kPenaltySaving}) {
+    OpenCareerLevel(node, false);
+    StartPlay();
+    EXPECT_EQ(host->pratciseCamera->SelectedModeIndex(), Core::CameraModePenaltyAway) << node;
+  }
 }
 
 // Challenge levels

@@ -9,6 +9,7 @@
 #include "players/ball_owner.h"
 #include "players/indicators/player_name_display.h"
 #include "practice/hud/pratcise_challenge_stars.h"
+#include "practice/hud/pratcise_feedback.h"
 #include "practice/pratcise_data.h"
 #include "tests/support/level_test.h"
 
@@ -118,6 +119,31 @@ TEST_F(LevelHud, TheLevelsLabelGivesTheUsersPlayerHisName) {
     follower.Setup(static_cast<int>(still - follower.modes.begin()));
     EXPECT_FALSE(label.IsEnabled());
   }
+}
+
+// A run that fails by force, whatever it had scored, puts every star out.
+TEST_F(LevelHud, AForcedFailurePutsTheStarsOut) {
+  OpenDaily(kScoredByObjectives);
+  StartPlay();
+  host->UpdateScore(950);
+  ASSERT_EQ(StarsLit(), 3);
+  host->PratciseFailed(950, false, true);
+  EXPECT_EQ(StarsLit(), 0);
+}
+
+// The prompt to tap breathes, never smaller than it is written.
+TEST_F(LevelHud, TheTapPromptPulsesAboveItsSize) {
+  OpenCareerLevel(52, false);
+  ASSERT_TRUE(Shows("pratcise_taptostart"));
+  const UiText& prompt = *host->tapToContinue->tapText;
+  float smallest = 2, largest = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    driver->Step();
+    smallest = std::min(smallest, prompt.node->LocalScale().x);
+    largest = std::max(largest, prompt.node->LocalScale().x);
+  }
+  EXPECT_GE(smallest, 1);
+  EXPECT_NEAR(largest, 1.1f, 0.02f);
 }
 
 }  // namespace
