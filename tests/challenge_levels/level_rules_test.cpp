@@ -38,16 +38,7 @@ namespace {
 constexpr int kCones = 2, kBoxShoot = 6, kClearTheGoal = 8, kRondo = 10, kCoins = 13, kHeadToHead = 14, kProtect = 20,
               kChase = 23, kPacer = 24;
 
-class MiniGameRules : public LevelTest {
- protected:
-  template <class T>
-  T& OpenAs(int ownDaily, int judgedAs) {
-    OpenDailyAs(ownDaily, judgedAs);
-    T* level = dynamic_cast<T*>(host->data.Get());
-    if (!level) throw std::runtime_error("not that game");
-    return *level;
-  }
-};
+class MiniGameRules : public LevelTest {};
 
 // The coins are scattered at least their gap apart, from each other and from the start, and stand still until the
 // run starts.

@@ -27,14 +27,6 @@ constexpr int kScoreLevel = 2, kTimeLevel = 13, kAttemptsLevel = 8, kTiles = 4, 
 
 class RunningGame : public LevelTest {
  protected:
-  /// The template of that challenge's practice, played as the other one.
-  template <class T>
-  T& OpenAs(int ownDaily, int judgedAs) {
-    OpenDailyAs(ownDaily, judgedAs);
-    T* level = dynamic_cast<T*>(host->data.Get());
-    if (!level) throw std::runtime_error("not that game");
-    return *level;
-  }
   static Node& Runner(const MiniGameLevel& level, bool rival) {
     auto* team = (rival ? level.teamB : level.teamA).Get();
     return *team->node->GetAllInChildren<SoccerPlayer>().front()->node;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "practice/pratcise_game.h"
 #include "tools/driver/driver.h"
@@ -17,6 +18,14 @@ class LevelTest : public testing::Test {
   /// The game of daily challenge `own`, judged as challenge `judgedAs` judges; `adjust` may change its template's level
   /// before the host sets it up.
   void OpenDailyAs(int own, int judgedAs, std::function<void(PratciseData&)> adjust = {});
+  /// The same, giving the game as the class that it must be: any other throws, which fails the test.
+  template <class T>
+  T& OpenAs(int ownDaily, int judgedAs) {
+    OpenDailyAs(ownDaily, judgedAs);
+    T* level = dynamic_cast<T*>(host->data.Get());
+    if (!level) throw std::runtime_error("not that game");
+    return *level;
+  }
   /// That node of the basics career, open and not yet won.
   void OpenCareerLevel(int nodeId, bool swipe);
 
