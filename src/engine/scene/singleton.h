@@ -14,9 +14,8 @@ class Singleton {
  public:
   /// Asking makes nothing, so that play may ask for one that this world does not have.
   static const Ref<T>& Instance() {
-    static const Ref<T> none;
     const Slot* slot = World::Current().FindService<Slot>();
-    return slot ? slot->instance : none;
+    return slot ? slot->instance : kNone;
   }
   static void SetInstance(T* instance) { PerWorld<Slot>().instance = instance; }
 
@@ -24,6 +23,9 @@ class Singleton {
   struct Slot {
     Ref<T> instance;
   };
+  /// Made with the program rather than at the first question, whose end would then be registered in the middle of
+  /// play, which sometimes takes from the heap.
+  static inline const Ref<T> kNone{};
 };
 
 }  // namespace Engine
