@@ -27,6 +27,19 @@ constexpr int kScoreLevel = 2, kTimeLevel = 13, kAttemptsLevel = 8, kTiles = 4, 
 
 class RunningGame : public LevelTest {
  protected:
+  /// How many penalties a Score run against the pacer may take: 900 points less its lowest rank's mark.
+  int PacersAllowance() const {
+    return static_cast<int>(ObstacleRunCareer2::kMaxScore - host->ChallengeDef()->GetRank(0)->Threshold()) /
+           ObstacleRunCareer2::kFine;
+  }
+  /// Every zone of the pacer's course that fines the runner.
+  static std::vector<PratciseCheckpoint*> FaultsOf(const ObstacleRunCareer2& run) {
+    std::vector<PratciseCheckpoint*> faults;
+    for (const CheckpointList* list : {&run.badCheckpoints, &run.gateTopLines, &run.gateBottomLines}) {
+      for (PratciseCheckpoint* zone : *list) faults.push_back(zone);
+    }
+    return faults;
+  }
   static Node& Runner(const MiniGameLevel& level, bool rival) {
     auto* team = (rival ? level.teamB : level.teamA).Get();
     return *team->node->GetAllInChildren<SoccerPlayer>().front()->node;
@@ -233,17 +246,12 @@ TEST_F(RunningGame, AMannequinThatARunnerBumpsFallsAtHisFeet) {
   driver->HoldKey("D", false);
 }
 
-// A time penalty over the pitch reads in seconds as the game writes them everywhere: "-5s".
 // A Score run against the pacer may lose 900 points less its lowest rank's mark, and not a penalty more; a bonus zone
 // counts only in a Score run.
 TEST_F(RunningGame, APacersScoreRunAllowsItsLossesAndNoMore) {
   auto& run = OpenAs<ObstacleRunCareer2>(kPacer, kScoreLevel);
-  const auto allowed = static_cast<int>(ObstacleRunCareer2::kMaxScore - host->ChallengeDef()->GetRank(0)->Threshold()) /
-                       ObstacleRunCareer2::kFine;
-  std::vector<PratciseCheckpoint*> faults;
-  for (const CheckpointList* list : {&run.badCheckpoints, &run.gateTopLines, &run.gateBottomLines}) {
-    for (PratciseCheckpoint* zone : *list) faults.push_back(zone);
-  }
+  const int allowed = PacersAllowance();
+  const std::vector<PratciseCheckpoint*> faults = FaultsOf(run);
   ASSERT_GT(std::ssize(faults), allowed);
   Play();
   for (int i = 0; i < allowed; ++i) run.UpdateProgress(*faults[i], Runner(run, false));
@@ -368,12 +376,8 @@ TEST_F(RunningGame, ThePacersCourseIsLaidOutAsDrawn) {
 // A Score run's allowance of losses is for each attempt: the losses of the one before count nothing in the next.
 TEST_F(RunningGame, APacersLossesStartAgainAtEachAttempt) {
   auto& run = OpenAs<ObstacleRunCareer2>(kPacer, kScoreLevel);
-  const auto allowed = static_cast<int>(ObstacleRunCareer2::kMaxScore - host->ChallengeDef()->GetRank(0)->Threshold()) /
-                       ObstacleRunCareer2::kFine;
-  std::vector<PratciseCheckpoint*> faults;
-  for (const CheckpointList* list : {&run.badCheckpoints, &run.gateTopLines, &run.gateBottomLines}) {
-    for (PratciseCheckpoint* zone : *list) faults.push_back(zone);
-  }
+  const int allowed = PacersAllowance();
+  const std::vector<PratciseCheckpoint*> faults = FaultsOf(run);
   ASSERT_GT(std::ssize(faults), allowed);
   Play();
   for (int i = 0; i < allowed; ++i) run.UpdateProgress(*faults[i], Runner(run, false));
@@ -385,6 +389,7 @@ TEST_F(RunningGame, APacersLossesStartAgainAtEachAttempt) {
   EXPECT_EQ(run.GetReward(), -allowed * ObstacleRunCareer2::kFine);
 }
 
+// A time penalty over the pitch reads in seconds as the game writes them everywhere: "-5s".
 TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {
   const auto penaltyShown = [this](MiniGameLevel& level, Target& mannequin) {
     Play();
