@@ -167,6 +167,13 @@ TEST_F(SavesTest, ADamagedProgressFileFallsBackOnTheOtherOrElseGivesItsOwnRespon
     EXPECT_EQ(files.files["data/tally.save"], EncodeBase64(R"({"value":5})")) << "the good backup must stay";
   }
 
+  // With neither file there the mode is simply new: nothing was lost, so nothing is told.
+  files.files.clear();
+  Kill();
+  EXPECT_EQ(kProgress.get(), -1);
+  EXPECT_EQ(Progress().LastLoadResponse(), LoadResponse::FileDoesNotExist);
+  EXPECT_FALSE(Progress().HasLoadError());
+
   // A file too large to be anything of ours is refused before memory is taken for it.
   files.files = {{"data/tally.save", EncodeBase64(R"({"value":4})")}};
   Kill();
@@ -216,16 +223,29 @@ TEST_F(SavesTest, APreferencesDigestIsItsTextAndTheSaltTwiceAsEarlierReleasesWro
 }
 
 TEST_F(SavesTest, AFailedSaveIsReportedAndCanBeMadeUpFor) {
+  // A mode saved well before the failure, whose files must not be rotated over by the making up.
+  ASSERT_TRUE(kCycleEnd.put(3));
+  const auto questFiles = [this] {
+    auto quests = files.files;
+    std::erase_if(quests, [](const auto& file) { return !file.first.starts_with("data/dailyQuests"); });
+    return quests;
+  };
+  const auto cleanFiles = questFiles();
+
   std::vector<int> reports;
   Core::SaveResponseEvent().Subscribe([&](const std::string&, int response) { reports.push_back(response); });
   files.writeError = FileError::AccessDenied;
   kProgress.put(1);
   EXPECT_THAT(reports, testing::ElementsAre(static_cast<int>(Core::SaveResponse::ExUnauthorizedAccess)));
   EXPECT_TRUE(ProgressManager::Instance()->HasDirty());
+  EXPECT_FALSE(ProgressManager::Instance()->SaveDirty()) << "while the folder still refuses";
+  EXPECT_TRUE(ProgressManager::Instance()->HasDirty());
 
   files.writeError = FileError::None;
   EXPECT_TRUE(ProgressManager::Instance()->SaveDirty());
   EXPECT_FALSE(ProgressManager::Instance()->HasDirty());
+  EXPECT_EQ(kProgress.get(), 1);
+  EXPECT_EQ(questFiles(), cleanFiles) << "a clean mode is left as it was saved";
 }
 
 TEST_F(SavesTest, ADamagedOrMissingWalletFallsBackOnItsBackup) {
