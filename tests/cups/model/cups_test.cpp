@@ -243,5 +243,29 @@ TEST_F(ClubCup, TheLeaguePhaseAndTheEarlierFormatLetThePlayerThrough) {
   EXPECT_THAT(opponents, testing::AllOf(testing::SizeIs(4), testing::Each(testing::Not(testing::AnyOf(0, 5)))));
 }
 
+// The unbeaten achievement is lost by any match played and not won, a level one too; a match still to play loses
+// nothing, whatever its node holds.
+TEST_F(ClubCup, AMatchPlayedAndNotWonIsLost) {
+  struct Case {
+    int mine, theirs;
+    bool completed, played, lost;
+  };
+  constexpr Case kCases[] = {{2, 1, true, true, false},
+                             {1, 1, true, true, true},
+                             {0, 2, false, true, true},
+                             {1, 1, true, false, true},
+                             {0, 0, false, false, false}};
+  LoCProgress& cup = Holder<LoCProgress>();
+  EXPECT_FALSE(cup.PlayerLostMatch()) << "without a record";
+  for (const Case& test : kCases) {
+    cup.Create();
+    CupMatchProgressNode& match = *cup.save->GetMatch(2);
+    match.SetScore(test.mine, test.theirs, false);
+    match.completed = test.completed;
+    match.wasPlayed = test.played;
+    EXPECT_EQ(cup.PlayerLostMatch(), test.lost) << test.mine << "-" << test.theirs << " played " << test.played;
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

@@ -155,10 +155,23 @@ TEST_F(RealCareer, ObjectivesAreDecidedAsSoonAsTheyCanBe) {
   for (const Case& test : unbeaten)
     EXPECT_EQ(Judge().CheckSeasonObjectiveState({test.id, test.kind}), test.last) << test.id;
 
+  // At most twenty goals against: twenty is still within it at the season's end, and a twenty-first fails it at once.
+  struct Conceded {
+    int goals;
+    SeasonObjectiveState during, atTheEnd;
+  };
+  const auto concededState = [](int goals) {
+    Career().GetTeamById(kMyClub)->goalsAgainst = goals;
+    return Judge().CheckSeasonObjectiveState({Core::SeasonObjectiveDontGetMoreThanXGoals, Kind::General});
+  };
+  constexpr Conceded kConceded[] = {{19, Open, Completed}, {20, Open, Completed}, {21, Failed, Failed}};
+  for (const Conceded& test : kConceded) EXPECT_EQ(concededState(test.goals), test.atTheEnd) << test.goals;
+
   // One defeat is enough to lose an unbeaten season.
   NextSeason();
   Play(0, 1);
   EXPECT_EQ(Judge().CheckSeasonObjectiveState({Core::SeasonObjectiveUndefeatedTeam, Kind::Match}), Failed);
+  for (const Conceded& test : kConceded) EXPECT_EQ(concededState(test.goals), test.during) << test.goals;
 }
 
 TEST_F(RealCareer, AStandingIsJudgedByTheFinalPlace) {
