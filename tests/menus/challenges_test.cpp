@@ -246,6 +246,22 @@ TEST_F(ChallengeScreens, OneAchievementToClaimMarksTheHomeButtonElsewhereAndHome
   EXPECT_TRUE(IsHome()) << "and the quests at rest";
 }
 
+// A trophy to collect marks the home button everywhere but in the room itself, where an achievement to claim still
+// marks it.
+TEST_F(ChallengeScreens, ATrophyToCollectMarksTheHomeButtonOutsideTheRoom) {
+  StartAtHome();
+  const Node& mark = *Menu().topLeftMenu->pointIndicator;
+  EXPECT_TRUE(mark.IsActive()) << "the basics' trophies wait in the room";
+  GameData::SetInt(Core::MainMenuTutorialTrophyroom, 1);
+  Menu().TrophiesClicked();
+  RunFor(1.5f);
+  ASSERT_TRUE(Room() && !Room()->IsHidden());
+  EXPECT_FALSE(mark.IsActive()) << "not inside the room";
+  Menu().AchievementUpdate(Core::AchievementDailyChallengeSilverId);
+  RunFor(0.5f);
+  EXPECT_TRUE(mark.IsActive()) << "an achievement to claim is elsewhere";
+}
+
 TEST_F(ChallengeScreens, LeavingAsACategoryCompletesLeavesTheAchievementsUsable) {
   AchievementUI* screen = OpenGoalsReadyAchievements();
   ASSERT_TRUE(screen);

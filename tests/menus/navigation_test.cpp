@@ -462,6 +462,38 @@ TEST_F(MenuTest, TheSeasonsBackClosesThePreviewThenTheDetailThenTheTable) {
   EXPECT_FALSE(Menu().selectTeamWindow->IsHidden());
 }
 
+// Once the basics are done, the events button is marked while a cup has no side chosen, or holds its trophy to collect
+// or already won; a cup with its side and its trophy still ahead has nothing new.
+TEST_F(MenuTest, ACupWithoutASideOrWithItsTrophyOpenMarksTheEvents) {
+  // A named player in a running cycle: the daily challenges have nothing new.
+  SaveDailyComplete();
+  for (const auto& [mode, key] : kSelectedTeamKeys) GameData::SetInt(key, 5);
+  StartMenu();
+  struct Case {
+    const char* what;
+    int side;
+    bool trophyOpen, trophyWon, marked;
+  };
+  constexpr Case kCases[] = {{"a side, the trophy ahead", 5, false, false, false},
+                             {"no side", 0, false, false, true},
+                             {"the trophy to collect", 5, true, false, true},
+                             {"the trophy won", 5, true, true, true}};
+  const Node& badge = *Menu().mainButtonsWindow->eventsMarkObj;
+  for (const MenuCup& cup : kMenuCups) {
+    CupProgress& progress = *CupProgress::Of(cup.gameType);
+    CupProgressNode& trophy = *progress.GetProgressById(progress.Rules().trophyLevel);
+    for (const Case& test : kCases) {
+      Menu().SelectCupTeamByID(cup.mode, test.side, KitType::Home, 0, true, false, true);
+      trophy.open = test.trophyOpen;
+      trophy.completed = test.trophyWon;
+      Menu().SetEventsMark(false, false);
+      EXPECT_EQ(badge.IsActive(), test.marked) << ModeNameKey(cup.mode) << ": " << test.what;
+    }
+    Menu().SelectCupTeamByID(cup.mode, 5, KitType::Home, 0, true, false, true);
+    trophy.open = trophy.completed = false;
+  }
+}
+
 }  // namespace
 
 }  // namespace Torvesk::Kestrova
