@@ -17,6 +17,7 @@
 #include "core/widgets/effects.h"
 #include "core/widgets/icon_sprite.h"
 #include "engine/animation/animator.h"
+#include "engine/data/preferences.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
@@ -494,6 +495,38 @@ TEST_F(ChallengeScreens, TheFirstCyclesEndIsStoredWithTheName) {
   // Without it a restart would give the first cycle another day.
   std::string end;
   EXPECT_TRUE(GameData::GetString(Core::DailyChallengeCycleTimeoutKey, end));
+}
+
+// A run of daily challenges on consecutive days ends once a cycle has been over for more than a day: the run's
+// achievement loses the days it had counted, and the run is no longer counted.
+TEST_F(ChallengeScreens, ARunOfDailyCyclesEndsMoreThanADayAfterACycleRanOut) {
+  using std::chrono::hours;
+  struct Case {
+    hours over;
+    int counting;
+    bool ends;
+  };
+  constexpr Case kCases[] = {{hours(25), 1, true}, {hours(24), 1, false}, {hours(23), 1, false}, {hours(25), 0, false}};
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(fmt::format("{} h over, counting {}", test.over.count(), test.counting));
+    files.files.clear();
+    Kill();
+    SaveDailyComplete();
+    AchievementProgress& achievements = Holder<AchievementProgress>();
+    achievements.Create();
+    for (int day = 0; day < 2; ++day)
+      achievements.UpdateProgress(Core::AchievementGeneralDailyChallengeConsecutiveId, true);
+    const int counted =
+        achievements.GetProgressById(Core::AchievementGeneralDailyChallengeConsecutiveId)->CurrentProgress();
+    ASSERT_EQ(counted, 2);
+    Preferences::SetInt(DailyChallengesUI::kConsecutivePlaysKey, test.counting);
+    clock.start = Holder<DailyChallengeProgress>().save->Timeout() + test.over -
+                  std::chrono::floor<std::chrono::milliseconds>(clock.Elapsed());
+    StartMenu();
+    EXPECT_EQ(achievements.GetProgressById(Core::AchievementGeneralDailyChallengeConsecutiveId)->CurrentProgress(),
+              test.ends ? 0 : counted);
+    EXPECT_EQ(Preferences::GetInt(DailyChallengesUI::kConsecutivePlaysKey), test.ends ? 0 : test.counting);
+  }
 }
 
 TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {
