@@ -155,23 +155,32 @@ TEST_F(RealCareer, ObjectivesAreDecidedAsSoonAsTheyCanBe) {
   for (const Case& test : unbeaten)
     EXPECT_EQ(Judge().CheckSeasonObjectiveState({test.id, test.kind}), test.last) << test.id;
 
-  // At most twenty goals against: twenty is still within it at the season's end, and a twenty-first fails it at once.
-  struct Conceded {
-    int goals;
+  // A limit reached exactly is kept: at most twenty goals against, at most four defeats; one more breaks it at once.
+  struct Limit {
+    Kind kind;
+    int id;
+    int RealCareerProgressTeam::*figure;
+    int value;
     SeasonObjectiveState during, atTheEnd;
   };
-  const auto concededState = [](int goals) {
-    Career().GetTeamById(kMyClub)->goalsAgainst = goals;
-    return Judge().CheckSeasonObjectiveState({Core::SeasonObjectiveDontGetMoreThanXGoals, Kind::General});
+  const auto stateAt = [](const Limit& test) {
+    Career().GetTeamById(kMyClub)->*test.figure = test.value;
+    return Judge().CheckSeasonObjectiveState({test.id, test.kind});
   };
-  constexpr Conceded kConceded[] = {{19, Open, Completed}, {20, Open, Completed}, {21, Failed, Failed}};
-  for (const Conceded& test : kConceded) EXPECT_EQ(concededState(test.goals), test.atTheEnd) << test.goals;
+  constexpr Limit kLimits[] = {
+      {Kind::General, Core::SeasonObjectiveDontGetMoreThanXGoals, &RealCareerProgressTeam::goalsAgainst, 20, Open,
+       Completed},
+      {Kind::General, Core::SeasonObjectiveDontGetMoreThanXGoals, &RealCareerProgressTeam::goalsAgainst, 21, Failed,
+       Failed},
+      {Kind::Match, Core::SeasonObjectiveDontLoseMoreThanXGames, &RealCareerProgressTeam::numLoses, 4, Open, Completed},
+      {Kind::Match, Core::SeasonObjectiveDontLoseMoreThanXGames, &RealCareerProgressTeam::numLoses, 5, Failed, Failed}};
+  for (const Limit& test : kLimits) EXPECT_EQ(stateAt(test), test.atTheEnd) << test.id << " at " << test.value;
 
   // One defeat is enough to lose an unbeaten season.
   NextSeason();
   Play(0, 1);
   EXPECT_EQ(Judge().CheckSeasonObjectiveState({Core::SeasonObjectiveUndefeatedTeam, Kind::Match}), Failed);
-  for (const Conceded& test : kConceded) EXPECT_EQ(concededState(test.goals), test.during) << test.goals;
+  for (const Limit& test : kLimits) EXPECT_EQ(stateAt(test), test.during) << test.id << " at " << test.value;
 }
 
 TEST_F(RealCareer, AStandingIsJudgedByTheFinalPlace) {
