@@ -211,7 +211,9 @@ TEST_F(ClubCup, TheLeaguePhaseAndTheEarlierFormatLetThePlayerThrough) {
   Standings table = cup.CreateGroup2024();
   cup.GroupStage(39, table);
   EXPECT_THAT(table, testing::Each(testing::Property(&SeasonProgressTeam::NumMatches, 8)));
-  EXPECT_EQ(std::ranges::find(table, 39, &SeasonProgressTeam::clubId)->NumPoints(), 24);
+  const SeasonProgressTeam& mine = *std::ranges::find(table, 39, &SeasonProgressTeam::clubId);
+  EXPECT_EQ(mine.NumPoints(), 24);
+  EXPECT_EQ(std::pair(mine.GoalsForward(), mine.GoalsAgainst()), std::pair(24, 0)) << "each fixture a 3-0 walkover";
 
   // The top eight wait in the round of sixteen for the winners of 9th against 24th, 10th against 23rd and so on, and
   // the clubs from 25th down are out. Drawn again and again, the ties go now to one side, now to the other.
@@ -244,8 +246,8 @@ TEST_F(ClubCup, TheLeaguePhaseAndTheEarlierFormatLetThePlayerThrough) {
 }
 
 // The unbeaten achievement is lost by any match played and not won, a level one too; a match still to play loses
-// nothing, whatever its node holds.
-TEST_F(ClubCup, AMatchPlayedAndNotWonIsLost) {
+// nothing, whatever its node holds. A new tournament forgets the loss that was stored.
+TEST_F(ClubCup, AMatchPlayedAndNotWonIsLostUntilTheCupStartsAgain) {
   struct Case {
     int mine, theirs;
     bool completed, played, lost;
@@ -258,7 +260,9 @@ TEST_F(ClubCup, AMatchPlayedAndNotWonIsLost) {
   LoCProgress& cup = Holder<LoCProgress>();
   EXPECT_FALSE(cup.PlayerLostMatch()) << "without a record";
   for (const Case& test : kCases) {
+    cup.MarkMatchLost();
     cup.Create();
+    EXPECT_EQ(Preferences::GetInt(cup.Rules().matchLostKey), 0);
     CupMatchProgressNode& match = *cup.save->GetMatch(2);
     match.SetScore(test.mine, test.theirs, false);
     match.completed = test.completed;
