@@ -29,7 +29,7 @@ struct Cup : GameModeProgress<StarNode> {
   const char* ProgressIndexKey() const override { return "cupIndex"; }
 
   StarNode level{1}, gate{2};
-  int saves = 0, proceededWith = 0;
+  int saves = 0, proceededWith = -1;
 };
 
 struct Client : Component, IProgressCallbackClient {
@@ -91,6 +91,11 @@ TEST_F(LadderTest, TheMapIsToldOnlyWhatAResultChanged) {
 
   EXPECT_TRUE(next.CompleteProgress(level, 42, true, 200, starsBefore));
   EXPECT_EQ(info.OldStars(), 0) << "a first win starts from no stars";
+
+  // Qualified before a team is chosen: the gate is passed, and the next stage waits for the team.
+  next.CompleteProgress(level, 0, true, 240, starsBefore);
+  EXPECT_TRUE(next.gate.completed);
+  EXPECT_EQ(next.proceededWith, -1);
 }
 
 TEST_F(LadderTest, ANewOrderKeepsTheResultFlagsAndAClubMatchItsLength) {
