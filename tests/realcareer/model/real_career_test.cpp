@@ -1,3 +1,4 @@
+#include <ranges>
 #include <set>
 
 #include "core/core.h"
@@ -113,6 +114,29 @@ TEST_F(RealCareer, ClubsGoUpAndDownSeasonAfterSeason) {
     EXPECT_EQ(Career().GetTeamById(kMyClub)->NumMatches(), 0);
   }
   EXPECT_EQ(objectives.size(), 12u);
+}
+
+// An objective is drawn again only once every one of its kind has had its season, and never in the season after its
+// own; the kinds with three, four and five objectives are used up at their own pace.
+TEST_F(RealCareer, AnObjectiveComesBackOnlyOnceItsKindIsUsedUpAndNeverTwiceInARow) {
+  Start(2);
+  const RealCareerProgressSave& save = *Career().save;
+  const auto usedOfKind = [&](Kind kind) {
+    return std::ranges::count(save.usedSeasonObjectives | std::views::values, kind,
+                              &RealCareerSeasonObjectiveSimple::type);
+  };
+  for (int season = 2; season <= 40; ++season) {
+    const std::vector<RealCareerSeasonObjectiveSimple> last = save.GetSeasonObjectivesList();
+    Career().CreateSeasonObjectives();
+    const std::vector<RealCareerSeasonObjectiveSimple> now = save.GetSeasonObjectivesList();
+    ASSERT_EQ(now.size(), 4u);
+    for (std::size_t slot = 0; slot < now.size(); ++slot) {
+      SCOPED_TRACE(fmt::format("season {}, slot {}", season, slot));
+      EXPECT_NE(now[slot], last[slot]);
+      EXPECT_FALSE(save.CheckUsedSeasonObjective(now[slot].id, now[slot].type));
+      EXPECT_LT(usedOfKind(now[slot].type), Database::SeasonObjectives().GetObjectivesByTypeCount(now[slot].type));
+    }
+  }
 }
 
 TEST_F(RealCareer, ObjectivesAreDecidedAsSoonAsTheyCanBe) {
