@@ -3,6 +3,7 @@
 #include "challenges/model/daily_challenge_progress.h"
 #include "core/database.h"
 #include "core/progress/competition_end.h"
+#include "cups/loc/model/loc_progress.h"
 #include "cups/model/cup_progress.h"
 #include "cups/model/default_team_groups.h"
 #include "engine/data/preferences.h"
@@ -266,6 +267,22 @@ TEST_F(CompetitionTest, AnEarlyReleasesAchievementsAreTakenOverAtTheFirstStart) 
   StartMenu();
   EXPECT_EQ(CountOrNone(70), 7);
   EXPECT_EQ(GameData::GetIntOr(Core::AchievementsVersionKey), Holder<AchievementProgress>().CurrentVersion());
+}
+
+// A club cup's match lost before versions keeps its unbeaten award back, but only once a club is chosen for it.
+TEST_F(CompetitionTest, AClubCupsMatchLostBeforeVersionsCountsOnlyWithItsClub) {
+  for (const int club : {0, kClub}) {
+    SCOPED_TRACE(club);
+    files.files.clear();
+    Kill();
+    StartAtHome();
+    LoCProgress& cup = Holder<LoCProgress>();
+    cup.save->GetMatch(0)->SetScore(1, 1, false);
+    GameData::SetInt(Core::SelectedLoCTeamIDKey, club);
+    Holder<AchievementProgress>().Save()->version = 0;
+    StartMenu();
+    EXPECT_EQ(Preferences::GetInt(cup.Rules().matchLostKey, -1), club > 0 ? 1 : 0);
+  }
 }
 
 TEST_F(CompetitionTest, AFinishedTournamentCountsAndOnlyAnUnbeatenOneCountsAsUnbeaten) {
