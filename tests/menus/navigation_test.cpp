@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "career/model/career_progress.h"
+#include "challenges/model/daily_challenge_progress.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
 #include "core/economy/leveling.h"
@@ -463,8 +464,8 @@ TEST_F(MenuTest, TheSeasonsBackClosesThePreviewThenTheDetailThenTheTable) {
 }
 
 // Once the basics are done, the events button is marked while a cup has no side chosen, or holds its trophy to collect
-// or already won; a cup with its side and its trophy still ahead has nothing new.
-TEST_F(MenuTest, ACupWithoutASideOrWithItsTrophyOpenMarksTheEvents) {
+// or already won, and while the daily challenges have a cycle to begin; otherwise they have nothing new.
+TEST_F(MenuTest, TheEventsAreMarkedWhileACupOrTheDailyChallengesWaitForThePlayer) {
   // A named player in a running cycle: the daily challenges have nothing new.
   SaveDailyComplete();
   for (const auto& [mode, key] : kSelectedTeamKeys) GameData::SetInt(key, 5);
@@ -492,6 +493,18 @@ TEST_F(MenuTest, ACupWithoutASideOrWithItsTrophyOpenMarksTheEvents) {
     Menu().SelectCupTeamByID(cup.mode, 5, KitType::Home, 0, true, false, true);
     trophy.open = trophy.completed = false;
   }
+
+  // The daily challenges mark them too, while their player has no name, and once their cycle has run out.
+  DailyChallengeProgressSave& daily = *Holder<DailyChallengeProgress>().save;
+  daily.SetName("");
+  Menu().SetEventsMark(false, false);
+  EXPECT_TRUE(badge.IsActive()) << "no name";
+  daily.SetName("Zed");
+  Menu().SetEventsMark(false, false);
+  EXPECT_FALSE(badge.IsActive());
+  clock.start += daily.Timeout() - clock.Utc() + std::chrono::minutes(1);
+  Menu().SetEventsMark(false, false);
+  EXPECT_TRUE(badge.IsActive()) << "the cycle has run out";
 }
 
 }  // namespace
