@@ -85,6 +85,7 @@ SeasonObjectiveState SeasonObjectiveJudge::JudgePlayers(int id, int target) cons
   const TeamPlayerDefinition* best = _progress.GetBestPlayer(goals, assists, id == Core::SeasonObjectiveScoreXHattricks,
                                                              count, !inWholeLeague, _myTeamId);
   if (inWholeLeague) return AtSeasonEnd(best && best->TeamId() == _myTeamId);
+  // Reached is reached, at the season's end too: the hub first judges the last round's goals once the season is over.
   return best && count >= target ? Completed : AtSeasonEnd(false);
 }
 
