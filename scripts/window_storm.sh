@@ -40,6 +40,12 @@ for ((round = 0; round < rounds; ++round)); do
     mousemove --window "$window" "${spot[@]}" click 1 sleep 0.2 || break
 done
 
+# While the game runs, no other program may save into its folder: a tool and a second copy are both turned away.
+for other in "$bin/playtest --data $scratch/Torvesk/Kestrova -" "$bin/kestrova"; do
+  refusal=$(XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy $other </dev/null 2>&1) && { echo "$other ran beside the game"; exit 1; }
+  [[ $refusal == *"Kestrova is in use by another program"* ]] || { echo "$other: $refusal"; exit 1; }
+done
+
 # Asked to close, a game that still handles its events ends well.
 kill "$game" || true
 status=0

@@ -7,6 +7,8 @@
 #include "core/text/loc.h"
 #include "engine/data/file_system.h"
 #include "engine/input/input.h"
+#include "engine/platform/folder_lock.h"
+#include "engine/platform/platform_error.h"
 #include "players/indicators/player_name_display.h"
 #include "scenes/kit/kit.h"
 #include "scenes/players/indicator_prefabs.h"
@@ -140,6 +142,12 @@ TEST_F(ScriptTest, TheStateKnowsTheWalletBeforeTheGameHasOpenedIt) {
 TEST_F(ScriptTest, AKillLosesWhatARestartSaves) {
   EXPECT_EQ(Play("wait 0.1\n tap /add\n restart\n until \"Taps: 1\" 1\n tap /add\n kill\n until \"Taps: 1\" 1"),
             std::nullopt);
+}
+
+// The driver keeps the folder from the first world to the last, as one program does across its restarts.
+TEST_F(ScriptTest, NoOtherProgramTakesTheFolderAcrossARestartOrAKill) {
+  EXPECT_EQ(Play("restart\n kill\n wait 0.1"), std::nullopt);
+  EXPECT_THROW(FolderLock{driver.Options().dataFolder}, PlatformError);
 }
 
 TEST_F(ScriptTest, ALoopRunsWhileItsTargetIsVisible) {
