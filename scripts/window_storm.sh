@@ -5,6 +5,8 @@ source "$(dirname "$0")/common.sh"
 
 bin=build/${1:-release}/bin
 rounds=${2:-60}
+whole ROUNDS "$rounds" 1
+whole SEED "${3:-1}" 0
 RANDOM=${3:-1}
 sizes=("1 1" "2 900" "900 2" "64 36" "720 1280" "1024 768" "2560 720" "3840 2160")
 

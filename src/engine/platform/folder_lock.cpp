@@ -24,7 +24,8 @@ FolderLock::FolderLock(const std::string& folder) {
   close(_descriptor);
   _descriptor = -1;
   if (error == EWOULDBLOCK)
-    throw PlatformError(fmt::format("the data folder {} is in use by another program; one at a time may use it", folder));
+    throw PlatformError(
+        fmt::format("the data folder {} is in use by another program; one at a time may use it", folder));
 }
 
 FolderLock::~FolderLock() {
