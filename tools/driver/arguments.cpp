@@ -148,7 +148,7 @@ std::chrono::seconds Arguments::ClockShift(UtcTime from) {
 }
 
 std::string Arguments::Key() {
-  const std::string key = Word();
+  std::string key = Word();
   if (!EventPump::IsKeyName(key))
     Refuse(key, "the name of a key, such as Space, Return, Escape, \"Left Shift\" or \"Pad a\"");
   return key;

@@ -82,6 +82,7 @@ void CheckLanguage(const std::string& language) {
   const LocalizationManager& manager = *LocalizationManager::GetManager();
   if (manager.GetLocalizationBySystemLanguage(language)) return;
   std::vector<std::string> known;
+  known.reserve(manager.localizations.size());
   for (const Localization& localization : manager.localizations) known.push_back(localization.systemLanguage);
   throw DriverError(fmt::format("expected a language of the game, {}, not \"{}\"", fmt::join(known, " or "), language));
 }
