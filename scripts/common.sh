@@ -1,7 +1,32 @@
-# Shared by the scripts beside it: goes to the project's root and provides `install_packages`, `build` and
-# `play_batches`.
+# Shared by the scripts beside it: answers -h and --help, goes to the project's root and provides `install_packages`,
+# `build`, `play_batches` and `whole`.
 set -euo pipefail
+
+# A script's opening comment is its usage: with -h or --help among its words, that is printed and nothing is done.
+for word; do
+  if [[ $word == -h || $word == --help ]]; then
+    sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"
+    exit 0
+  fi
+done
+
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# whole WHAT VALUE LEAST: stops the script, saying what it expected, unless VALUE is a whole number from LEAST up.
+whole() {
+  [[ $2 =~ ^[0-9]{1,9}$ ]] && (($2 >= $3)) && return
+  echo "$(basename "$0"): expected $1 to be a whole number from $3 up, not \"$2\"" >&2
+  exit 2
+}
+
+# one_of WHAT VALUE CHOICE...: stops the script, naming the choices, unless VALUE is one of them.
+one_of() {
+  local what=$1 value=$2 choice
+  shift 2
+  for choice; do [[ $value == "$choice" ]] && return; done
+  echo "$(basename "$0"): expected $what to be one of $*, not \"$value\"" >&2
+  exit 2
+}
 
 # installed PACKAGE: whether PACKAGE is installed for the architecture that it names after a colon, or else for this
 # machine's; a package of every architecture counts for each. Once the arm64 libraries sit beside the host's, a bare

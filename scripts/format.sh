@@ -3,5 +3,8 @@
 source "$(dirname "$0")/common.sh"
 
 mode=(-i)
-[[ ${1:-} == --check ]] && mode=(--dry-run --Werror)
+if (($#)); then
+  [[ $# == 1 && $1 == --check ]] || { echo "format.sh: expected nothing or --check, not \"$*\"" >&2; exit 2; }
+  mode=(--dry-run --Werror)
+fi
 git ls-files -z '*.cpp' '*.h' | xargs -0 -n 50 -P "$(nproc)" clang-format "${mode[@]}"

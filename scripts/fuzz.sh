@@ -10,9 +10,12 @@
 source "$(dirname "$0")/common.sh"
 
 seconds=${1:-600}
+whole SECONDS "$seconds" 1
 shift || true
+all_targets=(wallet progress preferences rich_text texts catalogues)
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(wallet progress preferences rich_text texts catalogues)
+for target in "${targets[@]}"; do one_of TARGET "$target" "${all_targets[@]}"; done
+[ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
 build release kestrova playtest >/dev/null
 cmake --preset fuzz >/dev/null

@@ -88,6 +88,11 @@ def play(playtest, work):
 
 
 def main():
+    if any(word in ("-h", "--help") for word in sys.argv[1:]):
+        print(__doc__)
+        return
+    if not 2 <= len(sys.argv) <= 3:
+        sys.exit("usage: scripts/fuzz_seeds.py CORPUS_FOLDER [PLAYTEST]")
     corpus = pathlib.Path(sys.argv[1])
     playtest = sys.argv[2] if len(sys.argv) > 2 else str(ROOT / "build/release/bin/playtest")
 

@@ -161,7 +161,13 @@ def main():
     options.add_argument("--preset", default="release")
     options.add_argument("--steps", action="store_true", help="kill each step that saves several stores at each write")
     arguments = options.parse_args()
+    if arguments.kills < 1:
+        options.error(f"expected --kills to be a whole number from 1 up, not {arguments.kills}")
+    if arguments.seed < 0:
+        options.error(f"expected --seed to be a whole number from 0 up, not {arguments.seed}")
     program = os.path.join(os.path.dirname(__file__), "..", "build", arguments.preset, "bin", "save_kill")
+    if not os.access(program, os.X_OK):
+        options.error(f"no save_kill in build/{arguments.preset}: build the preset's save_kill first")
     if arguments.steps:
         return storm_steps(program)
     chance = random.Random(arguments.seed)

@@ -9,6 +9,9 @@ out=${1:-build/load}
 per_batch=${2:-56}
 earlier=${3:-100}
 trips=${4:-50}
+whole MATCHES_PER_BATCH "$per_batch" 1
+whole EARLIER_GENERATION_MATCHES "$earlier" 0
+whole TRIPS "$trips" 0
 bin=build/release/bin
 mkdir -p "$out"
 build release match_lab playtest >/dev/null

@@ -89,10 +89,11 @@ size() {
   row "Installed size, on disk (MiB)" 60 "$(du -sm "$scratch/installed" | cut -f1)"
 }
 
+(($#)) || set -- match drawing waits size
+for group in "$@"; do one_of "a figure" "$group" match drawing waits size screens; done
 build release kestrova match_lab playtest >&2
 echo "$(sed -n '/^model name/{s/.*: //p;q}' /proc/cpuinfo), $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
 echo
 row Figure Limit Measured
 echo '|---|---|---|'
-(($#)) || set -- match drawing waits size
 for group in "$@"; do "$group"; done

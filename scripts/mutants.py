@@ -308,6 +308,12 @@ def main():
                         help="only the mutants that survived in an earlier run's printed report (repeatable)")
     parser.add_argument("--build", default=str(ROOT / "build" / "mutants-trees"), help="where the copies are kept")
     args = parser.parse_args()
+    if args.jobs < 1:
+        parser.error(f"expected --jobs to be a whole number from 1 up, not {args.jobs}")
+    if args.limit is not None and args.limit < 0:
+        parser.error(f"expected --limit to be a whole number from 0 up, not {args.limit}")
+    if args.timeout is not None and not args.timeout > 0:
+        parser.error(f"expected --timeout to be a number of seconds above 0, not {args.timeout}")
 
     # A pattern may end in a line number: FILE:LINE keeps only the mutants of that line.
     files = [re.sub(r":\d+$", "", p) for p in args.only]

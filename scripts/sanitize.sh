@@ -12,6 +12,7 @@ unit=0
 [[ ${1:-} == --unit ]] && unit=1 && shift
 out=${1:-build/sanitize/reports}
 per_batch=${2:-5}
+whole MATCHES_PER_BATCH "$per_batch" 1
 bin=build/sanitize/bin
 rm -rf "$out"
 mkdir -p "$out"

@@ -90,4 +90,9 @@ def main(build, jobs, *paths):
 
 
 if __name__ == "__main__":
+    if any(word in ("-h", "--help") for word in sys.argv[1:]):
+        print(__doc__)
+        sys.exit(0)
+    if len(sys.argv) < 4 or not sys.argv[2].isdigit() or int(sys.argv[2]) < 1:
+        sys.exit("usage: tidy_batches.py BUILD_FOLDER JOBS PATH..., with JOBS a whole number from 1 up")
     sys.exit(main(*sys.argv[1:]))

@@ -5,6 +5,8 @@ source "$(dirname "$0")/common.sh"
 
 bin=build/${1:-release}/bin
 rounds=${2:-60}
+whole ROUNDS "$rounds" 1
+whole SEED "${3:-1}" 0
 RANDOM=${3:-1}
 sizes=("1 1" "2 900" "900 2" "64 36" "720 1280" "1024 768" "2560 720" "3840 2160")
 
@@ -38,6 +40,12 @@ for ((round = 0; round < rounds; ++round)); do
   fi
   xdotool windowactivate "$window" windowsize "$window" 1280 720 sleep 0.2 \
     mousemove --window "$window" "${spot[@]}" click 1 sleep 0.2 || break
+done
+
+# While the game runs, no other program may save into its folder: a tool and a second copy are both turned away.
+for other in "$bin/playtest --data $scratch/Torvesk/Kestrova -" "$bin/kestrova"; do
+  refusal=$(XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy $other </dev/null 2>&1) && { echo "$other ran beside the game"; exit 1; }
+  [[ $refusal == *"Kestrova is in use by another program"* ]] || { echo "$other: $refusal"; exit 1; }
 done
 
 # Asked to close, a game that still handles its events ends well.

@@ -1,4 +1,5 @@
 #include "app/install.h"
+#include "core/text/localization_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/damage.h"
 #include "menus/game_mode_wrapper.h"
@@ -21,13 +22,26 @@
 namespace Torvesk::Kestrova {
 namespace {
 
+/// The settings without which the game would run and lose what it saves: the wallet's name and key, the digests' salts,
+/// the languages. They are read at the start.
+constexpr std::array<std::string_view, 3> kVitalSettings{"IntegritySettings.json", "KrellinSettings.json",
+                                                         "prefabs/LocalizationManager.json"};
+
 /// The game goes on without a picture or a sound, and without a prefab, which only code provides.
 bool IsVital(std::string_view path) {
-  constexpr std::array kVitalData{"databases/", "footballer/",       "formations/",
-                                  "texts/",     "IntegritySettings", "prefabs/LocalizationManager"};
+  constexpr std::array kVitalFolders{"databases/", "footballer/", "formations/", "texts/"};
   const auto begins = [path](const char* start) { return path.starts_with(start); };
   return path.ends_with(".glb") || path.ends_with(".ttf") ||
-         (path.ends_with(".json") && std::ranges::any_of(kVitalData, begins));
+         (path.ends_with(".json") && (std::ranges::any_of(kVitalFolders, begins) ||
+                                      std::ranges::find(kVitalSettings, path) != kVitalSettings.end()));
+}
+
+/// Each language's texts, without which the game would show its keys in their place.
+void RequireTexts() {
+  std::vector<std::string> folders;
+  for (const Localization& language : LocalizationManager::GetManager()->localizations)
+    folders.push_back("texts/" + language.languageLabel + "/");
+  RequireAssets(std::vector<std::string_view>(folders.begin(), folders.end()));
 }
 
 }  // namespace
@@ -35,6 +49,8 @@ bool IsVital(std::string_view path) {
 /// The prefabs that logic asks for by path, with `Assets::LoadPrefab`.
 void ProvideResources() {
   SetVitalAssets(IsVital);
+  RequireAssets(kVitalSettings);
+  RequireTexts();
   ProvideDrills();
   ProvideCareerLevels();
   ProvideMiniGames();

@@ -7,6 +7,8 @@
 #include "core/text/loc.h"
 #include "engine/data/file_system.h"
 #include "engine/input/input.h"
+#include "engine/platform/folder_lock.h"
+#include "engine/platform/platform_error.h"
 #include "players/indicators/player_name_display.h"
 #include "scenes/kit/kit.h"
 #include "scenes/players/indicator_prefabs.h"
@@ -142,6 +144,12 @@ TEST_F(ScriptTest, AKillLosesWhatARestartSaves) {
             std::nullopt);
 }
 
+// The driver keeps the folder from the first world to the last, as one program does across its restarts.
+TEST_F(ScriptTest, NoOtherProgramTakesTheFolderAcrossARestartOrAKill) {
+  EXPECT_EQ(Play("restart\n kill\n wait 0.1"), std::nullopt);
+  EXPECT_THROW(FolderLock{driver.Options().dataFolder}, PlatformError);
+}
+
 TEST_F(ScriptTest, ALoopRunsWhileItsTargetIsVisible) {
   EXPECT_EQ(
       Play("wait 0.1\n while \"Taps: 0\"\n tap /add\n end\n while \"Goal\"\n tap /add\n end\n until \"Taps: 1\" 0"),
@@ -165,6 +173,13 @@ TEST_F(ScriptTest, AFailureNamesItsLineAndReason) {
       {"wait soon", "expected a number"},
       {"wait 1 2", "nothing more"},
       {"up 3", "not down"},
+      {"tap 5,5", "expected a point on the screen, from 0,0 at its bottom left to 1,1, not \"5,5\""},
+      {"drag 0.5,0.5 0.5,-0.1 1", "a point on the screen"},
+      {"down 10 0.5,0.5", "a whole number from 0 to 9"},
+      {"key Spcae", "the name of a key"},
+      {"key space", "the name of a key"},
+      {"clock -1900000000", "keep the clock from 1970-01-01T00:00:00"},
+      {"clock +99999999999999999", "keep the clock"},
       {"shot a.png", "--gl"},
       {"fits", "overflows"},
       {"while /add", "no end"},

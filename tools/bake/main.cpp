@@ -1,7 +1,11 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "bake/runner/disk.h"
 #include "bake/runner/runner.h"
@@ -20,8 +24,19 @@ std::vector<std::string> CodeFiles(const std::string& program) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  constexpr const char* kUsage = "usage: bake ASSETS_FOLDER PACK_FOLDER";
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  if (std::ranges::find(words, "-h") != words.end() || std::ranges::find(words, "--help") != words.end()) {
+    fmt::print("{}\nMakes the asset pack in PACK_FOLDER from the assets, again only where they or the baker changed.\n",
+               kUsage);
+    return 0;
+  }
   if (argc != 3) {
-    fmt::print(stderr, "usage: bake ASSETS_FOLDER PACK_FOLDER\n");
+    fmt::print(stderr, "{}\n", kUsage);
+    return 2;
+  }
+  if (std::error_code error; !std::filesystem::is_directory(argv[1], error)) {
+    fmt::print(stderr, "bake: no assets folder {}\n{}\n", argv[1], kUsage);
     return 2;
   }
   const Bake::Outcome outcome = Bake::RunSteps(Bake::AllSteps(), {argv[1], argv[2]}, CodeFiles(argv[0]));

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/data/text.h"
+#include "engine/platform/event_pump.h"
 #include "tools/driver/driver.h"
 
 namespace Torvesk::Kestrova {
@@ -12,9 +13,23 @@ namespace {
 constexpr std::string_view kBlanks = " \t\r";
 constexpr float kLargestScreen = 8192;        // pixels
 constexpr float kLongestTime = 24 * 60 * 60;  // seconds
+/// A device's clock shows no time before the one that it counts from, and the game's saved times end with the year
+/// 9999.
+constexpr UtcTime kEarliestClock = std::chrono::sys_days{std::chrono::January / 1 / 1970};
+constexpr UtcTime kLatestClock =
+    std::chrono::sys_days{std::chrono::December / 31 / 9999} + std::chrono::hours{24} - std::chrono::seconds{1};
+constexpr const char* kTimePattern = "%Y-%m-%dT%H:%M:%S";
 
 [[noreturn]] void Refuse(std::string_view word, std::string_view expected) {
   throw DriverError(fmt::format("expected {}, not \"{}\"", expected, word));
+}
+
+std::string FormatClock(UtcTime time) {
+  const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+  std::tm parts{};
+  gmtime_r(&seconds, &parts);
+  char text[32];
+  return {text, std::strftime(text, sizeof text, kTimePattern, &parts)};
 }
 
 float ParseNumber(std::string_view word) {
@@ -36,6 +51,10 @@ Arguments::Arguments(std::string_view line) {
     _words.emplace_back(line.substr(start, end - start));
     start = line.find_first_not_of(kBlanks, end);
   }
+}
+
+bool Arguments::AsksForUsage() const {
+  return std::ranges::any_of(_words, [](const std::string& word) { return word == "-h" || word == "--help"; });
 }
 
 const std::string& Arguments::Peek() const {
@@ -87,21 +106,52 @@ Vector2 Arguments::Pair(char separator) {
   return {ParseNumber(halves[0]), ParseNumber(halves[1])};
 }
 
-Vector2 Arguments::Point() { return Pair(','); }
+Vector2 Arguments::Point() {
+  const std::string word = Peek();
+  const Vector2 point = Pair(',');
+  if (std::min(point.x, point.y) < 0 || std::max(point.x, point.y) > 1)
+    Refuse(word, "a point on the screen, from 0,0 at its bottom left to 1,1");
+  return point;
+}
 
 Vector2 Arguments::Size() {
   const std::string word = Peek();
   const Vector2 size = Pair('x');
-  if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestScreen) Refuse(word, "a screen's size");
+  if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestScreen)
+    Refuse(word, fmt::format("a screen's size from 1x1 to {0}x{0}", kLargestScreen));
   return {Math::Round(size.x), Math::Round(size.y)};
 }
 
 UtcTime Arguments::Date() {
   const std::string word = Word();
+  const std::string expected = fmt::format("a time from {} to {}, such as 2027-01-15T12:00:00",
+                                           FormatClock(kEarliestClock), FormatClock(kLatestClock));
   std::tm parts{};
-  const char* rest = strptime(word.c_str(), "%Y-%m-%dT%H:%M:%S", &parts);
-  if (!rest || *rest) Refuse(word, "a time such as 2027-01-15T12:00:00");
-  return UtcTime(std::chrono::seconds(timegm(&parts)));
+  const char* rest = strptime(word.c_str(), kTimePattern, &parts);
+  if (!rest || *rest) Refuse(word, expected);
+  const UtcTime time{std::chrono::seconds(timegm(&parts))};
+  // A day or an hour that does not exist, such as the 31st of February, would be taken as a later one.
+  if (time < kEarliestClock || time > kLatestClock || FormatClock(time) != word) Refuse(word, expected);
+  return time;
+}
+
+std::chrono::seconds Arguments::ClockShift(UtcTime from) {
+  const std::string word = Peek();
+  const std::chrono::seconds shift{Integer()};
+  // In whole seconds, which a shift of any size cannot overflow.
+  if (shift > std::chrono::floor<std::chrono::seconds>(kLatestClock - from) ||
+      shift < std::chrono::ceil<std::chrono::seconds>(kEarliestClock - from)) {
+    Refuse(word, fmt::format("seconds that keep the clock from {} to {}", FormatClock(kEarliestClock),
+                             FormatClock(kLatestClock)));
+  }
+  return shift;
+}
+
+std::string Arguments::Key() {
+  std::string key = Word();
+  if (!EventPump::IsKeyName(key))
+    Refuse(key, "the name of a key, such as Space, Return, Escape, \"Left Shift\" or \"Pad a\"");
+  return key;
 }
 
 void Arguments::ExpectEnd() const {

@@ -18,6 +18,8 @@ class Arguments {
   Arguments(int count, char** words) : _words(words + 1, words + count) {}
 
   bool IsEmpty() const { return _words.empty(); }
+  /// Whether a command line asks for the program's usage: -h or --help among its words.
+  bool AsksForUsage() const;
   /// As written, quotes included.
   const std::string& Peek() const;
   /// Without its quotes.
@@ -30,12 +32,16 @@ class Arguments {
   std::int64_t Integer(std::int64_t least, std::int64_t most);
   /// A time to wait or to take, from none to a day.
   float Seconds();
-  /// "0.5,0.25"
+  /// "0.5,0.25": a share of the screen's width and height, each from 0 to 1.
   Vector2 Point();
   /// "1280x720"
   Vector2 Size();
-  /// "2027-01-15T12:00:00"
+  /// "2027-01-15T12:00:00", a time that a device's clock can show.
   UtcTime Date();
+  /// "+600" or "-600" seconds, which keep a clock that shows `from` within the times that `Date` takes.
+  std::chrono::seconds ClockShift(UtcTime from);
+  /// "Space", "Left Shift", "Pad a": a key that a keyboard or a gamepad can send.
+  std::string Key();
   void ExpectEnd() const;
 
  private:

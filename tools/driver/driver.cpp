@@ -32,6 +32,7 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)), _assetFold
   _ownsDataFolder = _options.dataFolder.empty();
   if (_ownsDataFolder) _options.dataFolder = MakeTemporaryFolder();
   fs::create_directories(_options.dataFolder);
+  _lock.emplace(_options.dataFolder);
   _clock.start = _options.utc;
   StartWorld();
 }
@@ -154,10 +155,14 @@ void Driver::Restart() {
 
 void Driver::Kill() {
   // Taking a world down runs callbacks that may save, which a killed process never would: what they write is undone.
+  // The lock's file stays, or another program could lock the folder that this one still holds.
   const fs::path kept = MakeTemporaryFolder();
   fs::copy(_options.dataFolder, kept);
+  fs::remove(kept / FolderLock::kFileName);
   _world.reset();
-  for (const std::string& name : _disk.List(_options.dataFolder)) _disk.Remove(JoinPath(_options.dataFolder, name));
+  for (const std::string& name : _disk.List(_options.dataFolder)) {
+    if (name != FolderLock::kFileName) _disk.Remove(JoinPath(_options.dataFolder, name));
+  }
   fs::copy(kept, _options.dataFolder);
   fs::remove_all(kept);
   StartWorld();

@@ -11,6 +11,7 @@
 #include "app/install.h"
 #include "core/prelude.h"
 #include "engine/platform/disk_file_system.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/render/image.h"
 
 namespace Engine {
@@ -99,6 +100,8 @@ class Driver {
   ManualClock _clock;
   std::chrono::steady_clock::time_point _lastFrame = std::chrono::steady_clock::now();
   DiskFileSystem _disk;
+  /// Held from the first world to the last, restarts and kills included.
+  std::optional<FolderLock> _lock;
   std::unique_ptr<Display> _display;
   std::vector<std::string> _errors;
   std::map<int, Vector2> _fingers;

@@ -27,6 +27,10 @@ bool IsLoopEnd(const std::string& line) {
 
 Vector2 ReadPoint(Arguments& arguments) { return arguments.Point() * Screen::Size(); }
 
+/// A script's fingers are numbered from 0; the driver's own taps use another.
+constexpr int kFingers = 10;
+int ReadFinger(Arguments& arguments) { return static_cast<int>(arguments.Integer(0, kFingers - 1)); }
+
 }  // namespace
 
 Script::Script(Driver& driver, std::ostream& output) : _driver(driver), _output(output) {
@@ -54,7 +58,7 @@ void Script::EnterLoop(bool goesOn) {
 
 void Script::AddLoops() {
   AddCommand("while", [this](Arguments& a) { EnterLoop(ReadTarget(a)().has_value()); });
-  AddCommand("repeat", [this](Arguments& a) { EnterLoop(_rounds < a.Integer()); });
+  AddCommand("repeat", [this](Arguments& a) { EnterLoop(_rounds < a.Integer(0, INT32_MAX)); });
   AddCommand("end", [this](Arguments&) {
     if (!_loop) throw DriverError("there is no loop to end");
     _next = *std::exchange(_loop, std::nullopt);
@@ -78,14 +82,14 @@ void Script::AddTouches() {
     _driver.Drag(from, to, a.Seconds());
   });
   AddCommand("down", [this](Arguments& a) {
-    const int finger = a.Integer();
+    const int finger = ReadFinger(a);
     _driver.FingerDown(finger, Locate(a));
   });
   AddCommand("move", [this](Arguments& a) {
-    const int finger = a.Integer();
+    const int finger = ReadFinger(a);
     _driver.FingerMove(finger, ReadPoint(a));
   });
-  AddCommand("up", [this](Arguments& a) { _driver.FingerUp(a.Integer()); });
+  AddCommand("up", [this](Arguments& a) { _driver.FingerUp(ReadFinger(a)); });
   AddCommand("monkey", [this](Arguments& a) {
     const float seconds = a.Seconds();
     if (a.IsEmpty()) return _monkey.Play(seconds);
@@ -101,7 +105,7 @@ void Script::AddTouches() {
 
 void Script::AddKeys() {
   AddCommand("key", [this](Arguments& a) {
-    const std::string key = a.Word();
+    const std::string key = a.Key();
     a.IsEmpty() ? _driver.PressKey(key) : _driver.HoldKey(key, a.OneOf({"up", "down"}));
   });
   AddCommand("type", [this](Arguments& a) { _driver.Type(a.Word()); });
@@ -109,7 +113,7 @@ void Script::AddKeys() {
 }
 
 void Script::AddOutsideWorld() {
-  AddCommand("clock", [this](Arguments& a) { _driver.ShiftClock(std::chrono::seconds(a.Integer())); });
+  AddCommand("clock", [this](Arguments& a) { _driver.ShiftClock(a.ClockShift(Time::Utc())); });
   AddCommand("focus", [this](Arguments& a) { _driver.SetFocus(a.OneOf({"lost", "gained"})); });
   AddCommand("resize", [this](Arguments& a) { _driver.Resize(a.Size()); });
   AddCommand("storm", [this](Arguments& a) { _monkey.Storm(a.Seconds()); });

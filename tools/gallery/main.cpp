@@ -1,6 +1,9 @@
 // Saves a picture of each page of the widget gallery at three shapes of screen: gallery FOLDER
 
+#include <filesystem>
+
 #include "engine/platform/offscreen_world.h"
+#include "tools/driver/arguments.h"
 #include "tools/gallery/pages.h"
 
 namespace Torvesk::Kestrova::Gallery {
@@ -31,8 +34,16 @@ void Save(const Page& page, const std::string& folder) {
 
 int main(int count, char** words) {
   namespace Gallery = Torvesk::Kestrova::Gallery;
+  constexpr const char* kUsage = "usage: gallery FOLDER";
   try {
-    if (count != 2) throw std::runtime_error("usage: gallery FOLDER");
+    if (Torvesk::Kestrova::Arguments(count, words).AsksForUsage()) {
+      fmt::print("{}\nSaves a picture of each page of the widget gallery at three shapes of screen into FOLDER.\n",
+                 kUsage);
+      return EXIT_SUCCESS;
+    }
+    if (count != 2) throw std::runtime_error(kUsage);
+    if (std::error_code error; !std::filesystem::is_directory(words[1], error))
+      throw std::runtime_error(fmt::format("gallery: no folder {}\n{}", words[1], kUsage));
     for (const Gallery::Page& page : Gallery::Pages()) Gallery::Save(page, words[1]);
     return EXIT_SUCCESS;
   } catch (const std::runtime_error& error) {

@@ -1,7 +1,10 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <ranges>
 
+#include "core/database.h"
+#include "players/catalogues/team_database.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/arguments.h"
 #include "tools/driver/generation.h"
@@ -39,7 +42,7 @@ Options ReadOptions(Arguments arguments) {
     if (word == "--matches") {
       options.matches = static_cast<int>(arguments.Integer(1, INT32_MAX));
     } else if (word == "--seed") {
-      options.seed = arguments.Integer();
+      options.seed = arguments.Integer(0, INT64_MAX);
     } else if (word == "--minutes") {
       options.order.minutes = 2 * (1 + arguments.OneOf({"2", "4", "6", "8", "10"}));
     } else if (word == "--user") {
@@ -63,6 +66,16 @@ Options ReadOptions(Arguments arguments) {
   return options;
 }
 
+/// The order's teams must be the catalogue's, or no match would begin.
+void CheckTeams(const QuickMatchOrder& order) {
+  const std::vector<TeamDefinition>& teams = Database::Teams().AllTeams();
+  const auto [first, last] = std::ranges::minmax(teams | std::views::transform(&TeamDefinition::ID));
+  for (const int id : {order.homeId, order.awayId}) {
+    if (!Database::Teams().GetTeamById(id))
+      throw DriverError(fmt::format("expected a team's id from {} to {}, not \"{}\"", first, last, id));
+  }
+}
+
 /// Prints the match's line, and answers whether all was well.
 bool PlayMatch(const Options& options, std::uint64_t seed) {
   Driver driver({.seed = seed,
@@ -72,6 +85,7 @@ bool PlayMatch(const Options& options, std::uint64_t seed) {
                    FieldGeneration(options.generation);
                    options.order.Start();
                  }});
+  CheckTeams(options.order);
   Bot bot(driver);
   constexpr std::array kEfforts{Bot::Effort::Full, Bot::Effort::Full, Bot::Effort::RestartsOnly, Bot::Effort::Careless};
   bot.Play(options.user == Options::Swipe ? ControlScheme::Swipe : ControlScheme::Buttons, kEfforts[options.user]);
@@ -110,7 +124,12 @@ bool PlayAll(const Options& options) {
 
 int main(int count, char** words) {
   try {
-    return Torvesk::Kestrova::PlayAll(Torvesk::Kestrova::ReadOptions({count, words})) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const Torvesk::Kestrova::Arguments arguments(count, words);
+    if (arguments.AsksForUsage()) {
+      fmt::print("usage: {}\n", Torvesk::Kestrova::kUsage);
+      return EXIT_SUCCESS;
+    }
+    return Torvesk::Kestrova::PlayAll(Torvesk::Kestrova::ReadOptions(arguments)) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::runtime_error& error) {
     fmt::print(stderr, "match_lab: {}\n", error.what());
     return EXIT_FAILURE;

@@ -4,6 +4,7 @@
 
 #include "core/developer_switch.h"
 #include "core/economy/currency.h"
+#include "core/text/localization_manager.h"
 #include "tools/benches/developer_scenes.h"
 #include "tools/bot/bot.h"
 #include "tools/driver/generation.h"
@@ -46,7 +47,7 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--coins") {
       options.coins = static_cast<int>(arguments.Integer(INT32_MIN, INT32_MAX));
     } else if (word == "--seed") {
-      options.driver.seed = arguments.Integer();
+      options.driver.seed = arguments.Integer(0, INT64_MAX);
     } else if (word == "--size") {
       options.driver.screenSize = arguments.Size();
     } else if (word == "--language") {
@@ -76,6 +77,16 @@ Options ReadOptions(Arguments arguments) {
   return options;
 }
 
+/// The device's language must be one that the game speaks, or the game would quietly speak its first.
+void CheckLanguage(const std::string& language) {
+  const LocalizationManager& manager = *LocalizationManager::GetManager();
+  if (manager.GetLocalizationBySystemLanguage(language)) return;
+  std::vector<std::string> known;
+  known.reserve(manager.localizations.size());
+  for (const Localization& localization : manager.localizations) known.push_back(localization.systemLanguage);
+  throw DriverError(fmt::format("expected a language of the game, {}, not \"{}\"", fmt::join(known, " or "), language));
+}
+
 void Play(const Options& options) {
   std::ifstream file(options.script);
   std::error_code error;
@@ -83,6 +94,7 @@ void Play(const Options& options) {
     throw DriverError("cannot read " + options.script);
 
   Driver driver(options.driver);
+  CheckLanguage(options.driver.language);
   if (options.coins != 0) Currency::Instance()->UpdateByValue(options.coins);
   if (options.save != PreparedSave::None) {
     SavePrepared(options.save);
@@ -106,7 +118,12 @@ void Play(const Options& options) {
 
 int main(int count, char** words) {
   try {
-    Torvesk::Kestrova::Play(Torvesk::Kestrova::ReadOptions({count, words}));
+    const Torvesk::Kestrova::Arguments arguments(count, words);
+    if (arguments.AsksForUsage()) {
+      fmt::print("usage: {}\n", Torvesk::Kestrova::kUsage);
+      return EXIT_SUCCESS;
+    }
+    Torvesk::Kestrova::Play(Torvesk::Kestrova::ReadOptions(arguments));
     return EXIT_SUCCESS;
   } catch (const std::runtime_error& error) {
     fmt::print(stderr, "playtest: {}\n", error.what());

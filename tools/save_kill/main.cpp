@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <ranges>
 #include <sstream>
 
 #include "career/model/career_progress.h"
@@ -359,7 +360,10 @@ class KillingFiles final : public FileSystem {
 /// whose saves would come on top of the step's.
 int TakeStep(const std::string& folder, const std::string& name, std::int64_t killAt) {
   const auto play = std::ranges::find(kSaveSteps, name, &SaveStepPlay::name);
-  if (play == kSaveSteps.end()) throw DriverError(fmt::format("no such step: {}", name));
+  if (play == kSaveSteps.end()) {
+    throw DriverError(fmt::format("expected a step, {}, not \"{}\"",
+                                  fmt::join(kSaveSteps | std::views::transform(&SaveStepPlay::name), " or "), name));
+  }
   DriverOptions options;
   options.dataFolder = folder;
   Driver driver(options);
@@ -406,12 +410,12 @@ int main(int count, char** words) {
   using namespace Torvesk::Kestrova;
   try {
     Arguments arguments(count, words);
-    if (arguments.IsEmpty()) throw DriverError(fmt::format("usage: {}", kUsage));
-    const std::string mode = arguments.Word();
-    if (mode == "--help") {
+    if (arguments.AsksForUsage()) {
       fmt::print("usage: {}\n", kUsage);
       return EXIT_SUCCESS;
     }
+    if (arguments.IsEmpty()) throw DriverError(fmt::format("usage: {}", kUsage));
+    const std::string mode = arguments.Word();
     if (mode == "steps") {
       arguments.ExpectEnd();
       for (const SaveStepPlay& step : kSaveSteps) std::cout << step.name << '\n';

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "tools/driver/arguments.h"
 #include "tools/sheets/sheets.h"
 
 using namespace Torvesk::Kestrova;
@@ -15,11 +16,13 @@ int main(int argc, char** argv) try {
       {"arena", Sheets::Arena},       {"weathers", Sheets::Weathers}, {"saves", Sheets::Saves},
       {"skills", Sheets::Skills},     {"trophies", Sheets::Trophies},
   };
-  if (argc != 3 || !sheets.contains(argv[1])) {
-    fmt::print(stderr, "usage: sheets SHEET FILE.png\nsheets:");
-    for (const auto& [name, draw] : sheets) fmt::print(stderr, " {}", name);
-    fmt::print(stderr, "\n");
-    return 2;
+  const bool help = Arguments(argc, argv).AsksForUsage();
+  if (help || argc != 3 || !sheets.contains(argv[1])) {
+    std::FILE* const out = help ? stdout : stderr;
+    fmt::print(out, "usage: sheets SHEET FILE.png\nsheets:");
+    for (const auto& [name, draw] : sheets) fmt::print(out, " {}", name);
+    fmt::print(out, "\n");
+    return help ? 0 : 2;
   }
   if (sheets.at(argv[1])().SavePng(argv[2])) return 0;
   fmt::print(stderr, "sheets: {} cannot be written\n", argv[2]);

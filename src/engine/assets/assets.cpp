@@ -71,6 +71,12 @@ std::string FullPath(std::string_view packPath) { return JoinPath(World::Current
   std::_Exit(EXIT_FAILURE);
 }
 
+/// A vital file, or one that the world cannot use, ends the program; any other leaves an error.
+void Unreadable(const Library& library, bool vital, std::string_view packPath, std::string_view problem) {
+  if (library.stopsAtDamage && vital) StopAtDamage(packPath, problem);
+  Log::Error("{}: {}", packPath, problem);
+}
+
 }  // namespace
 
 void StopAtDamagedAssets() { PerWorld<Library>().stopsAtDamage = true; }
@@ -85,8 +91,7 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string_view 
   if (const auto found = entries.find({file.path, type}); found != entries.end()) return found->second.asset;
 
   if (const FileError error = Files().Read(FullPath(file.path), file.bytes); error != FileError::None) {
-    if (library.stopsAtDamage && library.isVital(file.path)) StopAtDamage(file.path, Explain(error));
-    Log::Error("{}: {}", file.path, Explain(error));
+    Unreadable(library, library.isVital(file.path), file.path, Explain(error));
     return nullptr;
   }
   try {
@@ -94,9 +99,20 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string_view 
     entries[{file.path, type}] = {.asset = asset, .partsInUse = partsInUse};
     return asset;
   } catch (const AssetError& error) {
-    if (library.stopsAtDamage) StopAtDamage(file.path, error.what());
-    Log::Error("{}: {}", file.path, error.what());
+    Unreadable(library, true, file.path, error.what());
     return nullptr;
+  }
+}
+
+void RequireAssets(std::span<const std::string_view> packPaths) {
+  const Library& library = PerWorld<Library>();
+  for (const std::string_view path : packPaths) {
+    std::string bytes;
+    if (path.ends_with('/')) {
+      if (Files().List(FullPath(path)).empty()) Unreadable(library, true, path, "no such folder, or it is empty");
+    } else if (const FileError error = Files().Read(FullPath(path), bytes); error != FileError::None) {
+      Unreadable(library, true, path, Explain(error));
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace Engine {
@@ -10,5 +11,10 @@ void StopAtDamagedAssets();
 
 /// Names the pack paths that the game cannot do without: one of them that cannot be read counts as damaged.
 void SetVitalAssets(bool (*isVital)(std::string_view packPath));
+
+/// Reads each of these pack paths at once, so that a game which cannot work without one stops at its start and names
+/// it, instead of going on without what it holds. A path that ends in '/' is a folder that must hold a file. Without
+/// `StopAtDamagedAssets` a missing one is an error in the log.
+void RequireAssets(std::span<const std::string_view> packPaths);
 
 }  // namespace Engine

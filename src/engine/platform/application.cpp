@@ -10,6 +10,7 @@
 #include "engine/platform/disk_file_system.h"
 #include "engine/platform/display.h"
 #include "engine/platform/event_pump.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/platform_error.h"
 #include "engine/platform/sdl_audio_output.h"
@@ -49,10 +50,12 @@ void RunInWindow(const Application& application) {
   const auto audio = OpenAudioOutput();
   SystemClock clock;
   DiskFileSystem disk;
+  const std::string dataFolder = DataFolder(application.organisation, application.name);
+  const FolderLock lock(dataFolder);
   World world({.clock = &clock,
                .files = &disk,
                .assetFiles = &disk,
-               .dataFolder = DataFolder(application.organisation, application.name),
+               .dataFolder = dataFolder,
                .assetFolder = assetFolder,
                .audio = audio.get(),
                .renderDevice = &display->Device(),

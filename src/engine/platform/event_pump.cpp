@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/platform/screen_mode.h"
@@ -123,6 +125,17 @@ void EventPump::HandlePointer(const SDL_Event& event) {
     case SDL_FINGERMOTION: InputFeed::TouchMove(event.tfinger.fingerId, finger()); break;
     case SDL_FINGERUP: InputFeed::TouchUp(event.tfinger.fingerId, finger()); break;
   }
+}
+
+bool EventPump::IsKeyName(std::string_view name) {
+  const std::string text(name);
+  if (text.starts_with(PadName(""))) {
+    const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(text.c_str() + PadName("").size());
+    return button != SDL_CONTROLLER_BUTTON_INVALID && PadName(SDL_GameControllerGetStringForButton(button)) == text;
+  }
+  // SDL reads names in any case, but the game asks for them as SDL writes them.
+  const SDL_Scancode scancode = SDL_GetScancodeFromName(text.c_str());
+  return scancode != SDL_SCANCODE_UNKNOWN && SDL_GetScancodeName(scancode) == text;
 }
 
 /// Keys are named for their place, so that W, A, S and D lie together on every layout.

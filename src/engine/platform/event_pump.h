@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/math/vector.h"
 
 union SDL_Event;
@@ -15,6 +17,10 @@ class EventPump {
  public:
   explicit EventPump(Display& display);
   ~EventPump();
+
+  /// Whether the keys that this hands on include one of that name: a key's place on a keyboard, such as "Space" or
+  /// "Left Shift", or a gamepad's button, such as "Pad a".
+  static bool IsKeyName(std::string_view name);
 
   /// Call before each frame.
   void Pump();
