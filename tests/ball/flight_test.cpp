@@ -193,6 +193,18 @@ TEST_F(FlightTest, APassCutShortLeavesNoFlightForTheNextHolder) {
   EXPECT_FALSE(ball->Movement()->CurrentTrajectory());
 }
 
+TEST_F(FlightTest, ABallLyingStillForTwoSecondsIsIdleUntilItChangesHands) {
+  PlaceBall({0, Core::BallZeroY, 20});
+  RunFor(1.9f);
+  EXPECT_FALSE(ball->IsInactive());
+  RunFor(0.2f);
+  EXPECT_TRUE(ball->IsInactive());
+  SoccerPlayer& player = AddPlayer(home, {0, 0, 40});
+  player.GiveBall(ball);
+  player.GiveBall(nullptr);
+  EXPECT_FALSE(ball->IsInactive());
+}
+
 TEST_F(FlightTest, TheEarlierBallFliesByPhysicsAndComesToRest) {
   Ref<BallMovement> earlier;
   {

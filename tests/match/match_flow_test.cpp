@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/cameras/virtual_camera_manager.h"
@@ -594,6 +595,30 @@ TEST_F(MatchFlow, TheLineUpShowsTheClubsBoughtCrestInItsHeaderAndItsFlagOnItsCar
   EXPECT_EQ(club.logo->sprite, crest);
   EXPECT_EQ(club.logo2->sprite, Database::Teams().GetTeamById(kClub)->Flag());
   EXPECT_EQ(rival.logo->sprite, rival.logo2->sprite);
+}
+
+// The marker of a pass goes in the first frame in which the ball is further from its target than in the one before.
+TEST_F(MatchFlow, APasssMarkerStaysUntilTheBallHasPassedItsTarget) {
+  StartQuickMatch();
+  SoccerPlayer& passer = *game->teamA->GetPlayer(2);
+  passer.GiveBall(ball);
+  passer.GiveBall(nullptr);
+  ball->SetPosition({-60, 0, -60}, true);
+  const Vector3 target(-90, Core::BallZeroY, -60);
+  ball->SetIsPassed(true);
+  ball->PassTo(target, 1);
+  const auto away = [&] { return DistanceSquared(ball->Position(), target); };
+  float before = away();
+  int frames = 0;
+  for (; frames < 300; ++frames) {
+    Step();
+    if (away() > before) break;
+    ASSERT_TRUE(ball->ballTargetMarker->IsEnabled()) << "frame " << frames;
+    before = away();
+  }
+  EXPECT_LT(frames, 300);
+  EXPECT_LT(before, 4) << "it came by the target";
+  EXPECT_FALSE(ball->ballTargetMarker->IsEnabled());
 }
 
 TEST_F(MatchFlow, TheGoalBannerCountsAScorersGoalsAndCallsEveryThirdAHatTrick) {
