@@ -1,6 +1,7 @@
 #include "career/model/career_database.h"
 #include "career/model/career_progress.h"
 #include "challenges/model/achievement_progress.h"
+#include "controls/player_input_manager.h"
 #include "core/core.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
@@ -21,6 +22,7 @@
 #include "match/hud/achievement_popup.h"
 #include "match/hud/field_canvas.h"
 #include "match/hud/game_result_window.h"
+#include "match/hud/game_score.h"
 #include "match/hud/game_time.h"
 #include "match/hud/goal_scorer_copa.h"
 #include "match/hud/horne_ui.h"
@@ -316,11 +318,12 @@ TEST_F(MatchFlow, AReplayHoldsTheLast2500FramesPausedOrNot) {
   ASSERT_TRUE(replay.IsReplaying());
   EXPECT_EQ(replay.replayKeySlider->MaxValue(), ReplayManager::kMaxFrames);
   const std::size_t first = seen.size() - ReplayManager::kMaxFrames;
-  for (const int frame : {1, 5, 100, 2000, ReplayManager::kMaxFrames}) {
+  // Past the newest, the slider shows the newest.
+  for (const int frame : {1, 5, 100, 2000, ReplayManager::kMaxFrames, ReplayManager::kMaxFrames + 100}) {
     SCOPED_TRACE(testing::Message() << "frame " << frame);
     replay.ChangeReplayFrame(static_cast<float>(frame));
     Step();
-    EXPECT_LT(Distance(ball->Position(), seen[first + frame - 1]), 1e-4f);
+    EXPECT_LT(Distance(ball->Position(), seen[first + std::min(frame, ReplayManager::kMaxFrames) - 1]), 1e-4f);
   }
   replay.ToggleReplay();
 }
@@ -342,6 +345,7 @@ TEST_F(MatchFlow, AReplayWatchesTheBallInTheUsualViewAndTheBackKeyEndsIt) {
   ASSERT_TRUE(replay.IsReplaying());
   EXPECT_EQ(follow.SelectedModeIndex(), Core::CameraModeDefault);
   EXPECT_EQ(follow.CurrentTarget(), ball->node);
+  EXPECT_TRUE(game->ovladanie->IsHidden()) << "the controls give the live players no orders under a replay";
   replay.ChangeReplayFrame(1);
   Step();
   const Vector3 fromBall = game->Camera()->Position() - ball->Position();
@@ -359,6 +363,7 @@ TEST_F(MatchFlow, AReplayWatchesTheBallInTheUsualViewAndTheBackKeyEndsIt) {
   EXPECT_EQ(follow.CurrentTarget(), followed.Get());
   EXPECT_EQ(*announced, (std::vector{Core::CameraModeDefault, view}));
   EXPECT_TRUE(game->virtualCameraManager->camBrain->IsEnabled());
+  EXPECT_FALSE(game->ovladanie->IsHidden());
   EXPECT_EQ(game->playerSelector->IsShown(), ringShown);
   EXPECT_EQ(game->enemyPlayerSelector->IsShown(), markerShown);
 }
@@ -621,6 +626,17 @@ TEST_F(MatchFlow, APasssMarkerStaysUntilTheBallHasPassedItsTarget) {
   EXPECT_FALSE(ball->ballTargetMarker->IsEnabled());
 }
 
+TEST_F(MatchFlow, ASecondLegsTopBarAddsEveryGoalToTheFirstLegsScore) {
+  StartQuickMatch();
+  GameScore& score = *game->UIGameScore();
+  EXPECT_FALSE(score.prevMatchScore->IsActive()) << "a single match has no aggregate";
+  score.SetPrevMatchScore({2, 1});
+  EXPECT_EQ(score.prevMatchScoreValue->Text(), "(2-1)");
+  ScoreGoal(*game->teamA->GetPlayer(9), FieldSide::Right);
+  EXPECT_EQ(score.scoreValue->Text(), "1-0");
+  EXPECT_EQ(score.prevMatchScoreValue->Text(), "(3-1)");
+}
+
 TEST_F(MatchFlow, TheGoalBannerCountsAScorersGoalsAndCallsEveryThirdAHatTrick) {
   OrderQuickMatch();
   OpenMatch();
@@ -637,6 +653,13 @@ TEST_F(MatchFlow, TheGoalBannerCountsAScorersGoalsAndCallsEveryThirdAHatTrick) {
     banner.SetScorer(nullptr, scorer, count, ownGoal);
     EXPECT_EQ(banner.flavourText->Text(), line) << count << (ownGoal ? " own goals" : " goals");
   }
+  // Hidden by a pause as it unfolds, it comes back whole rather than half drawn.
+  banner.Show();
+  Step(5);
+  banner.Hide();
+  banner.ShowCanvas();
+  EXPECT_FLOAT_EQ(banner.scorerName->color.a, 0.9f);
+  EXPECT_FLOAT_EQ(banner.flavourText->color.a, 1);
 }
 
 TEST_F(MatchFlow, CareerMatchBooksAHatTrickWithAllItsAssistsAndPays) {
