@@ -54,7 +54,7 @@ TEST_F(FlightTest, AFlightEndsInTheSamePlaceAtEveryFrameRate) {
   }
 }
 
-TEST_F(FlightTest, HowHighAKickRisesFollowsItsPower) {
+TEST_F(FlightTest, HowHighAndHowFastAKickGoes) {
   const Vector3 from(0, Core::BallZeroY, 0);
   const auto at = [&](float metres) { return from + Vector3(metres, 0, 0); };
   // A keeper's shot rises through its band up to the sweet spot at 0.8, and a little higher past it.
@@ -86,6 +86,20 @@ TEST_F(FlightTest, HowHighAKickRisesFollowsItsPower) {
     const Vector3 velocity = Flight().DeterminePassPower(from, at(30), power, isThrow, angle, 1, isGk);
     EXPECT_NEAR(Angle(velocity.Flat(), velocity), elevation, 0.01f);
   }
+
+  // A penalty aimed ever so high or low rises 27 degrees at the most and 1 at the least.
+  for (const auto& [to, elevation] : {std::pair{Vector3(22, 40, 0), 27.0f}, {Vector3(400, 0, 0), 1.0f}}) {
+    const Vector3 velocity = Flight().DeterminePenaltyShotPower(from, from + to, 0.5f);
+    EXPECT_NEAR(Angle(velocity.Flat(), velocity), elevation, 0.01f) << "aimed at " << to.y << " m over " << to.x;
+  }
+
+  // Up to 5 degrees a pass has a short one's speed, above it a long one's.
+  const auto speed = [&](float degrees) {
+    return Flight().GetAngleShotVelocity({0, degrees}, 0.5f, 0, true, false, false).Length();
+  };
+  EXPECT_FLOAT_EQ(speed(5), speed(0));
+  EXPECT_FLOAT_EQ(speed(5.5f), speed(40));
+  EXPECT_NE(speed(5), speed(5.5f));
 }
 
 TEST_F(FlightTest, AKickKeepsItsLineWhateverTheHeightOfItsTarget) {
