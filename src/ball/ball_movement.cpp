@@ -30,6 +30,9 @@ void BallMovement::Init(IMovementParent* parent) {
   _isShot = false;
 }
 
+// Only watches the target. Where the ball was is kept by the fixed step, as the end of its last step: taking the drawn
+// position here instead would make where the ball bounces depend on the frame rate, and part its flight from every
+// prediction of it.
 void BallMovement::Update() {
   if (!_isMoving || !_waitingForTargetReach) return;
   const float distance = GetTargetDistance();

@@ -35,6 +35,73 @@ TEST_F(FlightTest, ARecordedKickAndTheRealOneAgree) {
   }
 }
 
+// The flight is stepped at a fixed rate, and the predictions of keepers and receivers step it the same way: how often
+// the ball is drawn must not move where it bounces or stops.
+TEST_F(FlightTest, AFlightEndsInTheSamePlaceAtEveryFrameRate) {
+  std::optional<Vector3> first;
+  for (const int hertz : {30, 60, 144}) {
+    SCOPED_TRACE(testing::Message() << hertz << " frames a second");
+    PlaceBall({-60, Core::BallZeroY, 30});
+    ball->AngleShoot(35, 0.6f, Vector3::kRight);
+    for (int frames = 0; frames < 30 * hertz && ball->IsMoving(); ++frames) {
+      clock.Advance(std::chrono::nanoseconds(1'000'000'000 / hertz));
+      world->RunFrame();
+    }
+    ASSERT_FALSE(ball->IsMoving());
+    if (!first) first = ball->Position();
+    EXPECT_GT(ball->Position().x, -10) << "it bounced on";
+    EXPECT_LT(Distance(ball->Position(), *first), 1e-5f);
+  }
+}
+
+TEST_F(FlightTest, HowHighAndHowFastAKickGoes) {
+  const Vector3 from(0, Core::BallZeroY, 0);
+  const auto at = [&](float metres) { return from + Vector3(metres, 0, 0); };
+  // A keeper's shot rises through its band up to the sweet spot at 0.8, and a little higher past it.
+  const struct {
+    float metres, power, elevation;
+  } shots[] = {{30, 0, 5},  {30, 0.4f, 7.5f}, {30, 0.8f, 10},  {30, 0.9f, 10.5f},
+               {30, 1, 11}, {100, 0, 15},     {100, 0.8f, 30}, {100, 0.9f, 32.5f}};
+  for (const auto& [metres, power, elevation] : shots) {
+    SCOPED_TRACE(testing::Message() << "a keeper's shot over " << metres << " m at power " << power);
+    EXPECT_NEAR(Flight().GetShotAngle(from, at(metres), power, 1, true), elevation, 1e-4f);
+  }
+
+  // Over 30 m a pass may rise to 17.1 degrees, a keeper's to 25.7; the power takes it there from 1 or 5. A throw
+  // rises at least 10.
+  const struct {
+    float power;
+    bool isThrow, isGk;
+    float angle, elevation;
+  } passes[] = {{0.5f, false, false, 0, 9.0714f},
+                {1, false, false, 0, 17.1429f},
+                {0.5f, false, true, 0, 15.3571f},
+                {0.8f, true, false, 5, 10},
+                {0.8f, true, false, 40, 40}};
+  for (const auto& [power, isThrow, isGk, angle, elevation] : passes) {
+    SCOPED_TRACE(testing::Message() << (isThrow ? "a throw"
+                                        : isGk  ? "a keeper's pass"
+                                                : "a pass")
+                                    << " at power " << power);
+    const Vector3 velocity = Flight().DeterminePassPower(from, at(30), power, isThrow, angle, 1, isGk);
+    EXPECT_NEAR(Angle(velocity.Flat(), velocity), elevation, 0.01f);
+  }
+
+  // A penalty aimed ever so high or low rises 27 degrees at the most and 1 at the least.
+  for (const auto& [to, elevation] : {std::pair{Vector3(22, 40, 0), 27.0f}, {Vector3(400, 0, 0), 1.0f}}) {
+    const Vector3 velocity = Flight().DeterminePenaltyShotPower(from, from + to, 0.5f);
+    EXPECT_NEAR(Angle(velocity.Flat(), velocity), elevation, 0.01f) << "aimed at " << to.y << " m over " << to.x;
+  }
+
+  // Up to 5 degrees a pass has a short one's speed, above it a long one's.
+  const auto speed = [&](float degrees) {
+    return Flight().GetAngleShotVelocity({0, degrees}, 0.5f, 0, true, false, false).Length();
+  };
+  EXPECT_FLOAT_EQ(speed(5), speed(0));
+  EXPECT_FLOAT_EQ(speed(5.5f), speed(40));
+  EXPECT_NE(speed(5), speed(5.5f));
+}
+
 TEST_F(FlightTest, AKickKeepsItsLineWhateverTheHeightOfItsTarget) {
   PlaceBall({60, Core::BallZeroY, 0});
   ball->SwipeShoot({100, 5, 0}, 0.6f, 0, false);
@@ -138,6 +205,18 @@ TEST_F(FlightTest, APassCutShortLeavesNoFlightForTheNextHolder) {
   passer.StopAll(true);
   AddPlayer(away, {-20, 0, 20}).GiveBall(ball);
   EXPECT_FALSE(ball->Movement()->CurrentTrajectory());
+}
+
+TEST_F(FlightTest, ABallLyingStillForTwoSecondsIsIdleUntilItChangesHands) {
+  PlaceBall({0, Core::BallZeroY, 20});
+  RunFor(1.9f);
+  EXPECT_FALSE(ball->IsInactive());
+  RunFor(0.2f);
+  EXPECT_TRUE(ball->IsInactive());
+  SoccerPlayer& player = AddPlayer(home, {0, 0, 40});
+  player.GiveBall(ball);
+  player.GiveBall(nullptr);
+  EXPECT_FALSE(ball->IsInactive());
 }
 
 TEST_F(FlightTest, TheEarlierBallFliesByPhysicsAndComesToRest) {

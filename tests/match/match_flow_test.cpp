@@ -1,20 +1,28 @@
 #include "career/model/career_database.h"
 #include "career/model/career_progress.h"
 #include "challenges/model/achievement_progress.h"
+#include "controls/player_input_manager.h"
 #include "core/core.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
 #include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
+#include "core/text/loc.h"
 #include "cups/model/default_team_groups.h"
+#include "engine/cameras/camera_brain.h"
 #include "engine/platform/screen_mode.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "match/cameras/camera_follow_target.h"
+#include "match/cameras/virtual_camera_manager.h"
 #include "match/game_setup.h"
 #include "match/hud/achievement_popup.h"
 #include "match/hud/field_canvas.h"
 #include "match/hud/game_result_window.h"
+#include "match/hud/game_score.h"
 #include "match/hud/game_time.h"
 #include "match/hud/goal_scorer_copa.h"
 #include "match/hud/horne_ui.h"
@@ -24,6 +32,7 @@
 #include "match/stats/game_stats.h"
 #include "players/catalogues/face_database.h"
 #include "players/catalogues/team_database.h"
+#include "players/indicators/player_selector.h"
 #include "practice/model/level_order.h"
 #include "realcareer/model/real_career_database.h"
 #include "realcareer/model/real_career_progress.h"
@@ -266,7 +275,7 @@ TEST_F(MatchFlow, ReplayShowsThePastAndHandsTheMatchBackAsItWas) {
   EXPECT_LT(possession() - possessionThen, 0.1f);
 }
 
-TEST_F(MatchFlow, ReplayTakenDuringTheScoreFadeLetsTheFadeFinishAfterwards) {
+TEST_F(MatchFlow, AReplayChangesOnlyItsOwnPanelAndAFadeUnderItFinishesAfterwards) {
   StartQuickMatch();
   FieldCanvas& board = *game->fieldOverlay;
   board.ShowDefault();
@@ -275,13 +284,88 @@ TEST_F(MatchFlow, ReplayTakenDuringTheScoreFadeLetsTheFadeFinishAfterwards) {
   ReplayManager& replay = *game->replayManager;
   replay.ToggleReplay();
   ASSERT_TRUE(replay.IsReplaying());
-  EXPECT_FALSE(board.mainCanvas->IsShown());
-  EXPECT_FALSE(game->horneUi->canvas->IsShown());
   RunFor(1);
+  EXPECT_TRUE(replay.replayCanvas->IsShown());
+  for (const Canvas* canvas : {board.mainCanvas.Get(), game->horneUi->canvas.Get(), replay.mainCanvas.Get()})
+    EXPECT_TRUE(canvas->IsShown()) << canvas->node->name;
   replay.ToggleReplay();
-  EXPECT_TRUE(game->horneUi->canvas->IsShown());
+  EXPECT_FALSE(replay.replayCanvas->IsShown());
   RunFor(0.6f);
   EXPECT_TRUE(board.IsHidden());
+}
+
+// Paused frames count, standing still, and the oldest of the last 2500 is the first shown.
+TEST_F(MatchFlow, AReplayHoldsTheLast2500FramesPausedOrNot) {
+  StartQuickMatch();
+  RollBall(*game->teamA->GetPlayer(3), {0, 0, 0}, {0, 0, 50});
+  std::vector<Vector3> seen;
+  const auto play = [&](int frames) {
+    for (; frames > 0; --frames) {
+      Step();
+      seen.push_back(ball->Position());
+    }
+  };
+  play(20);
+  game->PauseClicked();
+  play(200);
+  game->ResumeClicked();
+  play(ReplayManager::kMaxFrames - 210);
+  while (game->HasTransition()) play(1);
+  ASSERT_GT(Distance(seen[10], seen[19]), 1) << "the ball rolls";
+
+  ReplayManager& replay = *game->replayManager;
+  replay.ToggleReplay();
+  ASSERT_TRUE(replay.IsReplaying());
+  EXPECT_EQ(replay.replayKeySlider->MaxValue(), ReplayManager::kMaxFrames);
+  const std::size_t first = seen.size() - ReplayManager::kMaxFrames;
+  // Past the newest, the slider shows the newest.
+  for (const int frame : {1, 5, 100, 2000, ReplayManager::kMaxFrames, ReplayManager::kMaxFrames + 100}) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    replay.ChangeReplayFrame(static_cast<float>(frame));
+    Step();
+    EXPECT_LT(Distance(ball->Position(), seen[first + std::min(frame, ReplayManager::kMaxFrames) - 1]), 1e-4f);
+  }
+  replay.ToggleReplay();
+}
+
+TEST_F(MatchFlow, AReplayWatchesTheBallInTheUsualViewAndTheBackKeyEndsIt) {
+  StartQuickMatch();
+  RunFor(1);
+  CameraFollowTarget& follow = *game->cameraFollow;
+  const int view = follow.SelectedModeIndex();
+  const Ref<Node> followed = follow.CurrentTarget();
+  const bool ringShown = game->playerSelector->IsShown(), markerShown = game->enemyPlayerSelector->IsShown();
+  ASSERT_TRUE(ringShown);
+  const auto announced = std::make_shared<std::vector<int>>();
+  CameraFollowTarget::CameraChanged().Subscribe(
+      [announced](const CameraMode&, int index) { announced->push_back(index); });
+
+  ReplayManager& replay = *game->replayManager;
+  replay.ToggleReplay();
+  ASSERT_TRUE(replay.IsReplaying());
+  EXPECT_EQ(follow.SelectedModeIndex(), Core::CameraModeDefault);
+  EXPECT_EQ(follow.CurrentTarget(), ball->node);
+  EXPECT_TRUE(game->ovladanie->IsHidden()) << "the controls give the live players no orders under a replay";
+  replay.ChangeReplayFrame(1);
+  Step();
+  const Vector3 fromBall = game->Camera()->Position() - ball->Position();
+  replay.ToggleAutoPlay();
+  RunFor(1);
+  EXPECT_LT(Distance(game->Camera()->Position() - ball->Position(), fromBall), 5) << "the camera keeps to the ball";
+
+  // Pausing under a replay would set the clock going again on resuming.
+  PressKey("Escape");
+  EXPECT_FALSE(replay.IsReplaying());
+  EXPECT_FALSE(game->IsPaused());
+  EXPECT_TRUE(Clock().IsRunning());
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(follow.SelectedModeIndex(), view);
+  EXPECT_EQ(follow.CurrentTarget(), followed.Get());
+  EXPECT_EQ(*announced, (std::vector{Core::CameraModeDefault, view}));
+  EXPECT_TRUE(game->virtualCameraManager->camBrain->IsEnabled());
+  EXPECT_FALSE(game->ovladanie->IsHidden());
+  EXPECT_EQ(game->playerSelector->IsShown(), ringShown);
+  EXPECT_EQ(game->enemyPlayerSelector->IsShown(), markerShown);
 }
 
 TEST_F(MatchFlow, AtAThrowInTheAssistantStepsAsideFromTheThrowerButKeepsToHisLane) {
@@ -516,6 +600,66 @@ TEST_F(MatchFlow, TheLineUpShowsTheClubsBoughtCrestInItsHeaderAndItsFlagOnItsCar
   EXPECT_EQ(club.logo->sprite, crest);
   EXPECT_EQ(club.logo2->sprite, Database::Teams().GetTeamById(kClub)->Flag());
   EXPECT_EQ(rival.logo->sprite, rival.logo2->sprite);
+}
+
+// The marker of a pass goes in the first frame in which the ball is further from its target than in the one before.
+TEST_F(MatchFlow, APasssMarkerStaysUntilTheBallHasPassedItsTarget) {
+  StartQuickMatch();
+  SoccerPlayer& passer = *game->teamA->GetPlayer(2);
+  passer.GiveBall(ball);
+  passer.GiveBall(nullptr);
+  ball->SetPosition({-60, 0, -60}, true);
+  const Vector3 target(-90, Core::BallZeroY, -60);
+  ball->SetIsPassed(true);
+  ball->PassTo(target, 1);
+  const auto away = [&] { return DistanceSquared(ball->Position(), target); };
+  float before = away();
+  int frames = 0;
+  for (; frames < 300; ++frames) {
+    Step();
+    if (away() > before) break;
+    ASSERT_TRUE(ball->ballTargetMarker->IsEnabled()) << "frame " << frames;
+    before = away();
+  }
+  EXPECT_LT(frames, 300);
+  EXPECT_LT(before, 4) << "it came by the target";
+  EXPECT_FALSE(ball->ballTargetMarker->IsEnabled());
+}
+
+TEST_F(MatchFlow, ASecondLegsTopBarAddsEveryGoalToTheFirstLegsScore) {
+  StartQuickMatch();
+  GameScore& score = *game->UIGameScore();
+  EXPECT_FALSE(score.prevMatchScore->IsActive()) << "a single match has no aggregate";
+  score.SetPrevMatchScore({2, 1});
+  EXPECT_EQ(score.prevMatchScoreValue->Text(), "(2-1)");
+  ScoreGoal(*game->teamA->GetPlayer(9), FieldSide::Right);
+  EXPECT_EQ(score.scoreValue->Text(), "1-0");
+  EXPECT_EQ(score.prevMatchScoreValue->Text(), "(3-1)");
+}
+
+TEST_F(MatchFlow, TheGoalBannerCountsAScorersGoalsAndCallsEveryThirdAHatTrick) {
+  OrderQuickMatch();
+  OpenMatch();
+  GoalScorerCopa& banner = *game->goalScorerUi;
+  const TeamPlayerDefinition& scorer = *game->teamA->GetPlayer(9)->PlayerDef();
+  const auto goals = [](int count) { return fmt::format("{}    {}", Loc::Get("challenge_result_goals"), count); };
+  const struct {
+    int goals;
+    bool ownGoal;
+    std::string line;
+  } cases[] = {{1, false, goals(1)},    {3, false, "HATTRICK!"}, {4, false, goals(4)},
+               {6, false, "HATTRICK!"}, {7, false, goals(7)},    {3, true, Loc::Get("own_goal")}};
+  for (const auto& [count, ownGoal, line] : cases) {
+    banner.SetScorer(nullptr, scorer, count, ownGoal);
+    EXPECT_EQ(banner.flavourText->Text(), line) << count << (ownGoal ? " own goals" : " goals");
+  }
+  // Hidden by a pause as it unfolds, it comes back whole rather than half drawn.
+  banner.Show();
+  Step(5);
+  banner.Hide();
+  banner.ShowCanvas();
+  EXPECT_FLOAT_EQ(banner.scorerName->color.a, 0.9f);
+  EXPECT_FLOAT_EQ(banner.flavourText->color.a, 1);
 }
 
 TEST_F(MatchFlow, CareerMatchBooksAHatTrickWithAllItsAssistsAndPays) {

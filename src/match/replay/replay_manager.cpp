@@ -13,6 +13,7 @@
 #include "match/hud/game_time.h"
 #include "match/replay/replay_object.h"
 #include "match/stats/game_stats.h"
+#include "players/indicators/player_selector.h"
 #include "players/soccer_player.h"
 
 namespace Torvesk::Kestrova {
@@ -29,11 +30,13 @@ void ReplayManager::Init(Game& game) {
 void ReplayManager::LateUpdate() {
   if (!_game) return;
   if (!_replayActive) {
-    if (_game->IsPaused()) return;
+    // Paused too, so that a pause takes its place in what is shown again, standing still.
     for (ReplayObject* object : _replayObjects) object->UpdateData();
     _replayableFrames = std::min(_replayableFrames + 1, kMaxFrames);
     return;
   }
+  // The back key closes the replay rather than pausing under it: the match's own answer, a pause, would on resuming
+  // set the clock and the possession count going while the replay still held the match.
   if (Input::BackPressed()) return ReplayMode(false);
   if (_autoPlay) {
     // Past the newest frame it starts again from the oldest, after one frame of nothing new.
@@ -64,9 +67,7 @@ void ReplayManager::ReplayMode(bool active) {
   for (ReplayObject* object : _replayObjects) object->ToggleReplayMode(active);
 
   active ? Enter() : Leave();
-  HideLiveParts(active);
   replayCanvas->SetEnabled(active);
-  ToggleCanvas(!active);
 }
 
 void ReplayManager::Enter() {
@@ -75,23 +76,22 @@ void ReplayManager::Enter() {
            _game->UIGameTime()->IsRunning(),
            _game->virtualCameraManager->camBrain->IsEnabled(),
            !_game->ovladanie->IsHidden(),
-           follow.SelectedModeIndex(),
-           follow.CurrentTarget(),
-           follow.Position(),
-           follow.node->Rotation(),
-           _game->Camera()->fieldOfView};
+           _game->playerSelector->IsShown(),
+           _game->enemyPlayerSelector->IsShown()};
   Time::SetScale(0);
   _game->UIGameTime()->PausePlaying();
   // Watching it back is no time on the ball: the running spell is credited now and taken up again on leaving.
   if (GameStats* stats = GameStats::Instance()) stats->AddPossessionOnPause();
+  // Left up, they would give the live players orders under the replay.
   _game->ovladanie->Hide();
-  _game->virtualCameraManager->ToggleBrain(false);
 
-  // Borrowed rather than chosen: a change of preset is announced, and the players' markers would answer it.
-  follow.selectedModeIndex = Core::CameraModeDefault;
-  follow.target = BallController::Instance()->node;
-  follow.node->SetEulerAngles(follow.CurrentMode().rotationOffset);
-  _game->Camera()->fieldOfView = follow.CurrentMode().fieldOfView;
+  // The follow camera's usual view, on the ball. The rig's brain would win over it, and with time stopped would not
+  // move at all, so it rests until the replay is over.
+  _cameraModeIndex = follow.SelectedModeIndex();
+  _cameraTarget = follow.CurrentTarget();
+  _game->virtualCameraManager->ToggleBrain(false);
+  follow.SetTarget(nullptr);
+  follow.Setup(Core::CameraModeDefault);
 }
 
 void ReplayManager::Leave() {
@@ -100,26 +100,15 @@ void ReplayManager::Leave() {
   if (_live.clockRan) _game->UIGameTime()->StartPlaying();
   if (GameStats* stats = GameStats::Instance()) stats->StartLogging();
   if (_live.controlsShown) _game->ovladanie->Show();
-  _game->virtualCameraManager->ToggleBrain(_live.brainWasOn);
-  follow.selectedModeIndex = _live.cameraMode;
-  follow.target = _live.cameraTarget;
-  follow.node->SetPositionAndRotation(_live.cameraPosition, _live.cameraRotation);
-  _game->Camera()->fieldOfView = _live.fieldOfView;
-}
 
-void ReplayManager::HideLiveParts(bool hidden) {
-  if (!hidden) {
-    for (Canvas* canvas : _hiddenCanvases) canvas->SetEnabled(true);
-    _hiddenCanvases.clear();
-    return;
-  }
-  for (const Node* part : liveOnly) {
-    for (Canvas* canvas : part->GetAllInChildren<Canvas>(Inactive::Include)) {
-      if (!canvas->IsEnabled()) continue;
-      canvas->SetEnabled(false);
-      _hiddenCanvases.push_back(canvas);
-    }
-  }
+  follow.Setup(_cameraModeIndex);
+  follow.SetTarget(_cameraTarget);
+  _cameraModeIndex = 1;
+  _cameraTarget = nullptr;
+  _game->virtualCameraManager->ToggleBrain(_live.brainWasOn);
+  // The preset set up again answers for the markers, and in open play would take them off the pitch.
+  _game->playerSelector->Show(_live.selectorShown);
+  _game->enemyPlayerSelector->Show(_live.enemySelectorShown);
 }
 
 void ReplayManager::ShowFrame() {

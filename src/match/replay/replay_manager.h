@@ -39,27 +39,19 @@ class ReplayManager : public Component, public Singleton<ReplayManager> {
   Ref<Slider> replayKeySlider, replaySpeedSlider;
   Ref<UiImage> autoPlayImg;
   std::shared_ptr<Sprite> playSprite, pauseSprite;
-  /// Out of sight during a replay. They are hidden by their canvases, not switched off, so that whatever they were
-  /// doing (a fade, say) carries on afterwards.
-  std::vector<Ref<Node>> liveOnly;
 
  private:
   /// What a replay changes, to be put back when it ends.
   struct LiveState {
     float timeScale = 1;
     bool clockRan = false, brainWasOn = false, controlsShown = false;
-    int cameraMode = 0;
-    Ref<Node> cameraTarget;
-    Vector3 cameraPosition;
-    Quaternion cameraRotation;
-    float fieldOfView = 0;
+    bool selectorShown = false, enemySelectorShown = false;
   };
 
   void Enter();
   void Leave();
   void SetAutoPlay(bool on);
   void ShowFrame();
-  void HideLiveParts(bool hidden);
 
   Ref<Game> _game;
   std::vector<Ref<ReplayObject>> _replayObjects;
@@ -70,8 +62,9 @@ class ReplayManager : public Component, public Singleton<ReplayManager> {
   bool _autoPlay = false;
   float _autoPlaySpeed = 1;
   LiveState _live;
-  /// The canvases of `liveOnly` that were showing when the replay began.
-  std::vector<Ref<Canvas>> _hiddenCanvases;
+  /// The follow camera's preset and target while a replay borrows it.
+  int _cameraModeIndex = 1;
+  Ref<Node> _cameraTarget;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -24,6 +24,7 @@ void PlayerSelector::SetAnchor(Node* anchor) {
 }
 
 void PlayerSelector::Show(bool show) { _canvas->SetEnabled(show); }
+bool PlayerSelector::IsShown() const { return _canvas->IsEnabled(); }
 
 void PlayerSelector::ForceHide(bool hidden) {
   _forceHidden = hidden;

@@ -16,6 +16,7 @@ class PlayerSelector : public Component {
   /// Null hides the marker.
   void SetAnchor(Node* anchor);
   void Show(bool show);
+  bool IsShown() const;
   /// Setting it hides the marker; clearing it does not show it again.
   void ForceHide(bool hidden);
   bool ForceHidden() const { return _forceHidden; }

@@ -146,8 +146,6 @@ void AddScreens(Node& ui, Game& game, GameStats& stats) {
   game.tapToPlayUi = Prompt(ui, "game_tap_to_kick_off");
   game.tapToContinueUi = Prompt(ui, "tap_to_continue");
   game.goalScorerUi = Prefabs::GoalBanner(ui);
-  game.replayManager->liveOnly = {markers, game.tapToPlayUi->node, game.goalScorerUi->node, game.fieldOverlay->node,
-                                  game.horneUi->node};
   game.uiGameResultWindow = Prefabs::ResultWindow(ui, game, stats);
   game.pauseMenu = Prefabs::PlainPauseWindow(ui, game);
   game.transitionScreen = Prefabs::Wipe(ui);

@@ -91,7 +91,8 @@ Ref<ReplayManager> ReplayPanel(Node& parent) {
 
   Canvas* panel = replay->replayCanvas = Kit::Layer(replay, "replay_panel", MatchOrder::kReplay).canvas;
   Kit::HitArea(panel);
-  Kit::Ribbon(panel, At::TopRight(190, 40, 320, 64), "game_replay", Kit::kDanger).label->SetFontSize(40);
+  // Over the button that opened it, which stays where it is.
+  Kit::Ribbon(panel, At::TopRight(132, 24, 360, Kit::kTouchSize), "game_replay", Kit::kDanger).label->SetFontSize(40);
   Kit::IconButton(panel, At::TopRight(52, 24, Kit::kTouchSize, Kit::kTouchSize).Named("close"), "close")
       .OnClick(replay, &ReplayManager::ToggleReplay);
 
