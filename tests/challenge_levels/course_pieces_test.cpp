@@ -193,6 +193,57 @@ TEST_F(CoursePiece, MannequinsSlideAtTheirSpeedsAndWallsLeaveTheirGap) {
   }
 }
 
+// A sliding wall of five: its mannequins stand 1.3 m apart about its middle, which turns 11.4 m out. Every reset puts
+// them back there, with the wall at its clamped start, however far it slid before.
+TEST_F(CoursePiece, ASlidingWallKeepsItsMannequinsInPlaceFromResetToReset) {
+  auto& wall = *dynamic_cast<ObstacleDummies2*>(CoursePieces::Build(*level.node, Kind::Dummies2, {}));
+  wall._numOfDummies = 5;
+  wall._useDefaultPos = true;
+  wall._defaultPos = 20;
+  wall.Setup(level, LevelChallengeType::Time, runner);
+  EXPECT_FLOAT_EQ(wall._dummyLimitZ, 11.4f);
+  for (int reset = 0; reset < 3; ++reset) {
+    SCOPED_TRACE(reset);
+    EXPECT_FLOAT_EQ(wall._dummyParent->LocalPosition().z, 11.4f);
+    ASSERT_EQ(wall.targets.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_NEAR(wall.targets[i]->node->LocalPosition().z, 2.6f - 1.3f * static_cast<float>(i), 1e-4f) << i;
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+      Step();
+      wall.UpdateAll();
+    }
+    EXPECT_LT(wall._dummyParent->LocalPosition().z, 11) << "it slid";
+    wall.ResetAll();
+  }
+}
+
+// A mannequin tipped by 60 degrees is hit: a loose one stops where it is, and a wall stops whole. By 45 it is not.
+TEST_F(CoursePiece, AHitMannequinStopsItselfOrItsWall) {
+  for (const float tilt : {60.0f, 45.0f}) {
+    SCOPED_TRACE(tilt);
+    const bool hit = tilt != 45;
+    auto& loose = Make<ObstacleDummies>(Kind::Dummies);
+    auto& wall = Make<ObstacleDummies2>(Kind::Dummies2);
+    Node& tipped = *loose.targets[1]->node;
+    Node& other = *loose.targets[0]->node;
+    tipped.SetLocalEulerAngles({tilt, 90, 0});
+    wall.targets[2]->node->SetLocalEulerAngles({0, 90, tilt});
+    const float tippedAt = tipped.LocalPosition().z, otherAt = other.LocalPosition().z;
+    const float wallAt = wall._dummyParent->LocalPosition().z;
+    Step();
+    loose.UpdateAll();
+    wall.UpdateAll();
+    Step();
+    wall.UpdateAll();
+    // A frame's slide is a good deal more than what a fall can shift it along the course.
+    const auto slid = [](float from, float to) { return std::abs(to - from) > 0.1f; };
+    EXPECT_EQ(slid(tippedAt, tipped.LocalPosition().z), !hit);
+    EXPECT_TRUE(slid(otherAt, other.LocalPosition().z));
+    EXPECT_EQ(slid(wallAt, wall._dummyParent->LocalPosition().z), !hit);
+  }
+}
+
 using CrossRace = LevelTest;
 
 // Course A is a Score level of 1000 points whose first rank asks 500: a fault counts once, and the fault that loses
