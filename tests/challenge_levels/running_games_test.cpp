@@ -117,9 +117,13 @@ TEST_F(RunningGame, TheKnockDownRunIsTimedOnlyWhenItIsATimeLevel) {
   EXPECT_EQ(host->ActualObjectives(), static_cast<int>(timed.panakTargets.size()));
 }
 
+// The stick is switched off with the game's input, and on again with it: the tiles wait until play starts.
 TEST_F(RunningGame, TheTenthRedTileEndsAScoreRunAndEachCostsOnce) {
   auto& tiles = OpenAs<PianoTilesCareer>(kTiles, kTiles);
+  const JoystickEventHandler& stick = *host->GameControls()->Joystick();
+  EXPECT_FALSE(stick.inputEnabled) << "before play";
   Play();
+  EXPECT_TRUE(stick.inputEnabled);
   PratciseCheckpoint& first = *tiles.Tiles().front();
   tiles.UpdateProgress(first, Runner(tiles, false));
   tiles.UpdateProgress(first, Runner(tiles, false));
@@ -139,6 +143,7 @@ TEST_F(RunningGame, TheTenthRedTileEndsAScoreRunAndEachCostsOnce) {
   AwaitResult();
   EXPECT_EQ(stepped, 10);
   EXPECT_FALSE(host->IsWon());
+  EXPECT_FALSE(stick.inputEnabled) << "after it";
 }
 
 // Rows never repeat a lane of the row before, nor lie in the same or neighbouring lanes.
