@@ -308,6 +308,47 @@ TEST_F(CareerLevelRulesTest, AKicksBubbleStandsWhereItsLevelPutsIt) {
   }
 }
 
+// The moving target's task stands low in the middle, turning by itself, its lines set from the left.
+TEST_F(CareerLevelRulesTest, TheMovingTargetsTaskIsNotCentred) {
+  for (const bool swipe : {false, true}) {
+    SCOPED_TRACE(swipe);
+    OpenCareerLevel(21, swipe);
+    const PratciseBubble& bubble = *host->bubble;
+    EXPECT_EQ(bubble.TipTarget(), nullptr);
+    EXPECT_EQ(bubble.AnchoredPosition(), (Vector2{0, -400}));
+    EXPECT_TRUE(bubble.AutoTurns());
+    EXPECT_NE(bubble.contents->Alignment(), Align::Center);
+  }
+}
+
+// The moving target's free kick comes 2.5 m nearer with each success; with swipes it moves out to the side more and
+// more, with buttons it keeps within 7.5 m of the middle.
+TEST_F(CareerLevelRulesTest, TheMovingTargetsSpotMovesWithEachSuccess) {
+  struct Stage {
+    float x, zFrom, zTo;
+  };
+  const struct {
+    bool swipe;
+    Stage stages[3];
+  } cases[] = {{false, {{70, 0, 0}, {67.5f, -7.5f, 0}, {65, 0, 7.5f}}},
+               {true, {{70, -5, 5}, {67.5f, -15, -5}, {65, 15, 25}}}};
+  for (const auto& c : cases) {
+    OpenCareerLevel(21, c.swipe);
+    StartPlay();
+    for (int stage = 0; stage < 3; ++stage) {
+      SCOPED_TRACE(testing::Message() << (c.swipe ? "swipes, " : "buttons, ") << stage << " done");
+      const Vector3 spot = host->ball->Position();
+      EXPECT_NEAR(spot.x, c.stages[stage].x, 0.01f);
+      EXPECT_GE(spot.z, c.stages[stage].zFrom - 0.01f);
+      EXPECT_LE(spot.z, c.stages[stage].zTo + 0.01f);
+      host->data->Success();
+      driver->RunFor(0.5f);
+      TapPitch();
+      driver->Step();
+    }
+  }
+}
+
 // The soft pass's hint stands apart from its intro, which points at the pass button.
 TEST_F(CareerLevelRulesTest, TheSoftPassesHintStandsAtItsOwnPlace) {
   for (const bool swipe : {false, true}) {

@@ -92,6 +92,7 @@ class ShootingCareer3 : public FreeKickLevel {
   void LayOut(bool first) override;
   void Watch() override;
   void Conclude(bool success) override { JudgeGoalMark(*targetCheckpoint, success); }
+  bool CentresTask(const BubbleTip& /*tip*/) const override { return false; }
   Vector3 NextSpot() const;
   /// Where the target's centre may be, in its parent's space.
   Bounds TargetRange() const;
