@@ -146,6 +146,24 @@ TEST_F(RunningGame, TheTenthRedTileEndsAScoreRunAndEachCostsOnce) {
   EXPECT_FALSE(stick.inputEnabled) << "after it";
 }
 
+// In a Time run the red tile that takes the last seconds ends it there and then, before the clock's next frame.
+TEST_F(RunningGame, ATimeRunsLastSecondsGoOnARedTileAtOnce) {
+  auto& tiles = OpenAs<PianoTilesCareer>(kTiles, kTimeLevel);
+  Play();
+  const float limit = host->ChallengeDef()->GetRank(0)->Threshold();
+  bool ended = false;
+  while (!ended) {
+    const auto red = std::ranges::find_if(
+        tiles.Tiles(), [](const PratciseCheckpoint* tile) { return tile->intData == MiniGameLevel::kPenalty; });
+    ASSERT_NE(red, tiles.Tiles().end());
+    // The time used so far.
+    ended = tiles.GetReward() + PianoTilesCareer::kTimePenalty >= limit;
+    tiles.UpdateProgress(**red, Runner(tiles, false));
+    ASSERT_EQ(host->IsOver(), ended) << tiles.GetReward() << " of " << limit << " s used";
+    driver->Step();
+  }
+}
+
 // Rows never repeat a lane of the row before, nor lie in the same or neighbouring lanes.
 TEST_F(RunningGame, TheRowsOfTilesLeaveAWay) {
   auto& tiles = OpenAs<PianoTilesCareer>(kTiles, kTiles);
