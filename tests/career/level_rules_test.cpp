@@ -21,6 +21,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "match/penalty_arrow.h"
 #include "players/indicators/player_selector.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
@@ -424,6 +425,57 @@ TEST_F(CareerLevelRulesTest, APairsRolesSwapOnlyAfterASuccess) {
     EXPECT_TRUE(host->data->teamA->GetPlayer(0)->HasBall()) << "after a failure";
     next(true);
     EXPECT_TRUE(host->data->teamA->GetPlayer(1)->HasBall()) << "after a success";
+  }
+}
+
+// What the pair passes and the free kick change with each success: the gate stands still in the middle at first, then
+// slides at 5 m/s and later at 10; across the walls the pass runs straight, then diagonally one way and then, wider,
+// the other.
+TEST_F(CareerLevelRulesTest, ThePassesAndTheFreeKickGrowHarderWithEachSuccess) {
+  const auto next = [this] {
+    host->data->Success();
+    driver->RunFor(0.5f);
+    TapPitch();
+    driver->Step();
+  };
+  OpenCareerLevel(2, false);
+  StartPlay();
+  const Node& gate = *dynamic_cast<PassCareer1&>(*host->data).gateCp->node;
+  for (const float speed : {0.0f, 5.0f, 10.0f}) {
+    SCOPED_TRACE(speed);
+    if (speed == 0) {
+      EXPECT_FLOAT_EQ(gate.Position().z, 0);
+    }
+    // Frame by frame, as it turns at either end.
+    float travelled = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      const float from = gate.Position().z;
+      driver->Step();
+      travelled += std::abs(gate.Position().z - from);
+    }
+    EXPECT_NEAR(travelled, speed / 2, 0.3f);
+    next();
+  }
+
+  OpenCareerLevel(13, false);
+  StartPlay();
+  const Zones& spots = dynamic_cast<PassCareer3&>(*host->data).playersPos;
+  for (const float x : {0.0f, -5.0f, 10.0f}) {
+    SCOPED_TRACE(x);
+    EXPECT_FLOAT_EQ(spots[0]->Position().x, x);
+    EXPECT_FLOAT_EQ(spots[1]->Position().x, -x);
+    next();
+  }
+
+  // The free kick steps back 5 m at a time, and its aim may rise higher.
+  OpenCareerLevel(24, false);
+  StartPlay();
+  const float first = host->ball->Position().x;
+  for (const auto& [back, highest] : {std::pair{0.0f, 18.0f}, {5.0f, 20.0f}, {10.0f, 21.5f}}) {
+    SCOPED_TRACE(back);
+    EXPECT_NEAR(host->ball->Position().x, first - back, 0.01f);
+    EXPECT_FLOAT_EQ(host->shootingArrow->MaxConstraints().y, highest);
+    next();
   }
 }
 
