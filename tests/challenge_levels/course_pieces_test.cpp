@@ -193,6 +193,39 @@ TEST_F(CoursePiece, MannequinsSlideAtTheirSpeedsAndWallsLeaveTheirGap) {
   }
 }
 
+// A reset arms every penalty again but keeps the level's own codes, and arms the rewards only where they count: in a
+// Score challenge, and in a coin piece always. The step lifts a mannequin that has sunk back onto the grass.
+TEST_F(CoursePiece, AResetArmsWhatCountsAndTheStepLiftsASunkMannequin) {
+  using Type = LevelChallengeType;
+  const struct {
+    Kind kind;
+    Type type;
+    bool rewards;
+  } cases[] = {{Kind::Dummies3, Type::Time, false},
+               {Kind::Dummies3, Type::Attempts, false},
+               {Kind::Dummies3, Type::Score, true},
+               {Kind::Coins, Type::Time, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " in challenge " << static_cast<int>(c.type));
+    Obstacle& piece = Make(c.kind, c.type);
+    for (const int code : {0, 1, -2}) piece.badCheckpoints.push_back(LevelKit::Zone(*piece.node, {}, {1, 1}, code));
+    for (PratciseCheckpoint* zone : piece.goodCheckpoints) zone->intData = 0;
+    piece.ResetAll();
+    const std::vector<int> codes = Codes(piece.badCheckpoints);
+    EXPECT_EQ(std::vector(codes.end() - 3, codes.end()), (std::vector{-1, -1, -2}));
+    ASSERT_FALSE(piece.goodCheckpoints.empty());
+    for (const PratciseCheckpoint* zone : piece.goodCheckpoints) {
+      EXPECT_EQ(zone->node->IsActive(), c.rewards);
+      EXPECT_EQ(zone->intData, c.rewards ? 1 : 0);
+    }
+  }
+  Obstacle& wall = Make(Kind::Dummies3);
+  Node& sunk = *wall.targets.front()->node;
+  sunk.SetPosition(sunk.Position().WithY(-0.5f));
+  wall.UpdateAll();
+  EXPECT_FLOAT_EQ(sunk.Position().y, 0);
+}
+
 // A sliding wall of five: its mannequins stand 1.3 m apart about its middle, which turns 11.4 m out. Every reset puts
 // them back there, with the wall at its clamped start, however far it slid before.
 TEST_F(CoursePiece, ASlidingWallKeepsItsMannequinsInPlaceFromResetToReset) {
