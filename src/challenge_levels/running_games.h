@@ -147,8 +147,10 @@ class PianoTilesCareer : public MiniGameLevel {
   void Watch(float dt) override;
   bool EndsPlainly() const override { return true; }
   bool LosesLooseBall() const override { return false; }
+  void Closed(bool /*success*/) override { SwitchStick(false); }
 
  private:
+  void SwitchStick(bool on) const;
   void SpawnCheckpoint(bool spawnAtPos, float posX);
   void CreateTile(Vector3 position);
   void PutAway(std::list<Ref<PratciseCheckpoint>>::iterator tile);

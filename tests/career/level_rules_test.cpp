@@ -8,6 +8,7 @@
 #include "ball/ball_controller.h"
 
 #include "career/levels/defence_levels.h"
+#include "career/levels/kick_levels.h"
 #include "career/levels/pass_levels.h"
 #include "career/levels/path_levels.h"
 #include "career/levels/sprint_career.h"
@@ -16,12 +17,15 @@
 #include "core/widgets/effects.h"
 #include "core/widgets/pratcise_bubble.h"
 #include "core/widgets/tutorial_hand.h"
+#include "engine/data/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "match/penalty_arrow.h"
 #include "players/indicators/player_selector.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
+#include "practice/pratcise_game.h"
 #include "tests/support/level_test.h"
 
 namespace Torvesk::Kestrova {
@@ -257,6 +261,236 @@ TEST_F(CareerLevelRulesTest, ATurningBubblesArrowIsOnTheSideOfItsTip) {
     const Vector3 mirror = host->bubble->bublinqaBg->node->LocalScale();
     EXPECT_EQ(mirror.x > 0, tip.x < middle.x) << tip.x;
     EXPECT_EQ(mirror.y > 0, tip.y < middle.y) << tip.y;
+  }
+}
+
+// The kicks' task bubbles: what each points at or where it stands, whether it turns by itself, and whether it and the
+// hint are told of swipes. The free kick's wall is taught in either scheme, so it reads as with buttons.
+TEST_F(CareerLevelRulesTest, AKicksBubbleStandsWhereItsLevelPutsIt) {
+  using Direction = PratciseBubbleDirection;
+  using Pointer = const UiRect* (*)(PratciseGame&);
+  const Pointer none = [](PratciseGame& /*game*/) -> const UiRect* { return nullptr; };
+  const Pointer shoot = [](PratciseGame& game) -> const UiRect* { return game.GameControls()->ShootButtonAnchor(); };
+  const Pointer jump = [](PratciseGame& game) -> const UiRect* { return game.GameControls()->JumpRightButtonAnchor(); };
+  const Vector2 middle{0, 0}, penalty{300, -200};
+  const struct {
+    int node;
+    bool swipe;
+    Pointer at;
+    Vector2 place;
+    bool turns;
+    Direction direction;
+    bool swipeTask;
+  } cases[] = {
+      {24, false, shoot, {}, true, {}, false},
+      {24, true, none, middle, true, {}, false},
+      {25, false, shoot, {}, true, {}, false},
+      {25, true, none, penalty, false, Direction::Center, true},
+      {26, false, jump, {}, false, Direction::BottomRight, false},
+      {26, true, none, penalty, false, Direction::Center, true},
+      {27, true, none, middle, true, {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.node << (c.swipe ? " with swipes" : " with buttons"));
+    OpenCareerLevel(c.node, c.swipe);
+    const PratciseBubble& bubble = *host->bubble;
+    const UiRect* at = c.at(*host);
+    EXPECT_EQ(bubble.TipTarget(), at);
+    if (!at) {
+      EXPECT_EQ(bubble.AnchoredPosition(), c.place);
+    }
+    EXPECT_EQ(bubble.AutoTurns(), c.turns);
+    if (!c.turns) {
+      EXPECT_EQ(bubble.Direction(), c.direction);
+    }
+    EXPECT_EQ(bubble.IsSwipeMode(), c.swipeTask);
+    EXPECT_EQ(host->HintBubble()->IsSwipeMode(), c.swipeTask);
+    EXPECT_EQ(bubble.GetCurrentText(), ToUpper(host->TaskText(c.swipeTask)));
+  }
+}
+
+// The moving target's task stands low in the middle, turning by itself, its lines set from the left.
+TEST_F(CareerLevelRulesTest, TheMovingTargetsTaskIsNotCentred) {
+  for (const bool swipe : {false, true}) {
+    SCOPED_TRACE(swipe);
+    OpenCareerLevel(21, swipe);
+    const PratciseBubble& bubble = *host->bubble;
+    EXPECT_EQ(bubble.TipTarget(), nullptr);
+    EXPECT_EQ(bubble.AnchoredPosition(), (Vector2{0, -400}));
+    EXPECT_TRUE(bubble.AutoTurns());
+    EXPECT_NE(bubble.contents->Alignment(), Align::Center);
+  }
+}
+
+// The moving target's free kick comes 2.5 m nearer with each success; with swipes it moves out to the side more and
+// more, with buttons it keeps within 7.5 m of the middle.
+TEST_F(CareerLevelRulesTest, TheMovingTargetsSpotMovesWithEachSuccess) {
+  struct Stage {
+    float x, zFrom, zTo;
+  };
+  const struct {
+    bool swipe;
+    Stage stages[3];
+  } cases[] = {{false, {{70, 0, 0}, {67.5f, -7.5f, 0}, {65, 0, 7.5f}}},
+               {true, {{70, -5, 5}, {67.5f, -15, -5}, {65, 15, 25}}}};
+  for (const auto& c : cases) {
+    OpenCareerLevel(21, c.swipe);
+    StartPlay();
+    for (int stage = 0; stage < 3; ++stage) {
+      SCOPED_TRACE(testing::Message() << (c.swipe ? "swipes, " : "buttons, ") << stage << " done");
+      const Vector3 spot = host->ball->Position();
+      EXPECT_NEAR(spot.x, c.stages[stage].x, 0.01f);
+      EXPECT_GE(spot.z, c.stages[stage].zFrom - 0.01f);
+      EXPECT_LE(spot.z, c.stages[stage].zTo + 0.01f);
+      host->data->Success();
+      driver->RunFor(0.5f);
+      TapPitch();
+      driver->Step();
+    }
+  }
+}
+
+// The soft pass's hint stands apart from its intro, which points at the pass button.
+TEST_F(CareerLevelRulesTest, TheSoftPassesHintStandsAtItsOwnPlace) {
+  for (const bool swipe : {false, true}) {
+    SCOPED_TRACE(swipe);
+    OpenCareerLevel(12, swipe);
+    const PratciseBubble& hint = *host->HintBubble();
+    EXPECT_EQ(hint.TipTarget(), nullptr);
+    EXPECT_EQ(hint.AnchoredPosition(), (Vector2{20, -140}));
+    EXPECT_FALSE(hint.AutoTurns());
+    EXPECT_EQ(hint.Direction(), PratciseBubbleDirection::TopLeft);
+    EXPECT_EQ(hint.IsSwipeMode(), swipe);
+  }
+}
+
+// Kicks by the arrow fly at the ball's own pace, the computer's penalties too.
+TEST_F(CareerLevelRulesTest, AKickKeepsTheBallsOwnPace) {
+  const auto pace = [this] {
+    const BallMovement& movement = *host->ball->Movement();
+    return std::vector{movement.shortShotSettings.minAnglePower, movement.shortShotSettings.maxAnglePower,
+                       movement.longShotSettings.minAnglePower, movement.longShotSettings.maxAnglePower};
+  };
+  OpenCareerLevel(25, false);
+  const std::vector<float> own = pace();
+  for (const int node : {24, 26, 27}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    EXPECT_EQ(pace(), own);
+  }
+}
+
+// The computer takes his penalty two seconds after play starts.
+TEST_F(CareerLevelRulesTest, TheComputersPenaltyComesAfterTwoSeconds) {
+  OpenCareerLevel(26, false);
+  StartPlay();
+  const Vector3 spot = host->ball->Position();
+  const auto struck = [&] { return Distance(host->ball->Position(), spot) > 0.5f; };
+  driver->RunFor(1.8f);
+  EXPECT_FALSE(struck());
+  Await("the penalty", struck, 1.5f);
+}
+
+// A ball that comes to rest in its target wins; one that crosses it and rolls out has failed by the time it leaves.
+TEST_F(CareerLevelRulesTest, ABallThatRollsThroughItsTargetFailsAsItLeaves) {
+  for (const int node : {12, 27}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    StartPlay();
+    auto& targets = dynamic_cast<LandingTargets&>(*host->data);
+    Node& ball = *host->ball->node;
+    host->data->UpdateProgress(targets.ActiveTarget(), ball);
+    driver->Step();
+    EXPECT_FALSE(host->WaitForTap());
+    host->data->UpdateProgressExit(targets.ActiveTarget(), ball);
+    driver->Step();
+    EXPECT_TRUE(host->WaitForTap());
+    EXPECT_EQ(host->ActualObjectives(), 0);
+  }
+}
+
+// In the pair passes the partner passes next after a success, and the same passer again after a failure.
+TEST_F(CareerLevelRulesTest, APairsRolesSwapOnlyAfterASuccess) {
+  for (const int node : {2, 13, 14}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    StartPlay();
+    const auto next = [this](bool success) {
+      success ? host->data->Success() : host->data->Fail();
+      driver->RunFor(0.5f);
+      TapPitch();
+      driver->Step();
+    };
+    next(false);
+    EXPECT_TRUE(host->data->teamA->GetPlayer(0)->HasBall()) << "after a failure";
+    next(true);
+    EXPECT_TRUE(host->data->teamA->GetPlayer(1)->HasBall()) << "after a success";
+  }
+}
+
+// What the pair passes and the free kick change with each success: the gate stands still in the middle at first, then
+// slides at 5 m/s and later at 10; across the walls the pass runs straight, then diagonally one way and then, wider,
+// the other.
+TEST_F(CareerLevelRulesTest, ThePassesAndTheFreeKickGrowHarderWithEachSuccess) {
+  const auto next = [this] {
+    host->data->Success();
+    driver->RunFor(0.5f);
+    TapPitch();
+    driver->Step();
+  };
+  OpenCareerLevel(2, false);
+  StartPlay();
+  const Node& gate = *dynamic_cast<PassCareer1&>(*host->data).gateCp->node;
+  for (const float speed : {0.0f, 5.0f, 10.0f}) {
+    SCOPED_TRACE(speed);
+    if (speed == 0) {
+      EXPECT_FLOAT_EQ(gate.Position().z, 0);
+    }
+    // Frame by frame, as it turns at either end.
+    float travelled = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      const float from = gate.Position().z;
+      driver->Step();
+      travelled += std::abs(gate.Position().z - from);
+    }
+    EXPECT_NEAR(travelled, speed / 2, 0.3f);
+    next();
+  }
+
+  OpenCareerLevel(13, false);
+  StartPlay();
+  const Zones& spots = dynamic_cast<PassCareer3&>(*host->data).playersPos;
+  for (const float x : {0.0f, -5.0f, 10.0f}) {
+    SCOPED_TRACE(x);
+    EXPECT_FLOAT_EQ(spots[0]->Position().x, x);
+    EXPECT_FLOAT_EQ(spots[1]->Position().x, -x);
+    next();
+  }
+
+  // The free kick steps back 5 m at a time, and its aim may rise higher.
+  OpenCareerLevel(24, false);
+  StartPlay();
+  const float first = host->ball->Position().x;
+  for (const auto& [back, highest] : {std::pair{0.0f, 18.0f}, {5.0f, 20.0f}, {10.0f, 21.5f}}) {
+    SCOPED_TRACE(back);
+    EXPECT_NEAR(host->ball->Position().x, first - back, 0.01f);
+    EXPECT_FLOAT_EQ(host->shootingArrow->MaxConstraints().y, highest);
+    next();
+  }
+}
+
+// Across the sliding walls the players are left as they are after a success, to run on; a failure stops both, and
+// drops what they were after.
+TEST_F(CareerLevelRulesTest, TheWallsPlayersAreStoppedOnlyByAFailure) {
+  for (const bool success : {true, false}) {
+    SCOPED_TRACE(success);
+    OpenCareerLevel(13, false);
+    StartPlay();
+    SoccerPlayer& receiver = *host->data->teamA->GetPlayer(1);
+    receiver.SetFocusTarget(host->ball.Get(), false);
+    success ? host->data->Success() : host->data->Fail();
+    driver->Step();
+    EXPECT_EQ(receiver.FocusTarget() != nullptr, success);
   }
 }
 

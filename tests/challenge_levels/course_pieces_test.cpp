@@ -193,6 +193,90 @@ TEST_F(CoursePiece, MannequinsSlideAtTheirSpeedsAndWallsLeaveTheirGap) {
   }
 }
 
+// A reset arms every penalty again but keeps the level's own codes, and arms the rewards only where they count: in a
+// Score challenge, and in a coin piece always. The step lifts a mannequin that has sunk back onto the grass.
+TEST_F(CoursePiece, AResetArmsWhatCountsAndTheStepLiftsASunkMannequin) {
+  using Type = LevelChallengeType;
+  const struct {
+    Kind kind;
+    Type type;
+    bool rewards;
+  } cases[] = {{Kind::Dummies3, Type::Time, false},
+               {Kind::Dummies3, Type::Attempts, false},
+               {Kind::Dummies3, Type::Score, true},
+               {Kind::Coins, Type::Time, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " in challenge " << static_cast<int>(c.type));
+    Obstacle& piece = Make(c.kind, c.type);
+    for (const int code : {0, 1, -2}) piece.badCheckpoints.push_back(LevelKit::Zone(*piece.node, {}, {1, 1}, code));
+    for (PratciseCheckpoint* zone : piece.goodCheckpoints) zone->intData = 0;
+    piece.ResetAll();
+    const std::vector<int> codes = Codes(piece.badCheckpoints);
+    EXPECT_EQ(std::vector(codes.end() - 3, codes.end()), (std::vector{-1, -1, -2}));
+    ASSERT_FALSE(piece.goodCheckpoints.empty());
+    for (const PratciseCheckpoint* zone : piece.goodCheckpoints) {
+      EXPECT_EQ(zone->node->IsActive(), c.rewards);
+      EXPECT_EQ(zone->intData, c.rewards ? 1 : 0);
+    }
+  }
+  Obstacle& wall = Make(Kind::Dummies3);
+  Node& sunk = *wall.targets.front()->node;
+  sunk.SetPosition(sunk.Position().WithY(-0.5f));
+  wall.UpdateAll();
+  EXPECT_FLOAT_EQ(sunk.Position().y, 0);
+}
+
+// A sliding wall of five: its mannequins stand 1.3 m apart about its middle, which turns 11.4 m out. Every reset puts
+// them back there, with the wall at its clamped start, however far it slid before.
+TEST_F(CoursePiece, ASlidingWallKeepsItsMannequinsInPlaceFromResetToReset) {
+  auto& wall = *dynamic_cast<ObstacleDummies2*>(CoursePieces::Build(*level.node, Kind::Dummies2, {}));
+  wall._numOfDummies = 5;
+  wall._useDefaultPos = true;
+  wall._defaultPos = 20;
+  wall.Setup(level, LevelChallengeType::Time, runner);
+  EXPECT_FLOAT_EQ(wall._dummyLimitZ, 11.4f);
+  for (int reset = 0; reset < 3; ++reset) {
+    SCOPED_TRACE(reset);
+    EXPECT_FLOAT_EQ(wall._dummyParent->LocalPosition().z, 11.4f);
+    ASSERT_EQ(wall.targets.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_NEAR(wall.targets[i]->node->LocalPosition().z, 2.6f - 1.3f * static_cast<float>(i), 1e-4f) << i;
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+      Step();
+      wall.UpdateAll();
+    }
+    EXPECT_LT(wall._dummyParent->LocalPosition().z, 11) << "it slid";
+    wall.ResetAll();
+  }
+}
+
+// A mannequin tipped by 60 degrees is hit: a loose one stops where it is, and a wall stops whole. By 45 it is not.
+TEST_F(CoursePiece, AHitMannequinStopsItselfOrItsWall) {
+  for (const float tilt : {60.0f, 45.0f}) {
+    SCOPED_TRACE(tilt);
+    const bool hit = tilt != 45;
+    auto& loose = Make<ObstacleDummies>(Kind::Dummies);
+    auto& wall = Make<ObstacleDummies2>(Kind::Dummies2);
+    Node& tipped = *loose.targets[1]->node;
+    Node& other = *loose.targets[0]->node;
+    tipped.SetLocalEulerAngles({tilt, 90, 0});
+    wall.targets[2]->node->SetLocalEulerAngles({0, 90, tilt});
+    const float tippedAt = tipped.LocalPosition().z, otherAt = other.LocalPosition().z;
+    const float wallAt = wall._dummyParent->LocalPosition().z;
+    Step();
+    loose.UpdateAll();
+    wall.UpdateAll();
+    Step();
+    wall.UpdateAll();
+    // A frame's slide is a good deal more than what a fall can shift it along the course.
+    const auto slid = [](float from, float to) { return std::abs(to - from) > 0.1f; };
+    EXPECT_EQ(slid(tippedAt, tipped.LocalPosition().z), !hit);
+    EXPECT_TRUE(slid(otherAt, other.LocalPosition().z));
+    EXPECT_EQ(slid(wallAt, wall._dummyParent->LocalPosition().z), !hit);
+  }
+}
+
 using CrossRace = LevelTest;
 
 // Course A is a Score level of 1000 points whose first rank asks 500: a fault counts once, and the fault that loses

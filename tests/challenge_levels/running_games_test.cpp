@@ -117,9 +117,13 @@ TEST_F(RunningGame, TheKnockDownRunIsTimedOnlyWhenItIsATimeLevel) {
   EXPECT_EQ(host->ActualObjectives(), static_cast<int>(timed.panakTargets.size()));
 }
 
+// The stick is switched off with the game's input, and on again with it: the tiles wait until play starts.
 TEST_F(RunningGame, TheTenthRedTileEndsAScoreRunAndEachCostsOnce) {
   auto& tiles = OpenAs<PianoTilesCareer>(kTiles, kTiles);
+  const JoystickEventHandler& stick = *host->GameControls()->Joystick();
+  EXPECT_FALSE(stick.inputEnabled) << "before play";
   Play();
+  EXPECT_TRUE(stick.inputEnabled);
   PratciseCheckpoint& first = *tiles.Tiles().front();
   tiles.UpdateProgress(first, Runner(tiles, false));
   tiles.UpdateProgress(first, Runner(tiles, false));
@@ -139,6 +143,25 @@ TEST_F(RunningGame, TheTenthRedTileEndsAScoreRunAndEachCostsOnce) {
   AwaitResult();
   EXPECT_EQ(stepped, 10);
   EXPECT_FALSE(host->IsWon());
+  EXPECT_FALSE(stick.inputEnabled) << "after it";
+}
+
+// In a Time run the red tile that takes the last seconds ends it there and then, before the clock's next frame.
+TEST_F(RunningGame, ATimeRunsLastSecondsGoOnARedTileAtOnce) {
+  auto& tiles = OpenAs<PianoTilesCareer>(kTiles, kTimeLevel);
+  Play();
+  const float limit = host->ChallengeDef()->GetRank(0)->Threshold();
+  bool ended = false;
+  while (!ended) {
+    const auto red = std::ranges::find_if(
+        tiles.Tiles(), [](const PratciseCheckpoint* tile) { return tile->intData == MiniGameLevel::kPenalty; });
+    ASSERT_NE(red, tiles.Tiles().end());
+    // The time used so far.
+    ended = tiles.GetReward() + PianoTilesCareer::kTimePenalty >= limit;
+    tiles.UpdateProgress(**red, Runner(tiles, false));
+    ASSERT_EQ(host->IsOver(), ended) << tiles.GetReward() << " of " << limit << " s used";
+    driver->Step();
+  }
 }
 
 // Rows never repeat a lane of the row before, nor lie in the same or neighbouring lanes.

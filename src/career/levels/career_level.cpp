@@ -108,7 +108,7 @@ void CareerLevel::IntroduceAtFocusPoint(bool autoTurn, PratciseBubbleDirection d
 
 void CareerLevel::IntroduceAt(BubbleTip tip, bool autoTurn, PratciseBubbleDirection direction) {
   const std::string task = IntroText();
-  _pratcise->bubble->Setup(task, tip, autoTurn, direction, !tip.target && tip.place.x == 0, SwipeTask());
+  _pratcise->bubble->Setup(task, tip, autoTurn, direction, CentresTask(tip), SwipeTask());
   _pratcise->SetupHintBubble(task, SwipeTask());
 }
 

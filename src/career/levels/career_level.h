@@ -59,6 +59,8 @@ class CareerLevel : public PratciseWithEmotions {
   std::string ButtonsTaskText() const;
   /// Whether the task's bubbles are told that it is played with swipes.
   virtual bool SwipeTask() const { return IsSwipe(); }
+  /// Most levels centre the task's lines in a bubble that stands in the middle of the screen.
+  virtual bool CentresTask(const BubbleTip& tip) const { return !tip.target && tip.place.x == 0; }
 
   /// The user's first player.
   SoccerPlayer& Hero() const { return *_player.front(); }

@@ -12,8 +12,8 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-/// Canvas units from the middle of the screen: clear of the taker and the ball.
-constexpr Vector2 kBubbleOverGoal{0, 400};
+/// Canvas units from the middle of the screen, where a task's bubble stands when it points at no button.
+constexpr Vector2 kMiddleBubble{0, 0}, kPenaltySwipeBubble{300, -200};
 
 // Metres and degrees.
 constexpr float kArrowScale = 2, kLowestAim = 5;
@@ -28,8 +28,6 @@ constexpr Vector3 kTaughtCorner{Pitch::kGoalLineX, 1, 6};
 constexpr float kGoalKickScatter = 14.5f, kTargetScatter = 23;
 constexpr float kFirstSwipeTargetX = 45, kSwipeTargetStep = 10;
 constexpr float kSwipeGoalKickPower = 0.85f;
-/// Of a shot's pace, for kicks that are aimed by the arrow.
-constexpr float kGoalKickPace = 0.47f, kFreeKickPace = 0.72f;
 
 struct TargetKickStage {
   float swipeFrom, swipeTo, buttonsFrom, buttonsTo;
@@ -43,8 +41,6 @@ constexpr float kRigYaw = 45;
 
 constexpr float kPenaltySideways = 23, kPenaltyLowest = 2, kPenaltyHighest = 18;
 constexpr float kTaughtDive = 4;
-/// Slow enough for his high kicks to dip under the bar, or an idle keeper would win on misses alone.
-constexpr float kComputerPenaltyPace = 0.66f;
 
 }  // namespace
 
@@ -54,7 +50,6 @@ void FreeKickLevel::SetUp() {
   _controls->SetSwipeClampType(SwipeClampType::DownUp);
   _pratcise->powerBooster->SetMode(PratciseGameMode::FreeKick, GameState{});
   _pratcise->shootingArrow->SetScale(kArrowScale);
-  Introduce();
   Film(Core::CameraModeDefault);
 }
 
@@ -96,7 +91,11 @@ void KicksCareer1::SetUp() {
     _ball->Movement()->SetMinShotAngles(15, 15);
     _ball->Movement()->SetShootTargetRefDistances(60, 80);
   }
-  if (!IsSwipe()) SetArrowKickPace(kFreeKickPace);
+  if (IsSwipe()) {
+    IntroduceAt(kMiddleBubble, true, PratciseBubbleDirection::LeftBottom);
+  } else {
+    IntroduceAt(_controls->ShootButtonAnchor());
+  }
   panaciPosition->SetActive(withObstacles);
   for (int i = 0; i < std::ssize(panaci); ++i) {
     const float along = kWallSpacing * static_cast<float>(2 * i + 1 - std::ssize(panaci)) / 2;
@@ -142,8 +141,12 @@ void KicksCareer3::SetUp() {
   FreeKickLevel::SetUp();
   branka = Stadium::Instance()->Branka(FieldSide::Right)->node->Parent();
   GrowGrass(*_ball);
-  SetArrowKickPace(kGoalKickPace);
-  if (IsSwipe()) _ball->Movement()->SetShotAnglePowerMod(kSwipeGoalKickPower);
+  if (IsSwipe()) {
+    _ball->Movement()->SetShotAnglePowerMod(kSwipeGoalKickPower);
+    IntroduceAt(kMiddleBubble, true, PratciseBubbleDirection::LeftBottom);
+  } else {
+    IntroduceAtFocusPoint(true, PratciseBubbleDirection::LeftBottom);
+  }
 }
 
 void KicksCareer3::LayOut(bool /*first*/) {
@@ -190,6 +193,7 @@ void ShootingCareer3::SetUp() {
   _pratcise->ShowPlayerArrow(false);
   _player = SpawnTeam(*teamA, 1);
   FreeKickLevel::SetUp();
+  Introduce();
   _controls->SetShootMaxPower(IsSwipe() ? 0.9f : 0.75f);
 }
 
@@ -255,9 +259,14 @@ void KicksCareer2::SetUp() {
     _controls->SetSwipeClampType(SwipeClampType::DownUp);
   } else if (auto* legs = _taker->Controller().As<Player::v3::PlayerController>()) {
     legs->shotSpeedMod *= shotSpeedMod;
-    SetArrowKickPace(kComputerPenaltyPace);
   }
-  IntroduceAt(kBubbleOverGoal, true, PratciseBubbleDirection::LeftBottom);
+  if (IsSwipe()) {
+    IntroduceAt(kPenaltySwipeBubble, false, PratciseBubbleDirection::Center);
+  } else if (IsAttacking()) {
+    IntroduceAt(BubbleTip(_controls->ShootButtonAnchor()), true, PratciseBubbleDirection::LeftBottom);
+  } else {
+    IntroduceAt(BubbleTip(_controls->JumpRightButtonAnchor()), false, PratciseBubbleDirection::BottomRight);
+  }
   Film(Core::CameraModePenaltyAway);
 }
 

@@ -48,6 +48,9 @@ class KicksCareer1 : public FreeKickLevel {
   void Begin() override;
   void Watch() override;
   void Conclude(bool success) override;
+  /// The wall is the lesson in either scheme, so the task reads as with buttons.
+  std::string IntroText() const override { return ButtonsTaskText(); }
+  bool SwipeTask() const override { return false; }
 
   /// The side to which the wall gives way next, with swipes.
   bool panaciOffset = true;
@@ -89,6 +92,7 @@ class ShootingCareer3 : public FreeKickLevel {
   void LayOut(bool first) override;
   void Watch() override;
   void Conclude(bool success) override { JudgeGoalMark(*targetCheckpoint, success); }
+  bool CentresTask(const BubbleTip& /*tip*/) const override { return false; }
   Vector3 NextSpot() const;
   /// Where the target's centre may be, in its parent's space.
   Bounds TargetRange() const;

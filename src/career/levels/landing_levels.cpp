@@ -4,6 +4,12 @@
 #include "career/levels/level_includes.h"
 
 namespace Torvesk::Kestrova {
+namespace {
+
+/// Canvas units: the hint stands clear of the pass button, which the intro points at.
+constexpr Vector2 kSoftTouchHint{20, -140};
+
+}  // namespace
 
 void LandingTargets::GrowGrass(const BallController& ball) const {
   ball.Movement().As<Ball::v2::PhysicsBallMovement>()->SetRollingDrag(grassDrag);
@@ -28,6 +34,7 @@ void PassCareer2::SetUp() {
   GrowGrass(*_ball);
   Allow({.pass = true});
   IntroduceAt(_controls->PassButtonAnchor());
+  _pratcise->SetupHintBubbleFull(IntroText(), kSoftTouchHint, PratciseBubbleDirection::TopLeft, SwipeTask());
   FilmStill(*cameraPoint);
 }
 

@@ -71,7 +71,7 @@ void PairPassLevel::UpdateProgressExit(PratciseCheckpoint& zone, Node& body) {
 }
 
 void PairPassLevel::Conclude(bool success) {
-  StopAll(_player, false);
+  if (!success || StopsOnSuccess()) StopAll(_player, false);
   if (success || MarksEveryZoneOnFailure()) {
     for (PratciseCheckpoint* zone : playersPos) Judge(*zone, success);
   }

@@ -53,6 +53,7 @@ class PairPassLevel : public PassingLevel {
   virtual bool MayFetchBall() const { return false; }
   /// Whether a failure turns both zones red, or only the one that a player left.
   virtual bool MarksEveryZoneOnFailure() const { return true; }
+  virtual bool StopsOnSuccess() const { return true; }
   SoccerPlayer& Passer() const { return *_player[firstPlayerBall ? 0 : 1]; }
   bool IsPlayer(const Node& body) const;
   /// A new row of a random length; its mannequins turn round for the second stage.
@@ -100,6 +101,8 @@ class PassCareer3 : public PairPassLevel {
   void LayOut(bool first) override;
   void Begin() override;
   void Watch() override;
+  /// The receiver runs on with the ball.
+  bool StopsOnSuccess() const override { return false; }
   /// Dims the hints while a wall is in the way.
   void ShowLineClear(bool clear);
 

@@ -104,20 +104,32 @@ void ObstacleDummies2::InitMovingPanaks() {
   _dummyParent->SetLocalPosition({});
   const float h = _dummyWidth * static_cast<float>(_numOfDummies - 1) * 0.5f;
   _dummyLimitZ = _dummyDefaultLimitZ - h;
-  for (int i = 0; i < _numOfDummies; ++i) BuildDummy(*this, *this, h - static_cast<float>(i) * _dummyWidth);
+  _places.clear();
+  for (int i = 0; i < _numOfDummies; ++i) {
+    _places.push_back(h - static_cast<float>(i) * _dummyWidth);
+    BuildDummy(*this, *this, _places.back());
+  }
   _dummiesDir = _initDirUp;
   _stopDummies = false;
 }
 
 void ObstacleDummies2::ResetAll() {
   if (_dummyParent) _dummyParent->SetLocalPosition({});
+  // Their poses are taken where the wall last stood, so they go back to their places on its middle first, or each
+  // reset would carry them further along it.
+  for (std::size_t i = 0; i < _places.size() && i < targets.size(); ++i) {
+    Node& dummy = *targets[i]->node;
+    dummy.SetLocalPosition({0, _dummyPosY, _places[i]});
+    dummy.SetLocalEulerAngles({0, 90, 0});
+    targets[i]->SetDefaultPos(dummy.Position(), dummy.LocalEulerAngles(), false);
+  }
   Obstacle::ResetAll();
   if (!_dummyParent) return;
   float z = Random::Range(1 - _dummyLimitZ, _dummyLimitZ - 1);
   if (_useDefaultPos) z = _defaultPos = Math::Clamp(_defaultPos, -_dummyLimitZ, _dummyLimitZ);
   _dummyParent->SetLocalPosition({0, 0, z});
-  // The mannequins ride on the wall: where it now stands is where they stand unhit, or its placing alone would knock
-  // them over in their first frame.
+  // The mannequins ride on the wall: where it now stands is where they stand unhit, or its placing alone would count
+  // as a knock for them.
   for (Target* target : targets) target->SetDefaultPos(target->Position(), target->node->LocalEulerAngles(), false);
   _dummiesDir = _initDirUp;
   _stopDummies = false;

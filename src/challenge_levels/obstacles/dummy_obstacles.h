@@ -53,6 +53,8 @@ class ObstacleDummies2 : public Obstacle, public DummyWall {
 
   bool _dummiesDir = true;
   bool _stopDummies = false;
+  /// Local z of each built mannequin on the wall.
+  std::vector<float> _places;
 };
 
 /// A still wall from both edges of the course, with a gap that a good zone fills.

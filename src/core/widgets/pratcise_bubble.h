@@ -78,6 +78,11 @@ class PratciseBubble : public GameWindow {
   /// How often it has been shown since its last `Setup`.
   int ShowCounter() const { return _showCounter; }
   bool IsSwipeMode() const { return _isSwipeMode; }
+  /// The node that it points at, if any, and its place among its anchors.
+  const UiRect* TipTarget() const { return _target.Get(); }
+  Vector2 AnchoredPosition() const { return _anchoredPos; }
+  bool AutoTurns() const { return _autoTurn; }
+  PratciseBubbleDirection Direction() const { return _dir; }
 
   /// Backgrounds with an arrow at the side, with none, and with one on top.
   std::shared_ptr<Sprite> defaultSprite, centerSprite, verticalSprite;

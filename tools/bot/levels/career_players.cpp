@@ -17,6 +17,10 @@ constexpr Vector2 kGoalKickRange{28, 88};
 constexpr float kBeforeRolling = 0.85f;
 constexpr float kSlideHeadOn = 16, kSlideInPursuit = 10;
 constexpr float kTrickDistance = 14, kShootingRange = 24;
+/// What a kick over a wall of mannequins has to clear.
+constexpr float kWallHeight = 2.2f;
+/// How far a goal kick rolls on after it lands.
+constexpr float kGoalKickRoll = 10;
 
 /// Shoots once he faces the point.
 void AimAndShoot(Moves& moves, Vector3 target, float power) {
@@ -102,10 +106,38 @@ void PlayLevel(Moves& moves, const ShootingLevel& level) {
   if (moves.Me().HasBall()) AimAndShoot(moves, target.WithY(2.5f), 0.5f);
 }
 
-void PlayLevel(Moves& moves, const KicksCareer1& level) {
+namespace {
+
+/// The far side of the goal from the wall.
+Vector3 PastTheWall(const Moves& moves, const KicksCareer1& level) {
   const float side = level.panaciPosition->Position().z > moves.Ball().Position().z / 2 ? -1 : 1;
-  moves.TakeSetPiece(CareerLevel::kGoalCentre + Vector3(0, 2, 6 * side), 20, 0.5f);
+  return CareerLevel::kGoalCentre + Vector3(0, 2, 6 * side);
 }
+
+}  // namespace
+
+void PlayLevel(Moves& moves, const KicksCareer1& level) { moves.TakeSetPiece(PastTheWall(moves, level), 20, 0.5f); }
+
+TargetPicker KickTarget(const KicksCareer1& level) {
+  return [&level](const Moves& moves) { return PastTheWall(moves, level); };
+}
+
+HurdlePicker KickHurdle(const KicksCareer1& level) {
+  return [&level](const Moves& moves) -> std::optional<Hurdle> {
+    if (!level.withObstacles) return std::nullopt;
+    return Hurdle{FlatDistance(moves.Ball().Position(), level.panaciPosition->Position()), kWallHeight};
+  };
+}
+
+TargetPicker KickTarget(const KicksCareer3& level) {
+  // It lands short, and rolls on into the middle.
+  return [&level](const Moves& moves) {
+    const Vector3 middle = level.ActiveTarget().Position();
+    return middle + (moves.Ball().Position() - middle).Flat().Normalized() * kGoalKickRoll;
+  };
+}
+
+HurdlePicker KickHurdle(const KicksCareer3& /*level*/) { return {}; }
 
 void PlayLevel(Moves& moves, const KicksCareer3& level) {
   const Vector3 target = level.ActiveTarget().Position();

@@ -8,6 +8,7 @@
 #include "career/levels/shooting_levels.h"
 #include "career/levels/sprint_career.h"
 #include "career/levels/trick_levels.h"
+#include "tools/bot/levels/aim_solver.h"
 #include "tools/bot/levels/hazard_watch.h"
 #include "tools/bot/strategy.h"
 
@@ -36,6 +37,27 @@ class Reflexes : public Strategy {
 
  private:
   const Level& _level;
+};
+
+/// What a free kick of the level is aimed at, and what stands in its way.
+TargetPicker KickTarget(const KicksCareer1& level);
+HurdlePicker KickHurdle(const KicksCareer1& level);
+TargetPicker KickTarget(const KicksCareer3& level);
+HurdlePicker KickHurdle(const KicksCareer3& level);
+
+/// Works out a kick by the arrow; a swipe is taken by reflex.
+template <class Level>
+class ArrowKicker : public Strategy {
+ public:
+  explicit ArrowKicker(const Level& level) : _level(level), _arrow(KickTarget(level), KickHurdle(level)) {}
+  void Play(Moves& moves) override {
+    if (moves.IsSwipe()) return PlayLevel(moves, _level);
+    _arrow.Play(moves);
+  }
+
+ private:
+  const Level& _level;
+  SetPieceShooter _arrow;
 };
 
 /// Looks a second or two ahead, and takes the straightest way that stays clear.
