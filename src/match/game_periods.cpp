@@ -12,6 +12,7 @@
 #include "match/match_plan.h"
 #include "match/penalty_arrow.h"
 #include "match/referees/referee_controller.h"
+#include "match/results/achievement_feed.h"
 #include "match/stadium/stadium.h"
 #include "players/indicators/sipka.h"
 #include "players/team.h"
@@ -93,9 +94,10 @@ void Game::UpdateMatchFinishing() {
   }
 
   {
-    // The match's result and its coins are saved together.
+    // The match's result, its coins and what it added to the achievements and quests are saved together.
     const SaveStep step;
     const std::optional<CareerReport> career = _isMatchOver ? FinishMatch() : std::nullopt;
+    if (_isMatchOver) _achievements->Save();
     career ? uiGameResultWindow->SetValues(*career) : uiGameResultWindow->SetValues(false);
   }
   uiGameResultWindow->Show();

@@ -249,6 +249,10 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   AchievementProgress* GetAchievementProgress() const { return _achievementProgress; }
   void UpdateDailyQuest(int questId, int first = 0, int second = 0);
   void AchievementUpdate(int achievId, bool save = true);
+  /// Counts and saves what a trophy earns in the achievements, in the step that claims it; the reward screen shows
+  /// the stages reached as it closes, with `AnnounceTrophy`.
+  void CountTrophy(int trophyId);
+  void AnnounceTrophy();
   /// The menu's own calls save; the achievements screen's say whether to.
   void AchievementCompleteStage(int achievId, bool save = true);
   void AchievementStageReset(int achievId, bool save = true);
@@ -363,7 +367,8 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   Routine StartUp();
   void ReadVersions();
   void OpenLastSpecialMode();
-  Routine RetryDirtySaves();
+  /// Asks until every save that failed has been made. `inPlace` over whatever screen is up, without the home page.
+  Routine RetryDirtySaves(bool inPlace = false);
   Routine ShowUpdateNotices();
   /// Tells the player, once, of the modes that started again because their progress could not be read.
   Routine ShowUnreadableNotice();
@@ -440,6 +445,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
 
   // Achievements
   void AnnounceStage(int achievId, bool save);
+  void ShowStage(int achievId);
   bool HasAchievementItem(int achievId) const;
   void CheckSeasonAchievements();
   void CheckTournamentAchievements();
@@ -481,6 +487,10 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   RealCareerProgress* _realCareerProgress = nullptr;
   RealCareerSchedule* _realCareerSchedule = nullptr;
   AchievementProgress* _achievementProgress = nullptr;
+  /// Reached by a trophy that is being presented.
+  std::vector<int> _trophyStages;
+  /// The reward of an earlier release that the start presents; its preference is taken at the claim.
+  int _routedReward = 0;
   DailyQuestsProgress* _dailyQuestsProgress = nullptr;
 
   LoadingType _currentLoadingType = LoadingType::None;
@@ -489,7 +499,7 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   int _waitingForLoadCount = 0;
   /// A choice of team, or a new season, is being applied.
   bool _selectClicked = false, _selectRunning = false;
-  bool _waitingForDialog = false, _waitingForUpdateConfirm = false;
+  bool _waitingForDialog = false, _waitingForUpdateConfirm = false, _retryingSaves = false;
 
   Ref<Kestrova::LevelUp> _levelUpWindow;
   Ref<Kestrova::RewardScreen> _rewardScreenWindow;

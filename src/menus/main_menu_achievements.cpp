@@ -6,6 +6,7 @@
 #include "core/database.h"
 #include "core/economy/leveling.h"
 #include "cups/loc/model/loc_progress.h"
+#include "cups/model/cup_progress.h"
 #include "engine/data/preferences.h"
 #include "match/hud/achievement_popup.h"
 #include "menus/main_menu.h"
@@ -99,10 +100,34 @@ void MainMenu::AchievementStageReset(int achievId, bool save) {
   if (_achievementProgress) _achievementProgress->ResetStageProgress(achievId, save);
 }
 
+void MainMenu::CountTrophy(int trophyId) {
+  const TrophyDefinition* trophy = Database::Trophies().GetTrophyById(trophyId);
+  if (!_achievementProgress || !trophy || trophy->AchievementId() < 1) return;
+  const auto count = [this](int achievId) {
+    if (!_achievementProgress->UpdateProgress(achievId, true)) return;
+    _achievementProgress->Wrap(achievId)->SetAsSeen();
+    _achievementProgress->SaveProgress();
+    _trophyStages.push_back(achievId);
+  };
+  count(trophy->AchievementId());
+  for (const MenuCup& cup : kMenuCups) {
+    if (cup.trophyId == trophyId && Preferences::GetInt(CupProgress::Of(cup.gameType)->Rules().matchLostKey) == 0)
+      count(cup.noLossId);
+  }
+}
+
+void MainMenu::AnnounceTrophy() {
+  for (const int achievId : std::exchange(_trophyStages, {})) ShowStage(achievId);
+}
+
 void MainMenu::AnnounceStage(int achievId, bool save) {
-  AchievementWrapper achievement = *_achievementProgress->Wrap(achievId);
-  achievement.SetAsSeen();
+  _achievementProgress->Wrap(achievId)->SetAsSeen();
   if (save) _achievementProgress->SaveProgress();
+  ShowStage(achievId);
+}
+
+void MainMenu::ShowStage(int achievId) {
+  const AchievementWrapper achievement = *_achievementProgress->Wrap(achievId);
   if (AchievementPopup* popup = AchievementPopup::Instance())
     popup->AddAchievement(&achievement.Def(), &achievement.ProgressItem());
   SetAchievementsMark(true);

@@ -1,6 +1,7 @@
 #include "core/constants/scenes.h"
 #include "core/economy/leveling.h"
 #include "core/progress/competition_end.h"
+#include "core/saves/save_step.h"
 #include "cups/model/cup_progress.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
@@ -38,11 +39,15 @@ bool MainMenu::LevelUpIsPending() const {
 
 void MainMenu::LevelUp() {
   blockButtons = false;
-  Leveling::Instance()->ClaimXp();
-  if (Leveling::Instance()->ClaimedLevel() >= kAchievementLevel) {
-    AchievementCompleteStage(Core::AchievementBasicsReachLevelId);
-  } else {
-    AchievementUpdate(Core::AchievementBasicsReachLevelId);
+  {
+    // The level claimed and its achievement are saved together.
+    const SaveStep step;
+    Leveling::Instance()->ClaimXp();
+    if (Leveling::Instance()->ClaimedLevel() >= kAchievementLevel) {
+      AchievementCompleteStage(Core::AchievementBasicsReachLevelId);
+    } else {
+      AchievementUpdate(Core::AchievementBasicsReachLevelId);
+    }
   }
 
   GameMode* map = GetBaseModeByType(GameModeType::Career_Basics);
@@ -100,10 +105,11 @@ void MainMenu::RewardScreenEnd(int /*rewardId*/) {
   Show();
   topLeftMenuCanvas->SetEnabled(true);
 
+  const int routed = std::exchange(_routedReward, 0);
   if (_currentContext == MenuContext::GameMode) {
     ReturnFromReward();
   } else if (_currentContext != MenuContext::Pratcise) {
-    ReturnToCompetition(Preferences::GetInt(Core::RewardKey));
+    ReturnToCompetition(routed != 0 ? routed : Preferences::GetInt(Core::RewardKey));
   }
   Preferences::SetInt(Core::RewardKey, 0);
   SetTrophyMark(true);

@@ -10,6 +10,7 @@
 #include "core/game_info.h"
 #include "core/progress/competition_end.h"
 #include "core/progress/progress_manager.h"
+#include "core/saves/save_step.h"
 #include "core/text/loc.h"
 #include "core/util/utils.h"
 #include "core/widgets/loading_anim.h"
@@ -54,6 +55,8 @@ void MainMenu::OnFirstFrame() {
 }
 
 void MainMenu::Update() {
+  // A step that could not be saved waits in memory; the player hears of it at once, wherever he is in the menu.
+  if (_startDone && !_retryingSaves && !_waitingForDialog && SaveStep::Unsaved()) StartRoutine(RetryDirtySaves(true));
   if (_isUp && !_isClick) bgEffectImage->node->SetActive(false);
   _isUp = _isClick = false;
   if (Input::BackPressed()) DeviceBackClicked();
@@ -153,11 +156,13 @@ void MainMenu::OpenLastSpecialMode() {
 }
 
 bool MainMenu::HasDirtyGameSaves() const {
-  return ProgressManager::Instance()->HasDirty() || IsDirty<Currency>() || IsDirty<Energy>() ||
+  return SaveStep::Unsaved() || ProgressManager::Instance()->HasDirty() || IsDirty<Currency>() || IsDirty<Energy>() ||
          IsDirty<TeamCustomizationProgress>() || IsDirty<CosmeticsProgress>();
 }
 
 void MainMenu::SaveDirtyGameSaves() {
+  // What a step holds goes first: the stores' later saves join it until it is on disk.
+  (void)SaveStep::Retry();
   ProgressManager::Instance()->SaveDirty();
   if (IsDirty<Currency>()) Currency::Instance()->Save();
   if (IsDirty<Energy>()) Energy::Instance()->Save();
@@ -165,9 +170,10 @@ void MainMenu::SaveDirtyGameSaves() {
   if (IsDirty<CosmeticsProgress>()) CosmeticsProgress::Instance()->SaveProgress();
 }
 
-Routine MainMenu::RetryDirtySaves() {
-  if (!HasDirtyGameSaves()) co_return;
-  ToggleMainCanvases(false);
+Routine MainMenu::RetryDirtySaves(bool inPlace) {
+  if (!HasDirtyGameSaves() || _retryingSaves) co_return;
+  _retryingSaves = true;
+  if (!inPlace) ToggleMainCanvases(false);
   while (HasDirtyGameSaves()) {
     co_await Ask(ConfirmWindowContext::SaveGameFail);
     loadingAnim->Show();
@@ -177,7 +183,8 @@ Routine MainMenu::RetryDirtySaves() {
     loadingAnim->Hide();
     SaveDirtyGameSaves();
   }
-  ToggleMainCanvases(true);
+  _retryingSaves = false;
+  if (!inPlace) ToggleMainCanvases(true);
 }
 
 Routine MainMenu::ShowUnreadableNotice() {
@@ -211,7 +218,13 @@ Routine MainMenu::RouteToReward(int reward) {
   if (!trophy || SelectedTeamID(ModeOf(type)) <= 0) co_return;
   co_await CheckGameModeLoad(ModeOf(type), false);
   RewardScreen(trophy->ID());
+  // The trophy and what it earns in the achievements are saved together, with the reward taken: a start after a kill
+  // during the presentation must not count it again.
+  const SaveStep step;
   if (trophy->CareerId() > 0) _careerProgress->AddAndCompleteNode(trophy->CareerId());
+  CountTrophy(trophy->ID());
+  _routedReward = reward;
+  Preferences::SetInt(Core::RewardKey, 0);
 }
 
 Routine MainMenu::RouteToFinished(int finished) {

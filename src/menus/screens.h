@@ -48,6 +48,8 @@ class DivisionUpPopup : public GameWindow {
   virtual void Setup(bool divisionUp, int oldDiv, int newDiv, bool doubleRewards) = 0;
   /// Starts closing.
   virtual void TriggerHide() = 0;
+  /// Counts the achievement of the division reached, once for each showing: as it closes, or when the game ends first.
+  virtual void CountPromotion() = 0;
 };
 
 /// `Trophies3`, the trophy room, in a scene of its own.

@@ -289,6 +289,8 @@ class PratciseGame : public GameBase, public Singleton<PratciseGame>, public IPr
   /// Loaded; null when it cannot be, and outside the modes that have levels.
   NodeLadder* ModeProgress() const;
   void LoadQuestsAndAchievements();
+  /// What `CompleteProgress` changes, inside its step.
+  bool EnterProgress(bool win, bool skipped);
   bool CompleteCareerNode();
   bool CompleteDailyLevel(bool win, bool skipped);
 

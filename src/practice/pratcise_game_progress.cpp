@@ -78,6 +78,12 @@ bool PratciseGame::IsLevelCompleted() const {
 bool PratciseGame::CompleteProgress(bool win, bool skipped) {
   // The level's result, its coins, experience, achievements and quests are saved together.
   const SaveStep step;
+  const bool completed = EnterProgress(win, skipped);
+  _achievements.Save();
+  return completed;
+}
+
+bool PratciseGame::EnterProgress(bool win, bool skipped) {
   NodeLadder* progress = _careerDef ? ModeProgress() : nullptr;
   if (!progress) return false;
   if (_gameType == GameType::Pratcise) return CompleteCareerNode();

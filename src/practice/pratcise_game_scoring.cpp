@@ -5,6 +5,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/core.h"
 #include "core/player_settings.h"
+#include "core/saves/save_step.h"
 #include "core/text/loc.h"
 #include "cups/model/cup_database.h"
 #include "engine/ui/ui_text.h"
@@ -169,6 +170,8 @@ void PratciseGame::ReachRanks(int stars, bool checkpoint) {
   // The progress is told the reward, and the result window the stars.
   _challengeSuccess = true;
   _xpTo = BaseChallengeDefinition::GetRankScore(*challengeDef, stars - 1);
+  // The quest of a level won with every star is saved with the level.
+  const SaveStep step;
   WinLevel();
   _xpTo = stars;
   const int cup = DailyQuestsProgress::GetNodePoolIndex(_gameType);

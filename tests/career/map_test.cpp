@@ -5,6 +5,8 @@
 #include "career/ui/career_detail_window.h"
 #include "career/ui/career_node.h"
 #include "career/ui/career_scroll_rect.h"
+#include "challenges/model/achievement_progress.h"
+#include "challenges/model/trophy_database.h"
 #include "core/database.h"
 #include "core/game_info.h"
 #include "core/progress/progress_manager.h"
@@ -176,6 +178,22 @@ TEST_F(CareerMapTest, AClaimOpensOnlyTheSpecialLevelsThatItsOwnTrophyKeys) {
   ClaimTrophy(36);
   EXPECT_TRUE(IsOpen(35));
   EXPECT_FALSE(IsOpen(29));
+}
+
+// A kill while the trophy is presented keeps it with what it earns in the achievements.
+TEST_F(CareerMapTest, ATrophyKilledDuringItsPresentationKeepsItsAchievement) {
+  OpenMap({22});
+  const TrophyDefinition& trophy = *Database::Trophies().GetTrophyByCareerId(22, GameType::Pratcise);
+  ASSERT_GT(trophy.AchievementId(), 0);
+  Select(22);
+  Tap("mainmenu_reward_claim");
+  ASSERT_TRUE(RunUntil([] { return Shows("tap_to_continue"); }, 5)) << ScreenReader::Describe();
+  KillNow();
+  AchievementProgress& achievements = *ProgressManager::Instance()->Get<AchievementProgress>();
+  ASSERT_TRUE(Progress().LoadProgress(false) && achievements.LoadProgress(false));
+  EXPECT_TRUE(Progress().GetProgressById(22)->completed);
+  const AchievementProgressItem* item = achievements.GetProgressById(trophy.AchievementId());
+  EXPECT_EQ(item ? item->CurrentProgress() : 0, 1);
 }
 
 TEST_F(CareerMapTest, TheLastTrophyLeadsHome) {

@@ -3,6 +3,7 @@
 #include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
 #include "core/util/utils.h"
+#include "engine/data/data_folder.h"
 #include "engine/data/preferences.h"
 #include "tests/support/game_test.h"
 
@@ -117,6 +118,57 @@ TEST_F(SaveStepTest, AStepThatCouldNotBeWrittenWholeIsFinishedLater) {
       Kill();
       EXPECT_EQ(Held(), (std::vector<int>{writesAgain ? kLater : kNew, kNew, kNew}));
       EXPECT_FALSE(files.files.contains(std::string(kJournal)));
+      TakeErrors();
+    }
+  }
+}
+
+// A disk with room for a file or two but not for the journal, and a folder that refuses every write: nothing of the
+// step lands, not even with a later save of one of its stores, until the whole can be written.
+TEST_F(SaveStepTest, AStepWhoseJournalCannotBeWrittenWaitsWholeInMemory) {
+  const auto before = files.files;
+  std::size_t used = 0, largest = 0;
+  for (const auto& [name, contents] : before) {
+    used += contents.size();
+    largest = std::max(largest, contents.size());
+  }
+  struct Case {
+    const char* what;
+    std::optional<std::size_t> capacity;
+    FileError writeError;
+  };
+  for (const Case& c : {Case{"a full disk", used + largest + 16, FileError::None},
+                        Case{"a folder that refuses writes", std::nullopt, FileError::AccessDenied}}) {
+    SCOPED_TRACE(c.what);
+    for (const bool roomAgain : {false, true}) {
+      files.files = before;
+      Kill();
+      files.capacity = c.capacity;
+      files.writeError = c.writeError;
+      {
+        const SaveStep step;
+        Claim(kNew);
+      }
+      EXPECT_EQ(files.files, before);
+      EXPECT_TRUE(SaveStep::Unsaved());
+      EXPECT_EQ(DataFolder::Files().LastWriteFailure(), c.capacity ? FileError::Io : FileError::AccessDenied);
+      ASSERT_TRUE(Prizes().LoadProgress(true));
+      EXPECT_EQ(Prizes().save->claimed, kNew);
+      // The wallet alone would fit; it joins the step, and like any save that failed is tried again.
+      Currency::Instance()->UpdateByValue(1);
+      EXPECT_EQ(files.files, before);
+      EXPECT_TRUE(Currency::Instance()->IsDirty());
+
+      files.capacity.reset();
+      files.writeError = FileError::None;
+      if (roomAgain) {
+        EXPECT_TRUE(SaveStep::Retry());
+        EXPECT_FALSE(SaveStep::Unsaved());
+        Currency::Instance()->Save();
+        EXPECT_FALSE(files.files.contains(std::string(kJournal)));
+      }
+      Kill();
+      EXPECT_EQ(Held(), roomAgain ? (std::vector<int>{kNew, kNew + 1, kNew}) : All(kOld));
       TakeErrors();
     }
   }

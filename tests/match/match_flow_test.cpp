@@ -698,5 +698,31 @@ TEST_F(MatchFlow, CareerMatchBooksAHatTrickWithAllItsAssistsAndPays) {
   EXPECT_TRUE(Shows("match_win"));
 }
 
+// A kill on the result screen of a club career match: the result is kept, and with it what the match added to the
+// achievements.
+TEST_F(MatchFlow, ACareerMatchKilledOnItsResultKeepsWhatItAddedToTheAchievements) {
+  KeepAchievements();
+  OrderCareerMatch();
+  OpenMatch();
+  KickOff();
+  ScoreGoal(*game->teamA->GetPlayer(9), FieldSide::Right);
+  Await("the banner", [&] { return game->goalScorerUi->IsShowing(); });
+  KickOff();
+  const Score score = game->UIGameScore()->Current();
+  EndPeriod(score);
+  Continue();
+  KickOff();
+  EndPeriod(score);
+  ASSERT_TRUE(game->IsMatchOver());
+  const int played = Achieved(Core::AchievementGeneralMatchPlayId), scored = Achieved(Core::AchievementGeneralGoalsId);
+  ASSERT_EQ(played, 1);
+  KillNow();
+  ASSERT_TRUE(Schedule().LoadProgress(false) &&
+              ProgressManager::Instance()->Get<AchievementProgress>()->LoadProgress(false));
+  EXPECT_EQ(Schedule().save->NextGame()->round, 2);
+  EXPECT_EQ(Achieved(Core::AchievementGeneralMatchPlayId), played);
+  EXPECT_EQ(Achieved(Core::AchievementGeneralGoalsId), scored);
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

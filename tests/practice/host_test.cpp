@@ -10,6 +10,7 @@
 #include "core/economy/leveling.h"
 #include "core/game_info.h"
 #include "core/progress/progress_manager.h"
+#include "core/saves/game_data.h"
 #include "core/text/loc.h"
 #include "core/widgets/pratcise_bubble.h"
 #include "cups/model/cup_progress.h"
@@ -92,6 +93,16 @@ TEST_F(Host, AWinOpensTheNextNodeAndPaysOnePointOnce) {
   host->RestartClicked();
   Attempt("+++");
   EXPECT_EQ(Leveling::Instance()->CurrentXp(), 1);
+}
+
+// The point that the result shows is saved with the level's win, before the result waits for the player.
+TEST_F(Host, AWinsPointSurvivesAKillOnTheResult) {
+  OpenCareerLevel(kPass, false);
+  Attempt("+++");
+  AwaitResult();
+  ASSERT_EQ(Leveling::Instance()->CurrentXp(), 1);
+  driver->Kill();
+  EXPECT_EQ(GameData::GetIntOr(Core::LevelUpXPCurrent), 1);
 }
 
 TEST_F(Host, AFailedPassPutsThePlayerBackOnHisSpotAtOnce) {

@@ -12,6 +12,34 @@ void GameTest::Restart() {
   Kill();
 }
 
+void GameTest::KillNow() {
+  files.Inject({{.operation = 1, .forGood = true}});
+  world.reset();
+  files.Inject({});
+  NewWorld();
+}
+
+void GameTest::FillDisk() {
+  std::size_t used = 0, largest = 0;
+  for (const auto& [name, contents] : files.files) {
+    used += contents.size();
+    largest = std::max(largest, contents.size());
+  }
+  files.capacity = used + largest + 64;
+}
+
+std::vector<std::string> GameTest::ChangedSince(const std::map<std::string, std::string>& before) const {
+  std::vector<std::string> changed;
+  for (const auto& [name, contents] : files.files) {
+    const auto found = before.find(name);
+    if (found == before.end() || found->second != contents) changed.push_back(name);
+  }
+  for (const auto& [name, contents] : before) {
+    if (!files.files.contains(name)) changed.push_back(name);
+  }
+  return changed;
+}
+
 void GameTest::NewWorld() {
   WorldTest::NewWorld();
   InstallGame();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/prelude.h"
 #include "tests/engine/support/world_test.h"
 
@@ -14,6 +16,13 @@ class GameTest : public WorldTest {
   /// Starts again on the same files, after a clean quit or after none.
   void Restart();
   void Kill() { NewWorld(); }
+  /// As the system's kill would: the world ends without another write, and the game starts again on its files.
+  void KillNow();
+
+  /// A disk with room left for any one file of the data folder, but not for two of its largest together.
+  void FillDisk();
+  /// The files of the data folder that differ from those, by name.
+  std::vector<std::string> ChangedSince(const std::map<std::string, std::string>& before) const;
 
   /// Runs until the scene has had its first frame.
   void LoadScene(int index);

@@ -10,6 +10,7 @@
 #include "core/economy/leveling.h"
 #include "core/game_info.h"
 #include "core/progress/competition_end.h"
+#include "core/saves/save_step.h"
 #include "engine/render/particle_system.h"
 #include "menus/main_menu.h"
 #include "players/catalogues/team_database.h"
@@ -80,6 +81,9 @@ void Career::DressTeams() const {
 // Nodes that are completed on the map
 
 void Career::Claim(CareerNode& mapNode) {
+  // The node, those that it opens, the day's quests that the last trophy starts again and what the trophy earns in
+  // the achievements are saved together.
+  const SaveStep step;
   const bool isReward = mapNode.Definition()->Type() == CareerNodeType::Reward;
   if (IsPlayable(mapNode)) {
     // The lines wait for the reward screen, whose end alone releases them.
@@ -108,6 +112,7 @@ void Career::PresentTrophy(const CareerNode& mapNode) {
   mainMenu->SetTrophyMark(true);
   UpdateBadges();
   SetDefault();
+  mainMenu->CountTrophy(trophy->ID());
   mainMenu->RewardScreen(trophy->ID(), [map = Ref<Career>(this)] {
     if (map) map->Hide();
   });

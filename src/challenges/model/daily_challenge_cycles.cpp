@@ -6,6 +6,7 @@
 #include "challenges/model/daily_challenge_database.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/trophy_database.h"
+#include "core/constants/goals.h"
 #include "core/database.h"
 #include "engine/data/text.h"
 #include "engine/ui/rich_text.h"
@@ -155,6 +156,13 @@ bool RegisterSpecialModes(CareerProgress& career) {
     added = true;
   }
   return added;
+}
+
+int PromotionAchievement(int division) {
+  constexpr std::array kAchievements{0, Core::AchievementDailyChallengeSilverId, Core::AchievementDailyChallengeGoldId,
+                                     Core::AchievementDailyChallengePlatinumId,
+                                     Core::AchievementDailyChallengeDiamondId};
+  return division >= 1 && division < std::ssize(kAchievements) ? kAchievements[division] : 0;
 }
 
 }  // namespace Torvesk::Kestrova::DailyCycles

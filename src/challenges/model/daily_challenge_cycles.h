@@ -44,5 +44,8 @@ int SettleLadder(DailyChallengeProgress& progress, CareerProgress* career, int h
 /// The special modes become closed nodes of the basics. Whether any was added.
 bool RegisterSpecialModes(CareerProgress& career);
 
+/// The achievement of reaching that division; 0 for the first, or one beyond the last.
+int PromotionAchievement(int division);
+
 }  // namespace DailyCycles
 }  // namespace Torvesk::Kestrova

@@ -4,6 +4,7 @@
 #include "challenges/model/trophy_database.h"
 #include "challenges/ui/daily_challenge_panels.h"
 #include "challenges/ui/daily_challenges_ui.h"
+#include "challenges/ui/division_up.h"
 #include "core/core.h"
 #include "core/database.h"
 #include "core/saves/save_step.h"
@@ -11,6 +12,7 @@
 #include "core/text/loc.h"
 #include "core/util/utils.h"
 #include "engine/data/preferences.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui_text.h"
@@ -54,6 +56,8 @@ void DailyChallengesUI::EnterNameSubmit() {
   // The name is shown on the ladder and in every level: it is cleaned as the team editor cleans its names.
   const std::string name = DailyCycles::CleanName(playerNameInput->Text());
   if (!_progress || !_progress->save || _progress->HasName() || name.empty()) return;
+  // The name, the first cycle and its ladder, and the achievement of the profile are saved together.
+  const SaveStep step;
   _progress->save->SetName(name);
   CreateCycle(false, 0);
   CreateLadder();
@@ -102,6 +106,8 @@ void DailyChallengesUI::EndCycle(bool doubleRewardsNext) {
   if (!_progress || !_progress->save || !_progress->save->Ladder()) return;
   if (!_endStep) _endStep.emplace();
   _cycleIsEnding = true;
+  _endPromotion = 0;
+  _endDoubleRewards = doubleRewardsNext;
   StartRoutine(EndSequence(doubleRewardsNext));
 }
 
@@ -110,7 +116,9 @@ Routine DailyChallengesUI::EndSequence(bool doubleRewardsNext) {
   const DailyCycles::CycleEnd end = DailyCycles::JudgeEnd(*_progress, career);
   const int division = _progress->save->Ladder()->CurrentDivision();
   const TrophyDefinition* trophy = Database::Trophies().GetTrophyByChallengeDivision(division);
+  _endPromotion = end.divisionUp ? end.nextDivision : 0;
   if (end.award && trophy && career && DailyCycles::AwardTrophy(*_progress, *career)) {
+    mainMenu->CountTrophy(trophy->ID());
     rewardScreenClaim = false;
     _waitingForResultScreen = true;
     mainMenu->RewardScreen(trophy->ID(), [this] { OnRewardScreenLoaded(); });
@@ -128,15 +136,36 @@ void DailyChallengesUI::EndCycleEnd(bool doubleRewards) {
   _cycleIsEnding = false;
   CloseLevelInfo(false);
   RememberSelection();
-  if (!_progress || !_progress->save || !_progress->save->Ladder()) return;
-  const int division = DailyCycles::SettleLadder(*_progress, Career(), aiHeadStartCycles);
-  SetupLadder();
-  CreateCycle(doubleRewards, division);
-  _progress->SaveProgress(true);
-  mainMenu->SetEventsMark(false, true);
-  SetupNodes();
-  DoubleRewardTexts();
+  StartNextCycle(doubleRewards, true);
+}
+
+void DailyChallengesUI::StartNextCycle(bool doubleRewards, bool shown) {
+  if (_progress && _progress->save && _progress->save->Ladder()) {
+    const int division = DailyCycles::SettleLadder(*_progress, Career(), aiHeadStartCycles);
+    if (shown) SetupLadder();
+    CreateCycle(doubleRewards, division);
+    _progress->SaveProgress(true);
+    if (shown) {
+      mainMenu->SetEventsMark(false, true);
+      SetupNodes();
+      DoubleRewardTexts();
+    }
+  }
   _endStep.reset();
+}
+
+// A quit while the end is shown, on the trophy or on the division's pop-up, ends the cycle as the pop-up's close would:
+// the step's end would otherwise save the price without the cycle's end.
+void DailyChallengesUI::OnQuit() {
+  if (!_endStep) return;
+  const Ref<DivisionUp> popup = Scenes::Find<DivisionUp>();
+  if (popup && mainMenu->DivisionUpIsShown()) {
+    popup->CountPromotion();
+  } else if (const int promotion = DailyCycles::PromotionAchievement(_endPromotion); promotion > 0) {
+    mainMenu->AchievementUpdate(promotion, true);
+  }
+  _cycleIsEnding = false;
+  StartNextCycle(_endDoubleRewards, false);
 }
 
 void DailyChallengesUI::FinishCycle() {

@@ -11,6 +11,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/game_info.h"
+#include "core/saves/save_step.h"
 #include "core/text/loc.h"
 #include "core/util/utils.h"
 #include "core/widgets/effects.h"
@@ -457,7 +458,12 @@ void DailyChallengesUI::PlayClicked() {
     if (!trophy || trophy->ID() <= 0 || !career) return;
     const CareerProgressNode* node = career->GetProgressById(trophy->CareerId());
     if (node && node->Completed()) return;
-    career->AddAndCompleteNode(trophy->CareerId());
+    {
+      // The trophy and what it earns in the achievements are saved together.
+      const SaveStep step;
+      career->AddAndCompleteNode(trophy->CareerId());
+      mainMenu->CountTrophy(trophy->ID());
+    }
     rewardScreenClaim = true;
     mainMenu->RewardScreen(trophy->ID(), [this] { OnRewardScreenLoaded(); });
   } else {

@@ -125,6 +125,7 @@ class DailyChallengesUI : public DailyChallengesScreen {
   void EndCycle(bool doubleRewardsNext);
   void EndCycleEnd(bool doubleRewards) override;
   void FinishCycle();
+  void OnQuit() override;
   void OnRewardScreenLoaded() { Hide(); }
   bool CycleIsEnding() const { return _cycleIsEnding; }
 
@@ -173,6 +174,8 @@ class DailyChallengesUI : public DailyChallengesScreen {
   void CreateCycle(bool doubleRewards, int division);
   void CreateLadder();
   Routine EndSequence(bool doubleRewardsNext);
+  /// The ladder's end and the new cycle, saved with the end's step, which closes. `shown` when the map shows them.
+  void StartNextCycle(bool doubleRewards, bool shown);
 
   DailyChallengeProgress* _progress = nullptr;
   Ref<UiRect> activeSelector;
@@ -183,8 +186,11 @@ class DailyChallengesUI : public DailyChallengesScreen {
   bool _playClicked = false, _soundIsPlayed = false;
 
   /// A cycle's end, from its price to the new cycle, through the trophy and the division's change, is saved as one
-  /// once it has been shown: a kill during the show leaves the cycle to end again.
+  /// once it has been shown: a kill during the show leaves the cycle to end again, and a quit ends it whole.
   std::optional<SaveStep> _endStep;
+  /// The division that the end promotes to, 0 for none, and whether the next cycle pays double.
+  int _endPromotion = 0;
+  bool _endDoubleRewards = false;
   bool endCycle = false, _cycleIsEnding = false, _waitingForResultScreen = false, rewardScreenClaim = false;
   std::chrono::milliseconds _ts{};
   float updateTimer = 0;

@@ -1,5 +1,6 @@
 #include "challenges/ui/division_up.h"
 
+#include "challenges/model/daily_challenge_cycles.h"
 #include "challenges/ui/daily_challenge_panels.h"
 #include "core/audio/sound_type.h"
 #include "core/core.h"
@@ -10,14 +11,6 @@
 #include "menus/main_menu.h"
 
 namespace Torvesk::Kestrova {
-namespace {
-
-/// The achievement of reaching each division above the first.
-constexpr std::array kDivisionAchievements{
-    0, Core::AchievementDailyChallengeSilverId, Core::AchievementDailyChallengeGoldId,
-    Core::AchievementDailyChallengePlatinumId, Core::AchievementDailyChallengeDiamondId};
-
-}  // namespace
 
 void DivisionUp::OnFirstFrame() {
   GameWindow::OnFirstFrame();
@@ -28,6 +21,7 @@ void DivisionUp::Setup(bool divisionUp, int oldDiv, int newDiv, bool doubleRewar
   _doubleRewards = doubleRewards;
   isDivisionUp = divisionUp;
   _newDivision = 0;
+  _counted = false;
   newCycleObj->SetActive(!divisionUp);
   divisionLogoObj->SetActive(divisionUp);
   divisionTextsObj->SetActive(divisionUp);
@@ -67,8 +61,13 @@ void DivisionUp::TriggerHide() {
   PlaySound(SoundType::ButtonClick);
   if (!isDivisionUp) return animator->SetTrigger("hideCycle");
   animator->SetTrigger("hide");
-  if (_newDivision >= 1 && _newDivision < static_cast<int>(kDivisionAchievements.size()) && MainMenu::Instance())
-    MainMenu::Instance()->AchievementUpdate(kDivisionAchievements[_newDivision], true);
+  CountPromotion();
+}
+
+void DivisionUp::CountPromotion() {
+  const int achievement = isDivisionUp ? DailyCycles::PromotionAchievement(_newDivision) : 0;
+  if (achievement > 0 && MainMenu::Instance() && !std::exchange(_counted, true))
+    MainMenu::Instance()->AchievementUpdate(achievement, true);
 }
 
 void DivisionUp::BackClicked() { TriggerHide(); }

@@ -23,6 +23,7 @@ class DivisionUp : public DivisionUpPopup {
 
   void Setup(bool divisionUp, int oldDiv, int newDiv, bool doubleRewards) override;
   void TriggerHide() override;
+  void CountPromotion() override;
   void BackClicked();
 
   void EventParticles();
@@ -39,7 +40,7 @@ class DivisionUp : public DivisionUpPopup {
 
  private:
   SpritePtr oldSprite, newSprite;
-  bool isDivisionUp = true, _isShown = false, _closing = false;
+  bool isDivisionUp = true, _isShown = false, _closing = false, _counted = false;
   int _newDivision = 0;
   bool _doubleRewards = false;
 };

@@ -9,6 +9,7 @@
 #include "core/saves/progress_file.h"
 #include "core/util/utils.h"
 #include "engine/data/data_folder.h"
+#include "engine/data/preferences.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -177,35 +178,52 @@ bool Apply(FileSystem& files, const std::vector<HeldFile>& held) {
   return whole;
 }
 
-/// The files of a step that could not all be put in place. They stay in the journal, so that the next start finishes
-/// the step, and every later write of the data folder first tries them again. A later write of one of them takes its
-/// place, in the journal too, so that an older copy never comes back over it.
+/// The name within the data folder of a file that the journal may carry; none for a file elsewhere.
+std::optional<std::string> NameInFolder(const std::string& path) {
+  const std::string folder = JoinPath(DataFolder::Path(), "");
+  if (!path.starts_with(folder)) return std::nullopt;
+  std::string name = path.substr(folder.size());
+  return IsPlainName(name) ? std::optional(std::move(name)) : std::nullopt;
+}
+
+/// The files of steps that are not all in place yet, between the data folder and whoever writes to it.
+///
+/// Once their journal is on disk the steps are taken: the next start finishes them, and every later write of the
+/// data folder first tries to put them in place. A later write of one of them takes its place, in the journal too, so
+/// that an older copy never comes back over it.
+///
+/// While the journal could not be written (a full disk, a folder that refuses it), nothing of them is on disk and
+/// they are unsaved: every later write of the data folder joins them, so that no file lands before the rest, and each
+/// write tries the whole again.
 class PendingFiles final : public FileSystem {
  public:
   explicit PendingFiles(FileSystem& files) : _files(files) {}
 
-  /// Newer files of a later step take the place of the ones they replace.
+  /// Newer files of a later step take the place of the ones they replace; the journal on disk no longer holds them.
   void Add(const std::vector<HeldFile>& files) {
     for (const HeldFile& file : files) {
       std::erase_if(_pending, [&](const HeldFile& older) { return older.name == file.name; });
       _pending.push_back(file);
     }
+    _journalled = false;
   }
-  FileError WriteJournal() {
-    const FileError error =
-        _pending.empty() ? _files.Remove(JournalPath()) : _files.Write(JournalPath(), Encode(_pending));
-    if (error != FileError::None && error != FileError::NotFound)
-      Log::Warning("{} could not be written: {}", JournalPath(), Explain(error));
-    return error;
+  /// Files that a journal on disk already holds, as a start finds them.
+  void AddJournalled(const std::vector<HeldFile>& files) {
+    Add(files);
+    _journalled = true;
   }
-  /// Puts the pending files in place and removes the journal, if it can. Answers whether none is left.
-  bool Flush() {
-    if (_pending.empty()) return true;
-    if (!Apply(_files, _pending)) return false;
-    const FileError removal = _files.Remove(JournalPath());
-    if (removal != FileError::None && removal != FileError::NotFound) return false;
-    _pending.clear();
-    return true;
+  bool Unsaved() const { return !_pending.empty() && !_journalled; }
+
+  /// Writes the journal, unless it holds them already, then puts each file in place and removes the journal. Answers
+  /// why the journal could not be written; once it is, the steps are taken, whatever is still to put in place.
+  FileError Commit() {
+    if (_pending.empty()) return FileError::None;
+    if (!_journalled) {
+      if (const FileError error = WriteJournal(); error != FileError::None) return error;
+      _journalled = true;
+    }
+    (void)Flush();
+    return FileError::None;
   }
 
   bool Exists(const std::string& path) override {
@@ -221,9 +239,14 @@ class PendingFiles final : public FileSystem {
   }
   std::vector<std::string> List(const std::string& folder) override { return _files.List(folder); }
   FileError Remove(const std::string& path) override {
+    if (const std::optional<std::string> name = NameInFolder(path); name && Unsaved()) {
+      if (!Exists(path)) return FileError::NotFound;
+      return Join({*name, std::nullopt});
+    }
     Supersede(path);
     return _files.Remove(path);
   }
+  FileError LastWriteFailure() const override { return _files.LastWriteFailure(); }
 
  protected:
   /// Only ever a temporary name of `Write`, which the rename below puts in place.
@@ -234,13 +257,37 @@ class PendingFiles final : public FileSystem {
   FileError Rename(const std::string& from, const std::string& to) override {
     const auto found = _written.find(from);
     if (found == _written.end()) return FileError::NotFound;
-    const std::string contents = std::move(found->second);
+    std::string contents = std::move(found->second);
     _written.erase(found);
+    if (const std::optional<std::string> name = NameInFolder(to); name && Unsaved())
+      return Join({*name, std::move(contents)});
     Supersede(to);
     return _files.Write(to, contents);
   }
 
  private:
+  FileError WriteJournal() {
+    const FileError error =
+        _pending.empty() ? _files.Remove(JournalPath()) : _files.Write(JournalPath(), Encode(_pending));
+    if (error != FileError::None && error != FileError::NotFound)
+      Log::Warning("{} could not be written: {}", JournalPath(), Explain(error));
+    return error;
+  }
+  /// Puts the pending files in place and removes the journal, if it can. Answers whether none is left.
+  bool Flush() {
+    if (_pending.empty()) return true;
+    if (!Apply(_files, _pending)) return false;
+    const FileError removal = _files.Remove(JournalPath());
+    // A journal left behind would bring these copies back over newer ones: it goes at the next write.
+    if (removal != FileError::None && removal != FileError::NotFound) return false;
+    _pending.clear();
+    _journalled = false;
+    return true;
+  }
+  FileError Join(HeldFile file) {
+    Add({std::move(file)});
+    return Commit();
+  }
   HeldFile* Find(const std::string& path) {
     const auto found = std::find_if(_pending.begin(), _pending.end(),
                                     [&](const HeldFile& file) { return DataFolder::PathOf(file.name) == path; });
@@ -256,6 +303,8 @@ class PendingFiles final : public FileSystem {
   FileSystem& _files;
   std::vector<HeldFile> _pending;
   std::map<std::string, std::string> _written;
+  /// The journal on disk holds every pending file.
+  bool _journalled = false;
 };
 
 /// Between the data folder and whoever writes to it, once a step has files left to put in place.
@@ -271,49 +320,33 @@ struct Pending {
   FileSystem* previous = nullptr;
 };
 
-/// Keeps a step's files for another try.
-PendingFiles& KeepPending(const std::vector<HeldFile>& files) {
+PendingFiles& PendingOnes() {
   Pending& pending = PerWorld<Pending>();
   if (!pending.files) {
     pending.files.emplace(DataFolder::Files());
     pending.previous = DataFolder::Redirect(&*pending.files);
   }
-  pending.files->Add(files);
   return *pending.files;
 }
 
 void Finish(const std::vector<HeldFile>& changes) {
   // Only the files of the data folder go through the journal; any other is written as it stands, after them.
   std::vector<HeldFile> inside, outside;
-  const std::string folder = JoinPath(DataFolder::Path(), "");
   for (const HeldFile& change : changes) {
-    const std::string_view name = std::string_view(change.name).substr(std::min(folder.size(), change.name.size()));
-    if (change.name.starts_with(folder) && IsPlainName(name)) {
-      inside.push_back({std::string(name), change.contents});
+    if (std::optional<std::string> name = NameInFolder(change.name)) {
+      inside.push_back({std::move(*name), change.contents});
     } else {
       outside.push_back(change);
     }
   }
   if (!inside.empty()) {
-    // Files of an earlier step that are still waiting go with this one's, in one journal.
-    if (Pending& pending = PerWorld<Pending>(); pending.files) {
-      PendingFiles& files = KeepPending(inside);
-      (void)files.WriteJournal();
-      (void)files.Flush();
-    } else {
-      const FileError error = DataFolder::Files().Write(JournalPath(), Encode(inside));
-      // Without a journal the files are still written, one by one, as they would be without a step.
-      if (error != FileError::None)
-        Log::Warning("{} could not be written ({}); the step's files are written one by one", JournalPath(),
-                     Explain(error));
-      if (!Apply(DataFolder::Files(), inside)) {
-        PendingFiles& files = KeepPending(inside);
-        if (error != FileError::None) (void)files.WriteJournal();
-      } else if (error == FileError::None) {
-        const FileError removal = DataFolder::Files().Remove(JournalPath());
-        // A journal left behind would bring these copies back over newer ones: it goes at the next write.
-        if (removal != FileError::None && removal != FileError::NotFound) KeepPending(inside);
-      }
+    // Files of an earlier step that are still waiting go with this one's, in one journal. Without a journal nothing
+    // of the step is written: it waits whole, in memory, for another try.
+    PendingFiles& files = PendingOnes();
+    files.Add(inside);
+    if (const FileError error = files.Commit(); error != FileError::None) {
+      Log::Warning("{} could not be written ({}); the step waits to be saved again", JournalPath(), Explain(error));
+      Core::SaveResponseEvent().Raise(JournalPath(), static_cast<int>(Core::SaveResponse::ExIO));
     }
   }
   for (const HeldFile& change : outside) {
@@ -335,11 +368,22 @@ SaveStep::SaveStep() {
 
 SaveStep::~SaveStep() {
   OpenStep& step = PerWorld<OpenStep>();
+  if (step.depth == 1) (void)Preferences::Save();
   if (--step.depth > 0) return;
   DataFolder::Redirect(step.previous);
   const std::vector<HeldFile> changes = step.held->Changes();
   step.held.reset();
   Finish(changes);
+}
+
+bool SaveStep::Unsaved() {
+  const Pending& pending = PerWorld<Pending>();
+  return pending.files && pending.files->Unsaved();
+}
+
+bool SaveStep::Retry() {
+  if (!Unsaved()) return true;
+  return PerWorld<Pending>().files->Commit() == FileError::None;
 }
 
 void SaveStep::Recover() {
@@ -351,7 +395,7 @@ void SaveStep::Recover() {
     return Log::Warning("{} could not be read: {}", path, Explain(error));
   if (const std::optional<std::vector<HeldFile>> files = Decode(journal)) {
     // What cannot be put in place now is tried again at the next write, and at the next start.
-    if (!Apply(DataFolder::Files(), *files)) return (void)KeepPending(*files);
+    if (!Apply(DataFolder::Files(), *files)) return PendingOnes().AddJournalled(*files);
   } else {
     Log::Warning("{} is torn or was changed outside the game; the save that it began is left undone", path);
   }

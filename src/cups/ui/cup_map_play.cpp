@@ -224,7 +224,7 @@ void CupMap::LaunchMatch(const CupDefinition& level, CupNodeType type) {
 // The trophy
 
 void CupMap::ClaimTrophy() {
-  // The cup's end and the trophy in the basics career are saved together.
+  // The cup's end, the trophy in the basics career and what it earns in the achievements are saved together.
   const SaveStep step;
   CupProgressNode& record = *_progress->GetProgressById(_selectedNode);
   const TrophyDefinition& trophy = *Database::Trophies().GetTrophyByCareerId(_selectedNode, Rules().gameType);
@@ -238,6 +238,7 @@ void CupMap::ClaimTrophy() {
   _progress->SaveProgress();
   auto* career = mainMenu->GetGameModeProgress<CareerProgress>(GameModeType::Career_Basics);
   if (career && career->AddAndCompleteNode(trophy.CareerId())) career->SaveProgress();
+  mainMenu->CountTrophy(trophy.ID());
 }
 
 void CupMap::BackFromRewardScreen() {

@@ -31,8 +31,9 @@ class FileSystem {
   [[nodiscard]] FileError ReadWithRetry(const std::string& path, std::string& contents);
   /// Writes to a temporary name, syncs and renames: whatever happens, the file holds its old contents or the new.
   [[nodiscard]] FileError Write(const std::string& path, std::string_view contents);
-  /// Why the latest write that failed did so, for a message to the player; `None` while none has.
-  FileError LastWriteFailure() const { return _lastWriteFailure; }
+  /// Why the latest write that failed did so, for a message to the player; `None` while none has. One that stands
+  /// between the game and another answers for the other.
+  virtual FileError LastWriteFailure() const { return _lastWriteFailure; }
 
  protected:
   virtual FileError WriteAndSync(const std::string& path, std::string_view contents) = 0;

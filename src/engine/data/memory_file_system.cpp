@@ -44,6 +44,11 @@ void MemoryFileSystem::Inject(std::optional<Fault> fault) {
 FileError MemoryFileSystem::WriteAndSync(const std::string& path, std::string_view contents) {
   FileError error = NextOperation();
   if (error == FileError::None) error = writeError;
+  if (error == FileError::None && capacity) {
+    std::size_t used = contents.size();
+    for (const auto& [name, held] : files) used += name == path ? 0 : held.size();
+    if (used > *capacity) error = FileError::Io;
+  }
   if (error != FileError::AccessDenied) {
     files[path] = error == FileError::None ? contents : contents.substr(0, contents.size() / 2);
   }

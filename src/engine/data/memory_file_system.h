@@ -35,6 +35,8 @@ class MemoryFileSystem final : public FileSystem {
   std::map<std::string, std::string> files;
   /// The answer to every write: `AccessDenied` makes a read-only folder, `Io` a full disk.
   FileError writeError = FileError::None;
+  /// The bytes that the files may take together, as on a small disk: a write that would go beyond fails with `Io`.
+  std::optional<std::size_t> capacity;
 
  protected:
   FileError WriteAndSync(const std::string& path, std::string_view contents) override;

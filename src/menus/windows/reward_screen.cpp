@@ -116,11 +116,8 @@ void RewardScreen::AchievementUpdate() {
 
   if (trophy->AchievementId() == Core::AchievementBasicsClaimMotioId && AchievementPopup::Instance())
     AchievementPopup::Instance()->SetHeaderPosition(false);
-  menu->AchievementUpdate(trophy->AchievementId());
-  for (const MenuCup& cup : kMenuCups) {
-    if (cup.trophyId == _rewardId && Preferences::GetInt(CupProgress::Of(cup.gameType)->Rules().matchLostKey) == 0)
-      menu->AchievementUpdate(cup.noLossId);
-  }
+  // They were counted and saved with the claim.
+  menu->AnnounceTrophy();
 }
 
 void RewardScreen::BackClicked() { MainMenu::Instance()->BackClicked(false); }

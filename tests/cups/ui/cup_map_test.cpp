@@ -3,8 +3,13 @@
 #include <tuple>
 #include <vector>
 
+#include "career/model/career_progress.h"
 #include "career/ui/career_scroll_rect.h"
+#include "challenges/model/achievement_progress.h"
+#include "challenges/model/trophy_database.h"
+#include "core/database.h"
 #include "core/game_info.h"
+#include "core/progress/progress_manager.h"
 #include "core/text/localization_manager.h"
 #include "core/widgets/bublinka.h"
 #include "cups/model/cup_progress.h"
@@ -568,6 +573,30 @@ TEST_F(CupMapTest, ClosingThePanelOfATappedTrophyTakesTheMapBackToItsEnd) {
       EXPECT_GT(room, 300);
     }
   }
+}
+
+// A kill while the cup's trophy is presented: the cup is done, the trophy is in the basics career, and the cup's
+// achievement is counted, all together.
+TEST_F(CupMapTest, ACupTrophyKilledDuringItsPresentationKeepsItsAchievement) {
+  StartAtHome();
+  Progress().Create();
+  const int trophyLevel = Progress().Rules().trophyLevel;
+  Progress().GetProgressById(trophyLevel)->SetOpen(true);
+  ASSERT_TRUE(Progress().SaveProgress());
+  Open(GameModeType::Copa);
+  RunFor(1);
+  const TrophyDefinition& trophy = *Database::Trophies().GetTrophyByCareerId(trophyLevel, GameType::Copa);
+  ASSERT_GT(trophy.AchievementId(), 0);
+  Select(trophyLevel);
+  Map().PlayClicked();
+  RunFor(1);
+  KillNow();
+  CareerProgress& career = *ProgressManager::Instance()->Get<CareerProgress>();
+  AchievementProgress& achievements = *ProgressManager::Instance()->Get<AchievementProgress>();
+  ASSERT_TRUE(Progress().LoadProgress(false) && career.LoadProgress(false) && achievements.LoadProgress(false));
+  EXPECT_TRUE(Progress().GetProgressById(trophyLevel)->Completed());
+  EXPECT_TRUE(career.GetProgressById(trophy.CareerId())->Completed());
+  EXPECT_EQ(achievements.GetProgressById(trophy.AchievementId())->CurrentProgress(), 1);
 }
 
 // The trophy carries the cup's own name, on the map and on its panel, rather than the word "Trophy".

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
 #include "core/text/loc.h"
 #include "core/text/localization_manager.h"
@@ -154,6 +155,32 @@ TEST_F(HubTest, ACompletedObjectivePaysOnceAtItsLeaguesRateOnItsPageOrAtTheSeaso
   RunFor(2);
   ASSERT_FALSE(Hub().rewardsPopup->IsHidden());
   EXPECT_TRUE(Hub().BlockButtons());
+}
+
+// A phone with a few K left: the season's rewards, the new schedule and the new season all wait in memory, the
+// player is asked to free some room, and a kill before he has leaves the club in its old season with its old coins.
+TEST_F(HubTest, ANewSeasonThatFindsNoRoomLeavesTheDiskAsItWasAndSaysSo) {
+  OpenHub();
+  Career().Save()->AvailableSeasonObjectives()[0]->completed = true;
+  ASSERT_TRUE(Career().SaveProgress());
+  const auto onDisk = files.files;
+  const std::string career = ToJson(*Career().save), schedule = ToJson(*Hub().Schedule()->save);
+  const int coins = Coins();
+
+  FillDisk();
+  Hub().StartNewSeason();
+  RunFor(1);
+  ASSERT_GT(Coins(), coins);
+  EXPECT_THAT(ChangedSince(onDisk), testing::IsEmpty());
+  EXPECT_TRUE(ScreenReader::FindKey("savefail_title")) << ScreenReader::Describe();
+
+  KillNow();
+  RealCareerProgress& loaded = *ProgressManager::Instance()->Get<RealCareerProgress>();
+  RealCareerSchedule& fixtures = *ProgressManager::Instance()->Get<RealCareerSchedule>();
+  ASSERT_TRUE(loaded.LoadProgress(false) && fixtures.LoadProgress(false));
+  EXPECT_EQ(ToJson(*loaded.save), career);
+  EXPECT_EQ(ToJson(*fixtures.save), schedule);
+  EXPECT_EQ(Coins(), coins);
 }
 
 // Each mark of the main page says which objective it stands for and how it stands, as the objectives' page does.
