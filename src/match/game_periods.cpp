@@ -94,7 +94,7 @@ void Game::UpdateMatchFinishing() {
 
   {
     // The match's result and its coins are saved together.
-    const SaveStep step;
+    const SaveStep step(SaveSteps::kMatchResult);
     const std::optional<CareerReport> career = _isMatchOver ? FinishMatch() : std::nullopt;
     career ? uiGameResultWindow->SetValues(*career) : uiGameResultWindow->SetValues(false);
   }

@@ -54,7 +54,7 @@ TEST_F(SaveStepTest, KilledAtAnyOperationTheStepIsWholeOrAbsent) {
   const auto before = files.files;
   files.Inject({});
   {
-    const SaveStep step;
+    const SaveStep step(SaveSteps::kQuestClaim);
     Claim(kNew);
   }
   const int operations = files.Operations();
@@ -66,7 +66,7 @@ TEST_F(SaveStepTest, KilledAtAnyOperationTheStepIsWholeOrAbsent) {
     Kill();
     files.Inject({{operation, true}});
     {
-      const SaveStep step;
+      const SaveStep step(SaveSteps::kQuestClaim);
       Claim(kNew);
     }
     files.Inject({});
@@ -85,7 +85,7 @@ TEST_F(SaveStepTest, AStepThatCouldNotBeWrittenWholeIsFinishedLater) {
   const auto before = files.files;
   files.Inject({});
   {
-    const SaveStep step;
+    const SaveStep step(SaveSteps::kQuestClaim);
     Claim(kNew);
   }
   const int operations = files.Operations();
@@ -97,7 +97,7 @@ TEST_F(SaveStepTest, AStepThatCouldNotBeWrittenWholeIsFinishedLater) {
       Kill();
       files.Inject({{operation, false}});
       {
-        const SaveStep step;
+        const SaveStep step(SaveSteps::kQuestClaim);
         Claim(kNew);
       }
       files.Inject({});
@@ -125,11 +125,12 @@ TEST_F(SaveStepTest, AStepThatCouldNotBeWrittenWholeIsFinishedLater) {
 TEST_F(SaveStepTest, TheStepsWritesWaitForItsEndAndAreReadMeanwhile) {
   const auto before = files.files;
   {
-    const SaveStep step;
+    const SaveStep step(SaveSteps::kQuestClaim);
     Claim(kNew);
     {
-      // One inside another joins it.
-      const SaveStep inner;
+      // One inside another joins it, under the outer one's name.
+      const SaveStep inner(SaveSteps::kAchievementClaim);
+      EXPECT_EQ(SaveStep::Open(), SaveSteps::kQuestClaim.name);
       GameData::SetInt("inner", 1);
       Preferences::Save();
     }
@@ -147,7 +148,7 @@ TEST_F(SaveStepTest, ADamagedJournalIsDroppedAndWritesNothing) {
   Held();
   files.Inject({{3, true}});
   {
-    const SaveStep step;
+    const SaveStep step(SaveSteps::kQuestClaim);
     Claim(kNew);
   }
   files.Inject({});

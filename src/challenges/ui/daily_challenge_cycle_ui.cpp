@@ -100,7 +100,7 @@ void DailyChallengesUI::UpdateTimerText(bool doEndCycle) {
 
 void DailyChallengesUI::EndCycle(bool doubleRewardsNext) {
   if (!_progress || !_progress->save || !_progress->save->Ladder()) return;
-  if (!_endStep) _endStep.emplace();
+  if (!_endStep) _endStep.emplace(SaveSteps::kDailyCycleEnd);
   _cycleIsEnding = true;
   StartRoutine(EndSequence(doubleRewardsNext));
 }
@@ -143,7 +143,7 @@ void DailyChallengesUI::FinishCycle() {
   // A second tap while the cycle ends would pay again and start a second end.
   if (_cycleIsEnding || !_progress || !_progress->save || !_progress->save->Ladder() || !_progress->CycleIsComplete())
     return;
-  _endStep.emplace();
+  _endStep.emplace(SaveSteps::kDailyCycleEnd);
   if (mainMenu->UseCoins(Core::DCCycleCost, false)) return EndCycle(true);
   _endStep.reset();
 }
