@@ -1,0 +1,95 @@
+#include "tools/driver/write_watch.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/data/data_folder.h"
+#include "scenes/kit/kit.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Saves a pair of files at each tap, "a" and then "b", each holding the count of taps.
+class Pair : public Component {
+ public:
+  void Save() {
+    ++_taps;
+    for (const char* name : {"a", "b"})
+      (void)DataFolder::Files().Write(DataFolder::PathOf(name), std::to_string(_taps));
+  }
+
+ private:
+  int _taps = 0;
+};
+
+void StartPair() {
+  InstallGame();
+  const CreationScope scope;
+  const auto screen = Kit::Layer(Node::Create("pair"), "screen");
+  Pair* pair = screen->node->Add<Pair>();
+  Kit::PrimaryButton(screen, At::Primary().Named("save"), Kit::Raw("Save")).OnClick(pair, &Pair::Save);
+}
+
+std::string Contents(const fs::path& path) {
+  std::ifstream file(path);
+  std::stringstream contents;
+  contents << file.rdbuf();
+  return file ? contents.str() : "none";
+}
+
+/// The two files of a copy of the data folder.
+std::string PairIn(const fs::path& folder) { return Contents(folder / "a") + "," + Contents(folder / "b"); }
+
+class WriteWatchTest : public testing::Test {
+ protected:
+  void Play(bool refuse) {
+    WriteWatch watch(out, refuse);
+    DriverOptions options{.dataFolder = data, .start = StartPair};
+    watch.Watch(options);
+    Driver driver(options);
+    std::ostringstream output;
+    Script script(driver, output);
+    watch.Follow(script, driver);
+    std::istringstream lines("wait 0.1\ntap /save\nwait 0.1\ntap /save\n");
+    ASSERT_EQ(script.Run(lines), std::nullopt);
+    watch.End();
+  }
+
+  ~WriteWatchTest() override {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+
+  const fs::path root = fs::temp_directory_path() / fmt::format("write_watch_test.{}", ::getpid());
+  const std::string data = root / "data", out = root / "out";
+};
+
+TEST_F(WriteWatchTest, EachWriteIsToldWithItsLineAndTheFolderAsAKillThereLeavesIt) {
+  Play(false);
+  EXPECT_EQ(Contents(fs::path(out) / "writes"),
+            "2 2 1 write a -\n2 2 2 write b -\n4 4 1 write a -\n4 4 2 write b -\n");
+  const fs::path second = fs::path(out) / "kill" / "4";
+  EXPECT_EQ(PairIn(second / "1"), "1,1");
+  EXPECT_EQ(PairIn(second / "2"), "2,1");
+  EXPECT_EQ(PairIn(second / "end"), "2,2");
+  EXPECT_FALSE(fs::exists(fs::path(out) / "refuse"));
+}
+
+TEST_F(WriteWatchTest, ARefusedWriteIsPlayedOnInACopyUntilItsLineIsOver) {
+  Play(true);
+  const fs::path refused = fs::path(out) / "refuse" / "4";
+  const std::pair<const char*, const char*> cases[] = {
+      {"1-one", "1,2"}, {"1-rest", "1,1"}, {"2-one", "2,1"}, {"2-rest", "2,1"}};
+  for (const auto& [copy, pair] : cases) {
+    EXPECT_EQ(PairIn(refused / copy), pair) << copy;
+    EXPECT_TRUE(fs::exists(refused / (std::string(copy) + ".done"))) << copy;
+  }
+  // The run itself wrote every file.
+  EXPECT_EQ(PairIn(data), "2,2");
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
