@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Kills the game for real while it saves, again and again, and checks each restart for lost or damaged saves.
 
-Usage: scripts/kill_storm.py [--kills N] [--seed S] [--preset release] [--steps]. Each kill lands at a random moment
+Usage: scripts/kill_storm.py [--kills N] [--seed S] [--preset release] [--steps] [--sweep [--sample] [--kills-only]
+[--real-kills N] [SCRIPT...]]. Each kill lands at a random moment
 of save_kill's rounds of saves, in one of its situations (the home page, the events, a match, a basics level); the
 restart must load every store as the last state that the game reported saved, or as one whose save had begun since.
 
@@ -13,7 +14,9 @@ With --sweep [SCRIPT...], the play scripts (tests/play/*.play unless named) find
 with its writes watched (playtest --writes), and every line of it that changes more than one file of the data folder
 is judged at each of its writes, as a kill there leaves the folder, and (unless --kills-only) with that write refused,
 alone or with the rest of the line's writes. The restart must load every store and preference as before the line or
-every one as after it. --sample plays only the few scripts that CI runs.
+every one as after it; so must a quit at each line that begins while a step is open. --sample plays only the few
+scripts that CI runs, and --real-kills N kills each script for real, under strace, at N of those writes, which must
+leave the folder as the watch's copy of it.
 """
 import argparse
 import concurrent.futures
@@ -250,7 +253,21 @@ def judge_quits(check, out, actions, open_steps, texts):
     return results
 
 
-def sweep_script(bin_folder, script, refuse):
+def real_kill(bin_folder, script, work, actions, action, n):
+    """Kills the script for real at the action's write `n` (strace, at the opening of the file's temporary name that
+    the write makes), and answers the folder that the kill leaves."""
+    file = next(write[2] for write in actions[action][1] if write[0] == n)
+    openings = sum(1 for earlier in sorted(actions) if earlier <= action for write in actions[earlier][1]
+                   if write[1] == "write" and write[2] == file and (earlier < action or write[0] <= n))
+    folder = os.path.join(work, f"real-{action}-{n}")
+    run = subprocess.run(["strace", "-f", "-o", "/dev/null", "-P", os.path.join(folder, file + ".tmp"),
+                          "-e", "trace=openat", "-e", f"inject=openat:signal=KILL:when={openings}",
+                          os.path.join(bin_folder, "playtest"), "--data", folder] + script_options(script) + [script],
+                         capture_output=True, text=True)
+    return folder, run.returncode
+
+
+def sweep_script(bin_folder, script, refuse, real_kills=0):
     """Plays one script with its writes watched and judges each line that changes several files. Answers the lines
     judged, each with its steps, kills, refusals and what tore, and what went wrong with the script itself."""
     started = time.monotonic()
@@ -305,7 +322,20 @@ def sweep_script(bin_folder, script, refuse):
                     if torn:
                         result["torn"].append(f"write {n} ({file}) {told}: {torn}")
             results.append(result)
-        return name, results, quits, failure, time.monotonic() - started
+        # A few of the kills again, for real: the restart must be the one that the watch's copy gave.
+        chance = random.Random(name)
+        points = [(action, n) for action in sorted(int(entry) for entry in os.listdir(os.path.join(out, "kill")))
+                  for n, kind, _, _ in actions[action][1][1:] if kind == "write"
+                  and texts[actions[action][0] - 1].split()[:1] != ["kill"] and actions[action][0] > 0]
+        real = chance.sample(points, min(real_kills, len(points)))
+        for action, n in real:
+            folder, status = real_kill(bin_folder, script, work, actions, action, n)
+            line = actions[action][0]
+            copy = check(os.path.join(out, "kill", str(action), str(n)))
+            if status != -signal.SIGKILL or check(folder) != copy:
+                failure += (f"\n  line {line}: a real kill at write {n} left another folder than the watch's copy "
+                            f"(status {status})")
+        return name, results, quits, len(real), failure.strip(), time.monotonic() - started
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -322,12 +352,13 @@ def sweep(arguments, bin_folder):
     by_step, failures = {}, 0
     lines = kills = refusals = torn_lines = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
-        for name, results, quits, failure, seconds in pool.map(
-                lambda script: sweep_script(bin_folder, script, not arguments.kills_only), scripts):
+        for name, results, quits, real, failure, seconds in pool.map(
+                lambda script: sweep_script(bin_folder, script, not arguments.kills_only, arguments.real_kills),
+                scripts):
             print(f"{name}: {len(results)} lines judged, {sum(r['kills'] for r in results)} kills, "
                   f"{sum(r['refusals'] for r in results)} refusals, {sum(bool(r['torn']) for r in results)} torn, "
                   f"{len(quits)} quits with a step open, {sum(bool(q['torn']) for q in quits)} torn, "
-                  f"{seconds:.0f} s", flush=True)
+                  f"{real} real kills, {seconds:.0f} s", flush=True)
             if failure:
                 print(f"  {failure}")
                 failures += 1
@@ -373,6 +404,9 @@ def main():
     options.add_argument("--sweep", action="store_true", help="judge every line of the play scripts that saves")
     options.add_argument("--sample", action="store_true", help="with --sweep: only the scripts that CI sweeps")
     options.add_argument("--kills-only", action="store_true", help="with --sweep: refuse no writes")
+    options.add_argument("--real-kills", type=int, default=0,
+                         help="with --sweep: kill each script for real (strace) at this many of its writes, which "
+                              "must leave the folder as the watch's copy")
     options.add_argument("scripts", nargs="*", help="with --sweep: the scripts to play")
     arguments = options.parse_args()
     bin_folder = os.path.join(os.path.dirname(__file__), "..", "build", arguments.preset, "bin")

@@ -47,12 +47,16 @@ void WriteWatch::Follow(Script& script, Driver& driver) {
   script.onLine = [this](std::size_t line) { BeginLine(line); };
 }
 
-void WriteWatch::BeginLine(std::size_t line) {
+void WriteWatch::BeginAction(std::size_t line) {
   CloseAction();
   ++_action;
   _line = line;
   _writes = 0;
   _changed.clear();
+}
+
+void WriteWatch::BeginLine(std::size_t line) {
+  BeginAction(line);
   const std::string_view open = SaveStep::Open();
   if (open.empty() || line == 0 || !_driver) return;
   _record << _action << ' ' << _line << " 0 open - " << open << '\n';
@@ -91,6 +95,8 @@ void WriteWatch::CloseAction() {
 void WriteWatch::Count(const std::string& path, std::string_view kind) {
   std::string name = path.starts_with(_folder + "/") ? path.substr(_folder.size() + 1) : path;
   if (name.ends_with(kTemporary)) name.resize(name.size() - kTemporary.size());
+  if (_writes > 0 && Time::FrameCount() - _lastWriteFrame > kPause) BeginAction(_line);
+  _lastWriteFrame = Time::FrameCount();
   ++_writes;
   if (std::ranges::find(_changed, name) == _changed.end()) _changed.push_back(name);
   const std::string_view step = SaveStep::Finishing();
@@ -120,6 +126,11 @@ bool WriteWatch::Fork(const std::string& folder, Refusal refusal) {
     CopyFolder(_folder, folder);
     _ownFolder = folder;
     _refusal = refusal;
+    // In a long line the action is over once a pause passes without a write.
+    _lastWriteFrame = Time::FrameCount();
+    if (_driver) _driver->afterFrame.Subscribe([this] {
+      if (Time::FrameCount() - _lastWriteFrame > kPause) CloseAction();
+    });
     return true;
   }
   int status = 0;
@@ -153,6 +164,7 @@ FileError WriteWatch::WriteAndSync(const std::string& path, std::string_view con
     if (_refuse && _action > 0) Refuse(Refusal::One);
     if (_refuse && _action > 0 && _refusal == Refusal::None) Refuse(Refusal::Rest);
   }
+  if (_refusal != Refusal::None) _lastWriteFrame = Time::FrameCount();
   if (_refusal == Refusal::Rest || std::exchange(_refusing, false)) return FileError::Io;
   _held[path] = std::string(contents);
   return FileError::None;

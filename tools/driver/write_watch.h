@@ -6,14 +6,17 @@
 
 #include "core/prelude.h"
 #include "engine/data/file_system.h"
+#include "tools/driver/driver.h"
 #include "tools/driver/script.h"
 
 namespace Torvesk::Kestrova {
 
 /// Stands between the game and its data folder while a script plays, for the sweep of kills and refused writes
 /// (scripts/kill_storm.py --sweep). It writes to `OUT/writes` one line for each write or removal that changes the
-/// folder: "ACTION LINE N write|remove FILE STEP", where ACTION counts the lines run (0 before the first), LINE is the
-/// script's line, N counts the action's writes from 1, and STEP is the step whose files these are, or "-".
+/// folder: "ACTION LINE N write|remove FILE STEP", where ACTION counts the actions (0 before the first line), LINE is
+/// the script's line, N counts the action's writes from 1, and STEP is the step whose files these are, or "-". An
+/// action is a line, or in a long line (a monkey's, a whole match) each run of writes that follows a pause of
+/// `kPause` without any.
 ///
 /// Before each such write of an action it copies the folder to `OUT/kill/ACTION-N`: a kill at that write leaves the
 /// folder so, since whatever was written before it is on the disk and nothing after. `OUT/kill/ACTION-end` is the
@@ -21,13 +24,16 @@ namespace Torvesk::Kestrova {
 ///
 /// With `refuse`, each write of an action is also refused in a copy of the run, forked there: once that write alone,
 /// once it and every later write of the action, as a disk that fills up would. The copy plays on in a copy of the
-/// folder, `OUT/refuse/ACTION-N-one` or `-rest`, until the action is over, and stops there as a kill would.
+/// folder, `OUT/refuse/ACTION-N-one` or `-rest`, until the action is over (its line ends, or a pause passes without
+/// a write), and stops there as a kill would.
 ///
 /// A line that begins while a step is open is told as "ACTION LINE 0 open - STEP", and a copy of the run, forked
 /// there, quits as a player may, in a copy of the folder, `OUT/quit/ACTION`, left beside it as it was before the quit
 /// (`OUT/quit/ACTION-before`).
 class WriteWatch final : public FileSystem {
  public:
+  static constexpr int kPause = 3 * Driver::kFramesPerSecond;
+
   WriteWatch(std::string out, bool refuse);
   ~WriteWatch() override;
   WriteWatch(const WriteWatch&) = delete;
@@ -59,6 +65,7 @@ class WriteWatch final : public FileSystem {
   /// Counts a write or removal of `path`, which is about to change the folder, and copies the folder as it stands.
   void Count(const std::string& path, std::string_view kind);
   void CloseAction();
+  void BeginAction(std::size_t line);
   /// In the parent: runs this write's action on, refused, in a forked copy of the program, and waits for it.
   void Refuse(Refusal refusal);
   /// Forks a copy of the run into its own copy of the folder, `folder`; answers whether this is the copy.
@@ -76,6 +83,7 @@ class WriteWatch final : public FileSystem {
   int _action = 0;
   std::size_t _line = 0;
   int _writes = 0;
+  int _lastWriteFrame = 0;
   /// The files that the action has changed.
   std::vector<std::string> _changed;
   /// In a forked copy: how it refuses, and its folder.
