@@ -12,17 +12,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Saves a pair of files at each tap, "a" and then "b", each holding the count of taps.
+/// Saves a pair of files at each tap, "a" and then "b", each holding the count of saves; and, once started, every
+/// 4 s.
 class Pair : public Component {
  public:
+  static constexpr float kEvery = 4;  // seconds
+
   void Save() {
-    ++_taps;
+    ++_saves;
     for (const char* name : {"a", "b"})
-      (void)DataFolder::Files().Write(DataFolder::PathOf(name), std::to_string(_taps));
+      (void)DataFolder::Files().Write(DataFolder::PathOf(name), std::to_string(_saves));
   }
+  void Start() { StartRoutine(Every()); }
 
  private:
-  int _taps = 0;
+  Routine Every() {
+    while (true) {
+      co_await Seconds(kEvery);
+      Save();
+    }
+  }
+
+  int _saves = 0;
 };
 
 void StartPair() {
@@ -31,6 +42,8 @@ void StartPair() {
   const auto screen = Kit::Layer(Node::Create("pair"), "screen");
   Pair* pair = screen->node->Add<Pair>();
   Kit::PrimaryButton(screen, At::Primary().Named("save"), Kit::Raw("Save")).OnClick(pair, &Pair::Save);
+  Kit::SecondaryButton(screen, At::Center(0, 0, 300, 120).Named("start"), Kit::Raw("Start"))
+      .OnClick(pair, &Pair::Start);
 }
 
 std::string Contents(const fs::path& path) {
@@ -45,7 +58,7 @@ std::string PairIn(const fs::path& folder) { return Contents(folder / "a") + ","
 
 class WriteWatchTest : public testing::Test {
  protected:
-  void Play(bool refuse) {
+  void Play(bool refuse, const char* text = "wait 0.1\ntap /save\nwait 0.1\ntap /save\n") {
     WriteWatch watch(out, refuse);
     DriverOptions options{.dataFolder = data, .start = StartPair};
     watch.Watch(options);
@@ -53,7 +66,7 @@ class WriteWatchTest : public testing::Test {
     std::ostringstream output;
     Script script(driver, output);
     watch.Follow(script, driver);
-    std::istringstream lines("wait 0.1\ntap /save\nwait 0.1\ntap /save\n");
+    std::istringstream lines(text);
     ASSERT_EQ(script.Run(lines), std::nullopt);
     watch.End();
   }
@@ -69,13 +82,18 @@ class WriteWatchTest : public testing::Test {
 
 TEST_F(WriteWatchTest, EachWriteIsToldWithItsLineAndTheFolderAsAKillThereLeavesIt) {
   Play(false);
-  EXPECT_EQ(Contents(fs::path(out) / "writes"),
-            "2 2 1 write a -\n2 2 2 write b -\n4 4 1 write a -\n4 4 2 write b -\n");
+  EXPECT_EQ(Contents(fs::path(out) / "writes"), "2 2 1 write a -\n2 2 2 write b -\n4 4 1 write a -\n4 4 2 write b -\n");
   const fs::path second = fs::path(out) / "kill" / "4";
   EXPECT_EQ(PairIn(second / "1"), "1,1");
   EXPECT_EQ(PairIn(second / "2"), "2,1");
   EXPECT_EQ(PairIn(second / "end"), "2,2");
   EXPECT_FALSE(fs::exists(fs::path(out) / "refuse"));
+}
+
+TEST_F(WriteWatchTest, ALongLineIsAnActionForEachRunOfWritesAfterAPause) {
+  Play(false, "wait 0.1\ntap /start\nwait 9\n");
+  EXPECT_EQ(Contents(fs::path(out) / "writes"), "3 3 1 write a -\n3 3 2 write b -\n4 3 1 write a -\n4 3 2 write b -\n");
+  EXPECT_EQ(PairIn(fs::path(out) / "kill" / "4" / "1"), "1,1");
 }
 
 TEST_F(WriteWatchTest, ARefusedWriteIsPlayedOnInACopyUntilItsLineIsOver) {
