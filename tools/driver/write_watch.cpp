@@ -102,7 +102,8 @@ void WriteWatch::Count(const std::string& path, std::string_view kind) {
   const std::string_view step = SaveStep::Finishing();
   _record << _action << ' ' << _line << ' ' << _writes << ' ' << kind << ' ' << name << ' '
           << (step.empty() ? std::string_view("-") : step) << '\n';
-  if (_action > 0) CopyFolder(_folder, JoinPath(JoinPath(JoinPath(_out, "kill"), ActionName()), std::to_string(_writes)));
+  if (_action > 0)
+    CopyFolder(_folder, JoinPath(JoinPath(JoinPath(_out, "kill"), ActionName()), std::to_string(_writes)));
 }
 
 void WriteWatch::Refuse(Refusal refusal) {
@@ -128,9 +129,10 @@ bool WriteWatch::Fork(const std::string& folder, Refusal refusal) {
     _refusal = refusal;
     // In a long line the action is over once a pause passes without a write.
     _lastWriteFrame = Time::FrameCount();
-    if (_driver) _driver->afterFrame.Subscribe([this] {
-      if (Time::FrameCount() - _lastWriteFrame > kPause) CloseAction();
-    });
+    if (_driver)
+      _driver->afterFrame.Subscribe([this] {
+        if (Time::FrameCount() - _lastWriteFrame > kPause) CloseAction();
+      });
     return true;
   }
   int status = 0;
