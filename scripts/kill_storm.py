@@ -321,6 +321,15 @@ def sweep_script(bin_folder, script, refuse, real_kills=0):
                     torn = "; ".join(problems + ([verdict] if verdict else []))
                     if torn:
                         result["torn"].append(f"write {n} ({file}) {told}: {torn}")
+            # What a quit after the line saves that the line left in memory, a kill on the next screen loses.
+            held = os.path.join(out, "held", str(action))
+            if os.path.exists(held + ".done"):
+                quit_state, problems = check(held)
+                kept = [key for key in sorted(set(quit_state) | set(after))
+                        if quit_state.get(key) != after.get(key) and before.get(key) != quit_state.get(key)]
+                if kept or problems:
+                    result["torn"].append(f"a kill after the line loses what a quit saves: "
+                                          f"{', '.join(problems + kept)}")
             results.append(result)
         # A few of the kills again, for real: the restart must be the one that the watch's copy gave.
         chance = random.Random(name)

@@ -53,10 +53,18 @@ void WriteWatch::BeginAction(std::size_t line) {
   _line = line;
   _writes = 0;
   _changed.clear();
+  _stepped = false;
 }
 
 void WriteWatch::BeginLine(std::size_t line) {
+  // A copy of the run quits after a line that wrote a step's files, to tell what the line left only in memory.
+  const bool stepped = _stepped && _changed.size() > 1 && _action > 0 && _driver;
+  const std::string held = JoinPath(JoinPath(_out, "held"), ActionName());
   BeginAction(line);
+  if (stepped && Fork(held, Refusal::Quit)) {
+    _driver->Restart();
+    CloseAction();
+  }
   const std::string_view open = SaveStep::Open();
   if (open.empty() || line == 0 || !_driver) return;
   _record << _action << ' ' << _line << " 0 open - " << open << '\n';
@@ -100,6 +108,7 @@ void WriteWatch::Count(const std::string& path, std::string_view kind) {
   ++_writes;
   if (std::ranges::find(_changed, name) == _changed.end()) _changed.push_back(name);
   const std::string_view step = SaveStep::Finishing();
+  _stepped |= !step.empty();
   _record << _action << ' ' << _line << ' ' << _writes << ' ' << kind << ' ' << name << ' '
           << (step.empty() ? std::string_view("-") : step) << '\n';
   if (_action > 0)

@@ -29,7 +29,8 @@ namespace Torvesk::Kestrova {
 ///
 /// A line that begins while a step is open is told as "ACTION LINE 0 open - STEP", and a copy of the run, forked
 /// there, quits as a player may, in a copy of the folder, `OUT/quit/ACTION`, left beside it as it was before the quit
-/// (`OUT/quit/ACTION-before`).
+/// (`OUT/quit/ACTION-before`). So does a copy after each line that wrote a step's files, into `OUT/held/ACTION`:
+/// what it saves that the line did not, a kill after the line loses.
 class WriteWatch final : public FileSystem {
  public:
   static constexpr int kPause = 3 * Driver::kFramesPerSecond;
@@ -84,6 +85,8 @@ class WriteWatch final : public FileSystem {
   std::size_t _line = 0;
   int _writes = 0;
   int _lastWriteFrame = 0;
+  /// Whether the action has written a step's files.
+  bool _stepped = false;
   /// The files that the action has changed.
   std::vector<std::string> _changed;
   /// In a forked copy: how it refuses, and its folder.
