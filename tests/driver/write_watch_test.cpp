@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/saves/save_step.h"
 #include "engine/data/data_folder.h"
+#include "engine/data/preferences.h"
 #include "scenes/kit/kit.h"
 
 namespace Torvesk::Kestrova {
@@ -24,6 +26,12 @@ class Pair : public Component {
       (void)DataFolder::Files().Write(DataFolder::PathOf(name), std::to_string(_saves));
   }
   void Start() { StartRoutine(Every()); }
+  /// As a step, and with a preference that only a later save would write.
+  void Step() {
+    const SaveStep step(SaveSteps::kQuestClaim);
+    Save();
+    Preferences::SetInt("pending", _saves);
+  }
 
  private:
   Routine Every() {
@@ -44,6 +52,7 @@ void StartPair() {
   Kit::PrimaryButton(screen, At::Primary().Named("save"), Kit::Raw("Save")).OnClick(pair, &Pair::Save);
   Kit::SecondaryButton(screen, At::Center(0, 0, 300, 120).Named("start"), Kit::Raw("Start"))
       .OnClick(pair, &Pair::Start);
+  Kit::SecondaryButton(screen, At::Center(0, 200, 300, 120).Named("step"), Kit::Raw("Step")).OnClick(pair, &Pair::Step);
 }
 
 std::string Contents(const fs::path& path) {
@@ -94,6 +103,17 @@ TEST_F(WriteWatchTest, ALongLineIsAnActionForEachRunOfWritesAfterAPause) {
   Play(false, "wait 0.1\ntap /start\nwait 9\n");
   EXPECT_EQ(Contents(fs::path(out) / "writes"), "3 3 1 write a -\n3 3 2 write b -\n4 3 1 write a -\n4 3 2 write b -\n");
   EXPECT_EQ(PairIn(fs::path(out) / "kill" / "4" / "1"), "1,1");
+}
+
+TEST_F(WriteWatchTest, AStepsWritesNameItAndAQuitAfterItsLineSavesWhatItLeftInMemory) {
+  Play(false, "wait 0.1\ntap /step\nwait 0.1\n");
+  EXPECT_THAT(Contents(fs::path(out) / "writes"),
+              testing::StartsWith("2 2 1 write steps.journal quest_claim\n2 2 2 write a quest_claim\n"
+                                  "2 2 3 write b quest_claim\n2 2 4 remove steps.journal quest_claim\n"));
+  const fs::path held = fs::path(out) / "held" / "2";
+  EXPECT_TRUE(fs::exists(held.string() + ".done"));
+  EXPECT_THAT(Contents(held / "preferences.json"), testing::HasSubstr("\"pending\": 1"));
+  EXPECT_FALSE(fs::exists(fs::path(out) / "kill" / "2" / "end" / "preferences.json"));
 }
 
 TEST_F(WriteWatchTest, ARefusedWriteIsPlayedOnInACopyUntilItsLineIsOver) {
