@@ -174,9 +174,9 @@ def storm_steps(program):
     return 0 if kills > 0 and torn == 0 else 1
 
 
-# Scripts whose lines take the claims, a purchase, a cup's trophy, a daily cycle's end and a level's result: CI sweeps
-# these within a few minutes; the whole sweep plays every script.
-SAMPLE = ["daily_quests", "achievements", "daily_complete", "shop", "basics_career"]
+# Scripts whose lines take the claims, a purchase, a match's end, a daily cycle's end and the basics career's levels
+# and trophies: CI sweeps these within a few minutes; the whole sweep plays every script.
+SAMPLE = ["daily_quests", "achievements", "daily_complete", "shop", "quick_match", "basics_career"]
 
 
 class Checker:
