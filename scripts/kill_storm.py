@@ -308,7 +308,12 @@ def sweep_script(bin_folder, script, refuse, real_kills=0):
                     result["torn"].append(f"killed at write {n} ({kind} {file}): {torn}")
             refusals = os.path.join(out, "refuse", str(action))
             for n, kind, file, _ in writes if refuse else []:
-                for way, told in (("one", "refused alone"), ("rest", "refused with the rest")):
+                # A copy that refused the journal also refused, in copies of its own, each later write and the rest.
+                later = sorted((int(entry.split("-")[-1]) for entry in os.listdir(refusals)
+                                if entry.startswith(f"{n}-one-then-") and not entry.endswith(".done")),
+                               key=int) if os.path.isdir(refusals) else []
+                for way, told in [("one", "refused alone"), ("rest", "refused with the rest")] + [
+                        (f"one-then-{m}", f"refused, and write {m} after it with the rest") for m in later]:
                     folder = os.path.join(refusals, f"{n}-{way}")
                     if kind != "write" or not os.path.isdir(folder):
                         continue

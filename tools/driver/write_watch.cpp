@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporary = ".tmp";
 
+std::string JournalName() { return std::string(SaveStep::kJournalName) + std::string(kTemporary); }
+
 void CopyFolder(const std::string& from, const std::string& to) {
   fs::create_directories(fs::path(to).parent_path());
   fs::copy(from, to, fs::copy_options::recursive);
@@ -133,7 +135,7 @@ bool WriteWatch::Fork(const std::string& folder, Refusal refusal) {
     const int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, STDOUT_FILENO);
     ::dup2(null, STDERR_FILENO);
-    CopyFolder(_folder, folder);
+    CopyFolder(Place(_folder), folder);
     _ownFolder = folder;
     _refusal = refusal;
     // In a long line the action is over once a pause passes without a write.
@@ -173,7 +175,13 @@ FileError WriteWatch::WriteAndSync(const std::string& path, std::string_view con
   if (_refusal == Refusal::None) {
     Count(path, "write");
     if (_refuse && _action > 0) Refuse(Refusal::One);
+    if (_refusal == Refusal::One) _journalRefused = path.ends_with(JournalName());
     if (_refuse && _action > 0 && _refusal == Refusal::None) Refuse(Refusal::Rest);
+  } else if (_refusal == Refusal::One && _journalRefused && !_refusing) {
+    // Without its journal the step's files go one by one: a disk that fills up on the way refuses one of them and
+    // every one after it, in a copy of this copy.
+    const std::string folder = fmt::format("{}-then-{}", _ownFolder, ++_writesAfterJournal);
+    if (Fork(folder, Refusal::Rest)) _journalRefused = false;
   }
   if (_refusal != Refusal::None) _lastWriteFrame = Time::FrameCount();
   if (_refusal == Refusal::Rest || std::exchange(_refusing, false)) return FileError::Io;

@@ -25,7 +25,8 @@ namespace Torvesk::Kestrova {
 /// With `refuse`, each write of an action is also refused in a copy of the run, forked there: once that write alone,
 /// once it and every later write of the action, as a disk that fills up would. The copy plays on in a copy of the
 /// folder, `OUT/refuse/ACTION-N-one` or `-rest`, until the action is over (its line ends, or a pause passes without
-/// a write), and stops there as a kill would.
+/// a write), and stops there as a kill would. A copy that refused a step's journal forks a copy of its own at each
+/// later write, which refuses that write and every later one: `OUT/refuse/ACTION-N-one-then-M`.
 ///
 /// A line that begins while a step is open is told as "ACTION LINE 0 open - STEP", and a copy of the run, forked
 /// there, quits as a player may, in a copy of the folder, `OUT/quit/ACTION`, left beside it as it was before the quit
@@ -93,6 +94,9 @@ class WriteWatch final : public FileSystem {
   Refusal _refusal = Refusal::None;
   /// The write at which the copy was forked, which it refuses first.
   bool _refusing = false;
+  /// The copy refused a step's journal, and counts the writes after it.
+  bool _journalRefused = false;
+  int _writesAfterJournal = 0;
   std::string _ownFolder;
   /// What was written under a temporary name, until its rename.
   std::map<std::string, std::string> _held;
