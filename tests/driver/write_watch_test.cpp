@@ -129,5 +129,18 @@ TEST_F(WriteWatchTest, ARefusedWriteIsPlayedOnInACopyUntilItsLineIsOver) {
   EXPECT_EQ(PairIn(data), "2,2");
 }
 
+TEST_F(WriteWatchTest, AStepWithoutItsJournalIsRefusedFromEachOfItsFilesOn) {
+  Play(true, "wait 0.1\ntap /step\nwait 0.1\n");
+  const fs::path refused = fs::path(out) / "refuse" / "2";
+  const std::pair<const char*, const char*> cases[] = {
+      {"1-one", "1,1"}, {"1-one-then-1", "none,none"}, {"1-one-then-2", "1,none"}, {"2-one", "none,1"}};
+  for (const auto& [copy, pair] : cases) {
+    EXPECT_EQ(PairIn(refused / copy), pair) << copy;
+    EXPECT_TRUE(fs::exists(refused / (std::string(copy) + ".done"))) << copy;
+  }
+  // Only a copy that refused the journal goes on refusing.
+  EXPECT_FALSE(fs::exists(refused / "2-one-then-1"));
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
