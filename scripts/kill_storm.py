@@ -239,7 +239,7 @@ def judge_quits(check, out, actions, open_steps, texts):
         quit_folder = os.path.join(out, "quit", str(action))
         result = {"line": line, "text": texts[line - 1].strip(), "step": step, "torn": ""}
         results.append(result)
-        closing = next((later for later in sorted(actions) if later > action
+        closing = next((later for later in sorted(actions) if later >= action
                         and any(write[3] == step for write in actions[later][1])), None)
         after_folder = closing and os.path.join(out, "kill", str(closing), "end")
         if not os.path.exists(quit_folder + ".done") or not after_folder or not os.path.isdir(after_folder):
