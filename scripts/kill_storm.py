@@ -1,13 +1,22 @@
 #!/usr/bin/env python3
 """Kills the game for real while it saves, again and again, and checks each restart for lost or damaged saves.
 
-Usage: scripts/kill_storm.py [--kills N] [--seed S] [--preset release] [--steps]. Each kill lands at a random moment
+Usage: scripts/kill_storm.py [--kills N] [--seed S] [--preset release] [--steps] [--sweep [--sample] [--kills-only]
+[--real-kills N] [SCRIPT...]]. Each kill lands at a random moment
 of save_kill's rounds of saves, in one of its situations (the home page, the events, a match, a basics level); the
 restart must load every store as the last state that the game reported saved, or as one whose save had begun since.
 
 With --steps, each of the game's steps that save several stores (a new season, a claim, a purchase, a cycle's end) is
 taken once for each of its writes and killed at it; the restart must load every store as before the step or every
 store as after it.
+
+With --sweep [SCRIPT...], the play scripts (tests/play/*.play unless named) find the steps themselves: each plays once
+with its writes watched (playtest --writes), and every line of it that changes more than one file of the data folder
+is judged at each of its writes, as a kill there leaves the folder, and (unless --kills-only) with that write refused,
+alone or with the rest of the line's writes. The restart must load every store and preference as before the line or
+every one as after it; so must a quit at each line that begins while a step is open. --sample plays only the few
+scripts that CI runs, and --real-kills N kills each script for real, under strace, at N of those writes, which must
+leave the folder as the watch's copy of it.
 """
 import argparse
 import concurrent.futures
@@ -95,6 +104,26 @@ def parse_run(output):
     return allowed, during_write
 
 
+def check(program, folder):
+    """What `save_kill check` finds in the folder: each store's contents and each preference's value (as
+    "preference KEY"), and the errors and damage that the restart met."""
+    run = subprocess.run([program, "check", folder], capture_output=True, text=True)
+    state, problems = {}, []
+    for line in run.stdout.splitlines():
+        words = line.split(maxsplit=2)
+        if words[0] == "error":
+            problems.append(f"the restart logged {' '.join(words[1:])}")
+        elif words[0] == "damaged":
+            problems.append(f"{words[1]} did not load")
+        if words[0] in ("loaded", "damaged"):
+            state[words[1]] = canonical(words[2]) if len(words) > 2 else ""
+        elif words[0] == "preference":
+            state[f"preference {words[1]}"] = words[2] if len(words) > 2 else ""
+    if run.returncode != 0 and not problems:
+        problems.append(f"the restart failed: {run.stderr.strip()[-300:]}")
+    return state, problems
+
+
 def take_step(program, step, kill_at):
     """What the restart loads after the step was killed at its write `kill_at`: each store's contents, the errors and
     damage that it met, and what the run printed."""
@@ -103,18 +132,8 @@ def take_step(program, step, kill_at):
         run = subprocess.run([program, "step", folder, step, str(kill_at)], capture_output=True, text=True)
         if run.returncode != -signal.SIGKILL:
             return None, [f"the step ended by itself, with status {run.returncode}: {run.stderr.strip()[-300:]}"], ""
-        check = subprocess.run([program, "check", folder], capture_output=True, text=True)
-        stores, problems = {}, []
-        for line in check.stdout.splitlines():
-            words = line.split(maxsplit=2)
-            if words[0] == "error":
-                problems.append(f"the restart logged {' '.join(words[1:])}")
-            elif words[0] == "damaged":
-                problems.append(f"{words[1]} did not load")
-            if words[0] in ("loaded", "damaged"):
-                stores[words[1]] = canonical(words[2]) if len(words) > 2 else ""
-        if check.returncode != 0 and not problems:
-            problems.append(f"the restart failed: {check.stderr.strip()[-300:]}")
+        state, problems = check(program, folder)
+        stores = {name: contents for name, contents in state.items() if not name.startswith("preference ")}
         return stores, problems, run.stdout
     finally:
         shutil.rmtree(folder, ignore_errors=True)
@@ -122,7 +141,8 @@ def take_step(program, step, kill_at):
 
 def storm_steps(program):
     """Kills each step at each of its writes; the stores must agree, all as before the step or all as after it."""
-    steps = subprocess.run([program, "steps"], capture_output=True, text=True, check=True).stdout.split()
+    listing = subprocess.run([program, "steps"], capture_output=True, text=True, check=True).stdout.splitlines()
+    steps = [line.split()[0] for line in listing if line.split()[1] == "play"]
     kills = torn = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
         for step in steps:
@@ -154,20 +174,265 @@ def storm_steps(program):
     return 0 if kills > 0 and torn == 0 else 1
 
 
+# Scripts whose lines take the claims, a purchase, a match's end, a daily cycle's end and the basics career's levels
+# and trophies: CI sweeps these within a few minutes; the whole sweep plays every script.
+SAMPLE = ["daily_quests", "achievements", "daily_complete", "shop", "quick_match", "basics_career"]
+
+
+class Checker:
+    """What a start of the game on a folder loads: each store and preference, and the problems that it met. The start
+    writes to the folder, so each folder is started once, and asked again of its first answer."""
+
+    def __init__(self, program):
+        self.program, self.answers = program, {}
+
+    def __call__(self, folder):
+        if folder not in self.answers:
+            self.answers[folder] = check(self.program, folder)
+        return self.answers[folder]
+
+
+def judge(state, before, after):
+    """Empty when every store and preference is as before the line, or every one as after it; else what is not.
+
+    One that was not there before and is still missing counts for neither side: the game makes it afresh, as it did
+    in the line (a first visit's records), so that nothing is lost.
+    """
+    changed = [name for name in sorted(set(before) | set(after)) if before.get(name) != after.get(name)
+               and not (before.get(name, "none") == "none" and state.get(name, "none") == "none")]
+    neither = [name for name in sorted(set(state) | set(before) | set(after))
+               if state.get(name) != before.get(name) and state.get(name) != after.get(name)]
+    as_before = [name for name in changed if state.get(name) == before.get(name)]
+    as_after = [name for name in changed if state.get(name) == after.get(name)]
+    if not neither and (not as_before or not as_after):
+        return ""
+    return (f"as before: {', '.join(as_before) or 'none'}; as after: {', '.join(as_after) or 'none'}; "
+            f"neither: {', '.join(neither) or 'none'}")
+
+
+def script_options(script):
+    with open(script) as lines:
+        for line in lines:
+            if line.startswith("# options: "):
+                return line[len("# options: "):].split()
+    return []
+
+
+def read_writes(path):
+    """Each action's writes, from the watch's record: {action: (line, [(n, kind, file, step)])}; and the actions that
+    begin while a step is open: [(action, line, step)]."""
+    actions, open_steps = {}, []
+    with open(path) as record:
+        for entry in record:
+            action, line, n, kind, name, step = entry.split()
+            if kind == "open":
+                open_steps.append((int(action), int(line), step))
+            else:
+                actions.setdefault(int(action), (int(line), []))[1].append((int(n), kind, name, step))
+    return actions, open_steps
+
+
+def judge_quits(check, out, actions, open_steps, texts):
+    """A quit at each line that begins while a step is open: as before the step, or as once it is over."""
+    results = []
+    for action, line, step in open_steps:
+        quit_folder = os.path.join(out, "quit", str(action))
+        result = {"line": line, "text": texts[line - 1].strip(), "step": step, "torn": ""}
+        results.append(result)
+        closing = next((later for later in sorted(actions) if later >= action
+                        and any(write[3] == step for write in actions[later][1])), None)
+        after_folder = closing and os.path.join(out, "kill", str(closing), "end")
+        if not os.path.exists(quit_folder + ".done") or not after_folder or not os.path.isdir(after_folder):
+            result["torn"] = "cannot be judged: the quit did not finish, or the step never wrote its files"
+            continue
+        before, before_problems = check(quit_folder + "-before")
+        after, after_problems = check(after_folder)
+        state, problems = check(quit_folder)
+        verdict = judge(state, before, after)
+        result["torn"] = "; ".join(before_problems + after_problems + problems + ([verdict] if verdict else []))
+    return results
+
+
+def real_kill(bin_folder, script, work, actions, action, n):
+    """Kills the script for real at the action's write `n` (strace, at the opening of the file's temporary name that
+    the write makes), and answers the folder that the kill leaves."""
+    file = next(write[2] for write in actions[action][1] if write[0] == n)
+    openings = sum(1 for earlier in sorted(actions) if earlier <= action for write in actions[earlier][1]
+                   if write[1] == "write" and write[2] == file and (earlier < action or write[0] <= n))
+    folder = os.path.join(work, f"real-{action}-{n}")
+    run = subprocess.run(["strace", "-f", "-o", "/dev/null", "-P", os.path.join(folder, file + ".tmp"),
+                          "-e", "trace=openat", "-e", f"inject=openat:signal=KILL:when={openings}",
+                          os.path.join(bin_folder, "playtest"), "--data", folder] + script_options(script) + [script],
+                         capture_output=True, text=True)
+    return folder, run.returncode
+
+
+def sweep_script(bin_folder, script, refuse, real_kills=0):
+    """Plays one script with its writes watched and judges each line that changes several files. Answers the lines
+    judged, each with its steps, kills, refusals and what tore, and what went wrong with the script itself."""
+    started = time.monotonic()
+    work = tempfile.mkdtemp(prefix="kill_sweep.")
+    name = os.path.splitext(os.path.basename(script))[0]
+    try:
+        out = os.path.join(work, "out")
+        play = subprocess.run([os.path.join(bin_folder, "playtest"), "--data", os.path.join(work, "data"),
+                               "--writes", out] + (["--refuse-writes"] if refuse else []) + script_options(script)
+                              + [script], capture_output=True, text=True)
+        failure = f"the script failed: {play.stderr.strip()[-400:]}" if play.returncode != 0 else ""
+        with open(script) as lines:
+            texts = lines.read().split("\n")
+        actions, open_steps = read_writes(os.path.join(out, "writes"))
+        check = Checker(os.path.join(bin_folder, "save_kill"))
+        results = []
+        quits = judge_quits(check, out, actions, open_steps, texts)
+        for action in sorted(int(entry) for entry in os.listdir(os.path.join(out, "kill"))):
+            line, writes = actions[action]
+            text = texts[line - 1].strip() if line > 0 else "(the quit after the last line)"
+            # The script's own kill undoes what the world's teardown writes: no player's kill can land there.
+            if text.split()[:1] == ["kill"]:
+                continue
+            kills = os.path.join(out, "kill", str(action))
+            before, before_problems = check(os.path.join(kills, "1"))
+            after, after_problems = check(os.path.join(kills, "end"))
+            result = {"script": name, "line": line, "text": text, "files": sorted({w[2] for w in writes}),
+                      "steps": sorted({w[3] for w in writes if w[3] != "-"}),
+                      "outside": any(w[3] == "-" for w in writes), "kills": 0, "refusals": 0, "torn": []}
+            if before_problems or after_problems:
+                result["torn"].append(f"cannot be judged: {'; '.join(before_problems + after_problems)}")
+            for n, kind, file, _ in writes[1:]:
+                state, problems = check(os.path.join(kills, str(n)))
+                result["kills"] += 1
+                verdict = judge(state, before, after)
+                torn = "; ".join(problems + ([verdict] if verdict else []))
+                if torn:
+                    result["torn"].append(f"killed at write {n} ({kind} {file}): {torn}")
+            refusals = os.path.join(out, "refuse", str(action))
+            for n, kind, file, _ in writes if refuse else []:
+                # A copy that refused the journal also refused, in copies of its own, each later write and the rest.
+                later = sorted((int(entry.split("-")[-1]) for entry in os.listdir(refusals)
+                                if entry.startswith(f"{n}-one-then-") and not entry.endswith(".done")),
+                               key=int) if os.path.isdir(refusals) else []
+                for way, told in [("one", "refused alone"), ("rest", "refused with the rest")] + [
+                        (f"one-then-{m}", f"refused, and write {m} after it with the rest") for m in later]:
+                    folder = os.path.join(refusals, f"{n}-{way}")
+                    if kind != "write" or not os.path.isdir(folder):
+                        continue
+                    result["refusals"] += 1
+                    if not os.path.exists(folder + ".done"):
+                        result["torn"].append(f"write {n} ({file}) {told}: the run did not finish the line")
+                        continue
+                    state, problems = check(folder)
+                    verdict = judge(state, before, after)
+                    torn = "; ".join(problems + ([verdict] if verdict else []))
+                    if torn:
+                        result["torn"].append(f"write {n} ({file}) {told}: {torn}")
+            # What a quit after the line saves that the line left in memory, a kill on the next screen loses.
+            held = os.path.join(out, "held", str(action))
+            if os.path.exists(held + ".done"):
+                quit_state, problems = check(held)
+                kept = [key for key in sorted(set(quit_state) | set(after))
+                        if quit_state.get(key) != after.get(key) and before.get(key) != quit_state.get(key)]
+                if kept or problems:
+                    result["torn"].append(f"a kill after the line loses what a quit saves: "
+                                          f"{', '.join(problems + kept)}")
+            results.append(result)
+        # A few of the kills again, for real: the restart must be the one that the watch's copy gave.
+        chance = random.Random(name)
+        points = [(action, n) for action in sorted(int(entry) for entry in os.listdir(os.path.join(out, "kill")))
+                  for n, kind, _, _ in actions[action][1][1:] if kind == "write"
+                  and texts[actions[action][0] - 1].split()[:1] != ["kill"] and actions[action][0] > 0]
+        real = chance.sample(points, min(real_kills, len(points)))
+        for action, n in real:
+            folder, status = real_kill(bin_folder, script, work, actions, action, n)
+            line = actions[action][0]
+            copy = check(os.path.join(out, "kill", str(action), str(n)))
+            if status != -signal.SIGKILL or check(folder) != copy:
+                failure += (f"\n  line {line}: a real kill at write {n} left another folder than the watch's copy "
+                            f"(status {status})")
+        return name, results, quits, len(real), failure.strip(), time.monotonic() - started
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def sweep(arguments, bin_folder):
+    """Sweeps the play scripts; prints each line that tore, then the steps found with their kills and tears."""
+    root = os.path.join(os.path.dirname(__file__), "..")
+    scripts = arguments.scripts or sorted(
+        os.path.join(root, "tests", "play", f"{name}.play") for name in (
+            SAMPLE if arguments.sample else
+            [os.path.splitext(entry)[0] for entry in os.listdir(os.path.join(root, "tests", "play"))
+             if entry.endswith(".play")]))
+    started = time.monotonic()
+    by_step, failures = {}, 0
+    lines = kills = refusals = torn_lines = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
+        for name, results, quits, real, failure, seconds in pool.map(
+                lambda script: sweep_script(bin_folder, script, not arguments.kills_only, arguments.real_kills),
+                scripts):
+            print(f"{name}: {len(results)} lines judged, {sum(r['kills'] for r in results)} kills, "
+                  f"{sum(r['refusals'] for r in results)} refusals, {sum(bool(r['torn']) for r in results)} torn, "
+                  f"{len(quits)} quits with a step open, {sum(bool(q['torn']) for q in quits)} torn, "
+                  f"{real} real kills, {seconds:.0f} s", flush=True)
+            if failure:
+                print(f"  {failure}")
+                failures += 1
+            told = None
+            for quit in quits:
+                counts = by_step.setdefault(f"{quit['step']} (a quit while open)", [0, 0, 0, 0, 0])
+                counts[0] += 1
+                counts[3] += bool(quit["torn"])
+                counts[4] += bool(quit["torn"])
+                torn_lines += bool(quit["torn"])
+                # Each line of a span that the step stays open across tears alike: the first tells it.
+                if quit["torn"] and quit["torn"] != told:
+                    print(f"  line {quit['line']} `{quit['text']}` [{quit['step']} open]: quit: {quit['torn']}")
+                told = quit["torn"]
+            for result in results:
+                label = "+".join(result["steps"] + (["outside a step"] if result["outside"] else []))
+                for problem in result["torn"]:
+                    print(f"  line {result['line']} `{result['text']}` [{label}]: {problem}")
+                counts = by_step.setdefault(label, [0, 0, 0, 0, 0])
+                counts[0] += 1
+                counts[1] += result["kills"]
+                counts[2] += result["refusals"]
+                counts[3] += bool(result["torn"])
+                counts[4] += len(result["torn"])
+                lines += 1
+                kills += result["kills"]
+                refusals += result["refusals"]
+                torn_lines += bool(result["torn"])
+    print("steps: lines, kills, refusals, lines torn, tears")
+    for label, (count, killed, refused, torn, tears) in sorted(by_step.items()):
+        print(f"  {label}: {count}, {killed}, {refused}, {torn}, {tears}")
+    print(f"scripts {len(scripts)}, lines {lines}, kills {kills}, refusals {refusals}, torn {torn_lines}, "
+          f"failed scripts {failures}, {time.monotonic() - started:.0f} s")
+    return 0 if lines > 0 and torn_lines == 0 and failures == 0 else 1
+
+
 def main():
     options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     options.add_argument("--kills", type=int, default=200)
     options.add_argument("--seed", type=int, default=1)
     options.add_argument("--preset", default="release")
     options.add_argument("--steps", action="store_true", help="kill each step that saves several stores at each write")
+    options.add_argument("--sweep", action="store_true", help="judge every line of the play scripts that saves")
+    options.add_argument("--sample", action="store_true", help="with --sweep: only the scripts that CI sweeps")
+    options.add_argument("--kills-only", action="store_true", help="with --sweep: refuse no writes")
+    options.add_argument("--real-kills", type=int, default=0,
+                         help="with --sweep: kill each script for real (strace) at this many of its writes, which "
+                              "must leave the folder as the watch's copy")
+    options.add_argument("scripts", nargs="*", help="with --sweep: the scripts to play")
     arguments = options.parse_args()
     if arguments.kills < 1:
         options.error(f"expected --kills to be a whole number from 1 up, not {arguments.kills}")
     if arguments.seed < 0:
         options.error(f"expected --seed to be a whole number from 0 up, not {arguments.seed}")
-    program = os.path.join(os.path.dirname(__file__), "..", "build", arguments.preset, "bin", "save_kill")
+    bin_folder = os.path.join(os.path.dirname(__file__), "..", "build", arguments.preset, "bin")
+    program = os.path.join(bin_folder, "save_kill")
     if not os.access(program, os.X_OK):
         options.error(f"no save_kill in build/{arguments.preset}: build the preset's save_kill first")
+    if arguments.sweep:
+        return sweep(arguments, bin_folder)
     if arguments.steps:
         return storm_steps(program)
     chance = random.Random(arguments.seed)
@@ -202,6 +467,8 @@ def main():
             restarts += 1
             for line in check.stdout.splitlines():
                 words = line.split(maxsplit=2)
+                if words[0] in ("warning", "preference"):
+                    continue
                 if words[0] == "error":
                     print(f"kill {kill}: the restart logged {words[1:]}")
                     damaged += 1

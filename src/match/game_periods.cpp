@@ -95,7 +95,7 @@ void Game::UpdateMatchFinishing() {
 
   {
     // The match's result, its coins and what it added to the achievements and quests are saved together.
-    const SaveStep step;
+    const SaveStep step(SaveSteps::kMatchResult);
     const std::optional<CareerReport> career = _isMatchOver ? FinishMatch() : std::nullopt;
     if (_isMatchOver) _achievements->Save();
     career ? uiGameResultWindow->SetValues(*career) : uiGameResultWindow->SetValues(false);

@@ -41,7 +41,7 @@ void MainMenu::LevelUp() {
   blockButtons = false;
   {
     // The level claimed and its achievement are saved together.
-    const SaveStep step;
+    const SaveStep step(SaveSteps::kLevelUp);
     Leveling::Instance()->ClaimXp();
     if (Leveling::Instance()->ClaimedLevel() >= kAchievementLevel) {
       AchievementCompleteStage(Core::AchievementBasicsReachLevelId);

@@ -220,7 +220,7 @@ Routine MainMenu::RouteToReward(int reward) {
   RewardScreen(trophy->ID());
   // The trophy and what it earns in the achievements are saved together, with the reward taken: a start after a kill
   // during the presentation must not count it again.
-  const SaveStep step;
+  const SaveStep step(SaveSteps::kRewardTrophy);
   if (trophy->CareerId() > 0) _careerProgress->AddAndCompleteNode(trophy->CareerId());
   CountTrophy(trophy->ID());
   _routedReward = reward;

@@ -77,7 +77,7 @@ bool PratciseGame::IsLevelCompleted() const {
 
 bool PratciseGame::CompleteProgress(bool win, bool skipped) {
   // The level's result, its coins, experience, achievements and quests are saved together.
-  const SaveStep step;
+  const SaveStep step(SaveSteps::kLevelResult);
   const bool completed = EnterProgress(win, skipped);
   _achievements.Save();
   return completed;

@@ -171,7 +171,7 @@ void PratciseGame::ReachRanks(int stars, bool checkpoint) {
   _challengeSuccess = true;
   _xpTo = BaseChallengeDefinition::GetRankScore(*challengeDef, stars - 1);
   // The quest of a level won with every star is saved with the level.
-  const SaveStep step;
+  const SaveStep step(SaveSteps::kLevelResult);
   WinLevel();
   _xpTo = stars;
   const int cup = DailyQuestsProgress::GetNodePoolIndex(_gameType);

@@ -55,7 +55,7 @@ TEST_F(SaveStepTest, KilledAtAnyOperationTheStepIsWholeOrAbsent) {
   const auto before = files.files;
   files.Inject({});
   {
-    const SaveStep step;
+    const SaveStep step(SaveSteps::kQuestClaim);
     Claim(kNew);
   }
   const int operations = files.Operations();
@@ -67,7 +67,7 @@ TEST_F(SaveStepTest, KilledAtAnyOperationTheStepIsWholeOrAbsent) {
     Kill();
     files.Inject({{operation, true}});
     {
-      const SaveStep step;
+      const SaveStep step(SaveSteps::kQuestClaim);
       Claim(kNew);
     }
     files.Inject({});
@@ -86,7 +86,7 @@ TEST_F(SaveStepTest, AStepThatCouldNotBeWrittenWholeIsFinishedLater) {
   const auto before = files.files;
   files.Inject({});
   {
-    const SaveStep step;
+    const SaveStep step(SaveSteps::kQuestClaim);
     Claim(kNew);
   }
   const int operations = files.Operations();
@@ -98,7 +98,7 @@ TEST_F(SaveStepTest, AStepThatCouldNotBeWrittenWholeIsFinishedLater) {
       Kill();
       files.Inject({{operation, false}});
       {
-        const SaveStep step;
+        const SaveStep step(SaveSteps::kQuestClaim);
         Claim(kNew);
       }
       files.Inject({});
@@ -146,7 +146,7 @@ TEST_F(SaveStepTest, AStepWhoseJournalCannotBeWrittenWaitsWholeInMemory) {
       files.capacity = c.capacity;
       files.writeError = c.writeError;
       {
-        const SaveStep step;
+        const SaveStep step(SaveSteps::kQuestClaim);
         Claim(kNew);
       }
       EXPECT_EQ(files.files, before);
@@ -177,11 +177,12 @@ TEST_F(SaveStepTest, AStepWhoseJournalCannotBeWrittenWaitsWholeInMemory) {
 TEST_F(SaveStepTest, TheStepsWritesWaitForItsEndAndAreReadMeanwhile) {
   const auto before = files.files;
   {
-    const SaveStep step;
+    const SaveStep step(SaveSteps::kQuestClaim);
     Claim(kNew);
     {
-      // One inside another joins it.
-      const SaveStep inner;
+      // One inside another joins it, under the outer one's name.
+      const SaveStep inner(SaveSteps::kAchievementClaim);
+      EXPECT_EQ(SaveStep::Open(), SaveSteps::kQuestClaim.name);
       GameData::SetInt("inner", 1);
       Preferences::Save();
     }
@@ -199,7 +200,7 @@ TEST_F(SaveStepTest, ADamagedJournalIsDroppedAndWritesNothing) {
   Held();
   files.Inject({{3, true}});
   {
-    const SaveStep step;
+    const SaveStep step(SaveSteps::kQuestClaim);
     Claim(kNew);
   }
   files.Inject({});

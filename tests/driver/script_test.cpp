@@ -203,6 +203,12 @@ TEST_F(ScriptTest, OnlyOrdinaryErrorsCanBeAllowed) {
   EXPECT_THAT(Play("wait 1"), Optional(HasSubstr("no_such_key is not translated")));
 }
 
+TEST_F(ScriptTest, AWarningIsShownAndFailsNothing) {
+  Log::Warning("data/wallet.krl could not be read: access denied");
+  EXPECT_EQ(Play("wait 1"), std::nullopt);
+  EXPECT_EQ(output.str(), "warning: data/wallet.krl could not be read: access denied\n");
+}
+
 /// A screen that fits, with one fault added by `spoil` on its lower right. On the 1280 x 720 screen a canvas unit is
 /// 2/3 px, and a finger needs 74 px, or 111 units. A modal dialog takes the touch on the left half.
 void StartScreen(const std::function<void(const Kit::LayerParts&)>& spoil) {

@@ -30,9 +30,7 @@ class WholeSteps : public MenuTest {
     return node && node->Completed();
   }
   static int Coins() { return Currency::Instance()->Coins(); }
-  static DailyChallengesUI& Daily() {
-    return *Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
-  }
+  static DailyChallengesUI& Daily() { return *Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges); }
   /// The trophy that the daily ladder's leader wins, in a cycle all of whose levels are won.
   static const TrophyDefinition& DailyTrophy() {
     const int division = Holder<DailyChallengeProgress>().save->Ladder()->CurrentDivision();
@@ -45,7 +43,6 @@ class WholeSteps : public MenuTest {
     ASSERT_FALSE(Daily().IsHidden());
   }
   static bool AsksToSaveAgain() { return Shows("savefail_title") && Shows("pratcise_retry"); }
-
 };
 
 TEST_F(WholeSteps, ADailyTrophyKilledDuringItsPresentationKeepsItsAchievement) {
@@ -120,7 +117,8 @@ TEST_F(WholeSteps, AnAchievementClaimedOnAFullDiskIsSavedWholeOnceThereIsRoom) {
   const auto* screen = Scenes::Find<AchievementUI>(Inactive::Include);
   ASSERT_TRUE(screen && !screen->IsHidden());
   const auto rows = Scenes::FindAll<AchievementCategory>();
-  const auto editor = std::ranges::find(rows, AchievementCategoryType::TeamManagement, &AchievementCategory::CategoryType);
+  const auto editor =
+      std::ranges::find(rows, AchievementCategoryType::TeamManagement, &AchievementCategory::CategoryType);
   ASSERT_NE(editor, rows.end());
   const_cast<AchievementUI*>(screen)->CategoryClick((*editor)->Id());
   RunFor(0.5f);

@@ -57,6 +57,7 @@ void Driver::StartWorld() {
                       .systemLanguage = _options.language,
                       .log = [this](LogLevel level, std::string_view message) {
                         if (level == LogLevel::Error) _errors.emplace_back(message);
+                        if (level == LogLevel::Warning) _warnings.emplace_back(message);
                       }});
   StopAtDamagedAssets();
   RenderScene::Current().drawsScreen = _options.drawing == DriverOptions::Drawing::EveryFrame;

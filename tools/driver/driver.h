@@ -84,6 +84,8 @@ class Driver {
   Image Screenshot();
   /// What the game has logged as errors since the last call.
   std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+  /// What the game has warned of since the last call: damaged or unreadable files, saves that failed.
+  std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
   const DriverOptions& Options() const { return _options; }
   bool Draws() const { return _display != nullptr; }
 
@@ -104,6 +106,7 @@ class Driver {
   std::optional<FolderLock> _lock;
   std::unique_ptr<Display> _display;
   std::vector<std::string> _errors;
+  std::vector<std::string> _warnings;
   std::map<int, Vector2> _fingers;
   std::optional<World> _world;
 };

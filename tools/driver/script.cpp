@@ -190,6 +190,7 @@ std::optional<std::string> Script::Run(std::istream& lines) {
   for (_next = 0; _next < _lines.size();) {
     const std::string& line = _lines[_next];
     const std::size_t number = ++_next;
+    if (onLine) onLine(number);
     try {
       RunLine(line);
     } catch (const DriverError& error) {
@@ -219,6 +220,8 @@ void Script::WatchFrame() {
 }
 
 void Script::CheckLog() {
+  // A warning tells of something outside the game, such as a damaged file: shown, but no fault of the game.
+  for (const std::string& warning : _driver.TakeWarnings()) _output << "warning: " << warning << std::endl;
   std::vector<std::string> errors = _driver.TakeErrors();
   if (allowErrors) std::erase_if(errors, std::not_fn(IsMissingAsset));
   if (!errors.empty()) throw DriverError("the game logged: " + Join(errors, "\nand: "));

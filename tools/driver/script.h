@@ -28,6 +28,8 @@ class Script : public Object {
 
   /// Lets errors in the log pass, except for missing assets.
   bool allowErrors = false;
+  /// Told the number of each line, from 1, as it begins.
+  std::function<void(std::size_t line)> onLine;
 
  private:
   using Target = std::function<std::optional<Vector2>()>;

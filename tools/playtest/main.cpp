@@ -10,6 +10,7 @@
 #include "tools/driver/generation.h"
 #include "tools/driver/prepared_saves.h"
 #include "tools/driver/script.h"
+#include "tools/driver/write_watch.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -18,13 +19,16 @@ constexpr std::string_view kUsage =
     "playtest [--data DIR] [--save basics-done|daily-complete|goals-ready|cup-stars|passing-quest|cup-unfinished|"
     "season-over|season-over-down|season-over-stay] [--coins N] [--seed N] [--size 1280x720] [--language de] "
     "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] [--developer] [--devtools] [--generation 1|2|3] "
-    "[--allow-errors] SCRIPT";
+    "[--allow-errors] [--writes DIR [--refuse-writes]] SCRIPT";
 
 struct Options {
   DriverOptions driver;
   PreparedSave save = PreparedSave::None;
   int coins = 0;
   bool allowErrors = false;
+  /// Where the data folder's writes are recorded, for the sweep of kills; empty for nowhere.
+  std::string writes;
+  bool refuseWrites = false;
   /// "-" is standard input.
   std::string script;
 };
@@ -67,6 +71,10 @@ Options ReadOptions(Arguments arguments) {
       };
     } else if (word == "--allow-errors") {
       options.allowErrors = true;
+    } else if (word == "--writes") {
+      options.writes = arguments.Word();
+    } else if (word == "--refuse-writes") {
+      options.refuseWrites = true;
     } else if (word.starts_with("--") || !options.script.empty()) {
       throw DriverError(fmt::format("unexpected {}\nusage: {}", word, kUsage));
     } else {
@@ -74,6 +82,7 @@ Options ReadOptions(Arguments arguments) {
     }
   }
   if (options.script.empty()) throw DriverError(fmt::format("no script\nusage: {}", kUsage));
+  if (options.refuseWrites && options.writes.empty()) throw DriverError("--refuse-writes needs --writes");
   return options;
 }
 
@@ -93,7 +102,10 @@ void Play(const Options& options) {
   if (options.script != "-" && (!file || std::filesystem::is_directory(options.script, error)))
     throw DriverError("cannot read " + options.script);
 
-  Driver driver(options.driver);
+  std::optional<WriteWatch> watch;
+  DriverOptions driverOptions = options.driver;
+  if (!options.writes.empty()) watch.emplace(options.writes, options.refuseWrites).Watch(driverOptions);
+  Driver driver(driverOptions);
   CheckLanguage(options.driver.language);
   if (options.coins != 0) Currency::Instance()->UpdateByValue(options.coins);
   if (options.save != PreparedSave::None) {
@@ -110,7 +122,10 @@ void Play(const Options& options) {
     if (choice == 3) return bot.Play(ControlScheme::Buttons, Bot::Effort::RestartsOnly);
     bot.Play(choice == 0 ? ControlScheme::Buttons : ControlScheme::Swipe);
   });
-  if (const auto failure = script.Run(options.script == "-" ? std::cin : file)) throw DriverError(*failure);
+  if (watch) watch->Follow(script, driver);
+  const auto failure = script.Run(options.script == "-" ? std::cin : file);
+  if (watch) watch->End();
+  if (failure) throw DriverError(*failure);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <map>
 #include <ranges>
+#include <set>
 #include <sstream>
 
 #include "career/model/career_progress.h"
@@ -21,6 +22,7 @@
 #include "core/economy/currency.h"
 #include "core/economy/energy.h"
 #include "core/progress/progress_manager.h"
+#include "core/saves/save_step.h"
 #include "cups/copa/model/copa_progress.h"
 #include "cups/euro/model/euro_progress.h"
 #include "cups/loc/model/loc_progress.h"
@@ -61,6 +63,8 @@ struct Store {
   std::function<std::string()> upcoming;
   /// Whether the last load met a file that it could not read.
   std::function<bool()> loadFailed = [] { return false; };
+  /// The preference that names the newest of its pair of files, which says where the store is, not what it holds.
+  std::function<std::string()> indexKey = [] { return std::string(); };
 };
 
 /// Spends a point from a full bar, and gives it back, so that the bar's timer never adds one of its own.
@@ -95,6 +99,7 @@ Store RecordStore(
             return holder.save ? ToJson(*holder.save) : std::string("none");
           },
       .loadFailed = [] { return HolderOf<Holder>().HasLoadError(); },
+      .indexKey = [] { return std::string(HolderOf<Holder>().IndexKey()); },
   };
 }
 
@@ -163,6 +168,7 @@ std::vector<Store> Stores() {
       .contents = [] { return std::to_string(Currency::Instance()->Coins()); },
       .upcoming = [] { return std::to_string(Currency::Instance()->Coins() + 1); },
       .loadFailed = [] { return !SecureData::Instance()->LoadSuccessful(); },
+      .indexKey = [] { return std::string(Core::KrellinSaveIndexKey); },
   });
   stores.push_back({
       .name = "energy",
@@ -300,7 +306,7 @@ const std::array kSaveSteps = {
     SaveStepPlay{"purchase", PreparedSave::BasicsDone, 7400, "tap /tiles/shop\nwait 0.5\ntap /product1/buy\nwait 0.5\n",
                  "tap @label_yes\nwait 0.3\n"},
     SaveStepPlay{"daily_trophy", PreparedSave::DailyComplete, 0, kDailyTrophy, "tap /level_info/play\nwait 0.3\n"},
-    SaveStepPlay{"daily_cycle_finish", PreparedSave::DailyComplete, 700, kDailyTrophyClaimed,
+    SaveStepPlay{"daily_cycle_end", PreparedSave::DailyComplete, 700, kDailyTrophyClaimed,
                  "tap /finish_cycle\nuntil /division_up/content/close 10\nwait 0.5\nback\nwait 1\n"},
 };
 
@@ -387,6 +393,19 @@ int TakeStep(const std::string& folder, const std::string& name, std::int64_t ki
   return EXIT_FAILURE;
 }
 
+/// The game's steps, one a line: "NAME play WHAT" for one that `step` takes, "NAME - WHAT" for another; then each
+/// action that `step` takes though the game saves it in no step of its own, as "NAME play -".
+void ListSteps() {
+  const auto played = [](std::string_view name) {
+    return std::ranges::find(kSaveSteps, name, &SaveStepPlay::name) != kSaveSteps.end();
+  };
+  for (const SaveStepKind* kind : SaveSteps::kAll)
+    std::cout << kind->name << (played(kind->name) ? " play " : " - ") << kind->saves << '\n';
+  for (const SaveStepPlay& play : kSaveSteps)
+    if (std::ranges::none_of(SaveSteps::kAll, [&](const SaveStepKind* kind) { return kind->name == play.name; }))
+      std::cout << play.name << " play -\n";
+}
+
 int Check(const std::string& folder) {
   DriverOptions options;
   options.dataFolder = folder;
@@ -399,6 +418,12 @@ int Check(const std::string& folder) {
     Print(failed ? "damaged" : "loaded", store, contents);
     damaged += failed;
   }
+  // Every other preference too, for a sweep that judges them all together with the stores.
+  std::set<std::string> indexKeys;
+  for (const Store& store : Stores()) indexKeys.insert(store.indexKey());
+  for (const auto& [key, value] : Preferences::Listing())
+    if (!indexKeys.contains(key)) std::cout << "preference " << key << ' ' << value << std::endl;
+  for (const std::string& warning : driver.TakeWarnings()) std::cout << "warning " << warning << std::endl;
   for (const std::string& error : driver.TakeErrors()) std::cout << "error " << error << std::endl;
   return damaged == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -418,7 +443,7 @@ int main(int count, char** words) {
     const std::string mode = arguments.Word();
     if (mode == "steps") {
       arguments.ExpectEnd();
-      for (const SaveStepPlay& step : kSaveSteps) std::cout << step.name << '\n';
+      ListSteps();
       return EXIT_SUCCESS;
     }
     if (arguments.IsEmpty()) throw DriverError(fmt::format("no folder\nusage: {}", kUsage));

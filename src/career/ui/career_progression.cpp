@@ -83,7 +83,7 @@ void Career::DressTeams() const {
 void Career::Claim(CareerNode& mapNode) {
   // The node, those that it opens, the day's quests that the last trophy starts again and what the trophy earns in
   // the achievements are saved together.
-  const SaveStep step;
+  const SaveStep step(SaveSteps::kCareerTrophy);
   const bool isReward = mapNode.Definition()->Type() == CareerNodeType::Reward;
   if (IsPlayable(mapNode)) {
     // The lines wait for the reward screen, whose end alone releases them.

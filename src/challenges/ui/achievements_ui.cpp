@@ -380,7 +380,7 @@ void Achievement::ClaimAchievement() {
   AchievementProgressItem& item = *_progressItem;
   const int claimed = item.ClaimedProgress();
   if (!def.IsClaimable(claimed, item.CurrentProgress())) return;
-  const SaveStep step;
+  const SaveStep step(SaveSteps::kAchievementClaim);
   item.SetAsSeen();
   const int stage = claimed == 0 ? 0 : def.StageByValue(claimed) + 1;
   _claimableState = def.TotalStages() != stage + 1;

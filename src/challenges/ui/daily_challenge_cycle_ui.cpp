@@ -57,7 +57,7 @@ void DailyChallengesUI::EnterNameSubmit() {
   const std::string name = DailyCycles::CleanName(playerNameInput->Text());
   if (!_progress || !_progress->save || _progress->HasName() || name.empty()) return;
   // The name, the first cycle and its ladder, and the achievement of the profile are saved together.
-  const SaveStep step;
+  const SaveStep step(SaveSteps::kDailyProfile);
   _progress->save->SetName(name);
   CreateCycle(false, 0);
   CreateLadder();
@@ -104,7 +104,7 @@ void DailyChallengesUI::UpdateTimerText(bool doEndCycle) {
 
 void DailyChallengesUI::EndCycle(bool doubleRewardsNext) {
   if (!_progress || !_progress->save || !_progress->save->Ladder()) return;
-  if (!_endStep) _endStep.emplace();
+  if (!_endStep) _endStep.emplace(SaveSteps::kDailyCycleEnd);
   _cycleIsEnding = true;
   _endPromotion = 0;
   _endDoubleRewards = doubleRewardsNext;
@@ -172,7 +172,7 @@ void DailyChallengesUI::FinishCycle() {
   // A second tap while the cycle ends would pay again and start a second end.
   if (_cycleIsEnding || !_progress || !_progress->save || !_progress->save->Ladder() || !_progress->CycleIsComplete())
     return;
-  _endStep.emplace();
+  _endStep.emplace(SaveSteps::kDailyCycleEnd);
   if (mainMenu->UseCoins(Core::DCCycleCost, false)) return EndCycle(true);
   _endStep.reset();
 }

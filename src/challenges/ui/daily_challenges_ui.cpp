@@ -460,7 +460,7 @@ void DailyChallengesUI::PlayClicked() {
     if (node && node->Completed()) return;
     {
       // The trophy and what it earns in the achievements are saved together.
-      const SaveStep step;
+      const SaveStep step(SaveSteps::kDailyTrophy);
       career->AddAndCompleteNode(trophy->CareerId());
       mainMenu->CountTrophy(trophy->ID());
     }

@@ -163,7 +163,7 @@ void DailyQuest::UpdateQuest(bool /*isUpdate*/) {
 void DailyQuest::ClaimDailyQuest(bool doubleReward) {
   if (!_progressItem || !_definition || !_parent || _parent->BlockInput() || _animationRunning) return;
   if (_progressItem->IsClaimed() || _progressItem->CurrentProgress() < _progressItem->MaxProgress()) return;
-  const SaveStep step;
+  const SaveStep step(SaveSteps::kQuestClaim);
   MainMenu::Instance()->GiveCoins(doubleReward ? 2 * _reward : _reward, true);
   _progressItem->SetClaimed(true);
   StartRoutine(ClaimAnimation());
@@ -345,7 +345,7 @@ void DailyQuestReward::ClaimReward() {
   if (!_progressItem || !_parent || _progressItem->IsClaimed() ||
       _progressItem->CurrentProgress() < _progressItem->MaxProgress())
     return;
-  const SaveStep step;
+  const SaveStep step(SaveSteps::kQuestTrack);
   if (_progressItem->Type() == DailyQuestRewardType::Kit && _cosmeticDef) {
     CosmeticsProgress::Instance()->SetCosmetic(*_cosmeticDef, true);
     MainMenu::Instance()->BuyKitInRealCareer(_cosmeticDef->ID());

@@ -34,6 +34,8 @@ class IGameModeProgressNoKit {
   bool HasLoadError() const;
   /// The last save failed.
   bool IsDirty() const { return _isDirty; }
+  /// The preference that names the newest of its two files.
+  const char* IndexKey() const { return ProgressIndexKey(); }
 
  protected:
   virtual const char* SaveFileName() const = 0;

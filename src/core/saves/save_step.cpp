@@ -108,6 +108,8 @@ class HeldFiles final : public FileSystem {
 
 struct OpenStep {
   int depth = 0;
+  /// The outermost step's, from its opening until its files are written.
+  const SaveStepKind* kind = nullptr;
   std::optional<HeldFiles> held;
   FileSystem* previous = nullptr;
 };
@@ -359,9 +361,10 @@ void Finish(const std::vector<HeldFile>& changes) {
 
 }  // namespace
 
-SaveStep::SaveStep() {
+SaveStep::SaveStep(const SaveStepKind& kind) {
   OpenStep& step = PerWorld<OpenStep>();
   if (step.depth++ > 0) return;
+  step.kind = &kind;
   step.held.emplace(DataFolder::Files());
   step.previous = DataFolder::Redirect(&*step.held);
 }
@@ -374,6 +377,17 @@ SaveStep::~SaveStep() {
   const std::vector<HeldFile> changes = step.held->Changes();
   step.held.reset();
   Finish(changes);
+  step.kind = nullptr;
+}
+
+std::string_view SaveStep::Finishing() {
+  const OpenStep& step = PerWorld<OpenStep>();
+  return step.depth == 0 && step.kind ? step.kind->name : std::string_view();
+}
+
+std::string_view SaveStep::Open() {
+  const OpenStep& step = PerWorld<OpenStep>();
+  return step.depth > 0 && step.kind ? step.kind->name : std::string_view();
 }
 
 bool SaveStep::Unsaved() {

@@ -225,7 +225,7 @@ void CupMap::LaunchMatch(const CupDefinition& level, CupNodeType type) {
 
 void CupMap::ClaimTrophy() {
   // The cup's end, the trophy in the basics career and what it earns in the achievements are saved together.
-  const SaveStep step;
+  const SaveStep step(SaveSteps::kCupTrophy);
   CupProgressNode& record = *_progress->GetProgressById(_selectedNode);
   const TrophyDefinition& trophy = *Database::Trophies().GetTrophyByCareerId(_selectedNode, Rules().gameType);
   record.SetCompleted(true);

@@ -195,6 +195,13 @@ void Preferences::DeleteAll() {
   store.changed = true;
 }
 
+std::map<std::string, std::string> Preferences::Listing() {
+  std::map<std::string, std::string> listing;
+  for (const auto& [key, value] : PerWorld<Store>().values)
+    std::visit([&](const auto& held) { listing[key] = Json(held).dump(); }, value);
+  return listing;
+}
+
 bool Preferences::Save() { return PerWorld<Store>().Save(); }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ class Preferences {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  /// Every key with its value as JSON, for the tools that compare what two runs left.
+  static std::map<std::string, std::string> Listing();
 
   /// Writes the file and its copy. False when neither could be written; the changes stay pending.
   static bool Save();

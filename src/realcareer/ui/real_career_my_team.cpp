@@ -651,7 +651,7 @@ void RealCareerMyTeamCustomizationUI::BuyCosmetic(RealCareerCosmetic* cosmetic,
   RealCareerProgressSave* save = Save();
   if (!cosmetic || !def || !save || save->IsCosmeticUnlocked(def->ID(), def->Type())) return;
   MainMenu* menu = _realCareerUI->mainMenu;
-  const SaveStep step;
+  const SaveStep step(SaveSteps::kClubCosmetic);
   if (!menu || !menu->UseCoins(def->Price(), false)) return;
   save->AddCosmetic(def->ID(), def->Type());
   _realCareerUI->Progress()->SaveProgress();

@@ -245,7 +245,7 @@ void RealCareerSeasonObjective::UpdateSeasonObjective() {
 void RealCareerSeasonObjective::ClaimSeasonObjective() {
   if (!_progressItem || !_definition || !_parent || _parent->BlockInput() || _animationRunning) return;
   if (!_progressItem->completed || _progressItem->claimed) return;
-  const SaveStep step;
+  const SaveStep step(SaveSteps::kSeasonObjective);
   _parent->GiveCoins(_reward);
   _progressItem->claimed = true;
   StartAnimation();

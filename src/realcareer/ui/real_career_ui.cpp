@@ -209,7 +209,7 @@ void RealCareerUI::StartNewSeason() {
 
   {
     // The new schedule, the season's rewards and the new season's progress reach the disk together or not at all.
-    const SaveStep step;
+    const SaveStep step(SaveSteps::kNewSeason);
     career.NewSeasonReset(newLeague, team);
     _schedule->ResetSchedulers(2, career.AllLeagues(), career.MyLeagueId(), team);
     _schedule->SaveProgress();

@@ -48,7 +48,7 @@ void RewardedAdCycle::BuildStages() {
 }
 
 void RewardedAdCycle::GiveReward(int stage) {
-  const SaveStep step;
+  const SaveStep step(SaveSteps::kAdLadder);
   _mainMenu->GiveCoins(stageRewards[stage], true);
   _mainMenu->UpdateDailyQuest(Core::QuestFreeCoinLadder);
 }

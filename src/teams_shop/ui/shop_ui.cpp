@@ -205,7 +205,7 @@ void ShopUI::BuyCosmeticProduct(CosmeticProduct* product, const CosmeticDefiniti
   if (!isEnergy && (def->Type() != CosmeticProductType::Kit || IsOwned(*def))) return;
   const bool confirm = checkOnly && confirmWindow;
   // The price and what it buys are saved together.
-  const SaveStep step;
+  const SaveStep step(SaveSteps::kPurchase);
   if (!mainMenu->UseCoins(product->Price(), confirm)) return;
   if (confirm) return confirmWindow->SetupConfirm(this, product, *def);
 

@@ -178,7 +178,7 @@ void TeamSelection::GoToShop() { mainMenu->ShopClicked(); }
 void TeamSelection::AcceptClicked() {
   if (!_playActive) return Model().PlayLockedAnim();
   // The entry fee and the choice that it pays for are saved together.
-  const SaveStep step;
+  const SaveStep step(SaveSteps::kEntryFee);
   if (_hasEntryFee && !mainMenu->UseCoins(Core::EntryFeeCoinsCost, false)) return;
   mainMenu->PreviousSelectedContext.isTeamSelection = false;
   if (ReturnToCareer(false)) return;

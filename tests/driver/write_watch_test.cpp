@@ -1,0 +1,146 @@
+#include "tools/driver/write_watch.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/saves/save_step.h"
+#include "engine/data/data_folder.h"
+#include "engine/data/preferences.h"
+#include "scenes/kit/kit.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Saves a pair of files at each tap, "a" and then "b", each holding the count of saves; and, once started, every
+/// 4 s.
+class Pair : public Component {
+ public:
+  static constexpr float kEvery = 4;  // seconds
+
+  void Save() {
+    ++_saves;
+    for (const char* name : {"a", "b"})
+      (void)DataFolder::Files().Write(DataFolder::PathOf(name), std::to_string(_saves));
+  }
+  void Start() { StartRoutine(Every()); }
+  /// As a step, and with a preference that only a later save would write.
+  void Step() {
+    const SaveStep step(SaveSteps::kQuestClaim);
+    Save();
+    Preferences::SetInt("pending", _saves);
+  }
+
+ private:
+  Routine Every() {
+    while (true) {
+      co_await Seconds(kEvery);
+      Save();
+    }
+  }
+
+  int _saves = 0;
+};
+
+void StartPair() {
+  InstallGame();
+  const CreationScope scope;
+  const auto screen = Kit::Layer(Node::Create("pair"), "screen");
+  Pair* pair = screen->node->Add<Pair>();
+  Kit::PrimaryButton(screen, At::Primary().Named("save"), Kit::Raw("Save")).OnClick(pair, &Pair::Save);
+  Kit::SecondaryButton(screen, At::Center(0, 0, 300, 120).Named("start"), Kit::Raw("Start"))
+      .OnClick(pair, &Pair::Start);
+  Kit::SecondaryButton(screen, At::Center(0, 200, 300, 120).Named("step"), Kit::Raw("Step")).OnClick(pair, &Pair::Step);
+}
+
+std::string Contents(const fs::path& path) {
+  std::ifstream file(path);
+  std::stringstream contents;
+  contents << file.rdbuf();
+  return file ? contents.str() : "none";
+}
+
+/// The two files of a copy of the data folder.
+std::string PairIn(const fs::path& folder) { return Contents(folder / "a") + "," + Contents(folder / "b"); }
+
+class WriteWatchTest : public testing::Test {
+ protected:
+  void Play(bool refuse, const char* text = "wait 0.1\ntap /save\nwait 0.1\ntap /save\n") {
+    WriteWatch watch(out, refuse);
+    DriverOptions options{.dataFolder = data, .start = StartPair};
+    watch.Watch(options);
+    Driver driver(options);
+    std::ostringstream output;
+    Script script(driver, output);
+    watch.Follow(script, driver);
+    std::istringstream lines(text);
+    ASSERT_EQ(script.Run(lines), std::nullopt);
+    watch.End();
+  }
+
+  ~WriteWatchTest() override {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+
+  const fs::path root = fs::temp_directory_path() / fmt::format("write_watch_test.{}", ::getpid());
+  const std::string data = root / "data", out = root / "out";
+};
+
+TEST_F(WriteWatchTest, EachWriteIsToldWithItsLineAndTheFolderAsAKillThereLeavesIt) {
+  Play(false);
+  EXPECT_EQ(Contents(fs::path(out) / "writes"), "2 2 1 write a -\n2 2 2 write b -\n4 4 1 write a -\n4 4 2 write b -\n");
+  const fs::path second = fs::path(out) / "kill" / "4";
+  EXPECT_EQ(PairIn(second / "1"), "1,1");
+  EXPECT_EQ(PairIn(second / "2"), "2,1");
+  EXPECT_EQ(PairIn(second / "end"), "2,2");
+  EXPECT_FALSE(fs::exists(fs::path(out) / "refuse"));
+}
+
+TEST_F(WriteWatchTest, ALongLineIsAnActionForEachRunOfWritesAfterAPause) {
+  Play(false, "wait 0.1\ntap /start\nwait 9\n");
+  EXPECT_EQ(Contents(fs::path(out) / "writes"), "3 3 1 write a -\n3 3 2 write b -\n4 3 1 write a -\n4 3 2 write b -\n");
+  EXPECT_EQ(PairIn(fs::path(out) / "kill" / "4" / "1"), "1,1");
+}
+
+TEST_F(WriteWatchTest, AStepsWritesNameItAndAQuitAfterItsLineSavesWhatItLeftInMemory) {
+  Play(false, "wait 0.1\ntap /step\nwait 0.1\n");
+  EXPECT_THAT(Contents(fs::path(out) / "writes"),
+              testing::StartsWith("2 2 1 write steps.journal quest_claim\n2 2 2 write a quest_claim\n"
+                                  "2 2 3 write b quest_claim\n2 2 4 remove steps.journal quest_claim\n"));
+  const fs::path held = fs::path(out) / "held" / "2";
+  EXPECT_TRUE(fs::exists(held.string() + ".done"));
+  EXPECT_THAT(Contents(held / "preferences.json"), testing::HasSubstr("\"pending\": 1"));
+  EXPECT_FALSE(fs::exists(fs::path(out) / "kill" / "2" / "end" / "preferences.json"));
+}
+
+TEST_F(WriteWatchTest, ARefusedWriteIsPlayedOnInACopyUntilItsLineIsOver) {
+  Play(true);
+  const fs::path refused = fs::path(out) / "refuse" / "4";
+  const std::pair<const char*, const char*> cases[] = {
+      {"1-one", "1,2"}, {"1-rest", "1,1"}, {"2-one", "2,1"}, {"2-rest", "2,1"}};
+  for (const auto& [copy, pair] : cases) {
+    EXPECT_EQ(PairIn(refused / copy), pair) << copy;
+    EXPECT_TRUE(fs::exists(refused / (std::string(copy) + ".done"))) << copy;
+  }
+  // The run itself wrote every file.
+  EXPECT_EQ(PairIn(data), "2,2");
+}
+
+TEST_F(WriteWatchTest, AStepWithoutItsJournalIsRefusedFromEachOfItsFilesOn) {
+  Play(true, "wait 0.1\ntap /step\nwait 0.1\n");
+  const fs::path refused = fs::path(out) / "refuse" / "2";
+  const std::pair<const char*, const char*> cases[] = {
+      {"1-one", "1,1"}, {"1-one-then-1", "none,none"}, {"1-one-then-2", "1,none"}, {"2-one", "none,1"}};
+  for (const auto& [copy, pair] : cases) {
+    EXPECT_EQ(PairIn(refused / copy), pair) << copy;
+    EXPECT_TRUE(fs::exists(refused / (std::string(copy) + ".done"))) << copy;
+  }
+  // Only a copy that refused the journal goes on refusing.
+  EXPECT_FALSE(fs::exists(refused / "2-one-then-1"));
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova

@@ -1,0 +1,201 @@
+#include "tools/driver/write_watch.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "core/saves/save_step.h"
+#include "engine/data/data_folder.h"
+#include "tools/driver/driver.h"
+
+namespace Torvesk::Kestrova {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporary = ".tmp";
+
+std::string JournalName() { return std::string(SaveStep::kJournalName) + std::string(kTemporary); }
+
+void CopyFolder(const std::string& from, const std::string& to) {
+  fs::create_directories(fs::path(to).parent_path());
+  fs::copy(from, to, fs::copy_options::recursive);
+}
+
+}  // namespace
+
+WriteWatch::WriteWatch(std::string out, bool refuse) : _out(std::move(out)), _refuse(refuse) {
+  fs::create_directories(_out);
+  _record.open(JoinPath(_out, "writes"));
+  if (!_record) throw DriverError("cannot write " + JoinPath(_out, "writes"));
+}
+
+void WriteWatch::Watch(DriverOptions& options) {
+  options.start = [this, start = std::move(options.start)] {
+    _files = World::Current().host.files;
+    _folder = DataFolder::Path();
+    DataFolder::Redirect(this);
+    start();
+  };
+}
+
+void WriteWatch::Follow(Script& script, Driver& driver) {
+  _driver = &driver;
+  script.onLine = [this](std::size_t line) { BeginLine(line); };
+}
+
+void WriteWatch::BeginAction(std::size_t line) {
+  CloseAction();
+  ++_action;
+  _line = line;
+  _writes = 0;
+  _changed.clear();
+  _stepped = false;
+}
+
+void WriteWatch::BeginLine(std::size_t line) {
+  // A copy of the run quits after a line that wrote a step's files, to tell what the line left only in memory.
+  const bool stepped = _stepped && _changed.size() > 1 && _action > 0 && _driver;
+  const std::string held = JoinPath(JoinPath(_out, "held"), ActionName());
+  BeginAction(line);
+  if (stepped && Fork(held, Refusal::Quit)) {
+    _driver->Restart();
+    CloseAction();
+  }
+  const std::string_view open = SaveStep::Open();
+  if (open.empty() || line == 0 || !_driver) return;
+  _record << _action << ' ' << _line << " 0 open - " << open << '\n';
+  const std::string folder = JoinPath(JoinPath(_out, "quit"), ActionName());
+  if (!Fork(folder, Refusal::Quit)) return;
+  CopyFolder(folder, folder + "-before");
+  _driver->Restart();
+  CloseAction();
+}
+
+void WriteWatch::End() {
+  // What the quit after the last line saves is an action of its own, over when the watch goes.
+  BeginLine(0);
+}
+
+WriteWatch::~WriteWatch() { CloseAction(); }
+
+std::string WriteWatch::ActionName() const { return std::to_string(_action); }
+
+void WriteWatch::CloseAction() {
+  if (_refusal != Refusal::None) {
+    // The refused copy of the run has played its action on: it stops as a kill would, and says that it got here.
+    std::ofstream(_ownFolder + ".done") << "done\n";
+    std::_Exit(EXIT_SUCCESS);
+  }
+  _record.flush();
+  if (_action == 0 || _writes == 0) return;
+  const std::string kills = JoinPath(JoinPath(_out, "kill"), ActionName());
+  const std::string refusals = JoinPath(JoinPath(_out, "refuse"), ActionName());
+  if (_changed.size() > 1) return CopyFolder(_folder, JoinPath(kills, "end"));
+  std::error_code ignored;
+  fs::remove_all(kills, ignored);
+  fs::remove_all(refusals, ignored);
+}
+
+void WriteWatch::Count(const std::string& path, std::string_view kind) {
+  std::string name = path.starts_with(_folder + "/") ? path.substr(_folder.size() + 1) : path;
+  if (name.ends_with(kTemporary)) name.resize(name.size() - kTemporary.size());
+  if (_writes > 0 && Time::FrameCount() - _lastWriteFrame > kPause) BeginAction(_line);
+  _lastWriteFrame = Time::FrameCount();
+  ++_writes;
+  if (std::ranges::find(_changed, name) == _changed.end()) _changed.push_back(name);
+  const std::string_view step = SaveStep::Finishing();
+  _stepped |= !step.empty();
+  _record << _action << ' ' << _line << ' ' << _writes << ' ' << kind << ' ' << name << ' '
+          << (step.empty() ? std::string_view("-") : step) << '\n';
+  if (_action > 0)
+    CopyFolder(_folder, JoinPath(JoinPath(JoinPath(_out, "kill"), ActionName()), std::to_string(_writes)));
+}
+
+void WriteWatch::Refuse(Refusal refusal) {
+  const std::string folder = JoinPath(JoinPath(JoinPath(_out, "refuse"), ActionName()),
+                                      fmt::format("{}-{}", _writes, refusal == Refusal::One ? "one" : "rest"));
+  if (Fork(folder, refusal)) _refusing = true;
+}
+
+bool WriteWatch::Fork(const std::string& folder, Refusal refusal) {
+  // Nothing that waits in a buffer may be written twice, once by each.
+  _record.flush();
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) throw DriverError("cannot fork a refused run");
+  if (child == 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDOUT_FILENO);
+    ::dup2(null, STDERR_FILENO);
+    CopyFolder(Place(_folder), folder);
+    _ownFolder = folder;
+    _refusal = refusal;
+    // In a long line the action is over once a pause passes without a write.
+    _lastWriteFrame = Time::FrameCount();
+    if (_driver)
+      _driver->afterFrame.Subscribe([this] {
+        if (Time::FrameCount() - _lastWriteFrame > kPause) CloseAction();
+      });
+    return true;
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return false;
+}
+
+std::string WriteWatch::Place(const std::string& path) const {
+  if (_ownFolder.empty()) return path;
+  if (path == _folder) return _ownFolder;
+  return path.starts_with(_folder + "/") ? _ownFolder + path.substr(_folder.size()) : path;
+}
+
+bool WriteWatch::Exists(const std::string& path) { return _files->Exists(Place(path)); }
+
+FileError WriteWatch::Read(const std::string& path, std::string& contents) {
+  return _files->Read(Place(path), contents);
+}
+
+std::vector<std::string> WriteWatch::List(const std::string& folder) { return _files->List(Place(folder)); }
+
+FileError WriteWatch::Remove(const std::string& path) {
+  const std::string place = Place(path);
+  if (_refusal == Refusal::None && _files->Exists(place)) Count(path, "remove");
+  return _files->Remove(place);
+}
+
+FileError WriteWatch::WriteAndSync(const std::string& path, std::string_view contents) {
+  if (_refusal == Refusal::None) {
+    Count(path, "write");
+    if (_refuse && _action > 0) Refuse(Refusal::One);
+    if (_refusal == Refusal::One) _journalRefused = path.ends_with(JournalName());
+    if (_refuse && _action > 0 && _refusal == Refusal::None) Refuse(Refusal::Rest);
+  } else if (_refusal == Refusal::One && _journalRefused && !_refusing) {
+    // Without its journal the step's files go one by one: a disk that fills up on the way refuses one of them and
+    // every one after it, in a copy of this copy.
+    const std::string folder = fmt::format("{}-then-{}", _ownFolder, ++_writesAfterJournal);
+    if (Fork(folder, Refusal::Rest)) _journalRefused = false;
+  }
+  if (_refusal != Refusal::None) _lastWriteFrame = Time::FrameCount();
+  if (_refusal == Refusal::Rest || std::exchange(_refusing, false)) return FileError::Io;
+  _held[path] = std::string(contents);
+  return FileError::None;
+}
+
+/// The bytes were held until their file's rename, which writes them, under a temporary name and renamed, in place.
+FileError WriteWatch::Rename(const std::string& from, const std::string& to) {
+  const auto found = _held.find(from);
+  if (found == _held.end()) return FileError::NotFound;
+  const std::string contents = std::move(found->second);
+  _held.erase(found);
+  return _files->Write(Place(to), contents);
+}
+
+}  // namespace Torvesk::Kestrova
