@@ -139,6 +139,7 @@ TEST_F(MenuTest, CoinsAreSpentOnlyWhenTheyAreThere) {
 
   RunFor(0.5f);
   EXPECT_TRUE(Shows("not_enough"));
+  EXPECT_FALSE(Menu().notEnoughMoneyWindow->goButtonShop->node->IsActive()) << "coins are not sold";
   PressBack();
   EXPECT_TRUE(Menu().notEnoughMoneyWindow->IsHidden());
   EXPECT_TRUE(Menu().confirmWindow->IsHidden()) << "the popup took the key";
