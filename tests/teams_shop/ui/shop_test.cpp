@@ -70,6 +70,14 @@ TEST_F(ShopTest, TheRowComesToRestOnWholeKits) {
   }
 }
 
+TEST_F(ShopTest, TheTabsArriveThoughATabIsChosenWhileTheySlideIn) {
+  Menu().ShopClicked();
+  Step(3);
+  Menu().ShopClicked(ShopTab::kCoins, false);
+  RunFor(0.5f);
+  EXPECT_EQ(Shop().tabsRect->AnchoredPosition().y, 0);
+}
+
 TEST_F(ShopTest, OwnedAndExclusiveKitsAreNotSold) {
   Currency::Instance()->UpdateByValue(20000);
   Menu().ShopClicked();
