@@ -1,8 +1,10 @@
+#include "core/constants/preference_keys.h"
 #include "core/economy/currency.h"
 #include "core/economy/energy.h"
 #include "core/economy/leveling.h"
 #include "core/saves/game_data.h"
 #include "core/util/utils.h"
+#include "engine/data/preferences.h"
 #include "tests/support/game_test.h"
 
 namespace Torvesk::Kestrova {
@@ -25,6 +27,39 @@ TEST_F(EconomyTest, AnOldWalletMovesIntoTheStoreOnceItCanBeSaved) {
   EXPECT_FALSE(GameData::HasKey(legacyKey));
   Kill();
   EXPECT_EQ(Currency::Instance()->Coins(), 1200);
+}
+
+TEST_F(EconomyTest, TheWalletStartsFromTheStoreElseFromAnIntactOldValue) {
+  // `stored`: -1 for no store yet, 0 for a store that holds only the energy, else the coins in it. An old value that
+  // was edited outside the game is not taken, and one is removed only once it has been moved.
+  struct Case {
+    int stored;
+    std::optional<int> old;
+    bool edited;
+    int coins;
+    bool oldStays;
+  };
+  const std::string legacyKey = Utils::EnergyHash("currencyKey");
+  for (const auto& [stored, old, edited, coins, oldStays] : {Case{-1, {}, false, 0, false},
+                                                             {0, {}, false, 0, false},
+                                                             {-1, 1200, false, 1200, false},
+                                                             {0, 1200, false, 1200, false},
+                                                             {50, 1200, false, 50, true},
+                                                             {-1, 1200, true, 0, true}}) {
+    SCOPED_TRACE(fmt::format("stored {}, old {}, edited {}", stored, old.value_or(-1), edited));
+    files.files.clear();
+    Kill();
+    if (stored == 0) Energy::Instance();
+    if (stored > 0) Currency::Instance()->UpdateByValue(stored);
+    if (old) GameData::SetInt(legacyKey, *old);
+    if (edited) Preferences::SetInt(legacyKey, *old + 1);
+    Preferences::Save();
+    Kill();
+    EXPECT_EQ(Currency::Instance()->Coins(), coins);
+    EXPECT_EQ(GameData::HasKey(legacyKey), oldStays);
+    Restart();
+    EXPECT_EQ(Currency::Instance()->Coins(), coins);
+  }
 }
 
 TEST_F(EconomyTest, GiftsStopAtTheLimits) {
@@ -91,6 +126,22 @@ TEST_F(EconomyTest, AClockSetBackHoldsTheBarUntilItCatchesUp) {
   }
 }
 
+TEST_F(EconomyTest, ATimerThatIsNoFileTimeStartsTheCycleWhenTheBarIsRead) {
+  for (const char* timer : {"", "soon", "-1"}) {
+    SCOPED_TRACE(timer);
+    Energy::Instance()->UpdateByValue(-20);
+    GameData::SetString(Energy::TimerKey, timer);
+    Preferences::Save();
+    clock.start += seconds(1000);
+    Kill();
+    int next = 0, added = 0;
+    Energy::Instance()->IsRefilling(next, added);
+    EXPECT_EQ(Energy::Instance()->EnergyCount(), 10);
+    EXPECT_EQ(next, 300);
+    Energy::Instance()->Create();
+  }
+}
+
 TEST_F(EconomyTest, LevelsFollowTheTable) {
   const LevelingSettings table{{{1, 3}, {2, 5}, {3, 8}, {4, 0}}};
   for (const auto& [xp, level, inside, insideGoingUp] :
@@ -110,6 +161,10 @@ TEST_F(EconomyTest, ALevelUpStaysDueUntilItIsClaimed) {
   EXPECT_EQ(leveling->ClaimedLevel(), 1);
   leveling->ClaimXp();
   EXPECT_FALSE(leveling->HasUnclaimedXP());
+
+  Preferences::SetInt(Core::LevelUpXPCurrent, 8);
+  Restart();
+  EXPECT_EQ(Node::Create("xp").Add<Leveling>()->CurrentXp(), 0) << "a total edited outside the game counts as none";
 }
 
 }  // namespace

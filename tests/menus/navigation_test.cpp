@@ -6,6 +6,7 @@
 #include "core/economy/currency.h"
 #include "core/economy/leveling.h"
 #include "core/game_info.h"
+#include "core/widgets/counter_text.h"
 #include "core/widgets/effects.h"
 #include "core/widgets/not_enough_money.h"
 #include "cups/model/cup_progress.h"
@@ -17,6 +18,7 @@
 #include "menus/widgets/career_mode.h"
 #include "menus/windows/choose_kit_window.h"
 #include "menus/windows/modes_ui.h"
+#include "menus/windows/top_left_menu.h"
 #include "scenes/menus/mode_list.h"
 #include "season/ui/competition_tiles.h"
 #include "season/ui/season_main_table.h"
@@ -140,11 +142,16 @@ TEST_F(MenuTest, CoinsAreSpentOnlyWhenTheyAreThere) {
 
   RunFor(0.5f);
   EXPECT_TRUE(Shows("not_enough"));
+  EXPECT_FALSE(Menu().notEnoughMoneyWindow->goButtonShop->node->IsActive()) << "coins are not sold";
   PressBack();
   EXPECT_TRUE(Menu().notEnoughMoneyWindow->IsHidden());
   EXPECT_TRUE(Menu().confirmWindow->IsHidden()) << "the popup took the key";
   EXPECT_TRUE(Menu().UseCoins(100, false));
   EXPECT_EQ(Menu().GetCoins(), 0);
+
+  Menu().GiveCoins(250, true);
+  RunFor(1);
+  EXPECT_EQ(Menu().topLeftMenu->currencyText->coinsText->Text(), "250") << "the top bar counts what is spent and given";
 }
 
 TEST_F(MenuTest, TheShopReturnsToThePlaceThatOpenedIt) {

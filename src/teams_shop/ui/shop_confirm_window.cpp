@@ -28,6 +28,7 @@ void ShopConfirmWindow::SetupConfirm(ShopUI* parent, CosmeticProduct* product, c
   price->SetText(Format("{0:n0}", product->Price()));
   const float size = isEnergy ? kEnergyPictureSize : CosmeticProduct::kPictureSize;
   logo->rect->SetSize({size, size});
+  // Loaded at once: while it is on its way the question would show the kit that it last asked about.
   logo->sprite = def.ShopSprite() ? def.ShopSprite() : def.Kit().RefRenderSprite().Get();
 
   Animate("show");

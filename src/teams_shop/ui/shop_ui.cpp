@@ -43,6 +43,7 @@ bool Advance(float& timer, float length) {
 void ShopUI::OpenShop(int tab, bool inShop) {
   InitProducts();
   if (inShop) {
+    // A strip still sliding in goes on: stopped here, it would hang part way down until the shop is left.
     TabClicked(tab);
   } else {
     _lastActiveTab = tab;

@@ -80,6 +80,22 @@ TEST_F(PlayerStores, TheDearestKitForSaleFollowsTheOwnedOnes) {
   EXPECT_EQ(kits.size(), ids.size());
 }
 
+// The kit held out as the next one to buy: the dearest kit for sale that has a picture, the first of equals.
+TEST_F(PlayerStores, TheLockedKitIsTheFirstOfTheDearestForSale) {
+  ShopDatabase shop;
+  ASSERT_TRUE(FromJson(R"({"cosmetics":[{"id":1,"type":"Kit","price":500,"kit":{"refTexture":"a"}},)"
+                       R"({"id":2,"type":"Kit","price":900,"kit":{"refTexture":"b"}},)"
+                       R"({"id":3,"type":"Kit","price":900,"kit":{"refTexture":"c"}},)"
+                       R"({"id":4,"type":"Kit","price":1200},)"
+                       R"({"id":5,"type":"Energy","price":2000},)"
+                       R"({"id":6,"type":"Kit","price":0,"kit":{"refTexture":"d"}}]})",
+                       shop));
+  for (const auto& [owned, locked] : {std::pair{0, 2}, {2, 3}, {3, 1}, {1, 0}}) {
+    if (owned) Owned().SetCosmetic(*shop.GetKitById(owned), false);
+    EXPECT_EQ(shop.GetLockedExpensiveKit(), locked ? &shop.GetKitById(locked)->Kit() : nullptr) << owned;
+  }
+}
+
 TEST_F(PlayerStores, AnEditedPlayerMarksHisTeamAndATeamsEditsStayUntilUndone) {
   Edits().SetPlayer({401, "Zoë", "Brook", 7, 4});
   EXPECT_TRUE(Edits().IsTeamEdited(4));

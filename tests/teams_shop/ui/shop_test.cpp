@@ -6,6 +6,7 @@
 #include "teams_shop/ui/iap_product.h"
 #include "teams_shop/ui/rewarded_ad_cycle.h"
 #include "teams_shop/ui/rewarded_ad_energy.h"
+#include "teams_shop/ui/shop_confirm_window.h"
 #include "teams_shop/ui/shop_ui.h"
 #include "tests/teams_shop/ui/screens_test.h"
 
@@ -69,6 +70,14 @@ TEST_F(ShopTest, TheRowComesToRestOnWholeKits) {
   }
 }
 
+TEST_F(ShopTest, TheTabsArriveThoughATabIsChosenWhileTheySlideIn) {
+  Menu().ShopClicked();
+  Step(3);
+  Menu().ShopClicked(ShopTab::kCoins, false);
+  RunFor(0.5f);
+  EXPECT_EQ(Shop().tabsRect->AnchoredPosition().y, 0);
+}
+
 TEST_F(ShopTest, OwnedAndExclusiveKitsAreNotSold) {
   Currency::Instance()->UpdateByValue(20000);
   Menu().ShopClicked();
@@ -85,17 +94,33 @@ TEST_F(ShopTest, OwnedAndExclusiveKitsAreNotSold) {
   EXPECT_EQ(Row(1001).productLogo->sprite, Row(1001).Def()->Kit().RefRenderSprite().Get());
 }
 
-TEST_F(ShopTest, AnEnergyPackCanBeBoughtAgain) {
+TEST_F(ShopTest, AnEnergyPackCanBeBoughtAgainButNoneIsGivenAway) {
   Currency::Instance()->UpdateByValue(250);
-  RestartWithShop(R"({"cosmetics": [{"id": 1, "type": "Energy", "amount": 5, "price": 100}]})");
+  RestartWithShop(R"({"cosmetics": [{"id": 1, "type": "Energy", "amount": 5, "price": 100},)"
+                  R"({"id": 2, "type": "Energy", "amount": 5, "price": 0}]})");
   const int before = Menu().GetCurrentEnergy();
   Menu().ShopClicked();
   for (int pack = 0; pack < 2; ++pack) {
     Row(1).button->Click();
     Tap("label_yes");
   }
+  Shop().BuyCosmeticProduct(&Row(2), Row(2).Def(), false);
   EXPECT_EQ(Menu().GetCoins(), 50);
   EXPECT_EQ(Menu().GetCurrentEnergy(), before + 10);
+}
+
+TEST_F(ShopTest, TheBackKeyAnswersTheQuestionNoOnceItIsUp) {
+  Currency::Instance()->UpdateByValue(3500);
+  Menu().ShopClicked();
+  Row(1).button->Click();
+  PressBack(0);
+  RunFor(1);
+  EXPECT_TRUE(Shop().confirmWindow->IsUp()) << "the key waits for the question to open";
+  PressBack(1);
+  EXPECT_FALSE(Shop().confirmWindow->IsUp());
+  EXPECT_FALSE(Owns(1));
+  EXPECT_EQ(Menu().GetCoins(), 3500);
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::Shop);
 }
 
 TEST_F(ShopTest, AKitBoughtThroughTheKitChooserIsPutOn) {
