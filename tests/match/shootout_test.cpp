@@ -139,6 +139,8 @@ TEST_F(Shootout, StopsAtTheKickThatDecidesIt) {
   EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), "2-1p");
   EXPECT_EQ(game->uiGameResultWindow->penaltyScoreValue->Text(), "(1 - 1)");
   EXPECT_EQ(Achieved(Core::AchievementGeneralPenaltyGoalsId), 3) << "the user's three, not the computer's";
+  EXPECT_EQ(Achieved(Core::AchievementGeneralPenaltyWinId), 1);
+  EXPECT_EQ(Achieved(Core::AchievementGeneralPenaltyLossId), 0);
 
   // Under the result the state is still a penalty's, in which the ball reports goals.
   game->Goal(game->teamB, false);
