@@ -126,7 +126,13 @@ TEST_F(Results, TournamentTiesGoByAggregateAndAShootoutCanRescueALostLeg) {
     orderNext();
     EXPECT_EQ(At(1, 1), TieBreak::None);
     EXPECT_EQ(At(0, 2), TieBreak::ExtraTime);
-    EXPECT_TRUE(Finish(1, 2, true));
+    if (round == 0) {
+      // Through on aggregate, but the day's defeat is noted all the same.
+      EXPECT_FALSE(Finish(0, 1));
+      EXPECT_EQ(Preferences::GetInt("tournamentMatchLost"), 1);
+    } else {
+      EXPECT_TRUE(Finish(1, 2, true));
+    }
     ASSERT_EQ(cup.GetStage(me, true), round + 1);
   }
   orderNext();
