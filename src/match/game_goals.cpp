@@ -110,6 +110,8 @@ void Game::ShowGoalInfo() {
     goalScorerUi->SetScorer(logo, *scorer, goals, _wasOwnGoal);
 
     const TeamPlayerDefinition* assister = _gameState == GameState::Match ? rosterEntry(_assisterId) : nullptr;
+    // The banner has one line to spare, and a hat-trick takes it; the assist is booked all the same, since the
+    // career's ratings and its players' records count it.
     if (assister && assister->TeamId() == scorer->TeamId()) {
       _matchStats->AddAssist(assister->PlayerId());
       if (!isHattrick) goalScorerUi->SetAssister(*assister);

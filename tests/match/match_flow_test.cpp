@@ -125,6 +125,58 @@ TEST_F(MatchFlow, HalvesAlternateTheKickOffAndTheEndLeadsToTheMenu) {
   AwaitMenu();
 }
 
+TEST_F(MatchFlow, ShotsCountForTheSideThatShotAndTheWindowDrawsEachFigure) {
+  OrderQuickMatch();
+  OpenMatch();
+  GameStats& stats = *GameStats::Instance();
+  stats.homeStats = stats.awayStats = {};
+  // The ball reports the side whose goal or keeper it reached.
+  stats.ShotStart(TeamSide::Home);
+  stats.ShotOnTarget(TeamSide::Away, true);
+  stats.ShotStart(TeamSide::Home);
+  stats.ShotOffTarget(TeamSide::Away);
+  // Back at the shooters' own end the shot is over, and counts nothing.
+  stats.ShotStart(TeamSide::Home);
+  stats.ShotOnTarget(TeamSide::Home, true);
+  stats.ShotOnTarget(TeamSide::Away, false);
+  stats.PassStart(TeamSide::Away);
+  stats.PassFinished(TeamSide::Home);
+  EXPECT_EQ(stats.homeStats.shotsTotal, 2);
+  EXPECT_EQ(stats.homeStats.GetShotsOnTargetTotal(), 1);
+  EXPECT_EQ(stats.awayStats.gkSaves, 1);
+  EXPECT_EQ(stats.homeStats.gkSaves, 0);
+  EXPECT_EQ(stats.awayStats.passesTotal, 1);
+  EXPECT_EQ(stats.awayStats.passesCompleted, 0) << "an intercepted pass";
+
+  GameResultWindow& window = *game->uiGameResultWindow;
+  window.SetValues(false);
+  const Color leading = window.homeTeamStats[0].fill->color;
+  const struct {
+    std::size_t row;
+    TeamSide side;
+    const char* number;
+    float width;
+    bool leads;
+  } cells[] = {
+      {0, TeamSide::Home, "2", GameResultWindow::kFullBar.x, true},
+      {0, TeamSide::Away, "0", 15, false},
+      {1, TeamSide::Home, "1", GameResultWindow::kFullBar.x, true},
+      {1, TeamSide::Away, "0", 15, false},
+      {2, TeamSide::Home, "0", 15, true},
+      {2, TeamSide::Away, "0", 15, true},
+      {5, TeamSide::Home, "0%", 15, true},
+      {5, TeamSide::Away, "0%", 15, true},
+  };
+  for (const auto& cell : cells) {
+    const GameResultTeamStatsCombo& shown =
+        (cell.side == TeamSide::Home ? window.homeTeamStats : window.awayTeamStats)[cell.row];
+    SCOPED_TRACE(fmt::format("row {} of side {}", cell.row, static_cast<int>(cell.side)));
+    EXPECT_EQ(shown.number->Text(), cell.number);
+    EXPECT_EQ(shown.fill->rect->Size().x, cell.width);
+    EXPECT_EQ(shown.fill->color == leading, cell.leads);
+  }
+}
+
 TEST_F(MatchFlow, ClockShowsAddedTimeAndTheWhistleWaitsForAnAttack) {
   StartQuickMatch();
   Clock().SetGameTime(44, 0);
@@ -182,6 +234,18 @@ TEST_F(MatchFlow, ClockKeepsThePaceOfTheLengthAndStandsAtTheAddedMinutes) {
     EXPECT_EQ(clock.GameMinutes(), 47) << "the clock stands at the end of the added time";
     EXPECT_EQ(clock.minutes->Text() + ":" + clock.seconds->Text(), "45:00");
     clock.PausePlaying();
+  }
+  // Each period's added time, and what the clock says during it.
+  for (const auto& [start, stop, shown] :
+       {std::tuple{44, 47, "45:00+1'"}, {89, 94, "90:00+3'"}, {104, 106, "105:00+1'"}, {119, 121, "120:00+1'"}}) {
+    clock.ResetGameTime();
+    clock.SetGameTime(start, 0);
+    clock.StartPlaying();
+    play(60);
+    clock.PausePlaying();
+    EXPECT_EQ(clock.GameMinutes(), stop);
+    EXPECT_TRUE(clock.ShouldFinish()) << start;
+    EXPECT_EQ(clock.minutes->Text() + ":" + clock.seconds->Text() + clock.extraTimeField->Text(), shown);
   }
   clock.ResetGameTime();
   clock.SetGameTime(120, 0);
@@ -662,6 +726,31 @@ TEST_F(MatchFlow, TheGoalBannerCountsAScorersGoalsAndCallsEveryThirdAHatTrick) {
   EXPECT_FLOAT_EQ(banner.flavourText->color.a, 1);
 }
 
+TEST_F(MatchFlow, CareerWindowPaysEachBonusOnlyWhenEarned) {
+  RealCareerProgress& career = Career();
+  OrderCareerMatch();
+  OpenMatch();
+  const int mine = game->teamA->GetPlayer(4)->ID(), theirs = game->teamB->GetPlayer(4)->ID();
+  const struct {
+    int myScore, theirScore;
+    bool atHome;
+    int motmId, pay;
+  } cases[] = {
+      {0, 0, true, mine,
+       career.MatchDrawCoins(0) + career.CleanSheetCoins(0) + career.HomeStadiumBonusCoins(0) + career.MotmCoins(0)},
+      {2, 1, false, theirs, career.MatchWinCoins(0) + 2 * career.GoalsScoredCoins(0)},
+      {1, 3, true, theirs, career.MatchLossCoins(0) + career.GoalsScoredCoins(0) + career.HomeStadiumBonusCoins(0)},
+  };
+  for (const auto& paid : cases) {
+    SCOPED_TRACE(fmt::format("{}-{}", paid.myScore, paid.theirScore));
+    const int before = Currency::Instance()->Coins();
+    game->uiGameResultWindow->SetValues(
+        CareerReport{kClub, game->teamB->ID(), paid.motmId, paid.myScore, paid.theirScore, paid.atHome});
+    EXPECT_EQ(Currency::Instance()->Coins() - before, paid.pay);
+    EXPECT_EQ(game->uiGameResultWindow->totalCoinsText->Text(), std::to_string(paid.pay));
+  }
+}
+
 TEST_F(MatchFlow, CareerMatchBooksAHatTrickWithAllItsAssistsAndPays) {
   RealCareerProgress& career = Career();
   RealCareerSchedule& schedule = Schedule();
@@ -669,12 +758,13 @@ TEST_F(MatchFlow, CareerMatchBooksAHatTrickWithAllItsAssistsAndPays) {
   OpenMatch();
   KickOff();
   SoccerPlayer &striker = *game->teamA->GetPlayer(9), &provider = *game->teamA->GetPlayer(6);
-  for (int goal = 1; goal <= 3; ++goal) {
+  // Every third goal of his is a hat-trick.
+  for (int goal = 1; goal <= 6; ++goal) {
     provider.GiveBall(ball);
     provider.GiveBall(nullptr);
     ScoreGoal(striker, FieldSide::Right);
     Await("the banner", [&] { return game->goalScorerUi->IsShowing(); });
-    EXPECT_EQ(game->goalScorerUi->flavourText->Text() == "HATTRICK!", goal == 3);
+    EXPECT_EQ(game->goalScorerUi->flavourText->Text() == "HATTRICK!", goal % 3 == 0) << goal;
     KickOff();
   }
   const Score score = game->UIGameScore()->Current();
@@ -684,15 +774,15 @@ TEST_F(MatchFlow, CareerMatchBooksAHatTrickWithAllItsAssistsAndPays) {
   const int coinsBefore = Currency::Instance()->Coins();
   EndPeriod(score);
 
-  EXPECT_EQ(career.GetStatsForTeam(kClub)->GetStatsForPlayer(striker.ID())->Hattricks(), 1);
-  EXPECT_EQ(career.GetStatsForTeam(kClub)->GetStatsForPlayer(provider.ID())->Assists(), 3);
+  EXPECT_EQ(career.GetStatsForTeam(kClub)->GetStatsForPlayer(striker.ID())->Hattricks(), 2);
+  EXPECT_EQ(career.GetStatsForTeam(kClub)->GetStatsForPlayer(provider.ID())->Assists(), 6);
   // Both line-ups have played the match.
   for (Team* side : {game->teamA.Get(), game->teamB.Get()}) {
     const SoccerPlayer& player = *side->GetPlayer(4);
     EXPECT_EQ(career.GetStatsForTeam(side->ID())->GetStatsForPlayer(player.ID())->MatchesPlayed(), 1);
   }
   EXPECT_EQ(schedule.save->NextGame()->round, 2);
-  const int pay = career.MatchWinCoins(0) + 3 * career.GoalsScoredCoins(0) + career.CleanSheetCoins(0) +
+  const int pay = career.MatchWinCoins(0) + 6 * career.GoalsScoredCoins(0) + career.CleanSheetCoins(0) +
                   career.MotmCoins(0) + (atHome ? career.HomeStadiumBonusCoins(0) : 0);
   EXPECT_EQ(Currency::Instance()->Coins() - coinsBefore, pay);
   EXPECT_TRUE(Shows("match_win"));

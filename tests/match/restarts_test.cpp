@@ -82,6 +82,14 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
     EXPECT_LT(FlatDistance(ball->Position(), spot), 1.5f);
     EXPECT_FALSE(game->IsPlaying());
     EXPECT_FALSE(game->UIGameTime()->IsRunning()) << "the clock stands while the ball is out";
+    if (restart == SetPiece::GoalKick) {
+      // The other side waits well up the pitch, at the same share of the way whichever end it attacks.
+      const Team& opponents = *game->OtherTeam(&takers);
+      const float blend = opponents.fieldSide == FieldSide::Left ? 0.72f : 0.28f;
+      for (SoccerPlayer* player : opponents.FieldPlayers()) {
+        EXPECT_LT(FlatDistance(player->Position(), player->GetPositionByLerp(blend)), 1) << player->node->name;
+      }
+    }
     const GameTeamStats& after = GameStats::Instance()->Stats(takers.teamSide);
     EXPECT_EQ(after.throwIns - before.throwIns, restart == SetPiece::ThrowIn);
     EXPECT_EQ(after.corners - before.corners, restart == SetPiece::Corner);
@@ -219,17 +227,23 @@ TEST_F(RestartFaults, ComputerThrowsAsSoonAsHeCan) {
       "the throw", [&] { return !game->IsThrowIn(); }, 3);
 }
 
-TEST_F(RestartFaults, TheComputersKeeperKicksACatchUpfieldAfterASecond) {
-  SoccerPlayer& keeper = *game->teamB->Brankar();
-  keeper.GiveBall(ball, true);
-  game->SetGoalKeeperHasBall();
-  // He holds it for a second.
-  EXPECT_FALSE(RunUntil([&] { return !keeper.HasBall(); }, 0.9f));
-  Await(
-      "his kick", [&] { return !keeper.HasBall(); }, 1);
-  const float upfield = game->teamB->fieldSide == FieldSide::Left ? 1 : -1;
-  EXPECT_GT(ball->Movement()->Velocity().x * upfield, 10);
-  for (SoccerPlayer* player : game->teamB->FieldPlayers()) EXPECT_FALSE(player->IsPasee()) << player->node->name;
+TEST_F(RestartFaults, AKeeperWhomNobodyControlsKicksACatchUpfieldAfterHisTime) {
+  // The computer's keeper holds the ball for a second, the user's, while the user controls somebody else, for four.
+  for (const auto& [team, seconds] : {std::pair{game->teamB.Get(), 1.0f}, {game->teamA.Get(), 4.0f}}) {
+    SCOPED_TRACE(seconds);
+    SoccerPlayer& keeper = *team->Brankar();
+    keeper.GiveBall(ball, true);
+    game->SwitchControlledPlayer(game->teamA->GetPlayer(5), true);
+    game->SetGoalKeeperHasBall();
+    ASSERT_FALSE(keeper.IsPlayerControlled());
+    EXPECT_FALSE(RunUntil([&] { return !keeper.HasBall(); }, seconds - 0.1f));
+    Await(
+        "his kick", [&] { return !keeper.HasBall(); }, 1);
+    const float upfield = team->fieldSide == FieldSide::Left ? 1 : -1;
+    EXPECT_GT(ball->Movement()->Velocity().x * upfield, 10);
+    for (SoccerPlayer* player : team->FieldPlayers()) EXPECT_FALSE(player->IsPasee()) << player->node->name;
+    RunFor(0.5f);
+  }
 }
 
 TEST_F(RestartFaults, AGoalLeavesTheChosenCameraAloneAndTheKickOffViewComesBack) {

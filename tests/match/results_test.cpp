@@ -88,16 +88,20 @@ TEST_F(Results, SeasonRecordsTheScoreAndADrawBreaksTheStreak) {
   ASSERT_TRUE(Holder<SeasonProgress>().SaveProgress() && Holder<SeasonSchedule>().SaveProgress());
   GameData::SetInt(Core::SelectedSeasonTeamIDKey, kClub);
 
-  for (const int goals : {2, 0}) {
+  // A win that concedes keeps the clean-sheet run where it was; a draw ends both runs.
+  const struct { int mine, theirs, winningRun, cleanSheetRun; } games[] = {{2, 0, 1, 1}, {2, 1, 2, 1}, {0, 0, 0, 0}};
+  for (const auto& game : games) {
     const SeasonScheduleGame& fixture = *Holder<SeasonSchedule>().save->NextGame();
     Order(kClub, fixture.OpponentOf(kClub), fixture.homeTeamId == kClub).SetSeasonGame(fixture.round);
     EXPECT_EQ(At(0, 0), TieBreak::None);
-    Finish(goals, 0);
-    EXPECT_EQ((Score{fixture.homeScore, fixture.awayScore}), OnTheBoard(goals, 0));
-    EXPECT_EQ(Count(Core::AchievementSeasonWinningStreakId), goals > 0 ? 1 : 0);
+    Finish(game.mine, game.theirs);
+    EXPECT_EQ((Score{fixture.homeScore, fixture.awayScore}), OnTheBoard(game.mine, game.theirs));
+    EXPECT_EQ(Count(Core::AchievementSeasonWinningStreakId), game.winningRun) << game.mine << "-" << game.theirs;
+    EXPECT_EQ(Count(Core::AchievementSeasonConsecutiveCleanSheetWinsId), game.cleanSheetRun)
+        << game.mine << "-" << game.theirs;
   }
   RestartAndReload<SeasonProgress, SeasonSchedule>();
-  EXPECT_EQ(Holder<SeasonProgress>().GetWeek(kClub), 3);
+  EXPECT_EQ(Holder<SeasonProgress>().GetWeek(kClub), 4);
 }
 
 TEST_F(Results, TournamentTiesGoByAggregateAndAShootoutCanRescueALostLeg) {
@@ -122,7 +126,13 @@ TEST_F(Results, TournamentTiesGoByAggregateAndAShootoutCanRescueALostLeg) {
     orderNext();
     EXPECT_EQ(At(1, 1), TieBreak::None);
     EXPECT_EQ(At(0, 2), TieBreak::ExtraTime);
-    EXPECT_TRUE(Finish(1, 2, true));
+    if (round == 0) {
+      // Through on aggregate, but the day's defeat is noted all the same.
+      EXPECT_FALSE(Finish(0, 1));
+      EXPECT_EQ(Preferences::GetInt("tournamentMatchLost"), 1);
+    } else {
+      EXPECT_TRUE(Finish(1, 2, true));
+    }
     ASSERT_EQ(cup.GetStage(me, true), round + 1);
   }
   orderNext();

@@ -43,10 +43,16 @@ class Shootout : public MatchTest {
     KeepAchievements();
     OrderQuickMatch(user);
     OpenMatch();
-    for (const char* header : {"game_halftime", "game_fulltime", "game_overtime1", "game_overtime2"}) {
+    // After each period of extra time the window sets the score after normal time beside it.
+    for (const auto& [header, score, beside] : {std::tuple{"game_halftime", Score{0, 0}, ""},
+                                                {"game_fulltime", Score{1, 1}, ""},
+                                                {"game_overtime1", Score{2, 1}, "(1 - 1)"},
+                                                {"game_overtime2", Score{2, 2}, "(1 - 1)"}}) {
       KickOff();
-      EndPeriod({1, 1});
+      EndPeriod(score);
       ASSERT_TRUE(Shows(header)) << header;
+      const UiText& earlier = *game->uiGameResultWindow->penaltyScoreValue;
+      EXPECT_EQ(earlier.IsEnabled() ? earlier.Text() : "", beside) << header;
       Continue();
     }
   }
@@ -136,9 +142,11 @@ TEST_F(Shootout, StopsAtTheKickThatDecidesIt) {
   Await(
       "the result", [&] { return game->IsMatchOver(); }, 8);
   EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Away).CurrentAttempt(), 3);
-  EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), "2-1p");
-  EXPECT_EQ(game->uiGameResultWindow->penaltyScoreValue->Text(), "(1 - 1)");
+  EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), "3-2p");
+  EXPECT_EQ(game->uiGameResultWindow->penaltyScoreValue->Text(), "(2 - 2)");
   EXPECT_EQ(Achieved(Core::AchievementGeneralPenaltyGoalsId), 3) << "the user's three, not the computer's";
+  EXPECT_EQ(Achieved(Core::AchievementGeneralPenaltyWinId), 1);
+  EXPECT_EQ(Achieved(Core::AchievementGeneralPenaltyLossId), 0);
 
   // Under the result the state is still a penalty's, in which the ball reports goals.
   game->Goal(game->teamB, false);
@@ -155,7 +163,7 @@ TEST_F(Shootout, GoesToSuddenDeathWithFreshMarks) {
       "the result", [&] { return game->IsMatchOver(); }, 8);
   EXPECT_EQ(game->UIGameScore()->Current(), (Score{3, 4}));
   EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Home).CurrentAttempt(), 2);
-  EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), "1-2p");
+  EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), "2-3p");
 }
 
 TEST_F(Shootout, AMissIsSeenWhileTheBallStillRollsEvenAfterTheComputersCatch) {
