@@ -1,10 +1,14 @@
+#include <functional>
 #include <set>
 
 #include "core/core.h"
 #include "core/database.h"
 #include "core/progress/competition_end.h"
+#include "cups/copa/model/copa_progress.h"
+#include "cups/euro/model/euro_progress.h"
 #include "cups/loc/model/loc_progress.h"
 #include "cups/model/default_team_groups.h"
+#include "cups/qatar/model/qatar_progress.h"
 #include "players/catalogues/records.h"
 #include "tests/support/progress_test.h"
 
@@ -71,6 +75,7 @@ TEST_P(Cups, RunFromQualifyingToTheTrophyAcrossRestarts) {
   const CupCase& cup = GetParam();
   ChooseTeam();
   WinLevels(1);
+  EXPECT_EQ(Cup().TotalStarsOld(), Cup().TotalStars() - 1) << "before the last level won, with its one star";
   WinLevels(3, cup.replaysToQualify - 1);
   EXPECT_TRUE(Cup().OpenButCantQualify() && !Cup().IsQualified());
   EXPECT_EQ(WinNextMatch(), 0);
@@ -195,6 +200,53 @@ TEST_F(GroupCups, EveryGroupTableAddsUpAndTheUnbeatenPlayerHeadsHis) {
       }
     }
     EXPECT_EQ(groups, cup.groups);
+  }
+}
+
+/// The play-off draws, open to the test.
+struct CopaDraw : CopaProgress {
+  using CopaProgress::SeedPlayoff;
+};
+struct EuroDraw : EuroProgress {
+  using EuroProgress::SeedPlayoff;
+};
+struct QatarDraw : QatarProgress {
+  using QatarProgress::SeedPlayoff;
+};
+
+// Each club is named by its place, "C2" being the second of the third group; the thirds of the groups in `thirds` have
+// won once, the other thirds and all the fourths never. Neighbours meet, then the winners of neighbouring ties.
+TEST_F(GroupCups, ThePlayoffPairsThePlacesOfTheGroupsAsTheDrawHasThem) {
+  struct Case {
+    std::function<std::vector<int>(const std::vector<Standings>&)> draw;
+    int groups;
+    std::string_view thirds;
+    std::string_view bracket;
+  };
+  const Case kCases[] = {
+      {[](const auto& tables) { return CopaDraw().SeedPlayoff(tables, 0); }, 4, "", "A1 B2 C1 D2 B1 A2 D1 C2"},
+      {[](const auto& tables) { return EuroDraw().SeedPlayoff(tables, 0); }, 6, "ABCD",
+       "B1 A3 A1 C2 F1 C3 D2 E2 E1 B3 D1 F2 C1 D3 A2 B2"},
+      {[](const auto& tables) { return EuroDraw().SeedPlayoff(tables, 0); }, 6, "CDEF",
+       "B1 F3 A1 C2 F1 C3 D2 E2 E1 D3 D1 F2 C1 E3 A2 B2"},
+      {[](const auto& tables) { return QatarDraw().SeedPlayoff(tables, 0); }, 8, "",
+       "A1 B2 C1 D2 D1 C2 B1 A2 E1 F2 G1 H2 F1 E2 H1 G2"},
+  };
+  for (const Case& test : kCases) {
+    std::vector<Standings> tables;
+    for (int group = 1; group <= test.groups; ++group) {
+      Standings& table = tables.emplace_back();
+      const char letter = static_cast<char>('A' + group - 1);
+      for (int place = 1; place <= 4; ++place) {
+        SeasonProgressTeam& row = table.emplace_back(10 * group + place, group);
+        row.numWins = place == 3 ? test.thirds.find(letter) != std::string_view::npos : 4 - place;
+        row.numLoses = 3 - row.numWins;
+      }
+    }
+    std::string bracket;
+    for (const int id : test.draw(tables))
+      bracket += fmt::format(" {}{}", static_cast<char>('A' + id / 10 - 1), id % 10);
+    EXPECT_EQ(bracket.substr(1), test.bracket) << test.groups << " groups, thirds of " << test.thirds;
   }
 }
 

@@ -19,7 +19,7 @@ class CopaProgress : public CupProgress {
   const CupDatabase& Levels() const override;
   const DefaultTeamGroups& Groups() const override;
 
- private:
+ protected:
   std::vector<int> GroupOpponents(const DefaultTeamGroup& group, int myTeamId) const override;
   Bracket SeedPlayoff(const std::vector<Standings>& tables, int myTeamId) const override;
 };

@@ -19,7 +19,7 @@ class EuroProgress : public CupProgress {
   const CupDatabase& Levels() const override;
   const DefaultTeamGroups& Groups() const override;
 
- private:
+ protected:
   Bracket SeedPlayoff(const std::vector<Standings>& tables, int myTeamId) const override;
 };
 
