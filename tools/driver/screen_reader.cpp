@@ -442,11 +442,9 @@ std::optional<std::string> Touches(const Exposed& exposed, float fontPixels, con
   if (!label || !Handles(widget) || fontPixels <= 0) return std::nullopt;
   const Rect room = label->rect->ScreenRect();
   const float aligned = Fraction(label->Style().align).x;
-  // Words on a plate of their own within the button, such as a badge's, are not its label.
-  for (const Node* above = exposed.node->Parent(); above && above != &widget; above = above->Parent()) {
-    const auto found = order.find(above);
-    if (found != order.end() && !drawn[found->second].painted.IsEmpty()) return std::nullopt;
-  }
+  // Only the button's own label: words deeper in it, such as a badge's or a count's with its inline symbol, are set
+  // by their own look.
+  if (exposed.node->Parent() != &widget) return std::nullopt;
   const Rect& words = exposed.rect;
   for (const Drawn& art : drawn) {
     const auto* picture = dynamic_cast<const UiImage*>(art.graphic);

@@ -6,6 +6,7 @@
 #include "engine/animation/animator_graph.h"
 #include "engine/input/input.h"
 #include "engine/scene/pool.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 
@@ -43,6 +44,14 @@ class Entrance : public UiComponent {
   }
 
   bool holdsEarlyTouches = true;
+
+  bool WouldHold(Vector2 point) const {
+    if (!holdsEarlyTouches || !IsActiveAndEnabled() || _progress <= 0 || _progress >= 1 || !_openedAt ||
+        Distance(point, *_openedAt) >= kFingerShare * Screen::Size().y)
+      return false;
+    const Node* hit = Pointers::HitTest(point);
+    return hit && hit->IsWithin(*node);
+  }
 
  private:
   void HoldSecondTaps(float delta, bool opening) {
@@ -159,6 +168,15 @@ Animator* Animate(Widget owner, const std::vector<Clip>& clips, const std::strin
 }
 
 void EaseIn(Widget widget) { widget.node->Add<Entrance>(); }
+
+bool HoldsSecondTapAt(Vector2 point) {
+  for (Node* root : Scenes::Roots()) {
+    for (const Entrance* entrance : root->GetAllInChildren<Entrance>()) {
+      if (entrance->WouldHold(point)) return true;
+    }
+  }
+  return false;
+}
 
 void LetEarlyTouchesThrough(Widget eased) {
   if (auto* entrance = eased.node->Get<Entrance>()) entrance->holdsEarlyTouches = false;

@@ -93,6 +93,8 @@ Animator* Animate(Widget owner, const std::vector<Clip>& clips, const std::strin
 /// where the tap that opened it was, so that a quick second tap on what opened it does not press what lies under the
 /// finger.
 void EaseIn(Widget widget);
+/// Whether a touch that came down there now would be held as such a second tap.
+bool HoldsSecondTapAt(Vector2 point);
 /// For controls that must answer at once, such as the match's own: the eased widget takes every touch.
 void LetEarlyTouchesThrough(Widget eased);
 
