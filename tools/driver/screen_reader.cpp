@@ -36,7 +36,9 @@ constexpr float kShownPixel = 1;
 
 /// How near, in ems of a button's words, a picture of the button beside them may come: nearer, the words fill the
 /// button and touch its icon.
-constexpr float kBesideGap = 0.15f;
+constexpr float kBesideGap = 0.2f;
+/// The share of its room that a label which fills it may leave on a side.
+constexpr float kFilledSliver = 0.1f;
 
 float OnThisScreen(float pixels) { return pixels * Screen::Size().y / kJudgedHeight; }
 float Slack() { return OnThisScreen(kEdgeSlack); }
@@ -458,8 +460,9 @@ std::optional<std::string> Touches(const Exposed& exposed, float fontPixels, con
     if (level < std::min(art.painted.height, words.height) / 2 || (middle > words.x && middle < words.Max().x))
       continue;
     const bool before = middle < words.x;
-    const bool fills = before ? aligned > 0 && words.x <= room.x + Slack() + kShownPixel
-                              : aligned < 1 && words.Max().x >= room.Max().x - Slack() - kShownPixel;
+    // Words shrink in steps to fit, so that a word that fills its room may leave a sliver of it.
+    const float toSide = before ? words.x - room.x : room.Max().x - words.Max().x;
+    const bool fills = (before ? aligned > 0 : aligned < 1) && toSide <= kFilledSliver * room.width;
     const float gap = before ? words.x - art.painted.Max().x : art.painted.x - words.Max().x;
     if (!fills || gap >= kBesideGap * fontPixels) continue;
     return fmt::format("{}, {:.0f} px away", node.Path(), std::max(gap, 0.0f));
