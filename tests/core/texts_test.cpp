@@ -154,6 +154,181 @@ TEST_F(TextsTest, EachLanguageNamesEveryModeApart) {
   }
 }
 
+// What one widget says on one screen it says on every other: the kits, a clean sheet, the sounds, a new season, the
+// claim, the pause's resume, the man of the match, a match's outcome, the squad, the objectives, play, sprint and the
+// logo and ball of the club's looks each take one text in each language.
+TEST_F(TextsTest, EachLanguageCallsAThingOnEveryScreenAlike) {
+  const std::vector<std::vector<std::string>> alike = {
+      {"home_kit", "label_home_kit"},
+      {"away_kit", "label_away_kit"},
+      {"goalie_kit", "goalie_kit2"},
+      {"match_clean_sheet", "reward_clean_sheet"},
+      {"settings_sounds", "pause_sounds", "pratcise_sounds"},
+      {"season_quit", "label_new_season"},
+      {"label_claim", "shop_claim", "mainmenu_reward_claim"},
+      {"pause_resume", "button_resume"},
+      {"match_man_of_the_match", "reward_motm"},
+      {"match_win", "reward_win"},
+      {"match_draw", "reward_draw"},
+      {"match_loss", "reward_loss"},
+      {"label_squad", "profile_squad"},
+      {"label_objectives", "pratcise_objectives"},
+      {"quickmatch_play", "pratcise_play"},
+      {"control_sprint", "controls_sprint"},
+      {"tap_to_continue", "pratcise_taptocontinue"},
+      {"label_logo", "tab_logo"},
+      {"label_ball", "tab_ball"},
+  };
+  for (const std::string& label : LocalizationManager::GetManager()->GetLanguageLabels()) {
+    const LocalizationVocabulary vocabulary(label);
+    for (const std::vector<std::string>& keys : alike) {
+      const std::string* first = vocabulary.Find(keys.front());
+      ASSERT_TRUE(first) << label << " lacks " << keys.front();
+      for (const std::string& key : keys) {
+        const std::string* text = vocabulary.Find(key);
+        EXPECT_TRUE(text && *text == *first) << label << ": " << keys.front() << " is \"" << *first << "\" but " << key
+                                             << " is \"" << (text ? *text : "") << "\"";
+      }
+    }
+  }
+}
+
+/// One of the game's terms in one language: every text that names it holds one of its `names` (in lower case, within a
+/// word, as a German compound holds it), and no text of the language holds one of its `others`, the names it must not
+/// go by, at the start of a word.
+struct Term {
+  std::string language;
+  std::vector<std::string> keys;
+  std::vector<std::u32string> names, others = {};
+};
+
+// A mode, a button or a setting goes by one name in a language on every screen, so that a player told of it in an
+// achievement, a quest or a hint finds it under that name. The table holds the terms that translations tend to vary:
+// the daily challenges, the daily quests, the claim button, the kits, the keeper and the settings.
+TEST_F(TextsTest, EachLanguageGivesEveryTermOneName) {
+  const std::vector<std::string> challenges = {"gamemode_challenges", "challenge_results", "quest_4_desc",
+                                               "achiev_17_desc",      "achiev_29_desc",    "achiev_71_desc",
+                                               "achiev_72_desc"};
+  const std::vector<std::string> quests = {"menu_dailyquests", "info_dailyquests"};
+  const std::vector<std::string> claim = {"label_claim", "shop_claim", "mainmenu_reward_claim", "info_trophyroom"};
+  const std::vector<std::string> kits = {"home_kit",   "away_kit",  "alternative_kit", "goalie_kit",
+                                         "player_kit", "shop_kits", "quest_kit_info",  "career_kit_info"};
+  const std::vector<std::string> keeper = {"goalie_kit", "goalie_kit2", "tab_keeper"};
+  const std::vector<std::string> settings = {"menu_settings", "controls_change", "swipe_update_desc"};
+  const Term terms[] = {
+      {"en", challenges, {U"daily challenge"}},
+      {"de", challenges, {U"tages-challenge"}},
+      {"es", challenges, {U"reto diario", U"retos diarios"}, {U"desafío diario", U"desafíos diarios"}},
+      {"fr", challenges, {U"défi du jour", U"défis du jour"}, {U"quotidien"}},
+      {"it", challenges, {U"sfida del giorno", U"sfide del giorno"}, {U"giornalier"}},
+      {"pt", challenges, {U"desafio diário", U"desafios diários"}},
+      {"ru", challenges, {U"испытание дня", U"испытания дня", U"испытаний дня", U"испытаниях дня"}, {U"ежедневн"}},
+
+      {"en", quests, {U"quest"}},
+      {"de", quests, {U"aufgabe"}},
+      {"es", quests, {U"misi"}},
+      {"fr", quests, {U"mission"}, {U"quête"}},
+      {"it", quests, {U"mission"}},
+      {"pt", quests, {U"miss"}},
+      {"ru", quests, {U"задани"}},
+
+      {"en", claim, {U"claim"}},
+      {"de", claim, {U"abholen"}},
+      {"es", claim, {U"recoger"}, {U"cobra", U"reclam"}},
+      {"fr", claim, {U"récupérer"}, {U"réclam"}},
+      {"it", claim, {U"ritira"}, {U"riscuot", U"riscatt", U"riscoss"}},
+      {"pt", claim, {U"receber"}, {U"resgat"}},
+      {"ru", claim, {U"забрать"}},
+
+      {"en", kits, {U"kit"}},
+      {"de", kits, {U"trikot"}},
+      {"es", kits, {U"equipaci"}},
+      {"fr", kits, {U"maillot"}, {U"tenue"}},
+      {"it", kits, {U"magli"}, {U"divisa"}},
+      {"pt", kits, {U"uniforme"}, {U"equipamento"}},
+      {"ru", kits, {U"форм"}},
+
+      {"en", keeper, {U"keeper"}, {U"goalie"}},
+      {"de", keeper, {U"torwart"}},
+      {"es", keeper, {U"portero"}},
+      {"fr", keeper, {U"gardien"}},
+      {"it", keeper, {U"portiere"}},
+      {"pt", keeper, {U"goleiro"}, {U"guarda-redes"}},
+      {"ru", keeper, {U"вратар"}},
+
+      {"en", settings, {U"setting"}},
+      {"de", settings, {U"einstellung"}},
+      {"es", settings, {U"ajuste"}},
+      {"fr", settings, {U"réglage"}},
+      {"it", settings, {U"impostazion"}},
+      {"pt", settings, {U"configura"}},
+      {"ru", settings, {U"настройк"}},
+  };
+  const auto holds = [](const std::u32string& text, const std::vector<std::u32string>& parts) {
+    return std::ranges::any_of(parts, [&](const std::u32string& part) { return text.find(part) != text.npos; });
+  };
+  const auto begins = [](const std::string& text, const std::vector<std::u32string>& parts) {
+    const std::u32string lower = DecodeUtf8(ToLower(text));
+    const auto words = WordsOf(text);
+    return std::ranges::any_of(parts, [&](const std::u32string& part) {
+      const bool phrase = part.find_first_of(U" -") != part.npos;
+      return phrase ? lower.find(part) != lower.npos
+                    : std::ranges::any_of(words, [&](const auto& word) { return word.second.starts_with(part); });
+    });
+  };
+  for (const Term& term : terms) {
+    const LocalizationVocabulary vocabulary(term.language);
+    for (const std::string& key : term.keys) {
+      const std::string* text = vocabulary.Find(key);
+      ASSERT_TRUE(text) << term.language << " lacks " << key;
+      EXPECT_TRUE(holds(DecodeUtf8(ToLower(*text)), term.names))
+          << term.language << " " << key << " does not say \"" << EncodeUtf8(term.names.front()) << "\": " << *text;
+    }
+    for (const auto& [key, text] : vocabulary.AllTerms()) {
+      EXPECT_FALSE(begins(text, term.others))
+          << term.language << " " << key << " calls \"" << EncodeUtf8(term.names.front()) << "\" otherwise: " << text;
+    }
+  }
+}
+
+// Each language speaks its own variant, with nothing left in English: Portuguese is Brazil's, so none of Portugal's
+// football words; and no translation keeps an English word that the language has not taken in.
+TEST_F(TextsTest, EachLanguageKeepsToItsVariantAndLeavesNoWordInEnglish) {
+  const std::set<std::u32string> english = {U"clean",  U"sheet",  U"rush",  U"goalie", U"keeper", U"claim",
+                                            U"quest",  U"reward", U"coins", U"daily",  U"swipe",  U"tap",
+                                            U"tackle", U"kit",    U"shoot", U"ladder", U"skill",  U"round"};
+  const std::map<std::string, std::set<std::u32string>> variants = {
+      {"pt",
+       {U"equipa", U"equipas", U"guarda-redes", U"golo", U"golos", U"prémio", U"prémios", U"bónus", U"época", U"épocas",
+        U"baliza", U"ecrã", U"telemóvel", U"utilizador", U"ficheiro", U"registar", U"recebes", U"podes", U"tens"}},
+      {"es", {U"arquero", U"cancha", U"celular", U"computadora", U"uniforme", U"uniformes"}},
+  };
+  for (const std::string& label : LocalizationManager::GetManager()->GetLanguageLabels()) {
+    if (label == "en") continue;
+    const LocalizationVocabulary vocabulary(label);
+    const auto variant = variants.find(label);
+    for (const auto& [key, text] : vocabulary.AllTerms()) {
+      // A hyphen joins the words of one term, as "guarda-redes".
+      const std::u32string lower = DecodeUtf8(ToLower(text));
+      for (const auto& [word, folded] : WordsOf(text)) {
+        EXPECT_FALSE(english.contains(folded))
+            << label << " " << key << " says \"" << EncodeUtf8(word) << "\": " << text;
+        if (variant != variants.end()) {
+          EXPECT_FALSE(variant->second.contains(folded))
+              << label << " " << key << " says \"" << EncodeUtf8(word) << "\" of another country: " << text;
+        }
+      }
+      if (variant != variants.end()) {
+        for (const std::u32string& term : variant->second) {
+          if (term.find(U'-') == term.npos) continue;
+          EXPECT_EQ(lower.find(term), lower.npos)
+              << label << " " << key << " says \"" << EncodeUtf8(term) << "\": " << text;
+        }
+      }
+    }
+  }
+}
+
 /// A Russian noun as it follows a count: one for 1, 21, 31 and on, another for 2 to 4, 22 to 24 and on, and a third for
 /// the rest, 11 to 14 among them; `others` are its forms that follow no count.
 struct CountedNoun {

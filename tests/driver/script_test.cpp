@@ -257,6 +257,30 @@ TEST(FitsTest, ATouchAreaTooSmallOverlappingOrCoveredFails) {
        },
        "and /toy/screen/button overlap where they are touched"},
       {[](const Kit::LayerParts& screen) {
+         // A unit of overlap, two thirds of a pixel here, is a pixel and a third on a screen twice as large.
+         for (const float x : {40.0f, 440.0f}) {
+           Graphic* face = Kit::SecondaryButton(screen, At::BottomRight(x, 40, 360, 120).Named(x < 100 ? "a" : "b"),
+                                                Kit::Raw("Near"))
+                               .face;
+           face->touchMargin = Sides::All(20.5f);
+         }
+       },
+       "/toy/screen/a and /toy/screen/b overlap where they are touched"},
+      {[](const Kit::LayerParts& screen) {
+         // Words that fill their button up to the icon before them.
+         const Kit::ButtonParts button =
+             Kit::SecondaryButton(screen, At::BottomRight(40, 40, 340, 120), Kit::Raw("Estadísticas"));
+         Kit::Icon(button, At::Left(28, 0, 56, 56), "leaderboard");
+         button.label->rect->SetOffsetMin(button.label->rect->OffsetMin() + Vector2(60, 0));
+       },
+       "/toy/screen/button/text touches /toy/screen/button/icon"},
+      {[](const Kit::LayerParts& screen) {
+         // The kit's own symbol before a label leaves the words their room, however long.
+         Kit::SecondaryButton(screen, At::BottomRight(40, 40, 340, 120), Kit::Raw("Estadísticas"))
+             .WithIcon("leaderboard");
+       },
+       nullptr},
+      {[](const Kit::LayerParts& screen) {
          Kit::Body(screen, At::BottomRight(40, 40, 600, 100), Kit::Raw("Hidden"));
          Kit::Plate(screen, At::BottomRight(100, 60, 300, 100).Named("box"));
        },

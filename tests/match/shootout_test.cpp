@@ -4,6 +4,8 @@
 #include "core/database.h"
 #include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
+#include "core/text/loc.h"
+#include "core/text/localization_manager.h"
 #include "match/hud/game_result_window.h"
 #include "match/hud/goal_scorer_copa.h"
 #include "match/shootout_rules.h"
@@ -151,6 +153,43 @@ TEST_F(Shootout, StopsAtTheKickThatDecidesIt) {
   // Under the result the state is still a penalty's, in which the ball reports goals.
   game->Goal(game->teamB, false);
   EXPECT_EQ(game->UIGameScore()->Current(), (Score{3, 0}));
+}
+
+// Each break's heading stands between the crests and their stars, and the score of regular time clear below the
+// shoot-out's, in every language, on a 4:3 screen and on one twice as large, where a fraction of a unit that the
+// smaller keeps under a pixel grows past it.
+TEST_F(Shootout, TheBreaksAndTheResultFitTheirWordsInEveryLanguageAtEverySize) {
+  const auto fitsEverywhere = [&](const char* header) {
+    for (const Localization& language : LocalizationManager::GetManager()->localizations) {
+      Loc::ChangeLanguage(language.systemLanguage, false);
+      if (header) game->uiGameResultWindow->header->SetText(Loc::Get(header));
+      for (const Vector2 screen : {Vector2{1024, 768}, Vector2{2048, 1536}, Vector2{1680, 720}}) {
+        SCOPED_TRACE(fmt::format("{} in {} at {}x{}", header ? header : "the result", language.languageLabel, screen.x,
+                                 screen.y));
+        world->SetScreenSize(screen);
+        RunFor(0.1f);
+        for (const std::string& misfit : ScreenReader::Misfits()) ADD_FAILURE() << misfit;
+      }
+    }
+    Loc::ChangeLanguage(LocalizationManager::GetManager()->GetSystemLanguageByLanguageLabel("en"), false);
+    world->SetScreenSize({1280, 720});
+  };
+  UseButtons();
+  KeepAchievements();
+  OrderQuickMatch(TeamSide::Home);
+  OpenMatch();
+  for (const char* header : {"game_halftime", "game_fulltime", "game_overtime1", "game_overtime2"}) {
+    KickOff();
+    EndPeriod({1, 1});
+    RunFor(1);
+    fitsEverywhere(header);
+    Continue();
+  }
+  for (const char outcome : std::string_view("oxOxox")) Settle(outcome);
+  Await(
+      "the result", [&] { return game->IsMatchOver(); }, 8);
+  RunFor(1);
+  fitsEverywhere(nullptr);
 }
 
 TEST_F(Shootout, GoesToSuddenDeathWithFreshMarks) {

@@ -23,10 +23,26 @@ namespace {
 constexpr float kFaintestAlpha = 0.02f;
 /// Drawing fainter than this in front of a text still lets it be read.
 constexpr float kCoveringAlpha = 0.3f;
-/// How far edges may miss each other, in pixels.
-constexpr float kSlack = 1;
+/// The slacks below are pixels of a screen this high, the largest that the game is judged on, and shrink with a smaller
+/// one: a layout that overlaps by a fraction of a unit fails on a small copy of a shape as it would on a large one.
+constexpr float kJudgedHeight = 2160;
+/// How far edges may miss each other.
+constexpr float kEdgeSlack = 1;
 /// How far drawing may reach into the box around a text's lines, which holds the room above and below its letters.
-constexpr float kTextSlack = 3;
+constexpr float kLinesSlack = 3;
+
+/// Of a tappable that its mask leaves less than this, nothing shows.
+constexpr float kShownPixel = 1;
+
+/// How near, in ems of a button's words, a picture of the button beside them may come: nearer, the words fill the
+/// button and touch its icon.
+constexpr float kBesideGap = 0.2f;
+/// The share of its room that a label which fills it may leave on a side.
+constexpr float kFilledSliver = 0.1f;
+
+float OnThisScreen(float pixels) { return pixels * Screen::Size().y / kJudgedHeight; }
+float Slack() { return OnThisScreen(kEdgeSlack); }
+float TextSlack() { return OnThisScreen(kLinesSlack); }
 
 /// Active nodes, leaving out hidden canvases, which hold most of a menu.
 void ForEachShown(Node& node, const std::function<void(Node&)>& visit) {
@@ -101,7 +117,7 @@ std::pair<Node*, Vector2> CutOf(UiText& text) {
         off[axis] = std::max(shown.Min()[axis] - lines.Min()[axis], 0.0f) +
                     std::max(lines.Max()[axis] - shown.Max()[axis], 0.0f);
       }
-      if (!cut.first && std::max(off.x, off.y) > kTextSlack) cut = {mask->node, off};
+      if (!cut.first && std::max(off.x, off.y) > TextSlack()) cut = {mask->node, off};
     }
     if (const Canvas* canvas = node->Get<Canvas>(); canvas && canvas->overrideSorting) break;
   }
@@ -199,12 +215,12 @@ Rect ClipOf(const Node& node) {
 
 bool Overlap(const Rect& a, const Rect& b) {
   const Rect both = a.Intersection(b);
-  return both.width > kSlack && both.height > kSlack;
+  return both.width > Slack() && both.height > Slack();
 }
 
 bool Holds(const Rect& outer, const Rect& inner) {
-  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.Max().x <= outer.Max().x + kSlack &&
-         inner.Max().y <= outer.Max().y + kSlack;
+  return inner.x >= outer.x - Slack() && inner.y >= outer.y - Slack() && inner.Max().x <= outer.Max().x + Slack() &&
+         inner.Max().y <= outer.Max().y + Slack();
 }
 
 /// A sprite's pixels, kept while its texture lives.
@@ -332,7 +348,7 @@ const Node& WidgetOf(const Node& node, const std::unordered_map<const Node*, std
 /// it or its middle. A picture hides only where its pixels show, which rounded art, rings and frames leave clear.
 bool Hides(const Drawn& front, const Rect& exposed, bool isText) {
   const Rect both = front.painted.Intersection(exposed);
-  if (both.width <= (isText ? kTextSlack : 0) || both.height <= (isText ? kTextSlack : 0)) return false;
+  if (both.width <= (isText ? TextSlack() : 0) || both.height <= (isText ? TextSlack() : 0)) return false;
   const float hidden = front.Hidden(both);
   // Of a text, a stroke across its lines is enough: two samples of the twelve by twelve.
   if (isText) return hidden >= 2.0f / (12 * 12);
@@ -363,10 +379,10 @@ bool Dresses(const Drawn& front, const Node& exposed, const Rect& rect, const No
   const Node& node = *front.graphic->node;
   if (const RectMask* mask = MaskAbove(exposed); mask && node.IsWithin(*mask->node)) {
     const Rect edge = mask->rect->ScreenRect(), strip = front.painted;
-    const bool across = std::abs(strip.width - edge.width) <= kSlack &&
-                        (std::abs(strip.y - edge.y) <= kSlack || std::abs(strip.Max().y - edge.Max().y) <= kSlack);
-    const bool up = std::abs(strip.height - edge.height) <= kSlack &&
-                    (std::abs(strip.x - edge.x) <= kSlack || std::abs(strip.Max().x - edge.Max().x) <= kSlack);
+    const bool across = std::abs(strip.width - edge.width) <= Slack() &&
+                        (std::abs(strip.y - edge.y) <= Slack() || std::abs(strip.Max().y - edge.Max().y) <= Slack());
+    const bool up = std::abs(strip.height - edge.height) <= Slack() &&
+                    (std::abs(strip.x - edge.x) <= Slack() || std::abs(strip.Max().x - edge.Max().x) <= Slack());
     if (across || up) return true;
   }
   return Handles(widget) && front.window == WindowOf(exposed) && Holds(rect, front.painted);
@@ -414,6 +430,42 @@ std::optional<std::string> RunInto(const Exposed& exposed, const std::vector<Dra
     const auto behind = drawn.begin() + static_cast<std::ptrdiff_t>(index) + 1;
     if (std::any_of(behind, drawn.begin() + static_cast<std::ptrdiff_t>(exposed.order), hidden)) continue;
     return fmt::format("{} on {:.0f}x{:.0f} px at {:.0f},{:.0f}", node.Path(), both.width, both.height, both.x, both.y);
+  }
+  return std::nullopt;
+}
+
+/// A picture of a button's own, such as its icon, beside its label, which fills its room up to the side of the picture,
+/// nearer to it than a button's words need: a word aligned away from the picture that still reaches that side has
+/// filled its room.
+std::optional<std::string> Touches(const Exposed& exposed, float fontPixels, const std::vector<Drawn>& drawn,
+                                   const std::unordered_map<const Node*, std::size_t>& order) {
+  const Node& widget = WidgetOf(*exposed.node, order, drawn);
+  const UiText* label = exposed.node->Get<UiText>();
+  if (!label || !Handles(widget) || fontPixels <= 0) return std::nullopt;
+  const Rect room = label->rect->ScreenRect();
+  const float aligned = Fraction(label->Style().align).x;
+  // Only the button's own label: words deeper in it, such as a badge's or a count's with its inline symbol, are set
+  // by their own look.
+  if (exposed.node->Parent() != &widget) return std::nullopt;
+  const Rect& words = exposed.rect;
+  for (const Drawn& art : drawn) {
+    const auto* picture = dynamic_cast<const UiImage*>(art.graphic);
+    const Node& node = *art.graphic->node;
+    if (!picture || picture->mode != UiImage::Mode::Fitted || art.alpha < kCoveringAlpha || art.painted.IsEmpty() ||
+        !node.IsWithin(widget) || exposed.node->IsWithin(node))
+      continue;
+    // Beside the words, level with them, rather than above or below them, or behind them as a backdrop.
+    const float level = std::min(art.painted.Max().y, words.Max().y) - std::max(art.painted.y, words.y);
+    const float middle = art.painted.Center().x;
+    if (level < std::min(art.painted.height, words.height) / 2 || (middle > words.x && middle < words.Max().x))
+      continue;
+    const bool before = middle < words.x;
+    // Words shrink in steps to fit, so that a word that fills its room may leave a sliver of it.
+    const float toSide = before ? words.x - room.x : room.Max().x - words.Max().x;
+    const bool fills = (before ? aligned > 0 : aligned < 1) && toSide <= kFilledSliver * room.width;
+    const float gap = before ? words.x - art.painted.Max().x : art.painted.x - words.Max().x;
+    if (!fills || gap >= kBesideGap * fontPixels) continue;
+    return fmt::format("{}, {:.0f} px away", node.Path(), std::max(gap, 0.0f));
   }
   return std::nullopt;
 }
@@ -475,6 +527,8 @@ std::vector<std::string> Misfits() {
       misfits.push_back(fmt::format("{} is covered by {}", text.node->Path(), *front));
     else if (const std::optional<std::string> art = RunInto(exposed, drawn, order))
       misfits.push_back(fmt::format("{} runs into {}", text.node->Path(), *art));
+    else if (const std::optional<std::string> icon = Touches(exposed, text.pixels, drawn, order))
+      misfits.push_back(fmt::format("{} touches {}", text.node->Path(), *icon));
   }
 
   const std::vector<Sighting> tappables = Tappables();
@@ -485,22 +539,22 @@ std::vector<std::string> Misfits() {
     const Rect whole = graphic ? graphic->rect->ScreenRectOf(graphic->TouchRect()) : area;
     const auto reaches = [&](int axis, bool low) {
       const float edge = low ? area.Min()[axis] : area.Max()[axis];
-      if (std::abs(edge - (low ? clip.Min()[axis] : clip.Max()[axis])) <= kSlack) return true;
+      if (std::abs(edge - (low ? clip.Min()[axis] : clip.Max()[axis])) <= Slack()) return true;
       return std::ranges::any_of(tappables, [&](const Sighting& other) {
         const float across = std::min(area.Max()[1 - axis], other.rect.Max()[1 - axis]) -
                              std::max(area.Min()[1 - axis], other.rect.Min()[1 - axis]);
         const float facing = low ? other.rect.Max()[axis] : other.rect.Min()[axis];
-        return other.node != tappable.node && across > kSlack && std::abs(edge - facing) <= kSlack;
+        return other.node != tappable.node && across > Slack() && std::abs(edge - facing) <= Slack();
       });
     };
     // A row that its list's mask cuts is judged whole in that direction: the list scrolls it into view.
     Vector2 size;
     for (const int axis : {0, 1}) {
-      const bool cut = whole.Min()[axis] < area.Min()[axis] - kSlack || whole.Max()[axis] > area.Max()[axis] + kSlack;
+      const bool cut = whole.Min()[axis] < area.Min()[axis] - Slack() || whole.Max()[axis] > area.Max()[axis] + Slack();
       size[axis] = cut ? whole.Size()[axis] : area.Size()[axis];
     }
     for (const int axis : {0, 1}) {
-      if (size[axis] + kSlack >= least || (reaches(axis, true) && reaches(axis, false))) continue;
+      if (size[axis] + Slack() >= least || (reaches(axis, true) && reaches(axis, false))) continue;
       misfits.push_back(fmt::format("{} is touched on {:.0f}x{:.0f} px, under {:.0f} px", tappable.node->Path(), size.x,
                                     size.y, least));
       break;
@@ -526,7 +580,7 @@ std::vector<std::string> Misfits() {
     const auto found = graphic ? order.find(graphic->node) : order.end();
     // A backdrop that catches what nothing in front of it does lies under much by design. A tappable that its mask
     // leaves less than a pixel of shows nothing to cover.
-    if (!seen || std::min(seen->width, seen->height) < kSlack || found == order.end() || Spreads(*seen)) return;
+    if (!seen || std::min(seen->width, seen->height) < kShownPixel || found == order.end() || Spreads(*seen)) return;
     const Exposed exposed{&node, found->second, *seen};
     std::optional<std::string> front = Cover(exposed, drawn, order);
     if (!front) {

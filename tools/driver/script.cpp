@@ -6,6 +6,7 @@
 #include "core/text/loc.h"
 #include "engine/data/text.h"
 #include "engine/input/input.h"
+#include "scenes/kit/motion.h"
 #include "tools/driver/screen_reader.h"
 #include "tools/driver/state_report.h"
 
@@ -13,6 +14,8 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr float kUsualLimit = 30;  // seconds
+/// Longer than any window takes to ease in.
+constexpr float kSettleLimit = 1;  // seconds
 /// Reading the screen costs more than a frame of the game does.
 constexpr int kFramesBetweenReadings = 15;
 
@@ -76,7 +79,16 @@ void Script::AddWaits() {
 }
 
 void Script::AddTouches() {
-  AddCommand("tap", [this](Arguments& a) { _driver.Tap(Locate(a)); });
+  AddCommand("tap", [this](Arguments& a) {
+    // A player taps what he sees once it has settled, so a target named where a tap has just opened a window waits
+    // for its easing; a point is tapped at once, as a careless second tap is.
+    const bool named = std::string_view("\"@/").find(a.Peek().front()) != std::string_view::npos;
+    const Target target = ReadTarget(a);
+    if (named) _driver.RunUntil([&] { return !target() || !Kit::HoldsSecondTapAt(*target()); }, kSettleLimit);
+    const std::optional<Vector2> point = target();
+    if (!point) throw DriverError("the target is not visible");
+    _driver.Tap(*point);
+  });
   AddCommand("drag", [this](Arguments& a) {
     const Vector2 from = ReadPoint(a), to = ReadPoint(a);
     _driver.Drag(from, to, a.Seconds());

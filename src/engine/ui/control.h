@@ -19,6 +19,8 @@ class Control : public UiComponent, public PressHandler {
 
   /// Its own switch is on, and so is that of every group above it.
   bool IsInteractable() const;
+  /// Its own switch, whatever the groups above it say.
+  bool IsSwitchedOn() const { return _interactable; }
   void SetInteractable(bool interactable);
   bool IsPressed() const { return _presses > 0; }
 

@@ -19,7 +19,9 @@ constexpr int kTrophiesToUnlock = 2;
 void MainMenuButton::Setup(MainMenu* menu) { mainMenu = menu; }
 
 void MainMenuButton::OnPointerUp(const PointerEvent&) {
-  if (!parent->Closed() && !node->Get<Button>()->IsInteractable()) node->Get<Animator>()->SetTrigger("locked");
+  // Only a locked button shakes: one whose page is still easing in takes no tap for a moment, but is not locked.
+  Animator* animator = node->Get<Animator>();
+  if (animator && !parent->Closed() && !node->Get<Button>()->IsSwitchedOn()) animator->SetTrigger("locked");
 }
 
 void MainMenuButton::SetState(bool locked) {

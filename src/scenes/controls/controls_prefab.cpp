@@ -155,6 +155,8 @@ JoystickEventHandler* Stick(Kit::Widget parent) {
 Ref<PlayerInputManager> Controls(Node& parent) {
   const auto window = Kit::Window<PlayerInputManager>(parent, "controls", kSortingOrder);
   PlayerInputManager* controls = window.window;
+  // A finger on the stick as play resumes steers at once.
+  Kit::LetEarlyTouchesThrough(window.content);
   controls->joystick = Stick(window.content);
   const UI::ButtonSet buttons = Buttons(window.content);
   static_cast<UI::ButtonSet&>(*controls) = buttons;

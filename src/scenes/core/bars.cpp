@@ -43,7 +43,7 @@ CounterTexts DressCounter(CounterText* counter, std::shared_ptr<Sprite> symbol, 
   UiText* amount = Kit::Heading(counter, At::Fill(), {}, {.size = 38, .align = Align::Right});
   amount->SetWrap(false);
   UiText* change =
-      Kit::Heading(counter, At::BottomRight(0, -54, 300, 50), {}, {.size = 38, .align = Align::Right, .shadow = true});
+      Kit::Heading(counter, At::BottomRight(0, -76, 300, 50), {}, {.size = 38, .align = Align::Right, .shadow = true});
 
   const auto changeClip = [&](const char* trigger, Vector2 from, Vector2 to) {
     return Kit::Clip(trigger, 1.2f)

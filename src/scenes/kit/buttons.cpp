@@ -13,6 +13,8 @@ constexpr Control::Feedback kFeedback{.pressedTint = {0.82f, 0.82f, 0.86f},
 constexpr PlateLook kQuietLook{.fill = Color::Hex(0x1A2F66), .edge = Color::Hex(0x3A5CB0), .radius = 4};
 constexpr float kLabelMargin = 28;
 constexpr float kIconSize = 56;
+/// Between a symbol and the label after it, so that a word that fills its room stays clear of the symbol.
+constexpr float kIconGap = 16;
 /// Bands of light, between shares of a tile's width.
 constexpr std::pair<float, float> kTileBeams[] = {{0.5f, 0.66f}, {0.69f, 0.73f}};
 
@@ -76,14 +78,14 @@ void GrowTouchArea(Widget widget, Reach reach, Sides least) {
 ButtonParts ButtonParts::WithIcon(std::string_view name) const {
   ButtonParts parts = *this;
   parts.icon = Icon(face, At::Left(kLabelMargin + 4, 0, kIconSize, kIconSize), name, label->color);
-  label->rect->SetOffsetMin(label->rect->OffsetMin() + Vector2(kIconSize + 8, 0));
+  label->rect->SetOffsetMin(label->rect->OffsetMin() + Vector2(kIconSize + kIconGap, 0));
   return parts;
 }
 
 ButtonParts ButtonParts::WithCoin() const {
   ButtonParts parts = *this;
   parts.icon = Picture(face, At::Left(kLabelMargin + 4, 0, kIconSize, kIconSize), CoinSprite());
-  label->rect->SetOffsetMin(label->rect->OffsetMin() + Vector2(kIconSize + 8, 0));
+  label->rect->SetOffsetMin(label->rect->OffsetMin() + Vector2(kIconSize + kIconGap, 0));
   return parts;
 }
 

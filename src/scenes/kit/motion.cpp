@@ -2,14 +2,25 @@
 
 #include <set>
 
+#include "core/widgets/finger.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/input/input.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 
 namespace Torvesk::Kestrova::Kit {
 namespace {
 
 constexpr float kEntranceZoom = 0.975f;
 
+/// How soon after a finger is lifted a widget that comes on counts as opened by that tap.
+constexpr float kOpeningTap = 0.1f;  // seconds
+
+/// Also keeps the widget's buttons from taking the second tap of a quick pair: a finger that comes down, while it eases
+/// in, where the tap that opened it was lifted, is held until it is lifted, as it would otherwise press whatever of the
+/// new widget lies under it. Touches elsewhere, and on a widget that no tap opened, are taken at once.
 class Entrance : public UiComponent {
  public:
   void OnEnable() override {
@@ -17,18 +28,61 @@ class Entrance : public UiComponent {
     _progress = 0;
   }
   void OnParentChanged() override { _canvas = node->GetInParent<Canvas>(); }
+  void OnDisable() override {
+    _early.clear();
+    if (_group) _group->interactable = true;
+  }
 
   void LateUpdate() override {
-    const float step = std::min(Time::UnscaledDelta(), Time::kMaxDelta) / Clip::kUsualLength;
-    _progress = _canvas && _canvas->IsShown() ? std::min(_progress + step, 1.0f) : 0;
+    const float delta = std::min(Time::UnscaledDelta(), Time::kMaxDelta);
+    const bool wasShown = _progress > 0;
+    _progress = _canvas && _canvas->IsShown() ? std::min(_progress + delta / Clip::kUsualLength, 1.0f) : 0;
     const float left = Math::Square(1 - _progress);
     rect->tint.a = 1 - left;
     rect->zoom = Math::Lerp(1, kEntranceZoom, left);
+    if (holdsEarlyTouches) HoldSecondTaps(delta, !wasShown && _progress > 0);
+  }
+
+  bool holdsEarlyTouches = true;
+
+  bool WouldHold(Vector2 point) const {
+    if (!holdsEarlyTouches || !IsActiveAndEnabled() || _progress <= 0 || _progress >= 1 || !_openedAt ||
+        Distance(point, *_openedAt) >= kFingerShare * Screen::Size().y)
+      return false;
+    const Node* hit = Pointers::HitTest(point);
+    return hit && hit->IsWithin(*node);
   }
 
  private:
+  void HoldSecondTaps(float delta, bool opening) {
+    _sinceRelease += delta;
+    for (const Touch& touch : Input::Touches()) {
+      if (!touch.IsOver()) continue;
+      _lastRelease = touch.position;
+      _sinceRelease = 0;
+    }
+    if (opening) _openedAt = _sinceRelease <= kOpeningTap ? std::optional(_lastRelease) : std::nullopt;
+    const float reach = kFingerShare * Screen::Size().y;
+    for (const Touch& touch : Input::Touches()) {
+      const bool second = touch.phase == TouchPhase::Began && _progress < 1 && _openedAt &&
+                          Distance(touch.position, *_openedAt) < reach;
+      const Node* hit = second ? Pointers::HitTest(touch.position) : nullptr;
+      if (hit && hit->IsWithin(*node)) _early.push_back(touch.fingerId);
+      if (touch.IsOver()) std::erase(_early, touch.fingerId);
+    }
+    if (!_group) _group = node->GetOrAdd<CanvasGroup>();
+    _group->interactable = _early.empty();
+  }
+
   Ref<Canvas> _canvas;
+  Ref<CanvasGroup> _group;
   float _progress = 0;
+  /// Where the tap that opened it was lifted, if a tap did.
+  std::optional<Vector2> _openedAt;
+  Vector2 _lastRelease;
+  float _sinceRelease = kOpeningTap + 1;
+  /// The fingers of second taps, while they are down.
+  PooledVector<int> _early;
 };
 
 /// Tracks find their node by name, so a node that shares its name with an elder sibling is given another.
@@ -114,5 +168,18 @@ Animator* Animate(Widget owner, const std::vector<Clip>& clips, const std::strin
 }
 
 void EaseIn(Widget widget) { widget.node->Add<Entrance>(); }
+
+bool HoldsSecondTapAt(Vector2 point) {
+  for (Node* root : Scenes::Roots()) {
+    for (const Entrance* entrance : root->GetAllInChildren<Entrance>()) {
+      if (entrance->WouldHold(point)) return true;
+    }
+  }
+  return false;
+}
+
+void LetEarlyTouchesThrough(Widget eased) {
+  if (auto* entrance = eased.node->Get<Entrance>()) entrance->holdsEarlyTouches = false;
+}
 
 }  // namespace Torvesk::Kestrova::Kit

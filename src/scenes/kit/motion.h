@@ -89,7 +89,13 @@ class Clip {
 /// `first`, or with none.
 Animator* Animate(Widget owner, const std::vector<Clip>& clips, const std::string& first = {});
 
-/// Makes a widget fade and settle into place whenever its canvas comes on. Only the drawing is affected.
+/// Makes a widget fade and settle into place whenever its canvas comes on. Meanwhile its buttons take no second tap
+/// where the tap that opened it was, so that a quick second tap on what opened it does not press what lies under the
+/// finger.
 void EaseIn(Widget widget);
+/// Whether a touch that came down there now would be held as such a second tap.
+bool HoldsSecondTapAt(Vector2 point);
+/// For controls that must answer at once, such as the match's own: the eased widget takes every touch.
+void LetEarlyTouchesThrough(Widget eased);
 
 }  // namespace Torvesk::Kestrova::Kit

@@ -14,14 +14,17 @@ constexpr float kPanelY = -112, kPanelHeight = 510;
 constexpr float kCareerStatistics = 560, kCareerMotm = 380, kCareerEarnings = 764;
 constexpr float kCareerWidth = kCareerStatistics + kCareerMotm + kCareerEarnings + 2 * Kit::kGap;
 
-/// Out from the middle by a share of the width, so that both stay on a squarish screen.
+/// The crests stand out from the middle by this share of the width, so that both stay on a squarish screen; their glow
+/// is as wide as this, and the heading between them keeps clear of it.
+constexpr float kCrestOut = 0.307f, kCrestGlow = 400;
+
 UI::Team* TeamBadge(Kit::Widget parent, float side) {
-  constexpr float kOut = 0.307f, kWidth = 480, kY = 316, kHeight = 300;
-  const float anchor = 0.5f + side * kOut;
+  constexpr float kWidth = 480, kY = 316, kHeight = 300;
+  const float anchor = 0.5f + side * kCrestOut;
   const Place place =
       At::Share(anchor, 0.5f, anchor, 0.5f).Inset(-kWidth / 2, -(kY + kHeight / 2), -kWidth / 2, kY - kHeight / 2);
   auto* team = Kit::Add<UI::Team>(parent, place, side < 0 ? "home" : "away");
-  Kit::Glow(team, At::Top(0, -90, 400, 400), Kit::kHairline);
+  Kit::Glow(team, At::Top(0, -90, kCrestGlow, kCrestGlow), Kit::kHairline);
   team->logo = Kit::Picture(team, At::Top(0, 6, 250, 210));
   team->teamName = Kit::Heading(team, At::BottomStrip(0, 68), {}, {.size = 50});
   return team;
@@ -127,12 +130,18 @@ Ref<GameResultWindow> ResultWindow(Node& parent, Game& game, GameStats& stats) {
   backdrop->SetAlpha(0.94f);
 
   UiRect* head = Kit::Box(parts.content, At::Fill(), "head");
-  window->header =
-      Kit::Heading(head, At::Center(0, 452, 800, 80).Named("header"), {}, {.size = 58, .color = Kit::kLime});
+  // Between the crests' glows, however wide the screen: a long heading shrinks on a squarish one.
+  constexpr float kHeaderY = 456, kHeaderHeight = 80, kBesideGlow = kCrestGlow / 2 + 8;
+  const Place header =
+      At::Share(0.5f - kCrestOut, 0.5f, 0.5f + kCrestOut, 0.5f)
+          .Inset(kBesideGlow, -(kHeaderY + kHeaderHeight / 2), kBesideGlow, kHeaderY - kHeaderHeight / 2);
+  window->header = Kit::Heading(head, header.Named("header"), {}, {.size = 58, .color = Kit::kLime});
+  // On two lines it would reach down into the score.
+  window->header->SetWrap(false);
   window->scoreValue = Kit::Title(head, At::Center(0, 318, 600, 200).Named("score"), {}, {.size = 170});
   window->scoreValue->SetUpperCase(false);
   window->penaltyScoreValue =
-      Kit::Heading(head, At::Center(0, 196, 400, 56).Named("original"), {}, {.color = Kit::kSecondary});
+      Kit::Heading(head, At::Center(0, 188, 400, 56).Named("original"), {}, {.color = Kit::kSecondary});
   window->homeTeam = TeamBadge(head, -1);
   window->awayTeam = TeamBadge(head, 1);
 

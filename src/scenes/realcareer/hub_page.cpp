@@ -216,7 +216,7 @@ Ref<RealCareerStatisticsFixturesTeam> FixtureRow(Node& parent) {
   row->homeTeamName =
       Kit::Label(line, At::Share(0, 0, 0.5f, 1).Inset(16, 0, nameGap, 0), {}, {.size = 34, .align = Align::Right});
   row->homeTeamLogo = Kit::Picture(line, At::Center(-logoX, 0, kLogoWidth, kLogoWidth));
-  row->score = Kit::Heading(line, At::Center(0, 8, kScoreWidth, 52), Kit::Raw("-"), {.size = 44});
+  row->score = Kit::Heading(line, At::Center(0, 11, kScoreWidth, 50), Kit::Raw("-"), {.size = 44});
   row->vsText = Kit::Caption(line, At::Center(0, -31, kScoreWidth, 26), "game_versus", {.size = 26});
   row->awayTeamLogo = Kit::Picture(line, At::Center(logoX, 0, kLogoWidth, kLogoWidth));
   row->awayTeamName =

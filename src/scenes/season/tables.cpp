@@ -91,7 +91,7 @@ VersusParts Versus(Kit::Widget panel, Color accent) {
     return Kit::Picture(panel, place);
   };
   UiRect* middle = Kit::Box(panel, At::Share(0.31f, 0.5f, 0.69f, 0.5f).Inset(0, -110, 0, -110), "middle");
-  Kit::Title(middle, At::Fill(0, 68, 0, 56), "game_versus", {.size = 76});
+  Kit::Title(middle, At::Fill(0, kPanelTitleHeight, 0, 56), "game_versus", {.size = 76});
   return {crest(0.05f, 0.3f), crest(0.7f, 0.95f),
           Kit::Heading(middle, At::TopStrip(0, kPanelTitleHeight), "season_next_match", {.size = 36, .color = accent}),
           Kit::Caption(middle, At::BottomStrip(8, 48), {}, {.size = 34})};

@@ -64,6 +64,8 @@ void AddKitButton(MenuPlayerModel* holder, Color accent) {
   Kit::GrowTouchArea(button.button, Kit::Reach::Up);
   At::Fill(6, 8, 6, 42).ApplyTo(*button.label->rect);
   button.label->SetFontSize(30);
+  // A long name shrinks on its line rather than wrap down onto the count.
+  button.label->SetWrap(false);
   QuickMatchPlayerModel* model = holder->playerModel;
   model->switchKitButton = button;
   model->kitText = button.label;

@@ -95,7 +95,8 @@ void AddEditButton(TeamCustomization* screen, UiRect* page) {
   const Kit::ButtonParts edit = Kit::PrimaryButton(page, TeamColumns::Button().Named("edit_button"))
                                     .OnClick(screen, &TeamCustomization::AcceptClicked);
   screen->editButtonText = edit.label;
-  Kit::GrowTouchArea(edit.button, Kit::Reach::Up);
+  // The kit button's taps reach down into the gap above it.
+  Kit::GrowTouchArea(edit.button, Kit::Reach::Below);
   auto* mask = Kit::Add<RectMask>(edit, At::Fill(Kit::kOverhang, 0, Kit::kOverhang, 0), "mask");
   mask->node->SetAsFirstSibling();
   screen->editEffect = Kit::Slab(mask, At::Center(44, Kit::kButtonHeight + 8).Named("shine"), Kit::kWhite);

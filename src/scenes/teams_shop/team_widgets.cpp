@@ -72,7 +72,7 @@ QuickMatchSelectedTeam* TeamCard(Kit::Widget parent, const Place& place, Color a
 
   const Align align = mirrored ? Align::Right : Align::Left;
   UiRect* words = Kit::Box(card, mirrored ? At::Fill(124, 0, 140, 0) : At::Fill(140, 0, 124, 0), "words");
-  card->teamName = Kit::Heading(words, At::Fill(0, 10, 0, 48).Named("name"), {}, {.size = 44, .align = align});
+  card->teamName = Kit::Heading(words, At::Fill(0, 8, 0, 52).Named("name"), {}, {.size = 44, .align = align});
   card->group = Kit::Caption(words, At::BottomStrip(14, 36), {}, {.size = Kit::kSmallestText, .align = align});
 
   UiImage* rating = Kit::Slab(card, end(22, 0, 80, 72).Named("overall"), accent);

@@ -55,6 +55,66 @@ TEST_F(KitTest, AChoiceOpensInFrontAndClosesOnAPick) {
   EXPECT_EQ(choice->node->Find("Dropdown List"), nullptr);
 }
 
+// A window that a button opens, with a button of its own under the finger, takes neither the second tap of a quick
+// pair nor a touch on it that came down while it eased in and is lifted after; once it has eased in, a tap presses its
+// button, even while another finger is held elsewhere.
+TEST_F(KitTest, ANewWindowTakesNoTouchThatCameDownWhileItEasedIn) {
+  Node& root = Node::Create("root");
+  const auto opener = Kit::Window<GameWindow>(root, "opener", 1);
+  const auto opened = Kit::Window<GameWindow>(root, "opened", 2);
+  opened.canvas->SetEnabled(false);
+  int presses = 0;
+  Kit::PrimaryButton(opener.content, At::Center(400, 120), Kit::Raw("open")).OnClick(opener.window, [&] {
+    opened.canvas->SetEnabled(true);
+  });
+  Kit::PrimaryButton(opened.content, At::Center(400, 120), Kit::Raw("under")).OnClick(opened.window, [&] {
+    ++presses;
+  });
+  const Vector2 middle = Screen::Size() / 2;
+  struct Case {
+    const char* what;
+    /// Seconds after the opening tap that the next finger comes down, and how long it stays.
+    float after, held;
+    int pressed;
+  };
+  const Case cases[] = {{"a second tap 0.15 s after", 0.15f, 0.05f, 0},
+                        {"a tap held past the easing", 0.1f, 0.5f, 0},
+                        {"a tap once it has eased in", 0.4f, 0.05f, 1}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    opened.canvas->SetEnabled(false);
+    presses = 0;
+    RunFor(0.5f);
+    InputFeed::TouchDown(0, middle);
+    Step();
+    InputFeed::TouchUp(0, middle);
+    Step();
+    ASSERT_TRUE(opened.canvas->IsEnabled());
+    RunFor(test.after);
+    InputFeed::TouchDown(0, middle);
+    RunFor(test.held);
+    InputFeed::TouchUp(0, middle);
+    Step(2);
+    EXPECT_EQ(presses, test.pressed);
+  }
+  // A finger held elsewhere as it opens, as on a stick, leaves its button to the next tap.
+  opened.canvas->SetEnabled(false);
+  presses = 0;
+  RunFor(0.5f);
+  const Vector2 elsewhere = middle + Vector2(0, 300);
+  InputFeed::TouchDown(1, elsewhere);
+  Step();
+  opened.canvas->SetEnabled(true);
+  RunFor(0.4f);
+  InputFeed::TouchDown(0, middle);
+  Step();
+  InputFeed::TouchUp(0, middle);
+  Step(2);
+  InputFeed::TouchUp(1, elsewhere);
+  Step();
+  EXPECT_EQ(presses, 1);
+}
+
 TEST_F(KitTest, AnUnknownIconIsAnError) {
   EXPECT_TRUE(Kit::IconSprite("emoji_events"));
   EXPECT_FALSE(Kit::IconSprite("emoji_event"));
