@@ -6,6 +6,7 @@
 #include "core/text/loc.h"
 #include "engine/data/text.h"
 #include "engine/input/input.h"
+#include "tools/driver/map_check.h"
 #include "tools/driver/screen_reader.h"
 #include "tools/driver/state_report.h"
 
@@ -120,7 +121,8 @@ void Script::AddOutsideWorld() {
 void Script::AddReports() {
   AddCommand("texts", [this](Arguments&) { _output << ScreenReader::Describe() << std::flush; });
   AddCommand("fits", [](Arguments&) {
-    const std::vector<std::string> misfits = ScreenReader::Misfits();
+    std::vector<std::string> misfits = ScreenReader::Misfits();
+    if (std::optional<std::string> unreached = NextNodeOutOfReach()) misfits.push_back(std::move(*unreached));
     if (!misfits.empty()) throw DriverError(Join(misfits, "\n"));
   });
   AddCommand("state", [this](Arguments&) { _output << StateReport::Read().ToJson() << std::endl; });

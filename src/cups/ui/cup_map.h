@@ -54,6 +54,9 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   /// Null when none has it.
   CupBaseNode* GetNodeById(int id) const;
   CupBaseNode* GetNodeByType(CupNodeType type) const;
+  /// The node that asks for the player next, which the map opens on: the first along the way that is open and not
+  /// yet done, else the first level that can still earn stars; null when there is none.
+  CupBaseNode* NextNode() const;
   void SetScrolling(const CupBaseNode& target, bool force, bool toMiddle = false);
   void ScrollInstantFocus(const CupBaseNode* target);
 
