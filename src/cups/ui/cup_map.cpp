@@ -156,7 +156,6 @@ void CupMap::SubSetupNodes(const std::vector<CupProgressNode*>& records, const s
     mapNode.openParticles = nullptr;
 
     if (IsMatchType(type) && mapNode.LevelId() != Rules().unmarkedLostLevel && mapNode.LevelId() == pass.matchLostId) {
-      bublinka->FailAnchorPosition(mapNode.Position().x);
       StartRoutine(ShowBublinkaOnShow(mapNode));
     }
 
