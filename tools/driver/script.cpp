@@ -122,7 +122,7 @@ void Script::AddReports() {
   AddCommand("texts", [this](Arguments&) { _output << ScreenReader::Describe() << std::flush; });
   AddCommand("fits", [](Arguments&) {
     std::vector<std::string> misfits = ScreenReader::Misfits();
-    if (std::optional<std::string> unreached = NextNodeOutOfReach()) misfits.push_back(std::move(*unreached));
+    for (std::string& misfit : MapMisfits()) misfits.push_back(std::move(misfit));
     if (!misfits.empty()) throw DriverError(Join(misfits, "\n"));
   });
   AddCommand("state", [this](Arguments&) { _output << StateReport::Read().ToJson() << std::endl; });

@@ -318,6 +318,16 @@ CupBaseNode* CupMap::NextNode() const {
   });
 }
 
+std::optional<std::array<Vector3, 4>> CupMap::StopCorners(const UiRect& stop) const {
+  if (!stop.node->IsActive()) return std::nullopt;
+  std::array<Vector3, 4> corners = stop.WorldCorners();
+  const Node* place = qualifyFinalNodeAnchor ? qualifyFinalNodeAnchor.Get() : qualifyFinalNodeAnchorRight.Get();
+  if (const CupFinalNode* gate = Gate(); gate && gate->rect == &stop && place) {
+    for (Vector3& corner : corners) corner.x += place->Position().x - stop.node->Position().x;
+  }
+  return corners;
+}
+
 // Showing and hiding
 
 void CupMap::Show() {
