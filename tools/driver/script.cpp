@@ -7,6 +7,7 @@
 #include "engine/data/text.h"
 #include "engine/input/input.h"
 #include "scenes/kit/motion.h"
+#include "tools/driver/map_check.h"
 #include "tools/driver/screen_reader.h"
 #include "tools/driver/state_report.h"
 
@@ -136,7 +137,8 @@ void Script::AddOutsideWorld() {
 void Script::AddReports() {
   AddCommand("texts", [this](Arguments&) { _output << ScreenReader::Describe() << std::flush; });
   AddCommand("fits", [](Arguments&) {
-    const std::vector<std::string> misfits = ScreenReader::Misfits();
+    std::vector<std::string> misfits = ScreenReader::Misfits();
+    for (std::string& misfit : MapMisfits()) misfits.push_back(std::move(misfit));
     if (!misfits.empty()) throw DriverError(Join(misfits, "\n"));
   });
   AddCommand("state", [this](Arguments&) { _output << StateReport::Read().ToJson() << std::endl; });

@@ -12,6 +12,8 @@ constexpr float kScreensASecond = 2;
 constexpr float kEasedGlide = 2;
 /// A map left short of its end makes up this share of the way back a second, at most all of it in a frame.
 constexpr float kEaseBack = 10;
+/// View units between the left edge and a stop moved past it, or the place in view.
+constexpr float kStopMargin = 24;
 
 Vector2 Clamped(Vector2 normalized) { return {Math::Clamp01(normalized.x), Math::Clamp01(normalized.y)}; }
 
@@ -22,7 +24,39 @@ void CareerScrollRect::JumpTo(Node& target) {
   _shown = &target;
   const Vector3 offset = node->InverseTransformPoint(target.Position()) + dragImage->node->LocalPosition();
   content->SetAnchoredPosition(content->AnchoredPosition() - offset.XY() * Vector2(horizontal, vertical));
+  if (horizontal) content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{PastCutStops(target), 0});
   SetNormalizedPosition(Clamped(NormalizedPosition()));
+}
+
+float CareerScrollRect::PastCutStops(const Node& target) const {
+  const UiRect* place = UiRect::On(target);
+  if (stops.empty() || !place) return 0;
+  // From the leftmost corner to the rightmost, in the view's units.
+  const auto across = [&](const std::array<Vector3, 4>& corners) {
+    std::pair<float, float> span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (const Vector3& corner : corners) {
+      const float x = node->InverseTransformPoint(corner).x;
+      span = {std::min(span.first, x), std::max(span.second, x)};
+    }
+    return span;
+  };
+  const auto [edge, far] = across(View().WorldCorners());
+  const auto [placeLeft, placeRight] = across(place->WorldCorners());
+  // The place itself stays whole, clear of the edges by the same margin, and the map goes on to the left to leave the
+  // cut stops behind or, where the place would not stay whole, back to the right to show them whole.
+  const float mostLeft = std::max(placeLeft - edge - kStopMargin, 0.0f);
+  const float mostRight = std::max(far - placeRight - kStopMargin, 0.0f);
+  float left = 0, right = 0;
+  for (const auto& stop : stops) {
+    const std::optional<std::array<Vector3, 4>> corners = stop();
+    if (!corners) continue;
+    const auto [stopLeft, stopRight] = across(*corners);
+    if (stopLeft >= edge || stopRight <= edge) continue;
+    left = std::max(left, stopRight - edge + kStopMargin);
+    right = std::max(right, edge - stopLeft + kStopMargin);
+  }
+  if (left <= mostLeft) return left;
+  return right <= mostRight ? -right : 0;
 }
 
 void CareerScrollRect::GlideTo(Node& target, bool leisurely, bool force) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -22,6 +23,8 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// A `leisurely` glide takes longer over a longer way. Ignored during another one, unless it is forced.
   void GlideTo(Node& target, bool leisurely, bool force = false);
   bool IsGliding() const { return scrolling; }
+  /// The place last brought into view, until the player drags the map; null after a drag.
+  const Node* Shown() const { return _shown.Get(); }
   /// Moves the end of the glide under way, which may then lie past the map's ends.
   void ShiftGlide(float x) { scrollEndPos.x += x; }
   /// The place last brought into view need no longer be kept there, as when the panel that it was shown beside
@@ -51,11 +54,19 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   std::function<float()> endOnScreen;
   Ref<UiRect> lastStopWidest;
   float endMargin = 0;
+  /// Stops of the way, such as a cup's nodes and panels, at the places where they are drawn: a place brought into
+  /// view on request moves on to the left until the view's left edge cuts none of them, or where the place would
+  /// not stay whole, back to the right until they show whole. Each gives its corners in the world where it stands, or
+  /// none while it is not on the way.
+  std::vector<std::function<std::optional<std::array<Vector3, 4>>()>> stops;
   /// Backdrops that keep the same normalised position.
   std::vector<Ref<ScrollView>> scrollParallaxes;
 
  private:
   void UpdateParallax();
+  /// How far, in the view's units, a place just brought into view goes on to the left (or, less than nothing, back to
+  /// the right) so that the view's left edge cuts no stop.
+  float PastCutStops(const Node& target) const;
   /// After a change of the view's size, which may have pushed the content to an end.
   void KeepPlace();
   void HoldAtLastStop();

@@ -58,8 +58,8 @@ void Bublinka::HideBublinka(bool disable) {
   bublinkaCanvas->SetEnabled(false);
 }
 
-void Bublinka::FailAnchorPosition(float posX) {
-  if (bublinkaFailAnchor) bublinkaFailAnchor->node->SetPosition(bublinkaFailAnchor->Position().WithX(posX));
+void Bublinka::FailAnchorPosition(Vector3 place) {
+  if (bublinkaFailAnchor) bublinkaFailAnchor->node->SetPosition(place);
 }
 
 void Bublinka::UpdateBublinka() {

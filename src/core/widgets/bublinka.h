@@ -21,8 +21,8 @@ class Bublinka : public Component {
   void ShowBublinkaEvent(GameType gameType, Node* parentTo, bool isFail, float timer);
   /// With `disable` at once.
   void HideBublinka(bool disable);
-  /// `posX` is in the world.
-  void FailAnchorPosition(float posX);
+  /// Where the tip of a lost match's notice points, in the world.
+  void FailAnchorPosition(Vector3 place);
   void UpdateBublinka();
 
   Ref<PratciseBubble> bublinka;

@@ -18,6 +18,8 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr float kLineHeight = 10;
+/// The most that a level earns.
+constexpr int kLevelStars = 3;
 constexpr float kRepeatPauseMin = 5, kRepeatPauseMax = 8;  // seconds
 constexpr float kRingBase = 1.5f, kTrophyRingSpeed = 10;   // degrees a second
 /// World units (the screen is ten high): how far the gate's place lies beyond its point when the gradient is darkest.
@@ -76,6 +78,7 @@ void CupMap::SetupNodes(bool focus, bool instantFocus) {
   SubSetupNodes(matches, _matchNodes, {animLevelId, matchLostId, false, false});
 
   if (focus) {
+    if (!focusTr) focusTr = NextNode();
     if (!focusTr) focusTr = _allNodes.front();
     if (instantFocus) {
       ScrollInstantFocus(focusTr);
@@ -153,7 +156,6 @@ void CupMap::SubSetupNodes(const std::vector<CupProgressNode*>& records, const s
     mapNode.openParticles = nullptr;
 
     if (IsMatchType(type) && mapNode.LevelId() != Rules().unmarkedLostLevel && mapNode.LevelId() == pass.matchLostId) {
-      bublinka->FailAnchorPosition(mapNode.Position().x);
       StartRoutine(ShowBublinkaOnShow(mapNode));
     }
 
@@ -293,6 +295,37 @@ CupBaseNode* CupMap::GetNodeByType(CupNodeType type) const {
     if (CupBaseNode* found = GetNodeById(level.Id())) return found;
   }
   return nullptr;
+}
+
+CupBaseNode* CupMap::NextNode() const {
+  if (!_progress || !_progress->Save()) return nullptr;
+  const auto first = [&](const auto& wanted) -> CupBaseNode* {
+    for (const auto* nodes : {&_allNodes, &_matchNodes}) {
+      for (CupBaseNode* mapNode : *nodes) {
+        const CupProgressNode* record = mapNode ? _progress->GetProgressById(mapNode->LevelId()) : nullptr;
+        if (record && record->Open() && wanted(*mapNode, *record)) return mapNode;
+      }
+    }
+    return nullptr;
+  };
+  // The gate is passed by the levels' stars, never played itself.
+  if (CupBaseNode* pending = first([](const CupBaseNode& mapNode, const CupProgressNode& record) {
+        return mapNode.Type() != CupNodeType::QualifyFinal && !record.Completed();
+      }))
+    return pending;
+  return first([](const CupBaseNode& mapNode, const CupProgressNode& record) {
+    return mapNode.Type() == CupNodeType::NormalMode && record.NumStars() < kLevelStars;
+  });
+}
+
+std::optional<std::array<Vector3, 4>> CupMap::StopCorners(const UiRect& stop) const {
+  if (!stop.node->IsActive()) return std::nullopt;
+  std::array<Vector3, 4> corners = stop.WorldCorners();
+  const Node* place = qualifyFinalNodeAnchor ? qualifyFinalNodeAnchor.Get() : qualifyFinalNodeAnchorRight.Get();
+  if (const CupFinalNode* gate = Gate(); gate && gate->rect == &stop && place) {
+    for (Vector3& corner : corners) corner.x += place->Position().x - stop.node->Position().x;
+  }
+  return corners;
 }
 
 // Showing and hiding

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "cups/ui/cup_map_rules.h"
@@ -54,6 +55,14 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   /// Null when none has it.
   CupBaseNode* GetNodeById(int id) const;
   CupBaseNode* GetNodeByType(CupNodeType type) const;
+  /// The node that asks for the player next, which the map opens on: the first along the way that is open and not
+  /// yet done, else the first level that can still earn stars; null when there is none.
+  CupBaseNode* NextNode() const;
+  /// The node that the map opened on.
+  const CupBaseNode* Focus() const { return focusTr.Get(); }
+  /// Where a node or a tie stands on the way, as the map's view wants its stops (the gate at its place on the map,
+  /// wherever it is kept while that lies off the screen); none for a node put away.
+  std::optional<std::array<Vector3, 4>> StopCorners(const UiRect& stop) const;
   void SetScrolling(const CupBaseNode& target, bool force, bool toMiddle = false);
   void ScrollInstantFocus(const CupBaseNode* target);
 

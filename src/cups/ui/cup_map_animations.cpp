@@ -14,6 +14,8 @@ namespace {
 constexpr float kLineGrowTime = 1;      // seconds
 constexpr float kTeamNodePause = 0.3f;  // seconds
 constexpr float kBubbleSeconds = 5;
+/// Canvas units between the lost match, with its button and its tie, and the tip of the bubble that hangs below it.
+constexpr float kBubbleGap = 16;
 
 bool IsMatchType(CupNodeType type) { return type == CupNodeType::GroupMatch || type == CupNodeType::PlayoffMatch; }
 
@@ -171,8 +173,20 @@ Routine CupMap::ExplosionAnim(Ref<CupBaseNode> mapNode) {
 
 Routine CupMap::ShowBublinkaOnShow(Ref<CupBaseNode> lostMatch) {
   co_await Until([this] { return !IsHidden(); });
-  // The map has scrolled since it was built.
-  if (lostMatch) bublinka->FailAnchorPosition(lostMatch->Position().x);
+  // The map has scrolled since it was built. The bubble hangs below the match, its button and its tie, clear of them
+  // and of the matches beside them, which stand no lower.
+  if (lostMatch) {
+    std::vector<const UiRect*> parts{lostMatch->rect};
+    if (const auto* match = dynamic_cast<const CupMatchNode*>(lostMatch.Get())) {
+      if (match->playButton) parts.push_back(UiRect::Of(*match->playButton));
+      if (match->matchParent) parts.push_back(match->matchParent->rect);
+    }
+    float bottom = lostMatch->Position().y;
+    for (const UiRect* part : parts) bottom = std::min(bottom, part->WorldCorners()[0].y);
+    const std::array<Vector3, 4> corners = lostMatch->rect->WorldCorners();
+    const float perUnit = lostMatch->rect->Height() > 0 ? (corners[1].y - corners[0].y) / lostMatch->rect->Height() : 0;
+    bublinka->FailAnchorPosition(lostMatch->Position().WithY(bottom - kBubbleGap * perUnit));
+  }
   bublinka->ShowBublinkaEvent(Rules().gameType, scrollMain->content->node, true, kBubbleSeconds);
 }
 

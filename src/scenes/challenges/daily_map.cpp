@@ -169,11 +169,11 @@ DailyChallengeLadder* LadderPanel(Widget parent) {
     const Color color = kDivisionColors[division];
     ladder.divisionBgs.push_back(GradientSprite(color.Shaded(0.45f), color, Align::Right));
   }
-  // The rows keep their height; a taller board, as a squarish screen gives it, has them in its middle.
+  // The rows keep their height, right under the division's banner; a taller board, as a squarish screen gives it,
+  // leaves its room below them.
   constexpr float kRowsHeight = DailyCycles::kNumPlayers * (kRowHeight + kRowGap) - kRowGap;
   UiRect* rowsArea = Box(board, At::Fill(0, 108, 0, 0), "rows_area");
-  ladder.playerParent =
-      Box(rowsArea, At::Share(0, 0.5f, 1, 0.5f).Inset(0, -kRowsHeight / 2, 0, -kRowsHeight / 2), "rows");
+  ladder.playerParent = Box(rowsArea, At::TopStrip(0, kRowsHeight), "rows");
   ladder.playerTemplate = LadderRow;
   ladder.padding = kRowGap;
 

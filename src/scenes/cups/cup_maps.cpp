@@ -703,6 +703,18 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
     return panel ? std::min(panel->Min().x, right) : right;
   };
 
+  // A place brought into view leaves no node, tie or gate cut by the map's left edge.
+  std::vector<Ref<UiRect>> stops;
+  for (const auto* nodes : {&map._allNodes, &map._matchNodes}) {
+    for (const CupBaseNode* stop : *nodes) stops.emplace_back(stop->rect);
+  }
+  for (const LoCMatchInfo* tie : map._matchParents) stops.emplace_back(tie->rect);
+  for (const Ref<UiRect>& stop : stops) {
+    map.scrollMain->stops.emplace_back([&map, stop]() -> std::optional<std::array<Vector3, 4>> {
+      return stop ? map.StopCorners(*stop) : std::nullopt;
+    });
+  }
+
   map.levelInfo = &InfoPanel(page.content, map, look);
   const ButtonParts kit =
       IconButton(page.content, At::BottomLeft(kMargin, 52, kTouchSize, kTouchSize).Named("kit"), "checkroom")

@@ -333,8 +333,10 @@ TEST_F(CupMapTest, NoNodeShowsUnderTheGateOrTheSidePanel) {
   }
 }
 
-// Opened at any shape, fresh or with the stars earned, Copa's map shows its team node and the level after it whole
-// and free to tap, beside the gate kept at the screen's edge; the line from that level leads on in under the gate.
+// Opened at any shape, fresh or with the stars earned, Copa's map shows the node that asks for the player (the team
+// node of a fresh cup, else the first level that can still earn stars) and the level after it whole and free to tap,
+// beside the gate kept at the screen's edge, and so do the team node and the level after it at the map's start; the
+// line from that level leads on in under the gate.
 TEST_F(CupMapTest, TheGateLeavesTheFirstLevelInSightAtEveryShape) {
   for (const bool stars : {false, true}) {
     if (stars) SaveCupStars();
@@ -358,15 +360,20 @@ TEST_F(CupMapTest, TheGateLeavesTheFirstLevelInSightAtEveryShape) {
         }
         ASSERT_TRUE(gate.node->IsActiveInHierarchy());
         const Rect box = gate.rect->ScreenRect();
-        for (const CupBaseNode* shown : {map._allNodes[0].Get(), map._allNodes[1].Get()}) {
+        const auto next =
+            std::ranges::find_if(map._allNodes, [&](const Ref<CupBaseNode>& n) { return n == map.NextNode(); });
+        ASSERT_NE(next, map._allNodes.end());
+        EXPECT_EQ(next == map._allNodes.begin(), !stars);
+        const std::size_t first = start ? 0 : static_cast<std::size_t>(next - map._allNodes.begin());
+        for (const CupBaseNode* shown : {map._allNodes[first].Get(), map._allNodes[first + 1].Get()}) {
           ASSERT_TRUE(shown->node->IsActiveInHierarchy()) << shown->node->name;
           const Rect rect = shown->rect->ScreenRect();
           EXPECT_GE(rect.Min().x, 0) << shown->node->name;
           EXPECT_LT(rect.Max().x, box.Min().x) << shown->node->name;
         }
-        ASSERT_NE(map._allNodes[1]->line.Get(), nullptr);
-        if (!map._allNodes[2]->node->IsActive()) {
-          EXPECT_GT(map._allNodes[1]->line->rect->tint.a, 0.5f);
+        ASSERT_NE(map._allNodes[first + 1]->line.Get(), nullptr);
+        if (!map._allNodes[first + 2]->node->IsActive()) {
+          EXPECT_GT(map._allNodes[first + 1]->line->rect->tint.a, 0.5f);
         }
         // No word of the gate is drawn smaller than a player can read on a 4:3 tablet.
         for (UiText* text : gate.node->GetAllInChildren<UiText>()) {

@@ -11,7 +11,7 @@
 #   anything else              a line of the script, as it stands
 
 set(tour_table ${CMAKE_CURRENT_LIST_DIR}/screens.tour)
-set(tour_shapes 1024x768 1280x720 1680x720 2520x1080)
+set(tour_shapes 1024x768 1280x720 1680x720 2520x1080 2048x1536)
 set(tour_languages en de ru)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tour_table})
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Torvesk::Kestrova {
+
+/// While a cup's map is open as it opened, before the player took it elsewhere, and with no level's panel over it:
+/// what keeps its next node, the one that asks for the player, from a tap without a drag (put away under a panel,
+/// off the screen, or under something that takes the tap), and a node, tie or gate behind it that the map's left
+/// edge cuts. A line each; none for any other screen.
+std::vector<std::string> MapMisfits();
+
+}  // namespace Torvesk::Kestrova
