@@ -26,10 +26,12 @@ class Pair : public Component {
       (void)DataFolder::Files().Write(DataFolder::PathOf(name), std::to_string(_saves));
   }
   void Start() { StartRoutine(Every()); }
-  /// As a step, and with a preference that only a later save would write.
+  /// As a step, and then a preference that only a later save would write.
   void Step() {
-    const SaveStep step(SaveSteps::kQuestClaim);
-    Save();
+    {
+      const SaveStep step(SaveSteps::kQuestClaim);
+      Save();
+    }
     Preferences::SetInt("pending", _saves);
   }
 
@@ -129,16 +131,18 @@ TEST_F(WriteWatchTest, ARefusedWriteIsPlayedOnInACopyUntilItsLineIsOver) {
   EXPECT_EQ(PairIn(data), "2,2");
 }
 
-TEST_F(WriteWatchTest, AStepWithoutItsJournalIsRefusedFromEachOfItsFilesOn) {
+TEST_F(WriteWatchTest, AStepWhoseJournalIsRefusedLeavesNoneOfItsFiles) {
   Play(true, "wait 0.1\ntap /step\nwait 0.1\n");
   const fs::path refused = fs::path(out) / "refuse" / "2";
-  const std::pair<const char*, const char*> cases[] = {
-      {"1-one", "1,1"}, {"1-one-then-1", "none,none"}, {"1-one-then-2", "1,none"}, {"2-one", "none,1"}};
+  // Without its journal the step writes none of its files; a file refused after the journal landed is the only one
+  // missing, and the journal puts it back at the next start.
+  const std::pair<const char*, const char*> cases[] = {{"1-one", "none,none"}, {"2-one", "none,1"}};
   for (const auto& [copy, pair] : cases) {
     EXPECT_EQ(PairIn(refused / copy), pair) << copy;
     EXPECT_TRUE(fs::exists(refused / (std::string(copy) + ".done"))) << copy;
   }
-  // Only a copy that refused the journal goes on refusing.
+  // So nothing of the step follows a refused journal to be refused in turn.
+  EXPECT_FALSE(fs::exists(refused / "1-one-then-1"));
   EXPECT_FALSE(fs::exists(refused / "2-one-then-1"));
 }
 
