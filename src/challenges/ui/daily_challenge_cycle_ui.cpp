@@ -142,6 +142,8 @@ void DailyChallengesUI::EndCycleEnd(bool doubleRewards) {
 void DailyChallengesUI::StartNextCycle(bool doubleRewards, bool shown) {
   if (_progress && _progress->save && _progress->save->Ladder()) {
     const int division = DailyCycles::SettleLadder(*_progress, Career(), aiHeadStartCycles);
+    // The new division's trophy is opened in the career with the cycle's end, whether the end is shown or quit.
+    if (CareerProgress* career = Career()) DailyCycles::OpenTrophyNode(*_progress, *career);
     if (shown) SetupLadder();
     CreateCycle(doubleRewards, division);
     _progress->SaveProgress(true);
