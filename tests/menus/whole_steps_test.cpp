@@ -97,6 +97,12 @@ TEST_F(WholeSteps, ACycleFinishedNowEndsWholeOrNotAtAllWhateverEndsTheGame) {
       EXPECT_TRUE(Completed(trophy.CareerId()));
       EXPECT_EQ(Achieved(trophy.AchievementId()), 1);
       EXPECT_EQ(silver, 1);
+      // The new division's trophy opens in the career, as it does when the promotion is closed.
+      const TrophyDefinition* next = Database::Trophies().GetTrophyByChallengeDivision(
+          Holder<DailyChallengeProgress>().save->Ladder()->CurrentDivision());
+      ASSERT_TRUE(next);
+      const CareerProgressNode* node = Holder<CareerProgress>().GetProgressById(next->CareerId());
+      EXPECT_TRUE(node && node->Open());
     } else {
       EXPECT_EQ(Coins(), 2 * Core::DCCycleCost);
       EXPECT_EQ(Holder<DailyChallengeProgress>().save->CycleNum(), cycle);

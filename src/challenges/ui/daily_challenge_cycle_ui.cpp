@@ -27,6 +27,8 @@ constexpr std::int64_t kLongestAbsence = 172800;  // seconds
 }  // namespace
 
 void DailyChallengesUI::Setup(DailyChallengeProgress* progress) {
+  // The special modes and the division's trophy that a visit adds to the career are saved once, together.
+  const SaveStep step(SaveSteps::kDailyRecords);
   ClearSelectedLevel();
   _progress = progress;
   endCycle = false;
