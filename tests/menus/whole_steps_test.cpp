@@ -112,6 +112,26 @@ TEST_F(WholeSteps, ACycleFinishedNowEndsWholeOrNotAtAllWhateverEndsTheGame) {
   }
 }
 
+// A stage reached is saved with the mark that its banner was shown: killed at any write, the game shows it once.
+TEST_F(WholeSteps, AStageReachedIsSavedWithItsBannersMark) {
+  for (int operation = 1; operation <= 8; ++operation) {
+    SCOPED_TRACE(operation);
+    files.files.clear();
+    Kill();
+    StartMenu();
+    files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
+    Menu().AchievementUpdate(Core::AchievementGeneralModifyMatchLengthId, true);
+    files.Inject(std::nullopt);
+    KillNow();
+    if (!Holder<AchievementProgress>().LoadProgress(false)) continue;
+    const AchievementProgressItem* item =
+        Holder<AchievementProgress>().GetProgressById(Core::AchievementGeneralModifyMatchLengthId);
+    if (item && item->CurrentProgress() > 0) {
+      EXPECT_EQ(item->SeenProgress(), item->CurrentProgress());
+    }
+  }
+}
+
 // 8 to 16 K left on a phone: the coins of a claimed stage would fit, its claim not. Nothing of it lands, the player is
 // asked to try again, and once there is room the stage is paid once.
 TEST_F(WholeSteps, AnAchievementClaimedOnAFullDiskIsSavedWholeOnceThereIsRoom) {
