@@ -232,9 +232,40 @@ def read_writes(path):
     return actions, open_steps
 
 
+def flattened(value, path=""):
+    """A JSON value as {path: value} down to its single values, so that two of them compare field by field."""
+    if isinstance(value, dict):
+        return {field: leaf for key, inner in value.items()
+                for field, leaf in flattened(inner, f"{path}.{key}").items()} or {path: value}
+    if isinstance(value, list):
+        return {field: leaf for index, inner in enumerate(value)
+                for field, leaf in flattened(inner, f"{path}[{index}]").items()} or {path: value}
+    return {path: value}
+
+
+def record_of(path):
+    """The record that a flattened field belongs to: its path without the last key."""
+    return path[:path.rfind(".")] if "." in path else path
+
+
+def drawn_at_the_moment(quits, key):
+    """The fields of a store or preference that the step's end draws when it happens: each quit, ending the step at
+    another moment, changed the field from its value before the step, and the quits do not agree on what to. A new
+    cycle's opponents and its timeout are drawn so; a field that some quit left as it was, or that every quit ended
+    alike, is no draw, and must end as the normal close ends it."""
+    if len(quits) < 2:
+        return set()
+    fields = [(flattened(parse(state.get(key, "none"))), flattened(parse(before.get(key, "none"))))
+              for state, before in quits]
+    paths = set().union(*(set(state) for state, _ in fields))
+    return {path for path in paths if len({json.dumps(state.get(path), sort_keys=True) for state, _ in fields}) > 1
+            and all(path in state and state.get(path) != before.get(path) for state, before in fields)}
+
+
 def judge_quits(check, out, actions, open_steps, texts):
-    """A quit at each line that begins while a step is open: as before the step, or as once it is over."""
-    results = []
+    """A quit at each line that begins while a step is open: as before the step, or as once it is over. What the
+    step's end draws at the moment it happens (drawn_at_the_moment) may differ from the normal close's draw."""
+    results, judged = [], []
     for action, line, step in open_steps:
         quit_folder = os.path.join(out, "quit", str(action))
         result = {"line": line, "text": texts[line - 1].strip(), "step": step, "torn": ""}
@@ -248,8 +279,23 @@ def judge_quits(check, out, actions, open_steps, texts):
         before, before_problems = check(quit_folder + "-before")
         after, after_problems = check(after_folder)
         state, problems = check(quit_folder)
-        verdict = judge(state, before, after)
-        result["torn"] = "; ".join(before_problems + after_problems + problems + ([verdict] if verdict else []))
+        result["torn"] = "; ".join(before_problems + after_problems + problems)
+        judged.append((result, closing, state, before, after))
+    for result, closing, state, before, after in judged:
+        group = [(other, other_before) for _, end, other, other_before, _ in judged if end == closing]
+        seen = dict(state)
+        for key in sorted(set(state) | set(after)):
+            if state.get(key) in (before.get(key), after.get(key)):
+                continue
+            drawn = drawn_at_the_moment(group, key)
+            mine, theirs = flattened(parse(state.get(key, "none"))), flattened(parse(after.get(key, "none")))
+            # A record drawn anew, as an opponent is, is drawn whole: its other fields may fall alike by chance.
+            records = {record_of(path) for path in drawn}
+            if drawn and all(record_of(path) in records for path in set(mine) | set(theirs)
+                             if mine.get(path) != theirs.get(path)):
+                seen[key] = after.get(key)
+        verdict = judge(seen, before, after)
+        result["torn"] = "; ".join(([result["torn"]] if result["torn"] else []) + ([verdict] if verdict else []))
     return results
 
 

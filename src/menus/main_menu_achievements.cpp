@@ -82,7 +82,11 @@ void MainMenu::UpdateDailyQuest(int questId, int first, int second) {
 }
 
 void MainMenu::AchievementUpdate(int achievId, bool save) {
-  if (_achievementProgress && _achievementProgress->UpdateProgress(achievId, save)) AnnounceStage(achievId, save);
+  if (!_achievementProgress) return;
+  // A stage reached is saved once, with the mark that its banner was shown: a kill between two saves would keep the
+  // stage and show its banner again.
+  if (_achievementProgress->UpdateProgress(achievId, false)) return AnnounceStage(achievId, save);
+  if (save) _achievementProgress->SaveProgress();
 }
 
 void MainMenu::AchievementCompleteStage(int achievId, bool save) {

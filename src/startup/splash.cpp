@@ -6,6 +6,7 @@
 #include "core/game_info.h"
 #include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
+#include "core/saves/save_step.h"
 #include "core/util/utils.h"
 #include "core/widgets/loading_anim.h"
 #include "engine/data/preferences.h"
@@ -58,12 +59,15 @@ bool OrderFirstLevel() {
 void LoadCareerAtStart(CareerProgress& career) {
   bool migrated = LastRunWroteOldFormat() && career.LoadOldProgress(true, true);
   if (!career.LoadProgress(false)) {
-    ResetCareerTeam();
     if (career.LastLoadResponse() == Core::LoadResponse::FileDoesNotExist) {
+      // A new career is saved with its club: a kill between the two would leave a career that plays for no club.
+      const SaveStep step(SaveSteps::kNewCareer);
+      ResetCareerTeam();
       career.Create();
       career.SaveProgress();
       return;
     }
+    ResetCareerTeam();
     migrated = career.LastLoadResponse() == Core::LoadResponse::ExFormatException && career.LoadOldProgress(true, true);
     if (!migrated) return;
   }

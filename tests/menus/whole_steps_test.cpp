@@ -97,11 +97,37 @@ TEST_F(WholeSteps, ACycleFinishedNowEndsWholeOrNotAtAllWhateverEndsTheGame) {
       EXPECT_TRUE(Completed(trophy.CareerId()));
       EXPECT_EQ(Achieved(trophy.AchievementId()), 1);
       EXPECT_EQ(silver, 1);
+      // The new division's trophy opens in the career, as it does when the promotion is closed.
+      const TrophyDefinition* next = Database::Trophies().GetTrophyByChallengeDivision(
+          Holder<DailyChallengeProgress>().save->Ladder()->CurrentDivision());
+      ASSERT_TRUE(next);
+      const CareerProgressNode* node = Holder<CareerProgress>().GetProgressById(next->CareerId());
+      EXPECT_TRUE(node && node->Open());
     } else {
       EXPECT_EQ(Coins(), 2 * Core::DCCycleCost);
       EXPECT_EQ(Holder<DailyChallengeProgress>().save->CycleNum(), cycle);
       EXPECT_FALSE(Completed(trophy.CareerId()));
       EXPECT_EQ(silver, 0);
+    }
+  }
+}
+
+// A stage reached is saved with the mark that its banner was shown: killed at any write, the game shows it once.
+TEST_F(WholeSteps, AStageReachedIsSavedWithItsBannersMark) {
+  for (int operation = 1; operation <= 8; ++operation) {
+    SCOPED_TRACE(operation);
+    files.files.clear();
+    Kill();
+    StartMenu();
+    files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
+    Menu().AchievementUpdate(Core::AchievementGeneralModifyMatchLengthId, true);
+    files.Inject(std::nullopt);
+    KillNow();
+    if (!Holder<AchievementProgress>().LoadProgress(false)) continue;
+    const AchievementProgressItem* item =
+        Holder<AchievementProgress>().GetProgressById(Core::AchievementGeneralModifyMatchLengthId);
+    if (item && item->CurrentProgress() > 0) {
+      EXPECT_EQ(item->SeenProgress(), item->CurrentProgress());
     }
   }
 }

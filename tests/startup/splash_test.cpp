@@ -73,6 +73,23 @@ TEST_F(SplashTest, AFirstStartWritesItsFilesAndLeadsToTheFirstLevel) {
   EXPECT_EQ(left, nlohmann::json::object());
 }
 
+// Killed at any of the first start's writes, the game starts afresh or finds the career with the club it plays for.
+TEST_F(SplashTest, AFirstStartKilledAtAnyWriteLeavesNoCareerWithoutItsClub) {
+  for (int operation = 1; operation <= 16; ++operation) {
+    SCOPED_TRACE(operation);
+    files.files.clear();
+    Kill();
+    files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
+    Boot();
+    TapOn();
+    files.Inject(std::nullopt);
+    KillNow();
+    if (Career().LoadProgress(false)) {
+      EXPECT_EQ(GameData::GetIntOr("selectedCareerTeamID", -1), 3);
+    }
+  }
+}
+
 TEST_F(SplashTest, AReturningPlayerKeepsHisChoicesAndGoesToTheMenu) {
   Boot();
   Preferences::SetInt("swipe", 1);

@@ -101,6 +101,18 @@ CycleEnd JudgeEnd(const DailyChallengeProgress& progress, CareerProgress* career
   return end;
 }
 
+const CareerProgressNode* OpenTrophyNode(const DailyChallengeProgress& progress, CareerProgress& career) {
+  const TrophyDefinition* trophy =
+      progress.save && progress.save->ladder
+          ? Database::Trophies().GetTrophyByChallengeDivision(progress.save->ladder->CurrentDivision())
+          : nullptr;
+  if (!trophy || trophy->ID() <= 0) return nullptr;
+  if (const CareerProgressNode* node = career.GetProgressById(trophy->CareerId())) return node;
+  career.SetProgress(trophy->CareerId(), CareerProgressNode(true, false));
+  career.SaveProgress();
+  return career.GetProgressById(trophy->CareerId());
+}
+
 bool AwardTrophy(const DailyChallengeProgress& progress, CareerProgress& career) {
   const TrophyDefinition* trophy =
       Database::Trophies().GetTrophyByChallengeDivision(progress.save->ladder->CurrentDivision());

@@ -6,6 +6,7 @@
 namespace Torvesk::Kestrova {
 
 class CareerProgress;
+class CareerProgressNode;
 class DailyChallengeProgress;
 
 /// How a daily challenge record goes from one cycle to the next: the rules behind the challenge map, which only
@@ -36,6 +37,8 @@ struct CycleEnd {
   bool award = false;
 };
 CycleEnd JudgeEnd(const DailyChallengeProgress& progress, CareerProgress* career);
+/// The career's node for the trophy of the division that the ladder is in, opened and saved when it is not there yet.
+const CareerProgressNode* OpenTrophyNode(const DailyChallengeProgress& progress, CareerProgress& career);
 /// Completes the node of the division's trophy; false when there is none to complete.
 bool AwardTrophy(const DailyChallengeProgress& progress, CareerProgress& career);
 /// After the pop-up: the leader leaves, or everyone plays on. The division of the next cycle's special mode.

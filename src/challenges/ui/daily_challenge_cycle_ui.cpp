@@ -27,6 +27,8 @@ constexpr std::int64_t kLongestAbsence = 172800;  // seconds
 }  // namespace
 
 void DailyChallengesUI::Setup(DailyChallengeProgress* progress) {
+  // The special modes and the division's trophy that a visit adds to the career are saved once, together.
+  const SaveStep step(SaveSteps::kDailyRecords);
   ClearSelectedLevel();
   _progress = progress;
   endCycle = false;
@@ -142,6 +144,8 @@ void DailyChallengesUI::EndCycleEnd(bool doubleRewards) {
 void DailyChallengesUI::StartNextCycle(bool doubleRewards, bool shown) {
   if (_progress && _progress->save && _progress->save->Ladder()) {
     const int division = DailyCycles::SettleLadder(*_progress, Career(), aiHeadStartCycles);
+    // The new division's trophy is opened in the career with the cycle's end, whether the end is shown or quit.
+    if (CareerProgress* career = Career()) DailyCycles::OpenTrophyNode(*_progress, *career);
     if (shown) SetupLadder();
     CreateCycle(doubleRewards, division);
     _progress->SaveProgress(true);

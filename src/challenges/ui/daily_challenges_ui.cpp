@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "career/model/career_progress.h"
+#include "challenges/model/daily_challenge_cycles.h"
 #include "challenges/model/daily_challenge_database.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/trophy_database.h"
@@ -243,12 +244,8 @@ void DailyChallengesUI::SetSpecialNode(bool modesComplete, bool forceClose) {
   const TrophyDefinition* trophy =
       table ? Database::Trophies().GetTrophyByChallengeDivision(table->CurrentDivision()) : nullptr;
   if (!_specialNode || !table || !trophy || trophy->ID() <= 0 || !career) return;
-  const CareerProgressNode* node = career->GetProgressById(trophy->CareerId());
-  if (!node) {
-    career->SetProgress(trophy->CareerId(), CareerProgressNode(true, false));
-    career->SaveProgress();
-    node = career->GetProgressById(trophy->CareerId());
-  }
+  const CareerProgressNode* node = DailyCycles::OpenTrophyNode(*_progress, *career);
+  if (!node) return;
   _specialNode->SetupSpecial(this, node, trophy->CareerId(), modesComplete, forceClose);
   const DailyChallengeProgressLadderItem* leader = table->GetItem(0);
   if (forceClose || node->Completed() || !_progress->CycleIsComplete() || !leader || !leader->IsPc() ||

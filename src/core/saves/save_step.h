@@ -13,6 +13,8 @@ struct SaveStepKind {
 
 /// Every step of the game. Each `SaveStep` names one of these, so this is the whole list.
 namespace SaveSteps {
+inline constexpr SaveStepKind kNewCareer{"new_career",
+                                         "a new basics career at the first start and the club it plays for"};
 inline constexpr SaveStepKind kNewSeason{"new_season",
                                          "a new season of the club career: its schedule, the season's rewards and "
                                          "the new season's progress"};
@@ -37,6 +39,9 @@ inline constexpr SaveStepKind kCareerTrophy{"career_trophy",
 inline constexpr SaveStepKind kDailyTrophy{"daily_trophy",
                                            "a daily division's trophy in the basics career and what it earns in the "
                                            "achievements"};
+inline constexpr SaveStepKind kDailyRecords{"daily_records",
+                                            "what a visit to the daily challenges adds to the career: their special "
+                                            "modes and the node of the division's trophy"};
 inline constexpr SaveStepKind kDailyProfile{"daily_profile",
                                             "a new daily profile: its name, the first cycle and its ladder, and the "
                                             "profile's achievement"};
@@ -53,10 +58,11 @@ inline constexpr SaveStepKind kMatchResult{"match_result",
                                            "the end of a match, its coins and what it adds to the achievements and "
                                            "quests"};
 
-inline constexpr std::array kAll = {&kNewSeason,        &kSeasonObjective, &kClubCosmetic, &kQuestClaim,   &kQuestTrack,
-                                    &kAchievementClaim, &kPurchase,        &kAdLadder,     &kEntryFee,     &kCupTrophy,
-                                    &kCareerTrophy,     &kDailyTrophy,     &kDailyProfile, &kRewardTrophy, &kLevelUp,
-                                    &kDailyCycleEnd,    &kLevelResult,     &kMatchResult};
+inline constexpr std::array kAll = {&kNewCareer,   &kNewSeason,     &kSeasonObjective,  &kClubCosmetic,
+                                    &kQuestClaim,  &kQuestTrack,    &kAchievementClaim, &kPurchase,
+                                    &kAdLadder,    &kEntryFee,      &kCupTrophy,        &kCareerTrophy,
+                                    &kDailyTrophy, &kDailyRecords,  &kDailyProfile,     &kRewardTrophy,
+                                    &kLevelUp,     &kDailyCycleEnd, &kLevelResult,      &kMatchResult};
 }  // namespace SaveSteps
 
 /// Several stores saved as one: a season's end, a claim and its coins, a purchase. After a kill at any moment the next
