@@ -236,7 +236,8 @@ TEST_F(MenuTest, TheEventsRestWithWholeTilesAtTheirLeft) {
     }
     return right <= view.Max().x + 1;
   };
-  for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720)}) {
+  for (const Vector2 size :
+       {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720), Vector2(2048, 1536), Vector2(2520, 1080)}) {
     SCOPED_TRACE(size.x);
     world->SetScreenSize(size);
     Step(2);
