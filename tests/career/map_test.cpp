@@ -183,8 +183,9 @@ TEST_F(CareerMapTest, AClaimOpensOnlyTheSpecialLevelsThatItsOwnTrophyKeys) {
 // A kill while the trophy is presented keeps it with what it earns in the achievements.
 TEST_F(CareerMapTest, ATrophyKilledDuringItsPresentationKeepsItsAchievement) {
   OpenMap({22});
-  const TrophyDefinition& trophy = *Database::Trophies().GetTrophyByCareerId(22, GameType::Pratcise);
-  ASSERT_GT(trophy.AchievementId(), 0);
+  // Its id, not the definition: the catalogue is the old world's, which the kill ends.
+  const int achievementId = Database::Trophies().GetTrophyByCareerId(22, GameType::Pratcise)->AchievementId();
+  ASSERT_GT(achievementId, 0);
   Select(22);
   Tap("mainmenu_reward_claim");
   ASSERT_TRUE(RunUntil([] { return Shows("tap_to_continue"); }, 5)) << ScreenReader::Describe();
@@ -192,7 +193,7 @@ TEST_F(CareerMapTest, ATrophyKilledDuringItsPresentationKeepsItsAchievement) {
   AchievementProgress& achievements = *ProgressManager::Instance()->Get<AchievementProgress>();
   ASSERT_TRUE(Progress().LoadProgress(false) && achievements.LoadProgress(false));
   EXPECT_TRUE(Progress().GetProgressById(22)->completed);
-  const AchievementProgressItem* item = achievements.GetProgressById(trophy.AchievementId());
+  const AchievementProgressItem* item = achievements.GetProgressById(achievementId);
   EXPECT_EQ(item ? item->CurrentProgress() : 0, 1);
 }
 

@@ -47,8 +47,9 @@ class WholeSteps : public MenuTest {
 
 TEST_F(WholeSteps, ADailyTrophyKilledDuringItsPresentationKeepsItsAchievement) {
   OpenDailyComplete();
-  const TrophyDefinition& trophy = DailyTrophy();
-  ASSERT_GT(trophy.AchievementId(), 0);
+  // Its ids, not the definition: the catalogue is the old world's, which the kill ends.
+  const int careerId = DailyTrophy().CareerId(), achievementId = DailyTrophy().AchievementId();
+  ASSERT_GT(achievementId, 0);
   Daily().NodeClicked(*Daily()._specialNode);
   RunFor(0.5f);
   Daily().PlayClicked();
@@ -56,8 +57,8 @@ TEST_F(WholeSteps, ADailyTrophyKilledDuringItsPresentationKeepsItsAchievement) {
   ASSERT_TRUE(Scenes::Find<RewardScreen>()) << "the trophy is being presented";
   KillNow();
   ASSERT_TRUE(Holder<CareerProgress>().LoadProgress(false) && Holder<AchievementProgress>().LoadProgress(false));
-  EXPECT_TRUE(Completed(trophy.CareerId()));
-  EXPECT_EQ(Achieved(trophy.AchievementId()), 1);
+  EXPECT_TRUE(Completed(careerId));
+  EXPECT_EQ(Achieved(achievementId), 1);
 }
 
 // FINISH NOW pays for the cycle's end, which then shows its trophy and the promotion. A quit on either screen ends the
