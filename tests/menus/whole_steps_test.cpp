@@ -76,7 +76,8 @@ TEST_F(WholeSteps, ACycleFinishedNowEndsWholeOrNotAtAllWhateverEndsTheGame) {
     Kill();
     OpenDailyComplete();
     Currency::Instance()->UpdateByValue(2 * Core::DCCycleCost - Coins());
-    const TrophyDefinition& trophy = DailyTrophy();
+    // Its ids, not the definition: a kill ends the world whose catalogue holds it.
+    const int trophyCareerId = DailyTrophy().CareerId(), trophyAchievementId = DailyTrophy().AchievementId();
     const int cycle = Holder<DailyChallengeProgress>().save->CycleNum();
     Daily().FinishCycle();
     ASSERT_TRUE(RunUntil([] { return Scenes::Find<RewardScreen>() && Shows("tap_to_continue"); }, 5));
@@ -95,8 +96,8 @@ TEST_F(WholeSteps, ACycleFinishedNowEndsWholeOrNotAtAllWhateverEndsTheGame) {
     if (c.quits) {
       EXPECT_EQ(Coins(), Core::DCCycleCost);
       EXPECT_EQ(Holder<DailyChallengeProgress>().save->CycleNum(), cycle + 1);
-      EXPECT_TRUE(Completed(trophy.CareerId()));
-      EXPECT_EQ(Achieved(trophy.AchievementId()), 1);
+      EXPECT_TRUE(Completed(trophyCareerId));
+      EXPECT_EQ(Achieved(trophyAchievementId), 1);
       EXPECT_EQ(silver, 1);
       // The new division's trophy opens in the career, as it does when the promotion is closed.
       const TrophyDefinition* next = Database::Trophies().GetTrophyByChallengeDivision(
@@ -107,7 +108,7 @@ TEST_F(WholeSteps, ACycleFinishedNowEndsWholeOrNotAtAllWhateverEndsTheGame) {
     } else {
       EXPECT_EQ(Coins(), 2 * Core::DCCycleCost);
       EXPECT_EQ(Holder<DailyChallengeProgress>().save->CycleNum(), cycle);
-      EXPECT_FALSE(Completed(trophy.CareerId()));
+      EXPECT_FALSE(Completed(trophyCareerId));
       EXPECT_EQ(silver, 0);
     }
   }
