@@ -592,8 +592,10 @@ TEST_F(CupMapTest, ACupTrophyKilledDuringItsPresentationKeepsItsAchievement) {
   ASSERT_TRUE(Progress().SaveProgress());
   Open(GameModeType::Copa);
   RunFor(1);
+  // The trophy's ids by value: the database that holds it ends with the world.
   const TrophyDefinition& trophy = *Database::Trophies().GetTrophyByCareerId(trophyLevel, GameType::Copa);
-  ASSERT_GT(trophy.AchievementId(), 0);
+  const int careerId = trophy.CareerId(), achievementId = trophy.AchievementId();
+  ASSERT_GT(achievementId, 0);
   Select(trophyLevel);
   Map().PlayClicked();
   RunFor(1);
@@ -601,9 +603,10 @@ TEST_F(CupMapTest, ACupTrophyKilledDuringItsPresentationKeepsItsAchievement) {
   CareerProgress& career = *ProgressManager::Instance()->Get<CareerProgress>();
   AchievementProgress& achievements = *ProgressManager::Instance()->Get<AchievementProgress>();
   ASSERT_TRUE(Progress().LoadProgress(false) && career.LoadProgress(false) && achievements.LoadProgress(false));
+  ASSERT_TRUE(career.GetProgressById(careerId) && achievements.GetProgressById(achievementId));
   EXPECT_TRUE(Progress().GetProgressById(trophyLevel)->Completed());
-  EXPECT_TRUE(career.GetProgressById(trophy.CareerId())->Completed());
-  EXPECT_EQ(achievements.GetProgressById(trophy.AchievementId())->CurrentProgress(), 1);
+  EXPECT_TRUE(career.GetProgressById(careerId)->Completed());
+  EXPECT_EQ(achievements.GetProgressById(achievementId)->CurrentProgress(), 1);
 }
 
 // The trophy carries the cup's own name, on the map and on its panel, rather than the word "Trophy".
