@@ -31,10 +31,15 @@ class WholeSteps : public MenuTest {
   }
   static int Coins() { return Currency::Instance()->Coins(); }
   static DailyChallengesUI& Daily() { return *Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges); }
-  /// The trophy that the daily ladder's leader wins, in a cycle all of whose levels are won.
-  static const TrophyDefinition& DailyTrophy() {
+  /// The trophy that the daily ladder's leader wins, in a cycle all of whose levels are won. Its ids are copied: the
+  /// database that holds it ends with the world, and the tests read them after a kill.
+  struct TrophyIds {
+    int careerId, achievementId;
+  };
+  static TrophyIds DailyTrophy() {
     const int division = Holder<DailyChallengeProgress>().save->Ladder()->CurrentDivision();
-    return *Database::Trophies().GetTrophyByChallengeDivision(division);
+    const TrophyDefinition& trophy = *Database::Trophies().GetTrophyByChallengeDivision(division);
+    return {trophy.CareerId(), trophy.AchievementId()};
   }
   void OpenDailyComplete() {
     SaveDailyComplete();
@@ -47,8 +52,8 @@ class WholeSteps : public MenuTest {
 
 TEST_F(WholeSteps, ADailyTrophyKilledDuringItsPresentationKeepsItsAchievement) {
   OpenDailyComplete();
-  const TrophyDefinition& trophy = DailyTrophy();
-  ASSERT_GT(trophy.AchievementId(), 0);
+  const TrophyIds trophy = DailyTrophy();
+  ASSERT_GT(trophy.achievementId, 0);
   Daily().NodeClicked(*Daily()._specialNode);
   RunFor(0.5f);
   Daily().PlayClicked();
@@ -56,8 +61,8 @@ TEST_F(WholeSteps, ADailyTrophyKilledDuringItsPresentationKeepsItsAchievement) {
   ASSERT_TRUE(Scenes::Find<RewardScreen>()) << "the trophy is being presented";
   KillNow();
   ASSERT_TRUE(Holder<CareerProgress>().LoadProgress(false) && Holder<AchievementProgress>().LoadProgress(false));
-  EXPECT_TRUE(Completed(trophy.CareerId()));
-  EXPECT_EQ(Achieved(trophy.AchievementId()), 1);
+  EXPECT_TRUE(Completed(trophy.careerId));
+  EXPECT_EQ(Achieved(trophy.achievementId), 1);
 }
 
 // FINISH NOW pays for the cycle's end, which then shows its trophy and the promotion. A quit on either screen ends the
@@ -75,7 +80,7 @@ TEST_F(WholeSteps, ACycleFinishedNowEndsWholeOrNotAtAllWhateverEndsTheGame) {
     Kill();
     OpenDailyComplete();
     Currency::Instance()->UpdateByValue(2 * Core::DCCycleCost - Coins());
-    const TrophyDefinition& trophy = DailyTrophy();
+    const TrophyIds trophy = DailyTrophy();
     const int cycle = Holder<DailyChallengeProgress>().save->CycleNum();
     Daily().FinishCycle();
     ASSERT_TRUE(RunUntil([] { return Scenes::Find<RewardScreen>() && Shows("tap_to_continue"); }, 5));
@@ -94,8 +99,8 @@ TEST_F(WholeSteps, ACycleFinishedNowEndsWholeOrNotAtAllWhateverEndsTheGame) {
     if (c.quits) {
       EXPECT_EQ(Coins(), Core::DCCycleCost);
       EXPECT_EQ(Holder<DailyChallengeProgress>().save->CycleNum(), cycle + 1);
-      EXPECT_TRUE(Completed(trophy.CareerId()));
-      EXPECT_EQ(Achieved(trophy.AchievementId()), 1);
+      EXPECT_TRUE(Completed(trophy.careerId));
+      EXPECT_EQ(Achieved(trophy.achievementId), 1);
       EXPECT_EQ(silver, 1);
       // The new division's trophy opens in the career, as it does when the promotion is closed.
       const TrophyDefinition* next = Database::Trophies().GetTrophyByChallengeDivision(
@@ -106,7 +111,7 @@ TEST_F(WholeSteps, ACycleFinishedNowEndsWholeOrNotAtAllWhateverEndsTheGame) {
     } else {
       EXPECT_EQ(Coins(), 2 * Core::DCCycleCost);
       EXPECT_EQ(Holder<DailyChallengeProgress>().save->CycleNum(), cycle);
-      EXPECT_FALSE(Completed(trophy.CareerId()));
+      EXPECT_FALSE(Completed(trophy.careerId));
       EXPECT_EQ(silver, 0);
     }
   }
