@@ -27,6 +27,9 @@ struct CupCase {
   int firstOpponentsGroup;
   std::size_t playoffOpponents;
 };
+// Names a case by its file: otherwise the test framework prints its bytes, the padding between fields too, which is
+// never set.
+void PrintTo(const CupCase& cup, std::ostream* out) { *out << cup.file; }
 
 class Cups : public ProgressTest, public testing::WithParamInterface<CupCase> {
  protected:
