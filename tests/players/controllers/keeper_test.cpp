@@ -200,6 +200,60 @@ TEST_F(KeeperTest, ADiveWithNoForwardTravelIsStretchedOnlySideways) {
   EXPECT_EQ(candidate.proceduralScaleVector.z, 1);
 }
 
+TEST_F(KeeperTest, HeHandlesOnlyAnOpponentsBallInHisAreaAndOnlyStopsHisOwnUntilItHasBounced) {
+  SoccerPlayer& mate = AddPlayer(away, {80, 0, 30});
+  // Out of his area he stands facing his goal, as he would on his way back to it, and the ball comes from there.
+  const struct {
+    const char* what;
+    SoccerPlayer* lastTouch;
+    Vector3 keeperAt;
+    bool held, inHands;
+  } cases[] = {{"an opponent's in his area", striker, {}, true, true},
+               {"a team mate's", &mate, {}, true, false},
+               {"an opponent's outside his area", striker, {62, 0, 0}, true, false},
+               {"his own, untouched since", keeper, {}, false, false}};
+  for (const auto& [what, lastTouch, keeperAt, held, inHands] : cases) {
+    SCOPED_TRACE(what);
+    PlaceBall({0, 0, 60});
+    ASSERT_TRUE(RunUntil([&] { return body->IsReady(); }, 5));
+    body->ResetPosition(true);
+    const bool outside = keeperAt != Vector3::kZero;
+    if (outside) {
+      keeper->SetPosition(keeperAt, true);
+      keeper->SetAngle(90);
+    }
+    // Along the grass, so that it never bounces on its way.
+    const Vector3 way = outside ? Vector3::kLeft : Vector3::kRight;
+    PlaceBall(keeper->Position().Flat() - way * 14);
+    ball->SetPreviousOwner(lastTouch);
+    ball->AnglePass(0, 40, way, false);
+    ASSERT_TRUE(RunUntil([&] { return keeper->HasBall() || !ball->IsMoving(); }, 3));
+    EXPECT_EQ(keeper->HasBall(), held);
+    EXPECT_EQ(keeper->BallInHands(), inHands);
+    EXPECT_LT(FlatDistance(ball->Position(), keeper->Position()), 3);
+  }
+}
+
+TEST_F(KeeperTest, OnlyAnOpponentsWindUpSendsHimToMeetTheShot) {
+  SoccerPlayer& mate = AddPlayer(away, {40, 0, 30});
+  for (SoccerPlayer* shooter : {striker.Get(), &mate}) {
+    SCOPED_TRACE(shooter->node->name);
+    PlaceBall({0, 0, 60});
+    ASSERT_TRUE(RunUntil([&] { return body->IsReady(); }, 5));
+    body->ResetPosition(true);
+    shooter->StopAll(true);
+    shooter->SetPosition({70, 0, 0}, true);
+    BodyOf(*shooter).LookAt(body->BasePosition(), true);
+    shooter->GiveBall(ball);
+    RunFor(1);
+    const Vector3 before = body->FocusPointRaw();
+    shooter->SetShotPower(0.8f);
+    shooter->ShootBall(Vector3(Pitch::kGoalLineX, 0, 5));
+    ASSERT_TRUE(RunUntil([&] { return body->FocusPointRaw() != before; }, 2));
+    EXPECT_EQ(shooter->HasBall(), shooter == striker.Get()) << "he knew of it before it was struck";
+  }
+}
+
 TEST(JumpAnimationComparerTest, RanksByPriorityThenTimeThenKindThenAim) {
   const auto save = [](float slack, bool punch, float miss, float step = 0, int priority = 0) {
     return JumpAnimationSettings{.baseAnimTime = 0.4f - slack - step,
