@@ -108,17 +108,24 @@ TEST_F(FlightTest, AKickKeepsItsLineWhateverTheHeightOfItsTarget) {
   EXPECT_NEAR(Flight().Velocity().z, 0, 1e-3f);
 }
 
-TEST_F(FlightTest, TheGoalKnowsWhatWillGoIn) {
+TEST_F(FlightTest, TheGoalKnowsWhatWillGoInAndWhereItsKeeperMeetsIt) {
+  const SoccerPlayer& keeper = AddKeeper(away);
   Branka& goal = *Stadium::Instance()->Branka(FieldSide::Right);
+  const Vector3 from(75, Core::BallZeroY, 0);
   const struct {
     Vector3 velocity;
     bool crosses, scores;
   } cases[] = {
       {{50, 6, 5}, true, true}, {{50, 6, 25}, true, false}, {{50, 22, 0}, true, false}, {{3, 0, 0}, false, false}};
   for (const auto& [velocity, crosses, scores] : cases) {
-    const Branka::Prediction flight = goal.PredictTrajectory({75, Core::BallZeroY, 0}, velocity, true);
+    SCOPED_TRACE(testing::Message() << velocity.x << ", " << velocity.y << ", " << velocity.z);
+    const Branka::Prediction flight = goal.PredictTrajectory(from, velocity, true);
     EXPECT_EQ(flight.cezBranu, crosses);
     EXPECT_EQ(flight.isGoal, scores);
+    // He meets it where its path passes nearest to him; a ball that dies before it gets there he need not meet.
+    const Vector3 nearest =
+        FootballMath::ClosestPointOnLine(keeper.Position().Flat(), from.Flat(), (from + velocity).Flat());
+    EXPECT_LT(FlatDistance(flight.hitPos, crosses ? nearest : Vector3::kZero), 0.5f);
   }
 }
 
@@ -174,7 +181,8 @@ TEST_F(FlightTest, AFlightIsJudgedByWhatTheReceiverNeeds) {
     Reason reason;
   } cases[] = {{0, 40, 20, 0, 0, Reason::OK},           {0, 0, 60, 0, 0, Reason::TooShort},
                {0, 40, 20, 0, 10, Reason::InvalidType}, {0, 20, 30, 0.3f, 0, Reason::TooLong},
-               {35, 60, 30, 0, 0, Reason::TooHigh},     {35, 60, 30, 0, 2, Reason::TooLow}};
+               {35, 60, 30, 0, 0, Reason::TooHigh},     {35, 60, 30, 0, 2, Reason::TooLow},
+               {0, 20, 5, 5, 0, Reason::TooShort}};
   for (const auto& [angle, power, d, t, lpd, reason] : cases) {
     float time;
     EXPECT_EQ(

@@ -50,6 +50,35 @@ TEST_F(FootballMathTest, TheFoundVelocityLandsNearItsTarget) {
   EXPECT_EQ(NajdiVelocity({0, 2, 0}, {}, {}, 25, 0, 0.25f), Vector3::kZero);
 }
 
+TEST_F(FootballMathTest, AKickComesDownWhereItsPathMeetsTheGround) {
+  const struct {
+    const char* what;
+    Vector3 from, velocity;
+  } cases[] = {{"a ball in the air", {0, 1, 0}, {10, 0, 0}},
+               {"a ball on the ground going down", {0, 0, 0}, {5, -1, 0}},
+               {"a ball under the ground", {0, -1, 0}, {5, -1, 0}}};
+  for (const auto& [what, from, velocity] : cases) {
+    SCOPED_TRACE(what);
+    float maxY, time;
+    const Vector3 landing = KamDopadne(from, velocity, 0.25f, maxY, time);
+    if (from.y > 0) {
+      // It falls a metre in about 0.45 s: on the ground, not a step into it.
+      EXPECT_NEAR(landing.y, 0, 1e-5f);
+      EXPECT_NEAR(landing.x, 4.4f, 0.05f);
+      EXPECT_NEAR(time, 0.45f, 0.02f);
+    } else if (from.y == 0) {
+      EXPECT_LT(landing.y, 0);
+      EXPECT_GT(landing.x, 0);
+    } else {
+      EXPECT_EQ(landing, from);
+    }
+  }
+  // One that does not come down in a thousand steps ends where the last of them left it.
+  float maxY, time;
+  EXPECT_GT(KamDopadne({}, {1, 1000, 0}, 0, maxY, time).y, 1000);
+  EXPECT_NEAR(time, 1000 * Time::kFixedDelta, 1e-3f);
+}
+
 TEST_F(FootballMathTest, ABezierRunsFromEndToEnd) {
   const Vector3 start(1, 0, 2), end(9, 0, 8);
   Vector3 a, b;
