@@ -6,6 +6,7 @@
 #include "match/hud/goal_scorer_copa.h"
 #include "match/hud/horne_ui.h"
 #include "match/stadium/goal_net.h"
+#include "match/stadium/pitch_dimensions.h"
 #include "match/stadium/stadium.h"
 #include "match/stats/game_stats.h"
 #include "tests/support/match_test.h"
@@ -213,6 +214,17 @@ TEST_F(RestartFaults, BallThatRollsOnAfterACornerIsGivenChangesNothing) {
   EXPECT_EQ(game->StandardSide(), FieldSide::Right);
   EXPECT_EQ(GameStats::Instance()->homeStats.corners, 1);
   EXPECT_EQ(GameStats::Instance()->awayStats.corners, 0);
+}
+
+TEST_F(RestartFaults, AThrownBallGoesOutAgainOnlyOnceItHasBeenAMetreInside) {
+  SoccerPlayer& thrower = *game->teamA->GetPlayer(3);
+  for (const auto& [insideBy, out] : {std::pair{0.5f, false}, {1.5f, true}}) {
+    SCOPED_TRACE(insideBy);
+    ball->WasAut();
+    ball->BlockAut(true);
+    RollBall(thrower, {0, 0, Pitch::kTouchLineZ - insideBy}, {0, 0, 75});
+    EXPECT_EQ(RunUntil([&] { return game->HasTransition(); }, 2), out);
+  }
 }
 
 TEST_F(RestartFaults, ComputerThrowsAsSoonAsHeCan) {
