@@ -39,7 +39,8 @@ class FollowShadowBall : public GroundShadow {
   void OnDisable() override;
 
   Ref<BallController> ball;
-  /// Where the ball is drawn.
+  /// Where the ball is drawn, which the shadow keeps under: a player's touch puts the ball on his boot at once, and
+  /// its model only glides there after it.
   Ref<Node> model;
   bool showIfOwnerByPlayer = true;
 };
