@@ -397,7 +397,7 @@ void CupMap::Update() {
     for (const auto* nodes : {&_allNodes, &_matchNodes}) {
       for (CupBaseNode* mapNode : *nodes) mapNode->RepeatAnimation();
     }
-    repeatAnimTimer = Random::Range(kRepeatPauseMin, kRepeatPauseMax);
+    repeatAnimTimer = MapDice(kRepeatPauseMin, kRepeatPauseMax);
   }
   if (activeSelector) {
     if (activeSelectorTrophy && Rules().trophyRingTurns) {

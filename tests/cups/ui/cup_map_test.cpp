@@ -504,6 +504,23 @@ TEST_F(CupMapTest, TheTeamPanelWarnsOfARestartOnlyOnceTheCupIsQualified) {
   EXPECT_NE(Loc::Get("copa_pick_desc"), Loc::Get("copa_restart_desc"));
 }
 
+// What a map only shows (its replay marks' turns, its icons' spins, the shine of the panel's button) draws from a
+// generator of its own: time spent looking at a map, or building one, leaves the game's generator, and so the next
+// match, as it was.
+TEST_F(CupMapTest, LookingAtAMapLeavesTheGamesGeneratorAlone) {
+  StartAtHome();
+  EarnStars(GameType::Copa, {2});
+  StartMenu();
+  const RandomGenerator before = Random::Generator();
+  Open(GameModeType::Copa);
+  ASSERT_NE(Map().GetNodeById(19), nullptr);
+  Select(19);
+  // Past the first turn of the replay marks, several spins and several shines.
+  RunFor(25);
+  RandomGenerator expected = before, seen = Random::Generator();
+  EXPECT_EQ(seen.Next(), expected.Next());
+}
+
 // A cup map's glide takes half a second and eases in and out: a quarter of the way in time is most of the way.
 TEST_F(CupMapTest, AGlideTakesHalfASecondAndEasesInAndOut) {
   StartMenu();
