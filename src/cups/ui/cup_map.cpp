@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_image.h"
 #include "menus/main_menu.h"
+#include "season/ui/competition.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -342,11 +343,11 @@ void CupMap::Show() {
   CupBaseNode* remembered = GetNodeById(context.id);
   if (!remembered) return;
   ScrollInstantFocus(remembered);
+  // The selection forgets the preview's view, which the play button then opens again.
   const int layer = context.modeLayer;
   NodeClicked(*remembered);
-  if (layer <= 0) return;
   mainMenu->PreviousSelectedContext.modeLayer = layer;
-  PlayClicked();
+  ReopenPreview(*mainMenu, [this] { PlayClicked(); });
 }
 
 void CupMap::Hide() {

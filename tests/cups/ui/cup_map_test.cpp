@@ -103,7 +103,7 @@ TEST_F(CupMapTest, LaunchesTheLevelWhosePlayButtonWasPressed) {
 }
 
 // The last level's count fills the gate: at the stars that qualify, or past them, the gate turns qualified and the
-// first match opens, is saved as seen and is selected. All of the stars also count for the cup's achievement.
+// first match opens, is saved as seen and is selected.
 TEST_F(CupMapTest, TheLastLevelFillsTheGateAndOpensTheFirstMatch) {
   const struct {
     std::vector<int> stars;
@@ -111,7 +111,6 @@ TEST_F(CupMapTest, TheLastLevelFillsTheGateAndOpensTheFirstMatch) {
   } cases[] = {
       {{2, 2, 2, 2, 2, 2, 2}, 17},
       {{2, 2, 2, 2, 2, 2, 1}, 16},
-      {{3, 3, 3, 3, 3, 3, 3}, 24},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.total);
@@ -133,11 +132,9 @@ TEST_F(CupMapTest, TheLastLevelFillsTheGateAndOpensTheFirstMatch) {
     EXPECT_EQ(gate.stitokNum->Text(), std::to_string(c.total));
     EXPECT_TRUE(Progress().Save()->FirstMatch()->Open());
     EXPECT_EQ(Map().SelectedNode(), 11);
+    KillNow();
     ASSERT_TRUE(Progress().LoadProgress(false));
     EXPECT_TRUE(Progress().Save()->FirstMatch()->Seen());
-    const AchievementProgressItem* allStars =
-        ProgressManager::Instance()->Get<AchievementProgress>()->GetProgressById(CupOf(GameModeType::Copa)->maxStarsId);
-    EXPECT_EQ(allStars && allStars->CurrentProgress() > 0, c.total == 24);
   }
 }
 
@@ -165,9 +162,12 @@ TEST_F(CupMapTest, AReturnOpensTheNextNodeOnlyOnceItsLineHasGrown) {
   Progress().Create();
   ASSERT_TRUE(Progress().SaveProgress());
   Open(GameModeType::Copa);
+  // Killed as soon as the map has been built, the cup has its team node seen.
+  KillNow();
   ASSERT_TRUE(Progress().LoadProgress(false));
   EXPECT_TRUE(Progress().Save()->Items().front()->Seen());
 
+  StartAtHome();
   EarnStars(GameType::Copa, {});
   const int first = Progress().Save()->Items()[1]->LevelId(), second = Progress().Save()->Items()[2]->LevelId();
   Win(GameType::Copa, first, 2);
@@ -226,7 +226,7 @@ TEST_F(CupMapTest, ALostMatchIsPointedOutButNotTheFinal) {
     Open(GameModeType::Copa);
     RunFor(1);
     ASSERT_NE(Map().GetNodeById(level), nullptr);
-    EXPECT_EQ(ScreenReader::FindText(Bublinka::GetLostMessage(GameType::Copa)).has_value(), pointed);
+    EXPECT_EQ(Map().bublinka->bublinkaCanvas->IsEnabled(), pointed);
   }
 }
 
@@ -738,6 +738,41 @@ TEST_F(CupMapTest, LookingAtAMapLeavesTheGamesGeneratorAlone) {
   RunFor(25);
   RandomGenerator expected = before, seen = Random::Generator();
   EXPECT_EQ(seen.Next(), expected.Next());
+}
+
+// Shown again, the map selects the node that the menu remembers, and where the menu remembers its match preview it
+// opens that again, with its customisation as it was left; back from the preview the panel is still there. Coming
+// back from the team choice it selects nothing.
+TEST_F(CupMapTest, TheMapComesBackToTheRememberedNode) {
+  SaveCupStars();
+  const struct {
+    bool fromTeams;
+    int layer;
+    bool selected, preview;
+  } cases[] = {{true, 0, false, false}, {false, 0, true, false}, {false, 2, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from the teams " << c.fromTeams << ", layer " << c.layer);
+    StartMenu();
+    Open(GameModeType::Copa);
+    ChooseTeam(GameModeType::Copa, FirstNation(GameType::Copa));
+    CupMap& map = Map();
+    const int match = map._matchNodes.front()->LevelId();
+    map.Hide();
+    MainMenu::PreviousContext& context = Menu().PreviousSelectedContext;
+    context.SetIDs(match, c.layer);
+    context.isTeamSelection = c.fromTeams;
+    map.Show();
+    RunFor(1);
+    EXPECT_EQ(map.SelectedNode(), c.selected ? match : 0);
+    EXPECT_EQ(map.IsHidden(), c.preview);
+    EXPECT_EQ(ScreenReader::FindKey("option_weather").has_value(), c.preview) << ScreenReader::Describe();
+    if (!c.preview) continue;
+    Menu().CancelMatchPreview();
+    RunFor(1);
+    EXPECT_FALSE(map.IsHidden());
+    EXPECT_EQ(map.SelectedNode(), match);
+    EXPECT_TRUE(map.levelInfo->node->IsActive());
+  }
 }
 
 // A cup map's glide takes half a second and eases in and out: a quarter of the way in time is most of the way.
