@@ -219,11 +219,13 @@ TEST_F(CupMapTest, ALostMatchIsPointedOutButNotTheFinal) {
   for (const auto& [level, pointed] : {std::pair{11, true}, std::pair{24, false}}) {
     SCOPED_TRACE(level);
     StartMenu();
+    Open(GameModeType::Copa);
+    // Back from the match, the map is built again.
     GameInfo& order = *GameInfo::Instance();
     order.ResetGame();
     order.SetCopaGame(level);
     order.SetIsMatchLost(true);
-    Open(GameModeType::Copa);
+    Map().SetupNodes(false, true);
     RunFor(1);
     ASSERT_NE(Map().GetNodeById(level), nullptr);
     EXPECT_EQ(Map().bublinka->bublinkaCanvas->IsEnabled(), pointed);
