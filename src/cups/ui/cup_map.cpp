@@ -427,6 +427,7 @@ void CupMap::LateUpdate() {
     const Vector3 ref = qualifyFinalNodeRef->Position();
     const float right = qualifyFinalNodeAnchorRight->Position().x;
     const float x = Math::Clamp(ref.x, qualifyFinalNodeAnchorLeft->Position().x, right);
+    // The point of the screen gives the gate its x only; it keeps the height of its row on the map.
     gate->node->SetPosition(qualifyFinalNodeAnchorLeft->Position().WithX(x));
     pinned = x < right;
   }
