@@ -25,6 +25,8 @@ namespace {
 constexpr float kFontSize = 50, kTeamFontSize = 44;
 constexpr int kFullTime = 90;  // minutes
 constexpr float kUndecidedAlpha = 0.5f;
+/// Seconds to the play button's first shine, and between the next ones.
+constexpr float kFirstShineMin = 3, kFirstShineMax = 5, kShinePauseMin = 4, kShinePauseMax = 6;
 
 struct ChallengeWords {
   const char* type;
@@ -91,7 +93,7 @@ void CupInfo::Setup(const CupMap& map, const CupDefinition& level, const CupProg
                         static_cast<int>(fontSize), Core::LevelEnergyCost * (replay ? 2 : 1));
   playButtonAnimator->SetTrigger("default");
   playButtonAnimation = canPlay && record.Open();
-  if (playButtonAnimation) gradientTimer = Random::Range(3.0f, 5.0f);
+  if (playButtonAnimation) gradientTimer = MapDice(kFirstShineMin, kFirstShineMax);
 }
 
 void CupInfo::ShowContent(const Ref<Node>& content) {
@@ -190,7 +192,7 @@ void CupInfo::Update() {
   gradientTimer -= Time::Delta();
   if (gradientTimer > 0) return;
   playButtonAnimator->SetTrigger("gradient");
-  gradientTimer = Random::Range(4.0f, 6.0f);
+  gradientTimer = MapDice(kShinePauseMin, kShinePauseMax);
 }
 
 }  // namespace Torvesk::Kestrova

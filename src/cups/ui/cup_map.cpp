@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_image.h"
 #include "menus/main_menu.h"
+#include "season/ui/competition.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -342,11 +343,11 @@ void CupMap::Show() {
   CupBaseNode* remembered = GetNodeById(context.id);
   if (!remembered) return;
   ScrollInstantFocus(remembered);
+  // The selection forgets the preview's view, which the play button then opens again.
   const int layer = context.modeLayer;
   NodeClicked(*remembered);
-  if (layer <= 0) return;
   mainMenu->PreviousSelectedContext.modeLayer = layer;
-  PlayClicked();
+  ReopenPreview(*mainMenu, [this] { PlayClicked(); });
 }
 
 void CupMap::Hide() {
@@ -397,7 +398,7 @@ void CupMap::Update() {
     for (const auto* nodes : {&_allNodes, &_matchNodes}) {
       for (CupBaseNode* mapNode : *nodes) mapNode->RepeatAnimation();
     }
-    repeatAnimTimer = Random::Range(kRepeatPauseMin, kRepeatPauseMax);
+    repeatAnimTimer = MapDice(kRepeatPauseMin, kRepeatPauseMax);
   }
   if (activeSelector) {
     if (activeSelectorTrophy && Rules().trophyRingTurns) {
@@ -426,6 +427,7 @@ void CupMap::LateUpdate() {
     const Vector3 ref = qualifyFinalNodeRef->Position();
     const float right = qualifyFinalNodeAnchorRight->Position().x;
     const float x = Math::Clamp(ref.x, qualifyFinalNodeAnchorLeft->Position().x, right);
+    // The point of the screen gives the gate its x only; it keeps the height of its row on the map.
     gate->node->SetPosition(qualifyFinalNodeAnchorLeft->Position().WithX(x));
     pinned = x < right;
   }

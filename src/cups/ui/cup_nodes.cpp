@@ -42,7 +42,11 @@ void ScaleTo(Node& node, float s) { node.SetLocalScale({s, s, 1}); }
 
 bool Reached(const CupProgressNode* record, bool forceLock) { return record && record->Open() && !forceLock; }
 
+struct MapGenerator : RandomGenerator {};
+
 }  // namespace
+
+float MapDice(float min, float max) { return PerWorld<MapGenerator>().Range(min, max); }
 
 void ShowTeamFlag(UiImage& image, const TeamDefinition* team) {
   const auto show = [shown = Ref<UiImage>(image)](const SpritePtr& flag) {
@@ -118,7 +122,7 @@ void CupLevelNode::Setup(CupMap& map, const CupProgressNode* progressNode, bool 
     if (activeIcon) icon->sprite = activeIcon;
     bg->sprite = activeBg;
     canRotate = true;
-    rotateTimer = Random::Range(kSpinPauseMin, kSpinPauseMax);
+    rotateTimer = MapDice(kSpinPauseMin, kSpinPauseMax);
   } else {
     icon->node->SetActive(false);
     const int num = progressNode->NumStars();
@@ -252,7 +256,7 @@ void CupLevelNode::Update() {
   rotateTimer -= Time::Delta();
   if (rotateTimer <= 0) {
     icon->node->SetLocalEulerAngles({});
-    rotateTimer = Random::Range(kSpinPauseMin, kSpinPauseMax);
+    rotateTimer = MapDice(kSpinPauseMin, kSpinPauseMax);
     return;
   }
   icon->node->SetLocalEulerAngles({0, 0, 360 * Eased(Math::Clamp01(rotateTimer))});
@@ -365,7 +369,7 @@ void CupMatchNode::SetupGrowing(const CupMatchProgressNode& /*match*/, bool lock
   matchName->color = Color::kWhite.WithAlpha(locked ? 0.5f : 1);
   if (!locked && !played) {
     canRotate = true;
-    rotateTimer = Random::Range(kSpinPauseMin, kSpinPauseMax);
+    rotateTimer = MapDice(kSpinPauseMin, kSpinPauseMax);
   }
 }
 
@@ -499,7 +503,7 @@ void CupMatchNode::Update() {
   rotateTimer -= Time::Delta();
   if (rotateTimer <= 0) {
     icon->node->SetLocalEulerAngles({});
-    rotateTimer = Random::Range(kSpinPauseMin, kSpinPauseMax);
+    rotateTimer = MapDice(kSpinPauseMin, kSpinPauseMax);
     return;
   }
   icon->node->SetLocalEulerAngles({0, 0, 360 * Eased(Math::Clamp01(rotateTimer))});

@@ -27,6 +27,10 @@ class TeamDefinition;
 struct CupMatchProgressNode;
 struct CupProgressNode;
 
+/// In [min, max], from the maps' own generator: what a map only shows never draws from the game's, so that time spent
+/// on a map leaves the next match as it was.
+float MapDice(float min, float max);
+
 /// Gives the image the team's flag once it has loaded; nothing for no team.
 void ShowTeamFlag(UiImage& image, const TeamDefinition* team);
 

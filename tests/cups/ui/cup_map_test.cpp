@@ -12,6 +12,7 @@
 #include "core/progress/progress_manager.h"
 #include "core/text/localization_manager.h"
 #include "core/widgets/bublinka.h"
+#include "core/widgets/coins_button.h"
 #include "cups/model/cup_progress.h"
 #include "cups/ui/cup_info.h"
 #include "cups/ui/cup_map.h"
@@ -101,23 +102,243 @@ TEST_F(CupMapTest, LaunchesTheLevelWhosePlayButtonWasPressed) {
   TakeErrors();
 }
 
+// The last level's count fills the gate: at the stars that qualify, or past them, the gate turns qualified and the
+// first match opens, is saved as seen and is selected.
 TEST_F(CupMapTest, TheLastLevelFillsTheGateAndOpensTheFirstMatch) {
+  const struct {
+    std::vector<int> stars;
+    int total;
+  } cases[] = {
+      {{2, 2, 2, 2, 2, 2, 2}, 17},
+      {{2, 2, 2, 2, 2, 2, 1}, 16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.total);
+    StartAtHome();
+    ChooseTeam(GameModeType::Copa, FirstNation(GameType::Copa));
+    EarnStars(GameType::Copa, c.stars);
+    const int team = FirstNation(GameType::Copa);
+    Progress().CreateGroupStage(team, false);
+    Progress().SaveProgress();
+    Win(GameType::Copa, 21, 3);
+    ASSERT_EQ(Progress().TotalStars(), c.total);
+    // Back from the level.
+    StartMenu();
+    Open(GameModeType::Copa);
+    const auto& gate = dynamic_cast<const CupFinalNode&>(*Map()._allNodes.back());
+    EXPECT_FALSE(gate.logo->IsActive());
+    RunFor(8);
+    EXPECT_TRUE(gate.logo->IsActive());
+    EXPECT_EQ(gate.stitokNum->Text(), std::to_string(c.total));
+    EXPECT_TRUE(Progress().Save()->FirstMatch()->Open());
+    EXPECT_EQ(Map().SelectedNode(), 11);
+    KillNow();
+    ASSERT_TRUE(Progress().LoadProgress(false));
+    EXPECT_TRUE(Progress().Save()->FirstMatch()->Seen());
+  }
+}
+
+// A replay that raises a level's stars on a cup already qualified counts on from a gate that shows it qualified, with
+// no unlock to play, even from the very stars that qualify.
+TEST_F(CupMapTest, AReplayOnAQualifiedCupCountsOnFromAQualifiedGate) {
   StartAtHome();
-  ChooseTeam(GameModeType::Copa, FirstNation(GameType::Copa));
-  EarnStars(GameType::Copa, {2, 2, 2, 2, 2, 2, 2});
-  const int team = FirstNation(GameType::Copa);
-  Progress().CreateGroupStage(team, false);
-  Progress().SaveProgress();
-  Win(GameType::Copa, 21, 3);
-  ASSERT_EQ(Progress().TotalStars(), 17);
+  EarnStars(GameType::Copa, {2, 2, 2, 2, 2, 2, 2, 2});
+  ASSERT_TRUE(Progress().IsQualified());
+  Win(GameType::Copa, 7, 3);
   Open(GameModeType::Copa);
   const auto& gate = dynamic_cast<const CupFinalNode&>(*Map()._allNodes.back());
-  EXPECT_FALSE(gate.logo->IsActive());
+  EXPECT_TRUE(gate.logo->IsActive());
+  EXPECT_EQ(gate.stitokNum->Text(), "16");
   RunFor(8);
   EXPECT_TRUE(gate.logo->IsActive());
   EXPECT_EQ(gate.stitokNum->Text(), "17");
-  EXPECT_TRUE(Progress().Save()->FirstMatch()->Open());
-  EXPECT_EQ(Map().SelectedNode(), 11);
+}
+
+// A fresh cup's team node is saved as seen while the map is built. A level finished for the first time keeps the
+// next one locked and without a wave while its stars fill and its line grows; then the next one opens with its wave
+// and is selected, and the map takes taps again.
+TEST_F(CupMapTest, AReturnOpensTheNextNodeOnlyOnceItsLineHasGrown) {
+  StartAtHome();
+  Progress().Create();
+  ASSERT_TRUE(Progress().SaveProgress());
+  Open(GameModeType::Copa);
+  // Killed as soon as the map has been built, the cup has its team node seen.
+  KillNow();
+  ASSERT_TRUE(Progress().LoadProgress(false));
+  EXPECT_TRUE(Progress().Save()->Items().front()->Seen());
+
+  StartAtHome();
+  EarnStars(GameType::Copa, {});
+  const int first = Progress().Save()->Items()[1]->LevelId(), second = Progress().Save()->Items()[2]->LevelId();
+  Win(GameType::Copa, first, 2);
+  StartMenu();
+  Open(GameModeType::Copa);
+  CupMap& map = Map();
+  const auto& next = dynamic_cast<const CupLevelNode&>(*map.GetNodeById(second));
+  EXPECT_FALSE(next.openParticles);
+  EXPECT_EQ(next.icon->sprite, next.lockIcon);
+  RunFor(6);
+  EXPECT_TRUE(next.openParticles);
+  EXPECT_EQ(next.icon->sprite, next.activeIcon);
+  EXPECT_EQ(map.SelectedNode(), second);
+  map.ScrollViewClicked();
+  RunFor(0.5f);
+  Select(first);
+  EXPECT_EQ(map.SelectedNode(), first);
+}
+
+// A cup whose levels are all played without the stars to qualify waves at each level that can still earn some and
+// opens on the first of them; a level with all three stars shows its done mark instead of the replay mark.
+TEST_F(CupMapTest, ACupShortOfStarsWavesAtTheLevelsThatCanEarnMore) {
+  StartAtHome();
+  EarnStars(GameType::Copa, {3, 2, 1, 1, 1, 1, 1, 1});
+  ASSERT_TRUE(Progress().OpenButCantQualify());
+  Open(GameModeType::Copa);
+  RunFor(1);
+  CupMap& map = Map();
+  const CupBaseNode* firstToImprove = nullptr;
+  for (const CupBaseNode* node : map._allNodes) {
+    const auto* level = dynamic_cast<const CupLevelNode*>(node);
+    if (!level) {
+      EXPECT_FALSE(node->openParticles) << node->LevelId();
+      continue;
+    }
+    const int stars = Progress().GetProgressById(level->LevelId())->NumStars();
+    SCOPED_TRACE(testing::Message() << level->LevelId() << " with " << stars);
+    if (!firstToImprove && stars < 3) firstToImprove = level;
+    EXPECT_EQ(level->openParticles != nullptr, stars < 3);
+    EXPECT_EQ(level->done->IsActive(), stars == 3);
+    EXPECT_EQ(level->repeatable->IsActive(), stars < 3);
+  }
+  EXPECT_EQ(map.Focus(), firstToImprove);
+}
+
+// A lost match is pointed out by the bubble once the map shows, but the cup's final is not.
+TEST_F(CupMapTest, ALostMatchIsPointedOutButNotTheFinal) {
+  StartAtHome();
+  for (const auto& [level, pointed] : {std::pair{11, true}, std::pair{24, false}}) {
+    SCOPED_TRACE(level);
+    StartMenu();
+    Open(GameModeType::Copa);
+    // Back from the match, the map is built again.
+    GameInfo& order = *GameInfo::Instance();
+    order.ResetGame();
+    order.SetCopaGame(level);
+    order.SetIsMatchLost(true);
+    Map().SetupNodes(false, true);
+    RunFor(1);
+    ASSERT_NE(Map().GetNodeById(level), nullptr);
+    EXPECT_EQ(Map().bublinka->bublinkaCanvas->IsEnabled(), pointed);
+  }
+}
+
+// A match is ordered with its round or its stage and its sides: a group match by its number counted from 1, a
+// play-off match by its number as its stage, and a second leg of LoC's with the opponent at home.
+TEST_F(CupMapTest, AMatchIsOrderedWithItsRoundStageAndSides) {
+  SaveCupStars();
+  const struct {
+    GameModeType mode;
+    GameType cup;
+    int index, round, stage;
+    bool atHome;
+  } cases[] = {
+      {GameModeType::Copa, GameType::Copa, 0, 1, 0, true},
+      {GameModeType::Copa, GameType::Copa, 4, 0, 4, true},
+      {GameModeType::LOC, GameType::LoC, 1, 0, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.cup) << " match " << c.index);
+    StartMenu();
+    Open(c.mode);
+    const int team = FirstNation(c.cup);
+    ChooseTeam(c.mode, team);
+    CupMatchProgressNode& match = *Progress(c.cup).Save()->Matches()[c.index];
+    match.SetOpen(true);
+    if (match.EnemyTeamId() <= 0) match.SetEnemy(Progress(c.cup).CreateGroup(1)[1].clubId);
+    const int opponent = match.EnemyTeamId();
+    Select(match.LevelId(), c.mode);
+    Map(c.mode).PlayClicked();
+    RunFor(0.5f);
+    const GameInfo& order = *GameInfo::Instance();
+    EXPECT_EQ(order.PratciseId(), match.LevelId());
+    EXPECT_EQ(order.Round(), c.round);
+    EXPECT_EQ(order.Stage(), c.stage);
+    EXPECT_EQ(order.HomeTeamId(), c.atHome ? team : opponent);
+    EXPECT_EQ(order.AwayTeamId(), c.atHome ? opponent : team);
+  }
+}
+
+// A match's title: the round counted from 1 in the group, the stage by the node's number in the play-offs, where the
+// cups count from different numbers, and none for a number outside them.
+TEST_F(CupMapTest, AMatchIsTitledByItsRoundOrStage) {
+  StartMenu();
+  const struct {
+    GameType cup;
+    CupNodeType type;
+    int n;
+    std::string title;
+  } cases[] = {
+      {GameType::Copa, CupNodeType::GroupMatch, 0, Loc::Get("label_round") + " 1"},
+      {GameType::Copa, CupNodeType::PlayoffMatch, 3, Loc::Get("tournament_stage1")},
+      {GameType::Copa, CupNodeType::PlayoffMatch, 5, Loc::Get("tournament_stage3")},
+      {GameType::Copa, CupNodeType::PlayoffMatch, 7, ""},
+      {GameType::Euro, CupNodeType::PlayoffMatch, 3, Loc::Get("tournament_stage0")},
+      {GameType::Qatar, CupNodeType::PlayoffMatch, 6, Loc::Get("tournament_stage3")},
+      {GameType::LoC, CupNodeType::PlayoffMatch, 1, Loc::Get("tournament_stage0")},
+      {GameType::LoC, CupNodeType::PlayoffMatch, 6, Loc::Get("tournament_stage3")},
+      {GameType::LoC, CupNodeType::GroupMatch, 0, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CupMatchTitle(c.cup, c.type, c.n), c.title) << static_cast<int>(c.cup) << " " << c.n;
+  }
+}
+
+// A played match reads its score, with "p" after a shoot-out. A leg of LoC's puts the home side's score first with
+// the winner's lit, and dims the loser's flag, neither on a draw; the final and a tie's second leg show their done
+// mark, a tie's first leg never.
+TEST_F(CupMapTest, APlayedMatchReadsItsResult) {
+  StartMenu();
+  Open(GameModeType::Copa);
+  CupMap& copa = Map();
+  auto& match = dynamic_cast<CupMatchNode&>(*copa._matchNodes[0]);
+  for (const auto& [shootout, text] : {std::pair{true, "2-2p"}, std::pair{false, "2-2"}}) {
+    CupMatchProgressNode record(match.LevelId(), CupMatchStage::Group);
+    record.SetOpen(true);
+    record.SetCompleted(true);
+    record.SetScore(2, 2, shootout);
+    match.Setup(copa, &record, false);
+    EXPECT_EQ(match.matchResult->Text(), text);
+  }
+  PressBack();
+
+  Open(GameModeType::LOC);
+  CupMap& loc = Map(GameModeType::LOC);
+  const struct {
+    std::size_t leg;
+    int mine, theirs;
+    const char* text;
+    bool done;
+    float myAlpha, theirAlpha;
+  } cases[] = {
+      {0, 2, 1, "<color=#83FFF4FF>2</color>-1", false, 1, 0.4f},
+      {1, 0, 1, "<color=#83FFF4FF>1</color>-0", true, 0.4f, 1},
+      {1, 1, 1, "<color=#83FFF4FF>1</color>-<color=#83FFF4FF>1</color>", true, 1, 1},
+      {6, 1, 1, "<color=#83FFF4FF>1</color>-<color=#83FFF4FF>1</color>", true, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "leg " << c.leg << ", " << c.mine << "-" << c.theirs);
+    auto& leg = dynamic_cast<CupMatchNode&>(*loc._matchNodes[c.leg]);
+    CupMatchProgressNode record(leg.LevelId(), CupMatchStage::PlayOff);
+    record.SetOpen(true);
+    record.SetCompleted(true);
+    record.SetScore(c.mine, c.theirs, false);
+    leg.Setup(loc, &record, false);
+    EXPECT_EQ(leg.matchResult->Text(), c.text);
+    EXPECT_EQ(leg.done->IsActive(), c.done);
+    const bool home = c.leg % 2 == 0;
+    EXPECT_FLOAT_EQ((home ? leg.homeTeam : leg.awayTeam)->color.a, c.myAlpha);
+    EXPECT_FLOAT_EQ((home ? leg.awayTeam : leg.homeTeam)->color.a, c.theirAlpha);
+  }
 }
 
 TEST_F(CupMapTest, ANewTeamOnAQualifiedCupStartsTheMatchesAgainAndKeepsTheStars) {
@@ -504,6 +725,58 @@ TEST_F(CupMapTest, TheTeamPanelWarnsOfARestartOnlyOnceTheCupIsQualified) {
   EXPECT_NE(Loc::Get("copa_pick_desc"), Loc::Get("copa_restart_desc"));
 }
 
+// What a map only shows (its replay marks' turns, its icons' spins, the shine of the panel's button) draws from a
+// generator of its own: time spent looking at a map, or building one, leaves the game's generator, and so the next
+// match, as it was.
+TEST_F(CupMapTest, LookingAtAMapLeavesTheGamesGeneratorAlone) {
+  StartAtHome();
+  EarnStars(GameType::Copa, {2});
+  StartMenu();
+  const RandomGenerator before = Random::Generator();
+  Open(GameModeType::Copa);
+  ASSERT_NE(Map().GetNodeById(19), nullptr);
+  Select(19);
+  // Past the first turn of the replay marks, several spins and several shines.
+  RunFor(25);
+  RandomGenerator expected = before, seen = Random::Generator();
+  EXPECT_EQ(seen.Next(), expected.Next());
+}
+
+// Shown again, the map selects the node that the menu remembers, and where the menu remembers its match preview it
+// opens that again, with its customisation as it was left; back from the preview the panel is still there. Coming
+// back from the team choice it selects nothing.
+TEST_F(CupMapTest, TheMapComesBackToTheRememberedNode) {
+  SaveCupStars();
+  const struct {
+    bool fromTeams;
+    int layer;
+    bool selected, preview;
+  } cases[] = {{true, 0, false, false}, {false, 0, true, false}, {false, 2, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from the teams " << c.fromTeams << ", layer " << c.layer);
+    StartMenu();
+    Open(GameModeType::Copa);
+    ChooseTeam(GameModeType::Copa, FirstNation(GameType::Copa));
+    CupMap& map = Map();
+    const int match = map._matchNodes.front()->LevelId();
+    map.Hide();
+    MainMenu::PreviousContext& context = Menu().PreviousSelectedContext;
+    context.SetIDs(match, c.layer);
+    context.isTeamSelection = c.fromTeams;
+    map.Show();
+    RunFor(1);
+    EXPECT_EQ(map.SelectedNode(), c.selected ? match : 0);
+    EXPECT_EQ(map.IsHidden(), c.preview);
+    EXPECT_EQ(ScreenReader::FindKey("option_weather").has_value(), c.preview) << ScreenReader::Describe();
+    if (!c.preview) continue;
+    Menu().CancelMatchPreview();
+    RunFor(1);
+    EXPECT_FALSE(map.IsHidden());
+    EXPECT_EQ(map.SelectedNode(), match);
+    EXPECT_TRUE(map.levelInfo->node->IsActive());
+  }
+}
+
 // A cup map's glide takes half a second and eases in and out: a quarter of the way in time is most of the way.
 TEST_F(CupMapTest, AGlideTakesHalfASecondAndEasesInAndOut) {
   StartMenu();
@@ -632,6 +905,18 @@ TEST_F(CupMapTest, TheTrophyShowsTheNameOfItsCup) {
     EXPECT_EQ(map.trophyPlate->node->GetInChildren<UiText>(), trophy.nodeName.Get());
     map.levelInfo->Setup(map, level, record, trophy);
     EXPECT_EQ(map.levelInfo->title->Text(), level.Title());
+    // Locked, to claim and claimed: the mark asks for the claim, and the panel's button claims only then.
+    for (const auto& [open, claimed] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
+      SCOPED_TRACE(testing::Message() << "open " << open << ", claimed " << claimed);
+      CupMatchProgressNode state(record.LevelId(), CupMatchStage::Trophy);
+      state.SetOpen(open);
+      state.SetCompleted(claimed);
+      trophy.Setup(map, &state, false);
+      map.levelInfo->Setup(map, level, state, trophy);
+      ASSERT_NE(trophy.exclamationPoint.Get(), nullptr);
+      EXPECT_EQ(trophy.exclamationPoint->IsActive(), open && !claimed);
+      EXPECT_EQ(map.levelInfo->coinsButton->button->IsSwitchedOn(), open && !claimed);
+    }
     PressBack();
   }
 }
@@ -1045,6 +1330,12 @@ TEST_P(CupTextsTest, ALevelsGoalsKeepEachToOneLine) {
     for (const int id : progress.Rules().qualificationLevels) {
       if (progress.Levels().GetLevelDataById(id)->LevelType() != CupNodeType::NormalMode) continue;
       Select(id, cup.mode);
+      // Ranks without a reward of their own pay the base rewards of their places.
+      for (std::size_t i = 0; i < panel.ranks.size(); ++i) {
+        EXPECT_EQ(panel.ranks[i].reward->Text(),
+                  std::to_string(BaseChallengeDefinition::GetBaseReward(static_cast<int>(i))))
+            << id;
+      }
       for (const Vector2 screen : {Vector2{1024, 768}, Vector2{1680, 720}, Vector2{1280, 720}}) {
         world->SetScreenSize(screen);
         Step(3);
