@@ -40,13 +40,13 @@ TEST_F(FollowCamera, LeansTowardsTheEndItIsNearestAndKeepsToItsBox) {
     Vector3 target;
     Vector3 expected;
   } cases[] = {
-      {10, {40, 0, 0}, {50, 55, -85}},       // half way to the end of the box: half the lean, 10
-      {-10, {40, 0, 0}, {30, 55, -85}},      // on the other half it leans the other way
-      {10, {-40, 0, 0}, {-30, 55, -85}},     // the lean follows the camera's half, not the target's
-      {10, {90, 0, 0}, {80, 55, -85}},       // past the box's end: the full lean, then the box
-      {10, {0, 0, 0}, {0, 55, -85}},         // at halfway no lean
-      {10, {0, 0, 50}, {0, 55, -58}},        // the box holds it back from the far touch line
-      {10, {0, 0, -60}, {0, 55, -125}},      // and from the stands behind it
+      {10, {40, 0, 0}, {50, 55, -85}},    // half way to the end of the box: half the lean, 10
+      {-10, {40, 0, 0}, {30, 55, -85}},   // on the other half it leans the other way
+      {10, {-40, 0, 0}, {-30, 55, -85}},  // the lean follows the camera's half, not the target's
+      {10, {90, 0, 0}, {80, 55, -85}},    // past the box's end: the full lean, then the box
+      {10, {0, 0, 0}, {0, 55, -85}},      // at halfway no lean
+      {10, {0, 0, 50}, {0, 55, -58}},     // the box holds it back from the far touch line
+      {10, {0, 0, -60}, {0, 55, -125}},   // and from the stands behind it
   };
   for (const auto& [cameraX, target, expected] : cases) {
     SCOPED_TRACE(fmt::format("camera at x {}, target at ({}, {})", cameraX, target.x, target.z));

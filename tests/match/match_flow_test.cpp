@@ -27,6 +27,7 @@
 #include "match/hud/game_time.h"
 #include "match/hud/goal_scorer_copa.h"
 #include "match/hud/horne_ui.h"
+#include "match/match_plan.h"
 #include "match/preview/match_day.h"
 #include "match/preview/match_trophy_holder.h"
 #include "match/referees/referee_controller.h"
@@ -35,6 +36,7 @@
 #include "match/stats/game_stats.h"
 #include "players/catalogues/face_database.h"
 #include "players/catalogues/team_database.h"
+#include "players/catalogues/team_definition.h"
 #include "players/indicators/player_selector.h"
 #include "practice/model/level_order.h"
 #include "realcareer/model/real_career_database.h"
@@ -614,6 +616,27 @@ TEST_F(MatchFlow, ThePedestalHoldsTheTrophyOnlyBeforeAFinal) {
     const MatchTrophyHolder& pedestal = *game->trophyHolder;
     EXPECT_EQ(pedestal.trophy != nullptr, final);
     EXPECT_EQ(ball->Parent() == pedestal.ballParent, !final);
+  }
+}
+
+// The away keeper changes out of a jersey that the home keeper wears; otherwise each wears his own.
+TEST_F(MatchFlow, TheAwayKeeperChangesOutOfTheHomeKeepersJersey) {
+  const std::vector<TeamDefinition>& teams = Database::Teams().AllTeams();
+  const TeamDefinition& home = teams.front();
+  const auto twin = std::ranges::find_if(teams, [&](const TeamDefinition& team) {
+    return team.ID() != home.ID() && team.GkJerseyId() == home.GkJerseyId();
+  });
+  const auto other =
+      std::ranges::find_if(teams, [&](const TeamDefinition& team) { return team.GkJerseyId() != home.GkJerseyId(); });
+  ASSERT_TRUE(twin != teams.end() && other != teams.end());
+  for (const auto& [away, worn] :
+       {std::pair{&*twin, twin->GkAlternateJerseyId()}, std::pair{&*other, other->GkJerseyId()}}) {
+    OrderQuickMatch();
+    GameInfo::Instance()->SetHomeTeamId(home.ID(), true, KitType::Home, 0);
+    GameInfo::Instance()->SetAwayTeamId(away->ID(), false, KitType::Away, 0);
+    const MatchPlan plan = MatchPlan::FromOrder();
+    EXPECT_EQ(plan.KeeperJerseyId(TeamSide::Home), home.GkJerseyId());
+    EXPECT_EQ(plan.KeeperJerseyId(TeamSide::Away), worn) << away->Name();
   }
 }
 
