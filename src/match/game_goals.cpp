@@ -105,7 +105,7 @@ void Game::ShowGoalInfo() {
   if (const TeamPlayerDefinition* scorer = rosterEntry(std::exchange(_goalScorerId, 0))) {
     _matchStats->AddGoal(scorer->PlayerId(), _wasOwnGoal);
     const int goals = _matchStats->GetGoals(scorer->PlayerId());
-    const bool isHattrick = !_wasOwnGoal && goals % 3 == 0;
+    const bool isHattrick = !_wasOwnGoal && GoalScorerCopa::IsHattrick(goals);
     if (isHattrick && team->IsPlayerControlled()) _achievements->UpdateQuest(Core::QuestHattricks);
     goalScorerUi->SetScorer(logo, *scorer, goals, _wasOwnGoal);
 

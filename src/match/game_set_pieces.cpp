@@ -115,6 +115,8 @@ void Game::SetupUsersThrowin(SoccerPlayer& thrower) {
   cameraFollow->SwitchCameraMode(swipe ? Core::CameraModeDefault : Core::CameraModeCorner);
   if (swipe) return;
 
+  // Out on his line behind him, facing straight across the pitch whichever view was on before the wipe, and at the
+  // placed view's own height: measured from the thrower's feet, the lens would end up under the grass.
   const float facing = YawAcrossPitch(spot.z);
   penaltyArrow->Show();
   cameraFollow->SetPositionAndRotation(spot - thrower.Forward() * kThrowinCameraBack, facing);

@@ -9,6 +9,7 @@
 #include "core/saves/game_data.h"
 #include "core/text/loc.h"
 #include "cups/model/default_team_groups.h"
+#include "engine/animation/animator.h"
 #include "engine/cameras/camera_brain.h"
 #include "engine/platform/screen_mode.h"
 #include "engine/render/camera.h"
@@ -26,12 +27,16 @@
 #include "match/hud/game_time.h"
 #include "match/hud/goal_scorer_copa.h"
 #include "match/hud/horne_ui.h"
+#include "match/match_plan.h"
 #include "match/preview/match_day.h"
+#include "match/preview/match_trophy_holder.h"
 #include "match/referees/referee_controller.h"
 #include "match/replay/replay_manager.h"
+#include "match/stadium/stadium.h"
 #include "match/stats/game_stats.h"
 #include "players/catalogues/face_database.h"
 #include "players/catalogues/team_database.h"
+#include "players/catalogues/team_definition.h"
 #include "players/indicators/player_selector.h"
 #include "practice/model/level_order.h"
 #include "realcareer/model/real_career_database.h"
@@ -39,6 +44,7 @@
 #include "realcareer/model/real_career_schedule.h"
 #include "scenes/kit/kit.h"
 #include "scenes/players/footballer_body.h"
+#include "season/model/tournament_progress_match.h"
 #include "tests/support/match_test.h"
 
 namespace Torvesk::Kestrova {
@@ -103,7 +109,18 @@ TEST_F(MatchFlow, LineUpEndsByItselfAndTheFlyInLandsOnTheKickOffView) {
 }
 
 TEST_F(MatchFlow, HalvesAlternateTheKickOffAndTheEndLeadsToTheMenu) {
-  StartQuickMatch(TeamSide::Away);
+  OrderQuickMatch(TeamSide::Away);
+  OpenMatch();
+  // The walk-out comes from the tunnel on the side where the stadium stands for this half.
+  const float tunnelZ = Stadium::Instance()->StadiumEntryPosition(FieldSide::Left)->Position().z;
+  for (const Team* team : {game->teamA.Get(), game->teamB.Get()}) {
+    for (const SoccerPlayer* player : team->FieldPlayers()) EXPECT_GT(player->Position().z * -tunnelZ, 0);
+  }
+  Await("the prompt", [&] { return Shows("game_tap_to_kick_off"); });
+  // The computer kicks off, and the user has the player who would have.
+  EXPECT_EQ(ball->Owner(), game->teamB->GetKickoffPlayer());
+  EXPECT_EQ(game->ControlledPlayer(), game->teamA->GetKickoffPlayer());
+  KickOff();
   EXPECT_TRUE(game->PlayingOnOppositeSide());
   EndPeriod({1, 0});
   PressKey("Escape");
@@ -118,8 +135,20 @@ TEST_F(MatchFlow, HalvesAlternateTheKickOffAndTheEndLeadsToTheMenu) {
     const float ownEnd = player->ParentTeam()->fieldSide == FieldSide::Left ? -1 : 1;
     EXPECT_GT(player->Position().x * ownEnd, -1) << player->node->name;
   }
+  EXPECT_EQ(game->fieldOverlay->homeTeamScore->Text(), "0") << "the user's goals come first";
+  EXPECT_EQ(game->fieldOverlay->awayTeamScore->Text(), "1");
   KickOff();
-  EndPeriod({1, 0});
+  // Level at full time: the home side kicks off the first period of extra time, the away side the second.
+  EndPeriod({1, 1});
+  Continue();
+  EXPECT_TRUE(game->PlayingOnOppositeSide());
+  EXPECT_EQ(ball->Owner(), game->teamB->GetKickoffPlayer());
+  KickOff();
+  EndPeriod({1, 1});
+  Continue();
+  EXPECT_EQ(ball->Owner(), game->teamA->GetKickoffPlayer());
+  KickOff();
+  EndPeriod({2, 1});
   EXPECT_TRUE(game->IsMatchOver());
   Continue();
   AwaitMenu();
@@ -460,6 +489,155 @@ TEST_F(MatchFlow, AtAThrowInTheAssistantStepsAsideFromTheThrowerButKeepsToHisLan
   thrower.GiveBall(ball);
   game->refereeController->ForceUpdatePositions(GameState::ThrowIn);
   EXPECT_NEAR(assistant.Position().x, 7.5f, 0.01f);
+}
+
+// An assistant signals the throw-ins on his quarter of the touch lines and the corners at his end of his line, the
+// referee all the others; the arm points the way the takers attack. For a corner or a goal kick the referee stands at
+// his end, and after a throw-in half way along his diagonal.
+TEST_F(MatchFlow, EachRestartIsSignalledByItsOfficialAndTheRefereeStandsForIt) {
+  StartQuickMatch();
+  RefereeController& officials = *game->refereeController;
+  const Referee* main = officials.GetRefereeByType(RefereeType::Main);
+  const Referee* left = officials.GetRefereeByType(RefereeType::Assistant, FieldSide::Left);
+  const Referee* right = officials.GetRefereeByType(RefereeType::Assistant, FieldSide::Right);
+  const char* const signs[] = {"throwInR", "throwInL", "offside"};
+  const auto signalled = [&] {
+    std::vector<std::pair<const Referee*, std::string>> given;
+    for (Referee* official : officials.Referees()) {
+      Animator& animator = *official->node->Get<Animator>();
+      for (const char* sign : signs) {
+        if (animator.GetBool(sign)) given.emplace_back(official, sign);
+        animator.ResetTrigger(sign);
+      }
+    }
+    return given;
+  };
+  using Given = std::vector<std::pair<const Referee*, std::string>>;
+  const struct {
+    Vector3 spot;
+    FieldSide takers;
+    const Referee* official;
+    const char* sign;
+  } throwIns[] = {
+      {{-30, 0, 65}, FieldSide::Left, left, "throwInL"},   {{-30, 0, 65}, FieldSide::Right, left, "throwInR"},
+      {{30, 0, -65}, FieldSide::Right, right, "throwInL"}, {{30, 0, -65}, FieldSide::Left, right, "throwInR"},
+      {{30, 0, 65}, FieldSide::Right, main, "throwInL"},   {{30, 0, 65}, FieldSide::Left, main, "throwInR"},
+      {{-30, 0, -65}, FieldSide::Left, main, "throwInL"},  {{-30, 0, -65}, FieldSide::Right, main, "throwInR"},
+  };
+  signalled();
+  for (const auto& [spot, takers, official, sign] : throwIns) {
+    officials.SignalThrowIn(spot, takers);
+    EXPECT_EQ(signalled(), (Given{{official, sign}}))
+        << "throw-in at " << spot.x << ", " << spot.z << " for side " << static_cast<int>(takers);
+  }
+  const struct {
+    FieldSide side;
+    StadiumCornerSide corner;
+    const Referee* official;
+    const char* sign;
+  } corners[] = {{FieldSide::Left, StadiumCornerSide::Top, left, "throwInR"},
+                 {FieldSide::Right, StadiumCornerSide::Bottom, right, "throwInR"},
+                 {FieldSide::Left, StadiumCornerSide::Bottom, main, "offside"},
+                 {FieldSide::Right, StadiumCornerSide::Top, main, "offside"}};
+  for (const auto& [side, corner, official, sign] : corners) {
+    officials.SignalCorner(side, corner, {});
+    EXPECT_EQ(signalled(), (Given{{official, sign}}))
+        << "corner of side " << static_cast<int>(side) << ", " << static_cast<int>(corner);
+  }
+
+  const struct {
+    GameState restart;
+    Vector3 ball;
+    Vector3 expected;
+  } spots[] = {{GameState::Corner, {99, 0, 64}, {60, 0, 35}},
+               {GameState::Corner, {-99, 0, 64}, {-60, 0, -35}},
+               {GameState::BrankarKickIn, {90, 0, 0}, {-10, 0, -35}},
+               {GameState::BrankarKickIn, {-90, 0, 0}, {10, 0, 35}},
+               {GameState::ThrowIn, {50, 0, 69}, {0.9f * 50 / 2, 0, 0.9f * 50 / 69 * 37 / 2}}};
+  SoccerPlayer& holder = *game->teamA->GetPlayer(5);
+  for (const auto& [restart, at, expected] : spots) {
+    holder.SetPosition(at, true);
+    if (!holder.HasBall()) holder.GiveBall(ball);
+    officials.ForceUpdatePositions(restart);
+    SCOPED_TRACE(fmt::format("restart {} with the ball at ({}, {})", static_cast<int>(restart), at.x, at.z));
+    EXPECT_NEAR(main->Position().x, expected.x, 0.01f);
+    EXPECT_NEAR(main->Position().z, expected.z, 0.01f);
+  }
+}
+
+// With the stick, the follow camera waits behind the user's thrower, out on his line at its view's own height, and
+// faces the pitch, while the throw-in's own camera is shown.
+TEST_F(MatchFlow, AtTheUsersThrowInTheFollowCameraStandsBehindTheThrower) {
+  UseButtons();
+  StartQuickMatch();
+  // The brain would place the lens over it.
+  game->virtualCameraManager->ToggleBrain(false);
+  const CameraFollowTarget& follow = *game->cameraFollow;
+  const float height = follow.modes.at(Core::CameraModeCorner).distanceOffset.y;
+  SoccerPlayer& culprit = *game->teamB->GetPlayer(3);
+  for (const float zSign : {-1.0f, 1.0f}) {
+    SCOPED_TRACE(zSign < 0 ? "near line" : "far line");
+    RollBall(culprit, {20, 0, 64 * zSign}, {20, 0, 75 * zSign});
+    Await(
+        "the thrower", [&] { return game->IsThrowIn() && !game->HasTransition(); }, 5);
+    const Vector3 thrower = ball->Owner()->Position();
+    EXPECT_EQ(follow.SelectedModeIndex(), Core::CameraModeCorner);
+    EXPECT_NEAR(follow.Position().x, thrower.x, 0.01f);
+    EXPECT_NEAR(follow.Position().y, height, 0.01f);
+    EXPECT_NEAR(follow.Position().z, thrower.z + 20 * zSign, 0.01f);
+    EXPECT_GT(follow.Forward().z * -zSign, 0.9f) << "it faces the pitch";
+    EXPECT_EQ(game->virtualCameraManager->CurrentCamId(),
+              zSign < 0 ? Core::VirtualCamera_ThrowinBottom : Core::VirtualCamera_ThrowinTop);
+    PressKey("K", 0.4f);
+    Await(
+        "the throw", [&] { return game->IsPlaying(); }, 5);
+    culprit.SetPosition({}, true);
+    culprit.GiveBall(ball);
+    RunFor(0.3f);
+  }
+}
+
+// The pedestal at the tunnel holds the trophy before a final, and the match ball before any other match.
+TEST_F(MatchFlow, ThePedestalHoldsTheTrophyOnlyBeforeAFinal) {
+  const struct {
+    GameType type;
+    int round;
+    bool final;
+  } cases[] = {{GameType::Season, 9, true},
+               {GameType::Season, 8, false},
+               {GameType::Tournament, TournamentProgressMatch::kFinalStage, true},
+               {GameType::Tournament, TournamentProgressMatch::kFinalStage - 1, false}};
+  for (const auto& [type, round, final] : cases) {
+    SCOPED_TRACE(fmt::format("type {} round {}", static_cast<int>(type), round));
+    OrderQuickMatch();
+    type == GameType::Season ? GameInfo::Instance()->SetSeasonGame(round)
+                             : GameInfo::Instance()->SetTournamentGame(Core::TournamentStagePlayOff, round);
+    OpenMatch();
+    const MatchTrophyHolder& pedestal = *game->trophyHolder;
+    EXPECT_EQ(pedestal.trophy != nullptr, final);
+    EXPECT_EQ(ball->Parent() == pedestal.ballParent, !final);
+  }
+}
+
+// The away keeper changes out of a jersey that the home keeper wears; otherwise each wears his own.
+TEST_F(MatchFlow, TheAwayKeeperChangesOutOfTheHomeKeepersJersey) {
+  const std::vector<TeamDefinition>& teams = Database::Teams().AllTeams();
+  const TeamDefinition& home = teams.front();
+  const auto twin = std::ranges::find_if(teams, [&](const TeamDefinition& team) {
+    return team.ID() != home.ID() && team.GkJerseyId() == home.GkJerseyId();
+  });
+  const auto other =
+      std::ranges::find_if(teams, [&](const TeamDefinition& team) { return team.GkJerseyId() != home.GkJerseyId(); });
+  ASSERT_TRUE(twin != teams.end() && other != teams.end());
+  for (const auto& [away, worn] :
+       {std::pair{&*twin, twin->GkAlternateJerseyId()}, std::pair{&*other, other->GkJerseyId()}}) {
+    OrderQuickMatch();
+    GameInfo::Instance()->SetHomeTeamId(home.ID(), true, KitType::Home, 0);
+    GameInfo::Instance()->SetAwayTeamId(away->ID(), false, KitType::Away, 0);
+    const MatchPlan plan = MatchPlan::FromOrder();
+    EXPECT_EQ(plan.KeeperJerseyId(TeamSide::Home), home.GkJerseyId());
+    EXPECT_EQ(plan.KeeperJerseyId(TeamSide::Away), worn) << away->Name();
+  }
 }
 
 TEST_F(MatchFlow, AnAssistantWhoTurnsRoundOnHisLaneKeepsThePitchInView) {

@@ -5,6 +5,7 @@
 #include "match/hud/game_time.h"
 #include "match/hud/goal_scorer_copa.h"
 #include "match/hud/horne_ui.h"
+#include "match/penalty_arrow.h"
 #include "match/stadium/goal_net.h"
 #include "match/stadium/pitch_dimensions.h"
 #include "match/stadium/stadium.h"
@@ -79,6 +80,7 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
     ASSERT_TRUE(ball->HasOwner());
     const Ref<BallOwner> taker = ball->Owner();
     EXPECT_TRUE(taker->PlaysFor(&takers));
+    EXPECT_FALSE(taker->IsDummyKeeper() && taker->IsPlayerControlled()) << "nobody plays a dummy keeper";
     EXPECT_EQ(taker->IsGoalkeeper(), restart == SetPiece::GoalKick);
     EXPECT_LT(FlatDistance(ball->Position(), spot), 1.5f);
     EXPECT_FALSE(game->IsPlaying());
@@ -105,6 +107,12 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
       // The stick's left is the taker's left: at a corner on the far side he looks the other way up the screen.
       const bool facesBack = restart == SetPiece::Corner && game->CornerSide() == StadiumCornerSide::Top;
       EXPECT_GT((game->ShootingAngle().x - aim.x) * (facesBack ? 1 : -1), 0) << "the aim follows the stick's sense";
+      // It stops at the set piece's widest aim, over an arrow that never sinks into the grass.
+      const float widest = restart == SetPiece::ThrowIn ? 45 : (restart == SetPiece::Corner ? 22.5f : 40);
+      PressKey("Left", 1);
+      EXPECT_FLOAT_EQ(std::abs(game->ShootingAngle().x), widest);
+      EXPECT_GE(game->penaltyArrow->arrow->Parent()->Position().y, 0.375f);
+      game->SetShootingArrow(aim.x, aim.y);
       PressKey("K", 0.4f);
     }
     Await(
@@ -256,6 +264,12 @@ TEST_F(RestartFaults, AKeeperWhomNobodyControlsKicksACatchUpfieldAfterHisTime) {
     for (SoccerPlayer* player : team->FieldPlayers()) EXPECT_FALSE(player->IsPasee()) << player->node->name;
     RunFor(0.5f);
   }
+  // The one whom the user controls keeps it for the user to play: nothing waits for a tap.
+  SoccerPlayer& keeper = *game->teamA->Brankar();
+  keeper.GiveBall(ball, true);
+  game->SwitchControlledPlayer(&keeper, true, true);
+  game->SetGoalKeeperHasBall();
+  EXPECT_FALSE(game->IsWaitingForTap());
 }
 
 TEST_F(RestartFaults, AGoalLeavesTheChosenCameraAloneAndTheKickOffViewComesBack) {

@@ -283,6 +283,9 @@ TEST_F(Shootout, TheSwipeLessonFreezesTheBallUntilTheUserDives) {
   Await("the saving hint", [&] { return game->State() == GameState::PenaltyDefending && !game->HasTransition(); });
   Tap();
   Await("the freeze", [] { return Time::Scale() == 0; });
+  game->PauseClicked();
+  game->ResumeClicked();
+  EXPECT_EQ(Time::Scale(), 0) << "a pause keeps the freeze";
   Tap({0.4f, 0.62f});
   EXPECT_EQ(Time::Scale(), 1);
   Await("the user's next kick", [&] { return game->State() == GameState::PenaltyAttacking; });

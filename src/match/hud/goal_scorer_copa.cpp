@@ -24,8 +24,8 @@ void GoalScorerCopa::SetScorer(std::shared_ptr<Sprite> logo, const TeamPlayerDef
   SetScorer(std::move(logo), TeamCustomizationProgress::Instance()->Shown(scorer).jerseyNumber,
             TeamLook::FullName(scorer), ownGoal);
   if (ownGoal) return;
-  flavourText->SetText(numOfGoals % 3 == 0 ? "HATTRICK!"
-                                           : Format(kLineFormat, Loc::Get("challenge_result_goals"), numOfGoals));
+  flavourText->SetText(IsHattrick(numOfGoals) ? "HATTRICK!"
+                                              : Format(kLineFormat, Loc::Get("challenge_result_goals"), numOfGoals));
 }
 
 void GoalScorerCopa::SetScorer(std::shared_ptr<Sprite> logo, int jersey, std::string_view name, bool ownGoal) {

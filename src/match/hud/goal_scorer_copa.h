@@ -12,6 +12,9 @@ class TeamPlayerDefinition;
 /// The goal banner: the scorer's number and name, a line about the goal, and his team's logo.
 class GoalScorerCopa : public UiComponent {
  public:
+  /// Every third goal of one scorer in a match is a hat-trick: the banner says so and the quest counts it.
+  static bool IsHattrick(int numOfGoals) { return numOfGoals % 3 == 0; }
+
   void Update() override;
 
   void SetScorer(std::shared_ptr<Sprite> logo, const TeamPlayerDefinition& scorer, int numOfGoals, bool ownGoal);
