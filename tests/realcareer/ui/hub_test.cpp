@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "core/progress/competition_end.h"
 #include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
 #include "core/text/loc.h"
@@ -155,6 +156,41 @@ TEST_F(HubTest, ACompletedObjectivePaysOnceAtItsLeaguesRateOnItsPageOrAtTheSeaso
   RunFor(2);
   ASSERT_FALSE(Hub().rewardsPopup->IsHidden());
   EXPECT_TRUE(Hub().BlockButtons());
+}
+
+// NEW SEASON on the season's end: killed at any write, the game keeps the old season with its end still to answer, or
+// the new season with it answered; never the old season's end answered without the new season.
+TEST_F(HubTest, ANewSeasonKilledAtAnyWriteAnswersTheSeasonsEndWithIt) {
+  SaveSeasonOver(PreparedSave::SeasonOver);
+  const std::map<std::string, std::string> over = files.files;
+  bool whole = false;
+  for (int operation = 1; !whole && operation < 200; ++operation) {
+    SCOPED_TRACE(operation);
+    files.files = over;
+    Kill();
+    LoadScene(Core::SceneMainMenu);
+    ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
+    Menu().RealCareerClicked(false);
+    ASSERT_TRUE(RunUntil([] {
+      const auto* hub = Menu().GetModeByType<RealCareerUI>(GameModeType::RealCareer);
+      return hub && !hub->IsHidden() && !hub->seasonEndedPopup->IsHidden();
+    }));
+    const std::string oldSchedule = ToJson(*Hub().Schedule()->save);
+    files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
+    Hub().seasonEndedPopup->Hide(1);
+    RunFor(1);
+    whole = files.Operations() < operation;
+    files.Inject(std::nullopt);
+    KillNow();
+    RealCareerSchedule& fixtures = *ProgressManager::Instance()->Get<RealCareerSchedule>();
+    ASSERT_TRUE(fixtures.LoadProgress(false));
+    const bool newSeason = ToJson(*fixtures.save) != oldSchedule;
+    EXPECT_EQ(Preferences::GetInt(Core::FinishedKey), newSeason ? 0 : Core::TypeRealCareer);
+    if (whole) {
+      EXPECT_TRUE(newSeason);
+    }
+  }
+  EXPECT_TRUE(whole);
 }
 
 // A phone with a few K left: the season's rewards, the new schedule and the new season all wait in memory, the
