@@ -57,6 +57,17 @@ class HubTest : public GameTest {
     }));
   }
 
+  /// The hub of the club career that the data folder holds, from the menu's start.
+  void ReopenHub() {
+    LoadScene(Core::SceneMainMenu);
+    ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
+    Menu().RealCareerClicked(false);
+    ASSERT_TRUE(RunUntil([] {
+      const auto* hub = Menu().GetModeByType<RealCareerUI>(GameModeType::RealCareer);
+      return hub && !hub->IsHidden();
+    }));
+  }
+
   void PressBack() {
     InputFeed::Key(Keys::kBack, true);
     InputFeed::Key(Keys::kBack, false);
@@ -168,13 +179,8 @@ TEST_F(HubTest, ANewSeasonKilledAtAnyWriteAnswersTheSeasonsEndWithIt) {
     SCOPED_TRACE(operation);
     files.files = over;
     Kill();
-    LoadScene(Core::SceneMainMenu);
-    ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
-    Menu().RealCareerClicked(false);
-    ASSERT_TRUE(RunUntil([] {
-      const auto* hub = Menu().GetModeByType<RealCareerUI>(GameModeType::RealCareer);
-      return hub && !hub->IsHidden() && !hub->seasonEndedPopup->IsHidden();
-    }));
+    ReopenHub();
+    ASSERT_TRUE(RunUntil([] { return !Hub().seasonEndedPopup->IsHidden(); }));
     const std::string oldSchedule = ToJson(*Hub().Schedule()->save);
     files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
     Hub().seasonEndedPopup->Hide(1);
@@ -266,13 +272,7 @@ TEST_F(HubTest, AfterTheLastGameTheCardShowsTheSeasonsLastGame) {
   const int games = static_cast<int>(schedule.Save()->AllMyGames().size());
   for (int round = 1; round <= games; ++round) ASSERT_TRUE(schedule.ContinueProgress(round, kClub, 2, 1, true, true));
   Restart();
-  LoadScene(Core::SceneMainMenu);
-  ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
-  Menu().RealCareerClicked(false);
-  ASSERT_TRUE(RunUntil([] {
-    const auto* hub = Menu().GetModeByType<RealCareerUI>(GameModeType::RealCareer);
-    return hub && !hub->IsHidden();
-  }));
+  ReopenHub();
   Hub().seasonEndedPopup->Hide(0);
   RunFor(1);
   auto& page = *dynamic_cast<RealCareerMainUI*>(Hub().PageOf(RealCareerSubscenes::Main));
@@ -621,13 +621,7 @@ TEST_F(HubTest, AnEditUndoneIsStoredAgain) {
   store.SetPlayer({keeper, entry->FirstName(), "Smith", entry->JerseyNumber(), kClub});
   store.SaveProgress();
   Restart();
-  LoadScene(Core::SceneMainMenu);
-  ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
-  Menu().RealCareerClicked(false);
-  ASSERT_TRUE(RunUntil([] {
-    const auto* hub = Menu().GetModeByType<RealCareerUI>(GameModeType::RealCareer);
-    return hub && !hub->IsHidden();
-  }));
+  ReopenHub();
   TeamCustomizationProgress& stored = *TeamCustomizationProgress::Instance();
   const std::string catalogueName = Database::Players().GetPlayersByTeamId(kClub).front()->LastName();
 
