@@ -155,6 +155,11 @@ def storm_steps(program):
                 continue
             changed = sorted(name for name in after if after[name] != before.get(name))
             print(f"{step}: {writes[0]} writes, changing {', '.join(changed) or 'nothing'}")
+            # A play that no longer reaches its step's writes would pass with no kill at all.
+            if writes[0] == 0 or not changed:
+                print(f"{step}: its play took no step: it wrote nothing, or changed no store")
+                torn += 1
+                continue
             results = pool.map(lambda kill_at: (kill_at, take_step(program, step, kill_at)), range(1, writes[0] + 1))
             for kill_at, (stores, problems, output) in results:
                 kills += 1
@@ -248,24 +253,18 @@ def record_of(path):
     return path[:path.rfind(".")] if "." in path else path
 
 
-def drawn_at_the_moment(quits, key):
-    """The fields of a store or preference that the step's end draws when it happens: each quit, ending the step at
-    another moment, changed the field from its value before the step, and the quits do not agree on what to. A new
-    cycle's opponents and its timeout are drawn so; a field that some quit left as it was, or that every quit ended
-    alike, is no draw, and must end as the normal close ends it."""
-    if len(quits) < 2:
-        return set()
-    fields = [(flattened(parse(state.get(key, "none"))), flattened(parse(before.get(key, "none"))))
-              for state, before in quits]
-    paths = set().union(*(set(state) for state, _ in fields))
-    return {path for path in paths if len({json.dumps(state.get(path), sort_keys=True) for state, _ in fields}) > 1
-            and all(path in state and state.get(path) != before.get(path) for state, before in fields)}
+def drawn_at_the_moment(state, twin, key):
+    """The fields of a store or preference that the step's end draws when it happens: those in which a quit and its
+    twin, the same quit ended a few seconds later from another seed, differ. A new cycle's opponents and its timeout
+    are drawn so; a field that the two end alike is no draw, and must end as the normal close ends it."""
+    mine, theirs = flattened(parse(state.get(key, "none"))), flattened(parse(twin.get(key, "none")))
+    return {path for path in set(mine) | set(theirs) if mine.get(path) != theirs.get(path)}
 
 
 def judge_quits(check, out, actions, open_steps, texts):
     """A quit at each line that begins while a step is open: as before the step, or as once it is over. What the
     step's end draws at the moment it happens (drawn_at_the_moment) may differ from the normal close's draw."""
-    results, judged = [], []
+    results = []
     for action, line, step in open_steps:
         quit_folder = os.path.join(out, "quit", str(action))
         result = {"line": line, "text": texts[line - 1].strip(), "step": step, "torn": ""}
@@ -273,21 +272,19 @@ def judge_quits(check, out, actions, open_steps, texts):
         closing = next((later for later in sorted(actions) if later >= action
                         and any(write[3] == step for write in actions[later][1])), None)
         after_folder = closing and os.path.join(out, "kill", str(closing), "end")
-        if not os.path.exists(quit_folder + ".done") or not after_folder or not os.path.isdir(after_folder):
+        if not all(os.path.exists(folder + ".done") for folder in (quit_folder, quit_folder + "-drawn")) \
+                or not after_folder or not os.path.isdir(after_folder):
             result["torn"] = "cannot be judged: the quit did not finish, or the step never wrote its files"
             continue
         before, before_problems = check(quit_folder + "-before")
         after, after_problems = check(after_folder)
         state, problems = check(quit_folder)
-        result["torn"] = "; ".join(before_problems + after_problems + problems)
-        judged.append((result, closing, state, before, after))
-    for result, closing, state, before, after in judged:
-        group = [(other, other_before) for _, end, other, other_before, _ in judged if end == closing]
+        twin, twin_problems = check(quit_folder + "-drawn")
         seen = dict(state)
         for key in sorted(set(state) | set(after)):
             if state.get(key) in (before.get(key), after.get(key)):
                 continue
-            drawn = drawn_at_the_moment(group, key)
+            drawn = drawn_at_the_moment(state, twin, key)
             mine, theirs = flattened(parse(state.get(key, "none"))), flattened(parse(after.get(key, "none")))
             # A record drawn anew, as an opponent is, is drawn whole: its other fields may fall alike by chance.
             records = {record_of(path) for path in drawn}
@@ -295,7 +292,8 @@ def judge_quits(check, out, actions, open_steps, texts):
                              if mine.get(path) != theirs.get(path)):
                 seen[key] = after.get(key)
         verdict = judge(seen, before, after)
-        result["torn"] = "; ".join(([result["torn"]] if result["torn"] else []) + ([verdict] if verdict else []))
+        result["torn"] = "; ".join(before_problems + after_problems + problems + twin_problems
+                                   + ([verdict] if verdict else []))
     return results
 
 

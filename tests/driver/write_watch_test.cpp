@@ -7,6 +7,8 @@
 #include "core/saves/save_step.h"
 #include "engine/data/data_folder.h"
 #include "engine/data/preferences.h"
+#include "engine/scene/random.h"
+#include "engine/scene/time.h"
 #include "scenes/kit/kit.h"
 
 namespace Torvesk::Kestrova {
@@ -34,6 +36,15 @@ class Pair : public Component {
     }
     Preferences::SetInt("pending", _saves);
   }
+  /// A step left open until a quit, whose end draws a number and takes the moment it happens, as a new cycle does.
+  void Open() { _open.emplace(SaveSteps::kQuestClaim); }
+  void OnQuit() override {
+    if (!_open) return;
+    (void)DataFolder::Files().Write(DataFolder::PathOf("a"), "quit");
+    (void)DataFolder::Files().Write(DataFolder::PathOf("drawn"), fmt::format("{} {}", Random::Range(0, 1 << 30),
+                                                                             Time::Utc().time_since_epoch().count()));
+    _open.reset();
+  }
 
  private:
   Routine Every() {
@@ -44,6 +55,7 @@ class Pair : public Component {
   }
 
   int _saves = 0;
+  std::optional<SaveStep> _open;
 };
 
 void StartPair() {
@@ -55,6 +67,8 @@ void StartPair() {
   Kit::SecondaryButton(screen, At::Center(0, 0, 300, 120).Named("start"), Kit::Raw("Start"))
       .OnClick(pair, &Pair::Start);
   Kit::SecondaryButton(screen, At::Center(0, 200, 300, 120).Named("step"), Kit::Raw("Step")).OnClick(pair, &Pair::Step);
+  Kit::SecondaryButton(screen, At::Center(0, -200, 300, 120).Named("open"), Kit::Raw("Open"))
+      .OnClick(pair, &Pair::Open);
 }
 
 std::string Contents(const fs::path& path) {
@@ -116,6 +130,21 @@ TEST_F(WriteWatchTest, AStepsWritesNameItAndAQuitAfterItsLineSavesWhatItLeftInMe
   EXPECT_TRUE(fs::exists(held.string() + ".done"));
   EXPECT_THAT(Contents(held / "preferences.json"), testing::HasSubstr("\"pending\": 1"));
   EXPECT_FALSE(fs::exists(fs::path(out) / "kill" / "2" / "end" / "preferences.json"));
+}
+
+// A line that begins while a step is open quits in two copies, the second later and from another seed: what the
+// step's end draws at that moment is all that tells them apart.
+TEST_F(WriteWatchTest, ALineWhileAStepIsOpenQuitsInTwoCopiesThatDifferInWhatTheEndDraws) {
+  Play(false, "wait 0.1\ntap /open\nwait 0.1\n");
+  EXPECT_THAT(Contents(fs::path(out) / "writes"), testing::HasSubstr("3 3 0 open - quest_claim\n"));
+  const fs::path quit = fs::path(out) / "quit" / "3", twin = fs::path(out) / "quit" / "3-drawn";
+  for (const fs::path& copy : {quit, twin}) {
+    EXPECT_TRUE(fs::exists(copy.string() + ".done")) << copy;
+    EXPECT_EQ(Contents(copy / "a"), "quit") << copy;
+  }
+  EXPECT_EQ(Contents(fs::path(out) / "quit" / "3-before" / "drawn"), "none");
+  EXPECT_NE(Contents(quit / "drawn"), "none");
+  EXPECT_NE(Contents(quit / "drawn"), Contents(twin / "drawn"));
 }
 
 TEST_F(WriteWatchTest, ARefusedWriteIsPlayedOnInACopyUntilItsLineIsOver) {

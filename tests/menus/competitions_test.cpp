@@ -196,6 +196,35 @@ TEST_F(CompetitionTest, APlaceIsShownEvenAfterAPopupThatHadNone) {
   EXPECT_EQ(Count(Core::AchievementSeasonFinishTop5Id), 0);
 }
 
+// A season won counts three achievements as its end is shown: killed at any write, it keeps all three or none.
+TEST_F(CompetitionTest, ASeasonsEndKilledAtAnyWriteCountsItsAchievementsTogether) {
+  StartSeason();
+  for (int round = 1; !Holder<SeasonSchedule>().SeasonEnded(); ++round)
+    ASSERT_TRUE(Holder<SeasonSchedule>().ContinueProgress(round, kClub, 9, 0, false));
+  Preferences::Save();
+  const std::map<std::string, std::string> ended = files.files;
+  bool whole = false;
+  for (int operation = 1; !whole && operation < 200; ++operation) {
+    SCOPED_TRACE(operation);
+    files.files = ended;
+    Kill();
+    StartMenu();
+    files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
+    Menu().CupFinished(Core::TypeSeason, false);
+    whole = files.Operations() < operation;
+    files.Inject(std::nullopt);
+    KillNow();
+    ASSERT_TRUE(Holder<AchievementProgress>().LoadProgress(false));
+    const int complete = CountOrNone(Core::AchievementSeasonCompleteId);
+    if (whole) {
+      EXPECT_EQ(complete, 1);
+    }
+    EXPECT_EQ(CountOrNone(Core::AchievementSeasonFinishTop5Id), complete);
+    EXPECT_EQ(CountOrNone(Core::AchievementSeasonFinishTop3Id), complete);
+  }
+  EXPECT_TRUE(whole);
+}
+
 TEST_F(CompetitionTest, ResultFlagsThatLeadNowhereAreIgnored) {
   StartAtHome();
   for (const int type : {Core::TypeSeason, Core::TypeTournament, Core::TypeSwipeUpdate, Core::TypeCopaPlayoff, 99}) {

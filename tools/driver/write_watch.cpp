@@ -11,6 +11,7 @@
 
 #include "core/saves/save_step.h"
 #include "engine/data/data_folder.h"
+#include "engine/scene/random.h"
 #include "tools/driver/driver.h"
 
 namespace Torvesk::Kestrova {
@@ -71,8 +72,14 @@ void WriteWatch::BeginLine(std::size_t line) {
   if (open.empty() || line == 0 || !_driver) return;
   _record << _action << ' ' << _line << " 0 open - " << open << '\n';
   const std::string folder = JoinPath(JoinPath(_out, "quit"), ActionName());
-  if (!Fork(folder, Refusal::Quit)) return;
-  CopyFolder(folder, folder + "-before");
+  if (Fork(folder, Refusal::Quit)) {
+    CopyFolder(folder, folder + "-before");
+    _driver->Restart();
+    CloseAction();
+  }
+  if (!Fork(folder + "-drawn", Refusal::Quit)) return;
+  Random::Seed(kOtherDraws);
+  _driver->ShiftClock(kOtherMoment);
   _driver->Restart();
   CloseAction();
 }

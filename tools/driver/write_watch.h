@@ -30,11 +30,16 @@ namespace Torvesk::Kestrova {
 ///
 /// A line that begins while a step is open is told as "ACTION LINE 0 open - STEP", and a copy of the run, forked
 /// there, quits as a player may, in a copy of the folder, `OUT/quit/ACTION`, left beside it as it was before the quit
-/// (`OUT/quit/ACTION-before`). So does a copy after each line that wrote a step's files, into `OUT/held/ACTION`:
-/// what it saves that the line did not, a kill after the line loses.
+/// (`OUT/quit/ACTION-before`); a second copy quits there at another moment, with other draws, into
+/// `OUT/quit/ACTION-drawn`: where the two differ is what the step's end draws as it happens. So does a copy after each
+/// line that wrote a step's files, into `OUT/held/ACTION`: what it saves that the line did not, a kill after the line
+/// loses.
 class WriteWatch final : public FileSystem {
  public:
   static constexpr int kPause = 3 * Driver::kFramesPerSecond;
+  /// How much later, and from which seed, the second copy of a quit ends the open step.
+  static constexpr std::chrono::milliseconds kOtherMoment{7000};
+  static constexpr std::uint64_t kOtherDraws = 0x5eed0dd5;
 
   WriteWatch(std::string out, bool refuse);
   ~WriteWatch() override;

@@ -311,25 +311,36 @@ const std::array kSaveSteps = {
 };
 
 /// The data folder's files, where the write that is number `killAt` (from 1, zero for none) of those made once armed
-/// kills the program: a file's bytes cut in half, or a rename or a removal not made.
+/// kills the program: a file's bytes cut in half, or a rename or a removal not made. It stands next to the disk, below
+/// everything the game puts between itself and the folder, so that a step's files reach it whenever they are written.
 class KillingFiles final : public FileSystem {
  public:
-  KillingFiles(FileSystem& files, std::int64_t killAt) : _files(files), _killAt(killAt) {}
+  explicit KillingFiles(std::int64_t killAt) : _killAt(killAt) {}
 
-  bool Exists(const std::string& path) override { return _files.Exists(path); }
-  FileError Read(const std::string& path, std::string& contents) override { return _files.Read(path, contents); }
-  std::vector<std::string> List(const std::string& folder) override { return _files.List(folder); }
+  /// Under every world that `options` starts, from its first write.
+  void Watch(DriverOptions& options) {
+    options.start = [this, start = std::move(options.start)] {
+      _files = World::Current().host.files;
+      DataFolder::Redirect(this);
+      start();
+    };
+  }
+  void Arm() { _armed = true; }
+
+  bool Exists(const std::string& path) override { return _files->Exists(path); }
+  FileError Read(const std::string& path, std::string& contents) override { return _files->Read(path, contents); }
+  std::vector<std::string> List(const std::string& folder) override { return _files->List(folder); }
   FileError Remove(const std::string& path) override {
     Count(path);
-    return _files.Remove(path);
+    return _files->Remove(path);
   }
 
   int Writes() const { return _writes; }
 
  protected:
   FileError WriteAndSync(const std::string& path, std::string_view contents) override {
-    if (Next() == _killAt) {
-      (void)_files.Write(path, contents.substr(0, contents.size() / 2));
+    if (Kills()) {
+      (void)_files->Write(path, contents.substr(0, contents.size() / 2));
       Die(path);
     }
     _pending[path] = std::string(contents);
@@ -343,21 +354,23 @@ class KillingFiles final : public FileSystem {
     if (found == _pending.end()) return FileError::NotFound;
     const std::string contents = std::move(found->second);
     _pending.erase(found);
-    return _files.Write(to, contents);
+    return _files->Write(to, contents);
   }
 
  private:
-  int Next() { return ++_writes; }
+  /// Counts a write once armed; true for the one that kills.
+  bool Kills() { return _armed && ++_writes == _killAt; }
   void Count(const std::string& path) {
-    if (Next() == _killAt) Die(path);
+    if (Kills()) Die(path);
   }
   static void Die(const std::string& path) {
     std::cout << "killed at " << path << std::endl;
     ::kill(::getpid(), SIGKILL);
   }
 
-  FileSystem& _files;
+  FileSystem* _files = nullptr;
   std::int64_t _killAt;
+  bool _armed = false;
   int _writes = 0;
   std::map<std::string, std::string> _pending;
 };
@@ -370,8 +383,10 @@ int TakeStep(const std::string& folder, const std::string& name, std::int64_t ki
     throw DriverError(fmt::format("expected a step, {}, not \"{}\"",
                                   fmt::join(kSaveSteps | std::views::transform(&SaveStepPlay::name), " or "), name));
   }
+  KillingFiles files(killAt);
   DriverOptions options;
   options.dataFolder = folder;
+  files.Watch(options);
   Driver driver(options);
   if (play->coins != 0) Currency::Instance()->UpdateByValue(play->coins);
   SavePrepared(play->save);
@@ -383,11 +398,9 @@ int TakeStep(const std::string& folder, const std::string& name, std::int64_t ki
   if (const auto failure = script.Run(reach)) throw DriverError(*failure);
   if (killAt < 0) ::kill(::getpid(), SIGKILL);
 
-  KillingFiles files(DataFolder::Files(), killAt);
-  FileSystem* const previous = DataFolder::Redirect(&files);
+  files.Arm();
   std::istringstream take{std::string(play->take)};
   if (const auto failure = script.Run(take)) throw DriverError(*failure);
-  DataFolder::Redirect(previous);
   std::cout << "writes " << files.Writes() << std::endl;
   ::kill(::getpid(), SIGKILL);
   return EXIT_FAILURE;

@@ -28,6 +28,12 @@ inline constexpr SaveStepKind kPurchase{"purchase", "a purchase in the shop and 
 inline constexpr SaveStepKind kAdLadder{"ad_ladder",
                                         "the free coins of the ad ladder and their quest; the shop puts the ladder "
                                         "away, so no player reaches it"};
+inline constexpr SaveStepKind kTeamEdit{"team_edit",
+                                        "an edit in the team editor and what it counts in the quests and "
+                                        "achievements"};
+inline constexpr SaveStepKind kCompetitionEnd{"competition_end",
+                                              "what the end of a season, tournament or cup counts in the "
+                                              "achievements, and the team it was played with"};
 inline constexpr SaveStepKind kEntryFee{"entry_fee", "a mode's entry fee and the choice of team that it pays for"};
 inline constexpr SaveStepKind kCupTrophy{"cup_trophy",
                                          "a cup's trophy, the basics career's node for it and what it earns in the "
@@ -58,11 +64,11 @@ inline constexpr SaveStepKind kMatchResult{"match_result",
                                            "the end of a match, its coins and what it adds to the achievements and "
                                            "quests"};
 
-inline constexpr std::array kAll = {&kNewCareer,   &kNewSeason,     &kSeasonObjective,  &kClubCosmetic,
-                                    &kQuestClaim,  &kQuestTrack,    &kAchievementClaim, &kPurchase,
-                                    &kAdLadder,    &kEntryFee,      &kCupTrophy,        &kCareerTrophy,
-                                    &kDailyTrophy, &kDailyRecords,  &kDailyProfile,     &kRewardTrophy,
-                                    &kLevelUp,     &kDailyCycleEnd, &kLevelResult,      &kMatchResult};
+inline constexpr std::array kAll = {
+    &kNewCareer,        &kNewSeason,     &kSeasonObjective, &kClubCosmetic, &kQuestClaim,     &kQuestTrack,
+    &kAchievementClaim, &kPurchase,      &kAdLadder,        &kTeamEdit,     &kCompetitionEnd, &kEntryFee,
+    &kCupTrophy,        &kCareerTrophy,  &kDailyTrophy,     &kDailyRecords, &kDailyProfile,   &kRewardTrophy,
+    &kLevelUp,          &kDailyCycleEnd, &kLevelResult,     &kMatchResult};
 }  // namespace SaveSteps
 
 /// Several stores saved as one: a season's end, a claim and its coins, a purchase. After a kill at any moment the next

@@ -1,6 +1,7 @@
 #include "menus/windows/cup_finished.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/saves/save_step.h"
 #include "core/text/loc.h"
 #include "cups/model/cup_progress.h"
 #include "engine/animation/animator.h"
@@ -22,7 +23,13 @@ void CupFinished::OpenWindow(int type, bool eventUpdate) {
   _popupType = type;
   _isEventUpdate = eventUpdate;
   _closing = false;
-  if (!(eventUpdate ? EventUpdateTexts(type) : SetTexts(type))) return CloseEvent();
+  bool shown = false;
+  {
+    // What the end counts in the achievements, and the team it was played with, are saved together.
+    const SaveStep step(SaveSteps::kCompetitionEnd);
+    shown = eventUpdate ? EventUpdateTexts(type) : SetTexts(type);
+  }
+  if (!shown) return CloseEvent();
   node->Get<Animator>()->ResetTrigger("close");
   node->Get<Animator>()->SetTrigger("open");
   PlaySound(SoundType::CupFinished);

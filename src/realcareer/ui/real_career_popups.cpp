@@ -3,6 +3,7 @@
 #include "core/constants/preference_keys.h"
 #include "core/database.h"
 #include "core/progress/competition_end.h"
+#include "core/saves/save_step.h"
 #include "core/text/loc.h"
 #include "engine/animation/animator.h"
 #include "engine/data/preferences.h"
@@ -159,16 +160,18 @@ void RealCareerPopupUI::Hide(int num) {
 
 void RealCareerPopupUI::HideEvent() {
   Switch(false);
-  // The season's end is answered before the new season is made and saved: a game killed in between must not bring
-  // the popup back over the new season, whose new season would then be made again from a table not yet played.
-  Preferences::SetInt(Core::FinishedKey, 0);
-  Preferences::Save();
-  if (_parent) {
-    if (option == kNewSeasonChoice) {
-      StartNewSeason();
-    } else {
+  if (_parent && option == kNewSeasonChoice) {
+    // The season's end is answered in the new season's step: a kill must neither bring the popup back over the new
+    // season, whose new season would then be made again from a table not yet played, nor leave the old season's end
+    // answered without its new season.
+    const SaveStep step(SaveSteps::kNewSeason);
+    Preferences::SetInt(Core::FinishedKey, 0);
+    StartNewSeason();
+  } else {
+    Preferences::SetInt(Core::FinishedKey, 0);
+    Preferences::Save();
+    if (_parent)
       _parent->OpenSubscene(option == kStatisticsChoice ? RealCareerSubscenes::Statistics : RealCareerSubscenes::Main);
-    }
   }
   _isHidden = true;
 }

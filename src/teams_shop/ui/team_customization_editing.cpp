@@ -2,6 +2,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/saves/game_data.h"
+#include "core/saves/save_step.h"
 #include "engine/data/text.h"
 #include "menus/main_menu.h"
 #include "players/catalogues/player_database.h"
@@ -73,6 +74,8 @@ int TeamCustomization::CurrentCaptainPos() const {
 
 void TeamCustomization::SaveCustomizedPlayer(Row& row, bool dontSave) {
   if (!_teamCustomization) return;
+  // The edit, and the quest and achievements that it counts, are saved together.
+  const SaveStep step(SaveSteps::kTeamEdit);
   if (row.IsDefault()) {
     if (!Store().RemovePlayer(row.PlayerId())) return;
   } else {
@@ -89,6 +92,7 @@ void TeamCustomization::SaveCustomizedPlayer(Row& row, bool dontSave) {
 void TeamCustomization::SaveCustomizedCaptain(int position) {
   if (!_teamCustomization || position == CurrentCaptainPos()) return;
   if (position < 0 || position >= std::ssize(_customizationRoster)) return;
+  const SaveStep step(SaveSteps::kTeamEdit);
   Row& row = *_customizationRoster[position];
   _currentCaptainId = row.PlayerId();
   StoreCaptain();
@@ -105,6 +109,7 @@ void TeamCustomization::StoreCaptain() {
 
 void TeamCustomization::SaveCustomizedTeam() {
   if (!_teamCustomization) return;
+  const SaveStep step(SaveSteps::kTeamEdit);
   for (Row* row : _customizationRoster) SaveCustomizedPlayer(*row, true);
   FinishEdit();
   LeaveTeamCustomization();
@@ -160,6 +165,7 @@ void TeamCustomization::DialogHideCallback(ConfirmWindowContext) { mainMenu->con
 
 void TeamCustomization::RestoreAll() {
   if (!_teamCustomization) return;
+  const SaveStep step(SaveSteps::kTeamEdit);
   _currentCaptainId = _defaultCaptainId;
   captain->SetCurrentCaptain(std::max(CurrentCaptainPos(), 0));
   for (Row* row : _customizationRoster) {

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "core/progress/competition_end.h"
 #include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
 #include "core/text/loc.h"
@@ -50,6 +51,17 @@ class HubTest : public GameTest {
     LoadScene(Core::SceneMainMenu);
     ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
     Menu().RealCareerClicked(true, kClub, false);
+    ASSERT_TRUE(RunUntil([] {
+      const auto* hub = Menu().GetModeByType<RealCareerUI>(GameModeType::RealCareer);
+      return hub && !hub->IsHidden();
+    }));
+  }
+
+  /// The hub of the club career that the data folder holds, from the menu's start.
+  void ReopenHub() {
+    LoadScene(Core::SceneMainMenu);
+    ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
+    Menu().RealCareerClicked(false);
     ASSERT_TRUE(RunUntil([] {
       const auto* hub = Menu().GetModeByType<RealCareerUI>(GameModeType::RealCareer);
       return hub && !hub->IsHidden();
@@ -157,6 +169,36 @@ TEST_F(HubTest, ACompletedObjectivePaysOnceAtItsLeaguesRateOnItsPageOrAtTheSeaso
   EXPECT_TRUE(Hub().BlockButtons());
 }
 
+// NEW SEASON on the season's end: killed at any write, the game keeps the old season with its end still to answer, or
+// the new season with it answered; never the old season's end answered without the new season.
+TEST_F(HubTest, ANewSeasonKilledAtAnyWriteAnswersTheSeasonsEndWithIt) {
+  SaveSeasonOver(PreparedSave::SeasonOver);
+  const std::map<std::string, std::string> over = files.files;
+  bool whole = false;
+  for (int operation = 1; !whole && operation < 200; ++operation) {
+    SCOPED_TRACE(operation);
+    files.files = over;
+    Kill();
+    ReopenHub();
+    ASSERT_TRUE(RunUntil([] { return !Hub().seasonEndedPopup->IsHidden(); }));
+    const std::string oldSchedule = ToJson(*Hub().Schedule()->save);
+    files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
+    Hub().seasonEndedPopup->Hide(1);
+    RunFor(1);
+    whole = files.Operations() < operation;
+    files.Inject(std::nullopt);
+    KillNow();
+    RealCareerSchedule& fixtures = *ProgressManager::Instance()->Get<RealCareerSchedule>();
+    ASSERT_TRUE(fixtures.LoadProgress(false));
+    const bool newSeason = ToJson(*fixtures.save) != oldSchedule;
+    EXPECT_EQ(Preferences::GetInt(Core::FinishedKey), newSeason ? 0 : Core::TypeRealCareer);
+    if (whole) {
+      EXPECT_TRUE(newSeason);
+    }
+  }
+  EXPECT_TRUE(whole);
+}
+
 // A phone with a few K left: the season's rewards, the new schedule and the new season all wait in memory, the
 // player is asked to free some room, and a kill before he has leaves the club in its old season with its old coins.
 TEST_F(HubTest, ANewSeasonThatFindsNoRoomLeavesTheDiskAsItWasAndSaysSo) {
@@ -230,13 +272,7 @@ TEST_F(HubTest, AfterTheLastGameTheCardShowsTheSeasonsLastGame) {
   const int games = static_cast<int>(schedule.Save()->AllMyGames().size());
   for (int round = 1; round <= games; ++round) ASSERT_TRUE(schedule.ContinueProgress(round, kClub, 2, 1, true, true));
   Restart();
-  LoadScene(Core::SceneMainMenu);
-  ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
-  Menu().RealCareerClicked(false);
-  ASSERT_TRUE(RunUntil([] {
-    const auto* hub = Menu().GetModeByType<RealCareerUI>(GameModeType::RealCareer);
-    return hub && !hub->IsHidden();
-  }));
+  ReopenHub();
   Hub().seasonEndedPopup->Hide(0);
   RunFor(1);
   auto& page = *dynamic_cast<RealCareerMainUI*>(Hub().PageOf(RealCareerSubscenes::Main));
@@ -585,13 +621,7 @@ TEST_F(HubTest, AnEditUndoneIsStoredAgain) {
   store.SetPlayer({keeper, entry->FirstName(), "Smith", entry->JerseyNumber(), kClub});
   store.SaveProgress();
   Restart();
-  LoadScene(Core::SceneMainMenu);
-  ASSERT_TRUE(RunUntil([] { return Menu().StartDone(); }));
-  Menu().RealCareerClicked(false);
-  ASSERT_TRUE(RunUntil([] {
-    const auto* hub = Menu().GetModeByType<RealCareerUI>(GameModeType::RealCareer);
-    return hub && !hub->IsHidden();
-  }));
+  ReopenHub();
   TeamCustomizationProgress& stored = *TeamCustomizationProgress::Instance();
   const std::string catalogueName = Database::Players().GetPlayersByTeamId(kClub).front()->LastName();
 

@@ -1,3 +1,4 @@
+#include "challenges/model/achievement_progress.h"
 #include "core/saves/game_data.h"
 #include "teams_shop/model/team_customization_progress.h"
 #include "teams_shop/ui/team_customization.h"
@@ -12,7 +13,9 @@ class TeamEditorTest : public ScreensTest {
  protected:
   static constexpr int kTeamId = 5;
 
-  TeamEditorTest() {
+  TeamEditorTest() { OpenEditor(); }
+
+  void OpenEditor() {
     Menu().TeamCustomizationClicked();
     RunFor(0.3f);
     editor = Menu().teamCustomizationWindow.As<TeamCustomization>();
@@ -59,6 +62,39 @@ TEST_F(TeamEditorTest, NamesAreFilteredAndTrimmed) {
 
   Retype(*row->firstNameField, "");
   EXPECT_EQ(Stored().firstName, "");
+}
+
+// The first edit of a team counts it in the achievements: killed at any write, the game keeps the edit with what it
+// counted, or neither, so that the count never runs ahead of the teams edited nor behind them.
+TEST_F(TeamEditorTest, AnEditKilledAtAnyWriteKeepsWhatItCountsWithIt) {
+  bool saved = false;
+  for (int operation = 1; !saved && operation < 100; ++operation) {
+    SCOPED_TRACE(operation);
+    files.files.clear();
+    Kill();
+    StartAtHome();
+    OpenEditor();
+    files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
+    Retype(*row->surnameField, "Kept");
+    saved = files.Operations() < operation;
+    files.Inject(std::nullopt);
+    const int playerId = row->PlayerId();
+    KillNow();
+    ASSERT_TRUE(Store().LoadProgress(false));
+    const TeamCustomizationPlayer* edit = Store().GetPlayerById(playerId);
+    const bool kept = edit && edit->lastName == "Kept";
+    if (saved) {
+      EXPECT_TRUE(kept);
+    }
+    Holder<AchievementProgress>().LoadProgress(false);
+    const AchievementProgressItem* counted =
+        Holder<AchievementProgress>().GetProgressById(Core::AchievementTeamManagementAnyTeamId);
+    std::string edited;
+    GameData::GetString(kTeamsEditedKey, edited);
+    EXPECT_EQ(counted ? counted->CurrentProgress() : 0, kept ? 1 : 0);
+    EXPECT_EQ(edited, kept ? "5," : "");
+  }
+  EXPECT_TRUE(saved);
 }
 
 TEST_F(TeamEditorTest, NumbersRunFromOneToNinetyNine) {
