@@ -249,6 +249,22 @@ TEST_F(CareerMapTest, APlaceBroughtIntoViewLeavesNoNodeCutAtTheLeftAtEveryShape)
   }
 }
 
+// With a level's panel open, a node whose name would reach under the panel is put away with it, in every language and
+// after a turn to every shape: the name of the level after the selected one is the longest in some languages.
+TEST_F(CareerMapTest, NoNodeNorItsNameShowsUnderThePanel) {
+  OpenMap({9});
+  Select(9);
+  for (const char* language : {"en", "de", "es", "fr", "it", "pt", "ru"}) {
+    Loc::ChangeLanguage(language, false);
+    for (const Vector2 shape : {Vector2(1280, 720), Vector2(1024, 768), Vector2(1680, 720), Vector2(2048, 1536)}) {
+      world->SetScreenSize(shape);
+      RunFor(0.5f);
+      for (const std::string& misfit : ScreenReader::Misfits())
+        ADD_FAILURE() << language << " at " << shape.x << "x" << shape.y << ": " << misfit;
+    }
+  }
+}
+
 TEST_F(CareerMapTest, AMatchWithoutTwoPossibleOpponentsIsNotOrdered) {
   const CareerDefinition& level = *Database::Career().GetLevelDataById(10);
   const int matchId = Database::Pratcises().GetPratciseById(level.PratciseId())->MatchId();
