@@ -208,7 +208,7 @@ TEST_F(CareerMapTest, TheLastTrophyLeadsHome) {
 
 // Wherever the map brings a place into view, opened at any shape and then turned to every other, its left edge cuts no
 // node nor the name beneath one, and the place answers a tap: early on, with every branch open, after a tap on a node
-// whose panel is closed again, and finished, when it opens at its last trophy.
+// whose panel is closed again, and finished, when it opens at its last trophy or shows its last drill.
 TEST_F(CareerMapTest, APlaceBroughtIntoViewLeavesNoNodeCutAtTheLeftAtEveryShape) {
   const Vector2 shapes[] = {{1024, 768}, {1280, 720}, {1680, 720}, {2520, 1080}, {2048, 1536}};
   const std::pair<const char*, std::function<void()>> maps[] = {
@@ -229,6 +229,16 @@ TEST_F(CareerMapTest, APlaceBroughtIntoViewLeavesNoNodeCutAtTheLeftAtEveryShape)
          SaveBasicsDone();
          StartMenu();
          Open(GameModeType::Career_Basics);
+         RunFor(1);
+       }},
+      // The last drill stands in the bottom row, which the map shows at its lower end.
+      {"finished, after a tap on the last drill",
+       [&] {
+         SaveBasicsDone();
+         StartMenu();
+         Open(GameModeType::Career_Basics);
+         Select(64);
+         Map().ScrollViewClicked();
          RunFor(1);
        }},
   };

@@ -25,7 +25,13 @@ void CareerScrollRect::JumpTo(Node& target) {
   _shown = &target;
   const Vector3 offset = node->InverseTransformPoint(target.Position()) + dragImage->node->LocalPosition();
   content->SetAnchoredPosition(content->AnchoredPosition() - offset.XY() * Vector2(horizontal, vertical));
-  if (horizontal) content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{PastCutStops(target), 0});
+  if (!horizontal) return SetNormalizedPosition(Clamped(NormalizedPosition()));
+  // The stops are judged where the map will rest: no further left than the way's end allows, as `HoldAtLastStop` keeps
+  // it, and within its ends, where a map that scrolls both ways shows the rows that its edge may cut.
+  if (const std::optional<float> ahead = EndAhead(); ahead && *ahead < 0)
+    content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{*ahead, 0});
+  SetNormalizedPosition(Clamped(NormalizedPosition()));
+  content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{PastCutStops(target), 0});
   SetNormalizedPosition(Clamped(NormalizedPosition()));
 }
 
@@ -50,10 +56,7 @@ float CareerScrollRect::PastCutStops(const Node& target) const {
   // cut stops behind or, where the place would not stay whole, back to the right to show them whole. Nor does it go
   // on to the left past the end of the way, which would only bring it back (`HoldAtLastStop`).
   float mostLeft = std::max(placeLeft - edge - kStopMargin, 0.0f);
-  if (lastStop && dragImage) {
-    const float endAhead = node->InverseTransformPoint(lastStop->Position()).x + dragImage->node->LocalPosition().x;
-    mostLeft = std::clamp(endAhead, 0.0f, mostLeft);
-  }
+  if (const std::optional<float> ahead = EndAhead()) mostLeft = std::clamp(*ahead, 0.0f, mostLeft);
   const float mostRight = std::max(far - placeRight - kStopMargin, 0.0f);
   // Those that lie level with the view: a map that scrolls both ways may hold some above or below it.
   std::vector<std::pair<float, float>> spans;
@@ -140,6 +143,11 @@ void CareerScrollRect::KeepPlace() {
   scrolling ? GlideTo(*_shown, false, true) : JumpTo(*_shown);
 }
 
+std::optional<float> CareerScrollRect::EndAhead() const {
+  if (!lastStop || !dragImage) return std::nullopt;
+  return node->InverseTransformPoint(lastStop->Position()).x + dragImage->node->LocalPosition().x;
+}
+
 std::optional<float> CareerScrollRect::ShortOfEnd(float right) const {
   const UiRect* widest = lastStopWidest ? lastStopWidest.Get() : lastStop ? UiRect::On(*lastStop) : nullptr;
   const Rect view = View().ScreenRect();
@@ -171,8 +179,7 @@ void CareerScrollRect::HoldAtLastStop() {
   const float shortOfEnd = shortOf.value_or(0);
   if (!toEdge || _shown) {
     _atEnd = false;
-    // How far the last stop lies to the right of where a target is shown.
-    const float ahead = node->InverseTransformPoint(lastStop->Position()).x + dragImage->node->LocalPosition().x;
+    const float ahead = *EndAhead();
     if (ahead < 0) {
       content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{ahead, 0});
       velocity.x = std::max(velocity.x, 0.0f);

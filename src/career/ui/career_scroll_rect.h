@@ -71,6 +71,8 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// After a change of the view's size, which may have pushed the content to an end.
   void KeepPlace();
   void HoldAtLastStop();
+  /// How far, in the view's units, the last stop lies to the right of where a target is shown; nothing without it.
+  std::optional<float> EndAhead() const;
   /// How far, in the view's units, the last stop's right edge lies short of `right` (a point of the screen, in pixels)
   /// less the margin; nothing without the last stop.
   std::optional<float> ShortOfEnd(float right) const;
