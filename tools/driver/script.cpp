@@ -25,9 +25,9 @@ bool IsMissingAsset(const std::string& error) {
 }
 
 /// The first word of a line, if it has one.
-std::string_view CommandOf(const std::string& line) {
+std::string CommandOf(const std::string& line) {
   const Arguments arguments(line);
-  return arguments.IsEmpty() ? std::string_view{} : arguments.Peek();
+  return arguments.IsEmpty() ? std::string() : std::string(arguments.Peek());
 }
 
 /// Refuses a key that no report of `state` ever holds.
@@ -83,7 +83,7 @@ void Script::EnterLoop(bool goesOn) {
   // The loop's own `end`, past those of the loops that it holds.
   std::size_t end = line + 1;
   for (int depth = 1; end < _lines.size(); ++end) {
-    const std::string_view command = CommandOf(_lines[end]);
+    const std::string command = CommandOf(_lines[end]);
     depth += command == "while" || command == "repeat" ? 1 : command == "end" ? -1 : 0;
     if (depth == 0) break;
   }
