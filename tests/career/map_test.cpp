@@ -15,6 +15,7 @@
 #include "practice/model/level_order.h"
 #include "practice/model/pratcise_database.h"
 #include "tests/menus/menu_test.h"
+#include "tools/driver/map_check.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -203,6 +204,75 @@ TEST_F(CareerMapTest, TheLastTrophyLeadsHome) {
   ASSERT_TRUE(Shows("career_complete"));
   Tap("label_continue");
   EXPECT_TRUE(IsHome()) << ScreenReader::Describe();
+}
+
+// Wherever the map brings a place into view, opened at any shape and then turned to every other, its left edge cuts no
+// node nor the name beneath one, and the place answers a tap: early on, with every branch open, after a tap on a node
+// whose panel is closed again, and finished, when it opens at its last trophy or shows its last drill.
+TEST_F(CareerMapTest, APlaceBroughtIntoViewLeavesNoNodeCutAtTheLeftAtEveryShape) {
+  const Vector2 shapes[] = {{1024, 768}, {1280, 720}, {1680, 720}, {2520, 1080}, {2048, 1536}};
+  const std::pair<const char*, std::function<void()>> maps[] = {
+      {"early", [&] { OpenMap({9}); }},
+      {"branches",
+       [&] {
+         OpenMap({2, 18, 30, 24, 38, 52});
+       }},
+      {"a node's panel closed",
+       [&] {
+         OpenMap({2, 18, 30, 24, 38, 52});
+         Select(30);
+         Map().ScrollViewClicked();
+         RunFor(1);
+       }},
+      {"finished",
+       [&] {
+         SaveBasicsDone();
+         StartMenu();
+         Open(GameModeType::Career_Basics);
+         RunFor(1);
+       }},
+      // The last drill stands in the bottom row, which the map shows at its lower end.
+      {"finished, after a tap on the last drill",
+       [&] {
+         SaveBasicsDone();
+         StartMenu();
+         Open(GameModeType::Career_Basics);
+         Select(64);
+         Map().ScrollViewClicked();
+         RunFor(1);
+       }},
+  };
+  for (const auto& [name, open] : maps) {
+    for (const Vector2 opened : shapes) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", name, opened.x, opened.y));
+      world->SetScreenSize(opened);
+      open();
+      ASSERT_TRUE(Map().scrollMain->Shown());
+      EXPECT_THAT(MapMisfits(), testing::IsEmpty());
+      for (const Vector2 turned : shapes) {
+        world->SetScreenSize(turned);
+        RunFor(0.5f);
+        EXPECT_THAT(MapMisfits(), testing::IsEmpty()) << "turned to " << turned.x << "x" << turned.y;
+      }
+      Kill();
+    }
+  }
+}
+
+// With a level's panel open, a node whose name would reach under the panel is put away with it, in every language and
+// after a turn to every shape: the name of the level after the selected one is the longest in some languages.
+TEST_F(CareerMapTest, NoNodeNorItsNameShowsUnderThePanel) {
+  OpenMap({9});
+  Select(9);
+  for (const char* language : {"en", "de", "es", "fr", "it", "pt", "ru"}) {
+    Loc::ChangeLanguage(language, false);
+    for (const Vector2 shape : {Vector2(1280, 720), Vector2(1024, 768), Vector2(1680, 720), Vector2(2048, 1536)}) {
+      world->SetScreenSize(shape);
+      RunFor(0.5f);
+      for (const std::string& misfit : ScreenReader::Misfits())
+        ADD_FAILURE() << language << " at " << shape.x << "x" << shape.y << ": " << misfit;
+    }
+  }
 }
 
 TEST_F(CareerMapTest, AMatchWithoutTwoPossibleOpponentsIsNotOrdered) {

@@ -156,6 +156,42 @@ TEST_F(ScriptTest, ALoopRunsWhileItsTargetIsVisible) {
       std::nullopt);
 }
 
+// An inner loop runs its rounds anew each time that the outer one comes to it; a `while` whose lines take its target
+// away runs once at most, as where a script taps something only if it shows.
+TEST_F(ScriptTest, LoopsNest) {
+  EXPECT_EQ(Play(R"(wait 0.1
+                    repeat 2
+                      repeat 3
+                        tap /add
+                      end
+                      while "Goal"
+                      end
+                    end
+                    until "Taps: 6" 0
+                    repeat 2
+                      back
+                      while @quit_confirm
+                        tap @label_no
+                      end
+                      tap /add
+                    end
+                    until "Taps: 8" 0)"),
+            std::nullopt);
+}
+
+// A path takes the value of a key of the state as the state tells it at the moment, and names nothing while the
+// state has no such value.
+TEST_F(ScriptTest, APathCanNameANodeByTheState) {
+  {
+    const CreationScope scope;
+    Kit::Body(Kit::Layer(Node::Create("wallet"), "rows"), At::Left(0, 0, 300, 100).Named("row_70"), Kit::Raw("70"));
+  }
+  Currency::Instance()->UpdateByValue(70);
+  EXPECT_EQ(Play("wait 0.1\n until /row_{coins} 0\n gone /row_{matchOver} 0"), std::nullopt);
+  Currency::Instance()->UpdateByValue(1);
+  EXPECT_EQ(Play("wait 0.1\n gone /row_{coins} 0"), std::nullopt);
+}
+
 TEST_F(ScriptTest, TheMonkeyPlaysButDoesNotQuit) {
   EXPECT_EQ(Play("monkey 60\n gone @quit_confirm 0\n gone \"Taps: 0\" 0"), std::nullopt);
 }
@@ -183,6 +219,10 @@ TEST_F(ScriptTest, AFailureNamesItsLineAndReason) {
       {"shot a.png", "--gl"},
       {"fits", "overflows"},
       {"while /add", "no end"},
+      {"while /add\n while /add\n end", "no end"},
+      {"until-state stras 3 0", "the state has no key \"stras\"; it has scene, coins, energy"},
+      {"tap /row_{stras}", "no key \"stras\""},
+      {"tap /row_{coins", "has no }"},
       {"dance", "no such command"},
       {"monkey 1 spare /add text", "/path"},
       {"back\n tap @label_yes\n wait 1", "has quit"},

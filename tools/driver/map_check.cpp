@@ -1,5 +1,8 @@
 #include "tools/driver/map_check.h"
 
+#include "career/ui/career.h"
+#include "career/ui/career_detail_window.h"
+#include "career/ui/career_node.h"
 #include "career/ui/career_scroll_rect.h"
 #include "cups/ui/cup_info.h"
 #include "cups/ui/cup_map.h"
@@ -14,7 +17,7 @@ namespace {
 constexpr float kSlack = 1;
 
 /// The cup's map that is open as it opened, before the player took it elsewhere, with no level's panel over it.
-const CupMap* MapAsOpened() {
+const CupMap* CupAsOpened() {
   MainMenu* menu = MainMenu::Instance();
   const auto* map = menu ? dynamic_cast<const CupMap*>(menu->GetBaseModeByType(menu->CurrentGameMode())) : nullptr;
   if (!map || map->IsHidden() || (map->levelInfo && map->levelInfo->node->IsActive())) return nullptr;
@@ -24,30 +27,38 @@ const CupMap* MapAsOpened() {
   return map;
 }
 
-std::optional<std::string> NextNodeOutOfReach(const CupMap& map) {
-  CupBaseNode* next = map.NextNode();
-  if (!next) return std::nullopt;
-  const std::string path = next->node->Path();
-  if (!next->node->IsActiveInHierarchy()) return path + ", the map's next node, is put away under a panel";
-  const Rect seen = next->rect->ScreenRect(), screen = Rect::FromCorners({}, Screen::Size());
+/// The basics career's map that is open with a place brought into view, as it opened or as a tap on a node took it
+/// there, before the player dragged it, with no glide under way and no level's panel over it.
+const Career* CareerAsOpened() {
+  MainMenu* menu = MainMenu::Instance();
+  const auto* map = menu ? dynamic_cast<const Career*>(menu->GetBaseModeByType(menu->CurrentGameMode())) : nullptr;
+  if (!map || map->IsHidden() || !map->scrollMain || !map->scrollMain->Shown() || map->scrollMain->IsGliding())
+    return nullptr;
+  const CareerDetailWindow* panel = map->descriptionWindow.Get();
+  return panel && (panel->IsOpened() || panel->IsSliding()) ? nullptr : map;
+}
+
+std::optional<std::string> OutOfReach(const Node& next) {
+  const std::string path = next.Path();
+  if (!next.IsActiveInHierarchy()) return path + ", the map's next node, is put away under a panel";
+  const UiRect* rect = UiRect::On(next);
+  const Rect seen = rect ? rect->ScreenRect() : Rect{}, screen = Rect::FromCorners({}, Screen::Size());
   if (!screen.Contains(seen.Center())) return path + ", the map's next node, lies off the screen";
   for (const ScreenReader::Sighting& tappable : ScreenReader::Tappables()) {
-    if (tappable.node == next->node) return std::nullopt;
+    if (tappable.node == &next) return std::nullopt;
   }
   return path + ", the map's next node, does not answer a tap at its middle";
 }
 
-/// A node, tie or gate of the way behind the place in view that the map's left edge cuts.
-std::optional<std::string> CutAtTheLeft(const CupMap& map) {
-  const float edge = map.scrollMain->View().ScreenRect().x;
-  std::vector<const UiRect*> stops;
-  for (const auto* nodes : {&map._allNodes, &map._matchNodes}) {
-    for (const CupBaseNode* stop : *nodes) stops.push_back(stop ? stop->rect : nullptr);
-  }
-  for (const LoCMatchInfo* tie : map._matchParents) stops.push_back(tie ? tie->rect : nullptr);
+/// A stop of the way that the map's left edge cuts, of those level with the view: a map that scrolls both ways may
+/// hold some above or below it.
+std::optional<std::string> CutAtTheLeft(const ScrollView& view, const std::vector<const UiRect*>& stops) {
+  const Rect shown = view.View().ScreenRect();
+  const float edge = shown.x;
   for (const UiRect* stop : stops) {
     if (!stop || !stop->node->IsActiveInHierarchy()) continue;
     const Rect seen = stop->ScreenRect();
+    if (seen.Max().y <= shown.y || seen.y >= shown.Max().y) continue;
     if (seen.x < edge - kSlack && seen.Max().x > edge + kSlack)
       return fmt::format("{} is cut by the map's left edge, {:.0f} px of it shown", stop->node->Path(),
                          seen.Max().x - edge);
@@ -55,13 +66,36 @@ std::optional<std::string> CutAtTheLeft(const CupMap& map) {
   return std::nullopt;
 }
 
+std::vector<std::optional<std::string>> CupMisfits(const CupMap& map) {
+  std::vector<const UiRect*> stops;
+  for (const auto* nodes : {&map._allNodes, &map._matchNodes}) {
+    for (const CupBaseNode* stop : *nodes) stops.push_back(stop ? stop->rect : nullptr);
+  }
+  for (const LoCMatchInfo* tie : map._matchParents) stops.push_back(tie ? tie->rect : nullptr);
+  const CupBaseNode* next = map.NextNode();
+  return {next ? OutOfReach(*next->node) : std::nullopt, CutAtTheLeft(*map.scrollMain, stops)};
+}
+
+/// The career's next node is the place that it brought into view; its stops are its nodes and the names beneath them.
+std::vector<std::optional<std::string>> CareerMisfits(const Career& map) {
+  std::vector<const UiRect*> stops;
+  for (const Node* child : map.nodesTransformParent->Children()) {
+    const CareerNode* stop = child->Get<CareerNode>();
+    if (!stop) continue;
+    stops.push_back(stop->rect);
+    if (stop->nodeNameParent) stops.push_back(stop->nodeNameParent->rect);
+  }
+  return {OutOfReach(*map.scrollMain->Shown()), CutAtTheLeft(*map.scrollMain, stops)};
+}
+
 }  // namespace
 
 std::vector<std::string> MapMisfits() {
+  std::vector<std::optional<std::string>> found;
+  if (const CupMap* map = CupAsOpened()) found = CupMisfits(*map);
+  if (const Career* map = CareerAsOpened()) found = CareerMisfits(*map);
   std::vector<std::string> misfits;
-  const CupMap* map = MapAsOpened();
-  if (!map) return misfits;
-  for (std::optional<std::string> misfit : {NextNodeOutOfReach(*map), CutAtTheLeft(*map)}) {
+  for (std::optional<std::string>& misfit : found) {
     if (misfit) misfits.push_back(std::move(*misfit));
   }
   return misfits;

@@ -35,8 +35,9 @@ constexpr float kLinesSlack = 3;
 constexpr float kShownPixel = 1;
 
 /// How near, in ems of a button's words, a picture of the button beside them may come: nearer, the words fill the
-/// button and touch its icon.
-constexpr float kBesideGap = 0.2f;
+/// button and touch its icon. A word shrunk to fit leaves half a sliver on the icon's side, and the symbol's own edge
+/// shows little of its box, so a fifth of an em still let a word that reads as touching its icon pass.
+constexpr float kBesideGap = 0.25f;
 /// The share of its room that a label which fills it may leave on a side.
 constexpr float kFilledSliver = 0.1f;
 

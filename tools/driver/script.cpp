@@ -24,9 +24,33 @@ bool IsMissingAsset(const std::string& error) {
   return error.ends_with(Explain(FileError::NotFound)) || error.ends_with(Explain(FileError::FolderNotFound));
 }
 
-bool IsLoopEnd(const std::string& line) {
+/// The first word of a line, if it has one.
+std::string CommandOf(const std::string& line) {
   const Arguments arguments(line);
-  return !arguments.IsEmpty() && arguments.Peek() == "end";
+  return arguments.IsEmpty() ? std::string() : std::string(arguments.Peek());
+}
+
+/// Refuses a key that no report of `state` ever holds.
+void RequireStateKey(std::string_view key) {
+  const std::span<const std::string_view> keys = StateReport::Keys();
+  if (std::ranges::find(keys, key) != keys.end()) return;
+  throw DriverError(fmt::format("the state has no key \"{}\"; it has {}", key, fmt::join(keys, ", ")));
+}
+
+/// Each `{KEY}` of a path, as the state has that key now; nothing while it has not.
+std::optional<std::string> FilledFromState(const std::string& path) {
+  std::string filled;
+  for (std::size_t at = 0; at < path.size();) {
+    const std::size_t open = path.find('{', at);
+    const std::size_t close = open == path.npos ? path.npos : path.find('}', open);
+    if (close == path.npos) return filled + path.substr(at);
+    const std::string key = path.substr(open + 1, close - open - 1);
+    const std::optional<std::string> value = StateReport::Read(key).Find(key);
+    if (!value) return std::nullopt;
+    filled += path.substr(at, open - at) + *value;
+    at = close + 1;
+  }
+  return filled;
 }
 
 Vector2 ReadPoint(Arguments& arguments) { return arguments.Point() * Screen::Size(); }
@@ -48,24 +72,38 @@ Script::Script(Driver& driver, std::ostream& output) : _driver(driver), _output(
   driver.afterFrame.Subscribe(this, &Script::WatchFrame);
 }
 
+int Script::Rounds() const {
+  const std::size_t line = _next - 1;
+  return !_loops.empty() && _loops.back().line == line ? _loops.back().rounds : 0;
+}
+
 void Script::EnterLoop(bool goesOn) {
-  if (_loop) throw DriverError("loops do not nest");
-  const auto end = std::find_if(_lines.begin() + _next, _lines.end(), IsLoopEnd);
-  if (end == _lines.end()) throw DriverError("the loop has no end");
-  _rounds = goesOn ? _rounds + 1 : 0;
-  if (goesOn) {
-    _loop = _next - 1;
+  const std::size_t line = _next - 1;
+  const bool again = !_loops.empty() && _loops.back().line == line;
+  // The loop's own `end`, past those of the loops that it holds.
+  std::size_t end = line + 1;
+  for (int depth = 1; end < _lines.size(); ++end) {
+    const std::string command = CommandOf(_lines[end]);
+    depth += command == "while" || command == "repeat" ? 1 : command == "end" ? -1 : 0;
+    if (depth == 0) break;
+  }
+  if (end == _lines.size()) throw DriverError("the loop has no end");
+  if (goesOn && again) {
+    ++_loops.back().rounds;
+  } else if (goesOn) {
+    _loops.push_back({line, 1});
   } else {
-    _next = end - _lines.begin() + 1;
+    if (again) _loops.pop_back();
+    _next = end + 1;
   }
 }
 
 void Script::AddLoops() {
   AddCommand("while", [this](Arguments& a) { EnterLoop(ReadTarget(a)().has_value()); });
-  AddCommand("repeat", [this](Arguments& a) { EnterLoop(_rounds < a.Integer(0, INT32_MAX)); });
+  AddCommand("repeat", [this](Arguments& a) { EnterLoop(Rounds() < a.Integer(0, INT32_MAX)); });
   AddCommand("end", [this](Arguments&) {
-    if (!_loop) throw DriverError("there is no loop to end");
-    _next = *std::exchange(_loop, std::nullopt);
+    if (_loops.empty()) throw DriverError("there is no loop to end");
+    _next = _loops.back().line;
   });
 }
 
@@ -75,6 +113,7 @@ void Script::AddWaits() {
   AddCommand("gone", [this](Arguments& a) { Await([target = ReadTarget(a)] { return !target(); }, a); });
   AddCommand("until-state", [this](Arguments& a) {
     const std::string key = a.Word(), value = a.Word();
+    RequireStateKey(key);
     Await([&] { return StateReport::Read(key).Find(key) == value; }, a);
   });
 }
@@ -180,7 +219,19 @@ Script::Target Script::ReadTarget(Arguments& arguments) {
       if (equals != word.npos) fill = Split(word.substr(equals + 1), ',');
       return [key = word.substr(0, equals), fill] { return ScreenReader::FindKey(key, fill); };
     }
-    case '/': return [path = arguments.Word()] { return ScreenReader::FindNode(path); };
+    case '/': {
+      // A path may name a node by what the state says, such as /node_{shown}.
+      const std::string path = arguments.Word();
+      for (std::size_t open = path.find('{'); open != path.npos; open = path.find('{', open + 1)) {
+        const std::size_t close = path.find('}', open);
+        if (close == path.npos) throw DriverError("a path's {KEY} has no }");
+        RequireStateKey(std::string_view(path).substr(open + 1, close - open - 1));
+      }
+      return [path]() -> std::optional<Vector2> {
+        const std::optional<std::string> filled = FilledFromState(path);
+        return filled ? ScreenReader::FindNode(*filled) : std::nullopt;
+      };
+    }
     default: return [point = ReadPoint(arguments)] { return point; };
   }
 }
@@ -198,8 +249,7 @@ void Script::Await(const std::function<bool()>& condition, Arguments& arguments)
 
 std::optional<std::string> Script::Run(std::istream& lines) {
   _lines.clear();
-  _loop.reset();
-  _rounds = 0;
+  _loops.clear();
   for (std::string line; std::getline(lines, line);) _lines.push_back(line);
   for (_next = 0; _next < _lines.size();) {
     const std::string& line = _lines[_next];

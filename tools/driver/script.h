@@ -35,6 +35,8 @@ class Script : public Object {
   using Target = std::function<std::optional<Vector2>()>;
 
   void AddLoops();
+  /// Of the loop on the line that runs: how many times its lines have begun, 0 as it is reached.
+  int Rounds() const;
   void EnterLoop(bool goesOn);
   void AddWaits();
   void AddTouches();
@@ -62,9 +64,13 @@ class Script : public Object {
   std::vector<std::string> _lines;
   /// The index of the line that runs next.
   std::size_t _next = 0;
-  /// The index of the `while` or `repeat` whose lines are running.
-  std::optional<std::size_t> _loop;
-  int _rounds = 0;
+  /// A `while` or `repeat` whose lines are running, and how many times they have begun.
+  struct Loop {
+    std::size_t line;
+    int rounds;
+  };
+  /// The innermost last.
+  std::vector<Loop> _loops;
   std::optional<MemoryUse> _memoryMark;
 };
 

@@ -1,6 +1,9 @@
 #include "tools/driver/state_report.h"
 
 #include "ball/ball_controller.h"
+#include "career/ui/career.h"
+#include "career/ui/career_node.h"
+#include "career/ui/career_scroll_rect.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/daily_quests_progress.h"
 #include "challenges/ui/achievements_ui.h"
@@ -51,6 +54,18 @@ namespace {
 /// At a cup map's end the trophy rests at the screen's right edge: no more than this share of the screen lies empty
 /// beyond it.
 constexpr float kTrophyRoomAtEnd = 0.12f;
+
+/// Every key that a report may hold; `Add` fails the run for another.
+constexpr std::array<std::string_view, 48> kKeys = {
+    // clang-format off
+    "scene", "coins", "energy", "xp", "table", "bracket", "league", "place", "week", "careerTable", "tableBalanced",
+    "captain", "cosmetics", "mainPageCurrent", "cardLogo", "modelKit", "shirt", "matchKits", "division", "cycle",
+    "leader", "doubleRewards", "nodes", "lines", "ladderRows", "playerRow", "playerPoints", "quests", "categories",
+    "achievementsBadge", "stars", "qualified", "node", "trophyWhole", "trophyRoom", "trophyAtEnd", "shown",
+    "starIconPlaced", "level", "swipe", "withinBoards", "gameState", "score", "clock", "matchOver", "levelWon",
+    "ball", "controlled"
+    // clang-format on
+};
 
 constexpr std::array kGameStateNames{"Unknown",          "MatchPreview", "Kickoff",  "Match",   "PenaltyAttacking",
                                      "PenaltyDefending", "Corner",       "FreeKick", "ThrowIn", "BrankarKickIn"};
@@ -159,7 +174,19 @@ int CardLogo(const RealCareerUI& hub, const RealCareerProgressSave& save, int cl
 
 template <class T>
 void StateReport::Add(std::string key, const T& value) {
+  CheckKey(key);
   _entries.push_back({std::move(key), fmt::to_string(value)});
+}
+
+void StateReport::AddText(std::string key, std::string text) {
+  CheckKey(key);
+  _entries.push_back({std::move(key), std::move(text), true});
+}
+
+std::span<const std::string_view> StateReport::Keys() { return kKeys; }
+
+void StateReport::CheckKey(std::string_view key) {
+  if (std::ranges::find(Keys(), key) == Keys().end()) Log::Error("The state's keys leave out \"{}\".", key);
 }
 
 /// Every key is added here; one that does not apply just now is left out.
@@ -315,6 +342,15 @@ StateReport StateReport::Read(std::string_view only) {
       report.Add("trophyRoom", static_cast<int>(std::round(screen.x - right)));
       report.Add("trophyAtEnd", whole && right <= screen.x + 1 && screen.x - right <= kTrophyRoomAtEnd * screen.x);
     }
+  }
+  if (const auto* basics = MainMenu::Instance() ? dynamic_cast<const Career*>(MainMenu::Instance()->GetBaseModeByType(
+                                                      MainMenu::Instance()->CurrentGameMode()))
+                                                : nullptr;
+      basics && !basics->IsHidden() && basics->scrollMain) {
+    // The node that the map brought into view last, as it opened or as a tap took it there; 0 after a drag.
+    const Node* shown = basics->scrollMain->Shown();
+    const CareerNode* node = shown ? shown->Get<CareerNode>() : nullptr;
+    report.Add("shown", node ? node->careerId : 0);
   }
   if (const Game* game = Game::Instance()) {
     report.AddText("gameState", kGameStateNames[static_cast<int>(game->State())]);

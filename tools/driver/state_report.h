@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ class StateReport {
   /// Of the current world. It only reads, so asking never changes what happens next. Naming the
   /// `only` key that is wanted spares the reading of the costly ones.
   static StateReport Read(std::string_view only = {});
+
+  /// Every key that a report may hold, each on the screens where it applies.
+  static std::span<const std::string_view> Keys();
 
   std::string ToJson() const;
   /// A text comes without its quotes.
@@ -27,7 +31,9 @@ class StateReport {
   /// A number, a bool or ready-made JSON.
   template <class T>
   void Add(std::string key, const T& value);
-  void AddText(std::string key, std::string text) { _entries.push_back({std::move(key), std::move(text), true}); }
+  void AddText(std::string key, std::string text);
+  /// Fails the run for a key that `Keys` leaves out.
+  static void CheckKey(std::string_view key);
 
   std::vector<Entry> _entries;
 };

@@ -101,10 +101,13 @@ void Career::Update() {
 }
 
 void Career::PutAwayCovered() {
-  // A node behind the side panel can be neither read nor tapped: it is put away until the panel leaves it.
+  // A node behind the side panel can be neither read nor tapped: it is put away until the panel leaves it, and so is
+  // one whose name, wider than the node, would reach behind it.
   for (CareerNode* mapNode : _allNodes) {
     if (!mapNode) continue;
-    const bool covered = !_blockButtons && descriptionWindow->Covers(*mapNode->rect);
+    const UiImage* name = mapNode->nodeNameParent.Get();
+    const bool covered = !_blockButtons && (descriptionWindow->Covers(*mapNode->rect) ||
+                                            (name && descriptionWindow->Covers(*name->rect)));
     if (mapNode->node->IsActive() == covered) mapNode->node->SetActive(!covered);
   }
   // A line goes with either of its ends, drawn only. A node's lines come in the order of its predecessors.

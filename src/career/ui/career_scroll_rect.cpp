@@ -1,5 +1,6 @@
 #include "career/ui/career_scroll_rect.h"
 
+#include "engine/math/sort.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
@@ -24,38 +25,66 @@ void CareerScrollRect::JumpTo(Node& target) {
   _shown = &target;
   const Vector3 offset = node->InverseTransformPoint(target.Position()) + dragImage->node->LocalPosition();
   content->SetAnchoredPosition(content->AnchoredPosition() - offset.XY() * Vector2(horizontal, vertical));
-  if (horizontal) content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{PastCutStops(target), 0});
+  if (!horizontal) return SetNormalizedPosition(Clamped(NormalizedPosition()));
+  // The stops are judged where the map will rest: no further left than the way's end allows, as `HoldAtLastStop` keeps
+  // it, and within its ends, where a map that scrolls both ways shows the rows that its edge may cut.
+  if (const std::optional<float> ahead = EndAhead(); ahead && *ahead < 0)
+    content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{*ahead, 0});
+  SetNormalizedPosition(Clamped(NormalizedPosition()));
+  content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{PastCutStops(target), 0});
   SetNormalizedPosition(Clamped(NormalizedPosition()));
 }
 
 float CareerScrollRect::PastCutStops(const Node& target) const {
   const UiRect* place = UiRect::On(target);
   if (stops.empty() || !place) return 0;
-  // From the leftmost corner to the rightmost, in the view's units.
-  const auto across = [&](const std::array<Vector3, 4>& corners) {
-    std::pair<float, float> span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+  // From the lowest leftmost corner to the highest rightmost, in the view's units.
+  const auto bounds = [&](const std::array<Vector3, 4>& corners) {
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Vector3 least{kFar, kFar, kFar}, most{-kFar, -kFar, -kFar};
     for (const Vector3& corner : corners) {
-      const float x = node->InverseTransformPoint(corner).x;
-      span = {std::min(span.first, x), std::max(span.second, x)};
+      const Vector3 at = node->InverseTransformPoint(corner);
+      least = Min(least, at), most = Max(most, at);
     }
-    return span;
+    return std::pair{least, most};
   };
-  const auto [edge, far] = across(View().WorldCorners());
-  const auto [placeLeft, placeRight] = across(place->WorldCorners());
+  const auto [viewLeast, viewMost] = bounds(View().WorldCorners());
+  const float edge = viewLeast.x, far = viewMost.x;
+  const auto [placeLeast, placeMost] = bounds(place->WorldCorners());
+  const float placeLeft = placeLeast.x, placeRight = placeMost.x;
   // The place itself stays whole, clear of the edges by the same margin, and the map goes on to the left to leave the
-  // cut stops behind or, where the place would not stay whole, back to the right to show them whole.
-  const float mostLeft = std::max(placeLeft - edge - kStopMargin, 0.0f);
+  // cut stops behind or, where the place would not stay whole, back to the right to show them whole. Nor does it go
+  // on to the left past the end of the way, which would only bring it back (`HoldAtLastStop`).
+  float mostLeft = std::max(placeLeft - edge - kStopMargin, 0.0f);
+  if (const std::optional<float> ahead = EndAhead()) mostLeft = std::clamp(*ahead, 0.0f, mostLeft);
   const float mostRight = std::max(far - placeRight - kStopMargin, 0.0f);
-  float left = 0, right = 0;
+  // Those that lie level with the view: a map that scrolls both ways may hold some above or below it.
+  std::vector<std::pair<float, float>> spans;
   for (const auto& stop : stops) {
     const std::optional<std::array<Vector3, 4>> corners = stop();
     if (!corners) continue;
-    const auto [stopLeft, stopRight] = across(*corners);
-    if (stopLeft >= edge || stopRight <= edge) continue;
-    left = std::max(left, stopRight - edge + kStopMargin);
-    right = std::max(right, edge - stopLeft + kStopMargin);
+    const auto [least, most] = bounds(*corners);
+    if (most.y > viewLeast.y && least.y < viewMost.y) spans.emplace_back(least.x, most.x);
   }
-  if (left <= mostLeft) return left;
+  // Stops that meet are one stretch: the edge rests in the room between two, past the whole of the one that it cuts,
+  // by the margin or by half the room where there is less.
+  SortWith(spans, [](const auto& x, const auto& y) { return CompareValues(x.first, y.first); });
+  std::vector<std::pair<float, float>> stretches;
+  for (const auto& span : spans) {
+    if (stretches.empty() || span.first > stretches.back().second) {
+      stretches.push_back(span);
+    } else {
+      stretches.back().second = std::max(stretches.back().second, span.second);
+    }
+  }
+  const auto cut = std::ranges::find_if(
+      stretches, [&](const auto& stretch) { return stretch.first < edge && stretch.second > edge; });
+  if (cut == stretches.end()) return 0;
+  constexpr float kOpen = std::numeric_limits<float>::max();
+  const float roomAfter = cut + 1 == stretches.end() ? kOpen : (cut + 1)->first - cut->second;
+  const float roomBefore = cut == stretches.begin() ? kOpen : cut->first - (cut - 1)->second;
+  if (const float left = cut->second - edge + std::min(kStopMargin, roomAfter / 2); left <= mostLeft) return left;
+  const float right = edge - cut->first + std::min(kStopMargin, roomBefore / 2);
   return right <= mostRight ? -right : 0;
 }
 
@@ -114,6 +143,11 @@ void CareerScrollRect::KeepPlace() {
   scrolling ? GlideTo(*_shown, false, true) : JumpTo(*_shown);
 }
 
+std::optional<float> CareerScrollRect::EndAhead() const {
+  if (!lastStop || !dragImage) return std::nullopt;
+  return node->InverseTransformPoint(lastStop->Position()).x + dragImage->node->LocalPosition().x;
+}
+
 std::optional<float> CareerScrollRect::ShortOfEnd(float right) const {
   const UiRect* widest = lastStopWidest ? lastStopWidest.Get() : lastStop ? UiRect::On(*lastStop) : nullptr;
   const Rect view = View().ScreenRect();
@@ -145,8 +179,7 @@ void CareerScrollRect::HoldAtLastStop() {
   const float shortOfEnd = shortOf.value_or(0);
   if (!toEdge || _shown) {
     _atEnd = false;
-    // How far the last stop lies to the right of where a target is shown.
-    const float ahead = node->InverseTransformPoint(lastStop->Position()).x + dragImage->node->LocalPosition().x;
+    const float ahead = *EndAhead();
     if (ahead < 0) {
       content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{ahead, 0});
       velocity.x = std::max(velocity.x, 0.0f);

@@ -54,10 +54,11 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   std::function<float()> endOnScreen;
   Ref<UiRect> lastStopWidest;
   float endMargin = 0;
-  /// Stops of the way, such as a cup's nodes and panels, at the places where they are drawn: a place brought into
-  /// view on request moves on to the left until the view's left edge cuts none of them, or where the place would
-  /// not stay whole, back to the right until they show whole. Each gives its corners in the world where it stands, or
-  /// none while it is not on the way.
+  /// Stops of the way, such as a cup's nodes and panels or the basics' nodes and their names, at the places where
+  /// they are drawn: a place brought into view on request moves on to the left, no further than the way's end
+  /// allows, until the view's left edge cuts none of those level with the view, or where the place would not stay
+  /// whole, back to the right until they show whole. Each gives its corners in the world where it stands, or none
+  /// while it is not on the way.
   std::vector<std::function<std::optional<std::array<Vector3, 4>>()>> stops;
   /// Backdrops that keep the same normalised position.
   std::vector<Ref<ScrollView>> scrollParallaxes;
@@ -70,6 +71,8 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// After a change of the view's size, which may have pushed the content to an end.
   void KeepPlace();
   void HoldAtLastStop();
+  /// How far, in the view's units, the last stop lies to the right of where a target is shown; nothing without it.
+  std::optional<float> EndAhead() const;
   /// How far, in the view's units, the last stop's right edge lies short of `right` (a point of the screen, in pixels)
   /// less the margin; nothing without the last stop.
   std::optional<float> ShortOfEnd(float right) const;

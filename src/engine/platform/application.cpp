@@ -46,12 +46,13 @@ void RunFrames(World& world, Display& display) {
 
 void RunInWindow(const Application& application) {
   const std::string assetFolder = FindAssetPack();
+  // A folder that another program holds turns the game away before it shows a window.
+  const std::string dataFolder = DataFolder(application.organisation, application.name);
+  const FolderLock lock(dataFolder);
   const auto display = Display::OpenWindow(application.title, assetFolder);
   const auto audio = OpenAudioOutput();
   SystemClock clock;
   DiskFileSystem disk;
-  const std::string dataFolder = DataFolder(application.organisation, application.name);
-  const FolderLock lock(dataFolder);
   World world({.clock = &clock,
                .files = &disk,
                .assetFiles = &disk,

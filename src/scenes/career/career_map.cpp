@@ -193,6 +193,17 @@ Ref<GameMode> CareerMap(Node& parent) {
   map.activeNodeParent = parts.effects;
   AddNodes(*parts.nodes);
   map.scrollMain->lastStop = parts.nodes->Find(fmt::format("node_{}", kLastNodeId));
+  // A place brought into view leaves no node, nor the name beneath it, cut by the map's left edge.
+  for (Node* child : parts.nodes->Children()) {
+    const CareerNode* stop = child->Get<CareerNode>();
+    if (!stop) continue;
+    for (const Ref<UiRect> part : {stop->rect, stop->nodeNameParent->rect}) {
+      map.scrollMain->stops.emplace_back([part]() -> std::optional<std::array<Vector3, 4>> {
+        if (!part || !part->node->IsActiveInHierarchy()) return std::nullopt;
+        return part->WorldCorners();
+      });
+    }
+  }
 
   map.nodeSprites = {IconSprite("lock"), IconSprite("play_arrow"), DiscSprite()};
   map.bgSprites = {DiscSprite(kLockedFill), DiscSprite(Color::Hex(0x1F6BE0)), DiscSprite(kPanel)};
