@@ -1,5 +1,7 @@
 #include "scenes/season/screens.h"
 #include "career/model/career_progress.h"
+#include "challenges/model/achievement_progress.h"
+#include "core/progress/progress_manager.h"
 #include "core/widgets/effects.h"
 #include "core/widgets/pratcise_bubble.h"
 #include "cups/loc/ui/loc_table.h"
@@ -73,10 +75,19 @@ TEST_F(SeasonScreensTest, TheTableFollowsTheSeasonToItsEnd) {
 TEST_F(SeasonScreensTest, TheSecondLegChangesEndsAndAShootOutDecidesALevelTie) {
   StartTournament();
   const int host = Bracket().NextMatch()->HomeTeamId();
+  EXPECT_EQ(host, MyTie().firstTeamID) << "the first team hosts the first leg";
   EXPECT_FALSE(Bracket().bubble->IsHidden());
   PlayLegs(1, 1, 1);
   EXPECT_EQ(Bracket().NextMatch()->AwayTeamId(), host);
   EXPECT_TRUE(MyTie().playButton->IsActive());
+  // Until a tie is decided its rows stand dimmed, unless it is the player's.
+  EXPECT_FLOAT_EQ(MyTie().firstTeamCanvas->alpha, 1);
+  for (const TournamentMatch* tie : Bracket().node->GetAllInChildren<TournamentMatch>()) {
+    const TournamentProgressMatch* record = Menu().GetTournamentProgress()->GetMatch(0, tie->firstTeamID, false);
+    if (record && !record->WasPlayed() && !record->Involves(kNation)) {
+      EXPECT_FLOAT_EQ(tie->firstTeamCanvas->alpha, 0.5f) << tie->firstTeamID;
+    }
+  }
 
   PlayLegs(1, 0, 0, 2);
   const bool first = MyTie().firstTeamID == kNation;
@@ -88,6 +99,38 @@ TEST_F(SeasonScreensTest, TheSecondLegChangesEndsAndAShootOutDecidesALevelTie) {
   EXPECT_TRUE(Bracket().bubble->IsHidden());
   EXPECT_TRUE(Bracket().startNewButton->IsActive());
   EXPECT_EQ(Headers(), HeadersOf(2));
+  Bracket().RightClicked(false);
+  RunFor(1);
+  EXPECT_EQ(Headers(), HeadersOf(2)) << "there is no later view";
+}
+
+// Until the player is out, the bracket counts the stage he has reached, titles the preview of his match after it, and
+// offers no new tournament.
+TEST_F(SeasonScreensTest, EachStageReachedIsCountedAndNamesTheMatch) {
+  static constexpr int kReached[] = {Core::AchievementTournamentReachQuarterfinalsId,
+                                     Core::AchievementTournamentReachSemifinalsId,
+                                     Core::AchievementTournamentReachFinalsId};
+  const auto reached = [] {
+    std::vector<bool> counted;
+    for (const int id : kReached) {
+      const auto* item = ProgressManager::Instance()->Get<AchievementProgress>()->GetProgressById(id);
+      counted.push_back(item && item->CurrentProgress() > 0);
+    }
+    return counted;
+  };
+  StartTournament();
+  const auto& preview = *Menu().GetModeByType<QuickMatchNew>(GameModeType::QuickMatch);
+  for (int stage = 0; stage <= 3; ++stage) {
+    SCOPED_TRACE(stage);
+    if (stage > 0) PlayLegs(2, 1, 0);
+    EXPECT_EQ(reached(), (std::vector<bool>{stage > 0, stage > 1, stage > 2}));
+    EXPECT_FALSE(Bracket().startNewButton->IsActive());
+    Bracket().PlayClicked();
+    RunFor(0.5f);
+    EXPECT_EQ(preview.mpTitle->Text(), StageName(stage));
+    Menu().CancelMatchPreview();
+    RunFor(0.5f);
+  }
 }
 
 // Whatever the shape of the screen, the two columns of every view fill its width and a short view sits in the middle of
