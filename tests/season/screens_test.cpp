@@ -6,6 +6,7 @@
 #include "core/widgets/pratcise_bubble.h"
 #include "cups/loc/ui/loc_table.h"
 #include "engine/data/preferences.h"
+#include "menus/competition_draws.h"
 #include "menus/windows/main_menu_buttons_window.h"
 #include "menus/windows/modes_ui.h"
 #include "players/catalogues/player_database.h"
@@ -169,8 +170,13 @@ TEST_F(SeasonScreensTest, TheBracketFillsScreensOfEveryShape) {
 
 TEST_F(SeasonScreensTest, SwipesChangeTheViewAndShowingReturnsToThePlayersStage) {
   StartTournament();
+  const auto dimmed = [](const char* arrow) {
+    const CanvasGroup* group = Bracket().node->FindDescendant(arrow)->Get<CanvasGroup>();
+    return group && group->alpha < 1;
+  };
   Drag({{0.3f, 0.4f}, {0.6f, 0.4f}});
   EXPECT_EQ(Headers(), HeadersOf(0)) << "there is no earlier view";
+  EXPECT_FALSE(dimmed("earlier")) << "the arrows look alike in every view";
   Drag({{0.6f, 0.3f}, {0.6f, 0.6f}, {0.3f, 0.3f}});
   EXPECT_EQ(Headers(), HeadersOf(0)) << "a scroll is no swipe";
   Drag({{0.6f, 0.4f}, {0.3f, 0.4f}});
@@ -183,6 +189,37 @@ TEST_F(SeasonScreensTest, SwipesChangeTheViewAndShowingReturnsToThePlayersStage)
   RunFor(1);
   EXPECT_EQ(Headers(), HeadersOf(0));
   EXPECT_TRUE(Canvas::VisibleRect(*MyTie().rect));
+  // Shown again after another view was left, the heads name the player's stages too.
+  Bracket().RightClicked(false);
+  RunFor(1);
+  Bracket().Hide();
+  Bracket().Show();
+  RunFor(1);
+  EXPECT_EQ(Headers(), HeadersOf(0));
+}
+
+// Only showing the screen brings the player's tie into sight: a change of view leaves the bracket scrolled as it was.
+TEST_F(SeasonScreensTest, AChangeOfViewLeavesTheScrollAsItWas) {
+  StartTournament();
+  TeamList nations = DrawTournamentNations(kNation, Core::TournamentMaxTeams);
+  const auto mine = std::ranges::find_if(nations, [](const TeamDefinition* nation) { return nation->ID() == kNation; });
+  ASSERT_NE(mine, nations.end());
+  std::iter_swap(mine, nations.begin() + Core::TournamentMaxTeams - 1);
+  TournamentProgress& progress = *Menu().GetTournamentProgress();
+  progress.Create(Core::TournamentMaxTeams, nations, kNation);
+  progress.OpenStage(0, kNation);
+  Menu().ReloadTournament();
+  Menu().TournamentClicked(1, false);
+  RunFor(1);
+  ASSERT_TRUE(Canvas::VisibleRect(*MyTie().rect)) << "the last tie is brought into sight";
+
+  Bracket().RightClicked(false);
+  RunFor(1);
+  const float scrolled = Bracket().matchParent->AnchoredPosition().y;
+  Bracket().LeftClicked(false);
+  RunFor(1);
+  EXPECT_EQ(Headers(), HeadersOf(0));
+  EXPECT_FLOAT_EQ(Bracket().matchParent->AnchoredPosition().y, scrolled);
 }
 
 TEST_F(SeasonScreensTest, APreviewComesBackFromTheShopAsItWasLeft) {
