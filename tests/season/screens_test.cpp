@@ -1,9 +1,12 @@
 #include "scenes/season/screens.h"
 #include "career/model/career_progress.h"
+#include "challenges/model/achievement_progress.h"
+#include "core/progress/progress_manager.h"
 #include "core/widgets/effects.h"
 #include "core/widgets/pratcise_bubble.h"
 #include "cups/loc/ui/loc_table.h"
 #include "engine/data/preferences.h"
+#include "menus/competition_draws.h"
 #include "menus/windows/main_menu_buttons_window.h"
 #include "menus/windows/modes_ui.h"
 #include "players/catalogues/player_database.h"
@@ -73,10 +76,19 @@ TEST_F(SeasonScreensTest, TheTableFollowsTheSeasonToItsEnd) {
 TEST_F(SeasonScreensTest, TheSecondLegChangesEndsAndAShootOutDecidesALevelTie) {
   StartTournament();
   const int host = Bracket().NextMatch()->HomeTeamId();
+  EXPECT_EQ(host, MyTie().firstTeamID) << "the first team hosts the first leg";
   EXPECT_FALSE(Bracket().bubble->IsHidden());
   PlayLegs(1, 1, 1);
   EXPECT_EQ(Bracket().NextMatch()->AwayTeamId(), host);
   EXPECT_TRUE(MyTie().playButton->IsActive());
+  // Until a tie is decided its rows stand dimmed, unless it is the player's.
+  EXPECT_FLOAT_EQ(MyTie().firstTeamCanvas->alpha, 1);
+  for (const TournamentMatch* tie : Bracket().node->GetAllInChildren<TournamentMatch>()) {
+    const TournamentProgressMatch* record = Menu().GetTournamentProgress()->GetMatch(0, tie->firstTeamID, false);
+    if (record && !record->WasPlayed() && !record->Involves(kNation)) {
+      EXPECT_FLOAT_EQ(tie->firstTeamCanvas->alpha, 0.5f) << tie->firstTeamID;
+    }
+  }
 
   PlayLegs(1, 0, 0, 2);
   const bool first = MyTie().firstTeamID == kNation;
@@ -88,6 +100,38 @@ TEST_F(SeasonScreensTest, TheSecondLegChangesEndsAndAShootOutDecidesALevelTie) {
   EXPECT_TRUE(Bracket().bubble->IsHidden());
   EXPECT_TRUE(Bracket().startNewButton->IsActive());
   EXPECT_EQ(Headers(), HeadersOf(2));
+  Bracket().RightClicked(false);
+  RunFor(1);
+  EXPECT_EQ(Headers(), HeadersOf(2)) << "there is no later view";
+}
+
+// Until the player is out, the bracket counts the stage he has reached, titles the preview of his match after it, and
+// offers no new tournament.
+TEST_F(SeasonScreensTest, EachStageReachedIsCountedAndNamesTheMatch) {
+  static constexpr int kReached[] = {Core::AchievementTournamentReachQuarterfinalsId,
+                                     Core::AchievementTournamentReachSemifinalsId,
+                                     Core::AchievementTournamentReachFinalsId};
+  const auto reached = [] {
+    std::vector<bool> counted;
+    for (const int id : kReached) {
+      const auto* item = ProgressManager::Instance()->Get<AchievementProgress>()->GetProgressById(id);
+      counted.push_back(item && item->CurrentProgress() > 0);
+    }
+    return counted;
+  };
+  StartTournament();
+  const auto& preview = *Menu().GetModeByType<QuickMatchNew>(GameModeType::QuickMatch);
+  for (int stage = 0; stage <= 3; ++stage) {
+    SCOPED_TRACE(stage);
+    if (stage > 0) PlayLegs(2, 1, 0);
+    EXPECT_EQ(reached(), (std::vector<bool>{stage > 0, stage > 1, stage > 2}));
+    EXPECT_FALSE(Bracket().startNewButton->IsActive());
+    Bracket().PlayClicked();
+    RunFor(0.5f);
+    EXPECT_EQ(preview.mpTitle->Text(), StageName(stage));
+    Menu().CancelMatchPreview();
+    RunFor(0.5f);
+  }
 }
 
 // Whatever the shape of the screen, the two columns of every view fill its width and a short view sits in the middle of
@@ -126,8 +170,13 @@ TEST_F(SeasonScreensTest, TheBracketFillsScreensOfEveryShape) {
 
 TEST_F(SeasonScreensTest, SwipesChangeTheViewAndShowingReturnsToThePlayersStage) {
   StartTournament();
+  const auto dimmed = [](const char* arrow) {
+    const CanvasGroup* group = Bracket().node->FindDescendant(arrow)->Get<CanvasGroup>();
+    return group && group->alpha < 1;
+  };
   Drag({{0.3f, 0.4f}, {0.6f, 0.4f}});
   EXPECT_EQ(Headers(), HeadersOf(0)) << "there is no earlier view";
+  EXPECT_FALSE(dimmed("earlier")) << "the arrows look alike in every view";
   Drag({{0.6f, 0.3f}, {0.6f, 0.6f}, {0.3f, 0.3f}});
   EXPECT_EQ(Headers(), HeadersOf(0)) << "a scroll is no swipe";
   Drag({{0.6f, 0.4f}, {0.3f, 0.4f}});
@@ -140,6 +189,37 @@ TEST_F(SeasonScreensTest, SwipesChangeTheViewAndShowingReturnsToThePlayersStage)
   RunFor(1);
   EXPECT_EQ(Headers(), HeadersOf(0));
   EXPECT_TRUE(Canvas::VisibleRect(*MyTie().rect));
+  // Shown again after another view was left, the heads name the player's stages too.
+  Bracket().RightClicked(false);
+  RunFor(1);
+  Bracket().Hide();
+  Bracket().Show();
+  RunFor(1);
+  EXPECT_EQ(Headers(), HeadersOf(0));
+}
+
+// Only showing the screen brings the player's tie into sight: a change of view leaves the bracket scrolled as it was.
+TEST_F(SeasonScreensTest, AChangeOfViewLeavesTheScrollAsItWas) {
+  StartTournament();
+  TeamList nations = DrawTournamentNations(kNation, Core::TournamentMaxTeams);
+  const auto mine = std::ranges::find_if(nations, [](const TeamDefinition* nation) { return nation->ID() == kNation; });
+  ASSERT_NE(mine, nations.end());
+  std::iter_swap(mine, nations.begin() + Core::TournamentMaxTeams - 1);
+  TournamentProgress& progress = *Menu().GetTournamentProgress();
+  progress.Create(Core::TournamentMaxTeams, nations, kNation);
+  progress.OpenStage(0, kNation);
+  Menu().ReloadTournament();
+  Menu().TournamentClicked(1, false);
+  RunFor(1);
+  ASSERT_TRUE(Canvas::VisibleRect(*MyTie().rect)) << "the last tie is brought into sight";
+
+  Bracket().RightClicked(false);
+  RunFor(1);
+  const float scrolled = Bracket().matchParent->AnchoredPosition().y;
+  Bracket().LeftClicked(false);
+  RunFor(1);
+  EXPECT_EQ(Headers(), HeadersOf(0));
+  EXPECT_FLOAT_EQ(Bracket().matchParent->AnchoredPosition().y, scrolled);
 }
 
 TEST_F(SeasonScreensTest, APreviewComesBackFromTheShopAsItWasLeft) {

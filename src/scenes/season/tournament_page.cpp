@@ -171,7 +171,7 @@ UiText* ColumnHead(Kit::Widget heads, int column) {
   return Kit::Heading(plate, At::Fill(24, 2, 24, 6).Named(column == 0 ? "left_stage" : "right_stage"));
 }
 
-CanvasGroup* Arrow(PlayoffTree* screen, Kit::Widget heads, bool left) {
+void AddArrow(PlayoffTree* screen, Kit::Widget heads, bool left) {
   constexpr float kSize = Kit::kTouchSize;
   const Place place = left ? At::Left(44, 0, kSize, kSize) : At::Right(44, 0, kSize, kSize);
   const Kit::ButtonParts arrow =
@@ -179,7 +179,6 @@ CanvasGroup* Arrow(PlayoffTree* screen, Kit::Widget heads, bool left) {
           .OnClick(screen, [=] { left ? screen->LeftClicked(true) : screen->RightClicked(true); });
   // The bracket keeps the width of a 16:9 screen, and draws smaller on a squarish one.
   Kit::GrowTouchArea(arrow);
-  return arrow->node->Add<CanvasGroup>();
 }
 
 }  // namespace
@@ -212,8 +211,8 @@ Ref<GameMode> TournamentPage(Node& parent) {
   screen->pravyStlpec = ColumnHead(heads, 1);
   screen->leftHead = UiRect::Of(*screen->lavyStlpec->node->Parent());
   screen->rightHead = UiRect::Of(*screen->pravyStlpec->node->Parent());
-  screen->leftArrow = Arrow(screen, heads, true);
-  screen->rightArrow = Arrow(screen, heads, false);
+  AddArrow(screen, heads, true);
+  AddArrow(screen, heads, false);
   // Between the two columns, whatever their width.
   const Kit::ButtonParts myTeam =
       Kit::IconButton(heads, At::Center(0, 0, Kit::kTouchSize, Kit::kTouchSize).Named("my_team"), "groups")

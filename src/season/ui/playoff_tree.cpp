@@ -91,7 +91,6 @@ void PlayoffTree::SetupStage(int stage, const Ties& ties) {
   for (std::size_t i = 0; i < std::min(ties.size(), widgets.size()); ++i) {
     if (ties[i]->firstTeamID <= 0 || ties[i]->secondTeamID <= 0) return;
     auto* pair = widgets[i]->node->GetInParent<TournamentMatchPair>();
-    if (stage == 0 && ties[i]->Involves(_mySelectedTeamID)) _myFirstPair = pair;
     if (!ProcessStageMatch(*ties[i], *widgets[i])) continue;
     myPair = pair;
     // The first leg's bubble lies over second legs still to come: in each half of the column, the upper pair has room
@@ -210,7 +209,7 @@ void PlayoffTree::Clear() {
   _change.Stop();
   for (TournamentMatchPair* pair : slots) pair->node->Destroy();
   slots.clear();
-  myPair = _myFirstPair = nullptr;
+  myPair = nullptr;
   _nextMatch.reset();
   _bubbleCell = nullptr;
   _bubbleRoom = 0;

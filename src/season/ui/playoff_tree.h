@@ -81,8 +81,6 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   Curve progressCurve;
   /// The headers of the left and the right column.
   Ref<UiText> lavyStlpec, pravyStlpec;
-  /// Each is muted where there is no further view.
-  Ref<CanvasGroup> leftArrow, rightArrow;
   /// Optional: shown while the bracket scrolls, and once the final has been played.
   Ref<UiImage> topGradient;
   Ref<Node> startNewButton;
@@ -127,8 +125,8 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   std::vector<Ref<TournamentMatchPair>> slots;
   std::optional<TournamentProgressMatch> _nextMatch;
   int _mySelectedTeamID = 0;
-  /// With the player's next match, and with his first.
-  Ref<TournamentMatchPair> myPair, _myFirstPair;
+  /// With the player's next match.
+  Ref<TournamentMatchPair> myPair;
   /// The view that is shown, and the one with the player's stage.
   int stageProgress = 0, myTeamStagePosition = 0;
   RoutineHandle _change;

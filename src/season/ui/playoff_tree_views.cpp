@@ -13,7 +13,6 @@ constexpr float kChangeTime = 0.5f;  // seconds
 constexpr float kDragDecided = 1, kSwipeLength = 2;
 /// Canvas units that the bracket may stick out of its view without a fade.
 constexpr float kUnfadedOverhang = 15;
-constexpr float kMutedArrowAlpha = 0.25f;
 /// How much narrower a column's header is than its ties.
 constexpr float kHeadInset = 16;
 
@@ -23,6 +22,8 @@ float HeightOf(int view) { return view == 0 ? PlayoffTree::kExpandedSize : Playo
 
 void PlayoffTree::FocusMyTeam() {
   if (!myPair) return;
+  // The heads are written again, and a change still running ends: left as they were, the bracket would come back
+  // showing the player's stages under the heads of another view, or slide away from them.
   ShowView(myTeamStagePosition);
   ScrollToMyTie();
 }
@@ -55,7 +56,6 @@ Routine PlayoffTree::ChangeStageProgress(int view) {
     const float done = progressCurve.Evaluate(elapsed / kChangeTime);
     UpdateStageProgress(Math::Lerp(TimeOf(stageProgress), TimeOf(view), done));
     ChangeContainerSize(Math::Lerp(HeightOf(stageProgress), HeightOf(view), done));
-    if (view == 0 && _myFirstPair) UIExtensions::ScrollToCenter(*matchParentScroll, *_myFirstPair->rect);
     co_await NextFrame();
   }
   ShowView(view);
@@ -111,8 +111,6 @@ void PlayoffTree::LateUpdate() {
 void PlayoffTree::UpdateStageTexts(int view) {
   lavyStlpec->SetText(StageName(view));
   pravyStlpec->SetText(StageName(view + 1));
-  leftArrow->alpha = view > 0 ? 1 : kMutedArrowAlpha;
-  rightArrow->alpha = view < kLastView ? 1 : kMutedArrowAlpha;
 }
 
 void PlayoffTree::Update() {

@@ -25,9 +25,17 @@ class Season : public ProgressTest {
 
   static SeasonProgress& Table() { return Holder<SeasonProgress>(); }
   static SeasonSchedule& Schedule() { return Holder<SeasonSchedule>(); }
+  static bool InTableOrder() {
+    return std::ranges::adjacent_find(Table().Save()->Teams(), [](const auto& above, const auto& below) {
+             return SeasonProgressComparer::Compare(above, below) > 0;
+           }) == Table().Save()->Teams().end();
+  }
 };
 
 TEST_F(Season, IsPlayedToItsEndAcrossRestarts) {
+  // The games of the first round before the player's own are played as the season opens.
+  ASSERT_TRUE(std::ranges::any_of(Table().Save()->Teams(), [](const auto& row) { return row.NumMatches() > 0; }));
+  EXPECT_TRUE(InTableOrder());
   std::set<int> opponents;
   for (int round = 1; round <= 9; ++round) {
     EXPECT_EQ(Preferences::GetInt(Core::FinishedKey), 0);
@@ -54,7 +62,9 @@ TEST_F(Season, IsPlayedToItsEndAcrossRestarts) {
   EXPECT_EQ(opponents.size(), 9u);
   EXPECT_TRUE(std::ranges::is_sorted(Table().Save()->Teams(), std::greater(), &SeasonProgressTeam::NumPoints));
   EXPECT_EQ(Table().GetTeamById(kMyClub)->GoalsForward(), 27);
+  EXPECT_TRUE(InTableOrder());
   EXPECT_TRUE(Schedule().SeasonEnded() && Table().SeasonWon(kMyClub));
+  EXPECT_FALSE(Table().SeasonWon(Table().Save()->Teams()[1].clubId));
   EXPECT_EQ(Preferences::GetInt(Core::FinishedKey), Core::TypeSeason);
   EXPECT_EQ(Preferences::GetInt(Core::RewardKey), Core::TypeSeason);
 }
@@ -69,6 +79,9 @@ TEST_F(Season, EveryPairMeetsOnceAtEachGround) {
     }
     EXPECT_EQ(std::ssize(listings), size * (size - 1));
     EXPECT_THAT(listings, testing::Each(testing::Pair(testing::_, 2)));
+    // The team in the first slot never moves: it is away in the odd rounds and at home in the even ones.
+    for (int round = 1; round <= scheduler.NumRounds(); ++round)
+      EXPECT_EQ(scheduler.GetGameForRound(1, round)->homeTeamId == 1, round % 2 == 0) << size << ", round " << round;
   }
 }
 

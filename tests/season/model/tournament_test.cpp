@@ -70,6 +70,51 @@ TEST_F(Tournament, PlaysItselfOutOnceThePlayerHasLost) {
   EXPECT_FALSE(Cup().ContinueProgress(2, myTeam, 1, 0, false, 0));
 }
 
+TEST_F(Tournament, ALostFinalEndsTheTournamentWithoutItsReward) {
+  for (int leg = 0; leg < 6; ++leg) Play(2, 0);
+  Play(0, 1);
+  ExpectWholeBracket();
+  EXPECT_EQ(Cup().GetStage(myTeam, false), 3);
+  EXPECT_EQ(Preferences::GetInt(Core::RewardKey), 0);
+}
+
+TEST_F(Tournament, ADrawnLegCountsAsLostForTheAchievements) {
+  EXPECT_FALSE(Cup().PlayerLostMatch(myTeam));
+  Play(1, 1);
+  EXPECT_TRUE(Cup().PlayerLostMatch(myTeam));
+}
+
+// Each leg is written with the first team's goals first, wherever it was played.
+TEST_F(Tournament, ATieGoesByItsAggregateOrByTheShootOutAfterItsLastLeg) {
+  struct Leg {
+    int first, second, shootOutWinner;
+  };
+  struct Case {
+    bool twoLegs;
+    std::vector<Leg> legs;
+    /// 1 the first team, 2 the second, 0 none.
+    int winner;
+  };
+  const Case cases[] = {
+      {true, {{2, 1, 0}, {0, 1, 0}}, 0},  // level on aggregate: nobody yet
+      {true, {{2, 1, 0}, {0, 1, 2}}, 2},
+      {true, {{3, 0, 0}, {0, 2, 0}}, 1},  // no away goals rule
+      {true, {{1, 0, 0}, {0, 2, 0}}, 2},
+      {true, {{0, 0, 2}, {1, 1, 0}}, 0},  // only the last leg's shoot-out counts
+      {true, {{3, 0, 0}}, 1},
+      {false, {{2, 2, 1}}, 0},  // a final's shoot-out goes by the goal added for it
+      {false, {{3, 2, 1}}, 1},
+  };
+  for (const Case& c : cases) {
+    TournamentProgressMatch tie(0, 10, 20, c.twoLegs);
+    for (const Leg& leg : c.legs) tie.AddResult(leg.first, leg.second, leg.shootOutWinner);
+    // A tie that has all its legs takes no more.
+    if (tie.WasPlayed()) tie.AddResult(0, 9, 2);
+    const int winners[] = {0, 10, 20};
+    EXPECT_EQ(tie.GetWinner(), winners[c.winner]) << &c - cases;
+  }
+}
+
 TEST_F(Tournament, ALevelTieGoesToAShootOutThatEitherSideCanWin) {
   // The shoot-out's goal is added to the last leg, and its winner marked there.
   for (const bool twoLegs : {true, false}) {
