@@ -18,6 +18,7 @@
 #include "core/widgets/pratcise_bubble.h"
 #include "core/widgets/tutorial_hand.h"
 #include "engine/data/text.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -86,6 +87,17 @@ TEST_F(CareerLevelRulesTest, TheSlideTacklersDefenderWalksUpByHimself) {
   driver->RunUntil([] { return Time::Scale() == 0; }, 5);
   EXPECT_GT(FlatDistance(defender.Position(), start), 3);
   EXPECT_LT(FlatDistance(defender.Position(), level.Dribbler().Position()), apart);
+}
+
+// The two against two's tasks say how to press and slide, so with swipes they read as swipes do it, and the hint too.
+TEST_F(CareerLevelRulesTest, ATwoAgainstTwosTaskReadsAsSwipesPlayIt) {
+  for (const int node : {32, 33}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, true);
+    EXPECT_NE(host->TaskText(true), host->TaskText(false));
+    EXPECT_EQ(host->bubble->GetCurrentText(), ToUpper(host->TaskText(true)));
+    EXPECT_TRUE(host->HintBubble()->IsSwipeMode());
+  }
 }
 
 // Two against two: an attacker who has the ball in the zone has got through, and he shoots at the goal.
@@ -309,16 +321,30 @@ TEST_F(CareerLevelRulesTest, AKicksBubbleStandsWhereItsLevelPutsIt) {
   }
 }
 
-// The moving target's task stands low in the middle, turning by itself, its lines set from the left.
-TEST_F(CareerLevelRulesTest, TheMovingTargetsTaskIsNotCentred) {
-  for (const bool swipe : {false, true}) {
-    SCOPED_TRACE(swipe);
-    OpenCareerLevel(21, swipe);
+// The shots' and the race's tasks stand low in the middle, turning by themselves, their lines set from the left: the
+// moving target's and the two shots' from the spot in either scheme, the open goal's and the race's with swipes.
+TEST_F(CareerLevelRulesTest, AShotsTaskIsNotCentred) {
+  const struct {
+    int node;
+    bool swipe;
+  } cases[] = {{21, false}, {21, true}, {19, false}, {19, true}, {20, false}, {20, true}, {18, true}, {3, true}};
+  for (const auto& [node, swipe] : cases) {
+    SCOPED_TRACE(testing::Message() << node << (swipe ? " with swipes" : " with buttons"));
+    OpenCareerLevel(node, swipe);
     const PratciseBubble& bubble = *host->bubble;
     EXPECT_EQ(bubble.TipTarget(), nullptr);
     EXPECT_EQ(bubble.AnchoredPosition(), (Vector2{0, -400}));
     EXPECT_TRUE(bubble.AutoTurns());
     EXPECT_NE(bubble.contents->Alignment(), Align::Center);
+  }
+}
+
+// Only the wall's shooter has a stick that comes to the thumb; the other shots keep it where it stands.
+TEST_F(CareerLevelRulesTest, OnlyTheWallsShooterHasAStickThatFollowsTheThumb) {
+  for (const auto& [node, follows] : {std::pair{18, false}, {19, false}, {20, true}}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    EXPECT_EQ(host->GameControls()->Joystick()->snapsToFinger, follows);
   }
 }
 
@@ -406,6 +432,31 @@ TEST_F(CareerLevelRulesTest, ABallThatRollsThroughItsTargetFailsAsItLeaves) {
     driver->Step();
     EXPECT_TRUE(host->WaitForTap());
     EXPECT_EQ(host->ActualObjectives(), 0);
+  }
+}
+
+// The soft pass and the goal kick roll on long grass: on the ball's own, even the softest pass or kick of the buttons
+// would roll past the first target, and the level could not be won. A tap of the button, the kick aimed as low as the
+// arrow goes, comes to rest short of that target's middle.
+TEST_F(CareerLevelRulesTest, TheSoftestPassOrKickStopsShortOfTheFirstTarget) {
+  for (const int node : {12, 27}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    StartPlay();
+    const Vector3 from = host->ball->Position();
+    const Vector3 target = dynamic_cast<LandingTargets&>(*host->data).ActiveTarget().Position();
+    const PlayerInputManager& controls = *host->GameControls();
+    const Vector2 button = (node == 12 ? controls.passButton : controls.shootButton)->rect->ScreenRect().Center();
+    host->SetShootingArrow(0, 0);
+    InputFeed::TouchDown(0, button);
+    driver->RunFor(0.1f);
+    InputFeed::TouchUp(0, button);
+    Await(
+        "the kick", [&] { return !host->ball->HasOwner() && host->ball->IsMoving(); }, 2);
+    // One that rolls out of the target has failed there, and is put back once the players have reacted.
+    Await(
+        "the ball to stop", [&] { return !host->ball->IsMoving() || host->WaitForTap(); }, 40);
+    EXPECT_LT(FlatDistance(from, host->ball->Position()), FlatDistance(from, target));
   }
 }
 
