@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 #include "ball/ball_controller.h"
@@ -11,6 +12,7 @@
 #include "career/levels/kick_levels.h"
 #include "career/levels/pass_levels.h"
 #include "career/levels/path_levels.h"
+#include "career/levels/shooting_levels.h"
 #include "career/levels/sprint_career.h"
 #include "career/levels/trick_levels.h"
 #include "controls/player_input_manager.h"
@@ -27,6 +29,7 @@
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "practice/pratcise_game.h"
+#include "scenes/practice/level_kit.h"
 #include "tests/support/level_test.h"
 
 namespace Torvesk::Kestrova {
@@ -97,6 +100,36 @@ TEST_F(CareerLevelRulesTest, ATwoAgainstTwosTaskReadsAsSwipesPlayIt) {
     EXPECT_NE(host->TaskText(true), host->TaskText(false));
     EXPECT_EQ(host->bubble->GetCurrentText(), ToUpper(host->TaskText(true)));
     EXPECT_TRUE(host->HintBubble()->IsSwipeMode());
+  }
+}
+
+// An attacker passes with a defender on him who is level with him (from 3 m behind him to 5 m ahead along the pitch)
+// and his partner far off; one who has left his defender behind keeps the ball. And they pass once in an attempt: the
+// same carrier in the same place later keeps it.
+TEST_F(CareerLevelRulesTest, TheAttackersPassOnceWithADefenderLevelWithThem) {
+  for (const auto& [defenderX, passes] : {std::pair{-14.0f, true}, {-8.5f, false}}) {
+    SCOPED_TRACE(defenderX);
+    OpenCareerLevel(32, false);
+    StartPlay();
+    const Team& defenders = *host->data->teamA;
+    const Team& attackers = *host->data->teamB;
+    SoccerPlayer& carrier = *attackers.GetPlayer(0);
+    const auto lineUp = [&] {
+      carrier.GiveBall(host->ball);
+      carrier.SetPosition({-12, 0, 18}, true);
+      attackers.GetPlayer(1)->SetPosition({-12, 0, -12}, true);
+      defenders.GetPlayer(0)->SetPosition({defenderX, 0, 21}, true);
+      defenders.GetPlayer(1)->SetPosition({-60, 0, -40}, true);
+    };
+    lineUp();
+    driver->RunFor(1);
+    EXPECT_EQ(carrier.HasBall(), !passes);
+    if (!passes) continue;
+    ASSERT_FALSE(host->WaitForTap());
+    lineUp();
+    driver->RunFor(1);
+    EXPECT_TRUE(carrier.HasBall()) << "a second time";
+    EXPECT_FALSE(host->WaitForTap());
   }
 }
 
@@ -198,6 +231,36 @@ TEST_F(CareerLevelRulesTest, TheSprintRaceTeachesFollowsAndRestartsBothRunners) 
   driver->Step();
   EXPECT_LT(FlatDistance(hero.Position(), level.playerStartPosition->Position()), 0.5f);
   EXPECT_LT(FlatDistance(rival.Position(), level.enemyStartPosition->Position()), 0.5f);
+}
+
+// In the race each runner's own finish decides, for him or against him, and turns green for the winner and red for
+// the loser; a red zone loses for the one who enters it.
+TEST_F(CareerLevelRulesTest, ARacersZonesDecideTheRace) {
+  enum class Zone { OwnFinish, RivalsFinish, Red };
+  const struct {
+    bool rival;
+    Zone zone;
+    std::optional<bool> wins;
+  } cases[] = {{false, Zone::OwnFinish, true},    {false, Zone::RivalsFinish, {}}, {false, Zone::Red, false},
+               {true, Zone::RivalsFinish, false}, {true, Zone::OwnFinish, {}},     {true, Zone::Red, true}};
+  for (const auto& [rival, zone, wins] : cases) {
+    SCOPED_TRACE(testing::Message() << (rival ? "rival, zone " : "user, zone ") << static_cast<int>(zone));
+    OpenCareerLevel(3, false);
+    StartPlay();
+    auto& level = dynamic_cast<SprintCareer&>(*host->data);
+    PratciseCheckpoint& entered = zone == Zone::OwnFinish      ? *level.playerEndCheckpoint
+                                  : zone == Zone::RivalsFinish ? *level.enemyEndCheckpoint
+                                                               : LevelKit::Zone(level.node, {}, {1, 1}, -1);
+    level.UpdateProgress(entered, *(rival ? level.teamB : level.teamA)->GetPlayer(0)->node);
+    driver->Step();
+    EXPECT_EQ(host->WaitForTap(), wins.has_value());
+    if (!wins) continue;
+    EXPECT_EQ(host->ActualObjectives(), *wins ? 1 : 0);
+    // The winner's finish turns green, the loser's red.
+    const auto colour = [](const PratciseCheckpoint& finish) { return finish.outline->color.WithAlpha(1); };
+    EXPECT_EQ(colour(*level.playerEndCheckpoint), *wins ? PratciseCheckpoint::green : PratciseCheckpoint::red);
+    EXPECT_EQ(colour(*level.enemyEndCheckpoint), *wins ? PratciseCheckpoint::red : PratciseCheckpoint::green);
+  }
 }
 
 // In the trick runs only the user's own player sets off a zone: the ball crossing the finish first is no skipped
@@ -349,22 +412,27 @@ TEST_F(CareerLevelRulesTest, OnlyTheWallsShooterHasAStickThatFollowsTheThumb) {
 }
 
 // The moving target's free kick comes 2.5 m nearer with each success; with swipes it moves out to the side more and
-// more, with buttons it keeps within 7.5 m of the middle.
-TEST_F(CareerLevelRulesTest, TheMovingTargetsSpotMovesWithEachSuccess) {
+// more, with buttons it keeps within 7.5 m of the middle. The open goal's shooter comes nearer too, from the middle to
+// one side and then to the other; the wall's stands off to one side and then the other.
+TEST_F(CareerLevelRulesTest, TheShotsSpotMovesWithEachSuccess) {
   struct Stage {
     float x, zFrom, zTo;
   };
   const struct {
+    int node;
     bool swipe;
     Stage stages[3];
-  } cases[] = {{false, {{70, 0, 0}, {67.5f, -7.5f, 0}, {65, 0, 7.5f}}},
-               {true, {{70, -5, 5}, {67.5f, -15, -5}, {65, 15, 25}}}};
+  } cases[] = {{21, false, {{70, 0, 0}, {67.5f, -7.5f, 0}, {65, 0, 7.5f}}},
+               {21, true, {{70, -5, 5}, {67.5f, -15, -5}, {65, 15, 25}}},
+               {18, false, {{70, -5, 5}, {67.5f, -10, -5}, {65, 5, 10}}},
+               {20, false, {{60, 0, 0}, {65, 10, 10}, {65, -10, -10}}}};
   for (const auto& c : cases) {
-    OpenCareerLevel(21, c.swipe);
+    OpenCareerLevel(c.node, c.swipe);
     StartPlay();
     for (int stage = 0; stage < 3; ++stage) {
-      SCOPED_TRACE(testing::Message() << (c.swipe ? "swipes, " : "buttons, ") << stage << " done");
-      const Vector3 spot = host->ball->Position();
+      SCOPED_TRACE(testing::Message() << c.node << (c.swipe ? ", swipes, " : ", buttons, ") << stage << " done");
+      // The free kick's ball lies on the spot, the shooters stand on theirs.
+      const Vector3 spot = c.node == 21 ? host->ball->Position() : host->data->teamA->GetPlayer(0)->Position();
       EXPECT_NEAR(spot.x, c.stages[stage].x, 0.01f);
       EXPECT_GE(spot.z, c.stages[stage].zFrom - 0.01f);
       EXPECT_LE(spot.z, c.stages[stage].zTo + 0.01f);
@@ -373,6 +441,38 @@ TEST_F(CareerLevelRulesTest, TheMovingTargetsSpotMovesWithEachSuccess) {
       TapPitch();
       driver->Step();
     }
+  }
+}
+
+// A shooter who has the ball again after his shot has missed.
+TEST_F(CareerLevelRulesTest, AShooterWithTheBallAfterHisShotHasMissed) {
+  for (const int node : {18, 19, 20}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    StartPlay();
+    driver->RunFor(0.5f);
+    EXPECT_FALSE(host->WaitForTap());
+    host->data->Next();
+    driver->Step();
+    EXPECT_TRUE(host->WaitForTap());
+    EXPECT_EQ(host->ActualObjectives(), 0);
+  }
+}
+
+// The wall in front of the goal has two mannequins at first and one more with each success, and changes sides.
+TEST_F(CareerLevelRulesTest, TheShotsWallGrowsAndChangesSides) {
+  OpenCareerLevel(20, false);
+  StartPlay();
+  const auto& level = dynamic_cast<ShootingCareer4&>(*host->data);
+  for (const auto& [standing, z] : {std::pair{2, 6.0f}, {3, -6.0f}, {4, 6.0f}}) {
+    SCOPED_TRACE(standing);
+    EXPECT_EQ(std::ranges::count_if(level.panaci, [](const Ref<Node>& mannequin) { return mannequin->IsActive(); }),
+              standing);
+    EXPECT_FLOAT_EQ(level.panaciTr->LocalPosition().z, z);
+    host->data->Success();
+    driver->RunFor(0.5f);
+    TapPitch();
+    driver->Step();
   }
 }
 
@@ -460,6 +560,22 @@ TEST_F(CareerLevelRulesTest, TheSoftestPassOrKickStopsShortOfTheFirstTarget) {
   }
 }
 
+// The relay's wall waits 250 m back until the first pass has been taken, and then closes in at 5 m/s: the first
+// player taking the ball again does not start it.
+TEST_F(CareerLevelRulesTest, TheRelaysWallSetsOffWithTheFirstPass) {
+  OpenCareerLevel(35, false);
+  StartPlay();
+  const Node& wall = *dynamic_cast<SaveTheBall&>(*host->data).wall->node;
+  SoccerPlayer& first = *host->data->teamA->GetPlayer(0);
+  first.GiveBall(nullptr);
+  first.GiveBall(host->ball);
+  driver->RunFor(2);
+  EXPECT_FLOAT_EQ(wall.LocalPosition().x, -250);
+  host->data->teamA->GetPlayer(1)->GiveBall(host->ball);
+  driver->RunFor(1);
+  EXPECT_NEAR(wall.LocalPosition().x, -245, 0.2f);
+}
+
 // In the pair passes the partner passes next after a success, and the same passer again after a failure.
 TEST_F(CareerLevelRulesTest, APairsRolesSwapOnlyAfterASuccess) {
   for (const int node : {2, 13, 14}) {
@@ -479,9 +595,9 @@ TEST_F(CareerLevelRulesTest, APairsRolesSwapOnlyAfterASuccess) {
   }
 }
 
-// What the pair passes and the free kick change with each success: the gate stands still in the middle at first, then
+// What the passes and the free kick change with each success: the gate stands still in the middle at first, then
 // slides at 5 m/s and later at 10; across the walls the pass runs straight, then diagonally one way and then, wider,
-// the other.
+// the other; the pass and shot changes sides.
 TEST_F(CareerLevelRulesTest, ThePassesAndTheFreeKickGrowHarderWithEachSuccess) {
   const auto next = [this] {
     host->data->Success();
@@ -515,6 +631,23 @@ TEST_F(CareerLevelRulesTest, ThePassesAndTheFreeKickGrowHarderWithEachSuccess) {
     SCOPED_TRACE(x);
     EXPECT_FLOAT_EQ(spots[0]->Position().x, x);
     EXPECT_FLOAT_EQ(spots[1]->Position().x, -x);
+    next();
+  }
+
+  // The pass and shot changes sides: the passer 45 m along and 10 to 15 m out, first on the -z side and then on the
+  // other, the shooter 70 m along and 5 to 10 m out on the side opposite him.
+  OpenCareerLevel(29, false);
+  StartPlay();
+  for (const float side : {-1.0f, 1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    const Vector3 passer = host->data->teamA->GetPlayer(0)->Position();
+    const Vector3 shooter = host->data->teamA->GetPlayer(1)->Position();
+    EXPECT_NEAR(passer.x, 45, 0.01f);
+    EXPECT_GE(side * passer.z, 10);
+    EXPECT_LE(side * passer.z, 15);
+    EXPECT_NEAR(shooter.x, 70, 0.01f);
+    EXPECT_GE(-side * shooter.z, 5);
+    EXPECT_LE(-side * shooter.z, 10);
     next();
   }
 
