@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 #include "ball/ball_controller.h"
@@ -11,6 +12,7 @@
 #include "career/levels/kick_levels.h"
 #include "career/levels/pass_levels.h"
 #include "career/levels/path_levels.h"
+#include "career/levels/shooting_levels.h"
 #include "career/levels/sprint_career.h"
 #include "career/levels/trick_levels.h"
 #include "controls/player_input_manager.h"
@@ -18,6 +20,7 @@
 #include "core/widgets/pratcise_bubble.h"
 #include "core/widgets/tutorial_hand.h"
 #include "engine/data/text.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -26,6 +29,7 @@
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "practice/pratcise_game.h"
+#include "scenes/practice/level_kit.h"
 #include "tests/support/level_test.h"
 
 namespace Torvesk::Kestrova {
@@ -86,6 +90,47 @@ TEST_F(CareerLevelRulesTest, TheSlideTacklersDefenderWalksUpByHimself) {
   driver->RunUntil([] { return Time::Scale() == 0; }, 5);
   EXPECT_GT(FlatDistance(defender.Position(), start), 3);
   EXPECT_LT(FlatDistance(defender.Position(), level.Dribbler().Position()), apart);
+}
+
+// The two against two's tasks say how to press and slide, so with swipes they read as swipes do it, and the hint too.
+TEST_F(CareerLevelRulesTest, ATwoAgainstTwosTaskReadsAsSwipesPlayIt) {
+  for (const int node : {32, 33}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, true);
+    EXPECT_NE(host->TaskText(true), host->TaskText(false));
+    EXPECT_EQ(host->bubble->GetCurrentText(), ToUpper(host->TaskText(true)));
+    EXPECT_TRUE(host->HintBubble()->IsSwipeMode());
+  }
+}
+
+// An attacker passes with a defender on him who is level with him (from 3 m behind him to 5 m ahead along the pitch)
+// and his partner far off; one who has left his defender behind keeps the ball. And they pass once in an attempt: the
+// same carrier in the same place later keeps it.
+TEST_F(CareerLevelRulesTest, TheAttackersPassOnceWithADefenderLevelWithThem) {
+  for (const auto& [defenderX, passes] : {std::pair{-14.0f, true}, {-8.5f, false}}) {
+    SCOPED_TRACE(defenderX);
+    OpenCareerLevel(32, false);
+    StartPlay();
+    const Team& defenders = *host->data->teamA;
+    const Team& attackers = *host->data->teamB;
+    SoccerPlayer& carrier = *attackers.GetPlayer(0);
+    const auto lineUp = [&] {
+      carrier.GiveBall(host->ball);
+      carrier.SetPosition({-12, 0, 18}, true);
+      attackers.GetPlayer(1)->SetPosition({-12, 0, -12}, true);
+      defenders.GetPlayer(0)->SetPosition({defenderX, 0, 21}, true);
+      defenders.GetPlayer(1)->SetPosition({-60, 0, -40}, true);
+    };
+    lineUp();
+    driver->RunFor(1);
+    EXPECT_EQ(carrier.HasBall(), !passes);
+    if (!passes) continue;
+    ASSERT_FALSE(host->WaitForTap());
+    lineUp();
+    driver->RunFor(1);
+    EXPECT_TRUE(carrier.HasBall()) << "a second time";
+    EXPECT_FALSE(host->WaitForTap());
+  }
 }
 
 // Two against two: an attacker who has the ball in the zone has got through, and he shoots at the goal.
@@ -186,6 +231,36 @@ TEST_F(CareerLevelRulesTest, TheSprintRaceTeachesFollowsAndRestartsBothRunners) 
   driver->Step();
   EXPECT_LT(FlatDistance(hero.Position(), level.playerStartPosition->Position()), 0.5f);
   EXPECT_LT(FlatDistance(rival.Position(), level.enemyStartPosition->Position()), 0.5f);
+}
+
+// In the race each runner's own finish decides, for him or against him, and turns green for the winner and red for
+// the loser; a red zone loses for the one who enters it.
+TEST_F(CareerLevelRulesTest, ARacersZonesDecideTheRace) {
+  enum class Zone { OwnFinish, RivalsFinish, Red };
+  const struct {
+    bool rival;
+    Zone zone;
+    std::optional<bool> wins;
+  } cases[] = {{false, Zone::OwnFinish, true},    {false, Zone::RivalsFinish, {}}, {false, Zone::Red, false},
+               {true, Zone::RivalsFinish, false}, {true, Zone::OwnFinish, {}},     {true, Zone::Red, true}};
+  for (const auto& [rival, zone, wins] : cases) {
+    SCOPED_TRACE(testing::Message() << (rival ? "rival, zone " : "user, zone ") << static_cast<int>(zone));
+    OpenCareerLevel(3, false);
+    StartPlay();
+    auto& level = dynamic_cast<SprintCareer&>(*host->data);
+    PratciseCheckpoint& entered = zone == Zone::OwnFinish      ? *level.playerEndCheckpoint
+                                  : zone == Zone::RivalsFinish ? *level.enemyEndCheckpoint
+                                                               : LevelKit::Zone(level.node, {}, {1, 1}, -1);
+    level.UpdateProgress(entered, *(rival ? level.teamB : level.teamA)->GetPlayer(0)->node);
+    driver->Step();
+    EXPECT_EQ(host->WaitForTap(), wins.has_value());
+    if (!wins) continue;
+    EXPECT_EQ(host->ActualObjectives(), *wins ? 1 : 0);
+    // The winner's finish turns green, the loser's red.
+    const auto colour = [](const PratciseCheckpoint& finish) { return finish.outline->color.WithAlpha(1); };
+    EXPECT_EQ(colour(*level.playerEndCheckpoint), *wins ? PratciseCheckpoint::green : PratciseCheckpoint::red);
+    EXPECT_EQ(colour(*level.enemyEndCheckpoint), *wins ? PratciseCheckpoint::red : PratciseCheckpoint::green);
+  }
 }
 
 // In the trick runs only the user's own player sets off a zone: the ball crossing the finish first is no skipped
@@ -309,11 +384,16 @@ TEST_F(CareerLevelRulesTest, AKicksBubbleStandsWhereItsLevelPutsIt) {
   }
 }
 
-// The moving target's task stands low in the middle, turning by itself, its lines set from the left.
-TEST_F(CareerLevelRulesTest, TheMovingTargetsTaskIsNotCentred) {
-  for (const bool swipe : {false, true}) {
-    SCOPED_TRACE(swipe);
-    OpenCareerLevel(21, swipe);
+// The shots' and the race's tasks stand low in the middle, turning by themselves, their lines set from the left: the
+// moving target's and the two shots' from the spot in either scheme, the open goal's and the race's with swipes.
+TEST_F(CareerLevelRulesTest, AShotsTaskIsNotCentred) {
+  const struct {
+    int node;
+    bool swipe;
+  } cases[] = {{21, false}, {21, true}, {19, false}, {19, true}, {20, false}, {20, true}, {18, true}, {3, true}};
+  for (const auto& [node, swipe] : cases) {
+    SCOPED_TRACE(testing::Message() << node << (swipe ? " with swipes" : " with buttons"));
+    OpenCareerLevel(node, swipe);
     const PratciseBubble& bubble = *host->bubble;
     EXPECT_EQ(bubble.TipTarget(), nullptr);
     EXPECT_EQ(bubble.AnchoredPosition(), (Vector2{0, -400}));
@@ -322,23 +402,37 @@ TEST_F(CareerLevelRulesTest, TheMovingTargetsTaskIsNotCentred) {
   }
 }
 
+// Only the wall's shooter has a stick that comes to the thumb; the other shots keep it where it stands.
+TEST_F(CareerLevelRulesTest, OnlyTheWallsShooterHasAStickThatFollowsTheThumb) {
+  for (const auto& [node, follows] : {std::pair{18, false}, {19, false}, {20, true}}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    EXPECT_EQ(host->GameControls()->Joystick()->snapsToFinger, follows);
+  }
+}
+
 // The moving target's free kick comes 2.5 m nearer with each success; with swipes it moves out to the side more and
-// more, with buttons it keeps within 7.5 m of the middle.
-TEST_F(CareerLevelRulesTest, TheMovingTargetsSpotMovesWithEachSuccess) {
+// more, with buttons it keeps within 7.5 m of the middle. The open goal's shooter comes nearer too, from the middle to
+// one side and then to the other; the wall's stands off to one side and then the other.
+TEST_F(CareerLevelRulesTest, TheShotsSpotMovesWithEachSuccess) {
   struct Stage {
     float x, zFrom, zTo;
   };
   const struct {
+    int node;
     bool swipe;
     Stage stages[3];
-  } cases[] = {{false, {{70, 0, 0}, {67.5f, -7.5f, 0}, {65, 0, 7.5f}}},
-               {true, {{70, -5, 5}, {67.5f, -15, -5}, {65, 15, 25}}}};
+  } cases[] = {{21, false, {{70, 0, 0}, {67.5f, -7.5f, 0}, {65, 0, 7.5f}}},
+               {21, true, {{70, -5, 5}, {67.5f, -15, -5}, {65, 15, 25}}},
+               {18, false, {{70, -5, 5}, {67.5f, -10, -5}, {65, 5, 10}}},
+               {20, false, {{60, 0, 0}, {65, 10, 10}, {65, -10, -10}}}};
   for (const auto& c : cases) {
-    OpenCareerLevel(21, c.swipe);
+    OpenCareerLevel(c.node, c.swipe);
     StartPlay();
     for (int stage = 0; stage < 3; ++stage) {
-      SCOPED_TRACE(testing::Message() << (c.swipe ? "swipes, " : "buttons, ") << stage << " done");
-      const Vector3 spot = host->ball->Position();
+      SCOPED_TRACE(testing::Message() << c.node << (c.swipe ? ", swipes, " : ", buttons, ") << stage << " done");
+      // The free kick's ball lies on the spot, the shooters stand on theirs.
+      const Vector3 spot = c.node == 21 ? host->ball->Position() : host->data->teamA->GetPlayer(0)->Position();
       EXPECT_NEAR(spot.x, c.stages[stage].x, 0.01f);
       EXPECT_GE(spot.z, c.stages[stage].zFrom - 0.01f);
       EXPECT_LE(spot.z, c.stages[stage].zTo + 0.01f);
@@ -347,6 +441,38 @@ TEST_F(CareerLevelRulesTest, TheMovingTargetsSpotMovesWithEachSuccess) {
       TapPitch();
       driver->Step();
     }
+  }
+}
+
+// A shooter who has the ball again after his shot has missed.
+TEST_F(CareerLevelRulesTest, AShooterWithTheBallAfterHisShotHasMissed) {
+  for (const int node : {18, 19, 20}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    StartPlay();
+    driver->RunFor(0.5f);
+    EXPECT_FALSE(host->WaitForTap());
+    host->data->Next();
+    driver->Step();
+    EXPECT_TRUE(host->WaitForTap());
+    EXPECT_EQ(host->ActualObjectives(), 0);
+  }
+}
+
+// The wall in front of the goal has two mannequins at first and one more with each success, and changes sides.
+TEST_F(CareerLevelRulesTest, TheShotsWallGrowsAndChangesSides) {
+  OpenCareerLevel(20, false);
+  StartPlay();
+  const auto& level = dynamic_cast<ShootingCareer4&>(*host->data);
+  for (const auto& [standing, z] : {std::pair{2, 6.0f}, {3, -6.0f}, {4, 6.0f}}) {
+    SCOPED_TRACE(standing);
+    EXPECT_EQ(std::ranges::count_if(level.panaci, [](const Ref<Node>& mannequin) { return mannequin->IsActive(); }),
+              standing);
+    EXPECT_FLOAT_EQ(level.panaciTr->LocalPosition().z, z);
+    host->data->Success();
+    driver->RunFor(0.5f);
+    TapPitch();
+    driver->Step();
   }
 }
 
@@ -409,6 +535,47 @@ TEST_F(CareerLevelRulesTest, ABallThatRollsThroughItsTargetFailsAsItLeaves) {
   }
 }
 
+// The soft pass and the goal kick roll on long grass: on the ball's own, even the softest pass or kick of the buttons
+// would roll past the first target, and the level could not be won. A tap of the button, the kick aimed as low as the
+// arrow goes, comes to rest short of that target's middle.
+TEST_F(CareerLevelRulesTest, TheSoftestPassOrKickStopsShortOfTheFirstTarget) {
+  for (const int node : {12, 27}) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    StartPlay();
+    const Vector3 from = host->ball->Position();
+    const Vector3 target = dynamic_cast<LandingTargets&>(*host->data).ActiveTarget().Position();
+    const PlayerInputManager& controls = *host->GameControls();
+    const Vector2 button = (node == 12 ? controls.passButton : controls.shootButton)->rect->ScreenRect().Center();
+    host->SetShootingArrow(0, 0);
+    InputFeed::TouchDown(0, button);
+    driver->RunFor(0.1f);
+    InputFeed::TouchUp(0, button);
+    Await(
+        "the kick", [&] { return !host->ball->HasOwner() && host->ball->IsMoving(); }, 2);
+    // One that rolls out of the target has failed there, and is put back once the players have reacted.
+    Await(
+        "the ball to stop", [&] { return !host->ball->IsMoving() || host->WaitForTap(); }, 40);
+    EXPECT_LT(FlatDistance(from, host->ball->Position()), FlatDistance(from, target));
+  }
+}
+
+// The relay's wall waits 250 m back until the first pass has been taken, and then closes in at 5 m/s: the first
+// player taking the ball again does not start it.
+TEST_F(CareerLevelRulesTest, TheRelaysWallSetsOffWithTheFirstPass) {
+  OpenCareerLevel(35, false);
+  StartPlay();
+  const Node& wall = *dynamic_cast<SaveTheBall&>(*host->data).wall->node;
+  SoccerPlayer& first = *host->data->teamA->GetPlayer(0);
+  first.GiveBall(nullptr);
+  first.GiveBall(host->ball);
+  driver->RunFor(2);
+  EXPECT_FLOAT_EQ(wall.LocalPosition().x, -250);
+  host->data->teamA->GetPlayer(1)->GiveBall(host->ball);
+  driver->RunFor(1);
+  EXPECT_NEAR(wall.LocalPosition().x, -245, 0.2f);
+}
+
 // In the pair passes the partner passes next after a success, and the same passer again after a failure.
 TEST_F(CareerLevelRulesTest, APairsRolesSwapOnlyAfterASuccess) {
   for (const int node : {2, 13, 14}) {
@@ -428,9 +595,9 @@ TEST_F(CareerLevelRulesTest, APairsRolesSwapOnlyAfterASuccess) {
   }
 }
 
-// What the pair passes and the free kick change with each success: the gate stands still in the middle at first, then
+// What the passes and the free kick change with each success: the gate stands still in the middle at first, then
 // slides at 5 m/s and later at 10; across the walls the pass runs straight, then diagonally one way and then, wider,
-// the other.
+// the other; the pass and shot changes sides.
 TEST_F(CareerLevelRulesTest, ThePassesAndTheFreeKickGrowHarderWithEachSuccess) {
   const auto next = [this] {
     host->data->Success();
@@ -464,6 +631,23 @@ TEST_F(CareerLevelRulesTest, ThePassesAndTheFreeKickGrowHarderWithEachSuccess) {
     SCOPED_TRACE(x);
     EXPECT_FLOAT_EQ(spots[0]->Position().x, x);
     EXPECT_FLOAT_EQ(spots[1]->Position().x, -x);
+    next();
+  }
+
+  // The pass and shot changes sides: the passer 45 m along and 10 to 15 m out, first on the -z side and then on the
+  // other, the shooter 70 m along and 5 to 10 m out on the side opposite him.
+  OpenCareerLevel(29, false);
+  StartPlay();
+  for (const float side : {-1.0f, 1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    const Vector3 passer = host->data->teamA->GetPlayer(0)->Position();
+    const Vector3 shooter = host->data->teamA->GetPlayer(1)->Position();
+    EXPECT_NEAR(passer.x, 45, 0.01f);
+    EXPECT_GE(side * passer.z, 10);
+    EXPECT_LE(side * passer.z, 15);
+    EXPECT_NEAR(shooter.x, 70, 0.01f);
+    EXPECT_GE(-side * shooter.z, 5);
+    EXPECT_LE(-side * shooter.z, 10);
     next();
   }
 

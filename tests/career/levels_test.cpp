@@ -208,6 +208,17 @@ TEST_F(CareerLevelTest, TheRedWallWaitsForASecondOfRunning) {
   }
   ASSERT_FALSE(host->WaitForTap());
   EXPECT_GT(Distance(wall.LocalPosition(), parked), 1);
+
+  // Running on from the start, he has the whole of that second.
+  OpenCareerLevel(23, false);
+  StartPlay();
+  const Node& next = *dynamic_cast<DeathOfWall&>(*host->data).wall->node;
+  driver->HoldKey("D", true);
+  driver->RunFor(0.8f);
+  EXPECT_LT(Distance(next.LocalPosition(), parked), 0.01f);
+  driver->RunFor(0.6f);
+  driver->HoldKey("D", false);
+  EXPECT_GT(Distance(next.LocalPosition(), parked), 0.5f);
 }
 
 // In a dodging level neither the ball nor an opponent sets off a zone: only the user's own player does.
@@ -345,23 +356,39 @@ TEST_F(CareerLevelTest, AnInvaderCarriesHisZone) {
 }
 
 // Consecutive patrols keep three lanes of 2.5 m apart, whatever lanes they draw at a restart.
-TEST_F(CareerLevelTest, ThePatrolsKeepTheirLanesApart) {
-  OpenCareerLevel(5, false);
-  StartPlay();
-  const auto& zones = dynamic_cast<MovementCareer3&>(*host->data).checkpoints;
-  ASSERT_GE(zones.size(), 2u);
-  for (int attempt = 0; attempt < 40; ++attempt) {
-    host->data->Restart(false);
-    std::optional<int> last;
-    for (const PratciseCheckpoint* zone : zones) {
-      const float lanes = zone->Position().z / 2.5f;
-      const int lane = Math::RoundToInt(lanes);
-      ASSERT_NEAR(lanes, static_cast<float>(lane), 1e-3f);
-      ASSERT_LE(std::abs(lane), 5);
-      if (last) {
-        ASSERT_GE(std::abs(lane - *last), 3) << "attempt " << attempt;
+TEST_F(CareerLevelTest, ThePatrolsAndTheGatesKeepTheirLanesApart) {
+  // The patrols' guards on eleven lanes of 2.5 m, each at least three lanes from the one before; the gates on five of
+  // 7.5 m, each on another than the one before, but for the last, which stays in the middle.
+  const struct {
+    int node;
+    float width;
+    int outermost, apart;
+    bool lastStays;
+  } cases[] = {{5, 2.5f, 5, 3, false}, {9, 7.5f, 2, 1, true}};
+  for (const auto& [node, width, outermost, apart, lastStays] : cases) {
+    SCOPED_TRACE(node);
+    OpenCareerLevel(node, false);
+    StartPlay();
+    const Zones& zones = node == 5 ? dynamic_cast<MovementCareer3&>(*host->data).checkpoints
+                                   : dynamic_cast<PathLevel&>(*host->data).checkpoints;
+    ASSERT_GE(zones.size(), 3u);
+    for (int attempt = 0; attempt < 40; ++attempt) {
+      host->data->Restart(false);
+      std::optional<int> last;
+      for (std::size_t i = 0; i < zones.size(); ++i) {
+        const float lanes = zones[i]->Position().z / width;
+        const int lane = Math::RoundToInt(lanes);
+        ASSERT_NEAR(lanes, static_cast<float>(lane), 1e-3f);
+        if (lastStays && i + 1 == zones.size()) {
+          ASSERT_EQ(lane, 0);
+          break;
+        }
+        ASSERT_LE(std::abs(lane), outermost);
+        if (last) {
+          ASSERT_GE(std::abs(lane - *last), apart) << "attempt " << attempt;
+        }
+        last = lane;
       }
-      last = lane;
     }
   }
 }
@@ -384,14 +411,16 @@ TEST_F(CareerLevelTest, ThePressingDribblerWaitsForTheFirstPress) {
 // In either duel a zone tagged as forbidden ends the attempt for whatever enters it; any other zone only for the
 // dribbler who brings the ball.
 TEST_F(CareerLevelTest, ADuelsForbiddenZoneTakesAnyBody) {
-  enum class Body { Defender, Dribbler, Ball };
+  // A dribbler who has lost the ball has lost the attempt for his side, wherever he runs then.
+  enum class Body { Defender, Dribbler, LooseDribbler, Ball };
   const struct {
     int node, tag;
     Body body;
     bool fails;
-  } cases[] = {{30, -1, Body::Defender, true}, {30, -1, Body::Ball, true},     {30, 0, Body::Defender, false},
-               {30, 0, Body::Ball, false},     {30, 0, Body::Dribbler, true},  {31, -1, Body::Defender, true},
-               {31, -1, Body::Ball, true},     {31, 0, Body::Defender, false}, {31, 0, Body::Dribbler, true}};
+  } cases[] = {{30, -1, Body::Defender, true}, {30, -1, Body::Ball, true},         {30, 0, Body::Defender, false},
+               {30, 0, Body::Ball, false},     {30, 0, Body::Dribbler, true},      {30, 0, Body::LooseDribbler, false},
+               {31, -1, Body::Defender, true}, {31, -1, Body::Ball, true},         {31, 0, Body::Defender, false},
+               {31, 0, Body::Dribbler, true},  {31, 0, Body::LooseDribbler, false}};
   for (const auto& [node, tag, body, fails] : cases) {
     SCOPED_TRACE(testing::Message() << node << ", tag " << tag << ", body " << static_cast<int>(body));
     OpenCareerLevel(node, false);
@@ -399,15 +428,13 @@ TEST_F(CareerLevelTest, ADuelsForbiddenZoneTakesAnyBody) {
     auto& level = dynamic_cast<DuelLevel&>(*host->data);
     PratciseCheckpoint& zone = *level.dribblerGoal;
     zone.intData = tag;
+    if (body == Body::LooseDribbler) level.Dribbler().GiveBall(nullptr);
     Node& enters = body == Body::Ball       ? *host->ball->node
-                   : body == Body::Dribbler ? *level.Dribbler().node
-                                            : *level.teamA->GetPlayer(0)->node;
+                   : body == Body::Defender ? *level.teamA->GetPlayer(0)->node
+                                            : *level.Dribbler().node;
     level.UpdateProgress(zone, enters);
     driver->Step();
-    EXPECT_EQ(host->WaitForTap(), fails);
-    if (fails) {
-      EXPECT_EQ(host->ActualObjectives(), 0);
-    }
+    EXPECT_EQ(host->WaitForTap() && host->ActualObjectives() == 0, fails);
   }
 }
 
@@ -497,12 +524,23 @@ TEST_F(CareerLevelTest, TheSlideLessonOffersTheSlideOnlyAtItsMoment) {
   EXPECT_TRUE(controls.canPressSlideButton());
 }
 
-TEST_F(CareerLevelTest, TheFirstTileSinksAfterFiveSeconds) {
+TEST_F(CareerLevelTest, TheFirstTileSinksAfterFiveSecondsAndTheNextOneAndAHalfLater) {
   OpenCareerLevel(17, false);
   StartPlay();
   driver->RunFor(4.7f);
   EXPECT_FALSE(host->WaitForTap());
   driver->RunFor(0.5f);
+  EXPECT_TRUE(host->WaitForTap());
+  EXPECT_EQ(host->ActualObjectives(), 0);
+
+  // One who has stepped on to the next tile sinks with it, a second and a half after the first.
+  OpenCareerLevel(17, false);
+  StartPlay();
+  const auto& level = dynamic_cast<FloorIsLava&>(*host->data);
+  level.teamA->GetPlayer(0)->SetPosition(level.checkpoints[1]->Position(), true);
+  driver->RunFor(6.3f);
+  EXPECT_FALSE(host->WaitForTap());
+  driver->RunFor(0.4f);
   EXPECT_TRUE(host->WaitForTap());
   EXPECT_EQ(host->ActualObjectives(), 0);
 }
@@ -679,6 +717,12 @@ TEST_F(CareerLevelTest, TheOncomingRunnersComeOnAtTheirPlaces) {
   }
   ASSERT_EQ(starts().size(), 3u);
   EXPECT_NEAR(starts().back(), 80, 0.5f);
+
+  // Out of their way, he sees each leave the pitch once past x -85.
+  host->data->teamA->GetPlayer(0)->SetPosition({0, 0, 60}, true);
+  driver->RunFor(25);
+  ASSERT_FALSE(host->WaitForTap());
+  for (const float x : starts()) EXPECT_GT(x, -85);
 }
 
 // A dodging level's result stops everyone who was on his way across the pitch: the guards of the patrols and of the red

@@ -170,6 +170,7 @@ void PairDefenceLevel::SetUp() {
   _controls->LockJoystick(false);
   // The special button slides only in a layout that has no button for it.
   Allow({.shoot = MayPress(), .special = MaySlide(), .move = true, .slide = MaySlide()});
+  // The task says how to press and slide, which swipes do otherwise than buttons: with swipes it reads as they do it.
   Introduce();
   Film(Core::CameraModeDefault);
 }

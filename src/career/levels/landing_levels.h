@@ -12,7 +12,8 @@ class LandingTargets {
   Zones checkpoints;
   /// Carries the fireworks to the active one.
   Ref<Node> sparksParent;
-  /// The grass is long here, or no kick would ever stop: the share of its speed that a rolling ball loses in a second.
+  /// The share of its speed that a rolling ball loses in a second. The grass is long here: on the ball's own, even the
+  /// softest pass or kick of the buttons would roll past the first target, and the level could not be won.
   float grassDrag = 1;
 
  protected:

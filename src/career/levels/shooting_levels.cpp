@@ -71,6 +71,8 @@ void ShootingLevel::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
 void ShootingCareer1::SetUp() {
   ShootingLevel::SetUp();
   if (IsSwipe()) return;
+  // It turns by itself: hung from its top right corner it would cover the shoot button, and on a squarish screen the
+  // stick too.
   IntroduceAt(_controls->ShootButtonAnchor());
   _ball->Movement()->SetMinShotAngles(5, 6);
   Hero().SetShotPowerLerp(0.5f, 1);
@@ -119,6 +121,8 @@ void ShootingCareer2::Conclude(bool success) { JudgeGoalMark(*checkpoints[0], su
 
 void ShootingCareer4::SetUp() {
   ShootingLevel::SetUp();
+  // The stick comes to the thumb, as he only turns with it.
+  _controls->LockJoystick(false);
   Hero().Controller()->EnableArrow(false);
 }
 

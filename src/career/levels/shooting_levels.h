@@ -23,6 +23,8 @@ class ShootingLevel : public CareerLevel {
   void Watch() override;
   void LineUp(Vector3 position, Vector3 target);
   virtual float AimLineLength(float toGoal) const;
+  /// The task's lines read from the left, wherever the bubble stands.
+  bool CentresTask(const BubbleTip& /*tip*/) const override { return false; }
   /// Shows a swipe of that many metres the way he faces.
   void TeachSwipe(float length);
 

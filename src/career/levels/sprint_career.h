@@ -21,6 +21,8 @@ class SprintCareer : public CareerLevel {
   void LayOut(bool first) override;
   void Watch() override;
   void Conclude(bool success) override;
+  /// The task's lines read from the left, wherever the bubble stands.
+  bool CentresTask(const BubbleTip& /*tip*/) const override { return false; }
 
   SoccerPlayer& Rival() const { return *_enemyPlayer.front(); }
   void UpdateCameraTarget();
