@@ -1,3 +1,4 @@
+#include "ai/team_ai_base.h"
 #include "ball/branka.h"
 #include "controls/player_input_manager.h"
 #include "core/core.h"
@@ -213,6 +214,21 @@ TEST_F(RestartFaults, BallThatRollsOnAfterACornerIsGivenChangesNothing) {
   EXPECT_EQ(game->StandardSide(), FieldSide::Right);
   EXPECT_EQ(GameStats::Instance()->homeStats.corners, 1);
   EXPECT_EQ(GameStats::Instance()->awayStats.corners, 0);
+}
+
+TEST_F(RestartFaults, TheMatchRunsTeamAsAIBeforeTeamBsInOpenPlayAndNeitherWhileACornerIsSetUp) {
+  // Each run of a team's AI weighs its cells anew and says so.
+  const auto heard = std::make_shared<std::vector<const TeamAIBase*>>();
+  TeamAIBase::RegionsChanged().Subscribe([heard](TeamAIBase* ai) { heard->push_back(ai); });
+  Step();
+  EXPECT_THAT(*heard, testing::ElementsAre(game->teamA->TeamAI().Get(), game->teamB->TeamAI().Get()));
+
+  RollBall(*game->teamB->GetPlayer(2), {99.5f, 0, 45}, {110, 0, 45});
+  Await("the corner", [&] { return game->State() == GameState::Corner; });
+  heard->clear();
+  RunFor(1);
+  ASSERT_EQ(game->State(), GameState::Corner);
+  EXPECT_THAT(*heard, testing::IsEmpty());
 }
 
 TEST_F(RestartFaults, ComputerThrowsAsSoonAsHeCan) {
