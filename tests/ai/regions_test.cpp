@@ -32,6 +32,17 @@ TEST_F(RegionsTest, TheGridCoversThePitchAndNoMore) {
     EXPECT_FALSE(grid.WorldPosToRegion(outside)->IsValid());
   }
   EXPECT_EQ(grid.IndexToRegion(1, FieldSide::Right)->ToString(), "[41,24]");
+
+  // The boxes: seven columns from each goal line, rows 5 to 19.
+  const struct {
+    Cell cell;
+    FieldSide side;
+    bool inside;
+  } boxes[] = {{{6, 5}, FieldSide::Left, true},     {{7, 5}, FieldSide::Left, false},
+               {{6, 4}, FieldSide::Left, false},    {{36, 19}, FieldSide::Right, true},
+               {{35, 19}, FieldSide::Right, false}, {{36, 20}, FieldSide::Right, false}};
+  for (const auto& [cell, side, inside] : boxes)
+    EXPECT_EQ(Regions::IsInPenaltyArea(cell, side), inside) << cell.x << ',' << cell.y;
 }
 
 TEST_F(RegionsTest, LinesConesAndRings) {
@@ -119,11 +130,15 @@ TEST_F(RegionsTest, TheBestCellIsHeaviestThenNearestThenFurthestForward) {
   for (const Cell cell : {Cell{10, 5}, {12, 5}, {11, 8}}) grid.Mark(*grid.At(cell), MOVERANGE_FLAG, 2);
   grid.Mark(*grid.At({30, 20}), MOVERANGE_FLAG, 3);
   grid.Mark(*grid.At({11, 5}), TEAMON_FLAG, 9);
-  std::array<Region*, 5> best;
+  // Ahead of a team mate: a place to pass to, but not to run to.
+  grid.Mark(*grid.At({14, 5}), TEAMFOV_FLAG, 1);
+  std::array<Region*, 6> best;
   ASSERT_TRUE(grid.GetBestRegions({11, 5}, false, true, FieldSide::Left, best));
-  EXPECT_EQ(Listed(best), "[30,20][12,5][10,5][11,8]-");
+  EXPECT_EQ(Listed(best), "[30,20][12,5][10,5][11,8]--");
   grid.GetBestRegions({11, 5}, true, true, FieldSide::Right, best);
-  EXPECT_EQ(Listed(best), "[11,5][30,20][10,5][12,5][11,8]");
+  EXPECT_EQ(Listed(best), "[11,5][30,20][10,5][12,5][11,8][14,5]");
+  grid.GetBestRegions({11, 5}, true, false, FieldSide::Right, best);
+  EXPECT_EQ(Listed(best), "[30,20][12,5][10,5][11,8]--");
 
   // Across the whole pitch weight stops counting: 64 steps away, 30 loses to a near 1.
   grid.ClearAll();
@@ -131,7 +146,7 @@ TEST_F(RegionsTest, TheBestCellIsHeaviestThenNearestThenFurthestForward) {
   grid.Mark(*grid.At({41, 22}), MOVERANGE_FLAG, 30);
   grid.Mark(*grid.At({5, 5}), MOVERANGE_FLAG, 1);
   grid.GetBestRegions({0, 0}, false, true, FieldSide::Left, best);
-  EXPECT_EQ(Listed(best), "[41,22][5,5][42,22]--");
+  EXPECT_EQ(Listed(best), "[41,22][5,5][42,22]---");
 }
 
 TEST_F(RegionsTest, TheQueueGivesUpItsCellsInThePairwiseOrderAndTiesAsTheyCame) {
@@ -176,6 +191,31 @@ TEST_F(RegionsTest, ACarrierSeesFurtherAndWiderTheLongerHeHasTheBall) {
        {std::pair{0.0f, "[18,12]--"}, {50.0f, "[33,12][18,12]-"}, {100.0f, "[33,12][18,12][15,12]"}}) {
     grid.GetBestRegions({42, 12}, FieldSide::Left, Cell{20, 12}, handling, best);
     EXPECT_EQ(Listed(best), expected);
+  }
+}
+
+TEST_F(RegionsTest, ATeamMatesCellIsRaisedByItsNearnessToAColumnAndByAFreeCellAhead) {
+  // Columns within a quarter of the pitch of the reference double their raise. A cell ahead is free while it weighs
+  // nothing, and the cells are raised in order, so towards -x the cell ahead may have had its own raise already.
+  const struct {
+    FieldSide side;
+    int refX;
+    std::vector<Cell> mates;
+    Cell weighted;
+    std::vector<int> expected;
+  } cases[] = {
+      {FieldSide::Left, 42, {{40, 12}}, {39, 12}, {41 * 2 + 3}},
+      {FieldSide::Left, 42, {{10, 5}}, {11, 5}, {11}},
+      {FieldSide::Right, 0, {{20, 3}, {21, 3}}, {22, 3}, {23 + 3, 22}},
+      {FieldSide::Right, 0, {{9, 3}}, {10, 3}, {(43 - 9) * 2 + 3}},
+  };
+  for (const auto& [side, refX, mates, weighted, expected] : cases) {
+    grid.ClearAll();
+    grid.AddWeight(*grid.At(weighted), 1);
+    for (const Cell mate : mates) grid.SetFlag(*grid.At(mate), TEAMON_FLAG);
+    grid.DistRegionWeights(refX, 1, side, 3);
+    for (std::size_t i = 0; i < mates.size(); ++i)
+      EXPECT_EQ(grid.At(mates[i])->Weight, expected[i]) << mates[i].x << ',' << mates[i].y;
   }
 }
 

@@ -1,3 +1,4 @@
+#include "ai/team_ai_base.h"
 #include "ball/branka.h"
 #include "controls/player_input_manager.h"
 #include "core/core.h"
@@ -233,6 +234,21 @@ TEST_F(RestartFaults, AThrownBallGoesOutAgainOnlyOnceItHasBeenAMetreInside) {
     RollBall(thrower, {0, 0, Pitch::kTouchLineZ - insideBy}, {0, 0, 75});
     EXPECT_EQ(RunUntil([&] { return game->HasTransition(); }, 2), out);
   }
+}
+
+TEST_F(RestartFaults, TheMatchRunsTeamAsAIBeforeTeamBsInOpenPlayAndNeitherWhileACornerIsSetUp) {
+  // Each run of a team's AI weighs its cells anew and says so.
+  const auto heard = std::make_shared<std::vector<const TeamAIBase*>>();
+  TeamAIBase::RegionsChanged().Subscribe([heard](TeamAIBase* ai) { heard->push_back(ai); });
+  Step();
+  EXPECT_THAT(*heard, testing::ElementsAre(game->teamA->TeamAI().Get(), game->teamB->TeamAI().Get()));
+
+  RollBall(*game->teamB->GetPlayer(2), {99.5f, 0, 45}, {110, 0, 45});
+  Await("the corner", [&] { return game->State() == GameState::Corner; });
+  heard->clear();
+  RunFor(1);
+  ASSERT_EQ(game->State(), GameState::Corner);
+  EXPECT_THAT(*heard, testing::IsEmpty());
 }
 
 TEST_F(RestartFaults, ComputerThrowsAsSoonAsHeCan) {

@@ -52,6 +52,25 @@ TEST_F(TeamTest, IsMadeOnceFromItsRosterAndMirroredOnTheLeft) {
   }
   EXPECT_EQ(team.branka->Brankar(), team.Brankar());
   EXPECT_LT(team.Brankar()->Position().x, -90);
+  EXPECT_EQ(team.Brankar()->PositionType(), Goalkeeper);
+}
+
+TEST_F(TeamTest, FindsAFormationSlotByRoleAndSideEitherOfWhichMayBeAny) {
+  using enum AI::TeamPositionSide;
+  // The formation runs keeper (centre), back four from left to right, midfield four, two forwards in the centre.
+  const AITeamFormation& formation = AITeamFormation::Default();
+  const struct {
+    AI::TeamPositionType type;
+    AI::TeamPositionSide side;
+    int expected;
+  } cases[] = {{UFO, Unknown, 0}, {Goalkeeper, Unknown, 0}, {Goalkeeper, Left, -1}, {Defender, Right, 4},
+               {UFO, Right, 4},   {Midfielder, Unknown, 5}, {Attacker, Left, -1}};
+  for (const auto& [type, side, expected] : cases) {
+    EXPECT_EQ(formation.FindPosition(type, side), formation.Position(expected))
+        << static_cast<int>(type) << ' ' << static_cast<int>(side);
+  }
+  EXPECT_EQ(formation.Position(-1), nullptr);
+  EXPECT_EQ(formation.Position(formation.NumPositions()), nullptr);
 }
 
 TEST_F(TeamTest, PlaysOnWithAnEmptyKeepersSlot) {
