@@ -45,10 +45,13 @@ class RealCareer : public ProgressTest {
     EXPECT_TRUE(Career().SaveProgress() && Schedule().SaveProgress());
   }
 
-  static void NextSeason() {
+  /// Gives the place in which the club starts, before anything is played.
+  static int NextSeason() {
     Career().save->NewSeasonReset(Career().save->NextLeagueOf(kMyClub), kMyClub);
+    const int start = Career().GetPosition(kMyClub);
     Career().CreateSeasonObjectives();
     OpenSeason();
+    return start;
   }
 
   static void Play(int mine, int theirs, bool withStatistics = true) {
@@ -109,7 +112,8 @@ TEST_F(RealCareer, ClubsGoUpAndDownSeasonAfterSeason) {
       const int position = Career().GetPosition(row->clubId);
       destinations[row->clubId] = std::clamp(row->leagueId - (position <= 3) + (position >= 8), 1, 10);
     }
-    NextSeason();
+    // Wherever the shuffle put it, the club starts the new season in mid-table.
+    EXPECT_THAT(NextSeason(), testing::AllOf(testing::Ge(4), testing::Le(7)));
     for (const auto& [club, league] : destinations) EXPECT_EQ(Career().GetTeamById(club)->leagueId, league);
     EXPECT_EQ(Career().GetTeamById(kMyClub)->NumMatches(), 0);
   }
@@ -407,6 +411,156 @@ TEST_F(RealCareer, ALoneLeaguesCountIsSavedWithEachRound) {
   EXPECT_GT(afterOne, opening);
   RestartAndReload<RealCareerSchedule>();
   EXPECT_EQ(Schedule().save->schedulers[0].TotalGamesPlayed(), afterOne);
+}
+
+// A table ranks by points, then goal difference, then goals, then matches played, and last by the smaller club id.
+TEST(RealCareerTable, RanksByPointsDifferenceGoalsMatchesAndLastTheSmallerId) {
+  struct Row {
+    int id, wins, draws, losses, scored, conceded;
+  };
+  struct Case {
+    const char* rule;
+    Row above, below;
+  };
+  const auto record = [](const Row& row) {
+    RealCareerProgressTeam team(row.id);
+    team.numWins = row.wins;
+    team.numDraws = row.draws;
+    team.numLoses = row.losses;
+    team.goalsForward = row.scored;
+    team.goalsAgainst = row.conceded;
+    return team;
+  };
+  constexpr Case kCases[] = {{"points before the difference", {9, 1, 0, 0, 1, 0}, {1, 0, 2, 0, 5, 0}},
+                             {"the difference before goals", {9, 1, 0, 0, 3, 0}, {1, 1, 0, 0, 5, 4}},
+                             {"goals before matches", {9, 1, 0, 0, 3, 1}, {1, 1, 0, 1, 2, 0}},
+                             {"more matches before the id", {9, 1, 0, 1, 2, 1}, {1, 1, 0, 0, 2, 1}},
+                             {"the smaller id when all is level", {1, 1, 1, 0, 2, 1}, {9, 1, 1, 0, 2, 1}}};
+  for (const Case& test : kCases) {
+    EXPECT_LT(RealCareerProgressComparer::Compare(record(test.above), record(test.below)), 0) << test.rule;
+    EXPECT_GT(RealCareerProgressComparer::Compare(record(test.below), record(test.above)), 0) << test.rule;
+  }
+}
+
+// What a match and an objective pay, in the bottom league and in the top one of ten; a league id outside the pyramid
+// pays as the nearest league.
+TEST_F(RealCareer, RewardsGrowByOneStepForEveryLeagueAboveTheBottom) {
+  Start();
+  struct Case {
+    const char* reward;
+    int (*coins)(int);
+    int bottom, top;
+  };
+  const Case kCases[] = {{"goal", RealCareerProgress::GoalsScoredCoins, 4, 13},
+                         {"clean sheet", RealCareerProgress::CleanSheetCoins, 3, 12},
+                         {"home stadium", RealCareerProgress::HomeStadiumBonusCoins, 20, 38},
+                         {"win", RealCareerProgress::MatchWinCoins, 10, 28},
+                         {"draw", RealCareerProgress::MatchDrawCoins, 4, 22},
+                         {"loss", RealCareerProgress::MatchLossCoins, 2, 20},
+                         {"man of the match", RealCareerProgress::MotmCoins, 10, 28},
+                         {"least with the advert", RealCareerProgress::MinimumAdCoins, 20, 110},
+                         {"objective", RealCareerProgress::SeasonObjectivesCoins, 200, 650}};
+  for (const Case& test : kCases) {
+    EXPECT_EQ(test.coins(Career().LeagueRewardsMultiplier(10)), test.bottom) << test.reward;
+    EXPECT_EQ(test.coins(Career().LeagueRewardsMultiplier(1)), test.top) << test.reward;
+  }
+  EXPECT_THAT((std::array{Career().LeagueRewardsMultiplier(0), Career().LeagueRewardsMultiplier(5),
+                          Career().LeagueRewardsMultiplier(11)}),
+              testing::ElementsAre(9, 5, 0));
+}
+
+// A simulated match gives its goals in shares of a quarter, at least one, from the end of the roster, where the
+// forwards stand; everyone plays and is rated.
+TEST_F(RealCareer, ASimulatedMatchsGoalsGoToTheForwardsInShares) {
+  Start(2);
+  const Roster roster = Database::Players().GetPlayersByTeamId(kMyClub, true);
+  struct Case {
+    int scored;
+    std::vector<int> goals;
+  };
+  // A share of two and a half is two.
+  const Case kCases[] = {{0, {}},        {1, {1}},          {3, {1, 1, 1}},       {5, {1, 1, 1, 1, 1}},
+                         {6, {2, 2, 2}}, {7, {2, 2, 2, 1}}, {10, {2, 2, 2, 2, 2}}};
+  for (const Case& test : kCases) {
+    Career().save->SetupTeamStats();
+    Career().AddRandomStatsToTeam(kMyClub, test.scored, 0);
+    const TeamStats& team = *Career().GetStatsForTeam(kMyClub);
+    std::vector<int> goals;
+    int assists = 0;
+    for (const TeamPlayerDefinition* entry : roster) {
+      const PlayerStats& player = *team.GetStatsForPlayer(entry->PlayerId());
+      EXPECT_EQ(player.MatchesPlayed(), 1);
+      EXPECT_GT(player.AverageRating(), 0);
+      if (player.Goals() > 0) goals.push_back(player.Goals());
+      assists += player.Assists();
+    }
+    EXPECT_EQ(goals, test.goals) << test.scored << " scored";
+    // Halves round to the even neighbour: one goal makes from none to two assists.
+    EXPECT_THAT(assists, testing::AllOf(testing::Ge(Math::RoundToInt(0.5f * test.scored)),
+                                        testing::Le(Math::RoundToInt(1.5f * test.scored))))
+        << test.scored << " scored";
+  }
+}
+
+// The best of the league by goals: of players level, the one of the club higher in the table, and within a club the
+// one earlier in its roster; a greater figure wins wherever it stands. Nothing asked for gives nobody.
+TEST_F(RealCareer, TheBestPlayerOfPlayersLevelIsTheFirstInTableAndRosterOrder) {
+  Start(2);
+  struct Goals {
+    int slot, entry, goals;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Goals> scorers;
+    int slot, entry;
+  };
+  const std::span<const RealCareerProgressTeam> table = Career().save->LeagueTeams(Career().save->myLeagueId);
+  const auto entryAt = [&](int slot, int entry) {
+    return Database::Players().GetPlayersByTeamId(table[slot].clubId)[entry];
+  };
+  const Case kCases[] = {{"level in two clubs", {{4, 1, 5}, {1, 7, 5}}, 1, 7},
+                         {"level in one club", {{2, 6, 5}, {2, 3, 5}}, 2, 3},
+                         {"more further down", {{0, 0, 5}, {9, 10, 6}}, 9, 10}};
+  for (const Case& test : kCases) {
+    Career().save->SetupTeamStats();
+    for (const Goals& scorer : test.scorers) {
+      Career()
+          .GetStatsForTeam(table[scorer.slot].clubId)
+          ->GetStatsForPlayer(entryAt(scorer.slot, scorer.entry)->PlayerId())
+          ->AddMatchStats(scorer.goals, 0, 0, true);
+    }
+    int score = -1;
+    EXPECT_EQ(Career().GetBestPlayer(true, false, false, score, false, 0), entryAt(test.slot, test.entry)) << test.name;
+  }
+  int score = -1;
+  EXPECT_EQ(Career().GetBestPlayer(false, false, false, score, false, 0), nullptr);
+  EXPECT_EQ(score, 0);
+}
+
+// A cosmetic that has no picture of its own is dressed in its kit's; one with neither is ready at once with none.
+TEST_F(RealCareer, ACosmeticIsCoveredByItsOwnPictureOrElseItsKits) {
+  using enum RealCareerCosmeticDefinitionType;
+  struct Case {
+    RealCareerCosmeticDefinitionType type;
+    int id;
+    bool covered;
+  };
+  for (const Case& test :
+       {Case{PlayerKits, 3, true}, Case{GoalieKits, 1, true}, Case{Balls, 2, true}, Case{PlayerKits, 1, false}}) {
+    SCOPED_TRACE(fmt::format("type {}, id {}", static_cast<int>(test.type), test.id));
+    const RealCareerCosmeticDefinition& cosmetic = *Database::RealCareerCosmetics().GetCosmeticById(test.type, test.id);
+    TexturePtr texture, arrived;
+    const bool atOnce = cosmetic.GetOrLoadTexture(texture, [&](const TexturePtr& loaded) { arrived = loaded; });
+    EXPECT_EQ(atOnce, !test.covered);
+    Step(2);
+    EXPECT_TRUE(cosmetic.GetOrLoadTexture(texture));
+    EXPECT_EQ(texture != nullptr, test.covered);
+    EXPECT_EQ(arrived, test.covered ? texture : nullptr);
+    const TextureRef& own =
+        cosmetic.Text2DRefTexture().IsValid() ? cosmetic.Text2DRefTexture() : cosmetic.Kit().RefTexture();
+    EXPECT_EQ(own.Loaded(), texture);
+    cosmetic.Unload(false);
+  }
 }
 
 }  // namespace
