@@ -155,5 +155,17 @@ TEST_F(Buttons, AFirstTimeShotAskedForTooEarlyLapses) {
   EXPECT_EQ(AwaitKick(), Vector3());
 }
 
+// While the ball flies to a point, the pass button hands control to the man nearest that point, not to the ball.
+TEST_F(Buttons, WithTheBallInFlightThePassButtonPicksTheManWhereItGoes) {
+  Hold(controls->shootButton, 0.1f);
+  AwaitKick();
+  ASSERT_TRUE(ball->IsBallMovingToTarget());
+  const Ref<SoccerPlayer> nearTheBall = Game::Instance()->teamA->GetPlayer(4);
+  nearTheBall->SetPosition(ball->Position().Flat() + Vector3(0, 0, 3), true);
+  mate->SetPosition(ball->Target().Flat() + Vector3(0, 0, 6), true);
+  driver->Tap(Middle(controls->passButton));
+  EXPECT_TRUE(mate->IsPlayerControlled());
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

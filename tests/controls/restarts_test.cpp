@@ -44,6 +44,20 @@ TEST_F(UsersRestart, ATapSendsAThrowACornerAndAGoalKickThatWay) {
   }
 }
 
+// However far off the tap, a throw goes no further than 67 metres.
+TEST_F(UsersRestart, AThrowTappedFarOffIsCutShort) {
+  Start();
+  Win({20, 0, 64}, {20, 0, 75});
+  const Ref<SoccerPlayer> thrower = ball->Owner().As<SoccerPlayer>();
+  ASSERT_TRUE(thrower);
+  const Vector3 from = thrower->Position(), aim = from + Vector3(0, 0, -70);
+  const Vector3 seen = Camera::Main()->WorldToViewportPoint(aim);
+  ASSERT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1);
+  Tap(seen.XY());
+  ASSERT_TRUE(RunUntil([&] { return !ball->HasOwner(); }, 3));
+  EXPECT_NEAR(FlatDistance(from, ball->Target()), 67, 1.5f);
+}
+
 TEST_F(UsersRestart, AButtonHeldAsTheBallWentOutDoesNotBarTheAim) {
   UseButtons();
   Start();
