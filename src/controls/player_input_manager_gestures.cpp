@@ -91,6 +91,8 @@ void PlayerInputManager::ThrowToTap() {
   const float length = Distance(thrower->Position(), tap);
   SoccerPlayer* mate = length < kLongestThrow ? thrower->ParentTeam()->GetClosestPlayer(tap, thrower) : nullptr;
   const bool isForMate = mate && Distance(mate->Position(), tap) < kTapRadius;
+  // A tap that throws nowhere leaves no marker: the marker stays until the ball is thrown, so it would mark this spot
+  // and not the one that the next tap throws to.
   if (!isForMate && length < kShortestThrow) return;
   ShowTapPointer(tap);
   _waitingForPass = true;

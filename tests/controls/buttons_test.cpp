@@ -133,5 +133,39 @@ TEST_F(Buttons, TheGamepadPlaysToo) {
   EXPECT_TRUE(ReceivesBall(*mate));
 }
 
+// A man in the holder's way is worth one ten times as near behind him.
+TEST_F(Buttons, WithoutTheBallThePassButtonPicksTheManInTheHoldersWay) {
+  const SoccerPlayer& holder = LoseBall({12, 0, 0});
+  const Vector3 hisWay = holder.Forward().Flat().Normalized();
+  const Ref<SoccerPlayer> inHisWay = Game::Instance()->teamA->GetPlayer(4);
+  inHisWay->SetPosition(holder.Position() + hisWay * 15, true);
+  mate->SetPosition(holder.Position() - hisWay * 6, true);
+  driver->Tap(Middle(controls->passButton));
+  EXPECT_TRUE(inHisWay->IsPlayerControlled());
+}
+
+TEST_F(Buttons, AFirstTimeShotAskedForTooEarlyLapses) {
+  mate->SetPosition({40, 0, 24}, true);
+  Hold(controls->passButton, 0.2f);
+  AwaitKick();
+  const float asked = Time::Now();
+  Hold(controls->shootButton, 0.05f);
+  ASSERT_TRUE(ReceivesBall(*mate));
+  ASSERT_GT(Time::Now() - asked, 1.25f);
+  EXPECT_EQ(AwaitKick(), Vector3());
+}
+
+// While the ball flies to a point, the pass button hands control to the man nearest that point, not to the ball.
+TEST_F(Buttons, WithTheBallInFlightThePassButtonPicksTheManWhereItGoes) {
+  Hold(controls->shootButton, 0.1f);
+  AwaitKick();
+  ASSERT_TRUE(ball->IsBallMovingToTarget());
+  const Ref<SoccerPlayer> nearTheBall = Game::Instance()->teamA->GetPlayer(4);
+  nearTheBall->SetPosition(ball->Position().Flat() + Vector3(0, 0, 3), true);
+  mate->SetPosition(ball->Target().Flat() + Vector3(0, 0, 6), true);
+  driver->Tap(Middle(controls->passButton));
+  EXPECT_TRUE(mate->IsPlayerControlled());
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

@@ -44,6 +44,27 @@ TEST_F(UsersRestart, ATapSendsAThrowACornerAndAGoalKickThatWay) {
   }
 }
 
+// A throw tapped too near, with no team mate there, is not made and leaves no marker; however far off the tap, a
+// throw goes no further than 67 metres.
+TEST_F(UsersRestart, AThrowTappedTooNearIsIgnoredAndOneTappedFarOffIsCutShort) {
+  Start();
+  Win({20, 0, 64}, {20, 0, 75});
+  const Ref<SoccerPlayer> thrower = ball->Owner().As<SoccerPlayer>();
+  ASSERT_TRUE(thrower);
+  const Vector3 from = thrower->Position();
+  const Ref<Node> marker = PlayerInputManager::Instance()->tapPointer;
+  Tap(Camera::Main()->WorldToViewportPoint(from + Vector3(0, 0, -8)).XY());
+  RunFor(1);
+  EXPECT_TRUE(thrower->HasBall());
+  EXPECT_FALSE(marker->IsActive());
+
+  const Vector3 aim = from + Vector3(0, 0, -70);
+  Tap(Camera::Main()->WorldToViewportPoint(aim).XY());
+  EXPECT_LT(FlatDistance(marker->Position(), aim), 1);
+  ASSERT_TRUE(RunUntil([&] { return !ball->HasOwner(); }, 3));
+  EXPECT_NEAR(FlatDistance(from, ball->Target()), 67, 1.5f);
+}
+
 TEST_F(UsersRestart, AButtonHeldAsTheBallWentOutDoesNotBarTheAim) {
   UseButtons();
   Start();

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
+#include "match/game.h"
 #include "tests/controls/controls_test.h"
 
 namespace Torvesk::Kestrova {
@@ -76,6 +77,62 @@ TEST_F(Swipe, ACancelledTouchIsLetGoAndDoesNothing) {
   }
   driver->Tap(OnScreen(mate->Position()));
   EXPECT_TRUE(ReceivesBall(*mate));
+}
+
+// Further than ten metres a tap is a through pass, and its length sets the power within that kind of pass.
+TEST_F(Swipe, ATapPassGetsThePowerOfItsLength) {
+  const struct { float metres, power; } cases[] = {{9, (9.0f - 8) / 52}, {30, (30.0f - 16) / 64}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.metres);
+    Game::Instance()->SwitchControlledPlayer(me.Get(), false, false);
+    me->SetPosition({}, true);
+    me->GiveBall(ball);
+    driver->RunFor(1);
+    driver->Tap(OnScreen({c.metres, 0, 0}));
+    EXPECT_NEAR(me->ShotPower(), c.power, 0.02f);
+    EXPECT_TRUE(ReceivesBall(*mate));
+  }
+}
+
+// A tap on his own keeper: a defender plays it back to him, an attacker to somebody else.
+TEST_F(Swipe, OnlyThoseAtTheBackTapABackPassToTheKeeper) {
+  const Ref<SoccerPlayer> keeper = Game::Instance()->teamA->Brankar();
+  for (const AI::TeamPositionType role : {AI::TeamPositionType::Defender, AI::TeamPositionType::Attacker}) {
+    Ref<SoccerPlayer> passer;
+    for (SoccerPlayer* player : Game::Instance()->teamA->FieldPlayers()) {
+      if (player->PositionType() == role) passer = player;
+    }
+    ASSERT_TRUE(passer);
+    SCOPED_TRACE(passer->PositionType() == AI::TeamPositionType::Defender ? "defender" : "attacker");
+    keeper->GiveBall(ball, true);
+    driver->RunFor(0.1f);
+    Game::Instance()->SwitchControlledPlayer(passer.Get(), false, false);
+    passer->SetPosition(keeper->Position() + Vector3(20, 0, 6), true);
+    passer->GiveBall(ball);
+    driver->RunFor(1);
+    driver->Tap(OnScreen(keeper->Position()));
+    ASSERT_TRUE(driver->RunUntil([&] { return !passer->HasBall(); }, 1));
+    EXPECT_EQ(ReceivesBall(*keeper), role == AI::TeamPositionType::Defender);
+    passer->SetPosition({-40, 0, 50}, true);
+  }
+}
+
+// Out of his hands the keeper kicks with half the swipe's power, off the ground with 0.8 of it.
+TEST_F(Swipe, TheKeeperSwipesSofterOutOfHisHandsThanOffTheGround) {
+  const Ref<SoccerPlayer> keeper = Game::Instance()->teamA->Brankar();
+  float powers[2];
+  for (const bool inHands : {true, false}) {
+    keeper->SetPosition({-80, 0, 0}, true);
+    keeper->GiveBall(ball, inHands);
+    Game::Instance()->SwitchControlledPlayer(keeper.Get(), false, true);
+    driver->RunFor(1.5f);
+    driver->Drag(Spot(0.5f, 0.7f), Spot(0.8f, 0.6f), 0.15f);
+    EXPECT_NE(AwaitKick(), Vector3());
+    powers[inHands] = keeper->ShotPower();
+    driver->RunFor(1);
+  }
+  EXPECT_GT(powers[false], 0);
+  EXPECT_NEAR(powers[true] / powers[false], 0.5f / 0.8f, 0.01f);
 }
 
 }  // namespace
