@@ -162,6 +162,11 @@ void CupFinalNode::SetStars(float value) {
   // The needle rests upright, where the fill starts, and turns with the fill's edge: LoC's clockwise, Qatar's back.
   const float angle = look == GateLook::BackwardDial ? 360 * share : -360 * share;
   indicatorTr->node->SetLocalEulerAngles({0, 0, angle});
+  // The holders turn back as far as the needle turns on, so that what they hold stays as it stood at no stars.
+  const float back = HolderRest() - angle;
+  for (UiRect* holder : {stitokNumTr.Get(), starTr.Get()}) {
+    if (holder) holder->node->SetLocalEulerAngles({0, 0, back});
+  }
 }
 
 void CupFinalNode::DrawMarks(float value, bool force) {

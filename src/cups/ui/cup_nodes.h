@@ -170,8 +170,13 @@ class CupFinalNode : public CupBaseNode {
   /// Copa's: the bar's fill, whose shared material runs between two colours.
   Ref<UiImage> sliderFill;
   Ref<UiImage> radialImg;
-  Ref<UiRect> indicatorTr, stitokNumTr;
+  /// The count and Qatar's star ride on the needle, each in a holder that turns back against it.
+  Ref<UiRect> indicatorTr, stitokNumTr, starTr;
   Ref<UiText> stitokNum;
+  /// Qatar's holders' turn at no stars.
+  float startingRotation = 130;
+  /// The holders' turn at no stars: LoC's is a quarter turn clockwise.
+  float HolderRest() const { return look == GateLook::BackwardDial ? startingRotation : -90; }
   /// At a third, two thirds and all of the stars.
   struct Mark {
     Ref<UiImage> left, right, star;

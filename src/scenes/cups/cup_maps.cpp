@@ -116,6 +116,8 @@ constexpr float kTrophyEdge = 2300;
 /// Between the trophy's name and the end of the screen, or the side panel, at the map's end.
 constexpr float kTrophyMargin = 60;
 constexpr float kNodeSize = 380, kMatchWidth = 420, kMatchHeight = 300, kGateWidth = 620, kGateHeight = 430;
+/// From the dial's middle to its count, which follows the needle round inside the ring.
+constexpr float kDialCountRadius = 34;
 /// A match's play button, and the ring of a leg that lies on it: at the widest of its pulse (1.7 times this size) it
 /// reaches a little past the button's edge, and no further, clear of the leg's title and crests and of its tie below.
 constexpr float kPlayButtonSize = 110, kPlayButtonRing = (kPlayButtonSize + 16) / 1.7f;
@@ -366,9 +368,23 @@ CupFinalNode& Gate(Node& parent, Vector2 at, const MapLook& look, int maxStars) 
     // From the top, where the needle rests.
     gate.radialImg->fillStartAngle = 0;
     gate.indicatorTr = Box(&gate, At::Center(-150, -20, 0, 0), "needle");
-    // Across the dial's ring, clear of the count in its middle.
-    Solid(gate.indicatorTr, At::Center(0, 102, 10, 44), kWhite);
-    gate.stitokNum = Title(&gate, At::Center(-150, -20, 160, 90), {}, {.size = 70});
+    // Across the dial's ring, clear of the count inside it.
+    constexpr float ring = 102;
+    Solid(gate.indicatorTr, At::Center(0, ring, 10, 44), kWhite);
+    // The count rides inside the ring after the needle, and Qatar's star on its tip; each stands upright as its
+    // holder turns back against the needle, from the turn the gate gives the holder at no stars.
+    const float rest = gate.HolderRest();
+    const auto upright = [&](Vector2 on, std::string_view name) {
+      UiRect* level = Box(gate.indicatorTr, At::Center(on.x, on.y, 0, 0), "upright");
+      level->node->SetLocalEulerAngles({0, 0, -rest});
+      return Box(level, At::Center(0, 0, 0, 0), name);
+    };
+    gate.stitokNumTr = upright({0, kDialCountRadius}, "count");
+    gate.stitokNum = Title(gate.stitokNumTr, At::Center(0, 0, 120, 70), {}, {.size = 56});
+    if (gate.look == GateLook::BackwardDial) {
+      gate.starTr = upright({0, ring}, "star");
+      Icon(gate.starTr, At::Center(0, 0, 40, 40), "star", kGold);
+    }
   } else {
     const BarParts bar = Bar(&gate, At::BottomStrip(110, 30, 50), look.accent);
     gate.slider = bar.slider;

@@ -1122,12 +1122,61 @@ TEST_F(CupMapTest, ADialsNeedleFollowsTheEdgeOfItsFill) {
         fill.fill == UiImage::Fill::Clockwise ? fill.fillStartAngle + sweep : fill.fillStartAngle - sweep;
     const float needle = gate.indicatorTr->node->LocalEulerAngles().z;
     EXPECT_NEAR(std::remainder(needle + edge, 360.0f), 0, 0.01f) << "needle at " << needle << ", edge at " << edge;
-    // It lies across the dial's ring, and runs into the count's figures at no angle.
+    // It lies across the dial's ring, and runs into the count's figures, which ride inside it, at no angle.
     const UiRect& bar = *gate.indicatorTr->node->Child(0).Get<UiRect>();
     const float inner = bar.node->LocalPosition().y - bar.Size().y / 2;
     const Rect lines = gate.stitokNum->Layout().Extent();
     ASSERT_GT(lines.width, 0);
-    EXPECT_GT(inner, std::hypot(lines.width / 2, lines.height / 2)) << gate.stitokNum->Text();
+    const float ride = gate.indicatorTr->node->InverseTransformPoint(gate.stitokNum->node->Position()).Length();
+    EXPECT_GT(inner, ride + std::hypot(lines.width / 2, lines.height / 2)) << gate.stitokNum->Text();
+    PressBack();
+  }
+}
+
+// While a dial counts up a replay's stars, its count rides round after the needle and Qatar's star on the needle's
+// tip, each holder turning back from its own rest as far as the needle turns on, so that the figures and the star
+// stand upright at every frame.
+TEST_F(CupMapTest, ADialsCountRidesWithItsNeedleAndStaysUpright) {
+  const struct {
+    GameModeType mode;
+    GameType cup;
+    float rest;
+  } cases[] = {
+      {GameModeType::LOC, GameType::LoC, -90},
+      {GameModeType::Qatar, GameType::Qatar, 130},
+  };
+  StartAtHome();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.cup));
+    EarnStars(c.cup, {1, 1, 1});
+    const int first = Progress(c.cup).Save()->Items()[1]->LevelId();
+    Win(c.cup, first, 3);
+    Open(c.mode);
+    const auto& gate = dynamic_cast<const CupFinalNode&>(*Map(c.mode)._allNodes.back());
+    ASSERT_TRUE(gate.stitokNumTr);
+    ASSERT_EQ(static_cast<bool>(gate.starTr), c.cup == GameType::Qatar);
+    ASSERT_EQ(gate.stitokNum->node->Parent(), gate.stitokNumTr->node);
+    const Node& needle = *gate.indicatorTr->node;
+    std::vector<float> turns;
+    for (int frame = 0; frame < 240; ++frame) {
+      const float turn = needle.LocalEulerAngles().z;
+      if (turns.empty() || std::abs(std::remainder(turn - turns.back(), 360.0f)) > 0.01f) turns.push_back(turn);
+      for (const UiRect* holder : {gate.stitokNumTr.Get(), gate.starTr.Get()}) {
+        if (!holder) continue;
+        SCOPED_TRACE(holder->node->name);
+        EXPECT_NEAR(std::remainder(holder->node->LocalEulerAngles().z - (c.rest - turn), 360.0f), 0, 0.01f);
+        // Upright on the screen, and off the dial's middle the way the needle points.
+        const Node& held = holder->node->Child(0);
+        EXPECT_NEAR(std::remainder(held.EulerAngles().z, 360.0f), 0, 0.01f) << "needle at " << turn;
+        const Vector3 out = needle.InverseTransformPoint(held.Position());
+        EXPECT_NEAR(out.x, 0, 0.01f);
+        EXPECT_GT(out.y, 10) << "needle at " << turn;
+      }
+      Step();
+    }
+    // The needle went round with the count.
+    EXPECT_GE(turns.size(), 3u);
+    EXPECT_EQ(gate.stitokNum->Text(), std::to_string(Progress(c.cup).TotalStars()));
     PressBack();
   }
 }
