@@ -131,6 +131,42 @@ TEST_F(SoccerPlayerTest, ANewHolderIsSafeForAMoment) {
   EXPECT_TRUE(player.CanBeTackled());
 }
 
+TEST_F(SoccerPlayerTest, AShotsPowerIsTakenWithinHisRange) {
+  SoccerPlayer& player = AddPlayer(home, {});
+  const struct {
+    float min, max, power, expected;
+  } cases[] = {{0, 1, 0.5f, 0.5f},
+               {0.2f, 0.6f, -1, 0.2f},
+               {0.2f, 0.6f, 2, 0.6f},
+               {-0.5f, 1.5f, 1, 1},
+               // A range given upside down shrinks to its top.
+               {0.8f, 0.3f, 0, 0.3f},
+               {0.8f, 0.3f, 2, 0.3f}};
+  for (const auto& [min, max, power, expected] : cases) {
+    player.SetShotPowerLerp(min, max);
+    player.SetShotPower(power);
+    EXPECT_FLOAT_EQ(player.ShotPower(), expected) << min << ".." << max << " at " << power;
+  }
+}
+
+TEST_F(SoccerPlayerTest, AwayFromADrillAKeepersGroundTackleReachesTwiceAsFar) {
+  SoccerPlayer& keeper = AddKeeper(away);
+  // Twice the tackle distance from his body or either hand, as in a match.
+  for (const auto& [feetAway, wins] : {std::pair{2.8f, true}, {4.0f, false}}) {
+    SoccerPlayer& dribbler = AddPlayer(home, {0, 0, -50});
+    dribbler.GiveBall(ball);
+    RunFor(SoccerPlayer::TackleTimeout + 0.05f);
+    dribbler.SetPosition(keeper.Position() - Vector3(feetAway + 1, 0, 0), true);
+    dribbler.SetAngle(90);
+    ASSERT_NEAR(Distance(dribbler.Position() + dribbler.FocusOffsetByDistance(0), keeper.Position()), feetAway, 0.05f);
+    keeper.SetTackleTarget(&dribbler);
+    EXPECT_EQ(keeper.FinishTackling(false, 0, true), wins) << feetAway;
+    EXPECT_EQ(keeper.HasBall(), wins) << feetAway;
+    if (keeper.HasBall()) keeper.GiveBall(nullptr);
+    dribbler.SetPosition({0, 0, -50}, true);
+  }
+}
+
 TEST_F(SoccerPlayerTest, APursuitEndsWhenTheBallIsGoneOrTheTimeIsUp) {
   SoccerPlayer &chaser = AddPlayer(home, {}), &holder = AddPlayer(away, {40, 0, 0});
   const TackleIndicators& rings = *holder.Controller()->Indicators();
