@@ -2,13 +2,16 @@
 #include "ai/team_formation.h"
 #include "ball/branka.h"
 #include "core/database.h"
+#include "engine/render/sprite_renderer.h"
 #include "match/stadium/stadium.h"
 #include "players/catalogues/player_database.h"
 #include "players/catalogues/team_database.h"
 #include "players/catalogues/team_positions_base.h"
+#include "players/indicators/sipka.h"
 #include "players/indicators/tackle_indicators.h"
 #include "scenes/ai/ai_prefabs.h"
 #include "scenes/players/footballer_body.h"
+#include "scenes/players/indicator_prefabs.h"
 #include "scenes/players/player_prefabs.h"
 #include "tests/support/pitch_test.h"
 
@@ -182,6 +185,33 @@ TEST_F(SoccerPlayerTest, APursuitEndsWhenTheBallIsGoneOrTheTimeIsUp) {
   Step();
   EXPECT_FALSE(chaser.IsFocusing());
   EXPECT_NE(chaser.State(), PlayerState::Tackling);
+}
+
+TEST_F(SoccerPlayerTest, TheArrowUnderHimJumpsToHimPointsAtWhatHeChasesAndTiresToRed) {
+  SoccerPlayer &runner = AddPlayer(home, {}, 90), &holder = AddPlayer(away, {0, 0, 20});
+  Sipka& arrow = *Prefabs::DirectionArrow(Node::Create("arrows"));
+  Step();
+  arrow.SetTarget(runner.Controller());
+  EXPECT_EQ(arrow.Position().Flat(), runner.Position().Flat());
+  Step();
+  EXPECT_GT(Dot(arrow.node->Forward(), runner.Forward()), 0.99f);
+  holder.GiveBall(ball);
+  runner.SetFocusTarget(&holder, false);
+  Step();
+  EXPECT_GT(Dot(arrow.node->Forward(), (holder.Position() - arrow.Position()).Flat().Normalized()), 0.99f);
+
+  for (const auto& [stamina, shade] :
+       {std::pair{-0.5f, arrow.red}, {2.0f, arrow.yellow}, {0.5f, (arrow.red + arrow.yellow) * 0.5f}}) {
+    arrow.StaminaIndication(stamina);
+    for (const SpriteRenderer* sprite : {arrow.prvaSipka.Get(), arrow.druhaSipka.Get(), arrow.tretiaSipka.Get()})
+      EXPECT_EQ(sprite->color, shade) << stamina;
+  }
+  // Shown again after a sprint, it is one chevron until he sprints once more.
+  arrow.Sprint(true);
+  arrow.ToggleSipkaEnabled(false);
+  arrow.ToggleSipkaEnabled(true);
+  EXPECT_TRUE(arrow.prvaSipka->IsEnabled());
+  EXPECT_FALSE(arrow.druhaSipka->IsEnabled() || arrow.tretiaSipka->IsEnabled());
 }
 
 TEST_F(SoccerPlayerTest, AKeeperComesOutAsTheBallComesNear) {
