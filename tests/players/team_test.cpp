@@ -2,6 +2,8 @@
 #include "ai/team_formation.h"
 #include "ball/branka.h"
 #include "core/database.h"
+#include "core/game_info.h"
+#include "core/progress/progress_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "match/stadium/stadium.h"
 #include "players/catalogues/player_database.h"
@@ -9,6 +11,8 @@
 #include "players/catalogues/team_positions_base.h"
 #include "players/indicators/sipka.h"
 #include "players/indicators/tackle_indicators.h"
+#include "players/team_dresser.h"
+#include "realcareer/model/real_career_progress.h"
 #include "scenes/ai/ai_prefabs.h"
 #include "scenes/players/footballer_body.h"
 #include "scenes/players/indicator_prefabs.h"
@@ -121,6 +125,31 @@ TEST_F(TeamTest, TheCaptainLiftsTheTrophy) {
   const SoccerPlayer* holder = team.TrophyCelebration(team.GetPlayer(5)->ID());
   EXPECT_EQ(holder, team.GetPlayer(5));
   EXPECT_EQ(holder->Position().Flat(), Stadium::Instance()->trophyPositions->PositionByIndex(0)->Position().Flat());
+}
+
+TEST_F(TeamTest, TheUsersCareerClubWearsTheKitChosenForEachEnd) {
+  RealCareerProgress& career = *ProgressManager::Instance()->Get<RealCareerProgress>();
+  career.Create(10, 10, Database::Teams().Clubs());
+  GameInfo::Instance()->SetCareerGame(1);
+  Team& team = *Prefab<Team>([](Node& parent) { return Prefabs::AiTeam(parent, "team"); }).Instantiate();
+  team.isPlayerControlled = true;
+  const TeamDefinition& club = *Database::Teams().GetTeamById(kTeamId);
+  // The first two kits of the career stand for the club's own home and away kits.
+  const struct {
+    KitType kitType;
+    int chosen;
+    const TeamJersey* worn;
+  } cases[] = {{KitType::Home, 1, &club.HomeJersey()},
+               {KitType::Home, 2, &club.AwayJersey()},
+               {KitType::Away, 1, &club.HomeJersey()},
+               {KitType::Away, 2, &club.AwayJersey()}};
+  for (const auto& [kitType, chosen, worn] : cases) {
+    career.save->SetUsedCosmeticIdByType(chosen, RealCareerCosmeticDefinitionType::PlayerKits,
+                                         kitType == KitType::Home);
+    ASSERT_TRUE(career.SaveProgress());
+    const TeamOrder order{.teamDef = &club, .kitType = kitType};
+    EXPECT_EQ(&TeamDresser(team, order).FieldKit(), worn) << static_cast<int>(kitType) << ' ' << chosen;
+  }
 }
 
 using SoccerPlayerTest = PitchTest;
