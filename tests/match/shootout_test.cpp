@@ -217,6 +217,13 @@ TEST_F(Shootout, AMissIsSeenWhileTheBallStillRollsEvenAfterTheComputersCatch) {
   RunFor(0.4f);
   EXPECT_TRUE(ball->IsMoving());
   EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Away).CurrentAttempt(), 1);
+
+  // Facing a penalty, the user's keeper may step about with empty hands, but not once he holds the ball.
+  SoccerPlayer& saver = *game->teamA->Brankar();
+  ASSERT_EQ(game->State(), GameState::PenaltyDefending);
+  EXPECT_TRUE(saver.CanMove());
+  saver.GiveBall(ball, true, true, false);
+  EXPECT_FALSE(saver.CanMove());
 }
 
 TEST_F(Shootout, RealKicksReachAWinner) {

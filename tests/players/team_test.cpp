@@ -2,13 +2,20 @@
 #include "ai/team_formation.h"
 #include "ball/branka.h"
 #include "core/database.h"
+#include "core/game_info.h"
+#include "core/progress/progress_manager.h"
+#include "engine/render/sprite_renderer.h"
 #include "match/stadium/stadium.h"
 #include "players/catalogues/player_database.h"
 #include "players/catalogues/team_database.h"
 #include "players/catalogues/team_positions_base.h"
+#include "players/indicators/sipka.h"
 #include "players/indicators/tackle_indicators.h"
+#include "players/team_dresser.h"
+#include "realcareer/model/real_career_progress.h"
 #include "scenes/ai/ai_prefabs.h"
 #include "scenes/players/footballer_body.h"
+#include "scenes/players/indicator_prefabs.h"
 #include "scenes/players/player_prefabs.h"
 #include "tests/support/pitch_test.h"
 
@@ -120,6 +127,31 @@ TEST_F(TeamTest, TheCaptainLiftsTheTrophy) {
   EXPECT_EQ(holder->Position().Flat(), Stadium::Instance()->trophyPositions->PositionByIndex(0)->Position().Flat());
 }
 
+TEST_F(TeamTest, TheUsersCareerClubWearsTheKitChosenForEachEnd) {
+  RealCareerProgress& career = *ProgressManager::Instance()->Get<RealCareerProgress>();
+  career.Create(10, 10, Database::Teams().Clubs());
+  GameInfo::Instance()->SetCareerGame(1);
+  Team& team = *Prefab<Team>([](Node& parent) { return Prefabs::AiTeam(parent, "team"); }).Instantiate();
+  team.isPlayerControlled = true;
+  const TeamDefinition& club = *Database::Teams().GetTeamById(kTeamId);
+  // The first two kits of the career stand for the club's own home and away kits.
+  const struct {
+    KitType kitType;
+    int chosen;
+    const TeamJersey* worn;
+  } cases[] = {{KitType::Home, 1, &club.HomeJersey()},
+               {KitType::Home, 2, &club.AwayJersey()},
+               {KitType::Away, 1, &club.HomeJersey()},
+               {KitType::Away, 2, &club.AwayJersey()}};
+  for (const auto& [kitType, chosen, worn] : cases) {
+    career.save->SetUsedCosmeticIdByType(chosen, RealCareerCosmeticDefinitionType::PlayerKits,
+                                         kitType == KitType::Home);
+    ASSERT_TRUE(career.SaveProgress());
+    const TeamOrder order{.teamDef = &club, .kitType = kitType};
+    EXPECT_EQ(&TeamDresser(team, order).FieldKit(), worn) << static_cast<int>(kitType) << ' ' << chosen;
+  }
+}
+
 using SoccerPlayerTest = PitchTest;
 
 TEST_F(SoccerPlayerTest, ANewHolderIsSafeForAMoment) {
@@ -129,6 +161,42 @@ TEST_F(SoccerPlayerTest, ANewHolderIsSafeForAMoment) {
   EXPECT_FALSE(player.CanBeTackled());
   RunFor(0.15f);
   EXPECT_TRUE(player.CanBeTackled());
+}
+
+TEST_F(SoccerPlayerTest, AShotsPowerIsTakenWithinHisRange) {
+  SoccerPlayer& player = AddPlayer(home, {});
+  const struct {
+    float min, max, power, expected;
+  } cases[] = {{0, 1, 0.5f, 0.5f},
+               {0.2f, 0.6f, -1, 0.2f},
+               {0.2f, 0.6f, 2, 0.6f},
+               {-0.5f, 1.5f, 1, 1},
+               // A range given upside down shrinks to its top.
+               {0.8f, 0.3f, 0, 0.3f},
+               {0.8f, 0.3f, 2, 0.3f}};
+  for (const auto& [min, max, power, expected] : cases) {
+    player.SetShotPowerLerp(min, max);
+    player.SetShotPower(power);
+    EXPECT_FLOAT_EQ(player.ShotPower(), expected) << min << ".." << max << " at " << power;
+  }
+}
+
+TEST_F(SoccerPlayerTest, AwayFromADrillAKeepersGroundTackleReachesTwiceAsFar) {
+  SoccerPlayer& keeper = AddKeeper(away);
+  // Twice the tackle distance from his body or either hand, as in a match.
+  for (const auto& [feetAway, wins] : {std::pair{2.8f, true}, {4.0f, false}}) {
+    SoccerPlayer& dribbler = AddPlayer(home, {0, 0, -50});
+    dribbler.GiveBall(ball);
+    RunFor(SoccerPlayer::TackleTimeout + 0.05f);
+    dribbler.SetPosition(keeper.Position() - Vector3(feetAway + 1, 0, 0), true);
+    dribbler.SetAngle(90);
+    ASSERT_NEAR(Distance(dribbler.Position() + dribbler.FocusOffsetByDistance(0), keeper.Position()), feetAway, 0.05f);
+    keeper.SetTackleTarget(&dribbler);
+    EXPECT_EQ(keeper.FinishTackling(false, 0, true), wins) << feetAway;
+    EXPECT_EQ(keeper.HasBall(), wins) << feetAway;
+    if (keeper.HasBall()) keeper.GiveBall(nullptr);
+    dribbler.SetPosition({0, 0, -50}, true);
+  }
 }
 
 TEST_F(SoccerPlayerTest, APursuitEndsWhenTheBallIsGoneOrTheTimeIsUp) {
@@ -146,6 +214,33 @@ TEST_F(SoccerPlayerTest, APursuitEndsWhenTheBallIsGoneOrTheTimeIsUp) {
   Step();
   EXPECT_FALSE(chaser.IsFocusing());
   EXPECT_NE(chaser.State(), PlayerState::Tackling);
+}
+
+TEST_F(SoccerPlayerTest, TheArrowUnderHimJumpsToHimPointsAtWhatHeChasesAndTiresToRed) {
+  SoccerPlayer &runner = AddPlayer(home, {}, 90), &holder = AddPlayer(away, {0, 0, 20});
+  Sipka& arrow = *Prefabs::DirectionArrow(Node::Create("arrows"));
+  Step();
+  arrow.SetTarget(runner.Controller());
+  EXPECT_EQ(arrow.Position().Flat(), runner.Position().Flat());
+  Step();
+  EXPECT_GT(Dot(arrow.node->Forward(), runner.Forward()), 0.99f);
+  holder.GiveBall(ball);
+  runner.SetFocusTarget(&holder, false);
+  Step();
+  EXPECT_GT(Dot(arrow.node->Forward(), (holder.Position() - arrow.Position()).Flat().Normalized()), 0.99f);
+
+  for (const auto& [stamina, shade] :
+       {std::pair{-0.5f, arrow.red}, {2.0f, arrow.yellow}, {0.5f, (arrow.red + arrow.yellow) * 0.5f}}) {
+    arrow.StaminaIndication(stamina);
+    for (const SpriteRenderer* sprite : {arrow.prvaSipka.Get(), arrow.druhaSipka.Get(), arrow.tretiaSipka.Get()})
+      EXPECT_EQ(sprite->color, shade) << stamina;
+  }
+  // Shown again after a sprint, it is one chevron until he sprints once more.
+  arrow.Sprint(true);
+  arrow.ToggleSipkaEnabled(false);
+  arrow.ToggleSipkaEnabled(true);
+  EXPECT_TRUE(arrow.prvaSipka->IsEnabled());
+  EXPECT_FALSE(arrow.druhaSipka->IsEnabled() || arrow.tretiaSipka->IsEnabled());
 }
 
 TEST_F(SoccerPlayerTest, AKeeperComesOutAsTheBallComesNear) {
