@@ -23,12 +23,12 @@ constexpr int kSeparateKitsVersion = 3;
 }  // namespace
 
 CareerProgress& LoadMenuCareer(CareerProgress& career, bool expectOldFormat) {
-  const bool stamped = GameData::GetIntOr(Core::CareerVersionKey) != 0;
+  const bool stamped = CareerProgress::IsStamped();
   if (!stamped && career.LoadOldProgress(true, false)) {
     career.UpdateVersion();
     career.SaveProgress();
   }
-  if (!stamped) GameData::SetInt(Core::CareerVersionKey, career.CurrentVersion());
+  if (!stamped) career.Stamp();
   LoadOrCreate(&career, stamped && expectOldFormat, ModeNameKey(GameModeType::Career_Basics))->Upgrade();
   return career;
 }

@@ -65,6 +65,9 @@ void LoadCareerAtStart(CareerProgress& career) {
       ResetCareerTeam();
       career.Create();
       career.SaveProgress();
+      // Neither file was there, so neither holds an earlier release's bare map: unmarked, this record would be read
+      // as one at the menu, and be reported as damaged.
+      career.Stamp();
       return;
     }
     ResetCareerTeam();

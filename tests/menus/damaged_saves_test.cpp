@@ -23,6 +23,7 @@
 #include "season/model/season_progress.h"
 #include "season/model/season_schedule.h"
 #include "season/model/tournament_progress.h"
+#include "startup/splash.h"
 #include "teams_shop/model/cosmetics_progress.h"
 #include "teams_shop/model/team_customization_progress.h"
 #include "tests/menus/menu_test.h"
@@ -265,6 +266,47 @@ TEST_F(DamagedSavesTest, AFirstRunIsNotToldOfProgressThatCouldNotBeRead) {
   RunFor(2);
   EXPECT_FALSE(NoticeIsUp());
   EXPECT_THAT(warnings, testing::Not(testing::Contains(testing::HasSubstr(".save"))));
+}
+
+// The title screen makes the career, the first level is won, and the menu takes the career on, in that run and after
+// a restart; an early release's bare map, found at the first start of this one, is still taken on.
+TEST_F(DamagedSavesTest, TheMenuTakesOnTheCareerThatTheTitleScreenFoundOrMade) {
+  struct Case {
+    const char* name;
+    /// What the folder holds before the title screen: nothing, or an early release's bare map.
+    const char* bareMap;
+    bool restart;
+  };
+  for (const Case test : {Case{"a first start", nullptr, false}, Case{"a first start, then another", nullptr, true},
+                          Case{"an early release's map", R"({"11": {"open": true, "completed": true}})", false}}) {
+    SCOPED_TRACE(test.name);
+    files.files.clear();
+    NewWorld();
+    if (test.bareMap) PutFile(Core::CareerSaveFileName, test.bareMap);
+    const auto career = [] { return ProgressManager::Instance()->Get<CareerProgress>(); };
+    LoadCareerAtStart(*career());
+    if (!test.bareMap) {
+      ASSERT_TRUE(career()->AddAndCompleteNode(1)) << "as the first level's result saves it";
+    }
+    if (test.restart) {
+      Restart();
+      LoadCareerAtStart(*career());
+    }
+    warnings.clear();
+    StartMenu();
+
+    ASSERT_TRUE(career()->save);
+    if (test.bareMap) {
+      EXPECT_TRUE(career()->LastTrophyIsClaimed());
+    } else {
+      EXPECT_THAT(warnings, testing::IsEmpty()) << "the game's own files are whole";
+      ASSERT_TRUE(career()->GetProgressById(1));
+      EXPECT_TRUE(career()->GetProgressById(1)->completed) << "the level stays won";
+      EXPECT_EQ(career()->Version(), career()->CurrentVersion());
+    }
+    EXPECT_TRUE(CareerProgress::IsStamped());
+  }
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(DamagedSavesTest, ANewestFileThatCouldNotBeReadForAMomentIsNeverWrittenOver) {

@@ -60,8 +60,10 @@ TEST_F(SplashTest, AFirstStartWritesItsFilesAndLeadsToTheFirstLevel) {
     EXPECT_EQ(Preferences::GetInt(key, -1), value) << key;
     Preferences::DeleteKey(key);
   }
-  for (const auto& [key, value] :
-       {std::pair{"sessionsStarted", 1}, {"crossPromoThisSession", 0}, {"selectedCareerTeamID", 3}}) {
+  for (const auto& [key, value] : {std::pair{"sessionsStarted", 1},
+                                   {"crossPromoThisSession", 0},
+                                   {"selectedCareerTeamID", 3},
+                                   {"careerVersion", 10}}) {
     EXPECT_EQ(GameData::GetIntOr(key, -1), value) << key;
     GameData::RemoveKey(key);
   }

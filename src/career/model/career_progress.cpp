@@ -61,6 +61,10 @@ bool CareerProgress::LoadOldProgress(bool force, bool oldFormat) {
   return read && Adopt(std::move(record));
 }
 
+bool CareerProgress::IsStamped() { return GameData::GetIntOr(Core::CareerVersionKey) != 0; }
+
+void CareerProgress::Stamp() const { GameData::SetInt(Core::CareerVersionKey, CurrentVersion()); }
+
 void CareerProgress::Upgrade() {
   if (!WasUpdated()) return;
   if (LastTrophyIsClaimed()) {

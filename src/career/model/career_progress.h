@@ -40,6 +40,10 @@ class CareerProgress : public ProgressWithKit<CareerProgressSave, GameModeProgre
   void Clear();
   /// Reads the first file as early releases wrote it: a bare map of nodes, or with `oldFormat` the binary form.
   bool LoadOldProgress(bool force, bool oldFormat);
+  /// Whether the files are known to hold records of this shape, which the releases of the bare map never marked.
+  static bool IsStamped();
+  /// Marks them so. A preference, on disk with the open step or else with the next save of the preferences.
+  void Stamp() const;
 
   /// Brings a record of another version up to date and saves it; does nothing to a current one.
   void Upgrade();
