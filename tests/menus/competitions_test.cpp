@@ -196,6 +196,27 @@ TEST_F(CompetitionTest, APlaceIsShownEvenAfterAPopupThatHadNone) {
   EXPECT_EQ(Count(Core::AchievementSeasonFinishTop5Id), 0);
 }
 
+TEST_F(CompetitionTest, ASeasonsPlaceCountsTowardsTheTopFiveAndTheTopThree) {
+  StartSeason();
+  PlaySeason(0, 9);
+  Tap("label_continue");
+  struct Row {
+    int place, top5, top3;
+  };
+  // Both are done at their first count, so each row holds what the rows before it counted.
+  for (const Row row : {Row{6, 0, 0}, {5, 1, 0}, {4, 1, 0}, {3, 1, 1}}) {
+    SCOPED_TRACE(row.place);
+    Standings& table = Holder<SeasonProgress>().Save()->teams;
+    const auto mine = std::ranges::find(table, kClub, &SeasonProgressTeam::clubId);
+    ASSERT_NE(mine, table.end());
+    std::iter_swap(mine, table.begin() + row.place - 1);
+    Menu().CupFinished(Core::TypeSeason, false);
+    Tap("label_continue");
+    EXPECT_EQ(CountOrNone(Core::AchievementSeasonFinishTop5Id), row.top5);
+    EXPECT_EQ(CountOrNone(Core::AchievementSeasonFinishTop3Id), row.top3);
+  }
+}
+
 // A season won counts three achievements as its end is shown: killed at any write, it keeps all three or none.
 TEST_F(CompetitionTest, ASeasonsEndKilledAtAnyWriteCountsItsAchievementsTogether) {
   StartSeason();
