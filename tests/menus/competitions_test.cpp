@@ -255,6 +255,22 @@ TEST_F(CompetitionTest, ResultFlagsThatLeadNowhereAreIgnored) {
   }
 }
 
+TEST_F(CompetitionTest, ACupsPlayoffWonWithAnotherTeamCountsOnceAndRemembersTheTeam) {
+  constexpr int kSide = 101;
+  StartAtHome();
+  GameData::SetInt(Core::SelectedCopaTeamIDKey, kSide);
+  StartMenu();
+  // The same side again counts nothing; another side counts, and the last side is stored either way.
+  for (const auto& [previous, count] : {std::pair{kSide, 0}, {7, 1}, {kSide, 1}}) {
+    SCOPED_TRACE(previous);
+    Preferences::SetInt("copaPreviousTeam", previous);
+    Menu().CupFinished(Core::TypeCopaPlayoff, false);
+    Tap("label_continue");
+    EXPECT_EQ(CountOrNone(Core::AchievementCopaDifferentTeamId), count);
+    EXPECT_EQ(Preferences::GetInt("copaPreviousTeam"), kSide);
+  }
+}
+
 TEST_F(CompetitionTest, RenewedCupsAreAnnouncedInTurnAndReset) {
   StartAtHome();
   GameData::SetInt(Core::SelectedCopaTeamIDKey, 101);
