@@ -17,6 +17,7 @@
 #include "season/model/season_progress.h"
 #include "season/model/season_schedule.h"
 #include "season/model/tournament_progress.h"
+#include "teams_shop/model/cosmetics_progress.h"
 #include "teams_shop/model/team_customization_progress.h"
 #include "tests/menus/menu_test.h"
 
@@ -156,6 +157,36 @@ TEST_F(CompetitionTest, AClubCareerOfTheFirstVersionIsKeptOrDroppedAsThePlayerSa
     StartMenu();
     EXPECT_TRUE(IsHome()) << "it is asked once";
     EXPECT_EQ(Menu().SelectedRealCareerTeamID(), keep ? kClub : 0);
+  }
+}
+
+// Up to the third version a club career kept its kits apart from the shop's: a kit won in it is then owned in the
+// shop too. The first version keeps its stamp until the player has been asked about it.
+TEST_F(CompetitionTest, AnOlderClubCareerSharesItsKitsWithTheShop) {
+  constexpr auto kKits = RealCareerCosmeticDefinitionType::PlayerKits;
+  StartAtHome();
+  Menu().RealCareerClicked(true, kClub, false);
+  const auto& kits = Database::RealCareerCosmetics().AllCosmeticsByType(kKits);
+  const auto shared = std::ranges::find_if(kits, [](const auto& kit) { return kit.IsFromShop(); });
+  ASSERT_NE(shared, kits.end());
+  CosmeticsProgress& shop = *CosmeticsProgress::Instance();
+  struct Row {
+    int version;
+    bool owned;
+    int stamp;
+  };
+  for (const Row row : {Row{1, true, 1}, {3, true, 4}, {4, false, 4}}) {
+    SCOPED_TRACE(row.version);
+    shop.RemoveCosmetic(shared->ShopId());
+    ASSERT_TRUE(shop.SaveProgress());
+    RealCareerProgress& career = Holder<RealCareerProgress>();
+    career.Save()->AddCosmetic(shared->ID(), kKits);
+    career.Save()->version = row.version;
+    ASSERT_TRUE(career.SaveProgress());
+    StartMenu();
+    EXPECT_EQ(shop.IsPurchased(shared->ShopId()), row.owned);
+    EXPECT_EQ(Holder<RealCareerProgress>().Save()->version, row.stamp);
+    if (row.version == 1) Tap("label_continue");
   }
 }
 
