@@ -17,6 +17,7 @@
 #include "season/model/season_progress.h"
 #include "season/model/season_schedule.h"
 #include "season/model/tournament_progress.h"
+#include "teams_shop/model/cosmetics_progress.h"
 #include "teams_shop/model/team_customization_progress.h"
 #include "tests/menus/menu_test.h"
 
@@ -159,6 +160,36 @@ TEST_F(CompetitionTest, AClubCareerOfTheFirstVersionIsKeptOrDroppedAsThePlayerSa
   }
 }
 
+// Up to the third version a club career kept its kits apart from the shop's: a kit won in it is then owned in the
+// shop too. The first version keeps its stamp until the player has been asked about it.
+TEST_F(CompetitionTest, AnOlderClubCareerSharesItsKitsWithTheShop) {
+  constexpr auto kKits = RealCareerCosmeticDefinitionType::PlayerKits;
+  StartAtHome();
+  Menu().RealCareerClicked(true, kClub, false);
+  const auto& kits = Database::RealCareerCosmetics().AllCosmeticsByType(kKits);
+  const auto shared = std::ranges::find_if(kits, [](const auto& kit) { return kit.IsFromShop(); });
+  ASSERT_NE(shared, kits.end());
+  CosmeticsProgress& shop = *CosmeticsProgress::Instance();
+  struct Row {
+    int version;
+    bool owned;
+    int stamp;
+  };
+  for (const Row row : {Row{1, true, 1}, {3, true, 4}, {4, false, 4}}) {
+    SCOPED_TRACE(row.version);
+    shop.RemoveCosmetic(shared->ShopId());
+    ASSERT_TRUE(shop.SaveProgress());
+    RealCareerProgress& career = Holder<RealCareerProgress>();
+    career.Save()->AddCosmetic(shared->ID(), kKits);
+    career.Save()->version = row.version;
+    ASSERT_TRUE(career.SaveProgress());
+    StartMenu();
+    EXPECT_EQ(shop.IsPurchased(shared->ShopId()), row.owned);
+    EXPECT_EQ(Holder<RealCareerProgress>().Save()->version, row.stamp);
+    if (row.version == 1) Tap("label_continue");
+  }
+}
+
 TEST_F(CompetitionTest, AWonSeasonLeadsThroughTrophyAndPopupToItsTable) {
   StartSeason();
   PlaySeason(9, 0);
@@ -196,6 +227,27 @@ TEST_F(CompetitionTest, APlaceIsShownEvenAfterAPopupThatHadNone) {
   EXPECT_EQ(Count(Core::AchievementSeasonFinishTop5Id), 0);
 }
 
+TEST_F(CompetitionTest, ASeasonsPlaceCountsTowardsTheTopFiveAndTheTopThree) {
+  StartSeason();
+  PlaySeason(0, 9);
+  Tap("label_continue");
+  struct Row {
+    int place, top5, top3;
+  };
+  // Both are done at their first count, so each row holds what the rows before it counted.
+  for (const Row row : {Row{6, 0, 0}, {5, 1, 0}, {4, 1, 0}, {3, 1, 1}}) {
+    SCOPED_TRACE(row.place);
+    Standings& table = Holder<SeasonProgress>().Save()->teams;
+    const auto mine = std::ranges::find(table, kClub, &SeasonProgressTeam::clubId);
+    ASSERT_NE(mine, table.end());
+    std::iter_swap(mine, table.begin() + row.place - 1);
+    Menu().CupFinished(Core::TypeSeason, false);
+    Tap("label_continue");
+    EXPECT_EQ(CountOrNone(Core::AchievementSeasonFinishTop5Id), row.top5);
+    EXPECT_EQ(CountOrNone(Core::AchievementSeasonFinishTop3Id), row.top3);
+  }
+}
+
 // A season won counts three achievements as its end is shown: killed at any write, it keeps all three or none.
 TEST_F(CompetitionTest, ASeasonsEndKilledAtAnyWriteCountsItsAchievementsTogether) {
   StartSeason();
@@ -231,6 +283,22 @@ TEST_F(CompetitionTest, ResultFlagsThatLeadNowhereAreIgnored) {
     ReportCompetitionEnd(type, true);
     StartMenu();
     EXPECT_TRUE(IsHome()) << type;
+  }
+}
+
+TEST_F(CompetitionTest, ACupsPlayoffWonWithAnotherTeamCountsOnceAndRemembersTheTeam) {
+  constexpr int kSide = 101;
+  StartAtHome();
+  GameData::SetInt(Core::SelectedCopaTeamIDKey, kSide);
+  StartMenu();
+  // The same side again counts nothing; another side counts, and the last side is stored either way.
+  for (const auto& [previous, count] : {std::pair{kSide, 0}, {7, 1}, {kSide, 1}}) {
+    SCOPED_TRACE(previous);
+    Preferences::SetInt("copaPreviousTeam", previous);
+    Menu().CupFinished(Core::TypeCopaPlayoff, false);
+    Tap("label_continue");
+    EXPECT_EQ(CountOrNone(Core::AchievementCopaDifferentTeamId), count);
+    EXPECT_EQ(Preferences::GetInt("copaPreviousTeam"), kSide);
   }
 }
 

@@ -882,6 +882,27 @@ TEST_F(CupMapTest, ACupTrophyKilledDuringItsPresentationKeepsItsAchievement) {
   EXPECT_EQ(achievements.GetProgressById(achievementId)->CurrentProgress(), 1);
 }
 
+// The cup's trophy also counts the unbeaten achievement, unless a match of the cup was lost.
+TEST_F(CupMapTest, ACupTrophyCountsAsUnbeatenOnlyWithoutALostMatch) {
+  for (const bool lost : {true, false}) {
+    SCOPED_TRACE(lost);
+    StartAtHome();
+    Progress().Create();
+    if (lost) Progress().MarkMatchLost();
+    const int trophyLevel = Progress().Rules().trophyLevel;
+    Progress().GetProgressById(trophyLevel)->SetOpen(true);
+    ASSERT_TRUE(Progress().SaveProgress());
+    Open(GameModeType::Copa);
+    RunFor(1);
+    Select(trophyLevel);
+    Map().PlayClicked();
+    RunFor(1);
+    const auto* unbeaten =
+        ProgressManager::Instance()->Get<AchievementProgress>()->GetProgressById(Core::AchievementCopaNoLossId);
+    EXPECT_EQ(unbeaten ? unbeaten->CurrentProgress() : 0, lost ? 0 : 1);
+  }
+}
+
 // The trophy carries the cup's own name, on the map and on its panel, rather than the word "Trophy".
 TEST_F(CupMapTest, TheTrophyShowsTheNameOfItsCup) {
   StartMenu();
