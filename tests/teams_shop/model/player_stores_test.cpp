@@ -55,6 +55,35 @@ TEST_F(PlayerStores, BareMapsOfEarlyReleasesAreConverted) {
   }
 }
 
+// Only a record that keeps no team at all is from before teams were kept: it gains its players' teams and is written
+// back at once. A record with any team is left as it is, even where a player's team is missing.
+TEST_F(PlayerStores, TeamsOfEditedPlayersAreAddedOnlyToARecordWithoutTeams) {
+  constexpr const char* kPlayers =
+      R"({"401":{"id":401,"firstName":"Zoë","lastName":"Brook","jerseyNumber":7,"teamId":4},)"
+      R"("502":{"id":502,"firstName":"","lastName":"Vale","jerseyNumber":0,"teamId":5}})";
+  constexpr const char* kTeam5 = R"("5":{"id":5,"captainId":502,"teamName":null,"teamAbbreviation":null})";
+  const struct {
+    std::string teams;
+    std::vector<int> edited;
+    int savedVersion;
+  } cases[] = {
+      {"{}", {4, 5}, 2},
+      {std::string("{") + kTeam5 + "}", {5}, 0},
+  };
+  for (const auto& c : cases) {
+    files.files.clear();
+    Kill();
+    Preferences::DeleteKey("teamCustomizationVersion");
+    PutFile("teamCustomizationProgress",
+            std::string(R"({"customPlayers":)") + kPlayers + R"(,"customTeams":)" + c.teams + R"(,"version":2})");
+    std::vector<int> edited;
+    for (const int team : {4, 5})
+      if (Edits().IsTeamEdited(team)) edited.push_back(team);
+    EXPECT_EQ(edited, c.edited) << c.teams;
+    EXPECT_EQ(GameData::GetIntOr("teamCustomizationVersion"), c.savedVersion) << c.teams;
+  }
+}
+
 TEST_F(PlayerStores, AnEmptyNewestFileFallsBackOnTheOtherOne) {
   for (const char* json : {"null", "{}"}) {
     Kill();

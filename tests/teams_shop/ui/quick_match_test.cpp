@@ -1,16 +1,19 @@
 #include <set>
 
+#include "core/database.h"
 #include "engine/data/text.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "match/game.h"
+#include "players/catalogues/player_database.h"
 #include "players/team.h"
 #include "realcareer/model/real_career_progress.h"
 #include "teams_shop/model/team_customization_progress.h"
 #include "teams_shop/ui/quick_match_customization.h"
 #include "teams_shop/ui/quick_match_scroll_rect.h"
 #include "teams_shop/ui/quick_match_selected_team.h"
+#include "teams_shop/ui/roster_list.h"
 #include "tests/teams_shop/ui/screens_test.h"
 
 namespace Torvesk::Kestrova {
@@ -271,6 +274,29 @@ TEST_F(QuickMatchScreenTest, TheListsEasesKeepToTheirOrder) {
 
 // A nation's flag is larger on its tile than a club's crest. The panel counts the rating up from the one shown, over a
 // quarter of a second, and shows a team's edited name only in the club career.
+// A roster row gives the number and the edited name, and marks the captain after his name at home and before it away.
+TEST_F(QuickMatchScreenTest, RostersMarkTheCaptainOnTheSideOfHisPanel) {
+  QuickMatchNew& screen = OpenQuickMatch();
+  screen.SetupType(TeamType::Nation, false, false, false);
+  Step(2);
+  for (const auto& [side, shown] :
+       {std::pair(&screen.home, "\u00c9. Vale (C)"), std::pair(&screen.away, "(C) \u00c9. Vale")}) {
+    const Roster entries = Database::Players().GetPlayersByTeamId(side->teamId);
+    const int captainId = Database::Players().GetTeamCaptainId(side->teamId);
+    const auto captain =
+        std::ranges::find_if(entries, [&](const auto* entry) { return entry->PlayerId() == captainId; });
+    ASSERT_NE(captain, entries.end());
+    const std::size_t row = captain - entries.begin();
+    ASSERT_LT(row, 11u);
+    TeamCustomizationProgress::Instance()->SetPlayer({captainId, "\u00c9mile", "Vale", 9, side->teamId});
+    side->roster->SetRoster(side->teamId);
+    const Node* rowNode = side->roster->node->Find(fmt::format("player{}", row + 1));
+    ASSERT_NE(rowNode, nullptr);
+    const QuickMatchRosterPlayer& line = *rowNode->Get<QuickMatchRosterPlayer>();
+    EXPECT_EQ(std::pair(line.posText->Text(), line.nameText->Text()), std::pair(std::string("9"), std::string(shown)));
+  }
+}
+
 TEST_F(QuickMatchScreenTest, TheTilesAndThePanelShowTheirTeamsAsTheyStand) {
   QuickMatchNew& screen = OpenQuickMatch();
   for (const auto& [type, size] : {std::pair(TeamType::Nation, 110.0f), std::pair(TeamType::Club, 75.0f)}) {
