@@ -299,6 +299,22 @@ TEST_F(CompetitionTest, AFinishedTournamentCountsAndOnlyAnUnbeatenOneCountsAsUnb
   }
 }
 
+// A finish killed while it shows comes again at the next start: the team that it counted as a new one is remembered
+// with the count, so the second showing counts it no more.
+TEST_F(CompetitionTest, AFinishKilledWhileItShowsCountsItsTeamOnce) {
+  StartAtHome();
+  Menu().SelectTournamentTeamByID(Database::Teams().Nations().front()->ID(), KitType::Home, 0);
+  RunFor(0.5f);
+  for (int showing = 1; showing <= 2; ++showing) {
+    SCOPED_TRACE(showing);
+    Menu().CupFinished(Core::TypeTournament, false);
+    RunFor(0.5f);
+    EXPECT_EQ(CountOrNone(Core::AchievementTournamentDifferentTeamId), 1);
+    KillNow();
+    StartMenu();
+  }
+}
+
 TEST_F(CompetitionTest, ANewTournamentForgetsTheLastOnesLostMatch) {
   StartAtHome();
   Preferences::SetInt(kTournamentMatchLostKey, 1);

@@ -124,8 +124,11 @@ void CupFinished::SetCupTexts(const MenuCup& cup, bool wonPlayoff) {
 }
 
 void CupFinished::CountDifferentTeam(const char* previousTeamKey, int teamId, int achievementId) {
-  if (Preferences::GetInt(previousTeamKey) != teamId) mainMenu->AchievementUpdate(achievementId);
+  // The team is remembered before the count is saved, and so with it: a kill in between would count it again when
+  // the finish shows once more at the next start.
+  const bool different = Preferences::GetInt(previousTeamKey) != teamId;
   Preferences::SetInt(previousTeamKey, teamId);
+  if (different) mainMenu->AchievementUpdate(achievementId);
 }
 
 bool CupFinished::EventUpdateTexts(int gameType) {
