@@ -1,6 +1,7 @@
 #include "career/model/career_database.h"
 #include "career/model/career_progress.h"
 #include "challenges/model/achievement_progress.h"
+#include "challenges/model/daily_quests_progress.h"
 #include "controls/player_input_manager.h"
 #include "core/core.h"
 #include "core/database.h"
@@ -10,6 +11,7 @@
 #include "core/text/loc.h"
 #include "cups/model/default_team_groups.h"
 #include "engine/cameras/camera_brain.h"
+#include "engine/data/memory_file_system.h"
 #include "engine/platform/screen_mode.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -812,6 +814,37 @@ TEST_F(MatchFlow, ACareerMatchKilledOnItsResultKeepsWhatItAddedToTheAchievements
   EXPECT_EQ(Schedule().save->NextGame()->round, 2);
   EXPECT_EQ(Achieved(Core::AchievementGeneralMatchPlayId), played);
   EXPECT_EQ(Achieved(Core::AchievementGeneralGoalsId), scored);
+}
+
+// A match left before its end, as a quit leaves it, saves what its play gathered for the achievements and the day's
+// quests together: killed at any write of it, a run with the ball counts in both or in neither.
+TEST_F(MatchFlow, AMatchLeftBeforeItsEndKeepsWhatItGatheredInBothOrNeither) {
+  static constexpr float kRun = 40;  // metres with the ball
+  int whole = 0;
+  for (int operation = 1; operation <= 16; ++operation) {
+    SCOPED_TRACE(operation);
+    files.files.clear();
+    Kill();
+    KeepAchievements();
+    const auto quests = [] { return ProgressManager::Instance()->Get<DailyQuestsProgress>(); };
+    quests()->Create();
+    *quests()->save->GetItem(0) =
+        DailyQuestProgressItem::Draw(*Database::DailyQuests().GetQuestDefinition(Core::QuestDistance, true), 1);
+    ASSERT_TRUE(quests()->SaveProgress());
+    StartQuickMatch();
+    game->StatUpdatedF(GameStatType::Distance, kRun);
+    files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
+    game->node->SetActive(false);
+    files.Inject(std::nullopt);
+    KillNow();
+    ASSERT_TRUE(quests()->LoadProgress(false) &&
+                ProgressManager::Instance()->Get<AchievementProgress>()->LoadProgress(false));
+    const bool inQuest = quests()->save->GetItem(0)->currentProgress > 0;
+    const bool inAchievement = Achieved(Core::AchievementGeneralDistanceId) > 0;
+    EXPECT_EQ(inQuest, inAchievement);
+    whole += inQuest && inAchievement;
+  }
+  EXPECT_GT(whole, 0) << "no kill came after the whole save";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "challenges/model/achievement_progress.h"
 #include "challenges/model/daily_quests_progress.h"
+#include "core/saves/save_step.h"
 #include "match/results/loaded_progress.h"
 
 namespace Torvesk::Kestrova {
@@ -12,6 +13,9 @@ void AchievementFeed::Load() {
 }
 
 void AchievementFeed::Save() {
+  // What play gathered goes to both or neither: a kill between them would keep a run in the quest and not in the
+  // achievement. Within the match's result it joins that step.
+  const SaveStep step(SaveSteps::kMatchGathered);
   if (_achievements) _achievements->SaveProgress();
   if (_quests) _quests->SaveProgress();
 }
