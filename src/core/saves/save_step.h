@@ -58,15 +58,18 @@ inline constexpr SaveStepKind kMatchResult{"match_result",
                                            "the end of a match, its coins and what it adds to the achievements and "
                                            "quests"};
 
+inline constexpr SaveStepKind kCompetitionFinish{"competition_finish",
+                                                 "what a competition's finish counts in the achievements, with the "
+                                                 "team that it remembers and the mark that it has counted"};
 inline constexpr SaveStepKind kMatchGathered{"match_gathered",
                                              "what a match's play has gathered for the achievements and the daily "
                                              "quests, as the match leaves its scene or the game, ended or not"};
 
 inline constexpr std::array kAll = {
-    &kNewCareer,        &kNewSeason,    &kSeasonObjective, &kClubCosmetic, &kQuestClaim, &kQuestTrack,
-    &kAchievementClaim, &kPurchase,     &kAdLadder,        &kEntryFee,     &kCupTrophy,  &kCareerTrophy,
-    &kDailyTrophy,      &kDailyRecords, &kDailyProfile,    &kRewardTrophy, &kLevelUp,    &kDailyCycleEnd,
-    &kLevelResult,      &kMatchResult,  &kMatchGathered};
+    &kNewCareer,        &kNewSeason,    &kSeasonObjective,   &kClubCosmetic, &kQuestClaim, &kQuestTrack,
+    &kAchievementClaim, &kPurchase,     &kAdLadder,          &kEntryFee,     &kCupTrophy,  &kCareerTrophy,
+    &kDailyTrophy,      &kDailyRecords, &kDailyProfile,      &kRewardTrophy, &kLevelUp,    &kDailyCycleEnd,
+    &kLevelResult,      &kMatchResult,  &kCompetitionFinish, &kMatchGathered};
 }  // namespace SaveSteps
 
 /// Several stores saved as one: a season's end, a claim and its coins, a purchase. After a kill at any moment the next

@@ -1,6 +1,7 @@
 #include "menus/windows/cup_finished.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/saves/save_step.h"
 #include "core/text/loc.h"
 #include "cups/model/cup_progress.h"
 #include "engine/animation/animator.h"
@@ -15,6 +16,8 @@ namespace {
 
 /// The years of the club cup's present edition.
 constexpr int kEditionFrom = 2024, kEditionTo = 2025;
+/// The type of the finish whose achievements are counted, until it is closed.
+constexpr const char* kCountedKey = "finishedCounted";
 
 }  // namespace
 
@@ -22,7 +25,7 @@ void CupFinished::OpenWindow(int type, bool eventUpdate) {
   _popupType = type;
   _isEventUpdate = eventUpdate;
   _closing = false;
-  if (!(eventUpdate ? EventUpdateTexts(type) : SetTexts(type))) return CloseEvent();
+  if (!(eventUpdate ? EventUpdateTexts(type) : CountAndSetTexts(type))) return CloseEvent();
   node->Get<Animator>()->ResetTrigger("close");
   node->Get<Animator>()->SetTrigger("open");
   PlaySound(SoundType::CupFinished);
@@ -35,8 +38,19 @@ void CupFinished::ContinueClicked() {
   node->Get<Animator>()->SetTrigger("close");
 }
 
+bool CupFinished::CountAndSetTexts(int type) {
+  // A finish shows until it is closed, and again at the next start when a kill came first: what it counts, the team
+  // that it remembers and the mark that it has counted are saved as one, so that it counts once.
+  const SaveStep step(SaveSteps::kCompetitionFinish);
+  _counts = Preferences::GetInt(kCountedKey) != type;
+  Preferences::SetInt(kCountedKey, type);
+  return SetTexts(type);
+}
+
 void CupFinished::CloseEvent() {
-  _isEventUpdate ? mainMenu->CupFinishedEventUpdateEnd(_popupType) : mainMenu->CupFinishedEnd();
+  if (_isEventUpdate) return mainMenu->CupFinishedEventUpdateEnd(_popupType);
+  Preferences::SetInt(kCountedKey, 0);
+  mainMenu->CupFinishedEnd();
 }
 
 void CupFinished::ShowNotice(Picture picture, const char* titleKey, const std::string& main,
@@ -84,9 +98,9 @@ bool CupFinished::SetSeasonTexts() {
   const int place = season->GetPosition(mainMenu->SelectedSeasonTeamID());
   place == 1 ? ShowWin("season_complete", "season_won") : ShowNumberedPlace("season_complete", place);
 
-  mainMenu->AchievementUpdate(Core::AchievementSeasonCompleteId);
-  if (place <= 5) mainMenu->AchievementUpdate(Core::AchievementSeasonFinishTop5Id);
-  if (place <= 3) mainMenu->AchievementUpdate(Core::AchievementSeasonFinishTop3Id);
+  Count(Core::AchievementSeasonCompleteId);
+  if (place <= 5) Count(Core::AchievementSeasonFinishTop5Id);
+  if (place <= 3) Count(Core::AchievementSeasonFinishTop3Id);
   return true;
 }
 
@@ -106,9 +120,8 @@ bool CupFinished::SetTournamentTexts() {
     ShowNumberedPlace(kTitle, 2);
   }
 
-  mainMenu->AchievementUpdate(Core::AchievementTournamentCompleteId);
-  if (Preferences::GetInt(kTournamentMatchLostKey) == 0)
-    mainMenu->AchievementUpdate(Core::AchievementTournamentNoLossId);
+  Count(Core::AchievementTournamentCompleteId);
+  if (Preferences::GetInt(kTournamentMatchLostKey) == 0) Count(Core::AchievementTournamentNoLossId);
   CountDifferentTeam("tournamentPreviousTeam", team, Core::AchievementTournamentDifferentTeamId);
   return true;
 }
@@ -124,11 +137,12 @@ void CupFinished::SetCupTexts(const MenuCup& cup, bool wonPlayoff) {
 }
 
 void CupFinished::CountDifferentTeam(const char* previousTeamKey, int teamId, int achievementId) {
-  // The team is remembered before the count is saved, and so with it: a kill in between would count it again when
-  // the finish shows once more at the next start.
-  const bool different = Preferences::GetInt(previousTeamKey) != teamId;
+  if (Preferences::GetInt(previousTeamKey) != teamId) Count(achievementId);
   Preferences::SetInt(previousTeamKey, teamId);
-  if (different) mainMenu->AchievementUpdate(achievementId);
+}
+
+void CupFinished::Count(int achievementId) {
+  if (_counts) mainMenu->AchievementUpdate(achievementId);
 }
 
 bool CupFinished::EventUpdateTexts(int gameType) {
