@@ -20,16 +20,16 @@ folder as the watch's copy of it. --self-test checks the judgement on cases of i
 
 One moment is the start or the end of an action, or a rest within it. An action is a line of the script, or in a
 long line each run of writes with no pause of 3 s between them. What a player's or the outside world's input makes
-(a tap, a key, a monkey, a lost focus, a moved clock, a quit) is judged whole, however many frames or pauses its writes
-take: a kill within it must leave everything as before it or everything as after it, so a claim that pays in one
-frame and marks itself in the next is torn. Only in the game's own play, writes that begin more than the pause after
-the script's last input (the passes and tackles of a match that the bot plays), does an action have rests: the end of
-a frame that wrote, with no step open, at which the game held nothing that a later save outside a step of the action
-writes as it was (a quit there, which saves what the game holds, shows what it held). Within a frame there is no rest,
-so two stores that one frame saves apart are torn; a change made in one frame and saved in a later one makes the
-frames between no rest. What play only gathers for a step to take in, as a match's progress towards an achievement's
-next stage, may stay in memory. A write refused alone in the game's own play is judged as its frame left the folder,
-where that frame ends at a rest: a later save of other things is no part of it.
+(a tap, a key, a monkey, a lost focus, a moved clock, a quit) is judged whole, however many frames its writes take
+within the pause after the input: a kill there must leave everything as before the action or everything as after
+it, so a claim that pays in one frame and marks itself in the next is torn. Only in the game's own play, more than
+the pause after the script's last input (the passes and tackles of a match that the bot plays), does an action have
+rests: the end of a frame that wrote, with no step open, at which the game held nothing that a later save outside a
+step of the action writes as it was (a quit there, which saves what the game holds, shows what it held). Within a
+frame there is no rest, so two stores that one frame saves apart are torn; a change made in one frame and saved in a
+later one makes the frames between no rest. What play only gathers for a step to take in, as a match's progress
+towards an achievement's next stage, may stay in memory. A write refused alone in the game's own play is judged as
+its frame left the folder, where that frame ends at a rest: a later save of other things is no part of it.
 """
 import argparse
 import concurrent.futures
@@ -264,38 +264,36 @@ def gives_input(text):
     return not (word.startswith("#") or word in WAITING)
 
 
-def plays_by_itself(first_frame, lines, texts):
-    """Whether writes from `first_frame` on are the game's own, begun more than the pause after the end of the last
-    input that the script gave (a match's passes and tackles, a clock's tick), rather than what a player's or the
-    outside world's input makes, however many frames that takes."""
-    ends = [(frame, lines[index + 1][1] if index + 1 < len(lines) else None)
-            for index, (line, frame) in enumerate(lines) if line == 0 or gives_input(texts[line - 1])]
-    return all(end is not None and first_frame - end > PAUSE_FRAMES for begin, end in ends if begin <= first_frame)
+def plays_by_itself(frame, lines, texts):
+    """Whether the game plays on by itself at `frame`, more than the pause after the end of the last input that the
+    script gave (a match's passes and tackles), rather than answering a player's or the outside world's input."""
+    ends = [(begin, lines[index + 1][1] if index + 1 < len(lines) else None)
+            for index, (line, begin) in enumerate(lines) if line == 0 or gives_input(texts[line - 1])]
+    return all(end is not None and frame - end > PAUSE_FRAMES for begin, end in ends if begin <= frame)
 
 
 def moments(check, kills, rests, writes, frames, lines, texts):
     """The states of the folder that a kill within the action may leave, in order: the action's start and end, and
-    between them each rest; and the writes that the rests follow. A rest is the end of a frame of the game's own play
-    (plays_by_itself) that wrote, with no step open, at which the game held no field otherwise than the folder as a
-    later save of the action outside a step writes it (carried): a quit there saves what the game held. What play only
-    gathers for a step to take in, as a match's progress towards an achievement's next stage, may stay in memory; a
-    change made and saved later is no rest. Within what an input makes there is no rest at all: it is judged whole."""
+    between them each rest; and the writes that the rests follow. A rest is the end of a frame that wrote, in the
+    game's own play (plays_by_itself), with no step open, at which the game held no field otherwise than the folder as
+    a later save of the action outside a step writes it (carried): a quit there saves what the game held. What play
+    only gathers for a step to take in, as a match's progress towards an achievement's next stage, may stay in memory;
+    a change made and saved later is no rest. Within the pause after an input there is no rest at all."""
     first = check(os.path.join(kills, "1"))[0]
     later = [check(os.path.join(kills, str(n)))[0] for n in range(2, len(writes) + 1)]
     later.append(check(os.path.join(kills, "end"))[0])
     found, rests_after = [first], set()
-    if plays_by_itself(frames[0], lines, texts):
-        for n in range(1, len(writes)):
-            quit_folder = os.path.join(rests, str(n))
-            if not os.path.exists(quit_folder + ".done"):
-                continue
-            (held, held_problems), (state, problems) = check(quit_folder), check(os.path.join(kills, str(n + 1)))
-            # What a step takes in later is what play gathered for it; a save outside a step that carries a change
-            # already made shows that the rest fell within that change.
-            outside = [other for other, write in zip(later[n:], writes[n:]) if write[3] == "-"]
-            if not held_problems and not problems and not carried(held, state, outside):
-                found.append(state)
-                rests_after.add(n)
+    for n in range(1, len(writes)):
+        quit_folder = os.path.join(rests, str(n))
+        if not os.path.exists(quit_folder + ".done") or not plays_by_itself(frames[n - 1], lines, texts):
+            continue
+        (held, held_problems), (state, problems) = check(quit_folder), check(os.path.join(kills, str(n + 1)))
+        # What a step takes in later is what play gathered for it; a save outside a step that carries a change already
+        # made shows that the rest fell within that change.
+        outside = [other for other, write in zip(later[n:], writes[n:]) if write[3] == "-"]
+        if not held_problems and not problems and not carried(held, state, outside):
+            found.append(state)
+            rests_after.add(n)
     return found + [later[-1]], rests_after
 
 
