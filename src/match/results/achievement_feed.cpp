@@ -27,8 +27,31 @@ void AchievementFeed::Count(int achievementId, bool isAmount, float amount) {
   std::optional<AchievementWrapper> achievement = _achievements ? _achievements->Wrap(achievementId) : std::nullopt;
   if (!achievement || !achievement->UpdateByValue(isAmount, amount)) return;
   achievement->SetAsSeen();
-  _achievements->SaveProgress();
+  SaveAchievements();
   stageReached.Raise(achievement->Def(), achievement->ProgressItem());
+}
+
+void AchievementFeed::SaveAchievements() {
+  if (_together > 0) {
+    _achievementsDue = true;
+  } else {
+    _achievements->SaveProgress();
+  }
+}
+
+void AchievementFeed::SaveQuests() {
+  if (_together > 0) {
+    _questsDue = true;
+  } else {
+    _quests->SaveProgress();
+  }
+}
+
+AchievementFeed::Together::~Together() {
+  if (--_feed._together > 0 || !(std::exchange(_feed._achievementsDue, false) | std::exchange(_feed._questsDue, false)))
+    return;
+  // Where one of the two saves, what the same thing counted in the other goes with it.
+  _feed.Save();
 }
 
 void AchievementFeed::ResetAchiev(int achievementId) {
@@ -38,7 +61,7 @@ void AchievementFeed::ResetAchiev(int achievementId) {
 void AchievementFeed::UpdateQuest(int questId, int first, int second, float amount) {
   int slot = 0;
   if (!_quests || !_quests->GetIndexById(questId, slot)) return;
-  if (DailyQuestWrapper(*_quests->save->GetItem(slot)).UpdateQuest(first, second, amount)) _quests->SaveProgress();
+  if (DailyQuestWrapper(*_quests->save->GetItem(slot)).UpdateQuest(first, second, amount)) SaveQuests();
 }
 
 }  // namespace Torvesk::Kestrova
