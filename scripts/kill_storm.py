@@ -162,7 +162,8 @@ def storm_steps(program):
             (before, before_problems, _), (after, after_problems, counted) = pool.map(
                 lambda kill_at: take_step(program, step, kill_at), (-1, 0))
             writes = [int(line.split()[1]) for line in counted.splitlines() if line.startswith("writes ")]
-            if before is None or after is None or not writes or before_problems or after_problems:
+            # A step that writes nothing where it is taken is not judged at all.
+            if before is None or after is None or not writes or writes[0] == 0 or before_problems or after_problems:
                 print(f"{step}: cannot be taken: {'; '.join(before_problems + after_problems)}")
                 torn += 1
                 continue

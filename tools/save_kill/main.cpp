@@ -324,11 +324,14 @@ class KillingFiles final : public FileSystem {
     return _files.Remove(path);
   }
 
+  /// Counts from here on. Until then what the game writes passes as it stands: made before the game starts, this lies
+  /// beneath every layer that the game puts over the data folder, such as the one of the steps that wait to be saved.
+  void Arm() { _armed = true; }
   int Writes() const { return _writes; }
 
  protected:
   FileError WriteAndSync(const std::string& path, std::string_view contents) override {
-    if (Next() == _killAt) {
+    if (_armed && Next() == _killAt) {
       (void)_files.Write(path, contents.substr(0, contents.size() / 2));
       Die(path);
     }
@@ -349,7 +352,7 @@ class KillingFiles final : public FileSystem {
  private:
   int Next() { return ++_writes; }
   void Count(const std::string& path) {
-    if (Next() == _killAt) Die(path);
+    if (_armed && Next() == _killAt) Die(path);
   }
   static void Die(const std::string& path) {
     std::cout << "killed at " << path << std::endl;
@@ -358,6 +361,7 @@ class KillingFiles final : public FileSystem {
 
   FileSystem& _files;
   std::int64_t _killAt;
+  bool _armed = false;
   int _writes = 0;
   std::map<std::string, std::string> _pending;
 };
@@ -376,6 +380,8 @@ int TakeStep(const std::string& folder, const std::string& name, std::int64_t ki
   if (play->coins != 0) Currency::Instance()->UpdateByValue(play->coins);
   SavePrepared(play->save);
   driver.Restart();
+  KillingFiles files(DataFolder::Files(), killAt);
+  FileSystem* const previous = DataFolder::Redirect(&files);
   Script script(driver, std::cerr);
   script.allowErrors = true;
   std::istringstream reach{play->save == PreparedSave::SeasonOver ? std::string(play->reach)
@@ -383,8 +389,7 @@ int TakeStep(const std::string& folder, const std::string& name, std::int64_t ki
   if (const auto failure = script.Run(reach)) throw DriverError(*failure);
   if (killAt < 0) ::kill(::getpid(), SIGKILL);
 
-  KillingFiles files(DataFolder::Files(), killAt);
-  FileSystem* const previous = DataFolder::Redirect(&files);
+  files.Arm();
   std::istringstream take{std::string(play->take)};
   if (const auto failure = script.Run(take)) throw DriverError(*failure);
   DataFolder::Redirect(previous);
