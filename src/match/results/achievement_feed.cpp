@@ -48,10 +48,14 @@ void AchievementFeed::SaveQuests() {
 }
 
 AchievementFeed::Together::~Together() {
-  if (--_feed._together > 0 || !(std::exchange(_feed._achievementsDue, false) | std::exchange(_feed._questsDue, false)))
-    return;
-  // Where one of the two saves, what the same thing counted in the other goes with it.
-  _feed.Save();
+  if (--_feed._together > 0) return;
+  const bool stage = std::exchange(_feed._achievementsDue, false), quest = std::exchange(_feed._questsDue, false);
+  // A stage reached takes what the same thing counted in the quest with it; a quest alone is saved alone.
+  if (stage) {
+    _feed.Save();
+  } else if (quest) {
+    _feed._quests->SaveProgress();
+  }
 }
 
 void AchievementFeed::ResetAchiev(int achievementId) {

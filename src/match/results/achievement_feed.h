@@ -24,8 +24,8 @@ class AchievementFeed {
 
   Event<const AchievementDefinition&, const AchievementProgressItem&> stageReached;
 
-  /// The counts of one thing that happens in play, such as a tackle for its achievement and its quest: what they save
-  /// is saved as one step as the last of them ends.
+  /// The counts of one thing that happens in play, such as a tackle for its achievement and its quest: where it reaches
+  /// a stage, both are saved as one step as the last of them ends.
   class Together {
    public:
     explicit Together(AchievementFeed& feed) : _feed(feed) { ++feed._together; }
