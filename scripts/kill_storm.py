@@ -2,7 +2,7 @@
 """Kills the game for real while it saves, again and again, and checks each restart for lost or damaged saves.
 
 Usage: scripts/kill_storm.py [--kills N] [--seed S] [--preset release] [--steps] [--sweep [--sample] [--kills-only]
-[--real-kills N] [SCRIPT...]]. Each kill lands at a random moment
+[--real-kills N] [SCRIPT...]] [--self-test]. Each kill lands at a random moment
 of save_kill's rounds of saves, in one of its situations (the home page, the events, a match, a basics level); the
 restart must load every store as the last state that the game reported saved, or as one whose save had begun since.
 
@@ -13,10 +13,23 @@ store as after it.
 With --sweep [SCRIPT...], the play scripts (tests/play/*.play unless named) find the steps themselves: each plays once
 with its writes watched (playtest --writes), and every line of it that changes more than one file of the data folder
 is judged at each of its writes, as a kill there leaves the folder, and (unless --kills-only) with that write refused,
-alone or with the rest of the line's writes. The restart must load every store and preference as before the line or
-every one as after it; so must a quit at each line that begins while a step is open. --sample plays only the few
-scripts that CI runs, and --real-kills N kills each script for real, under strace, at N of those writes, which must
-leave the folder as the watch's copy of it.
+alone or with the rest of the line's writes. The restart must load every store and preference as the game held them
+at one moment: so must a quit at each line that begins while a step is open. --sample plays only the few scripts that
+CI runs, and --real-kills N kills each script for real, under strace, at N of those writes, which must leave the
+folder as the watch's copy of it. --self-test checks the judgement on cases of its own.
+
+One moment is the start or the end of an action, or a rest within it. An action is a line of the script, or in a
+long line each run of writes with no pause of 3 s between them. What a player's or the outside world's input makes
+(a tap, a key, a monkey, a lost focus, a moved clock, a quit) is judged whole, however many frames its writes take
+within the pause after the input: a kill there must leave everything as before the action or everything as after
+it, so a claim that pays in one frame and marks itself in the next is torn. Only in the game's own play, more than
+the pause after the script's last input (the passes and tackles of a match that the bot plays), does an action have
+rests: the end of a frame that wrote, with no step open, at which the game held nothing that a later save outside a
+step of the action writes as it was (a quit there, which saves what the game holds, shows what it held). Within a
+frame there is no rest, so two stores that one frame saves apart are torn; a change made in one frame and saved in a
+later one makes the frames between no rest. What play only gathers for a step to take in, as a match's progress
+towards an achievement's next stage, may stay in memory. A write refused alone in the game's own play is judged as
+its frame left the folder, where that frame ends at a rest: a later save of other things is no part of it.
 """
 import argparse
 import concurrent.futures
@@ -149,7 +162,8 @@ def storm_steps(program):
             (before, before_problems, _), (after, after_problems, counted) = pool.map(
                 lambda kill_at: take_step(program, step, kill_at), (-1, 0))
             writes = [int(line.split()[1]) for line in counted.splitlines() if line.startswith("writes ")]
-            if before is None or after is None or not writes or before_problems or after_problems:
+            # A step that writes nothing where it is taken is not judged at all.
+            if before is None or after is None or not writes or writes[0] == 0 or before_problems or after_problems:
                 print(f"{step}: cannot be taken: {'; '.join(before_problems + after_problems)}")
                 torn += 1
                 continue
@@ -224,17 +238,92 @@ def script_options(script):
 
 
 def read_writes(path):
-    """Each action's writes, from the watch's record: {action: (line, [(n, kind, file, step)])}; and the actions that
-    begin while a step is open: [(action, line, step)]."""
-    actions, open_steps = {}, []
+    """Each action's writes, from the watch's record: {action: (line, [(n, kind, file, step)], [frame of each])};
+    the actions that begin while a step is open: [(action, line, step)]; and each line as it begins, in order:
+    [(line, frame)]."""
+    actions, open_steps, lines = {}, [], []
     with open(path) as record:
         for entry in record:
-            action, line, n, kind, name, step = entry.split()
+            action, line, n, kind, name, step, frame = entry.split()
             if kind == "open":
                 open_steps.append((int(action), int(line), step))
+            elif kind == "line":
+                lines.append((int(line), int(frame)))
             else:
-                actions.setdefault(int(action), (int(line), []))[1].append((int(n), kind, name, step))
-    return actions, open_steps
+                writes = actions.setdefault(int(action), (int(line), [], []))
+                writes[1].append((int(n), kind, name, step))
+                writes[2].append(int(frame))
+    return actions, open_steps, lines
+
+
+# The lines that only wait and look, or change the window's size, which is no act of the player's: what the game
+# saves meanwhile is judged by its frames. Any other (a tap, a key, a monkey, a lost focus, a moved clock, a restart)
+# acts for the player or the world outside.
+WAITING = {"", "#", "wait", "until", "until-state", "gone", "while", "repeat", "end", "fits", "shot", "texts", "state",
+           "measure", "memory", "draw", "flat", "resize"}
+# The watch's pause, in frames (WriteWatch::kPause): what writes within it of an input still answers that input.
+PAUSE_FRAMES = 3 * 60
+
+
+def gives_input(text):
+    word = text.split()[0] if text.split() else ""
+    return not (word.startswith("#") or word in WAITING)
+
+
+def plays_by_itself(frame, lines, texts):
+    """Whether the game plays on by itself at `frame`, more than the pause after the end of the last input that the
+    script gave (a match's passes and tackles), rather than answering a player's or the outside world's input."""
+    ends = [(begin, lines[index + 1][1] if index + 1 < len(lines) else None)
+            for index, (line, begin) in enumerate(lines) if line == 0 or gives_input(texts[line - 1])]
+    return all(end is not None and frame - end > PAUSE_FRAMES for begin, end in ends if begin <= frame)
+
+
+def moments(check, kills, rests, writes, frames, lines, texts):
+    """The states of the folder that a kill within the action may leave, in order: the action's start and end, and
+    between them each rest; and the writes that the rests follow. A rest is the end of a frame that wrote, in the
+    game's own play (plays_by_itself), with no step open, at which the game held no field otherwise than the folder as
+    a later save of the action outside a step writes it (carried): a quit there saves what the game held. What play
+    only gathers for a step to take in, as a match's progress towards an achievement's next stage, may stay in memory;
+    a change made and saved later is no rest. Within the pause after an input there is no rest at all."""
+    first = check(os.path.join(kills, "1"))[0]
+    later = [check(os.path.join(kills, str(n)))[0] for n in range(2, len(writes) + 1)]
+    later.append(check(os.path.join(kills, "end"))[0])
+    found, rests_after = [first], set()
+    for n in range(1, len(writes)):
+        quit_folder = os.path.join(rests, str(n))
+        if not os.path.exists(quit_folder + ".done") or not plays_by_itself(frames[n - 1], lines, texts):
+            continue
+        (held, held_problems), (state, problems) = check(quit_folder), check(os.path.join(kills, str(n + 1)))
+        # What a step takes in later is what play gathered for it; a save outside a step that carries a change already
+        # made shows that the rest fell within that change.
+        outside = [other for other, write in zip(later[n:], writes[n:]) if write[3] == "-"]
+        if not held_problems and not problems and not carried(held, state, outside):
+            found.append(state)
+            rests_after.add(n)
+    return found + [later[-1]], rests_after
+
+
+def carried(held, state, later):
+    """Whether a field that the game held otherwise than the folder `state` has a later state's value: the later write
+    saves a change that was already made."""
+    for key in set(held) | set(state):
+        if held.get(key) == state.get(key):
+            continue
+        mine, theirs = flattened(parse(held.get(key, "none"))), flattened(parse(state.get(key, "none")))
+        pending = {path: value for path, value in mine.items() if theirs.get(path, mine) != value}
+        for other in later:
+            fields = flattened(parse(other.get(key, "none")))
+            if any(path in fields and fields[path] == value for path, value in pending.items()):
+                return True
+    return False
+
+
+def judge_moments(state, states):
+    """Empty when every store and preference is as at one of the moments `states`, in order, or one of two following
+    moments (judge); else what is not so, told against the first and the last."""
+    if any(not judge(state, earlier, later) for earlier, later in zip(states, states[1:])):
+        return ""
+    return judge(state, states[0], states[-1])
 
 
 def flattened(value, path=""):
@@ -325,12 +414,12 @@ def sweep_script(bin_folder, script, refuse, real_kills=0):
         failure = f"the script failed: {play.stderr.strip()[-400:]}" if play.returncode != 0 else ""
         with open(script) as lines:
             texts = lines.read().split("\n")
-        actions, open_steps = read_writes(os.path.join(out, "writes"))
+        actions, open_steps, lines = read_writes(os.path.join(out, "writes"))
         check = Checker(os.path.join(bin_folder, "save_kill"))
         results = []
         quits = judge_quits(check, out, actions, open_steps, texts)
         for action in sorted(int(entry) for entry in os.listdir(os.path.join(out, "kill"))):
-            line, writes = actions[action]
+            line, writes, frames = actions[action]
             text = texts[line - 1].strip() if line > 0 else "(the quit after the last line)"
             # The script's own kill undoes what the world's teardown writes: no player's kill can land there.
             if text.split()[:1] == ["kill"]:
@@ -343,10 +432,11 @@ def sweep_script(bin_folder, script, refuse, real_kills=0):
                       "outside": any(w[3] == "-" for w in writes), "kills": 0, "refusals": 0, "torn": []}
             if before_problems or after_problems:
                 result["torn"].append(f"cannot be judged: {'; '.join(before_problems + after_problems)}")
+            states, rests = moments(check, kills, os.path.join(out, "rest", str(action)), writes, frames, lines, texts)
             for n, kind, file, _ in writes[1:]:
                 state, problems = check(os.path.join(kills, str(n)))
                 result["kills"] += 1
-                verdict = judge(state, before, after)
+                verdict = judge_moments(state, states)
                 torn = "; ".join(problems + ([verdict] if verdict else []))
                 if torn:
                     result["torn"].append(f"killed at write {n} ({kind} {file}): {torn}")
@@ -365,8 +455,13 @@ def sweep_script(bin_folder, script, refuse, real_kills=0):
                     if not os.path.exists(folder + ".done"):
                         result["torn"].append(f"write {n} ({file}) {told}: the run did not finish the line")
                         continue
+                    # A write refused alone, where its frame ends at a rest, is judged as that frame left the folder:
+                    # what the game saved after the rest, of other things, is no part of it.
+                    frame_end = max(m for m in range(n, len(writes) + 1) if frames[m - 1] == frames[n - 1])
+                    if way == "one" and frame_end in rests and os.path.isdir(folder + "-frame"):
+                        folder += "-frame"
                     state, problems = check(folder)
-                    verdict = judge(state, before, after)
+                    verdict = judge_moments(state, states)
                     torn = "; ".join(problems + ([verdict] if verdict else []))
                     if torn:
                         result["torn"].append(f"write {n} ({file}) {told}: {torn}")
@@ -453,6 +548,38 @@ def sweep(arguments, bin_folder):
     return 0 if lines > 0 and torn_lines == 0 and failures == 0 else 1
 
 
+def self_test():
+    """The judgement on small cases: each a state, the moments that it may be at, and whether it is torn."""
+    before, middle, after = {"a": "1", "b": "1"}, {"a": "2", "b": "1"}, {"a": "2", "b": "2"}
+    cases = [
+        ("as before", before, [before, after], False),
+        ("as after", after, [before, after], False),
+        ("one store of two saved", middle, [before, after], True),
+        ("at a rest", middle, [before, middle, after], False),
+        ("a store missing before and after it", {"a": "2"}, [{"a": "1"}, {"a": "2", "b": "1"}], False),
+        ("a value that no moment held", {"a": "3", "b": "1"}, [before, middle, after], True),
+        ("earlier and later moments mixed", {"a": "1", "b": "2"}, [before, middle, after], True),
+    ]
+    failed = [told for told, state, states, torn in cases if bool(judge_moments(state, states)) != torn]
+    held = {"q": '{"n": 1}', "a": '{"goals": 1, "run": 5.5}'}
+    folder = {"q": '{"n": 1}', "a": '{"goals": 0, "run": 2.0}'}
+    rests = [
+        ("a change saved later as it was", [{"a": '{"goals": 1, "run": 9.0}'}], True),
+        ("what play gathers, saved with more", [{"a": '{"goals": 2, "run": 9.0}'}], False),
+        ("nothing saved later", [folder], False),
+    ]
+    failed += [told for told, later, is_carried in rests if carried(held, folder, later) != is_carried]
+    # Lines 1 and 3 give input; writes 3 s after the end of the last input are the game's own.
+    lines, texts = [(1, 0), (2, 10), (3, 400), (4, 404)], ["tap /a", "wait 9", "key Space", "until /b 9"]
+    playing = [("while the input's answer may last", 150, False), ("after a pause", 200, True),
+               ("after a later input", 500, False), ("after it, past the pause", 600, True)]
+    failed += [told for told, frame, own in playing if plays_by_itself(frame, lines, texts) != own]
+    for told in failed:
+        print(f"the judgement is wrong: {told}")
+    print(f"self-test: {len(cases) + len(rests) + len(playing)} cases, {len(failed)} wrong")
+    return 1 if failed else 0
+
+
 def main():
     options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     options.add_argument("--kills", type=int, default=200)
@@ -465,8 +592,11 @@ def main():
     options.add_argument("--real-kills", type=int, default=0,
                          help="with --sweep: kill each script for real (strace) at this many of its writes, which "
                               "must leave the folder as the watch's copy")
+    options.add_argument("--self-test", action="store_true", help="check the sweep's judgement on cases of its own")
     options.add_argument("scripts", nargs="*", help="with --sweep: the scripts to play")
     arguments = options.parse_args()
+    if arguments.self_test:
+        return self_test()
     if arguments.kills < 1:
         options.error(f"expected --kills to be a whole number from 1 up, not {arguments.kills}")
     if arguments.seed < 0:

@@ -43,6 +43,7 @@ void Game::SetupRecords() {
 
 void Game::StatUpdated(TeamSide side, GameStatType type, bool complete) {
   const auto count = [this](int achievementId, int questId) {
+    const AchievementFeed::Together together(*_achievements);
     _achievements->UpdateAchiev(achievementId);
     _achievements->UpdateQuest(questId);
   };
@@ -64,11 +65,13 @@ void Game::StatUpdated(TeamSide side, GameStatType type, bool complete) {
 void Game::StatUpdatedF(GameStatType type, float value) {
   const float distance = value * Core::MetersToPixels;
   if (type != GameStatType::Distance || _plan->gameType == GameType::Pratcise || distance <= kShortestRun) return;
+  const AchievementFeed::Together together(*_achievements);
   _achievements->UpdateAchiev(Core::AchievementGeneralDistanceId, distance);
   _achievements->UpdateQuest(Core::QuestDistance, 0, 0, distance);
 }
 
 void Game::CountUsersGoal() {
+  const AchievementFeed::Together together(*_achievements);
   _achievements->UpdateAchiev(Core::AchievementGeneralGoalsId);
   switch (_plan->gameType) {
     case GameType::QuickMatch: _achievements->UpdateQuest(Core::QuestQuickMatchGoals); break;

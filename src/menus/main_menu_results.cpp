@@ -160,6 +160,8 @@ void MainMenu::CupFinishedEnd() {
   GameModeType mode = ModeOfType(Preferences::GetInt(Core::FinishedKey));
   if (mode != GameModeType::Tournament && Preferences::GetInt(Core::RewardKey) == kOldSeasonReward)
     mode = GameModeType::Season;
+  // Forgotten before the screen that it leads to saves anything, and so with the finish's mark that it has counted.
+  Preferences::SetInt(Core::FinishedKey, 0);
 
   if (mode == GameModeType::Career_Basics || CupOf(mode)) SetEventsMark(true, true);
   if (mode == GameModeType::Season || mode == GameModeType::Tournament) {
@@ -169,7 +171,6 @@ void MainMenu::CupFinishedEnd() {
   } else {
     ResetWindows(false);
   }
-  Preferences::SetInt(Core::FinishedKey, 0);
 }
 
 void MainMenu::CupFinishedEventUpdateEnd(int type) {

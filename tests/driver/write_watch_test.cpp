@@ -78,6 +78,20 @@ std::string Contents(const fs::path& path) {
   return file ? contents.str() : "none";
 }
 
+/// The watch's record of writes and removals, each without its frame; and the frames apart, in the same order.
+std::pair<std::string, std::vector<int>> Writes(const fs::path& out) {
+  std::istringstream record(Contents(out / "writes"));
+  std::string writes;
+  std::vector<int> frames;
+  for (std::string entry; std::getline(record, entry);) {
+    if (entry.find(" write ") == entry.npos && entry.find(" remove ") == entry.npos) continue;
+    const std::size_t last = entry.rfind(' ');
+    writes += entry.substr(0, last) + "\n";
+    frames.push_back(std::stoi(entry.substr(last + 1)));
+  }
+  return {writes, frames};
+}
+
 /// The two files of a copy of the data folder.
 std::string PairIn(const fs::path& folder) { return Contents(folder / "a") + "," + Contents(folder / "b"); }
 
@@ -107,7 +121,11 @@ class WriteWatchTest : public testing::Test {
 
 TEST_F(WriteWatchTest, EachWriteIsToldWithItsLineAndTheFolderAsAKillThereLeavesIt) {
   Play(false);
-  EXPECT_EQ(Contents(fs::path(out) / "writes"), "2 2 1 write a -\n2 2 2 write b -\n4 4 1 write a -\n4 4 2 write b -\n");
+  const auto [writes, frames] = Writes(out);
+  EXPECT_EQ(writes, "2 2 1 write a -\n2 2 2 write b -\n4 4 1 write a -\n4 4 2 write b -\n");
+  // Each tap writes its pair in one frame, the second tap a tenth of a second and a tap later.
+  EXPECT_THAT(frames, testing::ElementsAre(frames[0], frames[0], frames[0] + 10, frames[0] + 10));
+  EXPECT_THAT(Contents(fs::path(out) / "writes"), testing::HasSubstr("\n4 4 0 line - - "));
   const fs::path second = fs::path(out) / "kill" / "4";
   EXPECT_EQ(PairIn(second / "1"), "1,1");
   EXPECT_EQ(PairIn(second / "2"), "2,1");
@@ -117,13 +135,18 @@ TEST_F(WriteWatchTest, EachWriteIsToldWithItsLineAndTheFolderAsAKillThereLeavesI
 
 TEST_F(WriteWatchTest, ALongLineIsAnActionForEachRunOfWritesAfterAPause) {
   Play(false, "wait 0.1\ntap /start\nwait 9\n");
-  EXPECT_EQ(Contents(fs::path(out) / "writes"), "3 3 1 write a -\n3 3 2 write b -\n4 3 1 write a -\n4 3 2 write b -\n");
+  EXPECT_EQ(Writes(out).first, "3 3 1 write a -\n3 3 2 write b -\n4 3 1 write a -\n4 3 2 write b -\n");
   EXPECT_EQ(PairIn(fs::path(out) / "kill" / "4" / "1"), "1,1");
+  // After the frame of each pair a copy quits, and saves nothing that the folder lacks.
+  const fs::path rest = fs::path(out) / "rest" / "4" / "2";
+  EXPECT_TRUE(fs::exists(rest.string() + ".done"));
+  EXPECT_EQ(PairIn(rest), "2,2");
+  EXPECT_FALSE(fs::exists(fs::path(out) / "rest" / "4" / "1"));
 }
 
 TEST_F(WriteWatchTest, AStepsWritesNameItAndAQuitAfterItsLineSavesWhatItLeftInMemory) {
   Play(false, "wait 0.1\ntap /step\nwait 0.1\n");
-  EXPECT_THAT(Contents(fs::path(out) / "writes"),
+  EXPECT_THAT(Writes(out).first,
               testing::StartsWith("2 2 1 write steps.journal quest_claim\n2 2 2 write a quest_claim\n"
                                   "2 2 3 write b quest_claim\n2 2 4 remove steps.journal quest_claim\n"));
   const fs::path held = fs::path(out) / "held" / "2";

@@ -1,6 +1,7 @@
 #include "career/model/career_database.h"
 #include "career/model/career_progress.h"
 #include "challenges/model/achievement_progress.h"
+#include "challenges/model/daily_quests_progress.h"
 #include "controls/player_input_manager.h"
 #include "core/core.h"
 #include "core/database.h"
@@ -11,6 +12,7 @@
 #include "cups/model/default_team_groups.h"
 #include "engine/animation/animator.h"
 #include "engine/cameras/camera_brain.h"
+#include "engine/data/memory_file_system.h"
 #include "engine/platform/screen_mode.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -990,6 +992,63 @@ TEST_F(MatchFlow, ACareerMatchKilledOnItsResultKeepsWhatItAddedToTheAchievements
   EXPECT_EQ(Schedule().save->NextGame()->round, 2);
   EXPECT_EQ(Achieved(Core::AchievementGeneralMatchPlayId), played);
   EXPECT_EQ(Achieved(Core::AchievementGeneralGoalsId), scored);
+}
+
+// What play counts for an achievement and for the day's quest lands in both or in neither, killed at any write: a
+// tackle that reaches the achievement's stage, which saves at once, and a match left before its end, as a quit leaves
+// it, which saves what its runs with the ball gathered.
+TEST_F(MatchFlow, WhatPlayCountsForAnAchievementAndAQuestLandsInBothOrNeither) {
+  struct Case {
+    const char* name;
+    int achievementId, questId;
+    /// Short of the achievement's first stage by this much.
+    int shortBy;
+    std::function<void(Game&)> play;
+  };
+  const Case cases[] = {
+      {"a tackle that reaches a stage", Core::AchievementGeneralTacklesId, Core::QuestTackles, 1,
+       [](Game& game) { game.StatUpdated(TeamSide::Home, GameStatType::Tackle, true); }},
+      {"a run that reaches a stage", Core::AchievementGeneralDistanceId, Core::QuestDistance, 1,
+       [](Game& game) { game.StatUpdatedF(GameStatType::Distance, 40); }},
+      {"a match left after a run", Core::AchievementGeneralDistanceId, Core::QuestDistance, 100000,
+       [](Game& game) {
+         game.StatUpdatedF(GameStatType::Distance, 40);
+         game.node->SetActive(false);
+       }},
+  };
+  for (const Case& c : cases) {
+    int whole = 0;
+    for (int operation = 1; operation <= 16; ++operation) {
+      SCOPED_TRACE(fmt::format("{}, killed at operation {}", c.name, operation));
+      files.files.clear();
+      Kill();
+      KeepAchievements();
+      AchievementProgress& achievements = *ProgressManager::Instance()->Get<AchievementProgress>();
+      const int stage = Database::Achievements().GetAchievementDefinition(c.achievementId)->GetValue(0, true);
+      const int start = std::max(stage - c.shortBy, 0);
+      AchievementProgressItem& item = *achievements.GetProgressById(c.achievementId);
+      item.currentProgress = start;
+      item.fCurrentProgress = static_cast<float>(start);
+      ASSERT_TRUE(achievements.SaveProgress());
+      const auto quests = [] { return ProgressManager::Instance()->Get<DailyQuestsProgress>(); };
+      quests()->Create();
+      *quests()->save->GetItem(0) =
+          DailyQuestProgressItem::Draw(*Database::DailyQuests().GetQuestDefinition(c.questId, true), 1);
+      ASSERT_TRUE(quests()->SaveProgress());
+      StartQuickMatch();
+      files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
+      c.play(*game);
+      files.Inject(std::nullopt);
+      KillNow();
+      ASSERT_TRUE(quests()->LoadProgress(false) &&
+                  ProgressManager::Instance()->Get<AchievementProgress>()->LoadProgress(false));
+      const bool inQuest = quests()->save->GetItem(0)->currentProgress > 0;
+      const bool inAchievement = Achieved(c.achievementId) > start;
+      EXPECT_EQ(inQuest, inAchievement);
+      whole += inQuest && inAchievement;
+    }
+    EXPECT_GT(whole, 0) << c.name << ": no kill came after the whole save";
+  }
 }
 
 }  // namespace

@@ -396,6 +396,35 @@ TEST_F(CompetitionTest, AFinishedTournamentCountsAndOnlyAnUnbeatenOneCountsAsUnb
   }
 }
 
+// A finish killed while it shows comes again at the next start, and counts nothing twice: what it counted is saved
+// with the team that it remembers and the mark that it has counted. Once it is closed, the next finish counts.
+TEST_F(CompetitionTest, AFinishKilledWhileItShowsCountsOnce) {
+  StartAtHome();
+  Menu().SelectTournamentTeamByID(Database::Teams().Nations().front()->ID(), KitType::Home, 0);
+  RunFor(0.5f);
+  Preferences::SetInt(kTournamentMatchLostKey, 0);
+  const auto counted = [] {
+    return std::array{CountOrNone(Core::AchievementTournamentCompleteId),
+                      CountOrNone(Core::AchievementTournamentNoLossId),
+                      CountOrNone(Core::AchievementTournamentDifferentTeamId)};
+  };
+  for (int showing = 1; showing <= 2; ++showing) {
+    SCOPED_TRACE(showing);
+    Menu().CupFinished(Core::TypeTournament, false);
+    RunFor(0.5f);
+    EXPECT_EQ(counted(), (std::array{1, 1, 1}));
+    KillNow();
+    StartMenu();
+  }
+  Menu().CupFinished(Core::TypeTournament, false);
+  Tap("label_continue");
+  Menu().SelectTournamentTeamByID(Database::Teams().Nations()[1]->ID(), KitType::Home, 0);
+  RunFor(0.5f);
+  Menu().CupFinished(Core::TypeTournament, false);
+  RunFor(0.5f);
+  EXPECT_EQ(CountOrNone(Core::AchievementTournamentDifferentTeamId), 2);
+}
+
 TEST_F(CompetitionTest, ANewTournamentForgetsTheLastOnesLostMatch) {
   StartAtHome();
   Preferences::SetInt(kTournamentMatchLostKey, 1);

@@ -48,6 +48,19 @@ void WriteWatch::Watch(DriverOptions& options) {
 void WriteWatch::Follow(Script& script, Driver& driver) {
   _driver = &driver;
   script.onLine = [this](std::size_t line) { BeginLine(line); };
+  driver.afterFrame.Subscribe([this] { AfterFrame(); });
+}
+
+void WriteWatch::AfterFrame() {
+  // Where the frame wrote and no step is open, a copy of the run quits, and so saves what the game holds: the sweep
+  // tells by it whether a kill from here to the next write leaves the game as it was at this moment.
+  if (_refusal != Refusal::None || _action == 0 || _writes == 0 || _lastWriteFrame != Time::FrameCount() ||
+      !SaveStep::Open().empty())
+    return;
+  const std::string rest = JoinPath(JoinPath(JoinPath(_out, "rest"), ActionName()), std::to_string(_writes));
+  if (!Fork(rest, Refusal::Quit)) return;
+  _driver->Restart();
+  CloseAction();
 }
 
 void WriteWatch::BeginAction(std::size_t line) {
@@ -68,9 +81,10 @@ void WriteWatch::BeginLine(std::size_t line) {
     _driver->Restart();
     CloseAction();
   }
+  _record << _action << ' ' << _line << " 0 line - - " << Time::FrameCount() << '\n';
   const std::string_view open = SaveStep::Open();
   if (open.empty() || line == 0 || !_driver) return;
-  _record << _action << ' ' << _line << " 0 open - " << open << '\n';
+  _record << _action << ' ' << _line << " 0 open - " << open << ' ' << Time::FrameCount() << '\n';
   const std::string folder = JoinPath(JoinPath(_out, "quit"), ActionName());
   if (Fork(folder, Refusal::Quit)) {
     CopyFolder(folder, folder + "-before");
@@ -107,6 +121,7 @@ void WriteWatch::CloseAction() {
   std::error_code ignored;
   fs::remove_all(kills, ignored);
   fs::remove_all(refusals, ignored);
+  fs::remove_all(JoinPath(JoinPath(_out, "rest"), ActionName()), ignored);
 }
 
 void WriteWatch::Count(const std::string& path, std::string_view kind) {
@@ -119,7 +134,7 @@ void WriteWatch::Count(const std::string& path, std::string_view kind) {
   const std::string_view step = SaveStep::Finishing();
   _stepped |= !step.empty();
   _record << _action << ' ' << _line << ' ' << _writes << ' ' << kind << ' ' << name << ' '
-          << (step.empty() ? std::string_view("-") : step) << '\n';
+          << (step.empty() ? std::string_view("-") : step) << ' ' << Time::FrameCount() << '\n';
   if (_action > 0)
     CopyFolder(_folder, JoinPath(JoinPath(JoinPath(_out, "kill"), ActionName()), std::to_string(_writes)));
 }
@@ -147,8 +162,12 @@ bool WriteWatch::Fork(const std::string& folder, Refusal refusal) {
     _refusal = refusal;
     // In a long line the action is over once a pause passes without a write.
     _lastWriteFrame = Time::FrameCount();
+    const int forked = Time::FrameCount();
     if (_driver)
-      _driver->afterFrame.Subscribe([this] {
+      _driver->afterFrame.Subscribe([this, forked] {
+        // A write refused alone in the game's own play is judged as its frame leaves the folder, too: what the game
+        // saves later, of other things that happen, is no part of it.
+        if (_refusal == Refusal::One && Time::FrameCount() == forked) CopyFolder(_ownFolder, _ownFolder + "-frame");
         if (Time::FrameCount() - _lastWriteFrame > kPause) CloseAction();
       });
     return true;

@@ -13,10 +13,11 @@ namespace Torvesk::Kestrova {
 
 /// Stands between the game and its data folder while a script plays, for the sweep of kills and refused writes
 /// (scripts/kill_storm.py --sweep). It writes to `OUT/writes` one line for each write or removal that changes the
-/// folder: "ACTION LINE N write|remove FILE STEP", where ACTION counts the actions (0 before the first line), LINE is
-/// the script's line, N counts the action's writes from 1, and STEP is the step whose files these are, or "-". An
-/// action is a line, or in a long line (a monkey's, a whole match) each run of writes that follows a pause of
-/// `kPause` without any.
+/// folder: "ACTION LINE N write|remove FILE STEP FRAME", where ACTION counts the actions (0 before the first line),
+/// LINE is the script's line, N counts the action's writes from 1, STEP is the step whose files these are, or "-",
+/// and FRAME is the frame that wrote; and one for each line as it begins, "ACTION LINE 0 line - - FRAME". An action
+/// is a line, or in a long line (a monkey's, a whole match) each run of writes that follows a pause of `kPause`
+/// without any.
 ///
 /// Before each such write of an action it copies the folder to `OUT/kill/ACTION-N`: a kill at that write leaves the
 /// folder so, since whatever was written before it is on the disk and nothing after. `OUT/kill/ACTION-end` is the
@@ -25,15 +26,18 @@ namespace Torvesk::Kestrova {
 /// With `refuse`, each write of an action is also refused in a copy of the run, forked there: once that write alone,
 /// once it and every later write of the action, as a disk that fills up would. The copy plays on in a copy of the
 /// folder, `OUT/refuse/ACTION-N-one` or `-rest`, until the action is over (its line ends, or a pause passes without
-/// a write), and stops there as a kill would. A copy that refused a step's journal forks a copy of its own at each
+/// a write), and stops there as a kill would; a copy that refused one write alone leaves its folder as that frame ended
+/// it beside, in `OUT/refuse/ACTION-N-one-frame`. A copy that refused a step's journal forks a copy of its own at each
 /// later write, which refuses that write and every later one: `OUT/refuse/ACTION-N-one-then-M`.
 ///
-/// A line that begins while a step is open is told as "ACTION LINE 0 open - STEP", and a copy of the run, forked
+/// A line that begins while a step is open is told as "ACTION LINE 0 open - STEP FRAME", and a copy of the run, forked
 /// there, quits as a player may, in a copy of the folder, `OUT/quit/ACTION`, left beside it as it was before the quit
 /// (`OUT/quit/ACTION-before`); a second copy quits there at another moment, with other draws, into
 /// `OUT/quit/ACTION-drawn`: where the two differ is what the step's end draws as it happens. So does a copy after each
 /// line that wrote a step's files, into `OUT/held/ACTION`: what it saves that the line did not, a kill after the line
-/// loses.
+/// loses. After each frame that wrote while no step is open, a copy quits into `OUT/rest/ACTION/N`, N the writes so
+/// far: it saves what the game held then, which tells whether a later save of the action only wrote a change that was
+/// already made.
 class WriteWatch final : public FileSystem {
  public:
   static constexpr int kPause = 3 * Driver::kFramesPerSecond;
@@ -73,6 +77,7 @@ class WriteWatch final : public FileSystem {
   void Count(const std::string& path, std::string_view kind);
   void CloseAction();
   void BeginAction(std::size_t line);
+  void AfterFrame();
   /// In the parent: runs this write's action on, refused, in a forked copy of the program, and waits for it.
   void Refuse(Refusal refusal);
   /// Forks a copy of the run into its own copy of the folder, `folder`; answers whether this is the copy.

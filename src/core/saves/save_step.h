@@ -31,9 +31,6 @@ inline constexpr SaveStepKind kAdLadder{"ad_ladder",
 inline constexpr SaveStepKind kTeamEdit{"team_edit",
                                         "an edit in the team editor and what it counts in the quests and "
                                         "achievements"};
-inline constexpr SaveStepKind kCompetitionEnd{"competition_end",
-                                              "what the end of a season, tournament or cup counts in the "
-                                              "achievements, and the team it was played with"};
 inline constexpr SaveStepKind kEntryFee{"entry_fee", "a mode's entry fee and the choice of team that it pays for"};
 inline constexpr SaveStepKind kCupTrophy{"cup_trophy",
                                          "a cup's trophy, the basics career's node for it and what it earns in the "
@@ -64,11 +61,18 @@ inline constexpr SaveStepKind kMatchResult{"match_result",
                                            "the end of a match, its coins and what it adds to the achievements and "
                                            "quests"};
 
+inline constexpr SaveStepKind kCompetitionFinish{"competition_finish",
+                                                 "what a competition's finish counts in the achievements, with the "
+                                                 "team that it remembers and the mark that it has counted"};
+inline constexpr SaveStepKind kMatchGathered{"match_gathered",
+                                             "what a match's play has gathered for the achievements and the daily "
+                                             "quests, as the match leaves its scene or the game, ended or not"};
+
 inline constexpr std::array kAll = {
-    &kNewCareer,        &kNewSeason,     &kSeasonObjective, &kClubCosmetic, &kQuestClaim,     &kQuestTrack,
-    &kAchievementClaim, &kPurchase,      &kAdLadder,        &kTeamEdit,     &kCompetitionEnd, &kEntryFee,
-    &kCupTrophy,        &kCareerTrophy,  &kDailyTrophy,     &kDailyRecords, &kDailyProfile,   &kRewardTrophy,
-    &kLevelUp,          &kDailyCycleEnd, &kLevelResult,     &kMatchResult};
+    &kNewCareer,        &kNewSeason,   &kSeasonObjective, &kClubCosmetic,      &kQuestClaim,   &kQuestTrack,
+    &kAchievementClaim, &kPurchase,    &kAdLadder,        &kTeamEdit,          &kEntryFee,     &kCupTrophy,
+    &kCareerTrophy,     &kDailyTrophy, &kDailyRecords,    &kDailyProfile,      &kRewardTrophy, &kLevelUp,
+    &kDailyCycleEnd,    &kLevelResult, &kMatchResult,     &kCompetitionFinish, &kMatchGathered};
 }  // namespace SaveSteps
 
 /// Several stores saved as one: a season's end, a claim and its coins, a purchase. After a kill at any moment the next

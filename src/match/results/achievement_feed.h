@@ -24,11 +24,28 @@ class AchievementFeed {
 
   Event<const AchievementDefinition&, const AchievementProgressItem&> stageReached;
 
+  /// The counts of one thing that happens in play, such as a tackle for its achievement and its quest: where it reaches
+  /// a stage, both are saved as one step as the last of them ends.
+  class Together {
+   public:
+    explicit Together(AchievementFeed& feed) : _feed(feed) { ++feed._together; }
+    ~Together();
+    Together(const Together&) = delete;
+    Together& operator=(const Together&) = delete;
+
+   private:
+    AchievementFeed& _feed;
+  };
+
  private:
   void Count(int achievementId, bool isAmount, float amount);
+  void SaveAchievements();
+  void SaveQuests();
 
   AchievementProgress* _achievements = nullptr;
   DailyQuestsProgress* _quests = nullptr;
+  int _together = 0;
+  bool _achievementsDue = false, _questsDue = false;
 };
 
 }  // namespace Torvesk::Kestrova

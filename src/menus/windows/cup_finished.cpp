@@ -16,6 +16,8 @@ namespace {
 
 /// The years of the club cup's present edition.
 constexpr int kEditionFrom = 2024, kEditionTo = 2025;
+/// The type of the finish whose achievements are counted, until it is closed.
+constexpr const char* kCountedKey = "finishedCounted";
 
 }  // namespace
 
@@ -23,13 +25,7 @@ void CupFinished::OpenWindow(int type, bool eventUpdate) {
   _popupType = type;
   _isEventUpdate = eventUpdate;
   _closing = false;
-  bool shown = false;
-  {
-    // What the end counts in the achievements, and the team it was played with, are saved together.
-    const SaveStep step(SaveSteps::kCompetitionEnd);
-    shown = eventUpdate ? EventUpdateTexts(type) : SetTexts(type);
-  }
-  if (!shown) return CloseEvent();
+  if (!(eventUpdate ? EventUpdateTexts(type) : CountAndSetTexts(type))) return CloseEvent();
   node->Get<Animator>()->ResetTrigger("close");
   node->Get<Animator>()->SetTrigger("open");
   PlaySound(SoundType::CupFinished);
@@ -42,8 +38,19 @@ void CupFinished::ContinueClicked() {
   node->Get<Animator>()->SetTrigger("close");
 }
 
+bool CupFinished::CountAndSetTexts(int type) {
+  // A finish shows until it is closed, and again at the next start when a kill came first: what it counts, the team
+  // that it remembers and the mark that it has counted are saved as one, so that it counts once.
+  const SaveStep step(SaveSteps::kCompetitionFinish);
+  _counts = Preferences::GetInt(kCountedKey) != type;
+  Preferences::SetInt(kCountedKey, type);
+  return SetTexts(type);
+}
+
 void CupFinished::CloseEvent() {
-  _isEventUpdate ? mainMenu->CupFinishedEventUpdateEnd(_popupType) : mainMenu->CupFinishedEnd();
+  if (_isEventUpdate) return mainMenu->CupFinishedEventUpdateEnd(_popupType);
+  Preferences::SetInt(kCountedKey, 0);
+  mainMenu->CupFinishedEnd();
 }
 
 void CupFinished::ShowNotice(Picture picture, const char* titleKey, const std::string& main,
@@ -91,9 +98,9 @@ bool CupFinished::SetSeasonTexts() {
   const int place = season->GetPosition(mainMenu->SelectedSeasonTeamID());
   place == 1 ? ShowWin("season_complete", "season_won") : ShowNumberedPlace("season_complete", place);
 
-  mainMenu->AchievementUpdate(Core::AchievementSeasonCompleteId);
-  if (place <= 5) mainMenu->AchievementUpdate(Core::AchievementSeasonFinishTop5Id);
-  if (place <= 3) mainMenu->AchievementUpdate(Core::AchievementSeasonFinishTop3Id);
+  Count(Core::AchievementSeasonCompleteId);
+  if (place <= 5) Count(Core::AchievementSeasonFinishTop5Id);
+  if (place <= 3) Count(Core::AchievementSeasonFinishTop3Id);
   return true;
 }
 
@@ -113,9 +120,8 @@ bool CupFinished::SetTournamentTexts() {
     ShowNumberedPlace(kTitle, 2);
   }
 
-  mainMenu->AchievementUpdate(Core::AchievementTournamentCompleteId);
-  if (Preferences::GetInt(kTournamentMatchLostKey) == 0)
-    mainMenu->AchievementUpdate(Core::AchievementTournamentNoLossId);
+  Count(Core::AchievementTournamentCompleteId);
+  if (Preferences::GetInt(kTournamentMatchLostKey) == 0) Count(Core::AchievementTournamentNoLossId);
   CountDifferentTeam("tournamentPreviousTeam", team, Core::AchievementTournamentDifferentTeamId);
   return true;
 }
@@ -131,8 +137,12 @@ void CupFinished::SetCupTexts(const MenuCup& cup, bool wonPlayoff) {
 }
 
 void CupFinished::CountDifferentTeam(const char* previousTeamKey, int teamId, int achievementId) {
-  if (Preferences::GetInt(previousTeamKey) != teamId) mainMenu->AchievementUpdate(achievementId);
+  if (Preferences::GetInt(previousTeamKey) != teamId) Count(achievementId);
   Preferences::SetInt(previousTeamKey, teamId);
+}
+
+void CupFinished::Count(int achievementId) {
+  if (_counts) mainMenu->AchievementUpdate(achievementId);
 }
 
 bool CupFinished::EventUpdateTexts(int gameType) {

@@ -19,7 +19,7 @@ class CupFinished : public GameWindow {
 
   /// `type` is one of the `Core::Type...` values. One that has no texts ends at once, as though it had been closed.
   void OpenWindow(int type, bool eventUpdate);
-  /// Also counts the achievements that the ending earns.
+  /// Also counts the achievements that the ending earns, unless this finish has counted them already.
   bool SetTexts(int gameType);
   bool EventUpdateTexts(int gameType);
   void SetColors(Color c) { mainText->color = position->color = c; }
@@ -41,11 +41,14 @@ class CupFinished : public GameWindow {
   void ShowWin(const char* titleKey, const char* wonKey);
   void ShowPlace(const char* titleKey, const std::string& place);
   void ShowNumberedPlace(const char* titleKey, int place);
+  bool CountAndSetTexts(int type);
+  void Count(int achievementId);
   void CountDifferentTeam(const char* previousTeamKey, int teamId, int achievementId);
 
   int _popupType = 0;
   bool _isEventUpdate = false;
   bool _closing = false;
+  bool _counts = true;
 };
 
 }  // namespace Torvesk::Kestrova
