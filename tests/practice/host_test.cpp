@@ -486,8 +486,8 @@ class Challenge : public LevelTest {
 
   static DailyChallengeProgress& Daily() { return *ProgressManager::Instance()->Get<DailyChallengeProgress>(); }
 
-  void OpenDaily(int id, bool doubleRewards = false) {
-    Open(false, [=] {
+  void OpenDaily(int id, bool doubleRewards = false, bool swipe = false) {
+    Open(swipe, [=] {
       ReplaceLevel(*Database::DailyChallenges().GetLevelDataById(id));
       DailyChallengeCycleItem* item = nullptr;
       Daily().Create()->CreateCycle(1, doubleRewards);
@@ -508,8 +508,10 @@ TEST_F(Challenge, IsRankedByWhatItMeasures) {
     /// The rank whose threshold is handed in, give or take.
     int rank, off;
     int stars;
+    bool swipe = false;
   };
-  constexpr int kTimed = 5, kTimedGates = 11, kScored = 4, kScoredSeries = 3, kGoals = 16;
+  constexpr int kTimed = 5, kTimedGates = 11, kScored = 4, kScoredSeries = 3, kFewerIsBetter = 8, kGoals = 16,
+                kGoalsEasedForSwipes = 17;
   const Case cases[] = {
       {"a time on the threshold", kTimed, "+", 1, 0, 2},
       {"a second too slow", kTimed, "+", 0, 1, 0},
@@ -521,10 +523,13 @@ TEST_F(Challenge, IsRankedByWhatItMeasures) {
       {"a series, after its last attempt", kScoredSeries, "+-+--", 0, 0, 1},
       {"two goals", kGoals, "-+--+", 0, 0, 2},
       {"no goal", kGoals, "-----", 2, 0, 0},
+      {"a count where fewer is better", kFewerIsBetter, "+", 1, 0, 2},
+      {"three goals, a star short with buttons", kGoalsEasedForSwipes, "+++--", 0, 0, 2},
+      {"three goals, every star with swipes", kGoalsEasedForSwipes, "+++--", 0, 0, 3, true},
   };
   for (const Case& run : cases) {
     SCOPED_TRACE(run.what);
-    OpenDaily(run.level);
+    OpenDaily(run.level, false, run.swipe);
     const auto value = static_cast<float>(host->ChallengeDef()->GetRank(run.rank)->Threshold() + run.off);
     for (const char report : run.reports) {
       ASSERT_FALSE(host->IsOver());
@@ -537,6 +542,7 @@ TEST_F(Challenge, IsRankedByWhatItMeasures) {
     EXPECT_EQ(host->IsWon(), run.stars > 0);
     EXPECT_EQ(Daily().GetProgressById(run.level)->maxScore,
               run.stars > 0 ? BaseChallengeDefinition::GetRankScore(*host->ChallengeDef(), run.stars - 1) : 0);
+    EXPECT_EQ(Currency::Instance()->Coins(), 25) << "a first try pays the coins of its place, won or lost";
   }
 }
 
