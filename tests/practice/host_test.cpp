@@ -173,7 +173,8 @@ TEST_F(Host, ARetryIsPaidOnceWhileTheResultsButtonsRest) {
   EXPECT_FALSE(result.leftButton->IsInteractable());
   EXPECT_FALSE(result.rightButton->IsInteractable());
   host->ResultClicked(false);
-  Await("the intro", [this] { return Shows("pratcise_taptostart"); });
+  AwaitRetried();
+  EXPECT_FALSE(Shows("pratcise_taptostart")) << "only the level's first start is announced";
   EXPECT_EQ(Energy::Instance()->EnergyCount(), energy - Core::LevelEnergyCost);
 }
 

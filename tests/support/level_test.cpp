@@ -81,6 +81,10 @@ void LevelTest::AwaitResult(float seconds) {
       "the result", [this] { return host->IsOver() && !host->IsResultUIHidden(); }, seconds);
 }
 
+void LevelTest::AwaitRetried() {
+  Await("the retried level", [this] { return host->IsResultUIHidden() && host->WaitForTap() && !host->HasStarted(); });
+}
+
 void LevelTest::TearDown() {
   if (driver) {
     EXPECT_EQ(driver->TakeErrors(), std::vector<std::string>());

@@ -38,6 +38,8 @@ class LevelTest : public testing::Test {
   /// Taps through the intro.
   void StartPlay();
   void AwaitResult(float seconds = 5);
+  /// After a retry: the result closed and the level waiting for its first tap again.
+  void AwaitRetried();
 
   void TearDown() override;
 
