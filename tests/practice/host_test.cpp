@@ -255,12 +255,16 @@ TEST_F(Host, TheTacklingDrillsDefenderMayStandInTheRunnersZone) {
   EXPECT_EQ(host->ActualAttempts(), 1);
 }
 
+// While the banner is up nobody takes the ball, even at his feet; the next attempt hands it back.
 TEST_F(Host, TheMovementDrillHandsBackALostBall) {
   OpenCareerLevel(kMovement, false);
   StartPlay();
   host->ControlledPlayer()->GiveBall(nullptr);
   host->ball->SetPosition({0, 0, 70}, true);
   Attempt("-");
+  host->ball->SetPosition(host->ControlledPlayer()->Position(), true);
+  driver->RunFor(0.5f);
+  EXPECT_FALSE(host->ball->HasOwner());
   TapPitch();
   driver->RunFor(1);
   EXPECT_TRUE(host->ControlledPlayer()->HasBall());
