@@ -22,6 +22,9 @@
 #include "engine/scene/scenes.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/stadium/stadium.h"
+#include "players/catalogues/team_database.h"
+#include "players/catalogues/team_definition.h"
+#include "players/catalogues/team_jersey.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "practice/drills/dribbling_pratcise.h"
@@ -51,6 +54,8 @@ class Host : public LevelTest {
       outcome == '+' ? host->data->Success() : host->data->Fail();
     }
   }
+  /// Both sides dressed alike within, apart from each other, and the opponents in that kit.
+  void ExpectSidesInKits(const TeamJersey& opponents) const;
 };
 
 TEST_F(Host, ANewPlayerIsWelcomedAndCannotLeaveTheFirstLevel) {
@@ -364,9 +369,34 @@ TEST_F(Host, OnceTheCornerIsStruckAnAttackerRunsForTheCross) {
   EXPECT_LT(nearest(), before - 2);
 }
 
-// Each side in its own kit, the same for all of its players.
+// Each side in its own kit, the same for all of its players; the opponents wear the team's kit that differs.
 TEST_F(Host, EveryFootballerWearsHisSidesKit) {
-  OpenCareerLevel(kCornerDefended, false);
+  constexpr int kTeam = 3;  // dark at home, light away
+  constexpr int kDarkShopKit = 1, kLightShopKit = 2;
+  struct Case {
+    const char* what;
+    KitType kit;
+    int shopKit;
+    bool opponentsAtHome;
+  };
+  const Case cases[] = {
+      {"the home kit", KitType::Home, 0, false},
+      {"the away kit", KitType::Away, 0, true},
+      {"a bought kit unlike the away kit", KitType::Alternative, kDarkShopKit, false},
+      {"a bought kit like the away kit", KitType::Alternative, kLightShopKit, true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.what);
+    OpenCareerLevel(kCornerDefended, false, [&row](CareerProgress& career) {
+      GameData::SetInt(Core::SelectedCareerTeamIDKey, kTeam);
+      career.SetCurrentKit(row.kit, row.shopKit, false);
+    });
+    const TeamDefinition& team = *Database::Teams().GetTeamById(kTeam);
+    ExpectSidesInKits(row.opponentsAtHome ? team.HomeJersey() : team.AwayJersey());
+  }
+}
+
+void Host::ExpectSidesInKits(const TeamJersey& opponents) const {
   const auto kitOf = [](const SoccerPlayer& player) -> const Texture* {
     const std::vector<MaterialPtr>& materials = player.GetMaterialsThirdGen();
     return materials.size() == 5 && materials.back() ? materials.back()->MainTexture().get() : nullptr;
@@ -379,6 +409,9 @@ TEST_F(Host, EveryFootballerWearsHisSidesKit) {
     sides.push_back(kit);
   }
   EXPECT_NE(sides[0], sides[1]);
+  TexturePtr expected;
+  opponents.GetOrLoadTexture(expected);
+  EXPECT_EQ(sides[1], expected.get());
 }
 
 // The computer's carrier passes when a defender presses him from level with him and his partner is more than 20 m off,
