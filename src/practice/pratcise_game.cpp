@@ -49,6 +49,7 @@ void PratciseGame::Update() {
   if (!data) return;
 
   if (_waitForTap && IsResultUIHidden()) {
+    // The level waits for its first tap while it is still dressed behind the loading screen; a tap there is not one.
     const bool tapped = Input::PointerDown() && !Pointers::IsOverUi() && !bgCanvas->IsEnabled();
     if (tapped || data->EmocieTimedOut()) EndWait(tapped);
   } else if (_pratciseIsOver && data->EmocieTimedOut()) {
@@ -105,7 +106,6 @@ void PratciseGame::Restart(bool first) {
   data->Restart(first);
   data->ResetSprint();
   gameControls->SipkyForceUpdate();
-  if (first) tapToContinue->CanvasActive(true, true);
 }
 
 void PratciseGame::AwaitTap() {

@@ -21,6 +21,7 @@
 #include "players/indicators/sipka.h"
 #include "players/team.h"
 #include "practice/hud/pratcise_challenge_stars.h"
+#include "practice/hud/pratcise_feedback.h"
 #include "practice/level_dresser.h"
 #include "practice/model/pratcise_database.h"
 #include "practice/pratcise_data.h"
@@ -136,6 +137,8 @@ void PratciseGame::MakeLevel() {
   data->Init(*_def);
   PrepareScoreTexts();
   Restart(true);
+  // Only a level's first start is announced; after a retry the level waits for its tap without the prompt.
+  tapToContinue->CanvasActive(true, true);
   for (Team* team : {data->teamA.Get(), data->teamB.Get()}) {
     if (team) team->StartPlaying();
   }

@@ -182,7 +182,7 @@ TEST_P(EveryMiniGame, IsFreshAfterEveryRestartAndStillWon) {
   }
   FailToTheEnd(fresh);
   Press("pratcise_retry");
-  Await("the intro", [this] { return Shows("pratcise_taptostart"); });
+  AwaitRetried();
   if (GetParam().isLaidOutAfresh) {
     EXPECT_EQ(LayoutOf(*host->data), fresh) << "after the retry";
   }

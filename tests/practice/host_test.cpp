@@ -22,6 +22,9 @@
 #include "engine/scene/scenes.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/stadium/stadium.h"
+#include "players/catalogues/team_database.h"
+#include "players/catalogues/team_definition.h"
+#include "players/catalogues/team_jersey.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "practice/drills/dribbling_pratcise.h"
@@ -51,6 +54,8 @@ class Host : public LevelTest {
       outcome == '+' ? host->data->Success() : host->data->Fail();
     }
   }
+  /// Both sides dressed alike within, apart from each other, and the opponents in that kit.
+  void ExpectSidesInKits(const TeamJersey& opponents) const;
 };
 
 TEST_F(Host, ANewPlayerIsWelcomedAndCannotLeaveTheFirstLevel) {
@@ -173,7 +178,8 @@ TEST_F(Host, ARetryIsPaidOnceWhileTheResultsButtonsRest) {
   EXPECT_FALSE(result.leftButton->IsInteractable());
   EXPECT_FALSE(result.rightButton->IsInteractable());
   host->ResultClicked(false);
-  Await("the intro", [this] { return Shows("pratcise_taptostart"); });
+  AwaitRetried();
+  EXPECT_FALSE(Shows("pratcise_taptostart")) << "only the level's first start is announced";
   EXPECT_EQ(Energy::Instance()->EnergyCount(), energy - Core::LevelEnergyCost);
 }
 
@@ -254,12 +260,16 @@ TEST_F(Host, TheTacklingDrillsDefenderMayStandInTheRunnersZone) {
   EXPECT_EQ(host->ActualAttempts(), 1);
 }
 
+// While the banner is up nobody takes the ball, even at his feet; the next attempt hands it back.
 TEST_F(Host, TheMovementDrillHandsBackALostBall) {
   OpenCareerLevel(kMovement, false);
   StartPlay();
   host->ControlledPlayer()->GiveBall(nullptr);
   host->ball->SetPosition({0, 0, 70}, true);
   Attempt("-");
+  host->ball->SetPosition(host->ControlledPlayer()->Position(), true);
+  driver->RunFor(0.5f);
+  EXPECT_FALSE(host->ball->HasOwner());
   TapPitch();
   driver->RunFor(1);
   EXPECT_TRUE(host->ControlledPlayer()->HasBall());
@@ -359,9 +369,34 @@ TEST_F(Host, OnceTheCornerIsStruckAnAttackerRunsForTheCross) {
   EXPECT_LT(nearest(), before - 2);
 }
 
-// Each side in its own kit, the same for all of its players.
+// Each side in its own kit, the same for all of its players; the opponents wear the team's kit that differs.
 TEST_F(Host, EveryFootballerWearsHisSidesKit) {
-  OpenCareerLevel(kCornerDefended, false);
+  constexpr int kTeam = 3;  // dark at home, light away
+  constexpr int kDarkShopKit = 1, kLightShopKit = 2;
+  struct Case {
+    const char* what;
+    KitType kit;
+    int shopKit;
+    bool opponentsAtHome;
+  };
+  const Case cases[] = {
+      {"the home kit", KitType::Home, 0, false},
+      {"the away kit", KitType::Away, 0, true},
+      {"a bought kit unlike the away kit", KitType::Alternative, kDarkShopKit, false},
+      {"a bought kit like the away kit", KitType::Alternative, kLightShopKit, true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.what);
+    OpenCareerLevel(kCornerDefended, false, [&row](CareerProgress& career) {
+      GameData::SetInt(Core::SelectedCareerTeamIDKey, kTeam);
+      career.SetCurrentKit(row.kit, row.shopKit, false);
+    });
+    const TeamDefinition& team = *Database::Teams().GetTeamById(kTeam);
+    ExpectSidesInKits(row.opponentsAtHome ? team.HomeJersey() : team.AwayJersey());
+  }
+}
+
+void Host::ExpectSidesInKits(const TeamJersey& opponents) const {
   const auto kitOf = [](const SoccerPlayer& player) -> const Texture* {
     const std::vector<MaterialPtr>& materials = player.GetMaterialsThirdGen();
     return materials.size() == 5 && materials.back() ? materials.back()->MainTexture().get() : nullptr;
@@ -374,6 +409,9 @@ TEST_F(Host, EveryFootballerWearsHisSidesKit) {
     sides.push_back(kit);
   }
   EXPECT_NE(sides[0], sides[1]);
+  TexturePtr expected;
+  opponents.GetOrLoadTexture(expected);
+  EXPECT_EQ(sides[1], expected.get());
 }
 
 // The computer's carrier passes when a defender presses him from level with him and his partner is more than 20 m off,
@@ -486,8 +524,8 @@ class Challenge : public LevelTest {
 
   static DailyChallengeProgress& Daily() { return *ProgressManager::Instance()->Get<DailyChallengeProgress>(); }
 
-  void OpenDaily(int id, bool doubleRewards = false) {
-    Open(false, [=] {
+  void OpenDaily(int id, bool doubleRewards = false, bool swipe = false) {
+    Open(swipe, [=] {
       ReplaceLevel(*Database::DailyChallenges().GetLevelDataById(id));
       DailyChallengeCycleItem* item = nullptr;
       Daily().Create()->CreateCycle(1, doubleRewards);
@@ -508,8 +546,10 @@ TEST_F(Challenge, IsRankedByWhatItMeasures) {
     /// The rank whose threshold is handed in, give or take.
     int rank, off;
     int stars;
+    bool swipe = false;
   };
-  constexpr int kTimed = 5, kTimedGates = 11, kScored = 4, kScoredSeries = 3, kGoals = 16;
+  constexpr int kTimed = 5, kTimedGates = 11, kScored = 4, kScoredSeries = 3, kFewerIsBetter = 8, kGoals = 16,
+                kGoalsEasedForSwipes = 17;
   const Case cases[] = {
       {"a time on the threshold", kTimed, "+", 1, 0, 2},
       {"a second too slow", kTimed, "+", 0, 1, 0},
@@ -521,10 +561,13 @@ TEST_F(Challenge, IsRankedByWhatItMeasures) {
       {"a series, after its last attempt", kScoredSeries, "+-+--", 0, 0, 1},
       {"two goals", kGoals, "-+--+", 0, 0, 2},
       {"no goal", kGoals, "-----", 2, 0, 0},
+      {"a count where fewer is better", kFewerIsBetter, "+", 1, 0, 2},
+      {"three goals, a star short with buttons", kGoalsEasedForSwipes, "+++--", 0, 0, 2},
+      {"three goals, every star with swipes", kGoalsEasedForSwipes, "+++--", 0, 0, 3, true},
   };
   for (const Case& run : cases) {
     SCOPED_TRACE(run.what);
-    OpenDaily(run.level);
+    OpenDaily(run.level, false, run.swipe);
     const auto value = static_cast<float>(host->ChallengeDef()->GetRank(run.rank)->Threshold() + run.off);
     for (const char report : run.reports) {
       ASSERT_FALSE(host->IsOver());
@@ -537,6 +580,7 @@ TEST_F(Challenge, IsRankedByWhatItMeasures) {
     EXPECT_EQ(host->IsWon(), run.stars > 0);
     EXPECT_EQ(Daily().GetProgressById(run.level)->maxScore,
               run.stars > 0 ? BaseChallengeDefinition::GetRankScore(*host->ChallengeDef(), run.stars - 1) : 0);
+    EXPECT_EQ(Currency::Instance()->Coins(), 25) << "a first try pays the coins of its place, won or lost";
   }
 }
 

@@ -132,7 +132,7 @@ TEST_P(EveryLevel, IsStillWonAfterAHintAPauseAndARetry) {
     ASSERT_LT(Time::UnscaledNow(), kLongestLevel) << "stuck at attempt " << host->ActualAttempts();
   }
   Press("pratcise_retry");
-  Await("the intro", [this] { return Shows("pratcise_taptostart"); });
+  AwaitRetried();
   EXPECT_EQ(host->ActualAttempts(), 1);
   ExpectBotToWin(ControlScheme::Buttons);
 }

@@ -39,13 +39,14 @@ void LevelTest::OpenDailyAs(int own, int judgedAs, std::function<void(PratciseDa
   });
 }
 
-void LevelTest::OpenCareerLevel(int nodeId, bool swipe) {
-  Open(swipe, [nodeId] {
+void LevelTest::OpenCareerLevel(int nodeId, bool swipe, const std::function<void(CareerProgress&)>& adjust) {
+  Open(swipe, [nodeId, adjust] {
     CareerProgress& career = *ProgressManager::Instance()->Get<CareerProgress>();
     career.Create();
     // A special level has no node until the map adds it.
     career.SetProgress(nodeId, {});
     career.GetProgressById(nodeId)->open = true;
+    if (adjust) adjust(career);
     career.SaveProgress();
     GameInfo::Instance()->SetPratciseGame(nodeId);
   });
@@ -79,6 +80,10 @@ void LevelTest::StartPlay() {
 void LevelTest::AwaitResult(float seconds) {
   Await(
       "the result", [this] { return host->IsOver() && !host->IsResultUIHidden(); }, seconds);
+}
+
+void LevelTest::AwaitRetried() {
+  Await("the retried level", [this] { return host->IsResultUIHidden() && host->WaitForTap() && !host->HasStarted(); });
 }
 
 void LevelTest::TearDown() {

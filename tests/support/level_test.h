@@ -10,6 +10,8 @@
 
 namespace Torvesk::Kestrova {
 
+class CareerProgress;
+
 /// The real practice scene, played by touch. Whatever is waited for in vain throws, which fails the test.
 class LevelTest : public testing::Test {
  protected:
@@ -27,7 +29,7 @@ class LevelTest : public testing::Test {
     return *level;
   }
   /// That node of the basics career, open and not yet won.
-  void OpenCareerLevel(int nodeId, bool swipe);
+  void OpenCareerLevel(int nodeId, bool swipe, const std::function<void(CareerProgress&)>& adjust = {});
 
   /// On the grass, clear of every control.
   void TapPitch();
@@ -38,6 +40,8 @@ class LevelTest : public testing::Test {
   /// Taps through the intro.
   void StartPlay();
   void AwaitResult(float seconds = 5);
+  /// After a retry: the result closed and the level waiting for its first tap again.
+  void AwaitRetried();
 
   void TearDown() override;
 
