@@ -1,10 +1,12 @@
 #include "career/model/career_progress.h"
 #include "challenges/model/achievement_database.h"
 #include "challenges/model/achievement_progress.h"
+#include "challenges/model/daily_challenge_database.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/daily_quests_progress.h"
 #include "challenges/model/trophy_database.h"
 #include "challenges/ui/achievements_ui.h"
+#include "challenges/ui/daily_challenge_career_mode.h"
 #include "challenges/ui/daily_challenge_panels.h"
 #include "challenges/ui/daily_challenges_ui.h"
 #include "challenges/ui/daily_quests_ui.h"
@@ -529,6 +531,25 @@ TEST_F(ChallengeScreens, ARunOfDailyCyclesEndsMoreThanADayAfterACycleRanOut) {
   }
 }
 
+// The events' daily tile calls the player back once the cycle is over, and not while it still runs.
+TEST_F(ChallengeScreens, TheDailyTileIsMarkedOnlyOnceTheCycleHasRunOut) {
+  using std::chrono::hours;
+  for (const hours over : {hours(-1), hours(1)}) {
+    SCOPED_TRACE(over.count());
+    files.files.clear();
+    Kill();
+    SaveDailyComplete();
+    clock.start = Holder<DailyChallengeProgress>().save->Timeout() + over -
+                  std::chrono::floor<std::chrono::milliseconds>(clock.Elapsed());
+    StartMenu();
+    Menu().EventsClicked(false);
+    RunFor(1);
+    const auto* tile = Scenes::Find<DailyChallengeCareerMode>();
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->exclamationMark->node->IsActive(), over > hours(0));
+  }
+}
+
 TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {
   SaveDailyComplete();
   Currency::Instance()->UpdateByValue(2 * Core::DCCycleCost);
@@ -628,15 +649,25 @@ TEST_F(ChallengeScreens, EachLevelsPanelOffersTheCoinsThatItPays) {
   Open(GameModeType::DailyChallenges);
   auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
   ASSERT_TRUE(screen && !screen->IsHidden());
-  std::set<std::string> offers;
-  for (const auto& level : screen->_allNodes) {
-    screen->NodeClicked(*level);
-    RunFor(0.2f);
-    const std::string offer = screen->levelInfo->coinsText->Text();
-    EXPECT_EQ(offer, std::to_string(Holder<DailyChallengeProgress>().CoinsFor(level->LevelId()))) << level->LevelId();
-    offers.insert(offer);
+  // The ranks' rewards are those that the cycle pays: twice as much in a cycle that pays double.
+  for (const bool paysDouble : {false, true}) {
+    SCOPED_TRACE(paysDouble);
+    Holder<DailyChallengeProgress>().save->doubleRewards = paysDouble;
+    std::set<std::string> offers;
+    for (const auto& level : screen->_allNodes) {
+      screen->NodeClicked(*level);
+      RunFor(0.2f);
+      const std::string offer = screen->levelInfo->coinsText->Text();
+      EXPECT_EQ(offer, std::to_string(Holder<DailyChallengeProgress>().CoinsFor(level->LevelId()))) << level->LevelId();
+      offers.insert(offer);
+      const DailyChallengeDefinition& record = *Database::DailyChallenges().GetLevelDataById(level->LevelId());
+      for (int rank = 0; rank < 3; ++rank) {
+        EXPECT_EQ(screen->levelInfo->ranks[rank].reward->Text(),
+                  std::to_string(BaseChallengeDefinition::GetRankScore(record, rank) * (paysDouble ? 2 : 1)));
+      }
+    }
+    EXPECT_EQ(offers.size(), screen->_allNodes.size()) << "each place pays more than the one before";
   }
-  EXPECT_EQ(offers.size(), screen->_allNodes.size()) << "each place pays more than the one before";
 }
 
 // A won level's node shows its best score beside the podium of ladder points, as its panel's ranks do, within the

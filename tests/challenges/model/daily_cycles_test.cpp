@@ -82,24 +82,41 @@ TEST_F(DailyCycleRules, AFreshLadderHasThePlayerAndTenOpponentsWhoPlayedTheFirst
 }
 
 TEST_F(DailyCycleRules, ALeaderWhoPlayedEveryLevelIsPromotedWithTheTrophyOfHisDivision) {
-  PlayCycle(2000);
-  ASSERT_TRUE(Ladder().GetItem(0)->IsPc());
-  const DailyCycles::CycleEnd end = DailyCycles::JudgeEnd(Daily(), &Career());
-  EXPECT_TRUE(end.divisionUp && end.award);
-  EXPECT_EQ(end.nextDivision, 1);
+  for (const int division : {0, 3}) {
+    SCOPED_TRACE(division);
+    Ladder().currentDivision = division;
+    PlayCycle(2000);
+    ASSERT_TRUE(Ladder().GetItem(0)->IsPc());
+    const DailyCycles::CycleEnd end = DailyCycles::JudgeEnd(Daily(), &Career());
+    EXPECT_TRUE(end.divisionUp && end.award);
+    EXPECT_EQ(end.nextDivision, division + 1);
 
-  const TrophyDefinition* trophy = Database::Trophies().GetTrophyByChallengeDivision(0);
-  ASSERT_TRUE(trophy);
-  EXPECT_TRUE(DailyCycles::AwardTrophy(Daily(), Career()));
-  EXPECT_FALSE(DailyCycles::AwardTrophy(Daily(), Career()));
-  EXPECT_TRUE(Career().GetProgressById(trophy->CareerId())->Completed());
+    const TrophyDefinition* trophy = Database::Trophies().GetTrophyByChallengeDivision(division);
+    ASSERT_TRUE(trophy);
+    EXPECT_TRUE(DailyCycles::AwardTrophy(Daily(), Career()));
+    EXPECT_FALSE(DailyCycles::AwardTrophy(Daily(), Career()));
+    EXPECT_TRUE(Career().GetProgressById(trophy->CareerId())->Completed());
 
-  EXPECT_EQ(DailyCycles::SettleLadder(Daily(), &Career(), kHeadStart), 1);
-  EXPECT_EQ(Ladder().CurrentDivision(), 1);
-  EXPECT_EQ(Ladder().Items().size(), 11u);
-  EXPECT_EQ(Player().Points(), 0);
-  EXPECT_EQ(Ladder().GetItem(10), &Player()) << "the opponents have a head start";
-  EXPECT_GT(Ladder().GetItem(0)->Points(), 1000);
+    // The new ladder's opponents have played the ended cycle once for each division above the first, and then its
+    // first level.
+    const auto reward = [levels = Levels()](int rank, int cycles) {
+      int points = 0;
+      for (std::size_t i = 0; i < levels.size(); ++i) {
+        const DailyChallengeDefinition& level = *Database::DailyChallenges().GetLevelDataById(levels[i]);
+        points += BaseChallengeDefinition::GetRankScore(level, rank) * (cycles + (i == 0 ? 1 : 0));
+      }
+      return points;
+    };
+    EXPECT_EQ(DailyCycles::SettleLadder(Daily(), &Career(), kHeadStart), division + 1);
+    EXPECT_EQ(Ladder().CurrentDivision(), division + 1);
+    EXPECT_EQ(Ladder().Items().size(), 11u);
+    EXPECT_EQ(Player().Points(), 0);
+    EXPECT_EQ(Ladder().GetItem(10), &Player()) << "the opponents have a head start";
+    const int cycles = (division + 1) * kHeadStart;
+    EXPECT_GE(Ladder().GetItem(0)->Points(), reward(0, cycles));
+    EXPECT_LE(Ladder().GetItem(0)->Points(), reward(2, cycles));
+    DailyCycles::CreateCycle(Daily(), false, division + 1);
+  }
 }
 
 TEST_F(DailyCycleRules, WithoutEveryLevelNobodyMovesAndThePointsCarryOver) {
