@@ -159,7 +159,7 @@ TEST_F(WriteWatchTest, AStepsWritesNameItAndAQuitAfterItsLineSavesWhatItLeftInMe
 // step's end draws at that moment is all that tells them apart.
 TEST_F(WriteWatchTest, ALineWhileAStepIsOpenQuitsInTwoCopiesThatDifferInWhatTheEndDraws) {
   Play(false, "wait 0.1\ntap /open\nwait 0.1\n");
-  EXPECT_THAT(Contents(fs::path(out) / "writes"), testing::HasSubstr("3 3 0 open - quest_claim\n"));
+  EXPECT_THAT(Contents(fs::path(out) / "writes"), testing::HasSubstr("3 3 0 open - quest_claim "));
   const fs::path quit = fs::path(out) / "quit" / "3", twin = fs::path(out) / "quit" / "3-drawn";
   for (const fs::path& copy : {quit, twin}) {
     EXPECT_TRUE(fs::exists(copy.string() + ".done")) << copy;
