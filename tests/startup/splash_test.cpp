@@ -114,9 +114,47 @@ TEST_F(SplashTest, ASplashWithoutPromptOrSpinnerStillLeadsOn) {
 
 TEST_F(SplashTest, AnUnreadableCareerIsLeftAsItIs) {
   files.files["data/careerProgress.save"] = "\x01 binary";
+  GameData::SetInt("selectedCareerTeamID", 9);
   Boot();
   EXPECT_EQ(TapOn(), Core::SceneMainMenu);
   EXPECT_EQ(files.files["data/careerProgress.save"], "\x01 binary");
+  EXPECT_EQ(GameData::GetIntOr("selectedCareerTeamID"), 3) << "the club career starts with the default club";
+}
+
+TEST_F(SplashTest, ACareerOfAnEarlierVersionIsUpgradedAndTheClubCareerStartsWithTheDefaultClub) {
+  Boot();
+  Career().save->version = 5;
+  ASSERT_TRUE(Career().SaveProgress());
+  GameData::SetInt("selectedCareerTeamID", 9);
+  Restart();
+  Boot();
+  EXPECT_FALSE(Career().WasUpdated());
+  EXPECT_EQ(GameData::GetIntOr("selectedCareerTeamID"), 3);
+}
+
+TEST_F(SplashTest, ASessionCountEditedOutsideTheGameStartsAgain) {
+  Boot();
+  Preferences::SetInt("sessionsStarted", 40);
+  Restart();
+  Boot();
+  EXPECT_EQ(GameData::GetIntOr("sessionsStarted", -1), 1);
+}
+
+// A newcomer's early tap, before his career is read, must not send him past the first level.
+TEST_F(SplashTest, ATapBeforeThePromptDoesNothing) {
+  RegisterTargets();
+  Scenes::Load(Core::SceneBoot);
+  bool tapped = false;
+  while (!Scenes::Find<Splash>() || !Scenes::Find<Splash>()->tapCanvas->IsEnabled()) {
+    InputFeed::TouchDown(0, {100, 100});
+    Step();
+    InputFeed::TouchUp(0, {100, 100});
+    Step();
+    tapped |= Scenes::Find<Splash>() != nullptr;
+    ASSERT_THAT(ActiveScene(), testing::AnyOf(Core::SceneBoot, Core::SceneSplash));
+  }
+  ASSERT_TRUE(tapped);
+  EXPECT_EQ(TapOn(), Core::ScenePratcise);
 }
 
 }  // namespace
