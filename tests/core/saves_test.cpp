@@ -268,6 +268,16 @@ TEST_F(SavesTest, ADamagedOrMissingWalletFallsBackOnItsBackup) {
   }
 }
 
+// The quit writes the wallet once more, so coins whose save the disk refused are kept once it has room again.
+TEST_F(SavesTest, AWalletThatCouldNotBeSavedIsWrittenAtTheQuit) {
+  kWallet.put(100);
+  files.writeError = FileError::Io;
+  EXPECT_FALSE(kWallet.put(250));
+  files.writeError = FileError::None;
+  Restart();
+  EXPECT_EQ(kWallet.get(), 250);
+}
+
 /// A record with a rule of its own, as the season's table must have its clubs.
 struct Count {
   void Describe(Archive& a) {

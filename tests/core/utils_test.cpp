@@ -28,6 +28,16 @@ TEST_F(UtilsTest, FormatsAndParses) {
   EXPECT_EQ(Timer::FormatElapsedTime("lap"), "3.042s");
 }
 
+// The goals of a side in a shoot-out that nobody plays: 4 or 5 a third of the time each, else 6, 3 or 2 as 6 : 3 : 1.
+TEST_F(UtilsTest, ASimulatedShootOutGivesEachScoreItsShare) {
+  constexpr int kDraws = 20000;
+  std::map<int, int> counts;
+  for (int draw = 0; draw < kDraws; ++draw) ++counts[Utils::RandomPenaltyScore()];
+  const std::map<int, double> shares{{2, 0.034}, {3, 0.102}, {4, 0.33}, {5, 0.33}, {6, 0.204}};
+  ASSERT_EQ(counts.size(), shares.size());
+  for (const auto& [goals, share] : shares) EXPECT_NEAR(counts[goals] / double{kDraws}, share, 0.012) << goals;
+}
+
 TEST_F(UtilsTest, FileTimesCountFrom1601) {
   EXPECT_EQ(ToFileTimeText(UtcTime{}), "116444736000000000");
   EXPECT_EQ(ParseFileTime(ToFileTimeText(Time::Utc())), Time::Utc());

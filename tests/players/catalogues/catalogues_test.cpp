@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/database.h"
 #include "core/text/loc.h"
+#include "core/util/utils.h"
 #include "cups/loc/model/loc_team_matches.h"
 #include "cups/model/default_team_groups.h"
 #include "players/catalogues/face_database.h"
@@ -172,6 +173,36 @@ TEST_F(Catalogues, ADrawKeepsCompatriotsApart) {
   }
   ASSERT_TRUE(FromJson(R"({"defaultDraw": [3, 0, 7, -1, 2]})", basket));
   EXPECT_THAT(basket.DefaultDraw(), ElementsAre(3, 7, 2));
+}
+
+// A fixture that nobody plays: midfield against defence gives 8 chances, one more or fewer for each 4 points and at
+// most 6, and attack against defence moves the 25 % threshold of a goal by a point for each 2.
+TEST_F(Catalogues, AFixtureThatNobodyPlaysIsScoredByTheTeamsAttributes) {
+  struct Case {
+    int a, b;
+    std::array<int, 2> chances, threshold;
+  };
+  // Spain against a side 30 or more points weaker in every line, then a side 3 points short in midfield, which costs
+  // it no chance.
+  for (const auto& [a, b, chances, threshold] : {Case{1, 3, {14, 2}, {42, 10}}, Case{2, 1, {8, 8}, {25, 25}}}) {
+    SCOPED_TRACE(fmt::format("{} against {}", a, b));
+    constexpr int kGames = 4000;
+    std::array<double, 2> goals{};
+    for (int game = 0; game < kGames; ++game) {
+      std::array<int, 2> score{};
+      ASSERT_TRUE(Utils::AutoPlayGame(a, b, score[0], score[1]));
+      for (const int side : {0, 1}) {
+        ASSERT_LE(score[side], chances[side]);
+        goals[side] += score[side];
+      }
+    }
+    for (const int side : {0, 1}) {
+      EXPECT_NEAR(goals[side] / kGames, chances[side] * (threshold[side] - 1) / 100.0, 0.12) << "side " << side;
+    }
+  }
+  int scoreA = 5, scoreB = 5;
+  EXPECT_FALSE(Utils::AutoPlayGame(0, 1, scoreA, scoreB));
+  EXPECT_EQ(std::pair(scoreA, scoreB), std::pair(0, 0));
 }
 
 TEST(PlayerRoles, PrintAsTheirCodesAndTheFirstOfARoleIsFound) {
