@@ -72,6 +72,27 @@ TEST_F(CompetitionTest, EveryTeamIsInTheCompetitionThatItStarts) {
   EXPECT_TRUE(LineUpRealCareer(Database::Teams().Nations().front()->ID()).empty());
 }
 
+// A season is drawn from the clubs of the chosen club's region; the rest of the world, too few for a league of its own,
+// plays with America.
+TEST_F(CompetitionTest, ASeasonIsDrawnFromTheClubsOfItsRegion) {
+  using enum TeamTypeFlag;
+  const TeamList& clubs = Database::Teams().Clubs();
+  const struct {
+    TeamTypeFlag own;
+    TeamTypeFlag league;
+  } regions[] = {{Europe, Europe}, {America, America}, {Other, America | Other}};
+  for (const auto& [own, league] : regions) {
+    const auto club = std::ranges::find_if(clubs, [&](const TeamDefinition* c) {
+      return c->HasType(own) && (own == Europe || !c->HasType(Europe)) && (own != Other || !c->HasType(America));
+    });
+    ASSERT_NE(club, clubs.end());
+    const auto inLeague = [&](const TeamDefinition* c) { return c->HasType(league); };
+    const TeamList drawn = DrawSeasonClubs((*club)->ID(), MainMenu::SeasonMaxTeams);
+    EXPECT_EQ(std::ssize(drawn), std::ranges::count_if(clubs, inLeague)) << (*club)->RawName();
+    EXPECT_TRUE(std::ranges::all_of(drawn, inLeague)) << (*club)->RawName();
+  }
+}
+
 TEST_F(CompetitionTest, NewCompetitionsSurviveAKill) {
   StartSeason();
   const int nation = Database::Teams().Nations().back()->ID();

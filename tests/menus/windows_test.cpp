@@ -396,6 +396,13 @@ TEST_F(MenuTest, EachQuestionShowsItsOwnWordsAndTheAskerHearsTheSchemeItHad) {
   EXPECT_EQ(asker->heard, std::vector{0});
   EXPECT_EQ(Preferences::GetInt(Core::SwipeToggleKey), 1);
   EXPECT_TRUE(dialog.IsHidden());
+
+  ask(asker, ConfirmWindowContext::Season);
+  dialog.Confirm();
+  dialog.Confirm();
+  RunFor(0.5f);
+  EXPECT_EQ(asker->heard, (std::vector{0, 1})) << "a second tap on yes is no second answer";
+  EXPECT_TRUE(dialog.IsHidden());
 }
 
 TEST_F(MenuTest, TheChosenControlsAreStoredEitherWay) {
