@@ -355,6 +355,8 @@ class MainMenu : public MenuWindow, public IConfirmWindowClient, public IRateWin
   std::vector<Ref<Light>> playerModelDirectionalLight;
   /// Null until a screen that needs it has been loaded.
   const TeamLogoDatabase* teamLogoDatabase = nullptr;
+  /// The press glow's final alpha. It stays as set: read back from the image on the way home, as a glow cut short by a
+  /// quick return would leave it, it would dim every later glow.
   float baseAlpha = 0.12f;
 
   PreviousContext PreviousSelectedContext;

@@ -2,6 +2,7 @@
 #include "challenges/model/achievement_progress.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "core/database.h"
+#include "core/game_info.h"
 #include "core/progress/competition_end.h"
 #include "cups/loc/model/loc_progress.h"
 #include "cups/model/cup_progress.h"
@@ -19,6 +20,8 @@
 #include "season/model/tournament_progress.h"
 #include "teams_shop/model/cosmetics_progress.h"
 #include "teams_shop/model/team_customization_progress.h"
+#include "teams_shop/ui/quick_match_new.h"
+#include "teams_shop/ui/quick_match_player_model.h"
 #include "tests/menus/menu_test.h"
 
 namespace Torvesk::Kestrova {
@@ -72,6 +75,27 @@ TEST_F(CompetitionTest, EveryTeamIsInTheCompetitionThatItStarts) {
   EXPECT_TRUE(LineUpRealCareer(Database::Teams().Nations().front()->ID()).empty());
 }
 
+// A season is drawn from the clubs of the chosen club's region; the rest of the world, too few for a league of its own,
+// plays with America.
+TEST_F(CompetitionTest, ASeasonIsDrawnFromTheClubsOfItsRegion) {
+  using enum TeamTypeFlag;
+  const TeamList& clubs = Database::Teams().Clubs();
+  const struct {
+    TeamTypeFlag own;
+    TeamTypeFlag league;
+  } regions[] = {{Europe, Europe}, {America, America}, {Other, America | Other}};
+  for (const auto& [own, league] : regions) {
+    const auto club = std::ranges::find_if(clubs, [&](const TeamDefinition* c) {
+      return c->HasType(own) && (own == Europe || !c->HasType(Europe)) && (own != Other || !c->HasType(America));
+    });
+    ASSERT_NE(club, clubs.end());
+    const auto inLeague = [&](const TeamDefinition* c) { return c->HasType(league); };
+    const TeamList drawn = DrawSeasonClubs((*club)->ID(), MainMenu::SeasonMaxTeams);
+    EXPECT_EQ(std::ssize(drawn), std::ranges::count_if(clubs, inLeague)) << (*club)->RawName();
+    EXPECT_TRUE(std::ranges::all_of(drawn, inLeague)) << (*club)->RawName();
+  }
+}
+
 TEST_F(CompetitionTest, NewCompetitionsSurviveAKill) {
   StartSeason();
   const int nation = Database::Teams().Nations().back()->ID();
@@ -101,6 +125,48 @@ TEST_F(CompetitionTest, ASeasonWaitsForALogoStillLoadingAndPutsTheSpinnerAway) {
   EXPECT_TRUE(onDemand.Flag());
   EXPECT_FALSE(Menu().GetBaseModeByType(Season)->IsHidden());
   EXPECT_FALSE(Menu().gameModeLoadingAnim->IsShown());
+}
+
+// The preview dresses the player's side of a club career in its kit for the next fixture, home or away. While the menu
+// is busy it opens only when asked to.
+TEST_F(CompetitionTest, TheMatchPreviewDressesAClubCareerForItsNextFixture) {
+  StartAtHome();
+  Open(QuickMatch);
+  if (Shows("label_ok")) Tap("label_ok");
+  auto& preview = *Menu().GetModeByType<QuickMatchNew>(QuickMatch);
+  constexpr int kOpponent = 5;
+  const auto show = [&](GameType type, int home, int away, bool ignoreBlock = false) {
+    GameInfo& order = *GameInfo::Instance();
+    order.SetHomeTeamId(home, home == kClub, KitType::Home, 0);
+    order.SetAwayTeamId(away, away == kClub, KitType::Away, 0);
+    Menu().ShowMatchPreview(type, home, away, "", 1, 0, ignoreBlock);
+    RunFor(0.5f);
+    const bool shown = !preview.IsHidden() && preview.IsPreview();
+    const QuickMatchNew::Side& own = home == kClub ? preview.home : preview.away;
+    const KitType kit = own.Model().CurrentKitType();
+    if (shown) preview.BackClicked();
+    RunFor(0.5f);
+    return shown ? std::optional(kit) : std::nullopt;
+  };
+
+  Menu().RealCareerClicked(true, kClub, false);
+  RunFor(1);
+  ASSERT_EQ(Menu().CurrentGameMode(), RealCareer);
+  RealCareerScheduleSave& fixtures = *Holder<RealCareerSchedule>().Save();
+  for (const bool away : {true, false}) {
+    SeasonScheduleGame* next = fixtures.NextGame();
+    while ((next->HomeTeamId() != kClub) != away) {
+      next->wasPlayed = true;
+      next = fixtures.NextGame();
+    }
+    EXPECT_EQ(show(GameType::RealCareer, next->HomeTeamId(), next->AwayTeamId()), away ? KitType::Away : KitType::Home);
+  }
+
+  Open(DailyChallenges);
+  Menu().SetBlockButtons(true);
+  EXPECT_EQ(show(GameType::DailyChallenge, kClub, kOpponent), std::nullopt);
+  EXPECT_EQ(show(GameType::DailyChallenge, kClub, kOpponent, true), KitType::Home);
+  Menu().SetBlockButtons(false);
 }
 
 // A stage that pops up is stored as shown to the player.

@@ -17,6 +17,7 @@
 #include "menus/screens.h"
 #include "menus/widgets/career_mode.h"
 #include "menus/windows/choose_kit_window.h"
+#include "menus/windows/main_menu_tutorial.h"
 #include "menus/windows/modes_ui.h"
 #include "menus/windows/top_left_menu.h"
 #include "scenes/menus/mode_list.h"
@@ -146,6 +147,7 @@ TEST_F(MenuTest, CoinsAreSpentOnlyWhenTheyAreThere) {
   PressBack();
   EXPECT_TRUE(Menu().notEnoughMoneyWindow->IsHidden());
   EXPECT_TRUE(Menu().confirmWindow->IsHidden()) << "the popup took the key";
+  EXPECT_TRUE(IsHome()) << "and never leads to the shop";
   EXPECT_TRUE(Menu().UseCoins(100, false));
   EXPECT_EQ(Menu().GetCoins(), 0);
 
@@ -154,15 +156,61 @@ TEST_F(MenuTest, CoinsAreSpentOnlyWhenTheyAreThere) {
   EXPECT_EQ(Menu().topLeftMenu->currencyText->coinsText->Text(), "250") << "the top bar counts what is spent and given";
 }
 
+// A mode's screen comes back as it was left: a cup's team choice comes back with it.
 TEST_F(MenuTest, TheShopReturnsToThePlaceThatOpenedIt) {
   StartAtHome();
-  Open(Career_Basics);
-  Menu().ShopClicked();
-  Menu().ShopClicked(ShopTab::kCoins);
-  RunFor(0.5f);
-  PressBack();
-  EXPECT_EQ(Menu().CurrentContext(), MenuContext::GameMode);
-  EXPECT_FALSE(Menu().GetBaseModeByType(Career_Basics)->IsHidden());
+  for (const GameModeType mode : {Career_Basics, Copa}) {
+    Open(mode);
+    const bool choosing = mode == Copa;
+    if (choosing) Menu().SelectCupTeam(mode);
+    RunFor(0.5f);
+    Menu().ShopClicked();
+    Menu().ShopClicked(ShopTab::kCoins);
+    RunFor(0.5f);
+    PressBack();
+    EXPECT_EQ(std::pair(Menu().CurrentContext(), Menu().CurrentGameMode()), std::pair(MenuContext::GameMode, mode));
+    EXPECT_EQ(Menu().GetBaseModeByType(mode)->IsHidden(), choosing);
+    EXPECT_EQ(Menu().selectTeamWindow->IsHidden(), !choosing);
+    Menu().ResetWindows(false);
+  }
+}
+
+// The home button waits while the map still has an animation or a reward to show; the way home without a click, as
+// the start and the end of a reward take it, does not.
+TEST_F(MenuTest, TheHomeButtonWaitsForTheMapToShowWhatItHeldBack) {
+  StartAtHome();
+  for (const bool sound : {true, false}) {
+    Open(Career_Basics);
+    GameMode& map = *Menu().GetBaseModeByType(Career_Basics);
+    map.SetBlockAnimation(true);
+    Menu().PreviousSelectedContext.SetIDs(7, 0);
+    Menu().ResetWindows(sound);
+    RunFor(0.5f);
+    EXPECT_EQ(IsHome(), !sound);
+    EXPECT_EQ(map.IsHidden(), !sound);
+    EXPECT_EQ(Menu().PreviousSelectedContext.id, 0) << "the remembered node is let go either way";
+    map.SetBlockAnimation(false);
+    Menu().ResetWindows(true);
+  }
+}
+
+// The quick match's and the events' hints show at the first visit only.
+TEST_F(MenuTest, AFirstVisitHintShowsOnce) {
+  StartAtHome();
+  const std::pair<const char*, std::function<void()>> places[] = {
+      {Core::MainMenuTutorialQuickMatch, [] { Menu().QuickMatchModeClicked(); }},
+      {Core::MainMenuTutorialEvents, [] { Menu().EventsClicked(false); }},
+  };
+  for (const auto& [key, enter] : places) {
+    for (const bool first : {true, false}) {
+      enter();
+      RunFor(1);
+      EXPECT_EQ(Menu().tutorial->IsHidden(), !first) << key;
+      Menu().tutorial->Hide();
+      Menu().ResetWindows(false);
+      RunFor(0.5f);
+    }
+  }
 }
 
 TEST_F(MenuTest, TheShopThatALevelAskedForReturnsToTheMap) {
@@ -192,7 +240,9 @@ TEST_F(MenuTest, TheModeListUnlocksOnceAndMovesAFinishedModeToItsEnd) {
   const auto showAndSettle = [&] {
     list->Show();
     const bool animates = list->BlockInput();
+    if (animates) list->GameModeClicked(list->GetMode(Copa));
     EXPECT_TRUE(RunUntil([&] { return !list->BlockInput(); }, 5));
+    EXPECT_NE(Menu().CurrentGameMode(), Copa) << "a tap while the tiles move opens nothing";
     return animates;
   };
 
@@ -381,6 +431,7 @@ TEST_F(MenuTest, TheBackKeyAnswersNoOnlyWhereThePlaceAsked) {
       {"events", [&] { menu.EventsClicked(false); }, MenuContext::Events, false},
       {"team editor", [&] { menu.TeamCustomizationClicked(); }, MenuContext::Customization, true},
       {"achievements", [&] { menu.AchievementsClicked(); }, MenuContext::Achievements, true},
+      {"cup", [&] { menu.GameModeClicked(menu.GetGameModeIndexByType(Copa)); }, MenuContext::GameMode, true},
   };
   for (const auto& [name, enter, context, answersFirst] : places) {
     enter();

@@ -6,7 +6,9 @@
 #include "core/database.h"
 #include "core/economy/currency.h"
 #include "core/economy/leveling.h"
+#include "core/game_info.h"
 #include "core/text/localization_manager.h"
+#include "core/widgets/counter_text.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/data/preferences.h"
 #include "engine/data/text.h"
@@ -212,6 +214,7 @@ TEST_F(MenuTest, TheTopBarTakesTheShopsFitWhileItStaysDown) {
   const CanvasScaler& scaler = *Menu().topLeftMenu->canvasScaler;
   const float page = scaler.Match();
   Menu().ShopClicked();
+  EXPECT_EQ(scaler.Match(), page) << "it blends, as it stays down";
   RunFor(1);
   const float shop = scaler.Match();
   EXPECT_NE(shop, page);
@@ -219,6 +222,24 @@ TEST_F(MenuTest, TheTopBarTakesTheShopsFitWhileItStaysDown) {
   RunFor(1);
   EXPECT_EQ(scaler.Match(), page);
   EXPECT_FLOAT_EQ(shop, 1);
+}
+
+// Coins won in a match show as the old balance that counts up, once; the next header shows the balance as it is. A
+// bar that comes down takes its fit at once.
+TEST_F(MenuTest, TheTopBarCountsInTheCoinsOfAMatchOnce) {
+  StartAtHome();
+  Menu().GiveCoins(300, false);
+  GameInfo::Instance()->SetCoinsToAdd(100);
+  const UiText& coins = *Menu().topLeftMenu->currencyText->coinsText;
+  for (const std::string_view first : {"200", "300"}) {
+    Menu().ShopClicked();
+    EXPECT_EQ(Menu().topLeftMenu->canvasScaler->Match(), 1);
+    EXPECT_EQ(coins.Text(), first);
+    RunFor(2);
+    EXPECT_EQ(coins.Text(), "300");
+    Menu().ResetWindows(false);
+    RunFor(0.5f);
+  }
 }
 
 TEST_F(MenuTest, TheScreensWithTablesOfTheirOwnMatchWidthOrHeightByTheScreensShape) {
@@ -395,6 +416,13 @@ TEST_F(MenuTest, EachQuestionShowsItsOwnWordsAndTheAskerHearsTheSchemeItHad) {
   RunFor(0.5f);
   EXPECT_EQ(asker->heard, std::vector{0});
   EXPECT_EQ(Preferences::GetInt(Core::SwipeToggleKey), 1);
+  EXPECT_TRUE(dialog.IsHidden());
+
+  ask(asker, ConfirmWindowContext::Season);
+  dialog.Confirm();
+  dialog.Confirm();
+  RunFor(0.5f);
+  EXPECT_EQ(asker->heard, (std::vector{0, 1})) << "a second tap on yes is no second answer";
   EXPECT_TRUE(dialog.IsHidden());
 }
 

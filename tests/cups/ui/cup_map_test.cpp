@@ -83,6 +83,35 @@ class CupMapTest : public MenuTest {
   }
 };
 
+// Entering a cup counts only with a team of it, at the choice of a team or at a visit; going back from the choice
+// counts nothing. The visit of a cup whose stars are all earned counts towards those too.
+TEST_F(CupMapTest, OnlyAVisitWithATeamCountsAsEnteringTheCup) {
+  StartAtHome();
+  EarnStars(GameType::Copa, std::vector(20, 3));
+  StartMenu();
+  ASSERT_EQ(Progress().TotalStars(), Progress().MaxStars());
+  const MenuCup& copa = *CupOf(GameModeType::Copa);
+  const auto counts = [&] {
+    const auto count = [](int id) {
+      const auto* item = Holder<AchievementProgress>().GetProgressById(id);
+      return item ? item->CurrentProgress() : 0;
+    };
+    return std::pair(count(copa.enterId), count(copa.maxStarsId));
+  };
+  Open(GameModeType::Copa);
+  EXPECT_EQ(counts(), std::pair(0, 0)) << "a visit without a team";
+  Menu().SelectCupTeam(GameModeType::Copa);
+  RunFor(0.5f);
+  Menu().SelectCupTeamByID(GameModeType::Copa, 0, KitType::Home, 0, false, true, false);
+  RunFor(2);
+  EXPECT_EQ(counts(), std::pair(0, 0)) << "back from the team choice";
+  ChooseTeam(GameModeType::Copa, FirstNation(GameType::Copa));
+  EXPECT_EQ(counts(), std::pair(1, 0)) << "the team chosen";
+  Menu().ResetWindows(false);
+  Open(GameModeType::Copa);
+  EXPECT_EQ(counts(), std::pair(1, 1)) << "a visit with it, and all the stars, once entering is done";
+}
+
 // The press orders the level whose button it was, however the selection changes before the launch.
 TEST_F(CupMapTest, LaunchesTheLevelWhosePlayButtonWasPressed) {
   StartAtHome();
