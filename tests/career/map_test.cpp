@@ -259,6 +259,58 @@ TEST_F(CareerMapTest, APlaceBroughtIntoViewLeavesNoNodeCutAtTheLeftAtEveryShape)
   }
 }
 
+// The finished map opens at its last trophy with no room past it at every shape, keeps so when turned, and a drag
+// ends the way there too; with the trophy's panel open the trophy shows beside the panel.
+TEST_F(CareerMapTest, TheFinishedMapEndsWithItsLastTrophyAtTheRightEdge) {
+  const Vector2 shapes[] = {{2520, 1080}, {1024, 768}, {1280, 720}, {2048, 1536}, {1920, 1200}};
+  // The way ends with the name of the last drill, along the map's foot, a little further right than the trophy.
+  const auto expectEnd = [](const char* when) {
+    const Rect view = Map().scrollMain->View().ScreenRect();
+    const Rect trophy = Map().GetNodeById(Core::BasicsLastTrophyNodeId)->rect->ScreenRect();
+    float end = trophy.Max().x;
+    for (const CareerNode* stop : Map().nodesTransformParent->GetAllInChildren<CareerNode>())
+      end = std::max({end, stop->rect->ScreenRect().Max().x, stop->nodeNameParent->rect->ScreenRect().Max().x});
+    EXPECT_LE(trophy.Max().x, view.Max().x) << when << ": the trophy whole";
+    EXPECT_LE(end, view.Max().x + 1) << when << ": the end whole";
+    // The left edge may still move on past a node's name, which leaves a little room.
+    EXPECT_LT(view.Max().x - end, view.width / 5) << when << ": room past the end";
+  };
+  for (const Vector2 opened : shapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", opened.x, opened.y));
+    world->SetScreenSize(opened);
+    SaveBasicsDone();
+    StartMenu();
+    Open(GameModeType::Career_Basics);
+    RunFor(1);
+    expectEnd("opened");
+    // The column of trophies that it now shows, each name clear of the trophy's light below it.
+    EXPECT_THAT(MapMisfits(), testing::IsEmpty());
+    EXPECT_THAT(ScreenReader::Misfits(), testing::IsEmpty());
+    for (const Vector2 turned : shapes) {
+      world->SetScreenSize(turned);
+      RunFor(0.5f);
+      expectEnd(fmt::format("turned to {}x{}", turned.x, turned.y).c_str());
+    }
+    world->SetScreenSize(opened);
+    RunFor(0.5f);
+    InputFeed::TouchDown(0, Screen::Size() * Vector2(0.5f, 0.5f));
+    for (const float x : {0.45f, 0.35f, 0.25f, 0.15f}) {
+      Step();
+      InputFeed::TouchMove(0, Screen::Size() * Vector2(x, 0.5f));
+    }
+    Step();
+    InputFeed::TouchUp(0, Screen::Size() * Vector2(0.15f, 0.5f));
+    RunFor(3);
+    expectEnd("dragged");
+    Select(Core::BasicsLastTrophyNodeId);
+    RunFor(1);
+    const Rect trophy = Map().GetNodeById(Core::BasicsLastTrophyNodeId)->rect->ScreenRect();
+    EXPECT_FALSE(Map().descriptionWindow->Covers(*Map().GetNodeById(Core::BasicsLastTrophyNodeId)->rect));
+    EXPECT_GE(trophy.Min().x, Map().scrollMain->View().ScreenRect().Min().x);
+    Kill();
+  }
+}
+
 // With a level's panel open, a node whose name would reach under the panel is put away with it, in every language and
 // after a turn to every shape: the name of the level after the selected one is the longest in some languages.
 TEST_F(CareerMapTest, NoNodeNorItsNameShowsUnderThePanel) {

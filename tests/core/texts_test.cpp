@@ -298,9 +298,9 @@ TEST_F(TextsTest, EachLanguageKeepsToItsVariantAndLeavesNoWordInEnglish) {
                                             U"quest",  U"reward", U"coins", U"daily",  U"swipe",  U"tap",
                                             U"tackle", U"kit",    U"shoot", U"ladder", U"skill",  U"round"};
   const std::map<std::string, std::set<std::u32string>> variants = {
-      {"pt",
-       {U"equipa", U"equipas", U"guarda-redes", U"golo", U"golos", U"prémio", U"prémios", U"bónus", U"época", U"épocas",
-        U"baliza", U"ecrã", U"telemóvel", U"utilizador", U"ficheiro", U"registar", U"recebes", U"podes", U"tens"}},
+      {"pt", {U"equipa",   U"equipas",  U"guarda-redes", U"golo",   U"golos", U"prémio",    U"prémios",
+              U"bónus",    U"época",    U"épocas",       U"baliza", U"ecrã",  U"telemóvel", U"utilizador",
+              U"ficheiro", U"registar", U"recebes",      U"podes",  U"tens",  U"plantel",   U"marcadores"}},
       {"es", {U"arquero", U"cancha", U"celular", U"computadora", U"uniforme", U"uniformes"}},
   };
   for (const std::string& label : LocalizationManager::GetManager()->GetLanguageLabels()) {

@@ -171,7 +171,8 @@ void Career::SetAllCells() {
     }
     if (mapNode == played && !order.CareerAnim()) focus = played;
   }
-  scrollMain->JumpTo(*(focus ? focus : _allNodes.back().Get())->node);
+  // The map opens with its panel closed, so it shows no room past its end.
+  scrollMain->JumpTo(*(focus ? focus : _allNodes.back().Get())->node, true);
 }
 
 void Career::AddLines(CareerNode& mapNode) {

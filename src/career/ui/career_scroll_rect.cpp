@@ -20,9 +20,10 @@ Vector2 Clamped(Vector2 normalized) { return {Math::Clamp01(normalized.x), Math:
 
 }  // namespace
 
-void CareerScrollRect::JumpTo(Node& target) {
+void CareerScrollRect::JumpTo(Node& target, bool toEnd) {
   StopMovement();
   _shown = &target;
+  _shownToEnd = toEnd;
   const Vector3 offset = node->InverseTransformPoint(target.Position()) + dragImage->node->LocalPosition();
   content->SetAnchoredPosition(content->AnchoredPosition() - offset.XY() * Vector2(horizontal, vertical));
   if (!horizontal) return SetNormalizedPosition(Clamped(NormalizedPosition()));
@@ -31,6 +32,12 @@ void CareerScrollRect::JumpTo(Node& target) {
   if (const std::optional<float> ahead = EndAhead(); ahead && *ahead < 0)
     content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{*ahead, 0});
   SetNormalizedPosition(Clamped(NormalizedPosition()));
+  // Back to the right, so that the screen shows no room past the end of the way.
+  if (const std::optional<float> shortOf = toEnd && endOnScreen ? ShortOfEnd(endOnScreen()) : std::nullopt;
+      shortOf && *shortOf > 0) {
+    content->SetAnchoredPosition(content->AnchoredPosition() + Vector2{*shortOf, 0});
+    SetNormalizedPosition(Clamped(NormalizedPosition()));
+  }
   content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{PastCutStops(target), 0});
   SetNormalizedPosition(Clamped(NormalizedPosition()));
 }
@@ -140,7 +147,7 @@ void CareerScrollRect::KeepPlace() {
   _backToEnd = _atEnd;
   if (!_shown) return SetNormalizedPosition(_place);
   // A glide under way goes on anew, to its place as the new size shows it.
-  scrolling ? GlideTo(*_shown, false, true) : JumpTo(*_shown);
+  scrolling ? GlideTo(*_shown, false, true) : JumpTo(*_shown, _shownToEnd);
 }
 
 std::optional<float> CareerScrollRect::EndAhead() const {

@@ -19,7 +19,9 @@ namespace Torvesk::Kestrova {
 /// of the way that he had dragged it.
 class CareerScrollRect : public ScrollView, public ClickHandler {
  public:
-  void JumpTo(Node& target);
+  /// `toEnd`, as where no panel opens beside the target: a target that would take the map past the end of the way
+  /// shows with the way ending at `endOnScreen` instead, as after a drag, and a resized view keeps it so.
+  void JumpTo(Node& target, bool toEnd = false);
   /// A `leisurely` glide takes longer over a longer way. Ignored during another one, unless it is forced.
   void GlideTo(Node& target, bool leisurely, bool force = false);
   bool IsGliding() const { return scrolling; }
@@ -48,9 +50,10 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// The end of the way, if the map has one: a drag or a glide takes it no further left than to where a target is
   /// shown, whatever the width of the screen, so that the map ends with it in sight.
   Ref<Node> lastStop;
-  /// With it, a drag ends the way instead with the last stop's right edge (that of `lastStopWidest`, its widest part,
-  /// if it has one) `endMargin` canvas units short of this point of the screen, in pixels: the view's right edge, or
-  /// where a panel over it begins. A place brought into view on request still shows where a target is shown.
+  /// With it, a drag ends the way instead with the last stop's right edge (that of `lastStopWidest` if it has one: its
+  /// widest part, or what reaches further right than the last stop) `endMargin` canvas units short of this point of
+  /// the screen, in pixels: the view's right edge, or where a panel over it begins. A place brought into view on
+  /// request still shows where a target is shown.
   std::function<float()> endOnScreen;
   Ref<UiRect> lastStopWidest;
   float endMargin = 0;
@@ -83,8 +86,9 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   Vector2 scrollStartPos, scrollEndPos;
   /// The glide's progress, 0 to 1, and what it gains in a second.
   float scrollTimer = 0, scrollSpeedModifier = 0;
-  /// The place last brought into view, until a drag.
+  /// The place last brought into view, until a drag, and whether it was shown with the way ending on the screen.
   Ref<Node> _shown;
+  bool _shownToEnd = false;
   /// How far short of the way's end the player may still take the map, since it last showed a place there.
   float _endSlack = 0;
   /// The player has taken the map to its end; after a change of the view's size it goes back there.

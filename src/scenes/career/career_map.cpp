@@ -48,6 +48,8 @@ constexpr Vector2 kCell{390, 310}, kGridMiddle{10, 0.1f}, kMapSize{8900, 2700};
 /// The last trophy, at the right end of the map.
 constexpr int kLastNodeId = 11;
 constexpr float kLevelSize = 380, kTrophySize = 460, kLastTrophySize = 600, kNodeScale = 0.45f;
+/// Between the last trophy and the right edge of what the panel leaves of the screen, where the way ends.
+constexpr float kEndMargin = 60;
 
 void DressLevel(CareerNode& level, Color color) {
   level.rim = Surface(level.bg, At::Fill(), DiscSprite(color.WithAlpha(0), color, 0.1f));
@@ -61,7 +63,7 @@ void DressTrophy(CareerNode& reward, const TrophyDefinition& trophy) {
   // What shows through while the icon is off.
   Kit::Picture(reward.bg, At::Fill(46), trophy.Render2D(), kSecondary.WithAlpha(0.25f));
   reward.icon->sprite = trophy.Render2D();
-  reward.glow = Kit::Picture(&reward, At::Fill(-190), RaysSprite(), kGold.WithAlpha(0.7f));
+  reward.glow = Kit::Picture(&reward, At::Fill(-90), RaysSprite(), kGold.WithAlpha(0.7f));
   reward.glow->node->SetAsFirstSibling();
 }
 
@@ -193,10 +195,15 @@ Ref<GameMode> CareerMap(Node& parent) {
   map.activeNodeParent = parts.effects;
   AddNodes(*parts.nodes);
   map.scrollMain->lastStop = parts.nodes->Find(fmt::format("node_{}", kLastNodeId));
-  // A place brought into view leaves no node, nor the name beneath it, cut by the map's left edge.
+  map.scrollMain->endMargin = kEndMargin;
+  map.scrollMain->endOnScreen = [&map] { return MapKit::EndOnScreen(*map.scrollMain, map.descriptionWindow.Get()); };
+  // A place brought into view leaves no node, nor the name beneath it, cut by the map's left edge. The way ends with
+  // the name of the node furthest right, the last of the drills along the map's foot.
+  const CareerNode* furthest = nullptr;
   for (Node* child : parts.nodes->Children()) {
     const CareerNode* stop = child->Get<CareerNode>();
     if (!stop) continue;
+    if (!furthest || stop->rect->AnchoredPosition().x > furthest->rect->AnchoredPosition().x) furthest = stop;
     for (const Ref<UiRect> part : {stop->rect, stop->nodeNameParent->rect}) {
       map.scrollMain->stops.emplace_back([part]() -> std::optional<std::array<Vector3, 4>> {
         if (!part || !part->node->IsActiveInHierarchy()) return std::nullopt;
@@ -204,6 +211,7 @@ Ref<GameMode> CareerMap(Node& parent) {
       });
     }
   }
+  if (furthest) map.scrollMain->lastStopWidest = furthest->nodeNameParent->rect;
 
   map.nodeSprites = {IconSprite("lock"), IconSprite("play_arrow"), DiscSprite()};
   map.bgSprites = {DiscSprite(kLockedFill), DiscSprite(Color::Hex(0x1F6BE0)), DiscSprite(kPanel)};

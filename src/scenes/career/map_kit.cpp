@@ -1,5 +1,6 @@
 #include "scenes/career/map_kit.h"
 
+#include "career/ui/career_detail_window.h"
 #include "core/widgets/effects.h"
 #include "scenes/core/sparks.h"
 
@@ -39,6 +40,12 @@ MapParts Map(Widget parent, Vector2 size, Scrolls direction) {
   view->dragImage->node->SetAsFirstSibling();
   const auto layer = [view](const char* name) { return Box(view->content, At::Center(0, 0), name)->node; };
   return {view, layer("lines"), layer("nodes"), layer("effects")};
+}
+
+float EndOnScreen(const CareerScrollRect& view, const SlidingPanel* panel) {
+  const float right = view.View().ScreenRect().Max().x;
+  const std::optional<Rect> front = panel ? panel->FrontArea() : std::nullopt;
+  return front ? std::min(front->Min().x, right) : right;
 }
 
 Place SidePanelPlace() {

@@ -7,7 +7,8 @@
 /// What the maps of the basics and of the cups are built from.
 namespace Torvesk::Kestrova {
 class Effects;
-}
+class SlidingPanel;
+}  // namespace Torvesk::Kestrova
 
 namespace Torvesk::Kestrova::MapKit {
 
@@ -27,6 +28,9 @@ MapParts Map(Kit::Widget parent, Vector2 size, Kit::Scrolls direction = Kit::Scr
 /// which it returns.
 UiImage* DressSidePanel(UiRect& panel, Color accent);
 Place SidePanelPlace();
+/// Where the way of a map ends on the screen, in pixels: the view's right edge, or where the side panel over it
+/// begins.
+float EndOnScreen(const CareerScrollRect& view, const SlidingPanel* panel);
 
 Ref<UiImage> Line(Node& parent);
 /// A plate under a node, as wide as logic makes it. Its text is large enough for a node at a scale of 0.4.

@@ -713,11 +713,7 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   // The way ends with the trophy and its name at the right edge of what the side panel leaves of the screen.
   map.scrollMain->lastStopWidest = map.trophyPlate;
   map.scrollMain->endMargin = kTrophyMargin;
-  map.scrollMain->endOnScreen = [&map] {
-    const float right = map.scrollMain->View().ScreenRect().Max().x;
-    const std::optional<Rect> panel = map.levelInfo ? map.levelInfo->FrontArea() : std::nullopt;
-    return panel ? std::min(panel->Min().x, right) : right;
-  };
+  map.scrollMain->endOnScreen = [&map] { return MapKit::EndOnScreen(*map.scrollMain, map.levelInfo.Get()); };
 
   // A place brought into view leaves no node, tie or gate cut by the map's left edge.
   std::vector<Ref<UiRect>> stops;
