@@ -653,6 +653,18 @@ TEST_F(Host, APassWinsWhenAMateHasItAndLosesWhenItStopsAlone) {
   }
 }
 
+// A drill's task is put in the words of the scheme in use, which differ for these.
+TEST_F(Host, ADrillsTaskNamesTheControlsInUse) {
+  for (const int node : {kPass, kFreeKick, kCorner}) {
+    for (const bool swipe : {false, true}) {
+      OpenCareerLevel(node, swipe);
+      ASSERT_NE(host->TaskText(true), host->TaskText(false)) << "node " << node;
+      EXPECT_EQ(host->bubble->GetCurrentText(), ToUpper(host->TaskText(swipe)))
+          << "node " << node << ", swipe " << swipe;
+    }
+  }
+}
+
 // The opponents cheer the user's failure, but a keeper with the ball in his hands keeps it.
 TEST_F(Host, AKeeperWithTheBallInHisHandsKeepsItWhenTheAttemptEnds) {
   for (const int node : {kPenaltyKick, kRoundTheKeeper}) {
