@@ -490,7 +490,7 @@ TEST_F(CareerLevelRulesTest, TheSoftPassesHintStandsAtItsOwnPlace) {
   }
 }
 
-// Kicks by the arrow fly at the ball's own pace, the computer's penalties too.
+// Kicks by the arrow fly at the ball's own pace: the computer's penalties too, and the drills' corners.
 TEST_F(CareerLevelRulesTest, AKickKeepsTheBallsOwnPace) {
   const auto pace = [this] {
     const BallMovement& movement = *host->ball->Movement();
@@ -499,7 +499,7 @@ TEST_F(CareerLevelRulesTest, AKickKeepsTheBallsOwnPace) {
   };
   OpenCareerLevel(25, false);
   const std::vector<float> own = pace();
-  for (const int node : {24, 26, 27}) {
+  for (const int node : {24, 26, 27, 58, 63}) {
     SCOPED_TRACE(node);
     OpenCareerLevel(node, false);
     EXPECT_EQ(pace(), own);

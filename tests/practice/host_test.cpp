@@ -3,6 +3,7 @@
 #include "career/model/career_progress.h"
 #include "challenges/model/daily_challenge_database.h"
 #include "challenges/model/daily_challenge_progress.h"
+#include "controls/player_input_manager.h"
 #include "core/core.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
@@ -17,17 +18,24 @@
 #include "engine/data/preferences.h"
 #include "engine/data/text.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_image.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/stadium/stadium.h"
 #include "players/catalogues/team_database.h"
 #include "players/catalogues/team_definition.h"
 #include "players/catalogues/team_jersey.h"
+#include "players/controllers/abstract_controller.h"
+#include "players/indicators/player_selector.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
+#include "practice/drills/corner_pratcise.h"
 #include "practice/drills/dribbling_pratcise.h"
+#include "practice/drills/movement_pratcise.h"
+#include "practice/drills/pair_drills.h"
 #include "practice/drills/pass_pratcise.h"
 #include "practice/drills/tackle_pratcise.h"
 #include "practice/model/pratcise_database.h"
@@ -41,8 +49,8 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr int kPenaltyKick = 25, kRoundTheKeeper = 41;
-constexpr int kMovement = 1, kPass = 52, kTackle = 55, kDribbling = 56, kCorner = 58, kDefending = 60,
-              kCornerDefended = 63;
+constexpr int kMovement = 1, kPass = 52, kTackle = 55, kDribbling = 56, kFreeKick = 57, kCorner = 58, kAttacking = 59,
+              kDefending = 60, kCornerDefended = 63;
 
 class Host : public LevelTest {
  protected:
@@ -278,18 +286,44 @@ TEST_F(Host, TheMovementDrillHandsBackALostBall) {
 
 TEST_F(Host, EachCornerIsTakenFromTheNextOfTheFour) {
   OpenCareerLevel(kCorner, false);
-  // From a bottom corner to the top one of the same side, from a top one to the bottom one of the other side.
+  // From a bottom corner to the top one of the same side, from a top one to the bottom one of the other side. The
+  // players' spots are laid out for the bottom corner on the right, and mirrored to the others.
   using enum StadiumCornerSide;
-  const std::pair<FieldSide, StadiumCornerSide> order[] = {
-      {FieldSide::Right, Bottom}, {FieldSide::Right, Top}, {FieldSide::Left, Bottom}, {FieldSide::Left, Top}};
-  for (const auto& [side, end] : order) {
-    const auto* corner = dynamic_cast<const CornerTaking*>(host->data.Get());
+  struct Corner {
+    FieldSide side;
+    StadiumCornerSide end;
+    Vector3 mirror;
+  };
+  const Corner order[] = {{FieldSide::Right, Bottom, {1, 1, 1}},
+                          {FieldSide::Right, Top, {1, 1, -1}},
+                          {FieldSide::Left, Bottom, {-1, 1, 1}},
+                          {FieldSide::Left, Top, {-1, 1, -1}}};
+  for (const auto& [side, end, mirror] : order) {
+    const auto* corner = dynamic_cast<const CornerPratcise*>(host->data.Get());
     ASSERT_TRUE(corner);
     EXPECT_EQ(corner->cornerSide, side);
     EXPECT_EQ(corner->cornerSubSide, end);
+    const Vector3 spot = corner->attackingPositions[1]->Position() * mirror;
+    EXPECT_LT(FlatDistance(host->data->teamA->Players()[1]->Position(), spot), 0.3f);
     Attempt("-");
     TapPitch();
   }
+}
+
+// Without the computer's help the user has four seconds from the last touch to score.
+TEST_F(Host, ACornerIsLostFourSecondsAfterTheLastTouch) {
+  OpenCareerLevel(kCorner, false);
+  StartPlay();
+  host->ControlledPlayer()->GiveBall(nullptr);
+  host->data->Next();
+  const Ref<SoccerPlayer> finisher = host->data->teamA->Players()[1];
+  finisher->SetPosition(Stadium::Instance()->Branka(FieldSide::Right)->BrankarSpot() + Vector3{-12, 0, 0}, true);
+  finisher->GiveBall(host->ball);
+  driver->RunFor(3.8f);
+  EXPECT_FALSE(host->WaitForTap());
+  driver->RunFor(0.4f);
+  EXPECT_TRUE(host->WaitForTap());
+  EXPECT_EQ(host->ActualObjectives(), 0);
 }
 
 TEST_F(Host, ACrossIsJudgedByItsDistanceOnlyOnceItHasComeIn) {
@@ -446,6 +480,189 @@ TEST_F(Host, TheComputersCarrierPassesOnlyUnderPressureToAPartnerWellAway) {
   play.PassAhead(0);
   ASSERT_TRUE(driver->RunUntil([this] { return !host->ball->HasOwner(); }, 2));
   EXPECT_LT(Distance(host->ball->Target().Flat(), run.Flat()), 0.5f);
+}
+
+// An attempt ends once: whatever is reported after it, a goal after its failure, say, changes nothing, and the
+// controls stay shut until the banner has been tapped away.
+TEST_F(Host, AnAttemptEndsOnceAndTheControlsWaitForTheTap) {
+  OpenCareerLevel(kPass, false);
+  StartPlay();
+  const PlayerInputManager& controls = *host->GameControls();
+  ASSERT_TRUE(controls.inputEnabled);
+  host->data->Fail();
+  host->data->Success();
+  host->data->Fail();
+  EXPECT_EQ(host->ActualObjectives(), 0);
+  EXPECT_FALSE(controls.inputEnabled);
+  TapPitch();
+  driver->RunFor(0.2f);
+  EXPECT_EQ(host->ActualAttempts(), 2);
+  EXPECT_TRUE(controls.inputEnabled);
+}
+
+// Only a goal shot from inside the zone wins; one from outside lets the attempt go on, and a ball behind the goal line
+// loses it wherever it was struck from.
+TEST_F(Host, TheAttackersGoalCountsOnlyFromInsideTheZone) {
+  struct Case {
+    const char* what;
+    bool inZone, goal;
+    int objectives;
+    bool ended;
+  };
+  constexpr Case kCases[] = {
+      {"a goal from outside", false, true, 0, false},
+      {"a goal from inside", true, true, 1, true},
+      {"behind the line from inside", true, false, 0, true},
+  };
+  for (const auto& [what, inZone, goal, objectives, ended] : kCases) {
+    OpenCareerLevel(kAttacking, false);
+    StartPlay();
+    const auto* drill = dynamic_cast<const AttackingPratcise*>(host->data.Get());
+    ASSERT_TRUE(drill);
+    const Ref<SoccerPlayer> shooter = host->data->teamA->Players().front();
+    const Vector3 zone = drill->pratciseCheckpoint->Position();
+    shooter->SetPosition(inZone ? zone : zone - Vector3{30, 0, 0}, true);
+    driver->RunFor(0.2f);
+    ASSERT_TRUE(shooter->HasBall()) << what;
+    shooter->GiveBall(nullptr);
+    host->data->CheckFlags(goal, !goal, false);
+    EXPECT_EQ(host->ActualObjectives(), objectives) << what;
+    EXPECT_EQ(host->WaitForTap(), ended) << what;
+  }
+}
+
+// The user defends against the computer's pair, whose first attacker he is shown, and loses the attempt as soon as
+// an attacker stands in the zone with the ball.
+TEST_F(Host, TheDefenderSeesWhoStartsWithTheBallAndLosesWhenHeCarriesItIntoTheZone) {
+  OpenCareerLevel(kDefending, false);
+  StartPlay();
+  const auto* drill = dynamic_cast<const DefendingPratcise*>(host->data.Get());
+  ASSERT_TRUE(drill);
+  const Ref<SoccerPlayer> carrier = host->data->teamB->Players().front(), partner = host->data->teamB->Players().back();
+  ASSERT_TRUE(carrier->HasBall());
+  driver->Step();
+  const PlayerSelector& marker = *host->enemyPlayerSelector;
+  const UiImage& ring = *marker.node->Get<UiImage>();
+  ASSERT_TRUE(marker.IsShown() && ring.IsEnabled());
+  const Vector2 shown = ring.rect->ScreenRect().Center();
+  const auto onScreen = [](const SoccerPlayer& player) {
+    return Camera::Main()->WorldToScreenPoint(player.Position()).XY();
+  };
+  EXPECT_LT(std::abs(shown.x - onScreen(*carrier).x), std::abs(shown.x - onScreen(*partner).x));
+
+  carrier->SetPosition(drill->pratciseCheckpoint->Position(), true);
+  driver->RunFor(0.2f);
+  EXPECT_TRUE(host->WaitForTap());
+  EXPECT_EQ(host->ActualObjectives(), 0);
+}
+
+// Once struck, a free kick has to reach the goal before the ball comes to rest; before, a ball at rest only waits.
+TEST_F(Host, AFreeKickIsLostOnceTheStruckBallComesToRest) {
+  OpenCareerLevel(kFreeKick, false);
+  StartPlay();
+  driver->RunFor(1);
+  EXPECT_FALSE(host->WaitForTap());
+  host->data->Next();
+  Await(
+      "the ball at rest", [this] { return host->WaitForTap(); }, 0.5f);
+  EXPECT_EQ(host->ActualObjectives(), 0);
+}
+
+// The course is judged zone by zone: a sprint outside the sprint zone fails at once, and so does leaving the first
+// zone without its trick.
+TEST_F(Host, TheDribblingCourseFailsWhatItsZonesDoNotAsk) {
+  for (const bool sprints : {true, false}) {
+    OpenCareerLevel(kDribbling, false);
+    StartPlay();
+    const auto* drill = dynamic_cast<const DribblingPratcise*>(host->data.Get());
+    ASSERT_TRUE(drill);
+    const Ref<SoccerPlayer> player = host->ControlledPlayer().As<SoccerPlayer>();
+    ASSERT_TRUE(player);
+    if (sprints) {
+      player->Controller()->Sprint(true);
+    } else {
+      player->SetPosition(drill->checkpoints.front()->Position(), true);
+      driver->RunFor(0.3f);
+      ASSERT_FALSE(host->WaitForTap()) << "the first zone is the one to enter first";
+      player->SetPosition(drill->playerPos->Position(), true);
+    }
+    driver->RunFor(0.3f);
+    EXPECT_TRUE(host->WaitForTap()) << (sprints ? "sprinting" : "no trick");
+  }
+}
+
+// Each zone but the last is moved across the course by a whole number of steps, never by the same as the zone before
+// it.
+TEST_F(Host, TheMovementZonesMoveAnewAtEveryAttempt) {
+  constexpr float kStep = 7.5f;
+  OpenCareerLevel(kMovement, false);
+  const auto* drill = dynamic_cast<const MovementPratcise*>(host->data.Get());
+  ASSERT_TRUE(drill);
+  const float line = drill->checkpoints.back()->Position().z;
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    host->data->Restart(true);
+    EXPECT_EQ(drill->checkpoints.back()->Position().z, line);
+    std::optional<float> before;
+    for (std::size_t i = 0; i + 1 < drill->checkpoints.size(); ++i) {
+      const float steps = (drill->checkpoints[i]->Position().z - line) / kStep;
+      EXPECT_NEAR(steps, std::round(steps), 1e-3f);
+      EXPECT_LE(std::abs(steps), 2.001f);
+      EXPECT_NE(std::round(steps), before) << "zone " << i + 1;
+      before = std::round(steps);
+    }
+  }
+}
+
+// The zones count in their order only: one entered out of turn loses the attempt.
+TEST_F(Host, AMovementZoneEnteredOutOfTurnLosesTheAttempt) {
+  OpenCareerLevel(kMovement, false);
+  StartPlay();
+  const auto* drill = dynamic_cast<const MovementPratcise*>(host->data.Get());
+  ASSERT_TRUE(drill);
+  const Ref<BallOwner> player = host->ControlledPlayer();
+  for (const auto& [number, lost] : {std::pair{1, false}, {3, true}}) {
+    player->SetPosition(drill->checkpoints[number - 1]->Position(), true);
+    driver->RunFor(0.3f);
+    EXPECT_EQ(host->WaitForTap(), lost) << "zone " << number;
+  }
+  EXPECT_EQ(host->ActualObjectives(), 0);
+}
+
+// A pass that reaches a team-mate wins once the ball is at his feet; one into empty space loses once it lies still.
+TEST_F(Host, APassWinsWhenAMateHasItAndLosesWhenItStopsAlone) {
+  constexpr float kSoftPass = 0.2f;
+  for (const bool toMate : {true, false}) {
+    OpenCareerLevel(kPass, false);
+    StartPlay();
+    const Ref<SoccerPlayer> passer = host->ControlledPlayer().As<SoccerPlayer>();
+    ASSERT_TRUE(passer);
+    const Ref<SoccerPlayer> mate = host->data->teamA->Players()[1];
+    driver->RunFor(0.5f);
+    if (toMate) {
+      passer->PassBall(mate.Get());
+    } else {
+      // Out of his reach, or he would have it back at once.
+      const Vector3 aside = passer->node->Right();
+      passer->GiveBall(nullptr);
+      host->ball->SetPosition(passer->Position() + aside * 4, true);
+      host->ball->PassTo(passer->Position() + aside * 20, kSoftPass);
+    }
+    Await(
+        toMate ? "the pass to a mate" : "the pass into space", [this] { return host->WaitForTap(); }, 12);
+    EXPECT_EQ(host->ActualObjectives(), toMate ? 1 : 0);
+  }
+}
+
+// A drill's task is put in the words of the scheme in use, which differ for these.
+TEST_F(Host, ADrillsTaskNamesTheControlsInUse) {
+  for (const int node : {kPass, kFreeKick, kCorner}) {
+    for (const bool swipe : {false, true}) {
+      OpenCareerLevel(node, swipe);
+      ASSERT_NE(host->TaskText(true), host->TaskText(false)) << "node " << node;
+      EXPECT_EQ(host->bubble->GetCurrentText(), ToUpper(host->TaskText(swipe)))
+          << "node " << node << ", swipe " << swipe;
+    }
+  }
 }
 
 // The opponents cheer the user's failure, but a keeper with the ball in his hands keeps it.

@@ -3,7 +3,11 @@
 #include "challenges/model/daily_challenge_progress.h"
 #include "core/game_info.h"
 #include "core/progress/progress_manager.h"
+#include "core/text/loc.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/world_text.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/hud/horne_ui_pratcise.h"
 #include "players/ball_owner.h"
@@ -144,6 +148,70 @@ TEST_F(LevelHud, TheTapPromptPulsesAboveItsSize) {
   }
   EXPECT_GE(smallest, 1);
   EXPECT_NEAR(largest, 1.1f, 0.02f);
+}
+
+// Before the first tap the prompt stands smaller and lower than under a banner.
+TEST_F(LevelHud, TheTapPromptHasOneFormForTheStartAndOneForABanner) {
+  struct Form {
+    bool isStart;
+    const char* key;
+    float scale, height;
+  };
+  constexpr Form kForms[] = {{true, "pratcise_taptostart", 0.8f, 80}, {false, "pratcise_taptocontinue", 1, 325}};
+  OpenCareerLevel(52, false);
+  PratciseTapToContinue& prompt = *host->tapToContinue;
+  for (const auto& [isStart, key, scale, height] : kForms) {
+    prompt.CanvasActive(true, isStart);
+    EXPECT_EQ(prompt.tapText->Text(), Loc::Get(key));
+    EXPECT_FLOAT_EQ(prompt.panelTr->node->LocalScale().x, scale) << key;
+    EXPECT_EQ(prompt.panelTr->AnchoredPosition(), Vector2(0, height)) << key;
+  }
+}
+
+// A banner is there for three seconds and fades during the fourth; shown again as it fades, it starts over.
+TEST_F(LevelHud, ABannerStaysThreeSecondsAndFadesDuringTheFourth) {
+  struct Step {
+    bool show;
+    float wait, opacity;
+  };
+  constexpr Step kSteps[] = {{true, 2.9f, 1}, {false, 0.6f, 0.5f}, {true, 3.5f, 0.5f}, {false, 0.6f, 0}};
+  OpenCareerLevel(52, false);
+  StartPlay();
+  const PratciseBlock& banner = *host->successBlock;
+  float clock = 0;
+  for (const auto& [show, wait, opacity] : kSteps) {
+    if (show) host->successBlock->CanvasActive(true);
+    driver->RunFor(wait);
+    clock += wait;
+    EXPECT_NEAR(banner.canvas->IsEnabled() ? banner.canvasGroup->alpha : 0, opacity, 0.05f) << clock << " s";
+  }
+}
+
+// Points float for a second with their sign, up when won and down when lost, and then go.
+TEST_F(LevelHud, PointsFloatForASecondWithTheirSign) {
+  struct Case {
+    int score;
+    bool isMinus;
+    const char* shown;
+    float rise;
+  };
+  constexpr Case kCases[] = {{0, false, "+0", 4}, {-5, true, "-5", -4}, {12, false, "+12", 4}};
+  constexpr Vector3 kAt{10, 0, 10};
+  OpenCareerLevel(52, false);
+  StartPlay();
+  for (const auto& [score, isMinus, shown, rise] : kCases) {
+    host->CreateScoreText(kAt, {}, score, Color::kWhite, isMinus, 40);
+    const auto texts = host->data->node->GetAllInChildren<PratciseScoreText>();
+    const auto showing = std::ranges::find_if(texts, [](const PratciseScoreText* text) { return text->IsShowing(); });
+    ASSERT_NE(showing, texts.end()) << score;
+    const Ref<PratciseScoreText> text = *showing;
+    EXPECT_EQ(text->node->Get<WorldText>()->Text(), shown);
+    driver->RunFor(0.5f);
+    EXPECT_NEAR(text->node->Position().y, kAt.y + rise / 2, 0.1f) << shown;
+    driver->RunFor(0.6f);
+    EXPECT_FALSE(text->IsShowing()) << shown;
+    EXPECT_NEAR(text->node->Position().y, kAt.y + rise, 0.1f) << shown;
+  }
 }
 
 }  // namespace

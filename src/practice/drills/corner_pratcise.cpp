@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kAimReach = 22.5f;  // degrees to either side
 constexpr float kArrowScale = 2;
-/// Of a shot's pace, so that half power at the first elevation lands in the area.
-constexpr float kCrossPace = 0.72f;
 constexpr float FailTimeout = 4;  // seconds
 // Metres. The attack is over once the ball is this far from the goal: in flight, and at rest.
 constexpr float kOutOfReach = 50, kCleared = 40;
@@ -35,7 +33,6 @@ void CornerPratcise::Init(const PratciseDefinition& /*def*/) {
   _controls->SetTeams(teamA, teamB);
   _pratcise->shootingArrow->SetConstraintsX(-kAimReach, kAimReach);
   _pratcise->shootingArrow->SetScale(kArrowScale);
-  SetArrowKickPace(kCrossPace);
   SetupBubbles();
   _camera->Setup(Core::CameraModeDefault);
 }

@@ -22,6 +22,7 @@ void Drill::Allow(ControlSet actions) {
 
 void Drill::SetupBubbles(std::optional<PratciseBubbleDirection> arrow) {
   PratciseBubble& bubble = *_pratcise->bubble;
+  // In the words of the scheme in use: the buttons' task would send a swipe player to buttons that are not there.
   bubble.Setup(TaskText(), BubbleTip(bubbleFocusPoint), !arrow, arrow.value_or(PratciseBubbleDirection::LeftBottom));
   _pratcise->SetupHintBubble(TaskText(), _controls->IsSwipe());
 }

@@ -55,6 +55,7 @@ void MovementPratcise::Restart(bool first) {
     _controls->Joystick()->inputEnabled = false;
   }
   BeginAttempt(first);
+  // Left where it lay, a ball that went out would lose every attempt after it as soon as play opened.
   HandBallTo(*_player);
   Place(*_player, *startPosition);
 

@@ -13,6 +13,7 @@ namespace {
 constexpr float kTimeToSettle = 0.8f;
 constexpr float kRollingSpeed = 12;
 constexpr float kWellInside = 1, kLaneLength = 10, kTrickDistance = 5, kDiveReach = 6;
+constexpr float kSameSpot = 0.01f;
 
 bool IsWellInside(const PratciseCheckpoint& zone, Vector3 point) {
   const Vector3 room = zone.node->Get<BoxCollider>()->size / 2 - Abs(point - zone.Position());
@@ -69,10 +70,19 @@ void ZoneStriker::Attack(Moves& moves) {
   }
 }
 
+AimSolver& DrillKicker::SolverFor(const Moves& moves) {
+  if (const Vector3 spot = moves.Ball().Position(); Distance(spot, _spot) > kSameSpot) {
+    _solver = {};
+    _spot = spot;
+  }
+  return _solver;
+}
+
 void DrillKicker::TakeCorner(Moves& moves) {
   const Vector3 from = moves.Ball().Position();
   const Vector3 mate = moves.Me().ParentTeam()->GetClosestPlayer(from, &moves.Me())->Position();
-  moves.TakeSetPiece(mate, 15, 0.5f + 0.1f * _whim);
+  if (moves.IsSwipe()) return moves.TakeSetPiece(mate, 15, 0.5f + 0.1f * _whim);
+  SolverFor(moves).Take(moves, mate);
 }
 
 void DrillKicker::TakeFreeKick(Moves& moves) {

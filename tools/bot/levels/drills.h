@@ -9,6 +9,7 @@
 #include "practice/drills/penalty_pratcise.h"
 #include "practice/drills/shooting_pratcise.h"
 #include "tools/bot/footballer.h"
+#include "tools/bot/levels/aim_solver.h"
 
 // The drills for which plain football is not enough.
 namespace Torvesk::Kestrova {
@@ -59,12 +60,18 @@ class ZoneStriker : public Footballer {
   const AttackingPratcise& _drill;
 };
 
-/// Knows how hard the arrow's kicks must be struck in the drills.
+/// Works out a corner by the arrow, and knows how hard the other kicks of the drills must be struck.
 class DrillKicker : public Footballer {
   void TakeCorner(Moves& moves) override;
   void TakeFreeKick(Moves& moves) override;
   void FacePenalty(Moves& moves) override;
   void Defend(Moves& moves) override;
+
+  /// A new one for each spot, so that nothing planned for the last kick stays.
+  AimSolver& SolverFor(const Moves& moves);
+
+  AimSolver _solver;
+  Vector3 _spot;
 };
 
 }  // namespace Torvesk::Kestrova
