@@ -298,6 +298,21 @@ TEST_F(CareerLevelRulesTest, ATrickRunsLessonRunsHimUpAndLaterRunsLeaveHimToTheU
   EXPECT_LT(FlatDistance(hero.Position(), from), 0.3f) << "after it";
 }
 
+// With buttons the sprint run asks for the sprint once, by its bubble alone: the game stops 0.2 s after the runner has
+// entered the zone.
+TEST_F(CareerLevelRulesTest, TheSprintRunsHintStopsTheGameWithItsBubbleAlone) {
+  OpenCareerLevel(39, false);
+  StartPlay();
+  auto& level = dynamic_cast<TrickLevel&>(*host->data);
+  level.UpdateProgress(*level.checkpoints.front(), *level.teamA->GetPlayer(0)->node);
+  driver->RunFor(0.1f);
+  EXPECT_EQ(Time::Scale(), 1);
+  driver->RunFor(0.2f);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_FALSE(host->bubble->IsHidden());
+  EXPECT_FALSE(host->tutorialHand->IsActive());
+}
+
 // The runners of the oncoming level: the first two set off together, at 20 and at 70 metres.
 TEST_F(CareerLevelRulesTest, TheFirstTwoOncomingRunnersSetOffTogether) {
   OpenCareerLevel(4, false);

@@ -91,9 +91,9 @@ bool TrickLevel::IsTimeForAction() {
   return _tutorialTimer >= kActionDelay;
 }
 
-void TrickLevel::AskForAction() {
+void TrickLevel::AskForAction(bool withHand) {
   Freeze();
-  ShowOnSpecialButton(Asked() == Action::Trick ? HandState::Tap : HandState::TapAndHold);
+  if (withHand) ShowOnSpecialButton(Asked() == Action::Trick ? HandState::Tap : HandState::TapAndHold);
   if (const std::string prompt = ActionPrompt(); !prompt.empty()) SayAtSpecialButton(prompt);
 }
 
@@ -135,7 +135,8 @@ void TrickCareer2::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
 
 Routine TrickCareer2::HintBubbleOnboarding() {
   co_await Seconds(kSprintHintDelay);
-  if (!_blocked && IsInActionZone() && !ActionDone()) AskForAction();
+  // With buttons the bubble alone asks for the sprint.
+  if (!_blocked && IsInActionZone() && !ActionDone()) AskForAction(false);
 }
 
 // To the goal
