@@ -35,6 +35,8 @@ void TrickLevel::Restart(bool first) {
 }
 
 Routine TrickLevel::RestartAfter(bool first) {
+  // The input is off once the attempt has ended, so letting go of the button no longer ends a sprint: a wait for it
+  // would never end.
   Hero().Controller()->UpdateSprint(false, false);
   co_await Until([&] { return !IsBusy(); });
   CareerLevel::Restart(first);
