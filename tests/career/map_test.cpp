@@ -61,14 +61,22 @@ class CareerMapTest : public MenuTest {
 };
 
 TEST_F(CareerMapTest, EveryRecordHasANodeWithADescription) {
+  constexpr int kClaimedTrophy = 8;
   OpenMap({9});
-  // Each node shows a title of its own.
+  Progress().GetProgressById(kClaimedTrophy)->open = Progress().GetProgressById(kClaimedTrophy)->completed = true;
+  // Each node shows a title of its own, and a claimed trophy is marked so, with nothing more to claim.
   std::map<std::string, int> titles;
   for (const CareerDefinition& def : Database::Career().AllLevels()) {
     ASSERT_TRUE(Map().GetNodeById(def.Id())) << def.Name();
     Select(def.Id());
     EXPECT_EQ(Map().descriptionWindow->coinsButton->IsInteractable(), def.Id() == 1 || def.Id() == 9);
+    EXPECT_EQ(Map().descriptionWindow->rewardObjDone->IsActive(), def.Id() == kClaimedTrophy);
     EXPECT_FALSE(ScreenReader::FindText("EMPTY"));
+    // A level carries its name on the map, and tells its task under swipes too.
+    if (def.IsLevel()) {
+      EXPECT_NE(Map().GetNodeById(def.Id())->nodeName->Text(), Loc::kNotTranslated) << def.Id();
+      EXPECT_NE(def.LocalizedLongDescriptionSwipe(), Loc::kNotTranslated) << def.Id();
+    }
     const auto [first, isNew] = titles.emplace(Map().descriptionWindow->titleTxt->Text(), def.Id());
     EXPECT_TRUE(isNew) << def.Id() << " shows the title of " << first->second;
   }
