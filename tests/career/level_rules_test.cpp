@@ -25,6 +25,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "match/penalty_arrow.h"
+#include "players/controllers/i_brankar_controller.h"
 #include "players/indicators/player_selector.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
@@ -296,6 +297,84 @@ TEST_F(CareerLevelRulesTest, ATrickRunsLessonRunsHimUpAndLaterRunsLeaveHimToTheU
   from = hero.Position();
   driver->RunFor(1);
   EXPECT_LT(FlatDistance(hero.Position(), from), 0.3f) << "after it";
+}
+
+// With buttons the sprint run asks for the sprint once, by its bubble alone: the game stops 0.2 s after the runner has
+// entered the zone.
+TEST_F(CareerLevelRulesTest, TheSprintRunsHintStopsTheGameWithItsBubbleAlone) {
+  OpenCareerLevel(39, false);
+  StartPlay();
+  auto& level = dynamic_cast<TrickLevel&>(*host->data);
+  level.UpdateProgress(*level.checkpoints.front(), *level.teamA->GetPlayer(0)->node);
+  driver->RunFor(0.1f);
+  EXPECT_EQ(Time::Scale(), 1);
+  driver->RunFor(0.2f);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_FALSE(host->bubble->IsHidden());
+  EXPECT_FALSE(host->tutorialHand->IsActive());
+}
+
+// Round the keeper: a goal counts only after the trick in the zone, which leaves the keeper standing for the rest of
+// the attempt.
+TEST_F(CareerLevelRulesTest, RoundTheKeeperCountsAGoalOnlyAfterTheTrickThatBeatsTheKeeper) {
+  OpenCareerLevel(41, false);
+  StartPlay();
+  auto& level = dynamic_cast<TrickLevel&>(*host->data);
+  level.CheckFlags(true, false, false);
+  ASSERT_TRUE(host->WaitForTap());
+  EXPECT_EQ(host->ActualObjectives(), 0) << "a goal before the trick";
+  TapPitch();
+  driver->RunFor(0.5f);
+
+  SoccerPlayer& hero = *level.teamA->GetPlayer(0);
+  const Player::IBrankarController& keeper = *level.teamB->GetPlayer(0)->Controller().As<Player::IBrankarController>();
+  EXPECT_FALSE(keeper.CompleteBlock());
+  level.UpdateProgress(*level.checkpoints.front(), *hero.node);
+  hero.SpecialMove();
+  driver->Step();
+  EXPECT_TRUE(keeper.CompleteBlock());
+  level.CheckFlags(true, false, false);
+  EXPECT_EQ(host->ActualObjectives(), 1);
+}
+
+// The breakaway: after the sprint a goal counts from inside the shooting zone; a runner who leaves it with the ball
+// gives that up.
+TEST_F(CareerLevelRulesTest, ABreakawaysGoalCountsOnlyFromInsideItsZone) {
+  for (const bool leaves : {false, true}) {
+    SCOPED_TRACE(leaves);
+    OpenCareerLevel(40, false);
+    StartPlay();
+    auto& level = dynamic_cast<TrickLevel&>(*host->data);
+    SoccerPlayer& hero = *level.teamA->GetPlayer(0);
+    level.UpdateProgress(*level.checkpoints.front(), *hero.node);
+    hero.Controller()->Sprint(true);
+    driver->Step();
+    ASSERT_TRUE(level.ActionDone());
+    hero.Controller()->Sprint(false);
+    level.UpdateProgressExit(*level.checkpoints.front(), *hero.node);
+    level.UpdateProgress(*level.checkpoints.back(), *hero.node);
+    if (leaves) level.UpdateProgressExit(*level.checkpoints.back(), *hero.node);
+    level.CheckFlags(true, false, false);
+    EXPECT_EQ(host->ActualObjectives(), leaves ? 0 : 1);
+  }
+}
+
+// A restart asked for during a trick waits for the trick to end before it puts the runner back.
+TEST_F(CareerLevelRulesTest, ATrickRunsRestartWaitsForTheTrickToEnd) {
+  OpenCareerLevel(38, false);
+  StartPlay();
+  auto& level = dynamic_cast<TrickLevel&>(*host->data);
+  SoccerPlayer& hero = *level.teamA->GetPlayer(0);
+  hero.SetPosition(hero.Position() + Vector3{5, 0, 0}, true);
+  hero.SpecialMove();
+  driver->Step();
+  ASSERT_TRUE(hero.Controller()->IsSpecialMove());
+  level.Restart(false);
+  driver->Step();
+  EXPECT_GT(FlatDistance(hero.Position(), level.playerPos->Position()), 1) << "during the trick";
+  Await("the end of the trick", [&] { return !hero.Controller()->IsSpecialMove(); });
+  driver->Step();
+  EXPECT_LT(FlatDistance(hero.Position(), level.playerPos->Position()), 0.1f);
 }
 
 // The runners of the oncoming level: the first two set off together, at 20 and at 70 metres.

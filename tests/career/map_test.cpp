@@ -10,7 +10,11 @@
 #include "core/database.h"
 #include "core/game_info.h"
 #include "core/progress/progress_manager.h"
+#include "core/widgets/effects.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_text.h"
+#include "menus/widgets/career_mode.h"
+#include "menus/windows/modes_ui.h"
 #include "players/catalogues/team_database.h"
 #include "practice/model/level_order.h"
 #include "practice/model/pratcise_database.h"
@@ -27,7 +31,7 @@ class CareerMapTest : public MenuTest {
   static bool IsOpen(int id) { return Progress().GetProgressById(id)->open; }
 
   /// The first level is won, and these nodes can be played.
-  void OpenMap(std::initializer_list<int> playable) {
+  void OpenMap(const std::vector<int>& playable) {
     Progress().Create();
     Progress().GetProgressById(1)->completed = true;
     for (const int id : playable) {
@@ -57,14 +61,22 @@ class CareerMapTest : public MenuTest {
 };
 
 TEST_F(CareerMapTest, EveryRecordHasANodeWithADescription) {
+  constexpr int kClaimedTrophy = 8;
   OpenMap({9});
-  // Each node shows a title of its own.
+  Progress().GetProgressById(kClaimedTrophy)->open = Progress().GetProgressById(kClaimedTrophy)->completed = true;
+  // Each node shows a title of its own, and a claimed trophy is marked so, with nothing more to claim.
   std::map<std::string, int> titles;
   for (const CareerDefinition& def : Database::Career().AllLevels()) {
     ASSERT_TRUE(Map().GetNodeById(def.Id())) << def.Name();
     Select(def.Id());
     EXPECT_EQ(Map().descriptionWindow->coinsButton->IsInteractable(), def.Id() == 1 || def.Id() == 9);
+    EXPECT_EQ(Map().descriptionWindow->rewardObjDone->IsActive(), def.Id() == kClaimedTrophy);
     EXPECT_FALSE(ScreenReader::FindText("EMPTY"));
+    // A level carries its name on the map, and tells its task under swipes too.
+    if (def.IsLevel()) {
+      EXPECT_NE(Map().GetNodeById(def.Id())->nodeName->Text(), Loc::kNotTranslated) << def.Id();
+      EXPECT_NE(def.LocalizedLongDescriptionSwipe(), Loc::kNotTranslated) << def.Id();
+    }
     const auto [first, isNew] = titles.emplace(Map().descriptionWindow->titleTxt->Text(), def.Id());
     EXPECT_TRUE(isNew) << def.Id() << " shows the title of " << first->second;
   }
@@ -137,6 +149,63 @@ TEST_F(CareerMapTest, AMatchAgainstATeamThatIsMissingShowsThePlainLevel) {
   Select(2);
   Select(10);
   EXPECT_FALSE(Map().descriptionWindow->matchObj->IsActive());
+}
+
+// The map opens at a trophy that can be claimed, and at a special level only when nothing else can be played.
+TEST_F(CareerMapTest, TheMapOpensAtATrophyToClaimAndAtASpecialLevelLast) {
+  const struct {
+    std::vector<int> playable;
+    int shown;
+  } cases[] = {{{2, 36, 64}, 36}, {{17, 64}, 64}, {{17}, 17}};
+  for (const auto& [playable, shown] : cases) {
+    SCOPED_TRACE(shown);
+    OpenMap(playable);
+    EXPECT_EQ(Map().scrollMain->Shown(), Map().GetNodeById(shown)->node);
+    Kill();
+  }
+}
+
+TEST_F(CareerMapTest, TheChosenTeamCompletesItsNodeAndOpensEveryBranch) {
+  OpenMap({7});
+  Select(7);
+  Map().PlayClicked();
+  RunFor(1);
+  Menu().SelectCareerTeamByID(9, KitType::Home, 0, false);
+  RunFor(3);
+  EXPECT_TRUE(Progress().GetProgressById(7)->completed);
+  for (const int branch : {2, 18, 30, 24, 38, 52}) EXPECT_TRUE(IsOpen(branch)) << branch;
+}
+
+// The mode's tile counts the levels won and calls for attention until the last trophy, pulsing only while nothing is
+// won.
+TEST_F(CareerMapTest, TheTileCallsUntilTheLastTrophyAndPulsesUntilTheFirstWin) {
+  const struct {
+    const char* name;
+    std::function<void()> open;
+    bool calls, pulses;
+    const char* text;
+  } cases[] = {
+      {"nothing won",
+       [&] {
+         Progress().Create();
+         Progress().SaveProgress();
+         StartMenu();
+       },
+       true, true, "<color=#AAAAAA>0/</color><b>42</b>"},
+      {"the first level won", [&] { OpenMap({}); }, true, false, "<color=#AAAAAA>1/</color><b>42</b>"},
+      {"finished", [&] { StartAtHome(); }, false, false, "label_completed"},
+  };
+  for (const auto& [name, open, calls, pulses, text] : cases) {
+    SCOPED_TRACE(name);
+    open();
+    Menu().SetupGameModesUI();
+    CareerMode& tile = *Menu().gamemodesWindow->GetMode(GameModeType::Career_Basics);
+    tile.Show();
+    EXPECT_EQ(tile.serpa->IsActive(), calls);
+    EXPECT_EQ(tile.serpa->Get<Effects>()->scalePingPong, pulses);
+    EXPECT_EQ(tile.bottomText->Text(), std::string_view(text) == "label_completed" ? Loc::Get(text) : text);
+    Kill();
+  }
 }
 
 TEST_F(CareerMapTest, FocusWalksFromTrophiesToSpecialsAndWrapsRound) {

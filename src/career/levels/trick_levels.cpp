@@ -35,6 +35,8 @@ void TrickLevel::Restart(bool first) {
 }
 
 Routine TrickLevel::RestartAfter(bool first) {
+  // The input is off once the attempt has ended, so letting go of the button no longer ends a sprint: a wait for it
+  // would never end.
   Hero().Controller()->UpdateSprint(false, false);
   co_await Until([&] { return !IsBusy(); });
   CareerLevel::Restart(first);
@@ -91,9 +93,9 @@ bool TrickLevel::IsTimeForAction() {
   return _tutorialTimer >= kActionDelay;
 }
 
-void TrickLevel::AskForAction() {
+void TrickLevel::AskForAction(bool withHand) {
   Freeze();
-  ShowOnSpecialButton(Asked() == Action::Trick ? HandState::Tap : HandState::TapAndHold);
+  if (withHand) ShowOnSpecialButton(Asked() == Action::Trick ? HandState::Tap : HandState::TapAndHold);
   if (const std::string prompt = ActionPrompt(); !prompt.empty()) SayAtSpecialButton(prompt);
 }
 
@@ -135,7 +137,8 @@ void TrickCareer2::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
 
 Routine TrickCareer2::HintBubbleOnboarding() {
   co_await Seconds(kSprintHintDelay);
-  if (!_blocked && IsInActionZone() && !ActionDone()) AskForAction();
+  // With buttons the bubble alone asks for the sprint.
+  if (!_blocked && IsInActionZone() && !ActionDone()) AskForAction(false);
 }
 
 // To the goal

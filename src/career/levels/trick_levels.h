@@ -46,7 +46,7 @@ class TrickLevel : public CareerLevel {
   /// What the bubble says while the game waits for the action; empty for nothing.
   virtual std::string ActionPrompt() const { return {}; }
   virtual void OnAction() {}
-  void AskForAction();
+  void AskForAction(bool withHand = true);
   bool IsInLastZone() const { return actualCheckpoint == checkpoints.back(); }
 
   Ref<PratciseCheckpoint> actualCheckpoint;

@@ -33,9 +33,10 @@ void BasicsCareerMode::Setup() {
   const std::optional<Tally> tally = TallyOf(*mainMenu);
   _lastTrophyClaimed = tally && tally->claimed;
   bottomText->SetText(_lastTrophyClaimed ? Loc::Get("label_completed") : (tally ? tally->Text() : ""));
+  // It calls for attention until the last trophy, and shines only while nothing is won.
+  serpa->SetActive(tally && !tally->claimed);
   shineEffect = tally && !tally->claimed && tally->completed == 0;
   shineTimer = Random::Range(5.0f, 7.0f);
-  serpa->SetActive(shineEffect);
   ShowNotify(false);
 }
 
