@@ -15,6 +15,7 @@
 #include "core/constants/preference_keys.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "core/game_info.h"
 #include "core/progress/progress_manager.h"
 #include "core/widgets/effects.h"
 #include "core/widgets/icon_sprite.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "menus/windows/main_menu_buttons_window.h"
 #include "teams_shop/model/cosmetics_progress.h"
 #include "teams_shop/model/shop_database.h"
 #include "tests/menus/menu_test.h"
@@ -249,6 +251,65 @@ TEST_F(ChallengeScreens, OneAchievementToClaimMarksTheHomeButtonElsewhereAndHome
   EXPECT_TRUE(IsHome()) << "and the quests at rest";
 }
 
+// The home page's quests button: a circle for each quest in slot order, a check for a claimed one, a pulse for one
+// that waits to be claimed, which also raises the quests' badge; locked, no circle and no badge.
+TEST_F(ChallengeScreens, TheQuestsButtonHasACircleForEachQuestAndABadgeForOneToClaim) {
+  SaveGoalsReady();
+  StartMenu();
+  RunFor(0.5f);
+  MainMenuButtonsWindow& page = *Menu().mainButtonsWindow;
+  auto& button = dynamic_cast<DailyQuestsMenuButton&>(*page.questsButton);
+  ASSERT_EQ(button.images.size(), 3u);
+  DailyQuestsProgressSave& quests = *Menu().GetDailyQuestsProgress()->save;
+  using Button = DailyQuestsMenuButton;
+  enum Look { kClaimed, kWaiting, kGoing };
+  struct Case {
+    const char* what;
+    std::array<Look, 3> quests;
+    bool locked, dropSlot1;
+    std::array<Look, 3> circles;
+    bool badge;
+  };
+  const Case cases[] = {
+      {"the first and last claimed",
+       {kClaimed, kWaiting, kClaimed},
+       false,
+       false,
+       {kClaimed, kWaiting, kClaimed},
+       true},
+      {"locked", {kWaiting, kWaiting, kWaiting}, true, false, {}, false},
+      {"none to claim", {kClaimed, kGoing, kClaimed}, false, false, {kClaimed, kGoing, kClaimed}, false},
+      // Its second circle shows the third quest, and its third keeps the look it had.
+      {"no quest in slot 1", {kClaimed, kGoing, kWaiting}, false, true, {kClaimed, kWaiting, kClaimed}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int slot = 0; slot < 3; ++slot) {
+      DailyQuestProgressItem& quest = *quests.GetItem(slot);
+      quest.claimed = c.quests[slot] == kClaimed;
+      quest.completed = c.quests[slot] != kGoing;
+    }
+    if (c.dropSlot1) quests.progress.Remove(1);
+    button.SetState(c.locked);
+    RunFor(0.3f);
+    EXPECT_EQ(page.questsMarkObj->IsActive(), c.badge);
+    for (std::size_t i = 0; i < 3; ++i) {
+      const UiImage& circle = *button.images[i];
+      SCOPED_TRACE(i);
+      EXPECT_EQ(circle.IsEnabled(), !c.locked);
+      if (c.locked) continue;
+      EXPECT_EQ(circle.sprite, c.circles[i] == kClaimed ? button.checkMarkSprite : button.circleSprite);
+      const Color colour = circle.color;
+      switch (c.circles[i]) {
+        case kClaimed: EXPECT_EQ(colour, Button::claimedColor); break;
+        case kGoing: EXPECT_EQ(colour, Button::inProgressColor); break;
+        // Pulsing between the faint and the full colour, never fainter than a fifth of the way.
+        case kWaiting: EXPECT_GE(colour.a, Button::inProgressColor.a + 0.2f * 175 / 255 - 0.001f); break;
+      }
+    }
+  }
+}
+
 // A trophy to collect marks the home button everywhere but in the room itself, where an achievement to claim still
 // marks it.
 TEST_F(ChallengeScreens, ATrophyToCollectMarksTheHomeButtonOutsideTheRoom) {
@@ -334,6 +395,51 @@ TEST_F(ChallengeScreens, LeavingTheQuestsDuringAStepsSequenceFreesTheMenusButton
   ASSERT_TRUE(Menu().BlockButtons());
   screen->Hide();
   EXPECT_FALSE(Menu().BlockButtons());
+}
+
+// While a step is paid the strip shows it: a drag does not take it away, and the arrow after the step stays in the
+// middle as the paid tile closes and the next one opens.
+TEST_F(ChallengeScreens, AStepsSequenceKeepsItsArrowInTheMiddleWhateverTheFingerDoes) {
+  SaveGoalsReady();
+  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
+  StartMenu();
+  // Far enough along the track that the strip can centre the step's arrow.
+  constexpr int kPaid = 6;
+  const auto steps = Menu().GetDailyQuestsProgress()->save->AllRewards();
+  ASSERT_GT(steps.size(), kPaid + 1u);
+  for (int i = 0; i < kPaid; ++i) {
+    steps[i]->currentProgress = steps[i]->maxProgress;
+    steps[i]->completed = steps[i]->claimed = true;
+  }
+  steps[kPaid]->currentProgress = steps[kPaid]->maxProgress - 1;
+  Menu().DailyQuestsClicked();
+  RunFor(2);
+  auto* screen = Scenes::Find<DailyQuestsUI>(Inactive::Include);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  const UiRect& view = *UiRect::Of(*screen->rewardsScrollRect->node);
+  const auto arrows = Scenes::FindAll<DailyQuestArrows>();
+  ASSERT_GT(arrows.size(), kPaid + 0u);
+  const UiRect& arrow = *arrows[kPaid]->rect;
+  const auto offCentre = [&] { return std::abs(arrow.ScreenRect().Center().x - view.ScreenRect().Center().x); };
+  const float tolerance = 0.02f * view.ScreenRect().width;
+  Scenes::FindAll<DailyQuest>().front()->ClaimDailyQuest(false);
+  ASSERT_TRUE(RunUntil([&] { return screen->BlockInput() && offCentre() < tolerance; }, 10));
+  // A finger drags across the strip.
+  const Vector2 from = view.ScreenRect().Center();
+  InputFeed::TouchDown(0, from);
+  for (int step = 1; step <= 10; ++step) {
+    InputFeed::TouchMove(0, from + Vector2(40.f * step, 0));
+    Step();
+  }
+  InputFeed::TouchUp(0, from + Vector2(400, 0));
+  float farthest = 0;
+  for (int frame = 0; frame < 600 && screen->BlockInput(); ++frame) {
+    Step();
+    farthest = std::max(farthest, offCentre());
+  }
+  ASSERT_FALSE(screen->BlockInput());
+  EXPECT_LT(farthest, tolerance);
+  EXPECT_TRUE(steps[kPaid]->claimed);
 }
 
 TEST_F(ChallengeScreens, ThePaidStepIsStampedOnceItsQuestsClaimHasPlayed) {
@@ -548,6 +654,34 @@ TEST_F(ChallengeScreens, TheDailyTileIsMarkedOnlyOnceTheCycleHasRunOut) {
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->exclamationMark->node->IsActive(), over > hours(0));
   }
+}
+
+// Back from a won level, the line to the next one grows for a second, with no level's panel open and taps on the map
+// ignored; so PLAY cannot be reached until it has grown, and then it starts the level at once.
+TEST_F(ChallengeScreens, AWonLevelsLineGrowsBeforeTheMapTakesTaps) {
+  SaveDailyComplete();
+  const int won = Holder<DailyChallengeProgress>().save->Cycle()->Items().front()->levelId;
+  StartMenu();
+  GameInfo::Instance()->SetChallengeGame(won, SpecialMode::None);
+  GameInfo::Instance()->SetCareerAnim(true);
+  Menu().PreviousSelectedContext.SetIDs(won, 0);
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  DailyChallengeNode& node = *screen->_allNodes.front();
+  ASSERT_EQ(node.LevelId(), won);
+  EXPECT_TRUE(screen->ButtonsBlocked()) << "the line is growing";
+  EXPECT_TRUE(screen->levelInfo->IsHidden()) << "a new visit remembers no level";
+  screen->NodeClicked(node);
+  EXPECT_EQ(screen->SelectedChallenge(), 0);
+  RunFor(0.6f);
+  ASSERT_FALSE(screen->ButtonsBlocked());
+  screen->NodeClicked(node);
+  RunFor(0.2f);
+  ASSERT_FALSE(screen->levelInfo->IsHidden());
+  screen->PlayClicked();
+  RunFor(0.7f);
+  EXPECT_TRUE(Menu().loadingAnim->IsShown());
 }
 
 TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {
