@@ -1,6 +1,7 @@
 #include "career/model/career_progress.h"
 #include "challenges/model/achievement_database.h"
 #include "challenges/model/achievement_progress.h"
+#include "challenges/model/daily_challenge_cycles.h"
 #include "challenges/model/daily_challenge_database.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/daily_quests_progress.h"
@@ -775,6 +776,51 @@ TEST_F(ChallengeScreens, TheFirstPromotionShowsBothDivisionsAndCountsOnceHowever
       Holder<AchievementProgress>().GetProgressById(Core::AchievementDailyChallengeSilverId);
   ASSERT_TRUE(silver);
   EXPECT_EQ(silver->CurrentProgress(), 1);
+}
+
+// Each cycle's end: the promotion shows its divisions and, closed, counts the achievement of the division reached; a
+// new cycle shows only that; and both say whether the coming cycle pays double.
+TEST_F(ChallengeScreens, TheCyclesEndTellsThePromotionAndTheBonusAndCountsTheDivisionReached) {
+  StartAtHome();
+  struct Case {
+    bool promotion;
+    int from, to;
+    bool doubles;
+    int achievement;
+  };
+  constexpr Case kCases[] = {{true, 1, 2, true, Core::AchievementDailyChallengeGoldId},
+                             {true, 2, 3, false, Core::AchievementDailyChallengePlatinumId},
+                             {true, 3, 4, true, Core::AchievementDailyChallengeDiamondId},
+                             {false, 4, 4, true, 0},
+                             {false, 2, 2, false, 0}};
+  AchievementProgress& achievements = Holder<AchievementProgress>();
+  const auto counted = [&](int id) { return achievements.GetProgressById(id)->CurrentProgress(); };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(fmt::format("{} {} to {}", c.promotion ? "promotion" : "new cycle", c.from, c.to));
+    std::map<int, int> before;
+    for (int division = 1; division <= 4; ++division) {
+      const int id = DailyCycles::PromotionAchievement(division);
+      before[id] = counted(id);
+    }
+    Menu().DivisionUp(c.promotion, c.from, c.to, c.doubles);
+    RunFor(1);
+    const Ref<DivisionUp> popup = Scenes::Find<DivisionUp>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->newCycleObj->IsActive(), !c.promotion);
+    EXPECT_EQ(popup->divisionLogoObj->IsActive(), c.promotion);
+    if (c.promotion) {
+      EXPECT_EQ(popup->divisionNameOld->Text(), DailyChallengeLadder::DivisionName(c.from));
+      EXPECT_EQ(popup->divisionNameNew->Text(), DailyChallengeLadder::DivisionName(c.to));
+      EXPECT_EQ(popup->divisionSprite->sprite, popup->divisionSprites[c.to]) << "the old emblem has given way";
+    }
+    EXPECT_EQ(popup->doubleRewardsText->Text(),
+              Loc::Get(c.doubles ? "challenge_bonus_active" : "challenge_bonus_inactive"));
+    EXPECT_EQ(popup->doubleRewardsText->color, c.doubles ? Core::TournamentColor : Color(1, 0, 0, 1));
+    popup->TriggerHide();
+    RunFor(2);
+    EXPECT_FALSE(Scenes::Find<DivisionUp>()) << "gone with its scene";
+    for (const auto& [id, count] : before) EXPECT_EQ(counted(id), count + (id == c.achievement)) << id;
+  }
 }
 
 TEST_F(ChallengeScreens, EachLevelsPanelOffersTheCoinsThatItPays) {
