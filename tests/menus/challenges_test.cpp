@@ -32,6 +32,7 @@
 #include "menus/windows/main_menu_buttons_window.h"
 #include "teams_shop/model/cosmetics_progress.h"
 #include "teams_shop/model/shop_database.h"
+#include "tests/engine/support/recording_output.h"
 #include "tests/menus/menu_test.h"
 
 namespace Torvesk::Kestrova {
@@ -57,6 +58,26 @@ class ChallengeScreens : public MenuTest {
   }
   DailyQuestsUI* OpenGoalsReadyQuests() {
     return OpenGoalsReady<DailyQuestsUI>(Core::MainMenuTutorialDailyQuests, &MainMenu::DailyQuestsClicked);
+  }
+  /// The quests, with every step before the track's first kit paid and the kit's step one claim short.
+  DailyQuestsUI* OpenQuestsBeforeAKit() {
+    SaveGoalsReady();
+    GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
+    StartMenu();
+    DailyQuestsProgress& progress = *Menu().GetDailyQuestsProgress();
+    for (DailyQuestRewardProgressItem* step : progress.save->AllRewards()) {
+      if (step->Type() == DailyQuestRewardType::Kit) {
+        while (step->CurrentProgress() + 1 < step->MaxProgress()) progress.UpdateRewardProgress(step->Id());
+        break;
+      }
+      while (progress.UpdateRewardProgress(step->Id())) {
+      }
+      step->SetClaimed(true);
+    }
+    Menu().DailyQuestsClicked();
+    RunFor(2);
+    auto* screen = Scenes::Find<DailyQuestsUI>(Inactive::Include);
+    return screen && !screen->IsHidden() ? screen : nullptr;
   }
   static AchievementCategory* EditorCategory() {
     const auto rows = Scenes::FindAll<AchievementCategory>();
@@ -443,6 +464,45 @@ TEST_F(ChallengeScreens, AStepsSequenceKeepsItsArrowInTheMiddleWhateverTheFinger
   EXPECT_TRUE(steps[kPaid]->claimed);
 }
 
+// A coins step pays 50 more than the one before it, and 50 less after a kit's step, which shows no coins.
+TEST_F(ChallengeScreens, TheTracksCoinsRiseStepByStepAndFallBackAfterAKit) {
+  ASSERT_TRUE(OpenGoalsReadyQuests());
+  const auto tiles = Scenes::FindAll<DailyQuestReward>();
+  ASSERT_GE(tiles.size(), 8u);
+  std::vector<std::string> shown;
+  for (std::size_t i = 0; i < 8; ++i)
+    shown.push_back(tiles[i]->coinsText->node->IsActive() ? tiles[i]->coinsText->Text() : "kit");
+  EXPECT_THAT(shown, testing::ElementsAre("+100", "+150", "+200", "kit", "+200", "+250", "+300", "kit"));
+}
+
+// Once a step is paid, the arrows after it light one by one, a tenth of a second apart, and the next step opens as
+// soon as the last has lit.
+TEST_F(ChallengeScreens, APaidStepsArrowsLightOneByOneAndTheNextStepOpensAfterTheLast) {
+  ASSERT_TRUE(OpenGoalsReadyQuests());
+  for (DailyQuest* row : Scenes::FindAll<DailyQuest>()) {
+    row->ClaimDailyQuest(false);
+    RunFor(1);
+  }
+  const DailyQuestArrows& arrows = *Scenes::FindAll<DailyQuestArrows>().front();
+  const DailyQuestReward& next = *Scenes::FindAll<DailyQuestReward>()[1];
+  ASSERT_GT(arrows.arrows.size(), 1u);
+  const float frame = std::chrono::duration<float>(ManualClock::kFrame).count();
+  std::vector<float> lit(arrows.arrows.size(), -1);
+  float opened = -1;
+  for (float time = 0; time < 10 && opened < 0; time += frame) {
+    Step();
+    for (std::size_t i = 0; i < lit.size(); ++i) {
+      if (lit[i] < 0 && arrows.arrows[i]->color.b == 0) lit[i] = time;
+    }
+    if (next.rect->Size().x > DailyQuestReward::kClosedWidth) opened = time;
+  }
+  ASSERT_GE(lit.front(), 0);
+  ASSERT_GE(opened, 0);
+  for (std::size_t i = 1; i < lit.size(); ++i)
+    EXPECT_NEAR(lit[i] - lit[i - 1], DailyQuestArrows::kLightInterval, 1.5f * frame) << i;
+  EXPECT_NEAR(opened, lit.back(), 1.5f * frame);
+}
+
 TEST_F(ChallengeScreens, ThePaidStepIsStampedOnceItsQuestsClaimHasPlayed) {
   ASSERT_TRUE(OpenGoalsReadyQuests());
   const auto rows = Scenes::FindAll<DailyQuest>();
@@ -523,24 +583,8 @@ TEST_F(ChallengeScreens, AnOpenKitStepShowsTheKitsOwnPreview) {
 }
 
 TEST_F(ChallengeScreens, AKitStepGivesItsKitAndWaitsForItsConfirmationBeforeTheNextOpens) {
-  SaveGoalsReady();
-  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
-  StartMenu();
-  DailyQuestsProgress& progress = *Menu().GetDailyQuestsProgress();
-  // Every step before the first kit is paid, and the kit's step is one claim short.
-  for (DailyQuestRewardProgressItem* step : progress.save->AllRewards()) {
-    if (step->Type() == DailyQuestRewardType::Kit) {
-      while (step->CurrentProgress() + 1 < step->MaxProgress()) progress.UpdateRewardProgress(step->Id());
-      break;
-    }
-    while (progress.UpdateRewardProgress(step->Id())) {
-    }
-    step->SetClaimed(true);
-  }
-  Menu().DailyQuestsClicked();
-  RunFor(2);
-  auto* screen = Scenes::Find<DailyQuestsUI>(Inactive::Include);
-  ASSERT_TRUE(screen && !screen->IsHidden());
+  DailyQuestsUI* screen = OpenQuestsBeforeAKit();
+  ASSERT_TRUE(screen);
   const auto tiles = Scenes::FindAll<DailyQuestReward>();
   const auto kitTile = std::ranges::find_if(tiles, [](const DailyQuestReward* tile) { return tile->Kit(); });
   ASSERT_NE(kitTile, tiles.end());
@@ -967,6 +1011,31 @@ TEST_F(ChallengeScreens, TheStageEntryPointsSaveOnlyWhenAsked) {
     EXPECT_EQ(item.currentProgress, run.after);
     EXPECT_EQ(saved(), run.after);
   }
+}
+
+class ChallengeSounds : public ChallengeScreens {
+ protected:
+  ChallengeSounds() {
+    host.audio = &output;
+    NewWorld();
+  }
+  ~ChallengeSounds() override { world.reset(); }
+
+  Engine::RecordingOutput output;
+};
+
+// The kit's confirmation goes at a tap on its button, which makes no sound of its own.
+TEST_F(ChallengeSounds, TheKitsConfirmationClosesWithoutAClick) {
+  DailyQuestsUI* screen = OpenQuestsBeforeAKit();
+  ASSERT_TRUE(screen);
+  Scenes::FindAll<DailyQuest>().front()->ClaimDailyQuest(false);
+  DailyQuestsConfirmWindow& window = *screen->confirmWindow;
+  ASSERT_TRUE(RunUntil([&] { return window.IsUp() && !window.IsAnimating(); }, 15));
+  RunFor(1);
+  const std::size_t before = output.voices.size();
+  window.ButtonClicked();
+  Step();
+  EXPECT_EQ(output.voices.size(), before);
 }
 
 }  // namespace

@@ -445,7 +445,7 @@ Routine DailyQuestArrows::Light(bool special) {
   for (std::size_t i = 0; i < arrows.size(); ++i) {
     if (special) co_await Until([&] { return arrows[i]->node->Position().x <= 0; });
     Tint(i, true);
-    co_await Seconds(kLightInterval);
+    if (i + 1 < arrows.size()) co_await Seconds(kLightInterval);
   }
   _isAnimating = false;
 }
@@ -483,7 +483,6 @@ void DailyQuestsConfirmWindow::SetupConfirm(DailyQuestsUI* screen, const Cosmeti
 void DailyQuestsConfirmWindow::ButtonClicked() {
   if (_isAnimating || !_isUp) return;
   _isAnimating = true;
-  PlaySound(SoundType::ButtonClick);
   animator->SetTrigger("hide");
 }
 
