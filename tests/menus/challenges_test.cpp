@@ -1,6 +1,7 @@
 #include "career/model/career_progress.h"
 #include "challenges/model/achievement_database.h"
 #include "challenges/model/achievement_progress.h"
+#include "challenges/model/daily_challenge_cycles.h"
 #include "challenges/model/daily_challenge_database.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "challenges/model/daily_quests_progress.h"
@@ -15,6 +16,7 @@
 #include "core/constants/preference_keys.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
+#include "core/game_info.h"
 #include "core/progress/progress_manager.h"
 #include "core/widgets/effects.h"
 #include "core/widgets/icon_sprite.h"
@@ -27,8 +29,10 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "menus/windows/main_menu_buttons_window.h"
 #include "teams_shop/model/cosmetics_progress.h"
 #include "teams_shop/model/shop_database.h"
+#include "tests/engine/support/recording_output.h"
 #include "tests/menus/menu_test.h"
 
 namespace Torvesk::Kestrova {
@@ -54,6 +58,26 @@ class ChallengeScreens : public MenuTest {
   }
   DailyQuestsUI* OpenGoalsReadyQuests() {
     return OpenGoalsReady<DailyQuestsUI>(Core::MainMenuTutorialDailyQuests, &MainMenu::DailyQuestsClicked);
+  }
+  /// The quests, with every step before the track's first kit paid and the kit's step one claim short.
+  DailyQuestsUI* OpenQuestsBeforeAKit() {
+    SaveGoalsReady();
+    GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
+    StartMenu();
+    DailyQuestsProgress& progress = *Menu().GetDailyQuestsProgress();
+    for (DailyQuestRewardProgressItem* step : progress.save->AllRewards()) {
+      if (step->Type() == DailyQuestRewardType::Kit) {
+        while (step->CurrentProgress() + 1 < step->MaxProgress()) progress.UpdateRewardProgress(step->Id());
+        break;
+      }
+      while (progress.UpdateRewardProgress(step->Id())) {
+      }
+      step->SetClaimed(true);
+    }
+    Menu().DailyQuestsClicked();
+    RunFor(2);
+    auto* screen = Scenes::Find<DailyQuestsUI>(Inactive::Include);
+    return screen && !screen->IsHidden() ? screen : nullptr;
   }
   static AchievementCategory* EditorCategory() {
     const auto rows = Scenes::FindAll<AchievementCategory>();
@@ -249,6 +273,65 @@ TEST_F(ChallengeScreens, OneAchievementToClaimMarksTheHomeButtonElsewhereAndHome
   EXPECT_TRUE(IsHome()) << "and the quests at rest";
 }
 
+// The home page's quests button: a circle for each quest in slot order, a check for a claimed one, a pulse for one
+// that waits to be claimed, which also raises the quests' badge; locked, no circle and no badge.
+TEST_F(ChallengeScreens, TheQuestsButtonHasACircleForEachQuestAndABadgeForOneToClaim) {
+  SaveGoalsReady();
+  StartMenu();
+  RunFor(0.5f);
+  MainMenuButtonsWindow& page = *Menu().mainButtonsWindow;
+  auto& button = dynamic_cast<DailyQuestsMenuButton&>(*page.questsButton);
+  ASSERT_EQ(button.images.size(), 3u);
+  DailyQuestsProgressSave& quests = *Menu().GetDailyQuestsProgress()->save;
+  using Button = DailyQuestsMenuButton;
+  enum Look { kClaimed, kWaiting, kGoing };
+  struct Case {
+    const char* what;
+    std::array<Look, 3> quests;
+    bool locked, dropSlot1;
+    std::array<Look, 3> circles;
+    bool badge;
+  };
+  const Case cases[] = {
+      {"the first and last claimed",
+       {kClaimed, kWaiting, kClaimed},
+       false,
+       false,
+       {kClaimed, kWaiting, kClaimed},
+       true},
+      {"locked", {kWaiting, kWaiting, kWaiting}, true, false, {}, false},
+      {"none to claim", {kClaimed, kGoing, kClaimed}, false, false, {kClaimed, kGoing, kClaimed}, false},
+      // Its second circle shows the third quest, and its third keeps the look it had.
+      {"no quest in slot 1", {kClaimed, kGoing, kWaiting}, false, true, {kClaimed, kWaiting, kClaimed}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int slot = 0; slot < 3; ++slot) {
+      DailyQuestProgressItem& quest = *quests.GetItem(slot);
+      quest.claimed = c.quests[slot] == kClaimed;
+      quest.completed = c.quests[slot] != kGoing;
+    }
+    if (c.dropSlot1) quests.progress.Remove(1);
+    button.SetState(c.locked);
+    RunFor(0.3f);
+    EXPECT_EQ(page.questsMarkObj->IsActive(), c.badge);
+    for (std::size_t i = 0; i < 3; ++i) {
+      const UiImage& circle = *button.images[i];
+      SCOPED_TRACE(i);
+      EXPECT_EQ(circle.IsEnabled(), !c.locked);
+      if (c.locked) continue;
+      EXPECT_EQ(circle.sprite, c.circles[i] == kClaimed ? button.checkMarkSprite : button.circleSprite);
+      const Color colour = circle.color;
+      switch (c.circles[i]) {
+        case kClaimed: EXPECT_EQ(colour, Button::claimedColor); break;
+        case kGoing: EXPECT_EQ(colour, Button::inProgressColor); break;
+        // Pulsing between the faint and the full colour, never fainter than a fifth of the way.
+        case kWaiting: EXPECT_GE(colour.a, Button::inProgressColor.a + 0.2f * 175 / 255 - 0.001f); break;
+      }
+    }
+  }
+}
+
 // A trophy to collect marks the home button everywhere but in the room itself, where an achievement to claim still
 // marks it.
 TEST_F(ChallengeScreens, ATrophyToCollectMarksTheHomeButtonOutsideTheRoom) {
@@ -336,6 +419,90 @@ TEST_F(ChallengeScreens, LeavingTheQuestsDuringAStepsSequenceFreesTheMenusButton
   EXPECT_FALSE(Menu().BlockButtons());
 }
 
+// While a step is paid the strip shows it: a drag does not take it away, and the arrow after the step stays in the
+// middle as the paid tile closes and the next one opens.
+TEST_F(ChallengeScreens, AStepsSequenceKeepsItsArrowInTheMiddleWhateverTheFingerDoes) {
+  SaveGoalsReady();
+  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
+  StartMenu();
+  // Far enough along the track that the strip can centre the step's arrow.
+  constexpr int kPaid = 6;
+  const auto steps = Menu().GetDailyQuestsProgress()->save->AllRewards();
+  ASSERT_GT(steps.size(), kPaid + 1u);
+  for (int i = 0; i < kPaid; ++i) {
+    steps[i]->currentProgress = steps[i]->maxProgress;
+    steps[i]->completed = steps[i]->claimed = true;
+  }
+  steps[kPaid]->currentProgress = steps[kPaid]->maxProgress - 1;
+  Menu().DailyQuestsClicked();
+  RunFor(2);
+  auto* screen = Scenes::Find<DailyQuestsUI>(Inactive::Include);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  const UiRect& view = *UiRect::Of(*screen->rewardsScrollRect->node);
+  const auto arrows = Scenes::FindAll<DailyQuestArrows>();
+  ASSERT_GT(arrows.size(), kPaid + 0u);
+  const UiRect& arrow = *arrows[kPaid]->rect;
+  const auto offCentre = [&] { return std::abs(arrow.ScreenRect().Center().x - view.ScreenRect().Center().x); };
+  const float tolerance = 0.02f * view.ScreenRect().width;
+  Scenes::FindAll<DailyQuest>().front()->ClaimDailyQuest(false);
+  ASSERT_TRUE(RunUntil([&] { return screen->BlockInput() && offCentre() < tolerance; }, 10));
+  // A finger drags across the strip.
+  const Vector2 from = view.ScreenRect().Center();
+  InputFeed::TouchDown(0, from);
+  for (int step = 1; step <= 10; ++step) {
+    InputFeed::TouchMove(0, from + Vector2(40.f * step, 0));
+    Step();
+  }
+  InputFeed::TouchUp(0, from + Vector2(400, 0));
+  float farthest = 0;
+  for (int frame = 0; frame < 600 && screen->BlockInput(); ++frame) {
+    Step();
+    farthest = std::max(farthest, offCentre());
+  }
+  ASSERT_FALSE(screen->BlockInput());
+  EXPECT_LT(farthest, tolerance);
+  EXPECT_TRUE(steps[kPaid]->claimed);
+}
+
+// A coins step pays 50 more than the one before it, and 50 less after a kit's step, which shows no coins.
+TEST_F(ChallengeScreens, TheTracksCoinsRiseStepByStepAndFallBackAfterAKit) {
+  ASSERT_TRUE(OpenGoalsReadyQuests());
+  const auto tiles = Scenes::FindAll<DailyQuestReward>();
+  ASSERT_GE(tiles.size(), 8u);
+  std::vector<std::string> shown;
+  for (std::size_t i = 0; i < 8; ++i)
+    shown.push_back(tiles[i]->coinsText->node->IsActive() ? tiles[i]->coinsText->Text() : "kit");
+  EXPECT_THAT(shown, testing::ElementsAre("+100", "+150", "+200", "kit", "+200", "+250", "+300", "kit"));
+}
+
+// Once a step is paid, the arrows after it light one by one, a tenth of a second apart, and the next step opens as
+// soon as the last has lit.
+TEST_F(ChallengeScreens, APaidStepsArrowsLightOneByOneAndTheNextStepOpensAfterTheLast) {
+  ASSERT_TRUE(OpenGoalsReadyQuests());
+  for (DailyQuest* row : Scenes::FindAll<DailyQuest>()) {
+    row->ClaimDailyQuest(false);
+    RunFor(1);
+  }
+  const DailyQuestArrows& arrows = *Scenes::FindAll<DailyQuestArrows>().front();
+  const DailyQuestReward& next = *Scenes::FindAll<DailyQuestReward>()[1];
+  ASSERT_GT(arrows.arrows.size(), 1u);
+  const float frame = std::chrono::duration<float>(ManualClock::kFrame).count();
+  std::vector<float> lit(arrows.arrows.size(), -1);
+  float opened = -1;
+  for (float time = 0; time < 10 && opened < 0; time += frame) {
+    Step();
+    for (std::size_t i = 0; i < lit.size(); ++i) {
+      if (lit[i] < 0 && arrows.arrows[i]->color.b == 0) lit[i] = time;
+    }
+    if (next.rect->Size().x > DailyQuestReward::kClosedWidth) opened = time;
+  }
+  ASSERT_GE(lit.front(), 0);
+  ASSERT_GE(opened, 0);
+  for (std::size_t i = 1; i < lit.size(); ++i)
+    EXPECT_NEAR(lit[i] - lit[i - 1], DailyQuestArrows::kLightInterval, 1.5f * frame) << i;
+  EXPECT_NEAR(opened, lit.back(), 1.5f * frame);
+}
+
 TEST_F(ChallengeScreens, ThePaidStepIsStampedOnceItsQuestsClaimHasPlayed) {
   ASSERT_TRUE(OpenGoalsReadyQuests());
   const auto rows = Scenes::FindAll<DailyQuest>();
@@ -416,24 +583,8 @@ TEST_F(ChallengeScreens, AnOpenKitStepShowsTheKitsOwnPreview) {
 }
 
 TEST_F(ChallengeScreens, AKitStepGivesItsKitAndWaitsForItsConfirmationBeforeTheNextOpens) {
-  SaveGoalsReady();
-  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
-  StartMenu();
-  DailyQuestsProgress& progress = *Menu().GetDailyQuestsProgress();
-  // Every step before the first kit is paid, and the kit's step is one claim short.
-  for (DailyQuestRewardProgressItem* step : progress.save->AllRewards()) {
-    if (step->Type() == DailyQuestRewardType::Kit) {
-      while (step->CurrentProgress() + 1 < step->MaxProgress()) progress.UpdateRewardProgress(step->Id());
-      break;
-    }
-    while (progress.UpdateRewardProgress(step->Id())) {
-    }
-    step->SetClaimed(true);
-  }
-  Menu().DailyQuestsClicked();
-  RunFor(2);
-  auto* screen = Scenes::Find<DailyQuestsUI>(Inactive::Include);
-  ASSERT_TRUE(screen && !screen->IsHidden());
+  DailyQuestsUI* screen = OpenQuestsBeforeAKit();
+  ASSERT_TRUE(screen);
   const auto tiles = Scenes::FindAll<DailyQuestReward>();
   const auto kitTile = std::ranges::find_if(tiles, [](const DailyQuestReward* tile) { return tile->Kit(); });
   ASSERT_NE(kitTile, tiles.end());
@@ -550,6 +701,34 @@ TEST_F(ChallengeScreens, TheDailyTileIsMarkedOnlyOnceTheCycleHasRunOut) {
   }
 }
 
+// Back from a won level, the line to the next one grows for a second, with no level's panel open and taps on the map
+// ignored; so PLAY cannot be reached until it has grown, and then it starts the level at once.
+TEST_F(ChallengeScreens, AWonLevelsLineGrowsBeforeTheMapTakesTaps) {
+  SaveDailyComplete();
+  const int won = Holder<DailyChallengeProgress>().save->Cycle()->Items().front()->levelId;
+  StartMenu();
+  GameInfo::Instance()->SetChallengeGame(won, SpecialMode::None);
+  GameInfo::Instance()->SetCareerAnim(true);
+  Menu().PreviousSelectedContext.SetIDs(won, 0);
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  DailyChallengeNode& node = *screen->_allNodes.front();
+  ASSERT_EQ(node.LevelId(), won);
+  EXPECT_TRUE(screen->ButtonsBlocked()) << "the line is growing";
+  EXPECT_TRUE(screen->levelInfo->IsHidden()) << "a new visit remembers no level";
+  screen->NodeClicked(node);
+  EXPECT_EQ(screen->SelectedChallenge(), 0);
+  RunFor(0.6f);
+  ASSERT_FALSE(screen->ButtonsBlocked());
+  screen->NodeClicked(node);
+  RunFor(0.2f);
+  ASSERT_FALSE(screen->levelInfo->IsHidden());
+  screen->PlayClicked();
+  RunFor(0.7f);
+  EXPECT_TRUE(Menu().loadingAnim->IsShown());
+}
+
 TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {
   SaveDailyComplete();
   Currency::Instance()->UpdateByValue(2 * Core::DCCycleCost);
@@ -641,6 +820,51 @@ TEST_F(ChallengeScreens, TheFirstPromotionShowsBothDivisionsAndCountsOnceHowever
       Holder<AchievementProgress>().GetProgressById(Core::AchievementDailyChallengeSilverId);
   ASSERT_TRUE(silver);
   EXPECT_EQ(silver->CurrentProgress(), 1);
+}
+
+// Each cycle's end: the promotion shows its divisions and, closed, counts the achievement of the division reached; a
+// new cycle shows only that; and both say whether the coming cycle pays double.
+TEST_F(ChallengeScreens, TheCyclesEndTellsThePromotionAndTheBonusAndCountsTheDivisionReached) {
+  StartAtHome();
+  struct Case {
+    bool promotion;
+    int from, to;
+    bool doubles;
+    int achievement;
+  };
+  constexpr Case kCases[] = {{true, 1, 2, true, Core::AchievementDailyChallengeGoldId},
+                             {true, 2, 3, false, Core::AchievementDailyChallengePlatinumId},
+                             {true, 3, 4, true, Core::AchievementDailyChallengeDiamondId},
+                             {false, 4, 4, true, 0},
+                             {false, 2, 2, false, 0}};
+  AchievementProgress& achievements = Holder<AchievementProgress>();
+  const auto counted = [&](int id) { return achievements.GetProgressById(id)->CurrentProgress(); };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(fmt::format("{} {} to {}", c.promotion ? "promotion" : "new cycle", c.from, c.to));
+    std::map<int, int> before;
+    for (int division = 1; division <= 4; ++division) {
+      const int id = DailyCycles::PromotionAchievement(division);
+      before[id] = counted(id);
+    }
+    Menu().DivisionUp(c.promotion, c.from, c.to, c.doubles);
+    RunFor(1);
+    const Ref<DivisionUp> popup = Scenes::Find<DivisionUp>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->newCycleObj->IsActive(), !c.promotion);
+    EXPECT_EQ(popup->divisionLogoObj->IsActive(), c.promotion);
+    if (c.promotion) {
+      EXPECT_EQ(popup->divisionNameOld->Text(), DailyChallengeLadder::DivisionName(c.from));
+      EXPECT_EQ(popup->divisionNameNew->Text(), DailyChallengeLadder::DivisionName(c.to));
+      EXPECT_EQ(popup->divisionSprite->sprite, popup->divisionSprites[c.to]) << "the old emblem has given way";
+    }
+    EXPECT_EQ(popup->doubleRewardsText->Text(),
+              Loc::Get(c.doubles ? "challenge_bonus_active" : "challenge_bonus_inactive"));
+    EXPECT_EQ(popup->doubleRewardsText->color, c.doubles ? Core::TournamentColor : Color(1, 0, 0, 1));
+    popup->TriggerHide();
+    RunFor(2);
+    EXPECT_FALSE(Scenes::Find<DivisionUp>()) << "gone with its scene";
+    for (const auto& [id, count] : before) EXPECT_EQ(counted(id), count + (id == c.achievement)) << id;
+  }
 }
 
 TEST_F(ChallengeScreens, EachLevelsPanelOffersTheCoinsThatItPays) {
@@ -787,6 +1011,31 @@ TEST_F(ChallengeScreens, TheStageEntryPointsSaveOnlyWhenAsked) {
     EXPECT_EQ(item.currentProgress, run.after);
     EXPECT_EQ(saved(), run.after);
   }
+}
+
+class ChallengeSounds : public ChallengeScreens {
+ protected:
+  ChallengeSounds() {
+    host.audio = &output;
+    NewWorld();
+  }
+  ~ChallengeSounds() override { world.reset(); }
+
+  Engine::RecordingOutput output;
+};
+
+// The kit's confirmation goes at a tap on its button, which makes no sound of its own.
+TEST_F(ChallengeSounds, TheKitsConfirmationClosesWithoutAClick) {
+  DailyQuestsUI* screen = OpenQuestsBeforeAKit();
+  ASSERT_TRUE(screen);
+  Scenes::FindAll<DailyQuest>().front()->ClaimDailyQuest(false);
+  DailyQuestsConfirmWindow& window = *screen->confirmWindow;
+  ASSERT_TRUE(RunUntil([&] { return window.IsUp() && !window.IsAnimating(); }, 15));
+  RunFor(1);
+  const std::size_t before = output.voices.size();
+  window.ButtonClicked();
+  Step();
+  EXPECT_EQ(output.voices.size(), before);
 }
 
 }  // namespace

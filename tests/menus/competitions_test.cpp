@@ -393,6 +393,21 @@ TEST_F(CompetitionTest, AchievementsFromBeforeVersionsAreAwardedOnce) {
   EXPECT_FALSE(Holder<AchievementProgress>().WasUpdated());
 }
 
+// A save of the release whose rewards were claimed before their prices changed offers every claimed stage once more,
+// and keeps what was counted.
+TEST_F(CompetitionTest, AchievementsOfTheRepricedVersionCanBeClaimedAgain) {
+  StartAtHome();
+  AchievementProgressItem& won = *Holder<AchievementProgress>().GetProgressById(Core::AchievementGeneralMatchWinId);
+  won.currentProgress = won.claimedProgress = 15;
+  Holder<AchievementProgress>().Save()->version = 2;
+  StartMenu();
+  const AchievementProgressItem& read =
+      *Holder<AchievementProgress>().GetProgressById(Core::AchievementGeneralMatchWinId);
+  EXPECT_EQ(read.ClaimedProgress(), 0);
+  EXPECT_EQ(read.CurrentProgress(), 15);
+  EXPECT_FALSE(Holder<AchievementProgress>().WasUpdated());
+}
+
 TEST_F(CompetitionTest, EditsAndDivisionsFromBeforeVersionsAreCountedAsTheyStand) {
   StartAtHome();
   DailyChallengeProgressSave& daily = *Holder<DailyChallengeProgress>().Create();

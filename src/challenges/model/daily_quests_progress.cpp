@@ -17,7 +17,8 @@ constexpr int kMaxRedraws = 1000;
 UtcTime DailyQuestsProgressSave::NewCycleTimeout() const {
   using std::chrono::days;
   const LocalTime now = Time::Local();
-  return Time::Utc() + (std::chrono::floor<days>(now) + days(1) - now);
+  // Counted from the local clock's whole second, so the quests end with the second that the countdown reads.
+  return Time::Utc() + (std::chrono::floor<days>(now) + days(1) - std::chrono::floor<std::chrono::seconds>(now));
 }
 
 std::vector<DailyQuestProgressItem*> DailyQuestsProgressSave::AvailableQuests() { return Values(progress); }

@@ -445,7 +445,7 @@ Routine DailyQuestArrows::Light(bool special) {
   for (std::size_t i = 0; i < arrows.size(); ++i) {
     if (special) co_await Until([&] { return arrows[i]->node->Position().x <= 0; });
     Tint(i, true);
-    co_await Seconds(kLightInterval);
+    if (i + 1 < arrows.size()) co_await Seconds(kLightInterval);
   }
   _isAnimating = false;
 }
@@ -483,7 +483,6 @@ void DailyQuestsConfirmWindow::SetupConfirm(DailyQuestsUI* screen, const Cosmeti
 void DailyQuestsConfirmWindow::ButtonClicked() {
   if (_isAnimating || !_isUp) return;
   _isAnimating = true;
-  PlaySound(SoundType::ButtonClick);
   animator->SetTrigger("hide");
 }
 
@@ -571,8 +570,14 @@ void DailyQuestsUI::Hide() {
   for (DailyQuestReward* tile : dailyQuestRewards) {
     if (tile) tile->UnloadSprite();
   }
-  // A step's sequence that stops here holds the menu's buttons too.
-  if (std::exchange(_blockInput, false) && MainMenu::Instance()) MainMenu::Instance()->SetBlockButtons(false);
+  // A step's sequence that stops here holds the menu's buttons and the strip too.
+  if (_blockInput) BlockSequenceInput(false);
+}
+
+void DailyQuestsUI::BlockSequenceInput(bool block) {
+  _blockInput = block;
+  rewardsScrollRect->SetEnabled(!block);
+  if (MainMenu::Instance()) MainMenu::Instance()->SetBlockButtons(block);
 }
 
 void DailyQuestsUI::BackClicked() {
@@ -718,8 +723,7 @@ void DailyQuestsUI::UpdateRewardProgress(DailyQuest& row) {
 Routine DailyQuestsUI::RewardCompleted(int index, Ref<DailyQuest> row) {
   if (dailyQuestRewards.empty()) co_return;
   rewardsScrollRect->StopMovement();
-  _blockInput = true;
-  MainMenu::Instance()->SetBlockButtons(true);
+  BlockSequenceInput(true);
   if (row) co_await Until([&] { return !row || !row->IsClaimingAndCompleted(); });
   if (index < std::ssize(dailyQuestRewards) && dailyQuestRewards[index]) {
     Ref<DailyQuestReward> tile = dailyQuestRewards[index];
@@ -728,6 +732,7 @@ Routine DailyQuestsUI::RewardCompleted(int index, Ref<DailyQuest> row) {
       SetScrolling(*arrows[index]->rect);
       co_await Until([this] { return !scrolling; });
       co_await Seconds(kSequencePause / scrollTimerMult);
+      StartRoutine(ArrowInTheMiddle(arrows[index]));
     }
     tile->ClaimReward();
     co_await Until([&] { return !tile->IsAnimating(); });
@@ -747,8 +752,15 @@ Routine DailyQuestsUI::RewardCompleted(int index, Ref<DailyQuest> row) {
     next->UpdateProgress(true);
     co_await Until([&] { return !next->IsAnimating(); });
   }
-  _blockInput = false;
-  MainMenu::Instance()->SetBlockButtons(false);
+  BlockSequenceInput(false);
+}
+
+Routine DailyQuestsUI::ArrowInTheMiddle(Ref<DailyQuestArrows> arrow) {
+  // The paid tile closes and the next one opens beside it: the strip follows, so the step stays in sight.
+  while (_blockInput && arrow) {
+    co_await EndOfFrame();
+    if (arrow) ScrollTo(*arrow->rect);
+  }
 }
 
 void DailyQuestsUI::UpdatePositions() {

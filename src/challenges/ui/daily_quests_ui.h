@@ -207,6 +207,10 @@ class DailyQuestsUI : public DailyQuestsScreen {
   int RefreshStrip();
   Routine RewardCompleted(int index, Ref<DailyQuest> row);
   Routine ShowLayout(int index);
+  /// Holds `arrow` in the middle of the strip at the end of each frame while a step's sequence runs.
+  Routine ArrowInTheMiddle(Ref<DailyQuestArrows> arrow);
+  /// While a step's sequence runs, the strip takes no drag and the menu's buttons no tap.
+  void BlockSequenceInput(bool block);
   void ScrollTo(const UiRect& element);
   void SetScrolling(const UiRect& element);
   void FocusScroll();

@@ -211,6 +211,40 @@ TEST_F(DailyQuests, DrawsTakeEveryValueOfTheirRangesAndWhatTheyDrawIsKept) {
   }
 }
 
+// The day's quests end at the next local midnight, on the second that the countdown reads.
+TEST_F(DailyQuests, TheDaysQuestsEndAtTheNextLocalMidnight) {
+  using std::chrono::milliseconds;
+  const struct {
+    milliseconds local, left;
+  } cases[] = {{0h, 24h}, {23h + 59min + 59s, 1s}, {10h + 700ms, 14h}, {23h + 59min + 59s + 999ms, 1s}};
+  clock.localOffset = 2h;
+  for (const auto& [local, left] : cases) {
+    SCOPED_TRACE(fmt::format("{} ms past midnight", local.count()));
+    clock.start = std::chrono::sys_days{std::chrono::January / 20 / 2027} + local - clock.localOffset -
+                  std::chrono::floor<milliseconds>(clock.Elapsed());
+    Quests().Create();
+    EXPECT_EQ(TimeLeft(*Quests().save), left);
+  }
+}
+
+// Each slot draws from the quests meant for its difficulty; a quest kept for one difficulty aims at its first target.
+TEST_F(DailyQuests, EachDifficultyDrawsTheQuestsMeantForIt) {
+  std::map<int, std::set<int>> drawnFor;
+  for (int draw = 0; draw < 2000; ++draw) {
+    for (int difficulty = 0; difficulty < 3; ++difficulty)
+      drawnFor[Database::DailyQuests().GetRandomQuest(difficulty)->Id()].insert(difficulty);
+  }
+  for (const DailyQuestDefinition* quest : Database::DailyQuests().AllQuests()) {
+    SCOPED_TRACE(quest->Id());
+    const int forced = quest->ForcedDifficulty();
+    const std::set<int> meantFor = forced > 0 ? std::set{forced - 1} : std::set{0, 1, 2};
+    EXPECT_EQ(drawnFor[quest->Id()], meantFor);
+    if (forced > 0 && quest->Id() != Core::QuestEditPlayers) {
+      EXPECT_EQ(DailyQuestProgressItem::Draw(*quest, forced - 1).maxProgress, quest->Values()[0]);
+    }
+  }
+}
+
 TEST_F(DailyQuests, SurviveSavesThatMakeNoSense) {
   Quests().Create();
   PlayOnNonsense({{Quests(), "dailyQuestsProgress"}}, [] {

@@ -3,7 +3,11 @@
 #include "challenges/ui/achievements_ui.h"
 #include "core/constants/save_files.h"
 #include "core/database.h"
+#include "core/text/loc.h"
+#include "core/util/utils.h"
 #include "engine/data/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_text.h"
 #include "tests/menus/menu_test.h"
 
 namespace Torvesk::Kestrova {
@@ -226,6 +230,46 @@ TEST_F(AchievementsScreenTest, CompletingAStageTakesTheCounterToItsEndButNotPast
     EXPECT_EQ(item.currentProgress, run.after);
     EXPECT_EQ(item.completed, run.completed);
     EXPECT_EQ(item.seenProgress != 0, run.announced);
+  }
+}
+
+// A row shows the first stage that waits for its claim, with a full bar and its reward; with nothing to claim, the
+// stage that the counter is in, the last one full once it is done.
+TEST_F(AchievementsScreenTest, ARowShowsTheStageToClaimOrTheOneUnderWay) {
+  StartAtHome();
+  OpenScreen();
+  // Its thresholds are 5, 15 and 35.
+  const AchievementDefinition& def =
+      *Database::Achievements().GetAchievementDefinition(Core::AchievementGeneralMatchWinId);
+  ASSERT_EQ(def.GetValue(def.MaxStage(), true), 35);
+  Achievement& row = *Scenes::FindAll<Achievement>().front();
+  const struct {
+    int counter, claimed, stage;
+    const char* button;
+    float bar;
+  } cases[] = {{15, 0, 0, "mainmenu_reward_claim", 1},
+               {15, 5, 1, "mainmenu_reward_claim", 1},
+               {15, 15, 2, "0 / 20", 0},
+               {7, 5, 1, "2 / 10", 0.2f},
+               {35, 15, 2, "mainmenu_reward_claim", 1},
+               {35, 35, 2, nullptr, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("counter {}, claimed {}", c.counter, c.claimed));
+    AchievementProgressItem item(def.Id());
+    item.currentProgress = c.counter;
+    item.claimedProgress = c.claimed;
+    item.completed = c.counter == 35;
+    row.Init(&Screen(), &Progress(), &def, &item);
+    const bool claimable = c.button && std::string_view(c.button) == "mainmenu_reward_claim";
+    EXPECT_EQ(row.currentStageText->Text(), fmt::format("{} {}", Loc::Get("label_level"), c.stage + 1));
+    EXPECT_FLOAT_EQ(row.progressFill->AnchorMax().x, c.bar);
+    EXPECT_EQ(row.rewardText->Text(), Utils::FormatGrouped(def.GetRewardValue(c.stage)));
+    EXPECT_EQ(row.button->node->IsActive(), c.button != nullptr);
+    if (c.button) {
+      EXPECT_EQ(row.buttonText->Text(), claimable ? Loc::Get(c.button) : c.button);
+      EXPECT_EQ(row.button->IsInteractable(), claimable);
+    }
+    EXPECT_EQ(row.bg->sprite, !c.button ? row.bgSpriteDone : claimable ? row.bgSpriteClaim : row.bgSpriteNormal);
   }
 }
 
