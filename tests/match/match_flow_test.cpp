@@ -13,6 +13,7 @@
 #include "engine/animation/animator.h"
 #include "engine/cameras/camera_brain.h"
 #include "engine/data/memory_file_system.h"
+#include "engine/data/preferences.h"
 #include "engine/platform/screen_mode.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -1049,6 +1050,37 @@ TEST_F(MatchFlow, WhatPlayCountsForAnAchievementAndAQuestLandsInBothOrNeither) {
     }
     EXPECT_GT(whole, 0) << c.name << ": no kill came after the whole save";
   }
+}
+
+// A quit in the middle of a match saves what the match set in the preferences (the stadium whose turn it was) and what
+// its play gathered together: a kill at any write of the quit keeps both or neither.
+TEST_F(MatchFlow, AMatchQuitKilledAtAnyWriteKeepsTheStadiumsTurnWithWhatPlayGathered) {
+  constexpr const char* kStadiumTurnKey = "lastStadiumScene";
+  int whole = 0;
+  for (int operation = 1; operation <= 16; ++operation) {
+    SCOPED_TRACE(fmt::format("killed at operation {}", operation));
+    files.files.clear();
+    Kill();
+    KeepAchievements();
+    const int saved = Preferences::GetInt(kStadiumTurnKey);
+    StartQuickMatch();
+    const int turn = Preferences::GetInt(kStadiumTurnKey);
+    ASSERT_NE(turn, saved) << "the match took no stadium in turn";
+    files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
+    game->StatUpdatedF(GameStatType::Distance, 40);
+    world->NotifyQuit();
+    world.reset();
+    files.Inject(std::nullopt);
+    NewWorld();
+    ASSERT_TRUE(ProgressManager::Instance()->Get<AchievementProgress>()->LoadProgress(false));
+    const std::optional<AchievementWrapper> distance =
+        ProgressManager::Instance()->Get<AchievementProgress>()->Wrap(Core::AchievementGeneralDistanceId);
+    ASSERT_TRUE(distance) << "the achievements did not load";
+    const bool gathered = distance->ProgressItem().currentProgress > 0;
+    EXPECT_EQ(Preferences::GetInt(kStadiumTurnKey) == turn, gathered);
+    whole += gathered;
+  }
+  EXPECT_GT(whole, 0) << "no kill came after the whole quit";
 }
 
 }  // namespace
