@@ -25,8 +25,10 @@ within the pause after the input: a kill there must leave everything as before t
 it, so a claim that pays in one frame and marks itself in the next is torn. Only in the game's own play, more than
 the pause after the script's last input (the passes and tackles of a match that the bot plays), does an action have
 rests: the end of a frame that wrote, with no step open, at which the game held nothing that a later save outside a
-step of the action writes as it was (a quit there, which saves what the game holds, shows what it held). Within a
-frame there is no rest, so two stores that one frame saves apart are torn; a change made in one frame and saved in a
+step of the action writes as it was (a quit there, which saves what the game holds, shows what it held). Within the
+pause after inputs such a frame's end is a rest only where it parts the answers of two of them: the next write follows a
+later input by as many frames as an earlier write follows an earlier input (three claims tapped a few frames apart,
+each saved as its own animation ends). Within a frame there is no rest, so two stores that one frame saves apart are torn; a change made in one frame and saved in a
 later one makes the frames between no rest. What play only gathers for a step to take in, as a match's progress
 towards an achievement's next stage, may stay in memory. A write refused alone in the game's own play is judged as
 its frame left the folder, where that frame ends at a rest: a later save of other things is no part of it.
@@ -278,20 +280,39 @@ def plays_by_itself(frame, lines, texts):
     return all(end is not None and frame - end > PAUSE_FRAMES for begin, end in ends if begin <= frame)
 
 
+def input_frames(lines, texts):
+    """The frames at which the script's lines that give input begin."""
+    return [begin for line, begin in lines if line > 0 and gives_input(texts[line - 1])]
+
+
+def parts_inputs(n, frames, lines, texts):
+    """Whether the end of the frame of write `n` parts the answers of two inputs, as taps on three claims a few frames
+    apart answer each in its own frame: the next write follows a later input by as many frames as a write up to `n`
+    follows an earlier one. The answer of one input that takes two frames is no such part, unless another input came
+    exactly as much later."""
+    if n >= len(frames) or frames[n] == frames[n - 1]:
+        return False
+    given = input_frames(lines, texts)
+    return any(frames[n] - later == frames[m] - earlier and 0 <= frames[m] - earlier <= PAUSE_FRAMES
+               for m in range(n) for earlier in given for later in given if earlier < later <= frames[n - 1])
+
+
 def moments(check, kills, rests, writes, frames, lines, texts):
     """The states of the folder that a kill within the action may leave, in order: the action's start and end, and
     between them each rest; and the writes that the rests follow. A rest is the end of a frame that wrote, in the
     game's own play (plays_by_itself), with no step open, at which the game held no field otherwise than the folder as
     a later save of the action outside a step writes it (carried): a quit there saves what the game held. What play
     only gathers for a step to take in, as a match's progress towards an achievement's next stage, may stay in memory;
-    a change made and saved later is no rest. Within the pause after an input there is no rest at all."""
+    a change made and saved later is no rest. Within the pause after an input a rest is only where the frame's end
+    parts the answers of two inputs (parts_inputs)."""
     first = check(os.path.join(kills, "1"))[0]
     later = [check(os.path.join(kills, str(n)))[0] for n in range(2, len(writes) + 1)]
     later.append(check(os.path.join(kills, "end"))[0])
     found, rests_after = [first], set()
     for n in range(1, len(writes)):
         quit_folder = os.path.join(rests, str(n))
-        if not os.path.exists(quit_folder + ".done") or not plays_by_itself(frames[n - 1], lines, texts):
+        if not os.path.exists(quit_folder + ".done") or not (plays_by_itself(frames[n - 1], lines, texts)
+                                                              or parts_inputs(n, frames, lines, texts)):
             continue
         (held, held_problems), (state, problems) = check(quit_folder), check(os.path.join(kills, str(n + 1)))
         # What a step takes in later is what play gathered for it; a save outside a step that carries a change already
@@ -574,9 +595,20 @@ def self_test():
     playing = [("while the input's answer may last", 150, False), ("after a pause", 200, True),
                ("after a later input", 500, False), ("after it, past the pause", 600, True)]
     failed += [told for told, frame, own in playing if plays_by_itself(frame, lines, texts) != own]
+    # Three taps 4 frames apart, each claim saved 26 frames after its tap in three writes; then one tap whose answer
+    # takes two frames, and two taps answered 1 frame apart although they were 4 frames apart.
+    claims = ([(1, 172), (2, 176), (3, 176), (4, 180), (5, 184)], ["tap /1", "gone /1", "tap /2", "tap /3", "wait 2"],
+              [202] * 3 + [206] * 3 + [210] * 3)
+    one = ([(1, 100), (2, 104)], ["tap /a", "wait 2"], [130, 130, 131])
+    two = ([(1, 100), (2, 104), (3, 108)], ["tap /a", "tap /b", "wait 2"], [130, 131])
+    parting = [("between the first two claims", claims, 3, True), ("between the last two claims", claims, 6, True),
+               ("within a claim's frame", claims, 2, False), ("within one tap's answer", one, 2, False),
+               ("answers nearer than their taps", two, 1, False)]
+    failed += [told for told, (lines, texts, frames), n, parts in parting
+               if parts_inputs(n, frames, lines, texts) != parts]
     for told in failed:
         print(f"the judgement is wrong: {told}")
-    print(f"self-test: {len(cases) + len(rests) + len(playing)} cases, {len(failed)} wrong")
+    print(f"self-test: {len(cases) + len(rests) + len(playing) + len(parting)} cases, {len(failed)} wrong")
     return 1 if failed else 0
 
 
