@@ -242,11 +242,16 @@ def script_options(script):
 def read_writes(path):
     """Each action's writes, from the watch's record: {action: (line, [(n, kind, file, step)], [frame of each])};
     the actions that begin while a step is open: [(action, line, step)]; and each line as it begins, in order:
-    [(line, frame)]."""
+    [(line, frame)]. A world started again (a kill, a restart) counts its frames from 0: they are told on from the
+    last frame of the world before, so that frames compare across the whole run."""
     actions, open_steps, lines = {}, [], []
+    offset = last = 0
     with open(path) as record:
         for entry in record:
-            action, line, n, kind, name, step, frame = entry.split()
+            action, line, n, kind, name, step, told = entry.split()
+            if int(told) + offset < last:
+                offset = last + 1 - int(told)
+            frame = last = int(told) + offset
             if kind == "open":
                 open_steps.append((int(action), int(line), step))
             elif kind == "line":
@@ -606,9 +611,23 @@ def self_test():
                ("answers nearer than their taps", two, 1, False)]
     failed += [told for told, (lines, texts, frames), n, parts in parting
                if parts_inputs(n, frames, lines, texts) != parts]
+    # A match of the first world, then a kill: the next world counts its frames from 0 again, and its taps come after
+    # the match's passes, not among them.
+    with tempfile.NamedTemporaryFile("w", suffix=".writes", delete=False) as record:
+        record.write("1 1 0 line - - 10\n1 1 1 write a - 900\n2 2 0 line - - 950\n3 3 0 line - - 0\n"
+                     "4 4 0 line - - 840\n5 5 0 line - - 844\n5 5 1 write a - 850\n")
+    try:
+        actions, _, lines = read_writes(record.name)
+    finally:
+        os.remove(record.name)
+    texts = ["until-state matchOver true 900", "kill", "until /b", "tap /a", "wait 1"]
+    worlds = [("frames told on across a new world", [frame for _, frame in lines] == [10, 950, 951, 1791, 1795]),
+              ("a pass long after the last tap is the game's own", plays_by_itself(actions[1][2][0], lines, texts)),
+              ("the next world's write answers its tap", not plays_by_itself(actions[5][2][0], lines, texts))]
+    failed += [told for told, right in worlds if not right]
     for told in failed:
         print(f"the judgement is wrong: {told}")
-    print(f"self-test: {len(cases) + len(rests) + len(playing) + len(parting)} cases, {len(failed)} wrong")
+    print(f"self-test: {len(cases) + len(rests) + len(playing) + len(parting) + len(worlds)} cases, {len(failed)} wrong")
     return 1 if failed else 0
 
 
