@@ -213,14 +213,15 @@ class Checker:
         return self.answers[folder]
 
 
-def judge(state, before, after):
+def judge(state, before, after, afresh=False):
     """Empty when every store and preference is as before the line, or every one as after it; else what is not.
 
     One that was not there before and is still missing counts for neither side: the game makes it afresh, as it did
-    in the line (a first visit's records), so that nothing is lost.
+    in the line (a first visit's records), so that nothing is lost. In a line that only makes what was not there
+    (`afresh`, only_makes), each may be as before or as after on its own.
     """
     changed = [name for name in sorted(set(before) | set(after)) if before.get(name) != after.get(name)
-               and not (before.get(name, "none") == "none" and state.get(name, "none") == "none")]
+               and not (before.get(name, "none") == "none" and state.get(name, "none") == "none") and not afresh]
     neither = [name for name in sorted(set(state) | set(before) | set(after))
                if state.get(name) != before.get(name) and state.get(name) != after.get(name)]
     as_before = [name for name in changed if state.get(name) == before.get(name)]
@@ -229,6 +230,23 @@ def judge(state, before, after):
         return ""
     return (f"as before: {', '.join(as_before) or 'none'}; as after: {', '.join(as_after) or 'none'}; "
             f"neither: {', '.join(neither) or 'none'}")
+
+
+def only_makes(before, after):
+    """Whether what changes from `before` to `after` only adds what was not there: stores and preferences that were
+    missing, and records or fields new to a store, every value that was there kept. So the menu's first load makes
+    each mode's record, the first values of its preferences and the career's nodes for the cups. A kill amid such a
+    line, outside any step, loses nothing that was there, and the next start makes again what it had not yet made."""
+    for name in set(before) | set(after):
+        if before.get(name) == after.get(name) or before.get(name, "none") == "none":
+            continue
+        mine, theirs = parse(before[name]), parse(after.get(name, "none"))
+        if not isinstance(mine, dict) or not isinstance(theirs, dict):
+            return False
+        kept, made = flattened(mine), flattened(theirs)
+        if any(made.get(path, kept) != value and value not in ({}, [], None) for path, value in kept.items()):
+            return False
+    return True
 
 
 def script_options(script):
@@ -344,12 +362,12 @@ def carried(held, state, later):
     return False
 
 
-def judge_moments(state, states):
+def judge_moments(state, states, afresh=False):
     """Empty when every store and preference is as at one of the moments `states`, in order, or one of two following
     moments (judge); else what is not so, told against the first and the last."""
-    if any(not judge(state, earlier, later) for earlier, later in zip(states, states[1:])):
+    if any(not judge(state, earlier, later, afresh) for earlier, later in zip(states, states[1:])):
         return ""
-    return judge(state, states[0], states[-1])
+    return judge(state, states[0], states[-1], afresh)
 
 
 def flattened(value, path=""):
@@ -459,10 +477,11 @@ def sweep_script(bin_folder, script, refuse, real_kills=0):
             if before_problems or after_problems:
                 result["torn"].append(f"cannot be judged: {'; '.join(before_problems + after_problems)}")
             states, rests = moments(check, kills, os.path.join(out, "rest", str(action)), writes, frames, lines, texts)
+            afresh = not result["steps"] and only_makes(before, after)
             for n, kind, file, _ in writes[1:]:
                 state, problems = check(os.path.join(kills, str(n)))
                 result["kills"] += 1
-                verdict = judge_moments(state, states)
+                verdict = judge_moments(state, states, afresh)
                 torn = "; ".join(problems + ([verdict] if verdict else []))
                 if torn:
                     result["torn"].append(f"killed at write {n} ({kind} {file}): {torn}")
@@ -487,7 +506,7 @@ def sweep_script(bin_folder, script, refuse, real_kills=0):
                     if way == "one" and frame_end in rests and os.path.isdir(folder + "-frame"):
                         folder += "-frame"
                     state, problems = check(folder)
-                    verdict = judge_moments(state, states)
+                    verdict = judge_moments(state, states, afresh)
                     torn = "; ".join(problems + ([verdict] if verdict else []))
                     if torn:
                         result["torn"].append(f"write {n} ({file}) {told}: {torn}")
@@ -625,9 +644,20 @@ def self_test():
               ("a pass long after the last tap is the game's own", plays_by_itself(actions[1][2][0], lines, texts)),
               ("the next world's write answers its tap", not plays_by_itself(actions[5][2][0], lines, texts))]
     failed += [told for told, right in worlds if not right]
+    # The menu's first load: two records made where there were none, and a node new to the career.
+    first = {"career": '{"nodes": {"1": {"open": true}}}', "copa": "none"}
+    made = {"career": '{"nodes": {"1": {"open": true}, "17": {"open": false}}}', "copa": '{"n": 1}',
+            "preference unlock": "2"}
+    paid = {**made, "career": '{"nodes": {"1": {"open": true, "completed": true}}}', "coins": "5"}
+    loads = [("a first load only makes", only_makes(first, made)),
+             ("a claim changes what was there", not only_makes({**first, "coins": "0"}, paid)),
+             ("part of a first load, killed amid it", not judge({**made, "career": first["career"]}, first, made, True)),
+             ("a record that no moment of a first load held", judge({**made, "copa": '{"n": 2}'}, first, made, True)),
+             ("part of a first load, were it no first load", judge({**made, "career": first["career"]}, first, made))]
+    failed += [told for told, right in loads if not right]
     for told in failed:
         print(f"the judgement is wrong: {told}")
-    print(f"self-test: {len(cases) + len(rests) + len(playing) + len(parting) + len(worlds)} cases, {len(failed)} wrong")
+    print(f"self-test: {len(cases) + len(rests) + len(playing) + len(parting) + len(worlds) + len(loads)} cases, {len(failed)} wrong")
     return 1 if failed else 0
 
 
