@@ -340,11 +340,18 @@ def moments(check, kills, rests, writes, frames, lines, texts):
         (held, held_problems), (state, problems) = check(quit_folder), check(os.path.join(kills, str(n + 1)))
         # What a step takes in later is what play gathered for it; a save outside a step that carries a change already
         # made shows that the rest fell within that change.
-        outside = [other for other, write in zip(later[n:], writes[n:]) if write[3] == "-"]
+        outside = [saved_by(later[index - 1] if index else first, later[index])
+                   for index in range(n, len(writes)) if writes[index][3] == "-"]
         if not held_problems and not problems and not carried(held, state, outside):
             found.append(state)
             rests_after.add(n)
     return found + [later[-1]], rests_after
+
+
+def saved_by(earlier, state):
+    """What one write saved: the stores and preferences that it changed, as they stand after it. A step's files
+    written before it are no part of a later save outside the step."""
+    return {key: value for key, value in state.items() if earlier.get(key) != value}
 
 
 def carried(held, state, later):
@@ -614,6 +621,12 @@ def self_test():
         ("nothing saved later", [folder], False),
     ]
     failed += [told for told, later, is_carried in rests if carried(held, folder, later) != is_carried]
+    # A step takes what play gathered for the achievement, then a quest is saved outside it: that save carries the
+    # quest alone.
+    stepped = {"q": '{"n": 1}', "a": '{"goals": 1, "run": 5.5}'}
+    quest = {**stepped, "q": '{"n": 2}'}
+    if carried(held, folder, [saved_by(stepped, quest)]) or saved_by(stepped, quest) != {"q": '{"n": 2}'}:
+        failed.append("a save outside a step after the step's files carries them")
     # Lines 1 and 3 give input; writes 3 s after the end of the last input are the game's own.
     lines, texts = [(1, 0), (2, 10), (3, 400), (4, 404)], ["tap /a", "wait 9", "key Space", "until /b 9"]
     playing = [("while the input's answer may last", 150, False), ("after a pause", 200, True),
@@ -657,7 +670,7 @@ def self_test():
     failed += [told for told, right in loads if not right]
     for told in failed:
         print(f"the judgement is wrong: {told}")
-    print(f"self-test: {len(cases) + len(rests) + len(playing) + len(parting) + len(worlds) + len(loads)} cases, {len(failed)} wrong")
+    print(f"self-test: {len(cases) + len(rests) + len(playing) + len(parting) + len(worlds) + len(loads) + 1} cases, {len(failed)} wrong")
     return 1 if failed else 0
 
 
