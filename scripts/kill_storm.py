@@ -31,7 +31,9 @@ later input by as many frames as an earlier write follows an earlier input (thre
 each saved as its own animation ends). Within a frame there is no rest, so two stores that one frame saves apart are torn; a change made in one frame and saved in a
 later one makes the frames between no rest. What play only gathers for a step to take in, as a match's progress
 towards an achievement's next stage, may stay in memory. A write refused alone in the game's own play is judged as
-its frame left the folder, where that frame ends at a rest: a later save of other things is no part of it.
+its frame left the folder, where that frame ends at a rest: a later save of other things is no part of it. A world
+started again (a kill, a restart) counts its frames on from the world before. A line outside any step that only makes
+what was not there (the menu's first load) may leave each store and preference as before or as after on its own.
 """
 import argparse
 import concurrent.futures
