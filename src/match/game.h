@@ -91,8 +91,6 @@ class Game : public GameBase, public Singleton<Game> {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  /// A quit saves the preferences before the match leaves the game: what play has gathered goes with them.
-  void OnQuit() override;
   void OnFirstFrame() override { StartRoutine(Start()); }
   void SetupStadion(Stadium* stadium) override;
   void AssignCrowd(BaseCrowd* crowd) override;

@@ -87,12 +87,6 @@ void Game::OnDisable() {
   GameBase::OnDisable();
 }
 
-void Game::OnQuit() {
-  // The step that saves what play gathered also saves the preferences as it closes, with what the match set there (the
-  // stadium whose turn it was), before the quit saves them alone.
-  _achievements->Save();
-}
-
 Routine Game::Start() {
   _camera = Engine::Camera::Main();
   _ball = BallController::Instance();

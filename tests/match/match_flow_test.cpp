@@ -1052,35 +1052,16 @@ TEST_F(MatchFlow, WhatPlayCountsForAnAchievementAndAQuestLandsInBothOrNeither) {
   }
 }
 
-// A quit in the middle of a match saves what the match set in the preferences (the stadium whose turn it was) and what
-// its play gathered together: a kill at any write of the quit keeps both or neither.
-TEST_F(MatchFlow, AMatchQuitKilledAtAnyWriteKeepsTheStadiumsTurnWithWhatPlayGathered) {
+// The stadium whose turn it is is saved as the match takes it. Left for later, it rode with the first save of the
+// quit, the wallet's, ahead of what play had gathered: a kill between them kept the one without the other.
+TEST_F(MatchFlow, TheStadiumsTurnIsSavedAsTheMatchTakesIt) {
   constexpr const char* kStadiumTurnKey = "lastStadiumScene";
-  int whole = 0;
-  for (int operation = 1; operation <= 16; ++operation) {
-    SCOPED_TRACE(fmt::format("killed at operation {}", operation));
-    files.files.clear();
-    Kill();
-    KeepAchievements();
-    const int saved = Preferences::GetInt(kStadiumTurnKey);
-    StartQuickMatch();
-    const int turn = Preferences::GetInt(kStadiumTurnKey);
-    ASSERT_NE(turn, saved) << "the match took no stadium in turn";
-    files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
-    game->StatUpdatedF(GameStatType::Distance, 40);
-    world->NotifyQuit();
-    world.reset();
-    files.Inject(std::nullopt);
-    NewWorld();
-    ASSERT_TRUE(ProgressManager::Instance()->Get<AchievementProgress>()->LoadProgress(false));
-    const std::optional<AchievementWrapper> distance =
-        ProgressManager::Instance()->Get<AchievementProgress>()->Wrap(Core::AchievementGeneralDistanceId);
-    ASSERT_TRUE(distance) << "the achievements did not load";
-    const bool gathered = distance->ProgressItem().currentProgress > 0;
-    EXPECT_EQ(Preferences::GetInt(kStadiumTurnKey) == turn, gathered);
-    whole += gathered;
-  }
-  EXPECT_GT(whole, 0) << "no kill came after the whole quit";
+  const int saved = Preferences::GetInt(kStadiumTurnKey);
+  StartQuickMatch();
+  const int turn = Preferences::GetInt(kStadiumTurnKey);
+  ASSERT_NE(turn, saved) << "the match took no stadium in turn";
+  KillNow();
+  EXPECT_EQ(Preferences::GetInt(kStadiumTurnKey), turn);
 }
 
 }  // namespace
