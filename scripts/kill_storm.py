@@ -25,11 +25,15 @@ within the pause after the input: a kill there must leave everything as before t
 it, so a claim that pays in one frame and marks itself in the next is torn. Only in the game's own play, more than
 the pause after the script's last input (the passes and tackles of a match that the bot plays), does an action have
 rests: the end of a frame that wrote, with no step open, at which the game held nothing that a later save outside a
-step of the action writes as it was (a quit there, which saves what the game holds, shows what it held). Within a
-frame there is no rest, so two stores that one frame saves apart are torn; a change made in one frame and saved in a
+step of the action writes as it was (a quit there, which saves what the game holds, shows what it held). Within the
+pause after inputs such a frame's end is a rest only where it parts the answers of two of them: the next write follows a
+later input by as many frames as an earlier write follows an earlier input (three claims tapped a few frames apart,
+each saved as its own animation ends). Within a frame there is no rest, so two stores that one frame saves apart are torn; a change made in one frame and saved in a
 later one makes the frames between no rest. What play only gathers for a step to take in, as a match's progress
 towards an achievement's next stage, may stay in memory. A write refused alone in the game's own play is judged as
-its frame left the folder, where that frame ends at a rest: a later save of other things is no part of it.
+its frame left the folder, where that frame ends at a rest: a later save of other things is no part of it. A world
+started again (a kill, a restart) counts its frames on from the world before. A line outside any step that only makes
+what was not there (the menu's first load) may leave each store and preference as before or as after on its own.
 """
 import argparse
 import concurrent.futures
@@ -211,14 +215,15 @@ class Checker:
         return self.answers[folder]
 
 
-def judge(state, before, after):
+def judge(state, before, after, afresh=False):
     """Empty when every store and preference is as before the line, or every one as after it; else what is not.
 
     One that was not there before and is still missing counts for neither side: the game makes it afresh, as it did
-    in the line (a first visit's records), so that nothing is lost.
+    in the line (a first visit's records), so that nothing is lost. In a line that only makes what was not there
+    (`afresh`, only_makes), each may be as before or as after on its own.
     """
     changed = [name for name in sorted(set(before) | set(after)) if before.get(name) != after.get(name)
-               and not (before.get(name, "none") == "none" and state.get(name, "none") == "none")]
+               and not (before.get(name, "none") == "none" and state.get(name, "none") == "none") and not afresh]
     neither = [name for name in sorted(set(state) | set(before) | set(after))
                if state.get(name) != before.get(name) and state.get(name) != after.get(name)]
     as_before = [name for name in changed if state.get(name) == before.get(name)]
@@ -227,6 +232,23 @@ def judge(state, before, after):
         return ""
     return (f"as before: {', '.join(as_before) or 'none'}; as after: {', '.join(as_after) or 'none'}; "
             f"neither: {', '.join(neither) or 'none'}")
+
+
+def only_makes(before, after):
+    """Whether what changes from `before` to `after` only adds what was not there: stores and preferences that were
+    missing, and records or fields new to a store, every value that was there kept. So the menu's first load makes
+    each mode's record, the first values of its preferences and the career's nodes for the cups. A kill amid such a
+    line, outside any step, loses nothing that was there, and the next start makes again what it had not yet made."""
+    for name in set(before) | set(after):
+        if before.get(name) == after.get(name) or before.get(name, "none") == "none":
+            continue
+        mine, theirs = parse(before[name]), parse(after.get(name, "none"))
+        if not isinstance(mine, dict) or not isinstance(theirs, dict):
+            return False
+        kept, made = flattened(mine), flattened(theirs)
+        if any(made.get(path, kept) != value and value not in ({}, [], None) for path, value in kept.items()):
+            return False
+    return True
 
 
 def script_options(script):
@@ -240,11 +262,16 @@ def script_options(script):
 def read_writes(path):
     """Each action's writes, from the watch's record: {action: (line, [(n, kind, file, step)], [frame of each])};
     the actions that begin while a step is open: [(action, line, step)]; and each line as it begins, in order:
-    [(line, frame)]."""
+    [(line, frame)]. A world started again (a kill, a restart) counts its frames from 0: they are told on from the
+    last frame of the world before, so that frames compare across the whole run."""
     actions, open_steps, lines = {}, [], []
+    offset = last = 0
     with open(path) as record:
         for entry in record:
-            action, line, n, kind, name, step, frame = entry.split()
+            action, line, n, kind, name, step, told = entry.split()
+            if int(told) + offset < last:
+                offset = last + 1 - int(told)
+            frame = last = int(told) + offset
             if kind == "open":
                 open_steps.append((int(action), int(line), step))
             elif kind == "line":
@@ -278,29 +305,55 @@ def plays_by_itself(frame, lines, texts):
     return all(end is not None and frame - end > PAUSE_FRAMES for begin, end in ends if begin <= frame)
 
 
+def input_frames(lines, texts):
+    """The frames at which the script's lines that give input begin."""
+    return [begin for line, begin in lines if line > 0 and gives_input(texts[line - 1])]
+
+
+def parts_inputs(n, frames, lines, texts):
+    """Whether the end of the frame of write `n` parts the answers of two inputs, as taps on three claims a few frames
+    apart answer each in its own frame: the next write follows a later input by as many frames as a write up to `n`
+    follows an earlier one. The answer of one input that takes two frames is no such part, unless another input came
+    exactly as much later."""
+    if n >= len(frames) or frames[n] == frames[n - 1]:
+        return False
+    given = input_frames(lines, texts)
+    return any(frames[n] - later == frames[m] - earlier and 0 <= frames[m] - earlier <= PAUSE_FRAMES
+               for m in range(n) for earlier in given for later in given if earlier < later <= frames[n - 1])
+
+
 def moments(check, kills, rests, writes, frames, lines, texts):
     """The states of the folder that a kill within the action may leave, in order: the action's start and end, and
     between them each rest; and the writes that the rests follow. A rest is the end of a frame that wrote, in the
     game's own play (plays_by_itself), with no step open, at which the game held no field otherwise than the folder as
     a later save of the action outside a step writes it (carried): a quit there saves what the game held. What play
     only gathers for a step to take in, as a match's progress towards an achievement's next stage, may stay in memory;
-    a change made and saved later is no rest. Within the pause after an input there is no rest at all."""
+    a change made and saved later is no rest. Within the pause after an input a rest is only where the frame's end
+    parts the answers of two inputs (parts_inputs)."""
     first = check(os.path.join(kills, "1"))[0]
     later = [check(os.path.join(kills, str(n)))[0] for n in range(2, len(writes) + 1)]
     later.append(check(os.path.join(kills, "end"))[0])
     found, rests_after = [first], set()
     for n in range(1, len(writes)):
         quit_folder = os.path.join(rests, str(n))
-        if not os.path.exists(quit_folder + ".done") or not plays_by_itself(frames[n - 1], lines, texts):
+        if not os.path.exists(quit_folder + ".done") or not (plays_by_itself(frames[n - 1], lines, texts)
+                                                              or parts_inputs(n, frames, lines, texts)):
             continue
         (held, held_problems), (state, problems) = check(quit_folder), check(os.path.join(kills, str(n + 1)))
         # What a step takes in later is what play gathered for it; a save outside a step that carries a change already
         # made shows that the rest fell within that change.
-        outside = [other for other, write in zip(later[n:], writes[n:]) if write[3] == "-"]
+        outside = [saved_by(later[index - 1] if index else first, later[index])
+                   for index in range(n, len(writes)) if writes[index][3] == "-"]
         if not held_problems and not problems and not carried(held, state, outside):
             found.append(state)
             rests_after.add(n)
     return found + [later[-1]], rests_after
+
+
+def saved_by(earlier, state):
+    """What one write saved: the stores and preferences that it changed, as they stand after it. A step's files
+    written before it are no part of a later save outside the step."""
+    return {key: value for key, value in state.items() if earlier.get(key) != value}
 
 
 def carried(held, state, later):
@@ -318,12 +371,12 @@ def carried(held, state, later):
     return False
 
 
-def judge_moments(state, states):
+def judge_moments(state, states, afresh=False):
     """Empty when every store and preference is as at one of the moments `states`, in order, or one of two following
     moments (judge); else what is not so, told against the first and the last."""
-    if any(not judge(state, earlier, later) for earlier, later in zip(states, states[1:])):
+    if any(not judge(state, earlier, later, afresh) for earlier, later in zip(states, states[1:])):
         return ""
-    return judge(state, states[0], states[-1])
+    return judge(state, states[0], states[-1], afresh)
 
 
 def flattened(value, path=""):
@@ -433,10 +486,11 @@ def sweep_script(bin_folder, script, refuse, real_kills=0):
             if before_problems or after_problems:
                 result["torn"].append(f"cannot be judged: {'; '.join(before_problems + after_problems)}")
             states, rests = moments(check, kills, os.path.join(out, "rest", str(action)), writes, frames, lines, texts)
+            afresh = not result["steps"] and only_makes(before, after)
             for n, kind, file, _ in writes[1:]:
                 state, problems = check(os.path.join(kills, str(n)))
                 result["kills"] += 1
-                verdict = judge_moments(state, states)
+                verdict = judge_moments(state, states, afresh)
                 torn = "; ".join(problems + ([verdict] if verdict else []))
                 if torn:
                     result["torn"].append(f"killed at write {n} ({kind} {file}): {torn}")
@@ -461,7 +515,7 @@ def sweep_script(bin_folder, script, refuse, real_kills=0):
                     if way == "one" and frame_end in rests and os.path.isdir(folder + "-frame"):
                         folder += "-frame"
                     state, problems = check(folder)
-                    verdict = judge_moments(state, states)
+                    verdict = judge_moments(state, states, afresh)
                     torn = "; ".join(problems + ([verdict] if verdict else []))
                     if torn:
                         result["torn"].append(f"write {n} ({file}) {told}: {torn}")
@@ -569,14 +623,56 @@ def self_test():
         ("nothing saved later", [folder], False),
     ]
     failed += [told for told, later, is_carried in rests if carried(held, folder, later) != is_carried]
+    # A step takes what play gathered for the achievement, then a quest is saved outside it: that save carries the
+    # quest alone.
+    stepped = {"q": '{"n": 1}', "a": '{"goals": 1, "run": 5.5}'}
+    quest = {**stepped, "q": '{"n": 2}'}
+    if carried(held, folder, [saved_by(stepped, quest)]) or saved_by(stepped, quest) != {"q": '{"n": 2}'}:
+        failed.append("a save outside a step after the step's files carries them")
     # Lines 1 and 3 give input; writes 3 s after the end of the last input are the game's own.
     lines, texts = [(1, 0), (2, 10), (3, 400), (4, 404)], ["tap /a", "wait 9", "key Space", "until /b 9"]
     playing = [("while the input's answer may last", 150, False), ("after a pause", 200, True),
                ("after a later input", 500, False), ("after it, past the pause", 600, True)]
     failed += [told for told, frame, own in playing if plays_by_itself(frame, lines, texts) != own]
+    # Three taps 4 frames apart, each claim saved 26 frames after its tap in three writes; then one tap whose answer
+    # takes two frames, and two taps answered 1 frame apart although they were 4 frames apart.
+    claims = ([(1, 172), (2, 176), (3, 176), (4, 180), (5, 184)], ["tap /1", "gone /1", "tap /2", "tap /3", "wait 2"],
+              [202] * 3 + [206] * 3 + [210] * 3)
+    one = ([(1, 100), (2, 104)], ["tap /a", "wait 2"], [130, 130, 131])
+    two = ([(1, 100), (2, 104), (3, 108)], ["tap /a", "tap /b", "wait 2"], [130, 131])
+    parting = [("between the first two claims", claims, 3, True), ("between the last two claims", claims, 6, True),
+               ("within a claim's frame", claims, 2, False), ("within one tap's answer", one, 2, False),
+               ("answers nearer than their taps", two, 1, False)]
+    failed += [told for told, (lines, texts, frames), n, parts in parting
+               if parts_inputs(n, frames, lines, texts) != parts]
+    # A match of the first world, then a kill: the next world counts its frames from 0 again, and its taps come after
+    # the match's passes, not among them.
+    with tempfile.NamedTemporaryFile("w", suffix=".writes", delete=False) as record:
+        record.write("1 1 0 line - - 10\n1 1 1 write a - 900\n2 2 0 line - - 950\n3 3 0 line - - 0\n"
+                     "4 4 0 line - - 840\n5 5 0 line - - 844\n5 5 1 write a - 850\n")
+    try:
+        actions, _, lines = read_writes(record.name)
+    finally:
+        os.remove(record.name)
+    texts = ["until-state matchOver true 900", "kill", "until /b", "tap /a", "wait 1"]
+    worlds = [("frames told on across a new world", [frame for _, frame in lines] == [10, 950, 951, 1791, 1795]),
+              ("a pass long after the last tap is the game's own", plays_by_itself(actions[1][2][0], lines, texts)),
+              ("the next world's write answers its tap", not plays_by_itself(actions[5][2][0], lines, texts))]
+    failed += [told for told, right in worlds if not right]
+    # The menu's first load: two records made where there were none, and a node new to the career.
+    first = {"career": '{"nodes": {"1": {"open": true}}}', "copa": "none"}
+    made = {"career": '{"nodes": {"1": {"open": true}, "17": {"open": false}}}', "copa": '{"n": 1}',
+            "preference unlock": "2"}
+    paid = {**made, "career": '{"nodes": {"1": {"open": true, "completed": true}}}', "coins": "5"}
+    loads = [("a first load only makes", only_makes(first, made)),
+             ("a claim changes what was there", not only_makes({**first, "coins": "0"}, paid)),
+             ("part of a first load, killed amid it", not judge({**made, "career": first["career"]}, first, made, True)),
+             ("a record that no moment of a first load held", judge({**made, "copa": '{"n": 2}'}, first, made, True)),
+             ("part of a first load, were it no first load", judge({**made, "career": first["career"]}, first, made))]
+    failed += [told for told, right in loads if not right]
     for told in failed:
         print(f"the judgement is wrong: {told}")
-    print(f"self-test: {len(cases) + len(rests) + len(playing)} cases, {len(failed)} wrong")
+    print(f"self-test: {len(cases) + len(rests) + len(playing) + len(parting) + len(worlds) + len(loads) + 1} cases, {len(failed)} wrong")
     return 1 if failed else 0
 
 

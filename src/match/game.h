@@ -412,6 +412,8 @@ class Game : public GameBase, public Singleton<Game> {
   void ShootoutGoal();
   void BallStoppedShootout();
   void CountKick(bool scored);
+  /// A penalty of the user's scored, or one caught by his keeper: its achievement and the day's quest.
+  void CountPenalty(int achievementId, int questId);
   void TapShootoutNext();
   void ShootoutNext();
   void FinishShootout();

@@ -86,7 +86,10 @@ Routine GameBase::StartStadium(int stadiumId) {
   const StadiumDefinition* chosen = stadiumId > 0 ? Database::Stadiums().GetLevelDataById(stadiumId) : nullptr;
   const int inTurn = secondsTurn ? Core::SceneStadionDruhy : Core::SceneStadionKingdom;
   co_await SpinWhileLoading(chosen ? chosen->sceneId : inTurn, LoadMode::Additive);
+  // Saved as it is taken: left for later, the first save of a quit (the wallet's) would carry it ahead of what the
+  // match's play has gathered.
   Preferences::SetInt(kLastStadiumKey, secondsTurn ? 0 : 1);
+  (void)Preferences::Save();
 }
 
 Routine GameBase::LoadCrowd() {

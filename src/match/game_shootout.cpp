@@ -212,10 +212,8 @@ bool Game::GoalKeeperIsReady() const {
 void Game::PenaltyCaught() {
   if (_isPenaltyShootout) {
     if (_kickCounted) return;
-    if (_gameState == GameState::PenaltyDefending) {
-      UpdateAchievOutsideLevels(Core::AchievementGeneralPenaltyCatchesId);
-      _achievements->UpdateQuest(Core::QuestPenaltyDefend);
-    }
+    if (_gameState == GameState::PenaltyDefending)
+      CountPenalty(Core::AchievementGeneralPenaltyCatchesId, Core::QuestPenaltyDefend);
     _standardTaker->Controller()->Cry(true, true, 0, 0);
     CountKick(false);
   }
@@ -237,10 +235,15 @@ void Game::ShootoutGoal() {
   ovladanie->Hide();
   ShowGoalInfo();
   CountKick(true);
-  if (_gameState == GameState::PenaltyAttacking) {
-    UpdateAchievOutsideLevels(Core::AchievementGeneralPenaltyGoalsId);
-    _achievements->UpdateQuest(Core::QuestPenaltyGoals);
-  }
+  if (_gameState == GameState::PenaltyAttacking)
+    CountPenalty(Core::AchievementGeneralPenaltyGoalsId, Core::QuestPenaltyGoals);
+}
+
+void Game::CountPenalty(int achievementId, int questId) {
+  // A stage reached saves at once: the quest's count goes with it, or a kill between them keeps one of the two.
+  const AchievementFeed::Together together(*_achievements);
+  UpdateAchievOutsideLevels(achievementId);
+  _achievements->UpdateQuest(questId);
 }
 
 void Game::BallStoppedShootout() {

@@ -13,6 +13,7 @@
 #include "engine/animation/animator.h"
 #include "engine/cameras/camera_brain.h"
 #include "engine/data/memory_file_system.h"
+#include "engine/data/preferences.h"
 #include "engine/platform/screen_mode.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -1049,6 +1050,18 @@ TEST_F(MatchFlow, WhatPlayCountsForAnAchievementAndAQuestLandsInBothOrNeither) {
     }
     EXPECT_GT(whole, 0) << c.name << ": no kill came after the whole save";
   }
+}
+
+// The stadium whose turn it is is saved as the match takes it. Left for later, it rode with the first save of the
+// quit, the wallet's, ahead of what play had gathered: a kill between them kept the one without the other.
+TEST_F(MatchFlow, TheStadiumsTurnIsSavedAsTheMatchTakesIt) {
+  constexpr const char* kStadiumTurnKey = "lastStadiumScene";
+  const int saved = Preferences::GetInt(kStadiumTurnKey);
+  StartQuickMatch();
+  const int turn = Preferences::GetInt(kStadiumTurnKey);
+  ASSERT_NE(turn, saved) << "the match took no stadium in turn";
+  KillNow();
+  EXPECT_EQ(Preferences::GetInt(kStadiumTurnKey), turn);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "career/model/career_database.h"
 #include "career/model/career_progress.h"
+#include "challenges/model/achievement_progress.h"
+#include "challenges/model/daily_quests_progress.h"
 #include "core/core.h"
 #include "core/database.h"
 #include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
 #include "core/text/loc.h"
 #include "core/text/localization_manager.h"
+#include "engine/data/memory_file_system.h"
 #include "match/hud/game_result_window.h"
 #include "match/hud/goal_scorer_copa.h"
 #include "match/shootout_rules.h"
@@ -41,6 +44,7 @@ TEST(ShootoutRules, EndsWhenOneSideCannotCatchUp) {
 class Shootout : public MatchTest {
  protected:
   void DrawAfterExtraTime(TeamSide user) {
+    _kicks = 0;
     UseButtons();
     KeepAchievements();
     OrderQuickMatch(user);
@@ -153,6 +157,42 @@ TEST_F(Shootout, StopsAtTheKickThatDecidesIt) {
   // Under the result the state is still a penalty's, in which the ball reports goals.
   game->Goal(game->teamB, false);
   EXPECT_EQ(game->UIGameScore()->Current(), (Score{3, 0}));
+}
+
+// A penalty of the user's that scores, or a catch of his keeper's, counts for its achievement and for the day's quest:
+// killed at any write, both have it or neither.
+TEST_F(Shootout, APenaltyCountsForItsAchievementAndItsQuestInBothOrNeither) {
+  int whole = 0;
+  for (int operation = 1; operation <= 16; ++operation) {
+    SCOPED_TRACE(fmt::format("killed at operation {}", operation));
+    files.files.clear();
+    Kill();
+    const auto quests = [] { return ProgressManager::Instance()->Get<DailyQuestsProgress>(); };
+    quests()->Create();
+    *quests()->save->GetItem(0) =
+        DailyQuestProgressItem::Draw(*Database::DailyQuests().GetQuestDefinition(Core::QuestPenaltyGoals, true), 1);
+    ASSERT_TRUE(quests()->SaveProgress());
+    DrawAfterExtraTime(TeamSide::Home);
+    AchievementProgress& achievements = *ProgressManager::Instance()->Get<AchievementProgress>();
+    AchievementProgressItem& item = *achievements.GetProgressById(Core::AchievementGeneralPenaltyGoalsId);
+    // One goal short of the first stage, which saves at once.
+    item.currentProgress =
+        Database::Achievements().GetAchievementDefinition(Core::AchievementGeneralPenaltyGoalsId)->GetValue(0, true) -
+        1;
+    ASSERT_TRUE(achievements.SaveProgress());
+    const int start = item.currentProgress;
+    files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
+    Settle('o');
+    files.Inject(std::nullopt);
+    KillNow();
+    ASSERT_TRUE(quests()->LoadProgress(false) &&
+                ProgressManager::Instance()->Get<AchievementProgress>()->LoadProgress(false));
+    const bool inQuest = quests()->save->GetItem(0)->currentProgress > 0;
+    const bool inAchievement = Achieved(Core::AchievementGeneralPenaltyGoalsId) > start;
+    EXPECT_EQ(inQuest, inAchievement);
+    whole += inQuest && inAchievement;
+  }
+  EXPECT_GT(whole, 0) << "no kill came after the whole save";
 }
 
 // Each break's heading stands between the crests and their stars, and the score of regular time clear below the

@@ -506,6 +506,24 @@ TEST_F(CompetitionTest, AFinishKilledWhileItShowsCountsOnce) {
   EXPECT_EQ(CountOrNone(Core::AchievementTournamentDifferentTeamId), 2);
 }
 
+// Back on a cup's map after its last qualifier the first match opens, and the qualification shows. When the disk
+// refused the map's save just before, the finish takes it with its own: a kill then keeps both or neither.
+TEST_F(CompetitionTest, AQualificationShownAfterARefusedSaveOfItsMapKeepsItWithTheFinish) {
+  StartAtHome();
+  CupProgress& copa = *CupProgress::Of(GameType::Copa);
+  const int qualified = copa.Rules().typeQualify;
+  copa.Save()->FirstMatch()->SetSeen(true);
+  files.Inject(MemoryFileSystem::Fault{.operation = 1});
+  ASSERT_FALSE(copa.SaveProgress());
+  files.Inject(std::nullopt);
+  Menu().CupFinished(qualified, false);
+  RunFor(0.5f);
+  KillNow();
+  ASSERT_TRUE(CupProgress::Of(GameType::Copa)->LoadProgress(false));
+  EXPECT_EQ(Preferences::GetInt("finishedCounted"), qualified);
+  EXPECT_TRUE(CupProgress::Of(GameType::Copa)->Save()->FirstMatch()->Seen()) << "the finish landed, its map did not";
+}
+
 TEST_F(CompetitionTest, ANewTournamentForgetsTheLastOnesLostMatch) {
   StartAtHome();
   Preferences::SetInt(kTournamentMatchLostKey, 1);

@@ -42,6 +42,12 @@ bool CupFinished::CountAndSetTexts(int type) {
   // A finish shows until it is closed, and again at the next start when a kill came first: what it counts, the team
   // that it remembers and the mark that it has counted are saved as one, so that it counts once.
   const SaveStep step(SaveSteps::kCompetitionFinish);
+  // The cup's map saves as it comes back, just before its finish shows (a qualification opens the first match): a
+  // save that the disk refused goes with the finish, or the finish would land without it.
+  if (const MenuCup* cup = CupOfType(type)) {
+    CupProgress& progress = *CupProgress::Of(cup->gameType);
+    if (progress.IsDirty()) progress.SaveProgress();
+  }
   _counts = Preferences::GetInt(kCountedKey) != type;
   Preferences::SetInt(kCountedKey, type);
   return SetTexts(type);
