@@ -13,6 +13,7 @@
 #include "engine/animation/animator.h"
 #include "engine/cameras/camera_brain.h"
 #include "engine/data/memory_file_system.h"
+#include "engine/data/preferences.h"
 #include "engine/platform/screen_mode.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -992,6 +993,34 @@ TEST_F(MatchFlow, ACareerMatchKilledOnItsResultKeepsWhatItAddedToTheAchievements
   EXPECT_EQ(Schedule().save->NextGame()->round, 2);
   EXPECT_EQ(Achieved(Core::AchievementGeneralMatchPlayId), played);
   EXPECT_EQ(Achieved(Core::AchievementGeneralGoalsId), scored);
+}
+
+// The pause's quit leaves the match with what its play gathered and what it set in the preferences (the stadium whose
+// turn it was) saved together: a kill at any write on the way to the menu keeps both or neither.
+TEST_F(MatchFlow, AMatchLeftByItsPauseKilledAtAnyWriteKeepsTheStadiumsTurnWithWhatPlayGathered) {
+  constexpr const char* kStadiumTurnKey = "lastStadiumScene";
+  int whole = 0;
+  for (int operation = 1; operation <= 16; ++operation) {
+    SCOPED_TRACE(fmt::format("killed at operation {}", operation));
+    files.files.clear();
+    Kill();
+    KeepAchievements();
+    const int saved = Preferences::GetInt(kStadiumTurnKey);
+    StartQuickMatch();
+    const int turn = Preferences::GetInt(kStadiumTurnKey);
+    ASSERT_NE(turn, saved) << "the match took no stadium in turn";
+    game->StatUpdatedF(GameStatType::Distance, 40);
+    files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
+    game->QuitClicked(false);
+    AwaitMenu();
+    files.Inject(std::nullopt);
+    KillNow();
+    ASSERT_TRUE(ProgressManager::Instance()->Get<AchievementProgress>()->LoadProgress(false));
+    const bool gathered = Achieved(Core::AchievementGeneralDistanceId) > 0;
+    EXPECT_EQ(Preferences::GetInt(kStadiumTurnKey) == turn, gathered);
+    whole += gathered;
+  }
+  EXPECT_GT(whole, 0) << "no kill came after the whole way to the menu";
 }
 
 // What play counts for an achievement and for the day's quest lands in both or in neither, killed at any write: a
