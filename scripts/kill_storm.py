@@ -18,8 +18,13 @@ at one moment: so must a quit at each line that begins while a step is open. --s
 CI runs, and --real-kills N kills each script for real, under strace, at N of those writes, which must leave the
 folder as the watch's copy of it. --self-test checks the judgement on cases of its own.
 
-One moment is the start or the end of an action, or a rest within it. An action is a line of the script, or in a
-long line each run of writes with no pause of 3 s between them. What a player's or the outside world's input makes
+One moment is the start or the end of an action, or a rest within it. An action is a line of the script, or each
+input that a monkey gives, or in a long line each run of writes with no pause of 3 s between them. A monkey's input
+(a tap, a drag, a back key) runs from the frame in which the monkey begins it to the frame in which it begins the
+next one, or its line ends; its two moments are the folder at those two frames, so a kill at any write between must
+leave everything as before the input or everything as after it, and a copy that refused one of its writes stops where
+the next input begins and is judged against those same two moments. What an input has the game save only after the
+next input has begun is judged with that next input. What a player's or the outside world's input makes
 (a tap, a key, a monkey, a lost focus, a moved clock, a quit) is judged whole, however many frames its writes take
 within the pause after the input: a kill there must leave everything as before the action or everything as after
 it, so a claim that pays in one frame and marks itself in the next is torn. Only in the game's own play, more than
@@ -261,26 +266,24 @@ def script_options(script):
 
 def read_writes(path):
     """Each action's writes, from the watch's record: {action: (line, [(n, kind, file, step)], [frame of each])};
-    the actions that begin while a step is open: [(action, line, step)]; and each line as it begins, in order:
-    [(line, frame)]. A world started again (a kill, a restart) counts its frames from 0: they are told on from the
-    last frame of the world before, so that frames compare across the whole run."""
-    actions, open_steps, lines = {}, [], []
-    offset = last = 0
+    the actions that begin while a step is open: [(action, line, step)]; each line and each monkey's input as it
+    begins, in order: [(line, frame)]; and the action that each monkey's input begins: {action: "input N: WHAT"}."""
+    actions, open_steps, lines, inputs = {}, [], [], {}
     with open(path) as record:
         for entry in record:
             action, line, n, kind, name, step, told = entry.split()
-            if int(told) + offset < last:
-                offset = last + 1 - int(told)
-            frame = last = int(told) + offset
+            frame = int(told)
             if kind == "open":
                 open_steps.append((int(action), int(line), step))
-            elif kind == "line":
+            elif kind in ("line", "input"):
                 lines.append((int(line), int(frame)))
+                if kind == "input":
+                    inputs[int(action)] = f"input {n}: {name.replace('+', ' ')}"
             else:
                 writes = actions.setdefault(int(action), (int(line), [], []))
                 writes[1].append((int(n), kind, name, step))
                 writes[2].append(int(frame))
-    return actions, open_steps, lines
+    return actions, open_steps, lines, inputs
 
 
 # The lines that only wait and look, or change the window's size, which is no act of the player's: what the game
@@ -403,13 +406,20 @@ def drawn_at_the_moment(state, twin, key):
     return {path for path in set(mine) | set(theirs) if mine.get(path) != theirs.get(path)}
 
 
-def judge_quits(check, out, actions, open_steps, texts):
-    """A quit at each line that begins while a step is open: as before the step, or as once it is over. What the
-    step's end draws at the moment it happens (drawn_at_the_moment) may differ from the normal close's draw."""
+def told_line(texts, line, monkey_input=None):
+    """How a report names the line of an action, and the monkey's input that began it."""
+    text = f"`{texts[line - 1].strip()}`" if line > 0 else "(the quit after the last line)"
+    return f"{text}, {monkey_input}," if monkey_input else text
+
+
+def judge_quits(check, out, actions, open_steps, texts, inputs):
+    """A quit at each line or monkey's input that begins while a step is open: as before the step, or as once it is
+    over. What the step's end draws at the moment it happens (drawn_at_the_moment) may differ from the normal
+    close's draw."""
     results = []
     for action, line, step in open_steps:
         quit_folder = os.path.join(out, "quit", str(action))
-        result = {"line": line, "text": texts[line - 1].strip(), "step": step, "torn": ""}
+        result = {"line": line, "text": told_line(texts, line, inputs.get(action)), "step": step, "torn": ""}
         results.append(result)
         closing = next((later for later in sorted(actions) if later >= action
                         and any(write[3] == step for write in actions[later][1])), None)
@@ -467,15 +477,15 @@ def sweep_script(bin_folder, script, refuse, real_kills=0):
         failure = f"the script failed: {play.stderr.strip()[-400:]}" if play.returncode != 0 else ""
         with open(script) as lines:
             texts = lines.read().split("\n")
-        actions, open_steps, lines = read_writes(os.path.join(out, "writes"))
+        actions, open_steps, lines, inputs = read_writes(os.path.join(out, "writes"))
         check = Checker(os.path.join(bin_folder, "save_kill"))
         results = []
-        quits = judge_quits(check, out, actions, open_steps, texts)
+        quits = judge_quits(check, out, actions, open_steps, texts, inputs)
         for action in sorted(int(entry) for entry in os.listdir(os.path.join(out, "kill"))):
             line, writes, frames = actions[action]
-            text = texts[line - 1].strip() if line > 0 else "(the quit after the last line)"
+            text = told_line(texts, line, inputs.get(action))
             # The script's own kill undoes what the world's teardown writes: no player's kill can land there.
-            if text.split()[:1] == ["kill"]:
+            if line > 0 and texts[line - 1].split()[:1] == ["kill"]:
                 continue
             kills = os.path.join(out, "kill", str(action))
             before, before_problems = check(os.path.join(kills, "1"))
@@ -578,12 +588,12 @@ def sweep(arguments, bin_folder):
                 torn_lines += bool(quit["torn"])
                 # Each line of a span that the step stays open across tears alike: the first tells it.
                 if quit["torn"] and quit["torn"] != told:
-                    print(f"  line {quit['line']} `{quit['text']}` [{quit['step']} open]: quit: {quit['torn']}")
+                    print(f"  line {quit['line']} {quit['text']} [{quit['step']} open]: quit: {quit['torn']}")
                 told = quit["torn"]
             for result in results:
                 label = "+".join(result["steps"] + (["outside a step"] if result["outside"] else []))
                 for problem in result["torn"]:
-                    print(f"  line {result['line']} `{result['text']}` [{label}]: {problem}")
+                    print(f"  line {result['line']} {result['text']} [{label}]: {problem}")
                 counts = by_step.setdefault(label, [0, 0, 0, 0, 0])
                 counts[0] += 1
                 counts[1] += result["kills"]
@@ -645,18 +655,17 @@ def self_test():
                ("answers nearer than their taps", two, 1, False)]
     failed += [told for told, (lines, texts, frames), n, parts in parting
                if parts_inputs(n, frames, lines, texts) != parts]
-    # A match of the first world, then a kill: the next world counts its frames from 0 again, and its taps come after
-    # the match's passes, not among them.
+    # A match of the first world, then a kill: the watch counts the next world's frames on from the last of the world
+    # before, so its taps come after the match's passes, not among them.
     with tempfile.NamedTemporaryFile("w", suffix=".writes", delete=False) as record:
-        record.write("1 1 0 line - - 10\n1 1 1 write a - 900\n2 2 0 line - - 950\n3 3 0 line - - 0\n"
-                     "4 4 0 line - - 840\n5 5 0 line - - 844\n5 5 1 write a - 850\n")
+        record.write("1 1 0 line - - 10\n1 1 1 write a - 900\n2 2 0 line - - 950\n3 3 0 line - - 951\n"
+                     "4 4 0 line - - 1791\n5 5 0 line - - 1795\n5 5 1 write a - 1801\n")
     try:
-        actions, _, lines = read_writes(record.name)
+        actions, _, lines, _ = read_writes(record.name)
     finally:
         os.remove(record.name)
     texts = ["until-state matchOver true 900", "kill", "until /b", "tap /a", "wait 1"]
-    worlds = [("frames told on across a new world", [frame for _, frame in lines] == [10, 950, 951, 1791, 1795]),
-              ("a pass long after the last tap is the game's own", plays_by_itself(actions[1][2][0], lines, texts)),
+    worlds = [("a pass long after the last tap is the game's own", plays_by_itself(actions[1][2][0], lines, texts)),
               ("the next world's write answers its tap", not plays_by_itself(actions[5][2][0], lines, texts))]
     failed += [told for told, right in worlds if not right]
     # The menu's first load: two records made where there were none, and a node new to the career.
@@ -676,6 +685,29 @@ def self_test():
     return 1 if failed else 0
 
 
+def self_test_monkey():
+    """The watch's record of a monkey's line as the sweep reads it: each input an action of its own."""
+    # A monkey's inputs within line 2, each an action of its own, and the waiting line after it.
+    with tempfile.NamedTemporaryFile("w", prefix="kill_storm.", suffix=".writes") as record:
+        record.write("1 1 0 line - - 0\n2 2 0 line - - 10\n2 2 1 input tap+/a - 12\n2 2 1 write x - 14\n"
+                     "2 2 2 write y - 14\n3 2 2 input back - 40\n3 2 1 write y - 41\n4 3 0 line - - 60\n")
+        record.flush()
+        actions, _, lines, inputs = read_writes(record.name)
+    texts = ["wait 1", "monkey 30", "wait 9"]
+    monkey = [
+        ("each input begins an action", sorted(actions) == [2, 3]
+         and actions[2] == (2, [(1, "write", "x", "-"), (2, "write", "y", "-")], [14, 14])),
+        ("each input is told with its number", inputs == {2: "input 1: tap /a", 3: "input 2: back"}),
+        ("the game answers the last input within the pause", not plays_by_itself(200, lines, texts)),
+        ("and plays by itself after it", plays_by_itself(300, lines, texts)),
+    ]
+    failed = [told for told, right in monkey if not right]
+    for told in failed:
+        print(f"the reading of a monkey's line is wrong: {told}")
+    print(f"self-test of a monkey's line: {len(monkey)} cases, {len(failed)} wrong")
+    return 1 if failed else 0
+
+
 def main():
     options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     options.add_argument("--kills", type=int, default=200)
@@ -692,7 +724,7 @@ def main():
     options.add_argument("scripts", nargs="*", help="with --sweep: the scripts to play")
     arguments = options.parse_args()
     if arguments.self_test:
-        return self_test()
+        return max(self_test(), self_test_monkey())
     if arguments.kills < 1:
         options.error(f"expected --kills to be a whole number from 1 up, not {arguments.kills}")
     if arguments.seed < 0:

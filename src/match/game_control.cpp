@@ -19,6 +19,7 @@
 #include "match/match_plan.h"
 #include "match/preview/match_day.h"
 #include "match/replay/replay_manager.h"
+#include "match/results/achievement_feed.h"
 #include "match/stadium/crowd.h"
 #include "match/stats/game_stats.h"
 #include "players/controllers/player_controller.h"
@@ -162,7 +163,11 @@ void Game::BeforeLoadingMenu(bool finished) {
     for (Team* team : Teams()) team->ForceStopAllPlayers();
   }
   AchievementPopup::PopupHidden().Unsubscribe(this);
-  if (!finished) SendAnalytics(AnalyticsGameState::Quit, _uiGameScore->HomeScore(), _uiGameScore->AwayScore());
+  if (finished) return;
+  SendAnalytics(AnalyticsGameState::Quit, _uiGameScore->HomeScore(), _uiGameScore->AwayScore());
+  // The step that saves what play gathered saves the preferences as it closes, with what the match set there (the
+  // stadium whose turn it was), before the way to the menu saves them alone. A finished match's result did so.
+  _achievements->Save();
 }
 
 Routine Game::BeforeLoadScene(bool /*finished*/) {

@@ -133,6 +133,14 @@ TEST_F(WriteWatchTest, EachWriteIsToldWithItsLineAndTheFolderAsAKillThereLeavesI
   EXPECT_FALSE(fs::exists(fs::path(out) / "refuse"));
 }
 
+// A restart begins the world's count of frames again; the sweep tells the game's own play by frames of the whole run.
+TEST_F(WriteWatchTest, FramesCountOnAcrossARestart) {
+  Play(false, "wait 0.1\ntap /save\nwait 0.1\nrestart\ntap /save\n");
+  const auto [writes, frames] = Writes(out);
+  EXPECT_EQ(writes, "2 2 1 write a -\n2 2 2 write b -\n5 5 1 write a -\n5 5 2 write b -\n");
+  EXPECT_GT(frames[2], frames[1]);
+}
+
 TEST_F(WriteWatchTest, ALongLineIsAnActionForEachRunOfWritesAfterAPause) {
   Play(false, "wait 0.1\ntap /start\nwait 9\n");
   EXPECT_EQ(Writes(out).first, "3 3 1 write a -\n3 3 2 write b -\n4 3 1 write a -\n4 3 2 write b -\n");
@@ -181,6 +189,32 @@ TEST_F(WriteWatchTest, ARefusedWriteIsPlayedOnInACopyUntilItsLineIsOver) {
   }
   // The run itself wrote every file.
   EXPECT_EQ(PairIn(data), "2,2");
+}
+
+// A monkey's taps follow each other within its line: each is an action of its own, and a copy that refused one of
+// its writes stops as the next input begins, before that input saves the pair again.
+TEST_F(WriteWatchTest, EachInputOfAMonkeyIsAnActionAndARefusedCopyEndsWithIt) {
+  Play(true, "wait 0.1\nmonkey 5 spare /start /step /open\n");
+  std::istringstream record(Contents(fs::path(out) / "writes"));
+  std::map<int, std::string> inputs, writes;
+  for (std::string entry; std::getline(record, entry);) {
+    std::istringstream words(entry);
+    int action = 0, line = 0, n = 0;
+    std::string kind, name;
+    words >> action >> line >> n >> kind >> name;
+    if (kind == "input") inputs[action] = name;
+    if (kind == "write") writes[action] += fmt::format("{} {} {};", line, n, name);
+  }
+  ASSERT_GE(writes.size(), 2u);
+  for (const auto& [action, written] : writes) {
+    EXPECT_EQ(written, "2 1 a;2 2 b;") << action;
+    EXPECT_EQ(inputs[action], "tap+/pair/screen/save") << action;
+    const fs::path kills = fs::path(out) / "kill" / std::to_string(action);
+    const std::string saves = Contents(kills / "end" / "a");
+    const std::string before = saves == "1" ? "none" : std::to_string(std::stoi(saves) - 1);
+    EXPECT_EQ(PairIn(kills / "1"), before + "," + before) << action;
+    EXPECT_EQ(PairIn(fs::path(out) / "refuse" / std::to_string(action) / "1-one"), before + "," + saves) << action;
+  }
 }
 
 TEST_F(WriteWatchTest, AStepWhoseJournalIsRefusedLeavesNoneOfItsFiles) {

@@ -995,6 +995,34 @@ TEST_F(MatchFlow, ACareerMatchKilledOnItsResultKeepsWhatItAddedToTheAchievements
   EXPECT_EQ(Achieved(Core::AchievementGeneralGoalsId), scored);
 }
 
+// The pause's quit leaves the match with what its play gathered and what it set in the preferences (the stadium whose
+// turn it was) saved together: a kill at any write on the way to the menu keeps both or neither.
+TEST_F(MatchFlow, AMatchLeftByItsPauseKilledAtAnyWriteKeepsTheStadiumsTurnWithWhatPlayGathered) {
+  constexpr const char* kStadiumTurnKey = "lastStadiumScene";
+  int whole = 0;
+  for (int operation = 1; operation <= 16; ++operation) {
+    SCOPED_TRACE(fmt::format("killed at operation {}", operation));
+    files.files.clear();
+    Kill();
+    KeepAchievements();
+    const int saved = Preferences::GetInt(kStadiumTurnKey);
+    StartQuickMatch();
+    const int turn = Preferences::GetInt(kStadiumTurnKey);
+    ASSERT_NE(turn, saved) << "the match took no stadium in turn";
+    game->StatUpdatedF(GameStatType::Distance, 40);
+    files.Inject(MemoryFileSystem::Fault{.operation = operation, .forGood = true});
+    game->QuitClicked(false);
+    AwaitMenu();
+    files.Inject(std::nullopt);
+    KillNow();
+    ASSERT_TRUE(ProgressManager::Instance()->Get<AchievementProgress>()->LoadProgress(false));
+    const bool gathered = Achieved(Core::AchievementGeneralDistanceId) > 0;
+    EXPECT_EQ(Preferences::GetInt(kStadiumTurnKey) == turn, gathered);
+    whole += gathered;
+  }
+  EXPECT_GT(whole, 0) << "no kill came after the whole way to the menu";
+}
+
 // What play counts for an achievement and for the day's quest lands in both or in neither, killed at any write: a
 // tackle that reaches the achievement's stage, which saves at once, and a match left before its end, as a quit leaves
 // it, which saves what its runs with the ball gathered.

@@ -22,6 +22,8 @@ constexpr std::array<Vector2, 9> kOddSizes{
 constexpr std::string_view kResume = "pause_resume";
 constexpr std::string_view kQuitQuestion = "quit_confirm", kRefusal = "label_no";
 
+std::string Pixels(Vector2 point) { return fmt::format("{},{}", Math::RoundToInt(point.x), Math::RoundToInt(point.y)); }
+
 bool IsAskedToQuit() { return Loc::KeyFound(kQuitQuestion) && ScreenReader::FindKey(kQuitQuestion); }
 
 }  // namespace
@@ -39,6 +41,7 @@ void Monkey::Play(float seconds, const std::vector<std::string>& spare) {
     } else if (Time::PreciseUnscaledNow() > end + seconds + 1) {
       throw DriverError("the question whether to quit does not go away");
     } else if (const std::optional<Vector2> refusal = ScreenReader::FindKey(kRefusal)) {
+      Tell(fmt::format("tap {}", Pixels(*refusal)));
       _driver.Tap(*refusal);
     }
     _driver.Step();
@@ -76,19 +79,32 @@ void Monkey::Disturb() {
 
 void Monkey::Act() {
   const float roll = _dice.Range(0.0f, 1.0f);
-  if (roll < kBackShare) return _driver.PressKey(Keys::kBack);
+  if (roll < kBackShare) {
+    Tell("back");
+    return _driver.PressKey(Keys::kBack);
+  }
   // Only a spared node that covers nearly the whole screen leaves no room.
   const Vector2 point = AnywhereFree();
   if (IsSpared(point)) return;
   if (roll < kBackShare + kDragShare) {
     const Vector2 to = AnywhereFree();
-    if (!IsSpared(to)) _driver.Drag(point, to, _dice.Range(0.0f, kLongestDrag));
-    return;
+    if (IsSpared(to)) return;
+    Tell(fmt::format("drag {} {}", Pixels(point), Pixels(to)));
+    return _driver.Drag(point, to, _dice.Range(0.0f, kLongestDrag));
   }
   std::vector<ScreenReader::Sighting> targets = ScreenReader::Tappables();
   std::erase_if(targets, [this](const ScreenReader::Sighting& target) { return IsSpared(target.rect.Center()); });
-  if (targets.empty() || roll < kBackShare + kDragShare + kBlindTapShare) return _driver.Tap(point);
-  _driver.Tap(targets[_dice.Range(0, static_cast<int>(targets.size()))].rect.Center());
+  if (targets.empty() || roll < kBackShare + kDragShare + kBlindTapShare) {
+    Tell(fmt::format("tap {}", Pixels(point)));
+    return _driver.Tap(point);
+  }
+  const ScreenReader::Sighting& target = targets[_dice.Range(0, static_cast<int>(targets.size()))];
+  Tell(fmt::format("tap {}", target.node->Path()));
+  _driver.Tap(target.rect.Center());
+}
+
+void Monkey::Tell(std::string_view input) const {
+  if (onInput) onInput(input);
 }
 
 Vector2 Monkey::Anywhere() { return {_dice.Range(0.0f, Screen::Width()), _dice.Range(0.0f, Screen::Height())}; }

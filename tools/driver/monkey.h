@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/random_generator.h"
@@ -20,7 +22,12 @@ class Monkey {
   /// resumes a game that this has paused, and leaves the window as it was.
   void Storm(float seconds);
 
+  /// Told of each tap, drag or key that `Play` gives, as it begins: "tap /PATH" for what answers it, "tap X,Y", "drag
+  /// X,Y X,Y" or "back" (X and Y in pixels).
+  std::function<void(std::string_view input)> onInput;
+
  private:
+  void Tell(std::string_view input) const;
   void Act();
   void Disturb();
   Vector2 Anywhere();

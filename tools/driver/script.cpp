@@ -69,6 +69,9 @@ Script::Script(Driver& driver, std::ostream& output) : _driver(driver), _output(
   AddOutsideWorld();
   AddReports();
   AddMemoryChecks();
+  _monkey.onInput = [this](std::string_view input) {
+    if (onInput) onInput(input);
+  };
   driver.afterFrame.Subscribe(this, &Script::WatchFrame);
 }
 

@@ -30,6 +30,8 @@ class Script : public Object {
   bool allowErrors = false;
   /// Told the number of each line, from 1, as it begins.
   std::function<void(std::size_t line)> onLine;
+  /// Told of each input that a monkey gives within its line, as it begins (Monkey::onInput).
+  std::function<void(std::string_view input)> onInput;
 
  private:
   using Target = std::function<std::optional<Vector2>()>;

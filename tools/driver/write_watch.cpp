@@ -48,13 +48,16 @@ void WriteWatch::Watch(DriverOptions& options) {
 void WriteWatch::Follow(Script& script, Driver& driver) {
   _driver = &driver;
   script.onLine = [this](std::size_t line) { BeginLine(line); };
+  script.onInput = [this](std::string_view input) { BeginInput(input); };
+  // The world's own count starts again at each restart; the sweep reads frames as moments of the whole run.
+  driver.beforeFrame.Subscribe([this] { ++_frame; });
   driver.afterFrame.Subscribe([this] { AfterFrame(); });
 }
 
 void WriteWatch::AfterFrame() {
   // Where the frame wrote and no step is open, a copy of the run quits, and so saves what the game holds: the sweep
   // tells by it whether a kill from here to the next write leaves the game as it was at this moment.
-  if (_refusal != Refusal::None || _action == 0 || _writes == 0 || _lastWriteFrame != Time::FrameCount() ||
+  if (_refusal != Refusal::None || _action == 0 || _writes == 0 || _lastWriteFrame != _frame ||
       !SaveStep::Open().empty())
     return;
   const std::string rest = JoinPath(JoinPath(JoinPath(_out, "rest"), ActionName()), std::to_string(_writes));
@@ -73,7 +76,18 @@ void WriteWatch::BeginAction(std::size_t line) {
 }
 
 void WriteWatch::BeginLine(std::size_t line) {
-  // A copy of the run quits after a line that wrote a step's files, to tell what the line left only in memory.
+  _inputs = 0;
+  Begin(line, "line -");
+}
+
+void WriteWatch::BeginInput(std::string_view input) {
+  std::string word(input);
+  std::ranges::replace(word, ' ', '+');
+  Begin(_line, fmt::format("input {}", word), ++_inputs);
+}
+
+void WriteWatch::Begin(std::size_t line, std::string_view told, int input) {
+  // A copy of the run quits after an action that wrote a step's files, to tell what it left only in memory.
   const bool stepped = _stepped && _changed.size() > 1 && _action > 0 && _driver;
   const std::string held = JoinPath(JoinPath(_out, "held"), ActionName());
   BeginAction(line);
@@ -81,10 +95,10 @@ void WriteWatch::BeginLine(std::size_t line) {
     _driver->Restart();
     CloseAction();
   }
-  _record << _action << ' ' << _line << " 0 line - - " << Time::FrameCount() << '\n';
+  _record << _action << ' ' << _line << ' ' << input << ' ' << told << " - " << _frame << '\n';
   const std::string_view open = SaveStep::Open();
   if (open.empty() || line == 0 || !_driver) return;
-  _record << _action << ' ' << _line << " 0 open - " << open << ' ' << Time::FrameCount() << '\n';
+  _record << _action << ' ' << _line << " 0 open - " << open << ' ' << _frame << '\n';
   const std::string folder = JoinPath(JoinPath(_out, "quit"), ActionName());
   if (Fork(folder, Refusal::Quit)) {
     CopyFolder(folder, folder + "-before");
@@ -127,14 +141,14 @@ void WriteWatch::CloseAction() {
 void WriteWatch::Count(const std::string& path, std::string_view kind) {
   std::string name = path.starts_with(_folder + "/") ? path.substr(_folder.size() + 1) : path;
   if (name.ends_with(kTemporary)) name.resize(name.size() - kTemporary.size());
-  if (_writes > 0 && Time::FrameCount() - _lastWriteFrame > kPause) BeginAction(_line);
-  _lastWriteFrame = Time::FrameCount();
+  if (_writes > 0 && _frame - _lastWriteFrame > kPause) BeginAction(_line);
+  _lastWriteFrame = _frame;
   ++_writes;
   if (std::ranges::find(_changed, name) == _changed.end()) _changed.push_back(name);
   const std::string_view step = SaveStep::Finishing();
   _stepped |= !step.empty();
   _record << _action << ' ' << _line << ' ' << _writes << ' ' << kind << ' ' << name << ' '
-          << (step.empty() ? std::string_view("-") : step) << ' ' << Time::FrameCount() << '\n';
+          << (step.empty() ? std::string_view("-") : step) << ' ' << _frame << '\n';
   if (_action > 0)
     CopyFolder(_folder, JoinPath(JoinPath(JoinPath(_out, "kill"), ActionName()), std::to_string(_writes)));
 }
@@ -161,14 +175,14 @@ bool WriteWatch::Fork(const std::string& folder, Refusal refusal) {
     _ownFolder = folder;
     _refusal = refusal;
     // In a long line the action is over once a pause passes without a write.
-    _lastWriteFrame = Time::FrameCount();
-    const int forked = Time::FrameCount();
+    _lastWriteFrame = _frame;
+    const int forked = _frame;
     if (_driver)
       _driver->afterFrame.Subscribe([this, forked] {
         // A write refused alone in the game's own play is judged as its frame leaves the folder, too: what the game
         // saves later, of other things that happen, is no part of it.
-        if (_refusal == Refusal::One && Time::FrameCount() == forked) CopyFolder(_ownFolder, _ownFolder + "-frame");
-        if (Time::FrameCount() - _lastWriteFrame > kPause) CloseAction();
+        if (_refusal == Refusal::One && _frame == forked) CopyFolder(_ownFolder, _ownFolder + "-frame");
+        if (_frame - _lastWriteFrame > kPause) CloseAction();
       });
     return true;
   }
@@ -209,7 +223,7 @@ FileError WriteWatch::WriteAndSync(const std::string& path, std::string_view con
     const std::string folder = fmt::format("{}-then-{}", _ownFolder, ++_writesAfterJournal);
     if (Fork(folder, Refusal::Rest)) _journalRefused = false;
   }
-  if (_refusal != Refusal::None) _lastWriteFrame = Time::FrameCount();
+  if (_refusal != Refusal::None) _lastWriteFrame = _frame;
   if (_refusal == Refusal::Rest || std::exchange(_refusing, false)) return FileError::Io;
   _held[path] = std::string(contents);
   return FileError::None;

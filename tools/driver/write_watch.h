@@ -15,9 +15,11 @@ namespace Torvesk::Kestrova {
 /// (scripts/kill_storm.py --sweep). It writes to `OUT/writes` one line for each write or removal that changes the
 /// folder: "ACTION LINE N write|remove FILE STEP FRAME", where ACTION counts the actions (0 before the first line),
 /// LINE is the script's line, N counts the action's writes from 1, STEP is the step whose files these are, or "-",
-/// and FRAME is the frame that wrote; and one for each line as it begins, "ACTION LINE 0 line - - FRAME". An action
-/// is a line, or in a long line (a monkey's, a whole match) each run of writes that follows a pause of `kPause`
-/// without any.
+/// and FRAME is the frame that wrote, counted over the whole run, across restarts; one for each line as it begins,
+/// "ACTION LINE 0 line - - FRAME"; and one for each input that a monkey gives, as it begins, "ACTION LINE N input WHAT
+/// - FRAME", N counting the line's inputs from 1 and WHAT the monkey's word for it (Monkey::onInput) with '+' for each
+/// space. An action is a line, or a monkey's input from its beginning to the next one's, or in a long line (a whole
+/// match) each run of writes that follows a pause of `kPause` without any.
 ///
 /// Before each such write of an action it copies the folder to `OUT/kill/ACTION-N`: a kill at that write leaves the
 /// folder so, since whatever was written before it is on the disk and nothing after. `OUT/kill/ACTION-end` is the
@@ -25,10 +27,11 @@ namespace Torvesk::Kestrova {
 ///
 /// With `refuse`, each write of an action is also refused in a copy of the run, forked there: once that write alone,
 /// once it and every later write of the action, as a disk that fills up would. The copy plays on in a copy of the
-/// folder, `OUT/refuse/ACTION-N-one` or `-rest`, until the action is over (its line ends, or a pause passes without
-/// a write), and stops there as a kill would; a copy that refused one write alone leaves its folder as that frame ended
-/// it beside, in `OUT/refuse/ACTION-N-one-frame`. A copy that refused a step's journal forks a copy of its own at each
-/// later write, which refuses that write and every later one: `OUT/refuse/ACTION-N-one-then-M`.
+/// folder, `OUT/refuse/ACTION-N-one` or `-rest`, until the action is over (its line ends, the monkey gives its next
+/// input, or a pause passes without a write), and stops there as a kill would; a copy that refused one write alone
+/// leaves its folder as that frame ended it beside, in `OUT/refuse/ACTION-N-one-frame`. A copy that refused a step's
+/// journal forks a copy of its own at each later write, which refuses that write and every later one:
+/// `OUT/refuse/ACTION-N-one-then-M`.
 ///
 /// A line that begins while a step is open is told as "ACTION LINE 0 open - STEP FRAME", and a copy of the run, forked
 /// there, quits as a player may, in a copy of the folder, `OUT/quit/ACTION`, left beside it as it was before the quit
@@ -56,6 +59,8 @@ class WriteWatch final : public FileSystem {
   void Follow(Script& script, Driver& driver);
   /// Line `line` of the script begins: the action before it is over.
   void BeginLine(std::size_t line);
+  /// A monkey gives an input within the line: an action of its own begins, as with a line.
+  void BeginInput(std::string_view input);
   /// The script is over, as it ended. What the program writes from here on, as it quits, is an action of its own, of
   /// line 0. The watch must outlive the driver.
   void End();
@@ -77,6 +82,8 @@ class WriteWatch final : public FileSystem {
   void Count(const std::string& path, std::string_view kind);
   void CloseAction();
   void BeginAction(std::size_t line);
+  /// A line or an input begins, told as "INPUT `told`" in its record.
+  void Begin(std::size_t line, std::string_view told, int input = 0);
   void AfterFrame();
   /// In the parent: runs this write's action on, refused, in a forked copy of the program, and waits for it.
   void Refuse(Refusal refusal);
@@ -94,7 +101,11 @@ class WriteWatch final : public FileSystem {
   Driver* _driver = nullptr;
   int _action = 0;
   std::size_t _line = 0;
+  /// The monkey's inputs so far within the line.
+  int _inputs = 0;
   int _writes = 0;
+  /// The frames that the driver has begun since the watch followed it.
+  int _frame = 0;
   int _lastWriteFrame = 0;
   /// Whether the action has written a step's files.
   bool _stepped = false;
