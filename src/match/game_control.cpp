@@ -165,8 +165,8 @@ void Game::BeforeLoadingMenu(bool finished) {
   AchievementPopup::PopupHidden().Unsubscribe(this);
   if (finished) return;
   SendAnalytics(AnalyticsGameState::Quit, _uiGameScore->HomeScore(), _uiGameScore->AwayScore());
-  // The step that saves what play gathered saves the preferences as it closes, with what the match set there (the
-  // stadium whose turn it was), before the way to the menu saves them alone. A finished match's result did so.
+  // What play gathered is saved in its own step before the way to the menu saves the preferences alone, as a
+  // finished match's result does.
   _achievements->Save();
 }
 

@@ -995,9 +995,9 @@ TEST_F(MatchFlow, ACareerMatchKilledOnItsResultKeepsWhatItAddedToTheAchievements
   EXPECT_EQ(Achieved(Core::AchievementGeneralGoalsId), scored);
 }
 
-// The pause's quit leaves the match with what its play gathered and what it set in the preferences (the stadium whose
-// turn it was) saved together: a kill at any write on the way to the menu keeps both or neither.
-TEST_F(MatchFlow, AMatchLeftByItsPauseKilledAtAnyWriteKeepsTheStadiumsTurnWithWhatPlayGathered) {
+// The stadium whose turn it was is saved as the match takes it, so a kill at any write on the pause's way to the menu
+// keeps it, whether or not what play gathered has landed by then.
+TEST_F(MatchFlow, AMatchLeftByItsPauseKilledAtAnyWriteKeepsTheStadiumsTurn) {
   constexpr const char* kStadiumTurnKey = "lastStadiumScene";
   int whole = 0;
   for (int operation = 1; operation <= 16; ++operation) {
@@ -1017,7 +1017,7 @@ TEST_F(MatchFlow, AMatchLeftByItsPauseKilledAtAnyWriteKeepsTheStadiumsTurnWithWh
     KillNow();
     ASSERT_TRUE(ProgressManager::Instance()->Get<AchievementProgress>()->LoadProgress(false));
     const bool gathered = Achieved(Core::AchievementGeneralDistanceId) > 0;
-    EXPECT_EQ(Preferences::GetInt(kStadiumTurnKey) == turn, gathered);
+    EXPECT_EQ(Preferences::GetInt(kStadiumTurnKey), turn);
     whole += gathered;
   }
   EXPECT_GT(whole, 0) << "no kill came after the whole way to the menu";
