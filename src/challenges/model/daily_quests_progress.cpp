@@ -17,8 +17,10 @@ constexpr int kMaxRedraws = 1000;
 UtcTime DailyQuestsProgressSave::NewCycleTimeout() const {
   using std::chrono::days;
   const LocalTime now = Time::Local();
-  // Counted from the local clock's whole second, so the quests end with the second that the countdown reads.
-  return Time::Utc() + (std::chrono::floor<days>(now) + days(1) - std::chrono::floor<std::chrono::seconds>(now));
+  // The next local midnight itself. Whole seconds left added to the present time would put the end up to a second
+  // past midnight, and a second reckoning in the same start (the first load makes the quests and then their end
+  // again) would give another value than the first: the expiry saved would change for nothing.
+  return Time::Utc() + (std::chrono::floor<days>(now) + days(1) - now);
 }
 
 std::vector<DailyQuestProgressItem*> DailyQuestsProgressSave::AvailableQuests() { return Values(progress); }

@@ -211,12 +211,12 @@ TEST_F(DailyQuests, DrawsTakeEveryValueOfTheirRangesAndWhatTheyDrawIsKept) {
   }
 }
 
-// The day's quests end at the next local midnight, on the second that the countdown reads.
+// The day's quests end at the next local midnight itself, whenever within a second their end is reckoned.
 TEST_F(DailyQuests, TheDaysQuestsEndAtTheNextLocalMidnight) {
   using std::chrono::milliseconds;
   const struct {
     milliseconds local, left;
-  } cases[] = {{0h, 24h}, {23h + 59min + 59s, 1s}, {10h + 700ms, 14h}, {23h + 59min + 59s + 999ms, 1s}};
+  } cases[] = {{0h, 24h}, {23h + 59min + 59s, 1s}, {10h + 700ms, 14h - 700ms}, {23h + 59min + 59s + 999ms, 1ms}};
   clock.localOffset = 2h;
   for (const auto& [local, left] : cases) {
     SCOPED_TRACE(fmt::format("{} ms past midnight", local.count()));
