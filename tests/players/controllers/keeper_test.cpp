@@ -254,6 +254,21 @@ TEST_F(KeeperTest, OnlyAnOpponentsWindUpSendsHimToMeetTheShot) {
   }
 }
 
+TEST_F(KeeperTest, OffHisLineHeLetsGoAShotThatHasGotBehindHim) {
+  // Six metres out of his goal, with the ball between him and his line or in front of him.
+  for (const auto& [ballFromHim, saves] : {std::pair{3.0f, false}, {-12.0f, true}}) {
+    SCOPED_TRACE(ballFromHim);
+    PlaceBall({0, 0, 60});
+    ASSERT_TRUE(RunUntil([&] { return body->IsReady(); }, 5));
+    body->ResetPosition(true);
+    keeper->SetPosition(body->BasePosition() - Vector3(6, 0, 0), true);
+    Step();
+    PlaceBall(keeper->Position().Flat() + Vector3(ballFromHim, 0, 0));
+    body->SetFocusPoint({Pitch::kGoalLineX, 1, 2}, 0.4f, 0.8f, true, true, false, false);
+    EXPECT_EQ(body->HasFocusPoint(), saves);
+  }
+}
+
 TEST(JumpAnimationComparerTest, RanksByPriorityThenTimeThenKindThenAim) {
   const auto save = [](float slack, bool punch, float miss, float step = 0, int priority = 0) {
     return JumpAnimationSettings{.baseAnimTime = 0.4f - slack - step,
