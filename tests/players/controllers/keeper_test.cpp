@@ -1,4 +1,5 @@
 #include "ball/branka.h"
+#include "engine/animation/animator.h"
 #include "match/stadium/pitch_dimensions.h"
 #include "players/controllers/save_planner.h"
 #include "tests/support/pitch_test.h"
@@ -266,6 +267,17 @@ TEST_F(KeeperTest, OffHisLineHeLetsGoAShotThatHasGotBehindHim) {
     PlaceBall(keeper->Position().Flat() + Vector3(ballFromHim, 0, 0));
     body->SetFocusPoint({Pitch::kGoalLineX, 1, 2}, 0.4f, 0.8f, true, true, false, false);
     EXPECT_EQ(body->HasFocusPoint(), saves);
+  }
+}
+
+TEST_F(KeeperTest, HisStanceTurnsWaryWithinTwentyFiveMetresAndEasesOnlyBeyondTwentyEight) {
+  const Animator& graph = *keeper->node->Get<Animator>();
+  Threaten({body->BasePosition().x - 26, 0, 0});
+  EXPECT_FALSE(graph.GetBool("gkStance")) << "coming from far";
+  for (const auto& [metres, wary] : {std::pair{22.0f, true}, {26.0f, true}, {29.0f, false}}) {
+    striker->SetPosition({body->BasePosition().x - metres, 0, 0}, true);
+    Step(3);
+    EXPECT_EQ(graph.GetBool("gkStance"), wary) << metres;
   }
 }
 
