@@ -298,6 +298,7 @@ TEST(JumpAnimationComparerTest, RanksByPriorityThenTimeThenKindThenAim) {
       {"priority", false, save(-1, true, 1, 0, 1), save(0, false, 0)},
       {"in time", false, save(-0.05f, true, 1), save(-0.2f, false, 0)},
       {"catch from afar", false, save(0, false, 1), save(0, true, 0)},
+      {"catch from afar, even in a scramble", false, save(0, false, 1, 0.15f), save(0, true, 0)},
       {"aim from close", true, save(0, true, 0), save(0, false, 1)},
       {"no scramble", true, save(0, false, 1), save(0.1f, false, 0, 0.15f)},
       {"the shorter scramble", true, save(0.1f, false, 1, 0.15f), save(0, false, 0, 0.15f)},
