@@ -58,6 +58,8 @@ void GoalKeeperController::_Update() {
 }
 
 float GoalKeeperController::ZakrokAnimSpeedMod() const {
+  // At a penalty the open-play pace would leave the user's keeper short of every kick inside a post even when he dives
+  // the right way as it is struck, so the shoot-out has speeds of its own where the prefab sets them.
   const float own =
       _isPenaltyMode ? (IsUserControlled() ? userPenaltySpeedMod : penaltySpeedMod).value_or(gkSpeedMod) : gkSpeedMod;
   return own * globalSpeedMod * globalGoalkeeperSpeedMod;

@@ -77,6 +77,7 @@ void GoalKeeperController::SetFocusPoint(Vector3 f, float timeToGoal, float shot
 }
 
 bool GoalKeeperController::HeedsShot(Vector3 f, bool isPrepare) {
+  // A level freezes a keeper that the user has beaten with this flag: he must not save the shot that beat him either.
   if (completeUpdateBlock) return false;
   if (!_ball || (_stadium && !_stadium->IsInPenaltyZ(f))) return false;
   if (_isJumping || _isZakrok || IsZakrokFull() || IsJumpingOrPunching()) return false;

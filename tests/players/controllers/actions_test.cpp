@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "players/kick_planning.h"
 #include "tests/support/pitch_test.h"
 
@@ -113,13 +114,20 @@ TEST_F(ActionsTest, AReceiverLockedOnTheBallRunsOntoAPassIntoSpace) {
 }
 
 TEST_F(ActionsTest, ShotsLeaveTheBootTowardsTheirTargetAndLeaveHimFacingIt) {
+  // The graph's number of the kick for each side and width of angle, in place and on the run; straight ahead is the
+  // left foot's.
+  const struct {
+    float angle;
+    int inPlace, onTheRun;
+  } cases[] = {{0, 11, 1}, {30, 11, 2}, {-30, 11, 1}, {90, 13, 4}, {-90, 12, 3}, {170, 6, 6}, {-170, 5, 5}};
   for (const bool running : {false, true}) {
-    for (const float angle : {0, 30, -30, 90, -90, 170, -170}) {
+    for (const auto& [angle, inPlace, onTheRun] : cases) {
       SCOPED_TRACE(fmt::format("running {}, at {}", running, angle));
       SoccerPlayer& shooter = Dribbler(running);
       const Vector3 target = shooter.Position() + DirectionFromYaw(90 + angle) * 40;
       shooter.SetShotPower(0.7f);
       shooter.ShootBall(target);
+      EXPECT_EQ(shooter.node->Get<Animator>()->GetInteger("iShot"), running ? onTheRun : inPlace);
       ReleaseStick();
       ASSERT_TRUE(RunUntil([&] { return !shooter.HasBall(); }, 1));
       EXPECT_LT(BootGap(shooter), 0.7f);
@@ -127,6 +135,32 @@ TEST_F(ActionsTest, ShotsLeaveTheBootTowardsTheirTargetAndLeaveHimFacingIt) {
       EXPECT_FALSE(shooter.IsLocked());
       EXPECT_NEAR(Math::DeltaAngle(90 + angle, HeadingOf(shooter)), 0, 35);
     }
+  }
+}
+
+TEST_F(ActionsTest, ACornerAndAFallTakeTheirSideFromWhereTheBallAndTheTacklerAre) {
+  SoccerPlayer& player = AddPlayer(home, {});
+  Animator& graph = *player.node->Get<Animator>();
+  const struct {
+    float x, z;
+    int shot;
+  } corners[] = {{50, 30, 8}, {50, -30, 7}, {-50, -30, 8}, {-50, 30, 7}};
+  for (const auto& [x, z, shot] : corners) {
+    PlaceBall({x, 0, z});
+    BodyOf(player).CornerAnim();
+    EXPECT_EQ(graph.GetInteger("iShot"), shot) << x << " " << z;
+  }
+
+  // He faces +x, so his right is -z.
+  const struct {
+    Vector3 tackler;
+    const char *falls, *stays;
+  } tackles[] = {
+      {{0, 0, -5}, "staggerL", "staggerR"}, {{0, 0, 5}, "staggerR", "staggerL"}, {{5, 0, 0}, "staggerL", "staggerR"}};
+  for (const auto& [tackler, falls, stays] : tackles) {
+    BodyOf(player).Stagger(false, player.Position() + tackler);
+    EXPECT_TRUE(graph.GetBool(falls) && !graph.GetBool(stays)) << tackler.x << " " << tackler.z;
+    graph.ResetTrigger(falls);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "ball/branka.h"
+#include "engine/animation/animator.h"
 #include "match/stadium/pitch_dimensions.h"
 #include "players/controllers/save_planner.h"
 #include "tests/support/pitch_test.h"
@@ -254,6 +255,32 @@ TEST_F(KeeperTest, OnlyAnOpponentsWindUpSendsHimToMeetTheShot) {
   }
 }
 
+TEST_F(KeeperTest, OffHisLineHeLetsGoAShotThatHasGotBehindHim) {
+  // Six metres out of his goal, with the ball between him and his line or in front of him.
+  for (const auto& [ballFromHim, saves] : {std::pair{3.0f, false}, {-12.0f, true}}) {
+    SCOPED_TRACE(ballFromHim);
+    PlaceBall({0, 0, 60});
+    ASSERT_TRUE(RunUntil([&] { return body->IsReady(); }, 5));
+    body->ResetPosition(true);
+    keeper->SetPosition(body->BasePosition() - Vector3(6, 0, 0), true);
+    Step();
+    PlaceBall(keeper->Position().Flat() + Vector3(ballFromHim, 0, 0));
+    body->SetFocusPoint({Pitch::kGoalLineX, 1, 2}, 0.4f, 0.8f, true, true, false, false);
+    EXPECT_EQ(body->HasFocusPoint(), saves);
+  }
+}
+
+TEST_F(KeeperTest, HisStanceTurnsWaryWithinTwentyFiveMetresAndEasesOnlyBeyondTwentyEight) {
+  const Animator& graph = *keeper->node->Get<Animator>();
+  Threaten({body->BasePosition().x - 26, 0, 0});
+  EXPECT_FALSE(graph.GetBool("gkStance")) << "coming from far";
+  for (const auto& [metres, wary] : {std::pair{22.0f, true}, {26.0f, true}, {29.0f, false}}) {
+    striker->SetPosition({body->BasePosition().x - metres, 0, 0}, true);
+    Step(3);
+    EXPECT_EQ(graph.GetBool("gkStance"), wary) << metres;
+  }
+}
+
 TEST(JumpAnimationComparerTest, RanksByPriorityThenTimeThenKindThenAim) {
   const auto save = [](float slack, bool punch, float miss, float step = 0, int priority = 0) {
     return JumpAnimationSettings{.baseAnimTime = 0.4f - slack - step,
@@ -271,6 +298,7 @@ TEST(JumpAnimationComparerTest, RanksByPriorityThenTimeThenKindThenAim) {
       {"priority", false, save(-1, true, 1, 0, 1), save(0, false, 0)},
       {"in time", false, save(-0.05f, true, 1), save(-0.2f, false, 0)},
       {"catch from afar", false, save(0, false, 1), save(0, true, 0)},
+      {"catch from afar, even in a scramble", false, save(0, false, 1, 0.15f), save(0, true, 0)},
       {"aim from close", true, save(0, true, 0), save(0, false, 1)},
       {"no scramble", true, save(0, false, 1), save(0.1f, false, 0, 0.15f)},
       {"the shorter scramble", true, save(0.1f, false, 1, 0.15f), save(0, false, 0, 0.15f)},

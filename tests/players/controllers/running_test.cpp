@@ -195,6 +195,35 @@ TEST_F(RunningTest, StaminaLastsSevenSecondsAndComesBackOnlyAfterTheSprint) {
   EXPECT_NEAR(body.GetSprintRemaining(), 3.5f, 0.05f);
 }
 
+TEST_F(RunningTest, ASprintStartsAfterHalfASecondsAskingOrAQuarterOfTheComputers) {
+  for (const bool user : {true, false}) {
+    SCOPED_TRACE(user ? "the user's" : "the computer's");
+    SoccerPlayer& player = AddPlayer(home, {-95, 0, user ? 0.0f : 30.0f});
+    Player::v3::PlayerController& body = BodyOf(player);
+    if (user) {
+      Control(player);
+      PushStick(90);
+    } else {
+      body.MovePlayerTo({95, 0, 30}, false, false);
+    }
+    RunFor(1);
+    ASSERT_TRUE(body.CanSprint() && !body.IsSprinting());
+    if (user) PushStick(90, true);
+    float asked = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (!user) body.UpdateSprint(true, false);
+          if (body.IsSprinting()) return true;
+          asked += Time::Delta();
+          return false;
+        },
+        2));
+    EXPECT_NEAR(asked, user ? 0.5f : 0.25f, 0.04f);
+    if (user) ReleaseStick();
+    player.StopAll(true);
+  }
+}
+
 TEST(DestinationToWorldSpace, AWishBecomesTheAnimatorsTurnSpeedAndSide) {
   struct Case {
     Vector3 wish;
