@@ -181,6 +181,15 @@ TEST_F(SoccerPlayerTest, AShotsPowerIsTakenWithinHisRange) {
   }
 }
 
+TEST(ComputerPenalties, MissOnARollAboveSixtyFiveInAShootOutAndAboveSeventyFiveElsewhere) {
+  const struct {
+    int roll;
+    bool shootout, misses;
+  } cases[] = {{65, true, false}, {66, true, true}, {75, false, false}, {76, false, true}, {70, true, true}};
+  for (const auto& [roll, shootout, misses] : cases)
+    EXPECT_EQ(SoccerPlayer::PenaltyRollMisses(roll, shootout), misses) << roll << (shootout ? " in a shoot-out" : "");
+}
+
 TEST_F(SoccerPlayerTest, AwayFromADrillAKeepersGroundTackleReachesTwiceAsFar) {
   SoccerPlayer& keeper = AddKeeper(away);
   // Twice the tackle distance from his body or either hand, as in a match.
@@ -241,6 +250,30 @@ TEST_F(SoccerPlayerTest, TheArrowUnderHimJumpsToHimPointsAtWhatHeChasesAndTiresT
   arrow.ToggleSipkaEnabled(true);
   EXPECT_TRUE(arrow.prvaSipka->IsEnabled());
   EXPECT_FALSE(arrow.druhaSipka->IsEnabled() || arrow.tretiaSipka->IsEnabled());
+}
+
+// A level that lets the user's trick beat the keeper blocks him: he then neither tackles nor takes up his place.
+TEST_F(SoccerPlayerTest, ABlockedKeeperLeavesADribblerInHisBoxAlone) {
+  SoccerPlayer& keeper = AddKeeper(away);
+  auto& gloves = *keeper.Controller().As<Player::v3::GoalKeeperController>();
+  for (const bool blocked : {true, false}) {
+    SoccerPlayer& dribbler = AddPlayer(home, keeper.Position() - Vector3(6, 0, 0), 90);
+    dribbler.GiveBall(ball);
+    gloves.SetCompleteBlock(blocked);
+    const Vector3 stood = keeper.Position();
+    dribbler.SetPosition(keeper.Position() - Vector3(2, 0, 0), true);
+    RunFor(0.5f);
+    const bool wentForHim = keeper.State() == PlayerState::Tackling || keeper.HasBall();
+    EXPECT_EQ(wentForHim, !blocked) << blocked;
+    if (blocked) {
+      EXPECT_LT(Distance(keeper.Position(), stood), 0.01f);
+    }
+    gloves.SetCompleteBlock(false);
+    if (keeper.HasBall()) keeper.GiveBall(nullptr);
+    dribbler.SetPosition({0, 0, -50}, true);
+    RunFor(2);
+    keeper.SetPosition(stood, true);
+  }
 }
 
 TEST_F(SoccerPlayerTest, AKeeperComesOutAsTheBallComesNear) {
