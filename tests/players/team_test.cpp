@@ -155,29 +155,29 @@ TEST_F(TeamTest, PutsEveryoneBackAfterAStoppage) {
 
 // One field player a fifth of a second, the first a fifth after the start; once stopped, the rest stay put.
 TEST_F(TeamTest, RunsOutOneByOneUntilStopped) {
-  Team& team = Create(FieldSide::Right);
+  const Ref<Team> team = Create(FieldSide::Right);
   const auto sent = [&] {
-    return std::ranges::count_if(team.FieldPlayers(),
+    return std::ranges::count_if(team->FieldPlayers(),
                                  [](const Ref<SoccerPlayer>& player) { return player->Controller()->IsMoving(); });
   };
-  team.Vybeh({0, 0, -60});
+  team->Vybeh({0, 0, -60});
   for (const auto& [after, count] : {std::pair{0.15f, 0}, {0.1f, 1}, {0.2f, 2}}) {
     RunFor(after);
     EXPECT_EQ(sent(), count);
   }
-  team.StopVybeh();
+  team->StopVybeh();
   RunFor(1);
   EXPECT_EQ(sent(), 2);
-  EXPECT_FALSE(team.Brankar()->Controller()->IsMoving());
+  EXPECT_FALSE(team->Brankar()->Controller()->IsMoving());
 }
 
 TEST_F(TeamTest, AKeeperHoldingTheBallDropsItWhereHeStandsWhenTheTeamLeaves) {
-  Team& team = Create(FieldSide::Right);
-  team.Brankar()->GiveBall(ball, true);
+  const Ref<Team> team = Create(FieldSide::Right);
+  team->Brankar()->GiveBall(ball, true);
   Step();
   const Vector3 held = ball->Position();
   ASSERT_GT(held.y, ball->Movement()->defaultY + 0.1f);
-  team.DoSatne(false);
+  team->DoSatne(false);
   EXPECT_FALSE(ball->HasOwner());
   EXPECT_EQ(ball->Position(), held.WithY(ball->Movement()->defaultY));
 }
@@ -329,25 +329,25 @@ TEST_F(SoccerPlayerTest, TheArrowUnderHimJumpsToHimPointsAtWhatHeChasesAndTiresT
 
 // A level that lets the user's trick beat the keeper blocks him: he then neither tackles nor takes up his place.
 TEST_F(SoccerPlayerTest, ABlockedKeeperLeavesADribblerInHisBoxAlone) {
-  SoccerPlayer& keeper = AddKeeper(away);
-  auto& gloves = *keeper.Controller().As<Player::v3::GoalKeeperController>();
+  const Ref<SoccerPlayer> keeper = AddKeeper(away);
+  const Ref<Player::v3::GoalKeeperController> gloves = keeper->Controller().As<Player::v3::GoalKeeperController>();
   for (const bool blocked : {true, false}) {
-    SoccerPlayer& dribbler = AddPlayer(home, keeper.Position() - Vector3(6, 0, 0), 90);
-    dribbler.GiveBall(ball);
-    gloves.SetCompleteBlock(blocked);
-    const Vector3 stood = keeper.Position();
-    dribbler.SetPosition(keeper.Position() - Vector3(2, 0, 0), true);
+    const Ref<SoccerPlayer> dribbler = AddPlayer(home, keeper->Position() - Vector3(6, 0, 0), 90);
+    dribbler->GiveBall(ball);
+    gloves->SetCompleteBlock(blocked);
+    const Vector3 stood = keeper->Position();
+    dribbler->SetPosition(keeper->Position() - Vector3(2, 0, 0), true);
     RunFor(0.5f);
-    const bool wentForHim = keeper.State() == PlayerState::Tackling || keeper.HasBall();
+    const bool wentForHim = keeper->State() == PlayerState::Tackling || keeper->HasBall();
     EXPECT_EQ(wentForHim, !blocked) << blocked;
     if (blocked) {
-      EXPECT_LT(Distance(keeper.Position(), stood), 0.01f);
+      EXPECT_LT(Distance(keeper->Position(), stood), 0.01f);
     }
-    gloves.SetCompleteBlock(false);
-    if (keeper.HasBall()) keeper.GiveBall(nullptr);
-    dribbler.SetPosition({0, 0, -50}, true);
+    gloves->SetCompleteBlock(false);
+    if (keeper->HasBall()) keeper->GiveBall(nullptr);
+    dribbler->SetPosition({0, 0, -50}, true);
     RunFor(2);
-    keeper.SetPosition(stood, true);
+    keeper->SetPosition(stood, true);
   }
 }
 
