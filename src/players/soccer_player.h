@@ -170,6 +170,8 @@ class SoccerPlayer : public BallOwner {
   void SetMissOverride(bool o) { _missOverride = o; }
   void ResetMissOverride() { _missOverride.reset(); }
   Vector2 PenaltyDefenseRandomAngle() const { return _penaltyDefenseRandomAngle; }
+  /// Whether the computer's penalty goes off target on this roll of 0 to 99; a shoot-out's keepers are luckier.
+  static bool PenaltyRollMisses(int roll, bool shootout);
 
   /// The keeper's kick, from the ground or from his hands.
   void ShootBall(Vector3 position, bool fromGround);

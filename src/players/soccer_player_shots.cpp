@@ -17,7 +17,7 @@ namespace {
 
 using namespace KickPlanning;
 
-/// The computer's penalty is off target when a roll of 0 to 99 exceeds these.
+/// The computer's penalty is off target when a roll of 0 to 99 exceeds these: in a match, and in a shoot-out.
 constexpr int BaseHitChance = 75, PratciseShootoutHitChance = 65;
 /// Yaw and elevation of penalties that are sure to be on target.
 constexpr std::array<Vector2, 3> AiPenaltyRandomChoices{{{14, 11}, {17, 12}, {-19, 12}}};
@@ -39,8 +39,6 @@ bool IsMatchSetPiece() {
 bool StaysBackAtCorners(const SoccerPlayer& player) {
   return player.PositionType() == AI::TeamPositionType::Defender && player.SideType() == AI::TeamPositionSide::Center;
 }
-
-bool RollsAbove(int chance) { return Random::Range(0, 100) > chance; }
 
 }  // namespace
 
@@ -96,6 +94,10 @@ void SoccerPlayer::_ShootBall(Vector3 position) {
   ChangeState(PlayerState::Shooting);
 }
 
+bool SoccerPlayer::PenaltyRollMisses(int roll, bool shootout) {
+  return roll > (shootout ? PratciseShootoutHitChance : BaseHitChance);
+}
+
 void SoccerPlayer::StartPenalty() {
   if (_game) {
     _gameBall->PreparePenaltyAngleShoot(_game->ShootingAngle(), _shotPower, _game->StandardSide() == FieldSide::Left);
@@ -108,9 +110,10 @@ void SoccerPlayer::StartPenalty() {
   _controller->PenaltyAnim();
   // Chosen at the run-up, so that the level can show the user which way to dive.
   if (Situation::Mode() == PratciseGameMode::PenaltyDefending) {
-    _penaltyDefenseRandomAngle = _missOverride == false ? Random::Pick(AiPenaltyRandomChoices)
-                                                        : Utils::RandomPenaltyShootingAngle(_missOverride.has_value() ||
-                                                                                            RollsAbove(BaseHitChance));
+    _penaltyDefenseRandomAngle =
+        _missOverride == false ? Random::Pick(AiPenaltyRandomChoices)
+                               : Utils::RandomPenaltyShootingAngle(_missOverride.has_value() ||
+                                                                   PenaltyRollMisses(Random::Range(0, 100), false));
   }
   _pratcise->NextStage();
 }
@@ -169,7 +172,7 @@ void SoccerPlayer::FinishMatchPenalty() {
   }
 
   const bool teaching = _game->IsPratciseShootoutTutorialDefend();
-  const bool miss = RollsAbove(_game->IsPenaltyShootout() ? PratciseShootoutHitChance : BaseHitChance) && !teaching;
+  const bool miss = PenaltyRollMisses(Random::Range(0, 100), _game->IsPenaltyShootout()) && !teaching;
   const Vector2 angle = Utils::RandomPenaltyShootingAngle(miss);
   _gameBall->PenaltyShoot(angle, Random::Range(0.4f, 1.0f), left);
   if (teaching) _game->SetPratciseShootoutTutorialHand(true, false);

@@ -43,6 +43,8 @@ void SoccerPlayer::Tick(float dt) {
     if (!Pursue(dt)) return;
   } else if (IsGoalkeeper() && generation == PlayerGeneration::Third && !_isPlayerControlled && !_isLocked) {
     auto& keeper = *_controller.As<Player::v3::GoalKeeperController>();
+    // A level blocks him once the user's trick has beaten him. Guarding on, he would take up his place again and tackle
+    // the dribbler whom he has just let through.
     if (keeper.CompleteBlock()) return;
     if (auto* owner = _gameBall->Owner().As<SoccerPlayer>(); owner && owner != this)
       GuardAgainst(*owner, keeper);

@@ -1,9 +1,11 @@
 // The marker over the controlled player, on its own canvas in front of a camera.
 
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "players/indicators/player_selector.h"
+#include "players/indicators/tackle_line.h"
 #include "scenes/players/indicator_prefabs.h"
 #include "tests/support/game_test.h"
 
@@ -108,6 +110,38 @@ TEST_F(SelectionMarker, FollowsUnlessForcedHidden) {
   EXPECT_TRUE(Shown());
   marker->SetAnchor(nullptr);
   EXPECT_FALSE(marker->node->Get<UiImage>()->IsEnabled());
+}
+
+using GroundLineTest = GameTest;
+
+// The line from a player to what he goes for lies on the grass. It follows a moving end from the next frame on, a
+// fixed end at once, and a hidden line is left where it was.
+TEST_F(GroundLineTest, FollowsItsEndsAndLiesOnTheGrass) {
+  Node &runner = Node::Create("runner"), &target = Node::Create("target");
+  runner.SetPosition({1, 2, 3});
+  target.SetPosition({5, 6, 7});
+  TackleLine& line = *Prefabs::GroundLine(Node::Create("lines"));
+  const std::vector<Vector3>& drawn = line.node->Get<LineRenderer>()->positions;
+  // Without a ball on the pitch it lies just above the grass.
+  constexpr float grass = 0.01f;
+  Step();
+
+  line.Show(true);
+  line.Setup(&runner, &target);
+  EXPECT_NE(drawn[0], Vector3(5, grass, 7));
+  Step();
+  EXPECT_EQ(drawn[0], Vector3(5, grass, 7));
+  EXPECT_EQ(drawn[1], Vector3(1, grass, 3));
+
+  line.Setup(&runner, Vector3(-4, 9, 8));
+  EXPECT_EQ(drawn[0], Vector3(-4, grass, 8));
+
+  line.Show(false);
+  runner.SetPosition({20, 0, 20});
+  Step();
+  EXPECT_EQ(drawn[1], Vector3(1, grass, 3));
+  line.Show(true);
+  EXPECT_EQ(drawn[1], Vector3(20, grass, 20)) << "drawn as soon as it is shown";
 }
 
 }  // namespace

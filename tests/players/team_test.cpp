@@ -114,9 +114,72 @@ TEST_F(TeamTest, ClearsTheWayForSetPieces) {
                                                         StadiumCornerSide::Top);
   EXPECT_EQ(taker, team.GetPlayer(10));
   EXPECT_LT(team.GetPlayer(9)->Position().x, -60);
+  // The spots are drawn for the bottom corner at the right end; the first field player takes the first spot.
+  const Vector3 firstSpot = Stadium::Instance()->attackFormation->PositionByIndex(0)->Position();
+  const struct {
+    FieldSide side;
+    StadiumCornerSide corner;
+    float x, z;
+  } corners[] = {{FieldSide::Right, StadiumCornerSide::Bottom, 1, 1},
+                 {FieldSide::Right, StadiumCornerSide::Top, 1, -1},
+                 {FieldSide::Left, StadiumCornerSide::Bottom, -1, 1},
+                 {FieldSide::Left, StadiumCornerSide::Top, -1, -1}};
+  for (const auto& [side, corner, x, z] : corners) {
+    team.ApplyCornerFormation(Stadium::Instance()->attackFormation, {}, true, side, corner);
+    EXPECT_EQ(team.GetPlayer(1)->Position().Flat(), (firstSpot * Vector3(x, 0, z)).Flat())
+        << static_cast<int>(side) << ' ' << static_cast<int>(corner);
+  }
+
+  // For a shoot-out they face the way that the other half faces at a kick-off.
   team.PenaltyPosition(FieldSide::Left, true);
-  for (const SoccerPlayer* player : team.FieldPlayers())
+  const float facing = Stadium::Instance()->StartRotation(FieldSide::Left);
+  ASSERT_GT(std::abs(Math::DeltaAngle(facing, Stadium::Instance()->StartRotation(FieldSide::Right))), 90);
+  for (const SoccerPlayer* player : team.FieldPlayers()) {
     EXPECT_FALSE(Stadium::Instance()->IsInPenaltyArea(player->Position(), FieldSide::Left));
+    EXPECT_LT(std::abs(Math::DeltaAngle(HeadingOf(*player), facing)), 0.5f);
+  }
+}
+
+TEST_F(TeamTest, PutsEveryoneBackAfterAStoppage) {
+  Team& team = Create(FieldSide::Right);
+  SoccerPlayer &keeper = *team.Brankar(), &back = *team.GetPlayer(3);
+  const Vector3 keepersPlace = keeper.Position(), backsPlace = back.Position();
+  keeper.SetPosition(keepersPlace - Vector3(12, 0, 6), true);
+  back.SetPosition({0, back.Position().y, 40});
+  back.SetAngle(0);
+  team.ResetAllPlayers(false, 0);
+  EXPECT_LT(FlatDistance(keeper.Position(), keepersPlace), 0.01f);
+  EXPECT_LT(FlatDistance(back.Position(), backsPlace), 0.01f);
+  EXPECT_LT(std::abs(Math::DeltaAngle(HeadingOf(back), Stadium::Instance()->StartRotation(FieldSide::Right))), 0.5f);
+}
+
+// One field player a fifth of a second, the first a fifth after the start; once stopped, the rest stay put.
+TEST_F(TeamTest, RunsOutOneByOneUntilStopped) {
+  const Ref<Team> team = Create(FieldSide::Right);
+  const auto sent = [&] {
+    return std::ranges::count_if(team->FieldPlayers(),
+                                 [](const Ref<SoccerPlayer>& player) { return player->Controller()->IsMoving(); });
+  };
+  team->Vybeh({0, 0, -60});
+  for (const auto& [after, count] : {std::pair{0.15f, 0}, {0.1f, 1}, {0.2f, 2}}) {
+    RunFor(after);
+    EXPECT_EQ(sent(), count);
+  }
+  team->StopVybeh();
+  RunFor(1);
+  EXPECT_EQ(sent(), 2);
+  EXPECT_FALSE(team->Brankar()->Controller()->IsMoving());
+}
+
+TEST_F(TeamTest, AKeeperHoldingTheBallDropsItWhereHeStandsWhenTheTeamLeaves) {
+  const Ref<Team> team = Create(FieldSide::Right);
+  team->Brankar()->GiveBall(ball, true);
+  Step();
+  const Vector3 held = ball->Position();
+  ASSERT_GT(held.y, ball->Movement()->defaultY + 0.1f);
+  team->DoSatne(false);
+  EXPECT_FALSE(ball->HasOwner());
+  EXPECT_EQ(ball->Position(), held.WithY(ball->Movement()->defaultY));
 }
 
 TEST_F(TeamTest, TheCaptainLiftsTheTrophy) {
@@ -124,7 +187,11 @@ TEST_F(TeamTest, TheCaptainLiftsTheTrophy) {
   EXPECT_EQ(team.TrophyCelebration(0), team.Brankar());
   const SoccerPlayer* holder = team.TrophyCelebration(team.GetPlayer(5)->ID());
   EXPECT_EQ(holder, team.GetPlayer(5));
-  EXPECT_EQ(holder->Position().Flat(), Stadium::Instance()->trophyPositions->PositionByIndex(0)->Position().Flat());
+  const TeamPositionsBase& spots = *Stadium::Instance()->trophyPositions;
+  EXPECT_EQ(holder->Position().Flat(), spots.PositionByIndex(0)->Position().Flat());
+  // The others fill the spots around him in slot order.
+  for (const auto& [slot, spot] : {std::pair{0, 1}, {4, 5}, {6, 6}, {10, 10}})
+    EXPECT_EQ(team.GetPlayer(slot)->Position().Flat(), spots.PositionByIndex(spot)->Position().Flat()) << slot;
 }
 
 TEST_F(TeamTest, TheUsersCareerClubWearsTheKitChosenForEachEnd) {
@@ -181,6 +248,15 @@ TEST_F(SoccerPlayerTest, AShotsPowerIsTakenWithinHisRange) {
   }
 }
 
+TEST(ComputerPenalties, MissOnARollAboveSixtyFiveInAShootOutAndAboveSeventyFiveElsewhere) {
+  const struct {
+    int roll;
+    bool shootout, misses;
+  } cases[] = {{65, true, false}, {66, true, true}, {75, false, false}, {76, false, true}, {70, true, true}};
+  for (const auto& [roll, shootout, misses] : cases)
+    EXPECT_EQ(SoccerPlayer::PenaltyRollMisses(roll, shootout), misses) << roll << (shootout ? " in a shoot-out" : "");
+}
+
 TEST_F(SoccerPlayerTest, AwayFromADrillAKeepersGroundTackleReachesTwiceAsFar) {
   SoccerPlayer& keeper = AddKeeper(away);
   // Twice the tackle distance from his body or either hand, as in a match.
@@ -201,7 +277,7 @@ TEST_F(SoccerPlayerTest, AwayFromADrillAKeepersGroundTackleReachesTwiceAsFar) {
 
 TEST_F(SoccerPlayerTest, APursuitEndsWhenTheBallIsGoneOrTheTimeIsUp) {
   SoccerPlayer &chaser = AddPlayer(home, {}), &holder = AddPlayer(away, {40, 0, 0});
-  const TackleIndicators& rings = *holder.Controller()->Indicators();
+  TackleIndicators& rings = *holder.Controller()->Indicators();
   holder.GiveBall(ball);
   chaser.SetFocusTarget(&holder, true);
   RunFor(0.4f);
@@ -214,6 +290,14 @@ TEST_F(SoccerPlayerTest, APursuitEndsWhenTheBallIsGoneOrTheTimeIsUp) {
   Step();
   EXPECT_FALSE(chaser.IsFocusing());
   EXPECT_NE(chaser.State(), PlayerState::Tackling);
+
+  // A level's defender chases the user's man unmarked; when he gives up, the user's ring stays.
+  holder.GiveBall(ball);
+  rings.SetIsTackler(true);
+  chaser.SetFocusTarget(&holder, false);
+  RunFor(0.6f);
+  EXPECT_FALSE(chaser.IsFocusing());
+  EXPECT_TRUE(rings.IsTackler() && !rings.IsTacklee());
 }
 
 TEST_F(SoccerPlayerTest, TheArrowUnderHimJumpsToHimPointsAtWhatHeChasesAndTiresToRed) {
@@ -241,6 +325,30 @@ TEST_F(SoccerPlayerTest, TheArrowUnderHimJumpsToHimPointsAtWhatHeChasesAndTiresT
   arrow.ToggleSipkaEnabled(true);
   EXPECT_TRUE(arrow.prvaSipka->IsEnabled());
   EXPECT_FALSE(arrow.druhaSipka->IsEnabled() || arrow.tretiaSipka->IsEnabled());
+}
+
+// A level that lets the user's trick beat the keeper blocks him: he then neither tackles nor takes up his place.
+TEST_F(SoccerPlayerTest, ABlockedKeeperLeavesADribblerInHisBoxAlone) {
+  const Ref<SoccerPlayer> keeper = AddKeeper(away);
+  const Ref<Player::v3::GoalKeeperController> gloves = keeper->Controller().As<Player::v3::GoalKeeperController>();
+  for (const bool blocked : {true, false}) {
+    const Ref<SoccerPlayer> dribbler = AddPlayer(home, keeper->Position() - Vector3(6, 0, 0), 90);
+    dribbler->GiveBall(ball);
+    gloves->SetCompleteBlock(blocked);
+    const Vector3 stood = keeper->Position();
+    dribbler->SetPosition(keeper->Position() - Vector3(2, 0, 0), true);
+    RunFor(0.5f);
+    const bool wentForHim = keeper->State() == PlayerState::Tackling || keeper->HasBall();
+    EXPECT_EQ(wentForHim, !blocked) << blocked;
+    if (blocked) {
+      EXPECT_LT(Distance(keeper->Position(), stood), 0.01f);
+    }
+    gloves->SetCompleteBlock(false);
+    if (keeper->HasBall()) keeper->GiveBall(nullptr);
+    dribbler->SetPosition({0, 0, -50}, true);
+    RunFor(2);
+    keeper->SetPosition(stood, true);
+  }
 }
 
 TEST_F(SoccerPlayerTest, AKeeperComesOutAsTheBallComesNear) {

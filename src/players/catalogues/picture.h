@@ -30,7 +30,9 @@ class Picture {
   std::shared_ptr<T> Loaded() const { return _ref.Asset(); }
 
   /// True when `picture` holds the answer now. Otherwise a load is under way, and `done` is called on a later frame
-  /// however many others wait for it. Asked again without a callback during the load, it answers true with no picture.
+  /// however many others wait for it: a second screen that asks for a flag or a kit while the first one's load is
+  /// under way must get it too, not an answer of none. Asked again without a callback during the load, it answers true
+  /// with no picture.
   bool GetOrLoad(std::shared_ptr<T>& picture, Engine::Assets::Callback<T> done) const;
   /// Whether there was a loaded picture to let go of.
   bool Release() const;

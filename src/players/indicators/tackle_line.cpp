@@ -16,6 +16,7 @@ void TackleLine::OnFirstFrame() {
 
 void TackleLine::Show(bool s) {
   _line->SetEnabled(s);
+  // Drawn at once: shown after its own update of this frame, it would stand for a frame where it was last shown.
   Update();
 }
 

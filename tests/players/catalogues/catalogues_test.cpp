@@ -94,6 +94,15 @@ TEST_F(Catalogues, HoldEveryCountAndIdThatTheModesDemand) {
   EXPECT_TRUE(teams.GetRandomGoalieJersey(index, -1, PlayerGeneration::First));
   EXPECT_TRUE(teams.GetRandomGoalieJersey(index, -1, PlayerGeneration::Second));
   EXPECT_TRUE(teams.GetRandomGoalieGloves(index, -1));
+  // The match's second keeper of the older models never wears the first one's jersey.
+  for (const PlayerGeneration generation : {PlayerGeneration::First, PlayerGeneration::Second}) {
+    for (int draw = 0; draw < 20; ++draw) {
+      int first = 0, second = 0;
+      teams.GetRandomGoalieJersey(first, -1, generation);
+      teams.GetRandomGoalieJersey(second, first, generation);
+      EXPECT_NE(first, second) << static_cast<int>(generation);
+    }
+  }
   for (const TeamTypeFlag region : {Europe, America, Other}) {
     EXPECT_GE(Ids(TeamType::Nation, region).size(), 3u);
     EXPECT_GE(Ids(TeamType::Club, region).size(), region == Other ? 3u : 10u);
@@ -221,6 +230,19 @@ TEST(PlayerRoles, PrintAsTheirCodesAndTheFirstOfARoleIsFound) {
   EXPECT_FALSE(formation.GetPositionByRole(Attacker, Side::Center));
 }
 
+// The team preview shows it.
+TEST(TeamStrength, IsTheMeanOfItsLinesWithTheRemainderDropped) {
+  const struct {
+    int attack, midfield, defense, overall;
+  } cases[] = {{80, 75, 76, 77}, {10, 10, 11, 10}, {99, 99, 98, 98}};
+  for (const auto& [attack, midfield, defense, overall] : cases) {
+    TeamAttributes team;
+    ASSERT_TRUE(
+        FromJson(Format(R"({{"attack": {0}, "midfield": {1}, "defense": {2}}})", attack, midfield, defense), team));
+    EXPECT_EQ(team.Overall(), overall) << attack << ' ' << midfield << ' ' << defense;
+  }
+}
+
 TEST(PlayerRatings, FollowTheRoleAndStayBetweenOneAndTen) {
   using enum AI::TeamPositionType;
   struct Match {
@@ -230,7 +252,9 @@ TEST(PlayerRatings, FollowTheRoleAndStayBetweenOneAndTen) {
   };
   PlayerStats player;
   for (const Match& match : {Match{Defender, 1, 0, 0, 0, 0, 7, 7}, Match{Goalkeeper, 0, 5, 0, 0, 2, 1, 4},
-                             Match{Attacker, 6, 0, 0, 4, 0, 10, 6}, Match{Midfielder, 2, 2, 1, 0, 0, 4.6f, 5.65f}}) {
+                             Match{Attacker, 6, 0, 0, 4, 0, 10, 6}, Match{Midfielder, 2, 2, 1, 0, 0, 4.6f, 5.65f},
+                             // One goal against is no clean sheet.
+                             Match{Midfielder, 2, 1, 0, 0, 0, 6.4f, 5.8f}}) {
     player.AddMatchStats(match.goals, match.assists, 0, true);
     const int result = PlayerStats::ResultOf(match.scored, match.conceded);
     EXPECT_FLOAT_EQ(
