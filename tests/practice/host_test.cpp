@@ -24,6 +24,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_image.h"
 #include "match/cameras/camera_follow_target.h"
+#include "match/penalty_arrow.h"
 #include "match/stadium/stadium.h"
 #include "players/catalogues/team_database.h"
 #include "players/catalogues/team_definition.h"
@@ -49,8 +50,9 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr int kPenaltyKick = 25, kRoundTheKeeper = 41;
-constexpr int kMovement = 1, kPass = 52, kTackle = 55, kDribbling = 56, kFreeKick = 57, kCorner = 58, kAttacking = 59,
-              kDefending = 60, kCornerDefended = 63;
+constexpr int kMovement = 1, kPass = 52, kPenaltyTaking = 54, kTackle = 55, kDribbling = 56, kFreeKick = 57,
+              kCorner = 58, kAttacking = 59, kDefending = 60, kPenaltySaving = 61, kFreeKickWall = 62,
+              kCornerDefended = 63;
 
 class Host : public LevelTest {
  protected:
@@ -568,6 +570,35 @@ TEST_F(Host, AFreeKickIsLostOnceTheStruckBallComesToRest) {
   EXPECT_EQ(host->ActualObjectives(), 0);
 }
 
+// A free kick flies by the ball's own laws, over the wall too, whether it is aimed by the arrow or swiped: a
+// penalty's taker sets none of his own.
+TEST_F(Host, AFreeKickFliesByTheBallsOwnLaws) {
+  const auto laws = [this] {
+    const BallMovement& movement = *host->ball->Movement();
+    const Vector3 from{60, Core::BallZeroY, 0}, ahead{61, Core::BallZeroY, 0};
+    SoccerPlayer& kicker = *host->data->teamA->Players().front();
+    std::vector<float> found;
+    for (const float power : {0.1f, 0.9f}) {
+      kicker.SetShotPower(power);
+      found.push_back(kicker.ShotPower());
+      for (const Vector3 launch :
+           {movement.DetermineShotPower(from, ahead, power, 1, false),
+            movement.GetAngleShotVelocity(10 + 30 * power, power, Vector3::kLeft, false, false)}) {
+        found.insert(found.end(), {launch.x, launch.y, launch.z});
+      }
+    }
+    return found;
+  };
+  for (const bool swipe : {false, true}) {
+    OpenCareerLevel(kPenaltyTaking, swipe);
+    const std::vector<float> own = laws();
+    for (const int node : {kFreeKick, kFreeKickWall}) {
+      OpenCareerLevel(node, swipe);
+      EXPECT_EQ(laws(), own) << "node " << node << (swipe ? ", swipes" : ", buttons");
+    }
+  }
+}
+
 // The course is judged zone by zone: a sprint outside the sprint zone fails at once, and so does leaving the first
 // zone without its trick.
 TEST_F(Host, TheDribblingCourseFailsWhatItsZonesDoNotAsk) {
@@ -721,7 +752,6 @@ TEST_F(Host, AZonePutBackAfterItsBurstLeavesNoSpark) {
 
 // A penalty is watched from behind the taker, whichever end of it the user plays.
 TEST_F(Host, APenaltyIsWatchedFromBehindTheTaker) {
-  constexpr int kPenaltyTaking = 54, kPenaltySaving = 61;
   for (const int node : {kPenaltyTaking, kPenaltySaving}) {
     OpenCareerLevel(node, false);
     StartPlay();
