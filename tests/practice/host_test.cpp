@@ -599,6 +599,24 @@ TEST_F(Host, AFreeKickFliesByTheBallsOwnLaws) {
   }
 }
 
+// The stick stands by at every set piece in either scheme, but for the keeper's with buttons: his left dive button
+// stands where the stick does.
+TEST_F(Host, TheStickStandsByAtEverySetPieceButTheKeepersWithButtons) {
+  for (const int node : {kFreeKick, kFreeKickWall, kCorner, kPenaltyTaking, kPenaltySaving}) {
+    for (const bool swipe : {false, true}) {
+      OpenCareerLevel(node, swipe);
+      StartPlay();
+      const PlayerInputManager& controls = *host->GameControls();
+      EXPECT_EQ(controls.joystick->node->IsActive(), node != kPenaltySaving || swipe)
+          << "node " << node << (swipe ? ", swipes" : ", buttons");
+      if (node != kPenaltySaving || swipe) continue;
+      ASSERT_TRUE(controls.jumpLeftButton->node->IsActive());
+      const Rect dive = controls.jumpLeftButton->rect->ScreenRect(), stick = controls.joystick->base->ScreenRect();
+      EXPECT_TRUE(stick.Contains(dive.Center()));
+    }
+  }
+}
+
 // The course is judged zone by zone: a sprint outside the sprint zone fails at once, and so does leaving the first
 // zone without its trick.
 TEST_F(Host, TheDribblingCourseFailsWhatItsZonesDoNotAsk) {
