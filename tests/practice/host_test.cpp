@@ -617,6 +617,50 @@ TEST_F(Host, TheStickStandsByAtEverySetPieceButTheKeepersWithButtons) {
   }
 }
 
+// With swipes a corner is crossed to where the pitch is tapped, which the arrow's reach of a quarter turn could not
+// even show, so no arrow stands there with an aim of its own; with buttons the arrow is the aim.
+TEST_F(Host, ACornersArrowShowsOnlyWhereItIsTheAim) {
+  for (const bool swipe : {false, true}) {
+    OpenCareerLevel(kCorner, swipe);
+    StartPlay();
+    EXPECT_EQ(host->shootingArrow->arrow->IsActive(), !swipe);
+    if (!swipe) continue;
+    const Vector3 spot = host->ball->Position(), target{65, 0, -40};
+    const PenaltyArrow& arrow = *host->shootingArrow;
+    const Vector3 aimed = arrow.arrow->Right();
+    driver->Tap(Camera::Main()->WorldToScreenPoint(target).XY());
+    Await(
+        "the cross", [this] { return host->ball->IsMoving(); }, 3);
+    const Vector3 flight = host->ball->Movement()->Velocity().Flat();
+    EXPECT_LT(Angle(flight, (target - spot).Flat()), 3);
+    EXPECT_GT(Angle(flight, aimed.Flat()), arrow.MaxConstraints().x);
+  }
+}
+
+// A penalty's intro points at the control that its task names: with buttons at the stick that aims, or at the right
+// dive button. With swipes the task is done on the ball or on the goal, and the corners hold nothing that it names, so
+// the bubble stands up under the top bar.
+TEST_F(Host, APenaltysIntroPointsOnlyAtAControlThatItsTaskNames) {
+  for (const int node : {kPenaltyTaking, kPenaltySaving}) {
+    for (const bool swipe : {false, true}) {
+      OpenCareerLevel(node, swipe);
+      Await("the intro", [] { return Shows("pratcise_taptostart"); });
+      driver->RunFor(0.5f);
+      const PlayerInputManager& controls = *host->GameControls();
+      const Rect body = host->bubble->bublinqaBg->ScreenRect();
+      const Vector2 named = (node == kPenaltyTaking ? controls.joystick->base.Get() : controls.jumpRightButton->rect)
+                                ->ScreenRect()
+                                .Center();
+      const Vector2 nearest{std::clamp(named.x, body.x, body.Max().x), std::clamp(named.y, body.y, body.Max().y)};
+      if (swipe) {
+        EXPECT_GT(body.y, options.screenSize.y / 2) << "node " << node;
+      } else {
+        EXPECT_LT(Distance(nearest, named), 0.25f * options.screenSize.y) << "node " << node;
+      }
+    }
+  }
+}
+
 // The course is judged zone by zone: a sprint outside the sprint zone fails at once, and so does leaving the first
 // zone without its trick.
 TEST_F(Host, TheDribblingCourseFailsWhatItsZonesDoNotAsk) {
