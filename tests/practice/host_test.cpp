@@ -639,7 +639,7 @@ TEST_F(Host, ACornersArrowShowsOnlyWhereItIsTheAim) {
 
 // A penalty's intro points at the control that its task names: with buttons at the stick that aims, or at the right
 // dive button. With swipes the task is done on the ball or on the goal, and the corners hold nothing that it names, so
-// the bubble stands up under the top bar.
+// the bubble stands up under the top bar, over the goal.
 TEST_F(Host, APenaltysIntroPointsOnlyAtAControlThatItsTaskNames) {
   for (const int node : {kPenaltyTaking, kPenaltySaving}) {
     for (const bool swipe : {false, true}) {
@@ -653,7 +653,10 @@ TEST_F(Host, APenaltysIntroPointsOnlyAtAControlThatItsTaskNames) {
                                 .Center();
       const Vector2 nearest{std::clamp(named.x, body.x, body.Max().x), std::clamp(named.y, body.y, body.Max().y)};
       if (swipe) {
+        const Vector3 goal =
+            Camera::Main()->WorldToScreenPoint(Stadium::Instance()->Branka(FieldSide::Right)->BrankarSpot());
         EXPECT_GT(body.y, options.screenSize.y / 2) << "node " << node;
+        EXPECT_LT(std::abs(body.Center().x - goal.x), 0.1f * options.screenSize.x) << "node " << node;
       } else {
         EXPECT_LT(Distance(nearest, named), 0.25f * options.screenSize.y) << "node " << node;
       }
