@@ -177,12 +177,6 @@ void PratciseData::SetupArrow(Vector3 position, float yaw) {
   _pratcise->SetShootingArrow(0, PratciseGame::kDefaultElevation);
 }
 
-void PratciseData::SetArrowKickPace(float share) {
-  for (ShotSettings* kick : {&_ball->Movement()->shortShotSettings, &_ball->Movement()->longShotSettings}) {
-    *kick = {kick->minAnglePower * share, kick->maxAnglePower * share};
-  }
-}
-
 void PratciseData::ViewFrom(int cameraMode, const Node& spot) {
   _camera->SwitchCameraMode(cameraMode);
   _camera->SetPositionAndRotation(spot.Position(), spot.EulerAngles().y);

@@ -126,8 +126,6 @@ class PratciseData : public Component {
   void EndSetPiece();
   /// Lays the arrow at the ball, aiming straight along that yaw.
   void SetupArrow(Vector3 position, float yaw);
-  /// Scales the speed of every kick that is aimed by the arrow. Once a level.
-  void SetArrowKickPace(float share);
   /// One of the camera's relative presets, standing at the spot.
   void ViewFrom(int cameraMode, const Node& spot);
   /// For his run-up. The spot hangs under a node that stands at the ball and faces the way of the kick.

@@ -24,6 +24,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_image.h"
 #include "match/cameras/camera_follow_target.h"
+#include "match/penalty_arrow.h"
 #include "match/stadium/stadium.h"
 #include "players/catalogues/team_database.h"
 #include "players/catalogues/team_definition.h"
@@ -49,8 +50,9 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr int kPenaltyKick = 25, kRoundTheKeeper = 41;
-constexpr int kMovement = 1, kPass = 52, kTackle = 55, kDribbling = 56, kFreeKick = 57, kCorner = 58, kAttacking = 59,
-              kDefending = 60, kCornerDefended = 63;
+constexpr int kMovement = 1, kPass = 52, kPenaltyTaking = 54, kTackle = 55, kDribbling = 56, kFreeKick = 57,
+              kCorner = 58, kAttacking = 59, kDefending = 60, kPenaltySaving = 61, kFreeKickWall = 62,
+              kCornerDefended = 63;
 
 class Host : public LevelTest {
  protected:
@@ -568,6 +570,100 @@ TEST_F(Host, AFreeKickIsLostOnceTheStruckBallComesToRest) {
   EXPECT_EQ(host->ActualObjectives(), 0);
 }
 
+// A free kick flies by the ball's own laws, over the wall too, whether it is aimed by the arrow or swiped: a
+// penalty's taker sets none of his own.
+TEST_F(Host, AFreeKickFliesByTheBallsOwnLaws) {
+  const auto laws = [this] {
+    const BallMovement& movement = *host->ball->Movement();
+    const Vector3 from{60, Core::BallZeroY, 0}, ahead{61, Core::BallZeroY, 0};
+    SoccerPlayer& kicker = *host->data->teamA->Players().front();
+    std::vector<float> found;
+    for (const float power : {0.1f, 0.9f}) {
+      kicker.SetShotPower(power);
+      found.push_back(kicker.ShotPower());
+      for (const Vector3 launch :
+           {movement.DetermineShotPower(from, ahead, power, 1, false),
+            movement.GetAngleShotVelocity(10 + 30 * power, power, Vector3::kLeft, false, false)}) {
+        found.insert(found.end(), {launch.x, launch.y, launch.z});
+      }
+    }
+    return found;
+  };
+  for (const bool swipe : {false, true}) {
+    OpenCareerLevel(kPenaltyTaking, swipe);
+    const std::vector<float> own = laws();
+    for (const int node : {kFreeKick, kFreeKickWall}) {
+      OpenCareerLevel(node, swipe);
+      EXPECT_EQ(laws(), own) << "node " << node << (swipe ? ", swipes" : ", buttons");
+    }
+  }
+}
+
+// The stick stands by at every set piece in either scheme, but for the keeper's with buttons: his left dive button
+// stands where the stick does.
+TEST_F(Host, TheStickStandsByAtEverySetPieceButTheKeepersWithButtons) {
+  for (const int node : {kFreeKick, kFreeKickWall, kCorner, kPenaltyTaking, kPenaltySaving}) {
+    for (const bool swipe : {false, true}) {
+      OpenCareerLevel(node, swipe);
+      StartPlay();
+      const PlayerInputManager& controls = *host->GameControls();
+      EXPECT_EQ(controls.joystick->node->IsActive(), node != kPenaltySaving || swipe)
+          << "node " << node << (swipe ? ", swipes" : ", buttons");
+      if (node != kPenaltySaving || swipe) continue;
+      ASSERT_TRUE(controls.jumpLeftButton->node->IsActive());
+      const Rect dive = controls.jumpLeftButton->rect->ScreenRect(), stick = controls.joystick->base->ScreenRect();
+      EXPECT_TRUE(stick.Contains(dive.Center()));
+    }
+  }
+}
+
+// With swipes a corner is crossed to where the pitch is tapped, which the arrow's reach of a quarter turn could not
+// even show, so no arrow stands there with an aim of its own; with buttons the arrow is the aim.
+TEST_F(Host, ACornersArrowShowsOnlyWhereItIsTheAim) {
+  for (const bool swipe : {false, true}) {
+    OpenCareerLevel(kCorner, swipe);
+    StartPlay();
+    EXPECT_EQ(host->shootingArrow->arrow->IsActive(), !swipe);
+    if (!swipe) continue;
+    const Vector3 spot = host->ball->Position(), target{65, 0, -40};
+    const PenaltyArrow& arrow = *host->shootingArrow;
+    const Vector3 aimed = arrow.arrow->Right();
+    driver->Tap(Camera::Main()->WorldToScreenPoint(target).XY());
+    Await(
+        "the cross", [this] { return host->ball->IsMoving(); }, 3);
+    const Vector3 flight = host->ball->Movement()->Velocity().Flat();
+    EXPECT_LT(Angle(flight, (target - spot).Flat()), 3);
+    EXPECT_GT(Angle(flight, aimed.Flat()), arrow.MaxConstraints().x);
+  }
+}
+
+// A penalty's intro points at the control that its task names: with buttons at the stick that aims, or at the right
+// dive button. With swipes the task is done on the ball or on the goal, and the corners hold nothing that it names, so
+// the bubble stands up under the top bar, over the goal.
+TEST_F(Host, APenaltysIntroPointsOnlyAtAControlThatItsTaskNames) {
+  for (const int node : {kPenaltyTaking, kPenaltySaving}) {
+    for (const bool swipe : {false, true}) {
+      OpenCareerLevel(node, swipe);
+      Await("the intro", [] { return Shows("pratcise_taptostart"); });
+      driver->RunFor(0.5f);
+      const PlayerInputManager& controls = *host->GameControls();
+      const Rect body = host->bubble->bublinqaBg->ScreenRect();
+      const Vector2 named = (node == kPenaltyTaking ? controls.joystick->base.Get() : controls.jumpRightButton->rect)
+                                ->ScreenRect()
+                                .Center();
+      const Vector2 nearest{std::clamp(named.x, body.x, body.Max().x), std::clamp(named.y, body.y, body.Max().y)};
+      if (swipe) {
+        const Vector3 goal =
+            Camera::Main()->WorldToScreenPoint(Stadium::Instance()->Branka(FieldSide::Right)->BrankarSpot());
+        EXPECT_GT(body.y, options.screenSize.y / 2) << "node " << node;
+        EXPECT_LT(std::abs(body.Center().x - goal.x), 0.1f * options.screenSize.x) << "node " << node;
+      } else {
+        EXPECT_LT(Distance(nearest, named), 0.25f * options.screenSize.y) << "node " << node;
+      }
+    }
+  }
+}
+
 // The course is judged zone by zone: a sprint outside the sprint zone fails at once, and so does leaving the first
 // zone without its trick.
 TEST_F(Host, TheDribblingCourseFailsWhatItsZonesDoNotAsk) {
@@ -721,7 +817,6 @@ TEST_F(Host, AZonePutBackAfterItsBurstLeavesNoSpark) {
 
 // A penalty is watched from behind the taker, whichever end of it the user plays.
 TEST_F(Host, APenaltyIsWatchedFromBehindTheTaker) {
-  constexpr int kPenaltyTaking = 54, kPenaltySaving = 61;
   for (const int node : {kPenaltyTaking, kPenaltySaving}) {
     OpenCareerLevel(node, false);
     StartPlay();

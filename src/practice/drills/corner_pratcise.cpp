@@ -51,6 +51,8 @@ void CornerPratcise::Restart(bool first) {
   teamB->fieldSide = cornerSide;
 
   const float yaw = cornerSide == FieldSide::Right ? Core::CornerKickRightAngle : Core::CornerKickLeftAngle;
+  // With swipes the cross goes where the pitch is tapped, often beyond the arrow's reach: an arrow would show an aim
+  // that the kick does not take.
   if (!_controls->IsSwipe()) _pratcise->shootingArrow->Show(true, true);
   SetupArrow(corner.ballPosition->Position(), cornerSubSide == StadiumCornerSide::Top ? -yaw : yaw);
   ResetBall(corner.ballPosition->Position(), _attackingPlayers.front());

@@ -14,8 +14,8 @@ void Drill::Fail(bool /*checkpoint*/) {
 }
 
 void Drill::Allow(ControlSet actions) {
-  // A keeper's left dive button lies where the stick would, and a swiped set piece has nothing to aim with it.
-  actions.move = !actions.jumpLeft && (!_controls->IsSwipe() || _pratcise->Mode() == PratciseGameMode::Normal);
+  // With buttons the keeper's left dive button stands where the stick does. With swipes there are no dive buttons.
+  actions.move = !actions.jumpLeft || _controls->IsSwipe();
   actions.swipeSlide = actions.trick = true;
   _controls->SetupControls(actions);
 }

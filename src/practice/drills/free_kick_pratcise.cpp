@@ -14,12 +14,6 @@ namespace {
 
 constexpr float kSpotScatter = 10;  // metres
 constexpr float kArrowScale = 2;
-// A swipe has no elevation of its own, and must clear the wall and still dip under the bar.
-constexpr float kWeakestSwipe = 0.42f, kHardestSwipe = 0.68f;
-constexpr float kSwipeLoft = 22;       // degrees
-constexpr float kSwipeAimHeight = 22;  // metres
-/// Of a shot's pace, so that a kick at the arrow's first elevation can dip under the bar.
-constexpr float kArrowKickPace = 0.64f;
 
 }  // namespace
 
@@ -28,12 +22,6 @@ void FreeKickPratcise::Init(const PratciseDefinition& /*def*/) {
   _kicker = SpawnTeam(*teamA, 1).front();
   _controls->SetTeams(teamA, teamB);
   _pratcise->shootingArrow->SetScale(kArrowScale);
-  SetArrowKickPace(kArrowKickPace);
-  if (withObstacles && _controls->IsSwipe()) {
-    _kicker->SetShotPowerLerp(kWeakestSwipe, kHardestSwipe);
-    _ball->Movement()->SetMinShotAngles(kSwipeLoft, kSwipeLoft);
-    _ball->Movement()->SetRefGoalHeights(kSwipeAimHeight, kSwipeAimHeight);
-  }
   defaultPos = ballPosition->Position();
   panaciPosition->SetActive(withObstacles);
   SetupBubbles();

@@ -27,7 +27,8 @@ void PenaltyPratcise::Init(const PratciseDefinition& /*def*/) {
   _controls->SetTeams(teamA, teamB);
   TakeControl(_isAttackingMode ? *_kicker : *_keeper);
   if (_isAttackingMode) _pratcise->ShootingArrowShow();
-  // With swipes there is no control to point at.
+  // With swipes the kick is swiped from the ball and the dive tapped on the goal: the corners where the stick and the
+  // dive buttons stand hold nothing that the task names.
   _controls->IsSwipe()
       ? SetupBubbles()
       : SetupBubbles(_isAttackingMode ? PratciseBubbleDirection::LeftBottom : PratciseBubbleDirection::BottomRight);

@@ -29,6 +29,9 @@ struct Hurdle {
   float distance = 0, height = 0;
 };
 
+/// Metres: what a kick over a wall of mannequins has to clear.
+inline constexpr float kOverMannequins = 2.2f;
+
 class AimSolver {
  public:
   /// The nearest that a flight from `from` comes to `point`, and a penalty for each metre it stays under the hurdle.

@@ -17,8 +17,6 @@ constexpr Vector2 kGoalKickRange{28, 88};
 constexpr float kBeforeRolling = 0.85f;
 constexpr float kSlideHeadOn = 16, kSlideInPursuit = 10;
 constexpr float kTrickDistance = 14, kShootingRange = 24;
-/// What a kick over a wall of mannequins has to clear.
-constexpr float kWallHeight = 2.2f;
 /// How far a goal kick rolls on after it lands.
 constexpr float kGoalKickRoll = 10;
 
@@ -125,7 +123,7 @@ TargetPicker KickTarget(const KicksCareer1& level) {
 HurdlePicker KickHurdle(const KicksCareer1& level) {
   return [&level](const Moves& moves) -> std::optional<Hurdle> {
     if (!level.withObstacles) return std::nullopt;
-    return Hurdle{FlatDistance(moves.Ball().Position(), level.panaciPosition->Position()), kWallHeight};
+    return Hurdle{FlatDistance(moves.Ball().Position(), level.panaciPosition->Position()), kOverMannequins};
   };
 }
 

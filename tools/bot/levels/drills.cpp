@@ -14,6 +14,8 @@ constexpr float kTimeToSettle = 0.8f;
 constexpr float kRollingSpeed = 12;
 constexpr float kWellInside = 1, kLaneLength = 10, kTrickDistance = 5, kDiveReach = 6;
 constexpr float kSameSpot = 0.01f;
+/// Where in the goal a free kick goes: a share of the way to a post, and metres up.
+constexpr float kFreeKickWidth = 0.6f, kFreeKickHeight = 1.5f;
 
 bool IsWellInside(const PratciseCheckpoint& zone, Vector3 point) {
   const Vector3 room = zone.node->Get<BoxCollider>()->size / 2 - Abs(point - zone.Position());
@@ -85,8 +87,15 @@ void DrillKicker::TakeCorner(Moves& moves) {
   SolverFor(moves).Take(moves, mate);
 }
 
+// Over the wall, when there is one, and inside a post.
 void DrillKicker::TakeFreeKick(Moves& moves) {
-  moves.TakeSetPiece(InGoal(moves, 0.5f * _whim, 4), 25, moves.IsSwipe() ? 0.5f + 0.15f * _whim : 0.3f);
+  const auto* drill = dynamic_cast<const FreeKickPratcise*>(PratciseGame::Instance()->data.Get());
+  std::optional<Hurdle> wall;
+  if (drill && drill->withObstacles) {
+    wall = Hurdle{FlatDistance(moves.Ball().Position(), drill->panaciPosition->Position()), kOverMannequins};
+  }
+  const float side = _whim < 0 ? -1 : 1;
+  SolverFor(moves).Take(moves, InGoal(moves, side * kFreeKickWidth, kFreeKickHeight), wall);
 }
 
 // Pressing while the cross is in the air would send it straight back with his first touch.

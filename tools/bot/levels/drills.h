@@ -60,7 +60,7 @@ class ZoneStriker : public Footballer {
   const AttackingPratcise& _drill;
 };
 
-/// Works out a corner by the arrow, and knows how hard the other kicks of the drills must be struck.
+/// Works out a corner by the arrow and a free kick by the ball's flight, and reads the computer's penalty.
 class DrillKicker : public Footballer {
   void TakeCorner(Moves& moves) override;
   void TakeFreeKick(Moves& moves) override;
