@@ -150,5 +150,78 @@ TEST_F(TeamAiTest, OnlyThePitchCountsWhenTheBallRunsIntoSomething) {
   EXPECT_EQ(ball->PreviousOwner(), &passer) << "a deflection made him the last to touch it";
 }
 
+TEST_F(TeamAiTest, TheCarriersRoleAndWidthSayWhoPushesUpAndHowFar) {
+  const auto find = [&](TeamPositionType role, bool wide, const AiTestPlayer* besides = nullptr) {
+    for (AiTestPlayer* player : left->Players()) {
+      const bool isWide = player->SideType() == TeamPositionSide::Left || player->SideType() == TeamPositionSide::Right;
+      if (player != besides && player->PositionType() == role && isWide == wide) return player;
+    }
+    throw std::runtime_error("no such man in the formation");
+  };
+  using enum TeamPositionType;
+  AiTestPlayer &wideBack = *find(Defender, true), &otherBack = *find(Defender, true, &wideBack);
+  AiTestPlayer &centreBack = *find(Defender, false), &winger = *find(Midfielder, true);
+  AiTestPlayer &playmaker = *find(Midfielder, false), &striker = *find(Attacker, false);
+  AiTestPlayer& partner = *find(Attacker, false, &striker);
+
+  const struct {
+    AiTestPlayer &carrier, &me;
+    float offset;
+  } cases[] = {{wideBack, otherBack, 5},  {wideBack, winger, 7.5f},   {wideBack, striker, 10},
+               {wideBack, centreBack, 0}, {centreBack, otherBack, 5}, {centreBack, winger, 0},
+               {centreBack, striker, 0},  {playmaker, winger, 7.5f},  {playmaker, striker, 0},
+               {striker, partner, 10},    {striker, winger, 7.5f},    {striker, playmaker, 0}};
+  for (const auto& [carrier, me, offset] : cases) {
+    carrier.GiveBall(ball);
+    EXPECT_EQ(left->GetLerpRolePosition(me), offset) << carrier.node->name << " to " << me.node->name;
+  }
+  EXPECT_EQ(right->GetLerpRolePosition(*right->Players()[kStriker]), 0) << "the side without the ball";
+}
+
+TEST_F(TeamAiTest, AShorterCooldownLeavesALongerOneRunning) {
+  left->ActionCooldown(1);
+  left->ActionCooldown(0.5f);
+  left->Tick(0.6f);
+  EXPECT_FALSE(left->CanDoAction());
+  left->Tick(0.5f);
+  EXPECT_TRUE(left->CanDoAction());
+}
+
+TEST_F(TeamAiTest, OnlyTheFirstEnemyRingsACellAndAManOnAnEnemyAndALooseBallWeighWhatTheyShould) {
+  // The other side on the ball, far off, so that no team mate's ring or forward bonus reaches the cells below.
+  Place(right, kOtherCentreBack, CentreOf({40, 22})).GiveBall(ball);
+  Place(right, kCentreBack, CentreOf({20, 12}));
+  Place(right, kStriker, CentreOf({22, 12}));
+  Place(right, kMidfielder, CentreOf({30, 5}));
+  Place(left, kCentreBack, CentreOf({30, 5}));
+  left->DoWeights();
+  EXPECT_EQ(WeightAt({21, 12}), -24) << "the defender's ring alone";
+  EXPECT_EQ(WeightAt({30, 5}), -30 + 15 - 30) << "a defender on an enemy midfielder";
+
+  // Lost by the other side and lying still: the ball, what they have lost and where it lies.
+  AiTestPlayer& loser = *right->Players()[kOtherCentreBack];
+  LetGoAt(loser, CentreOf({10, 18}));
+  loser.SetPosition(CentreOf({40, 22}));
+  left->DoWeights();
+  EXPECT_EQ(WeightAt({10, 18}), 50 + 25 + 25);
+}
+
+TEST_F(TeamAiTest, AManOffTheBallIsTakenUpWithin65MetresOfItAndLetGoBeyond72) {
+  AiTestPlayer& carrier = Place(right, kStriker, {40, 0, 0});
+  carrier.GiveBall(ball);
+  AiTestPlayer& runner = *right->Players()[kMidfielder];
+  AiTestPlayer& marker = *left->Players()[kCentreBack];
+  const auto marksAt = [&](float fromBall) {
+    runner.SetPosition(ball->Position() - Vector3(fromBall, 0, 0));
+    Place(left, kCentreBack, marker.MarkingSpotFor(runner));
+    for (int frame = 0; frame < 10; ++frame) left->DoWeights();
+    return marker.MarkedPlayer == &runner;
+  };
+  EXPECT_FALSE(marksAt(68));
+  EXPECT_TRUE(marksAt(60));
+  EXPECT_TRUE(marksAt(68));
+  EXPECT_FALSE(marksAt(74));
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova::AI::v2
