@@ -1,3 +1,4 @@
+#include "ai/regions/regions_ui.h"
 #include "ai/v2/ai_test_team.h"
 #include "ai/v2/marking_order.h"
 #include "core/constants/pitch.h"
@@ -221,6 +222,58 @@ TEST_F(TeamAiTest, AManOffTheBallIsTakenUpWithin65MetresOfItAndLetGoBeyond72) {
   EXPECT_TRUE(marksAt(60));
   EXPECT_TRUE(marksAt(68));
   EXPECT_FALSE(marksAt(74));
+}
+
+TEST_F(TeamAiTest, HisSpringPullsFromFiveMetresOffHisPlaceUntilHeIsWithinOneAndAHalf) {
+  AiTestPlayer& player = *right->Players()[kMidfielder];
+  ASSERT_FALSE(right->HasBall());
+  player.PlayerAI(0);
+  const Vector3 place = player.targetPosition;
+  player.SetPosition(place);
+  player.PlayerAI(0);
+  for (const auto& [off, pulled] : {std::pair(4.0f, false), {6.0f, true}, {3.0f, true}, {1.0f, false}, {3.0f, false}}) {
+    player.SetPosition(place + Vector3(off, 0, 0));
+    player.PlayerAI(0);
+    EXPECT_EQ(player.moving, pulled) << off << " m off";
+  }
+}
+
+TEST_F(TeamAiTest, ACarrierHandlesTheBallBetterEverySecondHeKeepsIt) {
+  Singleton<AiTest>::Instance()->ChangeIsPlaying(false);
+  AiTestPlayer& carrier = *left->Players()[kMidfielder];
+  carrier.GiveBall(ball);
+  ASSERT_EQ(carrier.ballHandling, 0);
+  for (int step = 0; step < 3; ++step) carrier.Tick(0.5f);
+  EXPECT_FLOAT_EQ(carrier.ballHandling, 1.5f * static_cast<float>(carrier.handling));
+}
+
+TEST_F(TeamAiTest, ACarrierBeforeTheGoalPicksAGoalCellOverAMateAndWeighsMoreCellsTheWorseHeDecides) {
+  AiTestPlayer& carrier = Place(left, kStriker, CentreOf({40, 12}));
+  carrier.GiveBall(ball);
+  carrier.ballHandling = 100;
+  Place(left, kMidfielder, CentreOf({38, 8}));
+  left->DoWeights();
+  const Region& here = *Grid().At({40, 12});
+  ASSERT_TRUE(std::ranges::any_of(Grid().GetRegionArea({0, 0}, {Grid().Columns() - 1, Grid().Rows() - 1}),
+                                  [&](const Region* cell) { return Grid().CheckFlag(*cell, TEAMONOFFENSEPOSITION); }));
+  const Region* best = left->GetBestRegion(here, carrier);
+  ASSERT_TRUE(best);
+  EXPECT_TRUE(Grid().CheckFlag(*best, GOAL_FLAG)) << best->ToString();
+
+  // As many candidates as 180 over his rating, rounded up, are shown on the overlay.
+  RegionsUI& overlay = *Singleton<AiTest>::Instance()->regionFactory->regionsUI;
+  overlay.SelectTestTeam(nullptr);
+  left->useRegionsUI = true;
+  for (const auto& [decisions, candidates] : {std::pair(60, 3), {50, 4}}) {
+    overlay.SelectTestTeam(left.Get());
+    carrier.decisions = decisions;
+    left->ReplayBestRegionsHighlight(carrier);
+    int shown = 0;
+    for (int index = 0; index < Grid().Columns() * Grid().Rows(); ++index)
+      shown += overlay.CellAt(index).Level() == RegionLevel::Best;
+    EXPECT_EQ(shown, candidates) << "a rating of " << decisions;
+    overlay.SelectTestTeam(nullptr);
+  }
 }
 
 }  // namespace
