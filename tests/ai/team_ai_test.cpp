@@ -276,5 +276,19 @@ TEST_F(TeamAiTest, ACarrierBeforeTheGoalPicksAGoalCellOverAMateAndWeighsMoreCell
   }
 }
 
+TEST_F(TeamAiTest, AMarkerFollowsHisManOnlyFrom20MetresOffHisPlaceButOnceFollowingKeepsOnTo35) {
+  AiTestPlayer& marker = *right->Players()[kMidfielder];
+  AiTestPlayer& man = Place(left, kStriker, {40, 0, 40});
+  marker.PlayerAI(0);
+  const Vector3 place = marker.targetPosition;
+  marker.ChangeMarkedPlayer(&man);
+  for (const auto& [off, follows] : {std::pair(25.0f, false), {15.0f, true}, {25.0f, true}, {36.0f, false}}) {
+    marker.SetPosition(place + Vector3(off, 0, 0));
+    marker.PlayerAI(0);
+    const Vector2 way = ((follows ? marker.followPos : place) - marker.Position()).XZ().Normalized();
+    EXPECT_GT(Dot(marker.moveVector, way), 0.99f) << off << " m off his place";
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova::AI::v2
