@@ -358,5 +358,39 @@ TEST_F(SelfPlayTest, TheEarlierAiAttacksByWhoHasTheBallAndWhere) {
   }
 }
 
+TEST_F(SelfPlayTest, TheOverlayShowsTheChosenPlayersViewAndHisNextCellAndIgnoresOtherPlayers) {
+  RegisterEarlierMatch();
+  OrderQuickMatch();
+  OpenMatch();
+  KickOff();
+  game->playerCanControl = false;
+  if (game->IsWaitingForTap()) Tap();
+  RunFor(1);
+  RegionFactory& factory = *game->RegionFactory();
+  if (!factory.regionsUI) Prefabs::AddRegionOverlay(factory);
+  RegionsUI& overlay = *factory.regionsUI;
+  overlay.Setup();
+  SoccerPlayer& player = *game->teamA->GetPlayer(6);
+  SoccerPlayer& other = *game->teamA->GetPlayer(7);
+  ASSERT_TRUE(player.NextRegion());
+  overlay.SelectPlayer(&player);
+  EXPECT_TRUE(player.IsSelected());
+  const Region& next = *player.NextRegion();
+  ASSERT_GT(next.Weight, 0);
+  EXPECT_EQ(overlay.CellAt(next.Index).Level(), RegionLevel::VeryHigh);
+
+  Region& first = *player.GetRegions()->IndexToRegion(0);
+  const int shown = overlay.CellAt(0).Weight();
+  first.Weight = shown + 33;
+  other.GetRegions()->IndexToRegion(0)->Weight = shown + 7;
+  other.WeightsRecalculated();
+  EXPECT_EQ(overlay.CellAt(0).Weight(), shown) << "another man's weights were weighed";
+  player.WeightsRecalculated();
+  EXPECT_EQ(overlay.CellAt(0).Weight(), shown + 33);
+
+  overlay.SelectPlayer(&other);
+  EXPECT_FALSE(player.IsSelected());
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
