@@ -392,5 +392,36 @@ TEST_F(SelfPlayTest, TheOverlayShowsTheChosenPlayersViewAndHisNextCellAndIgnores
   EXPECT_FALSE(player.IsSelected());
 }
 
+TEST_F(SelfPlayTest, TheEarlierAiPressesACarrierWithinTwoColumnsAndOtherwiseGuardsTheWayToTheKeeper) {
+  RegisterEarlierMatch();
+  OrderQuickMatch();
+  OpenMatch();
+  KickOff();
+  game->playerCanControl = false;
+  SoccerPlayer& player = *game->teamA->GetPlayer(6);
+  SoccerPlayer& carrier = *game->teamB->GetPlayer(9);
+  Regions& grid = *player.GetRegions();
+  const Region &start = *player.MoveAreaStart(), &end = *player.MoveAreaEnd();
+  const Cell here{(start.x + end.x) / 2, (start.y + end.y) / 2};
+  player.SetPosition(grid.RegionToWorldPos(here));
+  carrier.GiveBall(ball);
+  const Regions::Cells everywhere = grid.GetRegionArea({0, 0}, {grid.Columns() - 1, grid.Rows() - 1});
+  const auto flagged = [&](RegionFlags flag) {
+    return std::ranges::count_if(everywhere, [&](const Region* cell) { return grid.CheckFlag(*cell, flag); });
+  };
+  for (const auto& [columns, presses] : {std::pair(2, true), {3, false}}) {
+    // Towards his own goal, inside the bounds of his formation.
+    const FieldSide side = game->teamA->fieldSide;
+    const Cell at{grid.XBySide(grid.XBySide(here.x, side) - columns, side), here.y};
+    carrier.SetPosition(grid.RegionToWorldPos(at));
+    grid.ClearAll();
+    AI::v1::WeightPass(player, AI::v1::AISettings{}, nullptr).Run();
+    ASSERT_TRUE(grid.CheckFlag(*grid.At(at), RegionFlags::ENEMYWITHBALL_FLAG)) << columns << " columns away";
+    ASSERT_FALSE(grid.CheckFlag(*grid.At(at), RegionFlags::MOVESUBRANGE_FLAG));
+    EXPECT_EQ(flagged(RegionFlags::ENEMYFOV_FLAG) > 0, presses) << columns << " columns away";
+    EXPECT_EQ(flagged(RegionFlags::ENEMYTOGOALIE_FLAG) > 0, !presses) << columns << " columns away";
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
