@@ -290,5 +290,23 @@ TEST_F(TeamAiTest, AMarkerFollowsHisManOnlyFrom20MetresOffHisPlaceButOnceFollowi
   }
 }
 
+TEST_F(TeamAiTest, AForcedMarkerSlidesInAtACarrierButNeverInsideHisOwnBox) {
+  // Too far off for a standing tackle, so that he can reach the man only by sliding.
+  for (const auto& [slot, spot, slides] :
+       {std::tuple(kCentreBack, Vector3(40, 0, 0), true), {kOtherCentreBack, Vector3(90, 0, 0), false}}) {
+    AiTestPlayer& marker = *right->Players()[slot];
+    const float reach = marker.SlideReach().distance;
+    ASSERT_GT(reach - marker.StandingReach().distance, Core::TackleDist);
+    AiTestPlayer& carrier = Place(left, kStriker, spot);
+    carrier.GiveBall(ball);
+    marker.SetPosition(spot - Vector3(reach, 0, 0));
+    marker.SetAngle(90);
+    marker.ChangeMarkedPlayer(&carrier, true);
+    marker.isForcedMarking = true;
+    marker.PlayerAI(0);
+    EXPECT_EQ(marker.State() == PlayerState::Tackling, slides) << "at x " << spot.x;
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova::AI::v2
