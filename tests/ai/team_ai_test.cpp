@@ -308,5 +308,27 @@ TEST_F(TeamAiTest, AForcedMarkerSlidesInAtACarrierButNeverInsideHisOwnBox) {
   }
 }
 
+TEST_F(TeamAiTest, ACarrierPassesToAMatesGroundOnlyWhereItWeighsAtLeast25) {
+  // The striker on his attacking place, so that the cells about him are his side's ground ahead.
+  const int ahead = right->Players()[kStriker]->AttackRegion()->x;
+  Place(right, kStriker, CentreOf({ahead, 12}));
+  AiTestPlayer& carrier = Place(right, kMidfielder, CentreOf({ahead + 5, 12}));
+  carrier.GiveBall(ball);
+  carrier.ballHandling = 100;
+  Regions& grid = *right->GetRegions();
+  for (const auto& [weight, passes] : {std::pair(24, false), {25, true}}) {
+    right->DoWeights();
+    int offered = 0;
+    for (Region* cell : grid.GetRegionArea({0, 0}, {grid.Columns() - 1, grid.Rows() - 1})) {
+      const bool ground = grid.CheckFlag(*cell, TEAMONOFFENSEPOSITION);
+      cell->Weight = ground ? weight : 0;
+      offered += ground;
+    }
+    ASSERT_GT(offered, 0);
+    carrier.PlayerAI(0);
+    EXPECT_EQ(carrier.State() == PlayerState::Passing, passes) << "a weight of " << weight;
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova::AI::v2
