@@ -56,6 +56,15 @@ void RegisterEarlierMatch() {
 
 class SelfPlayTest : public MatchTest {
  protected:
+  /// Past the kick-off of a match between two sides on the earlier AI, with nobody at the controls.
+  void PlayEarlierMatch() {
+    RegisterEarlierMatch();
+    OrderQuickMatch();
+    OpenMatch();
+    KickOff();
+    game->playerCanControl = false;
+  }
+
   AiTest& OpenTestScene() {
     OrderQuickMatch();
     LoadScene(Core::SceneMainTest);
@@ -296,11 +305,7 @@ struct Turns : Object {
 };
 
 TEST_F(SelfPlayTest, TheEarlierAiWeighsOneManAFrameAndSkipsAManOnlyAsOftenAsItShould) {
-  RegisterEarlierMatch();
-  OrderQuickMatch();
-  OpenMatch();
-  KickOff();
-  game->playerCanControl = false;
+  PlayEarlierMatch();
   if (game->IsWaitingForTap()) Tap();
   RunFor(1);
   Team& team = *game->teamA;
@@ -326,11 +331,7 @@ TEST_F(SelfPlayTest, TheEarlierAiWeighsOneManAFrameAndSkipsAManOnlyAsOftenAsItSh
 }
 
 TEST_F(SelfPlayTest, TheEarlierAiAttacksByWhoHasTheBallAndWhere) {
-  RegisterEarlierMatch();
-  OrderQuickMatch();
-  OpenMatch();
-  KickOff();
-  game->playerCanControl = false;
+  PlayEarlierMatch();
   SoccerPlayer& player = *game->teamA->GetPlayer(6);
   SoccerPlayer& mate = *game->teamA->GetPlayer(7);
   SoccerPlayer& opponent = *game->teamB->GetPlayer(7);
@@ -359,11 +360,7 @@ TEST_F(SelfPlayTest, TheEarlierAiAttacksByWhoHasTheBallAndWhere) {
 }
 
 TEST_F(SelfPlayTest, TheOverlayShowsTheChosenPlayersViewAndHisNextCellAndIgnoresOtherPlayers) {
-  RegisterEarlierMatch();
-  OrderQuickMatch();
-  OpenMatch();
-  KickOff();
-  game->playerCanControl = false;
+  PlayEarlierMatch();
   if (game->IsWaitingForTap()) Tap();
   RunFor(1);
   RegionFactory& factory = *game->RegionFactory();
@@ -393,11 +390,7 @@ TEST_F(SelfPlayTest, TheOverlayShowsTheChosenPlayersViewAndHisNextCellAndIgnores
 }
 
 TEST_F(SelfPlayTest, TheEarlierAiPressesACarrierWithinTwoColumnsAndOtherwiseGuardsTheWayToTheKeeper) {
-  RegisterEarlierMatch();
-  OrderQuickMatch();
-  OpenMatch();
-  KickOff();
-  game->playerCanControl = false;
+  PlayEarlierMatch();
   SoccerPlayer& player = *game->teamA->GetPlayer(6);
   SoccerPlayer& carrier = *game->teamB->GetPlayer(9);
   Regions& grid = *player.GetRegions();
