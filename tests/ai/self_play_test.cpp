@@ -1,3 +1,5 @@
+#include <map>
+
 #include "ai/regions/regions_ui.h"
 #include "ai/v1/ai_controller.h"
 #include "ai/v1/team_ai.h"
@@ -54,6 +56,15 @@ void RegisterEarlierMatch() {
 
 class SelfPlayTest : public MatchTest {
  protected:
+  /// Past the kick-off of a match between two sides on the earlier AI, with nobody at the controls.
+  void PlayEarlierMatch() {
+    RegisterEarlierMatch();
+    OrderQuickMatch();
+    OpenMatch();
+    KickOff();
+    game->playerCanControl = false;
+  }
+
   AiTest& OpenTestScene() {
     OrderQuickMatch();
     LoadScene(Core::SceneMainTest);
@@ -91,6 +102,12 @@ TEST_F(SelfPlayTest, TheCurrentAiPassesAndShootsWithoutAMatch) {
     EXPECT_EQ(cell.Weight(), bands[index].first);
     EXPECT_EQ(cell.bg->color.WithAlpha(1), bands[index].second) << "weight " << bands[index].first;
   }
+
+  const auto aiOf = [&](int team) { return test.teams[team]->TeamAI().As<AI::v2::AiTestTeam>(); };
+  TeamAIBase& other = *aiOf(aiOf(0) == &shown ? 1 : 0);
+  other.GetRegions()->IndexToRegion(0)->Weight = 7;
+  TeamAIBase::RegionsChanged().Raise(&other);
+  EXPECT_EQ(grid.regionsUI->CellAt(0).Weight(), bands[0].first) << "the other team's weights";
 }
 
 TEST_F(SelfPlayTest, OnlyTheFirstSpacePlaysTheKickOffPassAndTheNextOnesPauseAndResume) {
@@ -250,29 +267,153 @@ TEST_F(SelfPlayTest, TheEarlierAiWeighsAnOpponentByTheFirstSettingsOfTheRole) {
   tuning.defaultSettings = std::make_shared<AISettings>();
   Regions& grid = *defender.GetRegions();
   const Region& at = *grid.WorldPosToRegion(carrier.Position());
-  const auto weigh = [&](const AISettings& first) {
+  const auto weigh = [&](const AISettings& first, bool teamHasBall = false) {
     tuning.settings = {{role.Position(), role.Side(), nullptr},
                        {role.Position(), role.Side(), std::make_shared<AISettings>(first)},
                        {role.Position(), role.Side(), std::make_shared<AISettings>()}};
     defender.GetAI()->SetSettings(&tuning);
     grid.ClearAll();
-    defender.GetAI()->HandleEnemyAIWeights(&carrier, false, false, nullptr, true, true);
+    defender.GetAI()->HandleEnemyAIWeights(&carrier, false, teamHasBall, nullptr, true, true);
+  };
+  const auto ringWeight = [&](const Region& near) {
+    const PositionRelationship where = Regions::GetRegionsRelationship(at, near, carrier.RotationHeading());
+    return where == PositionRelationship::Front ? 15 : (where == PositionRelationship::Back ? 5 : 10);
   };
 
   weigh(cellAndRing);
   EXPECT_EQ(at.Weight, 30) << "a carrier's cell, to a side without the ball";
-  for (const Region* near : grid.GetNeighbouringRegionsRing(at, 1)) {
-    const PositionRelationship where = Regions::GetRegionsRelationship(at, *near, carrier.RotationHeading());
-    EXPECT_EQ(near->Weight, where == PositionRelationship::Front  ? 15
-                            : where == PositionRelationship::Back ? 5
-                                                                  : 10)
-        << near->ToString();
-  }
+  for (const Region* near : grid.GetNeighbouringRegionsRing(at, 1)) EXPECT_EQ(near->Weight, ringWeight(*near));
   for (const Region* far : grid.GetNeighbouringRegionsRing(at, 2)) EXPECT_EQ(far->Weight, 0) << far->ToString();
+
+  // To a side on the ball the same man and the cells about him put a player off.
+  weigh(cellAndRing, true);
+  EXPECT_EQ(at.Weight, -10);
+  for (const Region* near : grid.GetNeighbouringRegionsRing(at, 1)) EXPECT_EQ(near->Weight, -ringWeight(*near));
 
   weigh(cellOnly);
   EXPECT_EQ(at.Weight, 30);
   for (const Region* near : grid.GetNeighbouringRegionsRing(at, 1)) EXPECT_EQ(near->Weight, 0) << near->ToString();
+}
+
+/// How many times each man has been weighed.
+struct Turns : Object {
+  Turns() {
+    SoccerPlayer::RegionsChanged().Subscribe(this, [this](SoccerPlayer* player) { ++of[player]; });
+  }
+
+  std::map<const SoccerPlayer*, int> of;
+};
+
+TEST_F(SelfPlayTest, TheEarlierAiWeighsOneManAFrameAndSkipsAManOnlyAsOftenAsItShould) {
+  PlayEarlierMatch();
+  if (game->IsWaitingForTap()) Tap();
+  RunFor(1);
+  Team& team = *game->teamA;
+  const int men = static_cast<int>(std::ranges::distance(team.Present()));
+  SoccerPlayer& skipper = *team.GetPlayer(4);
+  SoccerPlayer& loner = *team.GetPlayer(5);
+  const auto turnsIn = [&](int frames) {
+    const Turns turns;
+    for (int frame = 0; frame < frames; ++frame) Step();
+    return std::pair(turns.of.contains(&skipper) ? turns.of.at(&skipper) : 0,
+                     turns.of.contains(&loner) ? turns.of.at(&loner) : 0);
+  };
+  ASSERT_FALSE(loner.HasBall());
+
+  EXPECT_EQ(turnsIn(2 * men), std::pair(2, 2));
+  skipper.GetAI()->ForceSkipUpdate = true;
+  EXPECT_EQ(turnsIn(2 * men), std::pair(1, 2)) << "he loses one turn, and only one";
+
+  // Far from the ball he waits until a whole round has gone by without him: every second turn.
+  game->ai->useSkipUpdateBall = true;
+  game->ai->skipUpdateBallDistance = 0;
+  EXPECT_EQ(turnsIn(4 * men).second, 2);
+}
+
+TEST_F(SelfPlayTest, TheEarlierAiAttacksByWhoHasTheBallAndWhere) {
+  PlayEarlierMatch();
+  SoccerPlayer& player = *game->teamA->GetPlayer(6);
+  SoccerPlayer& mate = *game->teamA->GetPlayer(7);
+  SoccerPlayer& opponent = *game->teamB->GetPlayer(7);
+  Regions& grid = *player.GetRegions();
+  const Vector3 column20 = grid.RegionToWorldPos(Cell{grid.XBySide(20, game->teamA->fieldSide), 12});
+
+  // A keeper with the ball in his hands is about to throw it to his own side; one with it at his feet may lose it.
+  const struct {
+    SoccerPlayer* owner;
+    bool inHands, attacking;
+  } cases[] = {{game->teamA->Brankar(), true, true},
+               {game->teamA->Brankar(), false, false},
+               {game->teamB->Brankar(), true, false},
+               {game->teamB->Brankar(), false, true},
+               {&mate, false, true},
+               {&opponent, false, false}};
+  mate.SetPosition(column20);
+  opponent.SetPosition(column20);
+  for (const auto& [owner, inHands, attacking] : cases) {
+    if (BallOwner* holder = ball->Owner()) holder->GiveBall(nullptr);
+    owner->GiveBall(ball, inHands);
+    ASSERT_TRUE(grid.WorldPosToRegion(ball->Position())->IsValid());
+    EXPECT_EQ(AI::v1::WeightPass(player, AI::v1::AISettings{}, nullptr).IsAttacking(), attacking)
+        << owner->node->name << (inHands ? " in his hands" : " at his feet");
+  }
+}
+
+TEST_F(SelfPlayTest, TheOverlayShowsTheChosenPlayersViewAndHisNextCellAndIgnoresOtherPlayers) {
+  PlayEarlierMatch();
+  if (game->IsWaitingForTap()) Tap();
+  RunFor(1);
+  RegionFactory& factory = *game->RegionFactory();
+  if (!factory.regionsUI) Prefabs::AddRegionOverlay(factory);
+  RegionsUI& overlay = *factory.regionsUI;
+  overlay.Setup();
+  SoccerPlayer& player = *game->teamA->GetPlayer(6);
+  SoccerPlayer& other = *game->teamA->GetPlayer(7);
+  ASSERT_TRUE(player.NextRegion());
+  overlay.SelectPlayer(&player);
+  EXPECT_TRUE(player.IsSelected());
+  const Region& next = *player.NextRegion();
+  ASSERT_GT(next.Weight, 0);
+  EXPECT_EQ(overlay.CellAt(next.Index).Level(), RegionLevel::VeryHigh);
+
+  Region& first = *player.GetRegions()->IndexToRegion(0);
+  const int shown = overlay.CellAt(0).Weight();
+  first.Weight = shown + 33;
+  other.GetRegions()->IndexToRegion(0)->Weight = shown + 7;
+  other.WeightsRecalculated();
+  EXPECT_EQ(overlay.CellAt(0).Weight(), shown) << "another man's weights were weighed";
+  player.WeightsRecalculated();
+  EXPECT_EQ(overlay.CellAt(0).Weight(), shown + 33);
+
+  overlay.SelectPlayer(&other);
+  EXPECT_FALSE(player.IsSelected());
+}
+
+TEST_F(SelfPlayTest, TheEarlierAiPressesACarrierWithinTwoColumnsAndOtherwiseGuardsTheWayToTheKeeper) {
+  PlayEarlierMatch();
+  SoccerPlayer& player = *game->teamA->GetPlayer(6);
+  SoccerPlayer& carrier = *game->teamB->GetPlayer(9);
+  Regions& grid = *player.GetRegions();
+  const Region &start = *player.MoveAreaStart(), &end = *player.MoveAreaEnd();
+  const Cell here{(start.x + end.x) / 2, (start.y + end.y) / 2};
+  player.SetPosition(grid.RegionToWorldPos(here));
+  carrier.GiveBall(ball);
+  const Regions::Cells everywhere = grid.GetRegionArea({0, 0}, {grid.Columns() - 1, grid.Rows() - 1});
+  const auto flagged = [&](RegionFlags flag) {
+    return std::ranges::count_if(everywhere, [&](const Region* cell) { return grid.CheckFlag(*cell, flag); });
+  };
+  for (const auto& [columns, presses] : {std::pair(2, true), {3, false}}) {
+    // Towards his own goal, inside the bounds of his formation.
+    const FieldSide side = game->teamA->fieldSide;
+    const Cell at{grid.XBySide(grid.XBySide(here.x, side) - columns, side), here.y};
+    carrier.SetPosition(grid.RegionToWorldPos(at));
+    grid.ClearAll();
+    AI::v1::WeightPass(player, AI::v1::AISettings{}, nullptr).Run();
+    ASSERT_TRUE(grid.CheckFlag(*grid.At(at), RegionFlags::ENEMYWITHBALL_FLAG)) << columns << " columns away";
+    ASSERT_FALSE(grid.CheckFlag(*grid.At(at), RegionFlags::MOVESUBRANGE_FLAG));
+    EXPECT_EQ(flagged(RegionFlags::ENEMYFOV_FLAG) > 0, presses) << columns << " columns away";
+    EXPECT_EQ(flagged(RegionFlags::ENEMYTOGOALIE_FLAG) > 0, !presses) << columns << " columns away";
+  }
 }
 
 }  // namespace

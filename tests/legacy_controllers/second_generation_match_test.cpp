@@ -1,3 +1,4 @@
+#include "ai/v2/ai_test_team.h"
 #include "legacy_controllers/v2/new_brankar_controller.h"
 #include "match/hud/horne_ui.h"
 #include "scenes/players/player_prefabs.h"
@@ -70,6 +71,24 @@ TEST_F(SecondGenerationMatchTest, AManWhomTheBallHasPassedGoesAfterIt) {
   RunUntil([&] { return receiver.HasBall(); }, 6);
   EXPECT_TRUE(receiver.HasBall() || FlatDistance(receiver.Position(), spot) > 8)
       << "he stands " << FlatDistance(receiver.Position(), spot) << " m from where he was";
+}
+
+TEST_F(SecondGenerationMatchTest, AKeeperOnTheBallHoldsBothLinesHalfwayAndHisGoalKickPushesTheOthersUp) {
+  SoccerPlayer& keeper = *game->teamB->players[0];
+  AI::v2::AiTestTeam& his = *game->teamB->TeamAI().As<AI::v2::AiTestTeam>();
+  AI::v2::AiTestTeam& theirs = *game->teamA->TeamAI().As<AI::v2::AiTestTeam>();
+  const struct {
+    bool inHands, goalKick;
+    float hisLine, theirLine;
+  } cases[] = {{true, false, 0.5f, 0.5f}, {false, true, 0.5f, 0.75f}};
+  for (const auto& [inHands, goalKick, hisLine, theirLine] : cases) {
+    keeper.GiveBall(ball, inHands);
+    game->SetIsKickIn(goalKick);
+    his.Tick(0);
+    theirs.Tick(0);
+    EXPECT_FLOAT_EQ(his.GetLerpPosition(), hisLine) << (goalKick ? "goal kick" : "in his hands");
+    EXPECT_FLOAT_EQ(theirs.GetLerpPosition(), theirLine) << (goalKick ? "goal kick" : "in his hands");
+  }
 }
 
 }  // namespace
