@@ -180,6 +180,7 @@ void QuickMatchCustomization::ShowClassicMode() {
     }
   }
   const SpritePtr ball = BallSprite(ballId, !clubsBall);
+  // Until a club's ball has its picture, the classic one stands for it: the last match's might be a special mode's.
   gameModeImg->sprite = ball ? ball : classicGameModeSprite;
   gameModeText->SetText(Loc::Get("gamemode_classic"));
   gameModeDescText->SetText(Loc::Get("gamemode_classic_desc"));

@@ -102,6 +102,7 @@ void TeamCustomization::SaveCustomizedCaptain(int position) {
 }
 
 void TeamCustomization::StoreCaptain() {
+  // The club career names its club in the same record, and a new captain must not take that name away.
   const TeamCustomizationTeam* stored = Store().GetTeamById(_teamId);
   const TeamCustomizationTeam kept = stored ? *stored : TeamCustomizationTeam();
   Store().SetTeam(_teamId, _currentCaptainId, kept.teamName, kept.teamAbbreviation);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "core/database.h"
@@ -108,6 +109,51 @@ TEST_F(QuickMatchScreenTest, APreviewDressesTheOpponentAgainstThePlayer) {
   PressBack();
   EXPECT_TRUE(Reads("Match 3"));
   EXPECT_FALSE(Shows("button_random"));
+}
+
+// A preview's play writes only the teams, their kits and the options: whose side the player is on, the match's length
+// and the rest of the mode's order stay as the mode wrote them.
+TEST_F(QuickMatchScreenTest, APreviewPlaysTheModesOwnMatch) {
+  QuickMatchNew& screen = OpenQuickMatch();
+  GameInfo& order = *GameInfo::Instance();
+  order.SetSeasonGame(4);
+  order.SetHomeTeamId(6, false, KitType::Home, 0);
+  order.SetAwayTeamId(5, true, KitType::Away, 0);
+  order.SetGameParams(2, 0, 3, SpecialMode::None);
+  screen.SetupMatchPreview(GameType::Season, 6, KitType::Home, 0, 5, "Match 4", 1, 0);
+  screen.Show();
+  Step(4);
+  screen.PlayClicked();
+  EXPECT_EQ(std::tuple(order.GameType(), order.Round(), order.HomeTeamId(), order.HomeTeamIsPc(), order.AwayTeamIsPc()),
+            std::tuple(GameType::Season, 4, 6, false, true));
+  EXPECT_EQ(std::pair(order.MatchLength(), order.StadiumID()), std::pair(3, 1));
+}
+
+// A cup plays in its own host's two grounds.
+TEST_F(QuickMatchScreenTest, EachCompetitionNamesItsOwnGrounds) {
+  QuickMatchNew& screen = OpenQuickMatch();
+  GameInfo& order = *GameInfo::Instance();
+  const std::tuple<std::function<void()>, GameType, int, const char*> kCases[] = {
+      {[&] { order.SetCopaGame(1); }, GameType::Copa, 1, "LAS VEGAS"},
+      {[&] { order.SetEuroGame(1); }, GameType::Euro, 2, "MUNICH"},
+      {[&] { order.SetQatarGame(1); }, GameType::Qatar, 1, "DOHA"},
+      {[&] { order.SetSeasonGame(1); }, GameType::Season, 2, "LONDON"}};
+  for (const auto& [orderGame, type, stadium, ground] : kCases) {
+    orderGame();
+    screen.SetupMatchPreview(type, 5, KitType::Home, 0, 6, "", stadium, 0);
+    screen.Show();
+    EXPECT_EQ(screen.qmCustomization->locationText->Text(), ground);
+  }
+}
+
+// The menu comes back after a match with its order, and the next quick match starts from that match's options.
+TEST_F(QuickMatchScreenTest, TheNextQuickMatchStartsFromTheLastOnesOptions) {
+  GameInfo& order = *GameInfo::Instance();
+  order.SetQuickMatchGame(TeamType::Club);
+  order.SetGameParams(1, 3, 4, SpecialMode::None);
+  StartMenu();
+  OpenQuickMatch().PlayClicked();
+  EXPECT_EQ(std::tuple(order.StadiumID(), order.WeatherID(), order.MatchLength()), std::tuple(1, 3, 4));
 }
 
 TEST_F(QuickMatchScreenTest, ASpecialModeThatIsNotWonYetCannotBePlayed) {

@@ -1,7 +1,10 @@
 #include "challenges/model/achievement_progress.h"
+#include "challenges/model/daily_quests_database.h"
+#include "challenges/model/daily_quests_progress.h"
 #include "core/saves/game_data.h"
 #include "teams_shop/model/team_customization_progress.h"
 #include "teams_shop/ui/team_customization.h"
+#include "teams_shop/ui/team_customization_captain.h"
 #include "teams_shop/ui/team_customization_custom_player.h"
 #include "tests/teams_shop/ui/screens_test.h"
 
@@ -55,6 +58,9 @@ TEST_F(TeamEditorTest, NamesAreFilteredAndTrimmed) {
     EXPECT_EQ(Stored().lastName, stored) << typed;
     EXPECT_EQ(row->surnameField->Text(), stored);
   }
+  // A change of letter case alone is no edit.
+  Retype(*row->surnameField, "ABCDEFGHIJKLMN");
+  EXPECT_EQ(Stored().lastName, "Abcdefghijklmn");
   // Erasing around a separator can leave it alone in the field.
   row->surnameField->SetText("-");
   row->SurnameCheck();
@@ -95,6 +101,75 @@ TEST_F(TeamEditorTest, AnEditKilledAtAnyWriteKeepsWhatItCountsWithIt) {
     EXPECT_EQ(edited, kept ? "5," : "");
   }
   EXPECT_TRUE(saved);
+}
+
+// A team's first edit ever counts it for any team and among the clubs or the nations, and a later one counts it again
+// nowhere. An armband dropped where it was is no edit.
+TEST_F(TeamEditorTest, EditsCountTheirTeamsByKind) {
+  const auto counts = [] {
+    const auto count = [](int id) {
+      const AchievementProgressItem* item = Holder<AchievementProgress>().GetProgressById(id);
+      return item ? item->CurrentProgress() : 0;
+    };
+    return std::tuple(count(Core::AchievementTeamManagementAnyTeamId), count(Core::AchievementTeamManagementClubsId),
+                      count(Core::AchievementTeamManagementNationsId));
+  };
+  const auto rows = editor->node->GetAllInChildren<TeamCustomizationCustomPlayer>();
+  const auto captain = std::ranges::find_if(rows, &TeamCustomizationCustomPlayer::IsCaptain);
+  ASSERT_NE(captain, rows.end());
+  editor->SaveCustomizedCaptain(static_cast<int>(captain - rows.begin()));
+  EXPECT_EQ(counts(), std::tuple(0, 0, 0));
+
+  Retype(*row->surnameField, "Club");
+  EXPECT_EQ(counts(), std::tuple(1, 1, 0));
+  editor->AcceptClicked();
+  editor->SwitchType(true);
+  editor->AcceptClicked();
+  ASSERT_EQ(Database::Teams().GetTeamById(row->TeamId())->Type(), TeamType::Nation);
+  Retype(*row->surnameField, "Nation");
+  EXPECT_EQ(counts(), std::tuple(1, 1, 1));
+  editor->AcceptClicked();
+  editor->SwitchType(false);
+  RunFor(0.3f);
+  editor->teams->TileOf(kTeamId)->Click();
+  editor->AcceptClicked();
+  ASSERT_EQ(row->TeamId(), kTeamId);
+  Retype(*row->surnameField, "Again");
+  EXPECT_EQ(counts(), std::tuple(1, 1, 1));
+}
+
+// The armband goes to the row whose place is nearest.
+TEST_F(TeamEditorTest, TheArmbandGoesToTheNearestRow) {
+  const auto rows = editor->node->GetAllInChildren<TeamCustomizationCustomPlayer>();
+  const float third = rows[3]->node->LocalPosition().y, fourth = rows[4]->node->LocalPosition().y;
+  TeamCustomizationCaptain& armband = *editor->captain;
+  for (const auto& [share, nearest] : {std::pair(0.0f, 3), {0.45f, 3}, {0.55f, 4}, {1.0f, 4}}) {
+    armband.node->SetLocalPosition(armband.node->LocalPosition().WithY(Math::Lerp(third, fourth, share)));
+    EXPECT_EQ(armband.FindClosestPlayer(), nearest) << share;
+  }
+}
+
+// Each stored edit of a player of the quest's team counts once towards it; a new captain does not.
+TEST_F(TeamEditorTest, StoredPlayerEditsCountForTheirQuest) {
+  DailyQuestsProgress& quests = *Menu().GetDailyQuestsProgress();
+  ASSERT_TRUE(quests.save && quests.save->GetItem(0));
+  DailyQuestProgressItem& quest = *quests.save->GetItem(0);
+  quest = DailyQuestProgressItem::Draw(*Database::DailyQuests().GetQuestDefinition(Core::QuestEditPlayers, true), 1);
+  quest.variableOne = kTeamId;
+  quest.maxProgress = 5;
+  Retype(*row->surnameField, "Quest");
+  Retype(*row->surnameField, "Quest");
+  editor->SaveCustomizedCaptain(row->IsCaptain() ? 0 : PlayerDatabase::kRosterSize - 1);
+  EXPECT_EQ(quest.CurrentProgress(), 1);
+}
+
+// The keeper wears his own kit, and a tap on him changes nothing.
+TEST_F(TeamEditorTest, TheKeeperHasOnlyHisOwnKit) {
+  editor->node->GetAllInChildren<TeamCustomizationCustomPlayer>().front()->UpdatePlayerModel();
+  QuickMatchPlayerModel& model = *editor->playerModel->PlayerModel();
+  CycleKit(model, 1);
+  EXPECT_TRUE(Reads("1/1"));
+  EXPECT_EQ(model.CurrentKitType(), KitType::Home);
 }
 
 TEST_F(TeamEditorTest, NumbersRunFromOneToNinetyNine) {
