@@ -136,12 +136,13 @@ TEST_F(TextsTest, EachLanguageCallsATrophyByOneWord) {
   }
 }
 
-// The home page's modes and buttons, and the events, each go by a name of their own in every language, so that a
-// player told of one never looks for it under another.
+// The home page's modes and buttons, the events, and the objectives of a club's season and of a level, each go by a
+// name of their own in every language, so that a player told of one never looks for it under another.
 TEST_F(TextsTest, EachLanguageNamesEveryModeApart) {
   const char* keys[] = {"menu_quickmatch",  "label_career",        "label_events",    "gamemode_basics",
                         "home_teams",       "menu_shop",           "menu_trophyroom", "menu_achievements",
-                        "menu_dailyquests", "gamemode_challenges", "menu_season",     "menu_tournament"};
+                        "menu_dailyquests", "gamemode_challenges", "menu_season",     "menu_tournament",
+                        "label_objectives"};
   for (const std::string& label : LocalizationManager::GetManager()->GetLanguageLabels()) {
     const LocalizationVocabulary vocabulary(label);
     std::map<std::string, std::string> keyOfName;
