@@ -21,9 +21,10 @@ constexpr float kOpeningTap = 0.1f;  // seconds
 /// The last finger lifted, as any eased widget saw it: one that comes on in the frames after the tap that opened it, as
 /// a mode that a button loads and shows, was not there to see that tap itself.
 struct LastLift {
-  Vector2 position;
-  double at = -1e9;  // unscaled seconds
-  int frame = -1;
+  /// Null until a finger is lifted.
+  std::optional<Vector2> position;
+  double at = 0;  // unscaled seconds
+  int frame = 0;
 };
 
 /// Also keeps the widget's buttons from taking the second tap of a quick pair: a finger that comes down, while it eases
@@ -71,7 +72,7 @@ class Entrance : public UiComponent {
     if (opening) {
       // The frame after the lift counts however long it took, as one that loads what the tap asked for.
       const bool tapped = Time::PreciseUnscaledNow() - lift.at <= kOpeningTap || Time::FrameCount() - lift.frame <= 1;
-      _openedAt = tapped ? std::optional(lift.position) : std::nullopt;
+      _openedAt = tapped ? lift.position : std::nullopt;
     }
     const float reach = kFingerShare * Screen::Size().y;
     for (const Touch& touch : Input::Touches()) {
