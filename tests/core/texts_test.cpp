@@ -136,12 +136,13 @@ TEST_F(TextsTest, EachLanguageCallsATrophyByOneWord) {
   }
 }
 
-// The home page's modes and buttons, and the events, each go by a name of their own in every language, so that a
-// player told of one never looks for it under another.
+// The home page's modes and buttons, the events, and the objectives of a club's season and of a level, each go by a
+// name of their own in every language, so that a player told of one never looks for it under another.
 TEST_F(TextsTest, EachLanguageNamesEveryModeApart) {
   const char* keys[] = {"menu_quickmatch",  "label_career",        "label_events",    "gamemode_basics",
                         "home_teams",       "menu_shop",           "menu_trophyroom", "menu_achievements",
-                        "menu_dailyquests", "gamemode_challenges", "menu_season",     "menu_tournament"};
+                        "menu_dailyquests", "gamemode_challenges", "menu_season",     "menu_tournament",
+                        "label_objectives"};
   for (const std::string& label : LocalizationManager::GetManager()->GetLanguageLabels()) {
     const LocalizationVocabulary vocabulary(label);
     std::map<std::string, std::string> keyOfName;
@@ -292,15 +293,16 @@ TEST_F(TextsTest, EachLanguageGivesEveryTermOneName) {
 }
 
 // Each language speaks its own variant, with nothing left in English: Portuguese is Brazil's, so none of Portugal's
-// football words; and no translation keeps an English word that the language has not taken in.
+// football words, phrases or table heads; and no translation keeps an English word that the language has not taken in.
 TEST_F(TextsTest, EachLanguageKeepsToItsVariantAndLeavesNoWordInEnglish) {
   const std::set<std::u32string> english = {U"clean",  U"sheet",  U"rush",  U"goalie", U"keeper", U"claim",
                                             U"quest",  U"reward", U"coins", U"daily",  U"swipe",  U"tap",
                                             U"tackle", U"kit",    U"shoot", U"ladder", U"skill",  U"round"};
   const std::map<std::string, std::set<std::u32string>> variants = {
-      {"pt", {U"equipa",   U"equipas",  U"guarda-redes", U"golo",   U"golos", U"prémio",    U"prémios",
-              U"bónus",    U"época",    U"épocas",       U"baliza", U"ecrã",  U"telemóvel", U"utilizador",
-              U"ficheiro", U"registar", U"recebes",      U"podes",  U"tens",  U"plantel",   U"marcadores"}},
+      {"pt", {U"equipa",   U"equipas",  U"guarda-redes", U"golo",         U"golos",       U"prémio",    U"prémios",
+              U"bónus",    U"época",    U"épocas",       U"baliza",       U"ecrã",        U"telemóvel", U"utilizador",
+              U"ficheiro", U"registar", U"recebes",      U"podes",        U"tens",        U"plantel",   U"marcadores",
+              U"gm",       U"gs",       U"dg",           U"primeira mão", U"segunda mão", U"duas mãos", U"a dobrar"}},
       {"es", {U"arquero", U"cancha", U"celular", U"computadora", U"uniforme", U"uniformes"}},
   };
   for (const std::string& label : LocalizationManager::GetManager()->GetLanguageLabels()) {
@@ -320,7 +322,7 @@ TEST_F(TextsTest, EachLanguageKeepsToItsVariantAndLeavesNoWordInEnglish) {
       }
       if (variant != variants.end()) {
         for (const std::u32string& term : variant->second) {
-          if (term.find(U'-') == term.npos) continue;
+          if (term.find_first_of(U" -") == term.npos) continue;
           EXPECT_EQ(lower.find(term), lower.npos)
               << label << " " << key << " says \"" << EncodeUtf8(term) << "\": " << text;
         }

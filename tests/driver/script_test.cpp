@@ -223,7 +223,7 @@ TEST_F(ScriptTest, AFailureNamesItsLineAndReason) {
       {"until-state stras 3 0", "the state has no key \"stras\"; it has scene, coins, energy"},
       {"tap /row_{stras}", "no key \"stras\""},
       {"tap /row_{coins", "has no }"},
-      {"dance", "no such command"},
+      {"dance", "no such command; there are back, clock, down, drag, draw, end, fits"},
       {"monkey 1 spare /add text", "/path"},
       {"back\n tap @label_yes\n wait 1", "has quit"},
   };

@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <ranges>
 
 #include "core/text/loc.h"
 #include "engine/data/text.h"
@@ -273,7 +274,10 @@ void Script::RunLine(const std::string& line) {
   if (arguments.IsEmpty()) return;
   const std::string name = arguments.Word();
   const auto command = _commands.find(name);
-  if (command == _commands.end()) throw DriverError("there is no such command");
+  if (command == _commands.end()) {
+    throw DriverError(
+        fmt::format("there is no such command; there are {}", fmt::join(std::views::keys(_commands), ", ")));
+  }
   if (World::Current().QuitRequested() && name != "restart" && name != "kill") throw DriverError("the game has quit");
   command->second(arguments);
   arguments.ExpectEnd();

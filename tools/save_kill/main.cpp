@@ -459,6 +459,9 @@ int main(int count, char** words) {
       ListSteps();
       return EXIT_SUCCESS;
     }
+    if (mode != "run" && mode != "step" && mode != "check") {
+      throw DriverError(fmt::format("unexpected {}\nusage: {}", mode, kUsage));
+    }
     if (arguments.IsEmpty()) throw DriverError(fmt::format("no folder\nusage: {}", kUsage));
     const std::string folder = arguments.Word();
     if (mode == "run") {
@@ -473,14 +476,11 @@ int main(int count, char** words) {
       arguments.ExpectEnd();
       return TakeStep(folder, step, killAt);
     }
-    if (mode == "check") {
-      arguments.ExpectEnd();
-      // What is checked is what a run left: a folder that is not there is a mistake, not a store of every default.
-      std::error_code error;
-      if (!std::filesystem::is_directory(folder, error)) throw DriverError(fmt::format("no folder {}", folder));
-      return Check(folder);
-    }
-    throw DriverError(fmt::format("unexpected {}\nusage: {}", mode, kUsage));
+    arguments.ExpectEnd();
+    // What is checked is what a run left: a folder that is not there is a mistake, not a store of every default.
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) throw DriverError(fmt::format("no folder {}", folder));
+    return Check(folder);
   } catch (const std::runtime_error& error) {
     fmt::print(stderr, "save_kill: {}\n", error.what());
     return EXIT_FAILURE;

@@ -18,6 +18,15 @@ constexpr float kEntranceZoom = 0.975f;
 /// How soon after a finger is lifted a widget that comes on counts as opened by that tap.
 constexpr float kOpeningTap = 0.1f;  // seconds
 
+/// The last finger lifted, as any eased widget saw it: one that comes on in the frames after the tap that opened it, as
+/// a mode that a button loads and shows, was not there to see that tap itself.
+struct LastLift {
+  /// Null until a finger is lifted.
+  std::optional<Vector2> position;
+  double at = 0;  // unscaled seconds
+  int frame = 0;
+};
+
 /// Also keeps the widget's buttons from taking the second tap of a quick pair: a finger that comes down, while it eases
 /// in, where the tap that opened it was lifted, is held until it is lifted, as it would otherwise press whatever of the
 /// new widget lies under it. Touches elsewhere, and on a widget that no tap opened, are taken at once.
@@ -40,7 +49,7 @@ class Entrance : public UiComponent {
     const float left = Math::Square(1 - _progress);
     rect->tint.a = 1 - left;
     rect->zoom = Math::Lerp(1, kEntranceZoom, left);
-    if (holdsEarlyTouches) HoldSecondTaps(delta, !wasShown && _progress > 0);
+    if (holdsEarlyTouches) HoldSecondTaps(!wasShown && _progress > 0);
   }
 
   bool holdsEarlyTouches = true;
@@ -54,14 +63,17 @@ class Entrance : public UiComponent {
   }
 
  private:
-  void HoldSecondTaps(float delta, bool opening) {
-    _sinceRelease += delta;
+  void HoldSecondTaps(bool opening) {
+    LastLift& lift = PerWorld<LastLift>();
     for (const Touch& touch : Input::Touches()) {
       if (!touch.IsOver()) continue;
-      _lastRelease = touch.position;
-      _sinceRelease = 0;
+      lift = {touch.position, Time::PreciseUnscaledNow(), Time::FrameCount()};
     }
-    if (opening) _openedAt = _sinceRelease <= kOpeningTap ? std::optional(_lastRelease) : std::nullopt;
+    if (opening) {
+      // The frame after the lift counts however long it took, as one that loads what the tap asked for.
+      const bool tapped = Time::PreciseUnscaledNow() - lift.at <= kOpeningTap || Time::FrameCount() - lift.frame <= 1;
+      _openedAt = tapped ? lift.position : std::nullopt;
+    }
     const float reach = kFingerShare * Screen::Size().y;
     for (const Touch& touch : Input::Touches()) {
       const bool second = touch.phase == TouchPhase::Began && _progress < 1 && _openedAt &&
@@ -79,8 +91,6 @@ class Entrance : public UiComponent {
   float _progress = 0;
   /// Where the tap that opened it was lifted, if a tap did.
   std::optional<Vector2> _openedAt;
-  Vector2 _lastRelease;
-  float _sinceRelease = kOpeningTap + 1;
   /// The fingers of second taps, while they are down.
   PooledVector<int> _early;
 };

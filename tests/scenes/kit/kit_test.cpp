@@ -115,6 +115,33 @@ TEST_F(KitTest, ANewWindowTakesNoTouchThatCameDownWhileItEasedIn) {
   EXPECT_EQ(presses, 1);
 }
 
+// So does a screen that comes on a frame after the tap that asked for it, as a mode that a button loads: it was not
+// there to see the tap.
+TEST_F(KitTest, AScreenThatComesOnAFrameAfterTheTapTakesNoSecondTapWhileItEasesIn) {
+  Node& root = Node::Create("root");
+  const auto opener = Kit::Window<GameWindow>(root, "opener", 1);
+  bool asked = false;
+  Kit::PrimaryButton(opener.content, At::Center(400, 120), Kit::Raw("open")).OnClick(opener.window, [&] {
+    asked = true;
+  });
+  const Vector2 middle = Screen::Size() / 2;
+  InputFeed::TouchDown(0, middle);
+  Step();
+  InputFeed::TouchUp(0, middle);
+  Step();
+  ASSERT_TRUE(asked);
+  Step();
+  const auto built = Kit::Window<GameWindow>(root, "built", 2);
+  int presses = 0;
+  Kit::PrimaryButton(built.content, At::Center(400, 120), Kit::Raw("under")).OnClick(built.window, [&] { ++presses; });
+  RunFor(0.1f);
+  InputFeed::TouchDown(0, middle);
+  RunFor(0.05f);
+  InputFeed::TouchUp(0, middle);
+  Step(2);
+  EXPECT_EQ(presses, 0);
+}
+
 TEST_F(KitTest, AnUnknownIconIsAnError) {
   EXPECT_TRUE(Kit::IconSprite("emoji_events"));
   EXPECT_FALSE(Kit::IconSprite("emoji_event"));
