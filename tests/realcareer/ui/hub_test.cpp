@@ -26,6 +26,8 @@
 #include "realcareer/ui/real_career_statistics.h"
 #include "realcareer/ui/real_career_team_management.h"
 #include "realcareer/ui/real_career_tutorial.h"
+#include "teams_shop/model/cosmetics_progress.h"
+#include "teams_shop/model/shop_database.h"
 #include "teams_shop/model/team_customization_progress.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/prepared_saves.h"
@@ -610,6 +612,44 @@ TEST_F(HubTest, ATileLockedByItsLeagueShowsTheLockedPlateWhateverItShowedBefore)
     return (corners[0].x + corners[2].x) / 2;
   };
   EXPECT_NEAR(middle(*window.node->FindDescendant("close")), middle(*window.node->FindDescendant("panel")), 0.5f);
+}
+
+// The kit list shows the club's own kits first, then those owned, whatever they cost; a kit bought in the shop reads as
+// owned; of the two kits in use only the other side's can be tapped, to swap them.
+TEST_F(HubTest, TheKitListPutsWhatIsOwnedFirstAndLetsOnlyTheOtherKitInUseBeTapped) {
+  constexpr auto kKits = RealCareerCosmeticDefinitionType::PlayerKits;
+  OpenHub();
+  RealCareerProgressSave& save = *Career().Save();
+  const auto& kits = Database::RealCareerCosmetics().AllCosmeticsByType(kKits);
+  const auto priciest = std::ranges::max_element(
+      kits, {}, [](const auto& kit) { return kit.UseDefault() || kit.IsFromDailyQuests() ? 0 : kit.Price(); });
+  const auto fromShop = std::ranges::find_if(kits, [&](const auto& kit) {
+    return kit.IsFromShop() && !kit.IsFromDailyQuests() && kit.ID() != priciest->ID();
+  });
+  ASSERT_NE(fromShop, kits.end());
+  save.AddCosmetic(priciest->ID(), kKits);
+  ASSERT_FALSE(save.IsCosmeticUnlocked(fromShop->ID(), kKits));
+  CosmeticsProgress::Instance()->SetCosmetic(*Database::Shop().GetCosmeticById(fromShop->ShopId()), false);
+
+  RealCareerMyTeamCustomizationUI& cosmetics =
+      *Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement).customizationUI;
+  cosmetics.HomeKitClicked();
+  ASSERT_TRUE(RunUntil([&] { return cosmetics.cosmeticsCanvas->IsEnabled(); }));
+  const auto rank = [&](const RealCareerCosmeticDefinition* kit) {
+    return kit->UseDefault() ? 0 : (save.IsCosmeticUnlocked(kit->ID(), kKits) ? 1 : 2);
+  };
+  EXPECT_TRUE(std::ranges::is_sorted(cosmetics.sortedItems, {}, rank));
+  EXPECT_EQ(rank(cosmetics.sortedItems.at(2)), 1);
+  EXPECT_EQ(cosmetics.FindCosmetic(fromShop->ID())->buttonText->Text(), Loc::Get("label_use"));
+
+  const int home = save.GetUsedCosmeticIdByType(kKits, true), away = save.GetUsedCosmeticIdByType(kKits, false);
+  for (const bool homeList : {true, false}) {
+    SCOPED_TRACE(homeList ? "home kits" : "away kits");
+    if (!homeList) cosmetics.AwayKitClicked();
+    RunFor(0.5f);
+    EXPECT_EQ(cosmetics.FindCosmetic(home)->button->IsSwitchedOn(), !homeList);
+    EXPECT_EQ(cosmetics.FindCosmetic(away)->button->IsSwitchedOn(), homeList);
+  }
 }
 
 // An edit undone in the same visit must be stored, even though it brings the row back to what it showed at first.
