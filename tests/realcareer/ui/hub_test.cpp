@@ -652,6 +652,28 @@ TEST_F(HubTest, TheKitListPutsWhatIsOwnedFirstAndLetsOnlyTheOtherKitInUseBeTappe
   }
 }
 
+// On the narrow tiles of a 5:4 screen a price of four digits, for sale or locked by its league, still begins clear of
+// the coin at its left: left where a wider tile has room for it, such a price would run into the coin.
+TEST_F(HubTest, APriceBeginsClearOfItsCoinOnANarrowScreen) {
+  world->SetScreenSize({1280, 1024});
+  OpenHub();
+  RealCareerMyTeamCustomizationUI& cosmetics =
+      *Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement).customizationUI;
+  cosmetics.LogoClicked();
+  ASSERT_TRUE(RunUntil([&] { return cosmetics.cosmeticsCanvas->IsEnabled(); }));
+  int prices = 0;
+  for (const RealCareerCosmetic* tile : cosmetics.createdCosmetics) {
+    if (!tile->node->IsActiveInHierarchy() || !tile->coins->IsEnabled()) continue;
+    ++prices;
+    const std::array<Vector3, 4> caption = tile->buttonText->rect->WorldCorners();
+    const std::array<Vector3, 4> coin = tile->coins->rect->WorldCorners();
+    const float scale = (caption[2].x - caption[0].x) / tile->buttonText->rect->Size().x;
+    const float textLeft = (caption[0].x + caption[2].x) / 2 - tile->buttonText->PreferredWidth() * scale / 2;
+    EXPECT_GE(textLeft, coin[2].x) << tile->buttonText->Text() << " in " << tile->node->Path();
+  }
+  EXPECT_GT(prices, 6);
+}
+
 // An edit undone in the same visit must be stored, even though it brings the row back to what it showed at first.
 TEST_F(HubTest, AnEditUndoneIsStoredAgain) {
   OpenHub();
