@@ -707,6 +707,27 @@ TEST_F(HubTest, AnEditUndoneIsStoredAgain) {
   EXPECT_EQ(stored.GetTeamById(kClub), nullptr);
 }
 
+// The club's letters are taken only as three without a space, and kept in capitals; anything else shows the last
+// letters taken again and stores nothing.
+TEST_F(HubTest, TheClubsLettersAreThreeCapitals) {
+  OpenHub();
+  RealCareerTeamManagementTeam& club =
+      *Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement).teamManagementUI->customTeam;
+  struct Case {
+    const char* typed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"xyz", "XYZ"}, {"ab", "XYZ"}, {"a c", "XYZ"}, {"", "XYZ"}, {"QRS", "QRS"}}) {
+    SCOPED_TRACE(c.typed);
+    club.abbreviationField->SetText(c.typed);
+    club.AbbreviationCheck();
+    EXPECT_EQ(club.abbreviationField->Text(), c.shown);
+    const TeamCustomizationTeam* stored = TeamCustomizationProgress::Instance()->GetTeamById(kClub);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->TeamAbbreviation(), std::optional<std::string>(c.shown));
+  }
+}
+
 TEST_F(HubTest, EveryPageAndPopupFitsInEveryLanguage) {
   OpenHub();
   // Every state of an objective, with its words.
