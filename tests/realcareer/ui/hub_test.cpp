@@ -650,6 +650,17 @@ TEST_F(HubTest, TheKitListPutsWhatIsOwnedFirstAndLetsOnlyTheOtherKitInUseBeTappe
     EXPECT_EQ(cosmetics.FindCosmetic(home)->button->IsSwitchedOn(), !homeList);
     EXPECT_EQ(cosmetics.FindCosmetic(away)->button->IsSwitchedOn(), homeList);
   }
+
+  // A kit bought is owned, not worn, and a second purchase of it takes nothing.
+  RealCareerCosmetic& forSale = *cosmetics.FindCosmetic(cosmetics.sortedItems.at(3)->ID());
+  ASSERT_FALSE(save.IsCosmeticUnlocked(forSale.GetID(), kKits));
+  Menu().GiveCoins(2 * forSale.Def()->Price(), false);
+  const int before = Coins();
+  cosmetics.BuyCosmetic(&forSale, forSale.Def());
+  cosmetics.BuyCosmetic(&forSale, forSale.Def());
+  EXPECT_EQ(Coins(), before - forSale.Def()->Price());
+  EXPECT_EQ(forSale.buttonText->Text(), Loc::Get("label_use"));
+  EXPECT_NE(save.GetUsedCosmeticIdByType(kKits, false), forSale.GetID());
 }
 
 // On the narrow tiles of a 5:4 screen a price of four digits, for sale or locked by its league, still begins clear of
