@@ -5,6 +5,8 @@
 #include "core/widgets/effects.h"
 #include "core/widgets/pratcise_bubble.h"
 #include "cups/loc/ui/loc_table.h"
+#include "cups/model/cup_progress.h"
+#include "cups/model/cup_progress_save.h"
 #include "engine/data/preferences.h"
 #include "menus/competition_draws.h"
 #include "menus/windows/main_menu_buttons_window.h"
@@ -440,6 +442,23 @@ TEST_F(SeasonScreensTest, ALockedCupOpensWithItsAnimation) {
   tile->Setup();
   EXPECT_EQ(tile->bottomText->Text(), Loc::Get("copa_stage_qualify"));
   EXPECT_FALSE(tile->exclamationMark->node->IsActive() || tile->newTr->node->IsActive());
+
+  // With its trophy won, the badge calls the player back until every achievement of the cup is complete.
+  CupProgress& cup = *CupProgress::Of(GameType::Copa);
+  CupProgressNode& trophy = *cup.save->GetItem(cup.Rules().trophyLevel);
+  trophy.SetOpen(true);
+  trophy.SetCompleted(true);
+  tile->Setup();
+  EXPECT_TRUE(tile->exclamationMark->node->IsActive());
+  AchievementProgress& achievements = *ProgressManager::Instance()->Get<AchievementProgress>();
+  for (const AchievementDefinition* def :
+       Database::Achievements().GetAchievementsByCategory(AchievementCategoryType::Copa)) {
+    AchievementProgressItem done(def->Id());
+    done.completed = true;
+    achievements.SetProgress(def->Id(), done);
+  }
+  tile->Setup();
+  EXPECT_FALSE(tile->exclamationMark->node->IsActive());
 }
 
 TEST_F(SeasonScreensTest, TheSeasonIsLockedUntilTheBasicsAreDone) {

@@ -167,6 +167,8 @@ void RealCareerCosmetic::ChangeState(bool locked, bool active, bool loadingSprit
       locker->SetEnabled(true);
       buttonText->SetText(fmt::to_string(def.Price()));
       buttonText->rect->SetOffsetMin(kPriceCaptionOffset);
+      // Tiles are reused: without a plate of its own, a locked item would wear the "use" or "active" plate of the item
+      // that the tile showed before.
       if (buttonBgLocked) buttonBg->sprite = buttonBgLocked;
     } else if (def.IsFromShop() && def.IsFromDailyQuests()) {
       locker->SetEnabled(true);

@@ -104,6 +104,8 @@ void SeasonMainTable::FillFixtures(const std::vector<SeasonScheduleGame>& games)
     info.SetLogos(SmallLogo(*mainMenu, game.HomeTeamId()), SmallLogo(*mainMenu, game.AwayTeamId()));
     AppendRow(scheduleRowTemplate, *scheduleRowContainer).Setup(++rows, game, info, _mojKlubId, focus);
   }
+  // Also to the first round when that is next or the season is over: a list filled again for a new season would
+  // otherwise open where the last one was left.
   scheduleScroll->ScrollTo(scheduleRowContainer->node->Child(std::max(nextIndex - 1, 0)).Position());
 }
 

@@ -26,6 +26,8 @@
 #include "realcareer/ui/real_career_statistics.h"
 #include "realcareer/ui/real_career_team_management.h"
 #include "realcareer/ui/real_career_tutorial.h"
+#include "teams_shop/model/cosmetics_progress.h"
+#include "teams_shop/model/shop_database.h"
 #include "teams_shop/model/team_customization_progress.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/prepared_saves.h"
@@ -612,6 +614,77 @@ TEST_F(HubTest, ATileLockedByItsLeagueShowsTheLockedPlateWhateverItShowedBefore)
   EXPECT_NEAR(middle(*window.node->FindDescendant("close")), middle(*window.node->FindDescendant("panel")), 0.5f);
 }
 
+// The kit list shows the club's own kits first, then those owned, whatever they cost; a kit bought in the shop reads as
+// owned; of the two kits in use only the other side's can be tapped, to swap them.
+TEST_F(HubTest, TheKitListPutsWhatIsOwnedFirstAndLetsOnlyTheOtherKitInUseBeTapped) {
+  constexpr auto kKits = RealCareerCosmeticDefinitionType::PlayerKits;
+  OpenHub();
+  RealCareerProgressSave& save = *Career().Save();
+  const auto& kits = Database::RealCareerCosmetics().AllCosmeticsByType(kKits);
+  const auto priciest = std::ranges::max_element(
+      kits, {}, [](const auto& kit) { return kit.UseDefault() || kit.IsFromDailyQuests() ? 0 : kit.Price(); });
+  const auto fromShop = std::ranges::find_if(kits, [&](const auto& kit) {
+    return kit.IsFromShop() && !kit.IsFromDailyQuests() && kit.ID() != priciest->ID();
+  });
+  ASSERT_NE(fromShop, kits.end());
+  save.AddCosmetic(priciest->ID(), kKits);
+  ASSERT_FALSE(save.IsCosmeticUnlocked(fromShop->ID(), kKits));
+  CosmeticsProgress::Instance()->SetCosmetic(*Database::Shop().GetCosmeticById(fromShop->ShopId()), false);
+
+  RealCareerMyTeamCustomizationUI& cosmetics =
+      *Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement).customizationUI;
+  cosmetics.HomeKitClicked();
+  ASSERT_TRUE(RunUntil([&] { return cosmetics.cosmeticsCanvas->IsEnabled(); }));
+  const auto rank = [&](const RealCareerCosmeticDefinition* kit) {
+    return kit->UseDefault() ? 0 : (save.IsCosmeticUnlocked(kit->ID(), kKits) ? 1 : 2);
+  };
+  EXPECT_TRUE(std::ranges::is_sorted(cosmetics.sortedItems, {}, rank));
+  EXPECT_EQ(rank(cosmetics.sortedItems.at(2)), 1);
+  EXPECT_EQ(cosmetics.FindCosmetic(fromShop->ID())->buttonText->Text(), Loc::Get("label_use"));
+
+  const int home = save.GetUsedCosmeticIdByType(kKits, true), away = save.GetUsedCosmeticIdByType(kKits, false);
+  for (const bool homeList : {true, false}) {
+    SCOPED_TRACE(homeList ? "home kits" : "away kits");
+    if (!homeList) cosmetics.AwayKitClicked();
+    RunFor(0.5f);
+    EXPECT_EQ(cosmetics.FindCosmetic(home)->button->IsSwitchedOn(), !homeList);
+    EXPECT_EQ(cosmetics.FindCosmetic(away)->button->IsSwitchedOn(), homeList);
+  }
+
+  // A kit bought is owned, not worn, and a second purchase of it takes nothing.
+  RealCareerCosmetic& forSale = *cosmetics.FindCosmetic(cosmetics.sortedItems.at(3)->ID());
+  ASSERT_FALSE(save.IsCosmeticUnlocked(forSale.GetID(), kKits));
+  Menu().GiveCoins(2 * forSale.Def()->Price(), false);
+  const int before = Coins();
+  cosmetics.BuyCosmetic(&forSale, forSale.Def());
+  cosmetics.BuyCosmetic(&forSale, forSale.Def());
+  EXPECT_EQ(Coins(), before - forSale.Def()->Price());
+  EXPECT_EQ(forSale.buttonText->Text(), Loc::Get("label_use"));
+  EXPECT_NE(save.GetUsedCosmeticIdByType(kKits, false), forSale.GetID());
+}
+
+// On the narrow tiles of a 5:4 screen a price of four digits, for sale or locked by its league, still begins clear of
+// the coin at its left: left where a wider tile has room for it, such a price would run into the coin.
+TEST_F(HubTest, APriceBeginsClearOfItsCoinOnANarrowScreen) {
+  world->SetScreenSize({1280, 1024});
+  OpenHub();
+  RealCareerMyTeamCustomizationUI& cosmetics =
+      *Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement).customizationUI;
+  cosmetics.LogoClicked();
+  ASSERT_TRUE(RunUntil([&] { return cosmetics.cosmeticsCanvas->IsEnabled(); }));
+  int prices = 0;
+  for (const RealCareerCosmetic* tile : cosmetics.createdCosmetics) {
+    if (!tile->node->IsActiveInHierarchy() || !tile->coins->IsEnabled()) continue;
+    ++prices;
+    const std::array<Vector3, 4> caption = tile->buttonText->rect->WorldCorners();
+    const std::array<Vector3, 4> coin = tile->coins->rect->WorldCorners();
+    const float scale = (caption[2].x - caption[0].x) / tile->buttonText->rect->Size().x;
+    const float textLeft = (caption[0].x + caption[2].x) / 2 - tile->buttonText->PreferredWidth() * scale / 2;
+    EXPECT_GE(textLeft, coin[2].x) << tile->buttonText->Text() << " in " << tile->node->Path();
+  }
+  EXPECT_GT(prices, 6);
+}
+
 // An edit undone in the same visit must be stored, even though it brings the row back to what it showed at first.
 TEST_F(HubTest, AnEditUndoneIsStoredAgain) {
   OpenHub();
@@ -643,6 +716,27 @@ TEST_F(HubTest, AnEditUndoneIsStoredAgain) {
   EXPECT_EQ(myTeam.teamManagementUI->GetCurrentCaptainId(),
             Database::Players().GetDefaultTeamCaptain(kClub)->PlayerId());
   EXPECT_EQ(stored.GetTeamById(kClub), nullptr);
+}
+
+// The club's letters are taken only as three without a space, and kept in capitals; anything else shows the last
+// letters taken again and stores nothing.
+TEST_F(HubTest, TheClubsLettersAreThreeCapitals) {
+  OpenHub();
+  RealCareerTeamManagementTeam& club =
+      *Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement).teamManagementUI->customTeam;
+  struct Case {
+    const char* typed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"xyz", "XYZ"}, {"ab", "XYZ"}, {"a c", "XYZ"}, {"", "XYZ"}, {"QRS", "QRS"}}) {
+    SCOPED_TRACE(c.typed);
+    club.abbreviationField->SetText(c.typed);
+    club.AbbreviationCheck();
+    EXPECT_EQ(club.abbreviationField->Text(), c.shown);
+    const TeamCustomizationTeam* stored = TeamCustomizationProgress::Instance()->GetTeamById(kClub);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->TeamAbbreviation(), std::optional<std::string>(c.shown));
+  }
 }
 
 TEST_F(HubTest, EveryPageAndPopupFitsInEveryLanguage) {
