@@ -13,6 +13,10 @@
 #include "core/game_info.h"
 #include "core/text/loc.h"
 #include "engine/ui/ui_text.h"
+#include "players/controllers/abstract_controller.h"
+#include "players/indicators/tackle_indicators.h"
+#include "players/soccer_player.h"
+#include "players/team.h"
 #include "practice/hud/pratcise_feedback.h"
 #include "practice/ui/practice_result_ui.h"
 #include "tests/support/level_test.h"
@@ -177,6 +181,41 @@ TEST_F(ShotLevel, WhatFallsAfterTheVerdictCountsForNothing) {
     ASSERT_NE(score, rows.end()) << "level " << game;
     EXPECT_EQ(score->value->Text(), std::to_string(Math::ToInt(verdict))) << "level " << game;
   }
+}
+
+// The ring that marks the user's man stays under the free-kick taker at every kick; the other dead-ball kickers lose
+// it.
+TEST_F(ShotLevel, OnlyTheFreeKickTakerKeepsHisRing) {
+  constexpr int kFreeKick = 16;
+  for (const auto& [game, ring] : {std::pair{kFreeKick, true}, {kBowling, false}, {kMiniGoals, false}}) {
+    OpenDaily(game, false);
+    StartPlay();
+    const auto marked = [this] { return host->ControlledPlayer()->Controller()->Indicators()->IsTackler(); };
+    EXPECT_EQ(marked(), ring) << "level " << game;
+    host->data->Fail();
+    driver->RunFor(0.4f);
+    TapPitch();
+    Await("the next kick", [this] { return !host->WaitForTap(); });
+    EXPECT_EQ(marked(), ring) << "level " << game << ", second kick";
+  }
+}
+
+// A real keeper who holds the kick ends the attempt at once as a failure: the ball in his hands is no shot still on
+// its way.
+TEST_F(ShotLevel, AFreeKickThatTheKeeperHoldsIsLost) {
+  constexpr int kRealKeeper = 17;
+  OpenDaily(kRealKeeper, false);
+  StartPlay();
+  Bot bot(*driver);
+  bot.Play(ControlScheme::Buttons);
+  Await(
+      "a kick", [this] { return host->ball->IsMoving(); }, 30);
+  bot.Stop();
+  SoccerPlayer& keeper = *host->data->teamB->Players().front();
+  keeper.GiveBall(host->ball, true);
+  driver->RunFor(0.05f);
+  EXPECT_TRUE(host->WaitForTap());
+  EXPECT_FALSE(host->IsWon());
 }
 
 // On the full grid (four columns, three rows, cell 0 at the bottom left) a hit takes along the cells above, below and
