@@ -188,7 +188,9 @@ void ProtectTheMidCareer::Fail(bool checkpoint) {
   MiniGameLevel::Fail(checkpoint);
 }
 
+// The user keeps his footballer while the banner waits: this game never takes the controls away.
 void ProtectTheMidCareer::Closed(bool success) {
+  _controls->inputEnabled = true;
   EndLesson();
   success ? midCheckpoint->GreenColors(false) : midCheckpoint->RedColors();
   Player::AbstractController& carrier = *Carrier().Controller();

@@ -197,5 +197,23 @@ TEST_F(OneOnOne, TheDefenderDropsAChaseThatWentTooFar) {
   EXPECT_FALSE(defender.IsFocusing());
 }
 
+// The duel zone judges whoever leaves it: the defender drawn out of it wins the attempt for the user, and the user or
+// the ball leaving it loses it.
+TEST_F(OneOnOne, WhoLeavesTheDuelZoneDecidesTheAttempt) {
+  enum class Leaver { Defender, User, Ball };
+  for (const auto& [leaver, won] : {std::pair{Leaver::Defender, true}, {Leaver::User, false}, {Leaver::Ball, false}}) {
+    Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(19); });
+    auto& level = dynamic_cast<OneOnOneCareer&>(*host->data);
+    StartPlay();
+    Node& body = leaver == Leaver::Defender ? *level.Defender().node
+                 : leaver == Leaver::User   ? *host->ControlledPlayer()->node
+                                            : *host->ball->node;
+    level.UpdateProgressExit(*level.zoneCheckpoint, body);
+    driver->RunFor(0.3f);
+    EXPECT_EQ(host->ActualObjectives(), won ? 1 : 0) << static_cast<int>(leaver);
+    EXPECT_EQ(host->ActualAttempts(), 1) << static_cast<int>(leaver);
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
