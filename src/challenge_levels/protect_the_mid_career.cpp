@@ -27,7 +27,8 @@ void ProtectTheMidCareer::SetUp() {
   SpawnEnemies(static_cast<int>(enemyPositions.size()));
   for (SoccerPlayer* attacker : _enemyPlayer) SetPace(*attacker, kAttackerPace);
   AllowDefending();
-  // Swipers of the LoC cup have a text of their own; everywhere else the task's text serves both schemes.
+  // Swipers of the LoC cup have a text of their own; everywhere else the task's text serves both schemes, as nothing
+  // else fills the bubble and the first tap would find it empty.
   if (IsSwipe() && _pratcise->GameType() == GameType::LoC && _pratcise->ChallengeDef()) {
     const std::string task = _pratcise->ChallengeDef()->LocalizedLongDescriptionSwipe();
     _pratcise->bubble->Setup(task, kBubble, true, PratciseBubbleDirection::LeftBottom, false, false);
