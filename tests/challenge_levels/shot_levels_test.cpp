@@ -7,6 +7,7 @@
 
 #include "ball/ball_controller.h"
 #include "challenge_levels/goal_grid.h"
+#include "challenge_levels/knock_out_shooting.h"
 #include "challenge_levels/props/target.h"
 #include "core/audio/audio_manager.h"
 #include "core/core.h"
@@ -142,6 +143,38 @@ TEST_F(ShotLevel, AFallenBoxShowsItsWorthOnlyWhereBoxesCount) {
     const auto before = texts();
     level.Targets().front()->ForceUpdateCounter();
     EXPECT_EQ(texts() - before, shown) << "judged as " << judgedAs;
+  }
+}
+
+// In a scored box shoot each box that falls in a shot is worth twice the one before, up to 80; the next shot starts at
+// 10 again.
+TEST_F(ShotLevel, EachBoxOfAShotDoublesItsWorthUpToEighty) {
+  OpenDaily(kBoxShoot, false);
+  auto& level = Level<BoxShootCareer>();
+  StartPlay();
+  const auto fell = [&](int box) {
+    const float before = level.GetReward();
+    level.Targets()[box]->ForceUpdateCounter();
+    return level.GetReward() - before;
+  };
+  ASSERT_GE(std::ssize(level.Targets()), 6);
+  for (const auto& [box, worth] : {std::pair{0, 10}, {1, 20}, {2, 40}, {3, 80}, {4, 80}}) {
+    EXPECT_EQ(fell(box), worth) << "box " << box;
+  }
+  level.Restart(false);
+  EXPECT_EQ(fell(5), 10) << "the next shot";
+}
+
+// In a scored mannequin shooting a hit pays 250 points for each unit of the mannequin's value.
+TEST_F(ShotLevel, AHitMannequinPaysForItsValue) {
+  constexpr int kMannequins = 12;
+  for (const int which : {0, 2, 4}) {
+    OpenDaily(kMannequins, false);
+    auto& level = Level<PanakShootingCareer>();
+    StartPlay();
+    PratciseCheckpoint& zone = *level.panaci[which]->node->Get<PratciseCheckpoint>();
+    level.UpdateProgress(zone, *host->ball->node);
+    EXPECT_EQ(level.GetReward(), 250 * zone.intData) << "mannequin " << which << " of value " << zone.intData;
   }
 }
 
