@@ -216,23 +216,25 @@ TEST_F(MiniGameRules, ProtectTheMiddleTeachesOnlyUntilAnAttemptIsWon) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-// An attacker in the middle loses the attempt as a whole attempt: the host counts it and waits for the tap.
-TEST_F(MiniGameRules, AnAttackerInTheMiddleLosesTheAttempt) {
-  Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(kProtect); });
-  auto& level = dynamic_cast<ProtectTheMidCareer&>(*host->data);
-  StartPlay();
-  Await("the carrier to take the ball", [&] { return host->ball->Owner() == &level.Carrier(); });
-  PratciseCheckpoint* middle = nullptr;
-  for (PratciseCheckpoint* zone : level.node->GetAllInChildren<PratciseCheckpoint>()) {
-    if (zone->intData == ProtectTheMidCareer::kMiddle) middle = zone;
+// An attacker in the middle, or the user out of his zone, loses the attempt as a whole attempt: the host counts it and
+// waits for the tap.
+TEST_F(MiniGameRules, AnAttackerInTheMiddleOrTheUserOutOfHisZoneLosesTheAttempt) {
+  for (const bool userLeaves : {false, true}) {
+    Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(kProtect); });
+    auto& level = dynamic_cast<ProtectTheMidCareer&>(*host->data);
+    StartPlay();
+    Await("the carrier to take the ball", [&] { return host->ball->Owner() == &level.Carrier(); });
+    if (userLeaves) {
+      level.UpdateProgressExit(*level.zoneCheckpoint, *host->ControlledPlayer()->node);
+    } else {
+      level.UpdateProgress(*level.midCheckpoint, *level.Carrier().node);
+    }
+    driver->RunFor(0.3f);
+    EXPECT_TRUE(host->WaitForTap()) << "the user leaves: " << userLeaves;
+    EXPECT_TRUE(host->GameControls()->inputEnabled) << "the user keeps his footballer while the banner waits";
+    EXPECT_EQ(host->ActualAttempts(), 1);
+    EXPECT_EQ(host->ActualObjectives(), 0);
   }
-  ASSERT_TRUE(middle);
-  level.UpdateProgress(*middle, *level.Carrier().node);
-  driver->RunFor(0.3f);
-  EXPECT_TRUE(host->WaitForTap());
-  EXPECT_TRUE(host->GameControls()->inputEnabled) << "the user keeps his footballer while the banner waits";
-  EXPECT_EQ(host->ActualAttempts(), 1);
-  EXPECT_EQ(host->ActualObjectives(), 0);
 }
 
 // In the race against a rival the user's own course stands laid out as the rival's does: each mannequin by its own
