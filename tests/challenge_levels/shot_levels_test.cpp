@@ -251,6 +251,27 @@ TEST_F(ShotLevel, AFreeKickThatTheKeeperHoldsIsLost) {
   EXPECT_FALSE(host->IsWon());
 }
 
+// On the full grid judged by kicks every kick but the last allowed one that leaves live cells brings the next ball at
+// once; the last one ends the attempt as lost.
+TEST_F(ShotLevel, TheLastAllowedKickAtTheFullGridLosesTheAttempt) {
+  for (const bool last : {false, true}) {
+    OpenDaily(kClearTheGoal, false);
+    StartPlay();
+    auto& level = Level<TargetShootCareer4>();
+    ASSERT_GT(level.MaxAttempts, 1);
+    for (int kick = 1; kick < level.MaxAttempts - (last ? 0 : 1); ++kick) level.Restart(false);
+    Bot bot(*driver);
+    bot.Play(ControlScheme::Buttons);
+    Await(
+        "a kick", [this] { return host->ball->IsMoving(); }, 30);
+    bot.Stop();
+    driver->RunFor(3);
+    ASSERT_FALSE(level.EverythingIsHit());
+    EXPECT_EQ(host->WaitForTap() || host->IsOver(), last) << "the last kick: " << last;
+    EXPECT_FALSE(host->IsWon());
+  }
+}
+
 // On the full grid (four columns, three rows, cell 0 at the bottom left) a hit takes along the cells above, below and
 // beside it, but never one of the row before or after across the grid's side.
 TEST_F(ShotLevel, AHitOnTheFullGridClearsItsNeighboursInsideTheGrid) {
