@@ -233,6 +233,25 @@ TEST_F(ShotLevel, OnlyTheFreeKickTakerKeepsHisRing) {
   }
 }
 
+// A free kick's ball flags judge it: a goal wins the attempt, a ball behind the goal line or over the side line loses
+// it, and no flag leaves it in play.
+TEST_F(ShotLevel, AFreeKickIsJudgedByItsBallFlags) {
+  constexpr int kSentry = 16;
+  struct Flags {
+    bool goal, behindGoal, aut, ends;
+  };
+  constexpr Flags kFlags[] = {
+      {true, false, false, true}, {false, true, false, true}, {false, false, true, true}, {false, false, false, false}};
+  for (const auto& [goal, behindGoal, aut, ends] : kFlags) {
+    OpenDaily(kSentry, false);
+    StartPlay();
+    host->data->CheckFlags(goal, behindGoal, aut);
+    driver->RunFor(0.3f);
+    EXPECT_EQ(host->WaitForTap() || host->IsOver(), ends) << goal << behindGoal << aut;
+    EXPECT_EQ(host->ActualObjectives(), goal ? 1 : 0) << goal << behindGoal << aut;
+  }
+}
+
 // A real keeper who holds the kick ends the attempt at once as a failure: the ball in his hands is no shot still on
 // its way.
 TEST_F(ShotLevel, AFreeKickThatTheKeeperHoldsIsLost) {
