@@ -33,6 +33,14 @@ class ShotLevel : public LevelTest {
   void OpenDaily(int id, bool swipe) {
     Open(swipe, [id] { GameInfo::Instance()->SetLevelsDebugGame(id); });
   }
+  /// The bot takes one kick with buttons and leaves the ball to itself.
+  void KickOnce() {
+    Bot bot(*driver);
+    bot.Play(ControlScheme::Buttons);
+    Await(
+        "a kick", [this] { return host->ball->IsMoving(); }, 30);
+    bot.Stop();
+  }
   template <class T>
   T& Level() const {
     T* level = dynamic_cast<T*>(host->data.Get());
@@ -117,11 +125,7 @@ TEST_F(ShotLevel, ARestartDuringAMegaExplosionLetsTheNextShotBeJudged) {
 TEST_F(ShotLevel, OnlyTheBallSetsOffTheBoxes) {
   OpenDaily(kBoxShoot, false);
   auto& level = Level<BoxShootCareer>();
-  Bot bot(*driver);
-  bot.Play(ControlScheme::Buttons);
-  Await(
-      "a kick", [this] { return host->ball->IsMoving(); }, 30);
-  bot.Stop();
+  KickOnce();
   driver->RunFor(0.02f);
   ASSERT_TRUE(level.SpecialTarget());
   PratciseCheckpoint& glowing = *level.SpecialTarget()->node->GetInChildren<PratciseCheckpoint>(Inactive::Include);
@@ -258,11 +262,7 @@ TEST_F(ShotLevel, AFreeKickThatTheKeeperHoldsIsLost) {
   constexpr int kRealKeeper = 17;
   OpenDaily(kRealKeeper, false);
   StartPlay();
-  Bot bot(*driver);
-  bot.Play(ControlScheme::Buttons);
-  Await(
-      "a kick", [this] { return host->ball->IsMoving(); }, 30);
-  bot.Stop();
+  KickOnce();
   SoccerPlayer& keeper = *host->data->teamB->Players().front();
   keeper.GiveBall(host->ball, true);
   driver->RunFor(0.05f);
@@ -279,11 +279,7 @@ TEST_F(ShotLevel, TheLastAllowedKickAtTheFullGridLosesTheAttempt) {
     auto& level = Level<TargetShootCareer4>();
     ASSERT_GT(level.MaxAttempts, 1);
     for (int kick = 1; kick < level.MaxAttempts - (last ? 0 : 1); ++kick) level.Restart(false);
-    Bot bot(*driver);
-    bot.Play(ControlScheme::Buttons);
-    Await(
-        "a kick", [this] { return host->ball->IsMoving(); }, 30);
-    bot.Stop();
+    KickOnce();
     driver->RunFor(3);
     ASSERT_FALSE(level.EverythingIsHit());
     EXPECT_EQ(host->WaitForTap() || host->IsOver(), last) << "the last kick: " << last;
