@@ -29,6 +29,7 @@ SetPieceShotLevel::Shot FreeKickShot() {
       .elevation = 25,
       .moveAlways = true,
       .halt = SetPieceShotLevel::Halt::Controller,
+      .clearsMarks = false,
   };
 }
 

@@ -27,7 +27,8 @@ void ProtectTheMidCareer::SetUp() {
   SpawnEnemies(static_cast<int>(enemyPositions.size()));
   for (SoccerPlayer* attacker : _enemyPlayer) SetPace(*attacker, kAttackerPace);
   AllowDefending();
-  // Swipers of the LoC cup have a text of their own; everywhere else the task's text serves both schemes.
+  // Swipers of the LoC cup have a text of their own; everywhere else the task's text serves both schemes, as nothing
+  // else fills the bubble and the first tap would find it empty.
   if (IsSwipe() && _pratcise->GameType() == GameType::LoC && _pratcise->ChallengeDef()) {
     const std::string task = _pratcise->ChallengeDef()->LocalizedLongDescriptionSwipe();
     _pratcise->bubble->Setup(task, kBubble, true, PratciseBubbleDirection::LeftBottom, false, false);
@@ -188,7 +189,9 @@ void ProtectTheMidCareer::Fail(bool checkpoint) {
   MiniGameLevel::Fail(checkpoint);
 }
 
+// The user keeps his footballer while the banner waits: this game never takes the controls away.
 void ProtectTheMidCareer::Closed(bool success) {
+  _controls->inputEnabled = true;
   EndLesson();
   success ? midCheckpoint->GreenColors(false) : midCheckpoint->RedColors();
   Player::AbstractController& carrier = *Carrier().Controller();

@@ -95,7 +95,8 @@ void SetPieceShotLevel::RestartPlayerPositions(std::optional<Vector3> stand) {
     // It stops his controller too, and lays the spot for his run-up.
     PlaceFreeKickTaker(shooter, *playerPosition);
   }
-  // The ring and the arrow under him only clutter a view from behind.
+  // The ring and the arrow under him only clutter a view from behind; a free-kick taker keeps them.
+  if (!_shot.clearsMarks) return;
   shooter.Controller()->Indicators()->Hide();
   shooter.Controller()->EnableArrow(false);
 }

@@ -44,6 +44,8 @@ class SetPieceShotLevel : public MiniGameLevel {
     /// Also with swipes.
     bool moveAlways = false;
     Halt halt = Halt::Forced;
+    /// The ring and the arrow under the kicker are cleared before each kick.
+    bool clearsMarks = true;
   };
 
   void Next() override;

@@ -9,6 +9,7 @@
 #include "core/game_info.h"
 #include "engine/data/text.h"
 #include "engine/render/sprite_renderer.h"
+#include "players/controllers/abstract_controller.h"
 #include "players/soccer_player.h"
 #include "practice/hud/pratcise_feedback.h"
 #include "tests/support/level_test.h"
@@ -195,6 +196,41 @@ TEST_F(OneOnOne, TheDefenderDropsAChaseThatWentTooFar) {
   defender.GiveBall(host->ball);
   driver->RunFor(0.05f);
   EXPECT_FALSE(defender.IsFocusing());
+}
+
+// The defender lets a free ball lie for two seconds before he goes for it, and goes at once for one beyond x 0.
+TEST_F(OneOnOne, TheDefenderComesForAFreeBall) {
+  struct Wait {
+    float ballX, seconds;
+    bool goes;
+  };
+  constexpr Wait kWaits[] = {{-10, 1.8f, false}, {-10, 2.2f, true}, {1, 0.1f, true}};
+  for (const auto& [ballX, seconds, goes] : kWaits) {
+    Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(19); });
+    auto& level = dynamic_cast<OneOnOneCareer&>(*host->data);
+    StartPlay();
+    host->ball->SetPosition({ballX, 0, 0}, true);
+    driver->RunFor(seconds);
+    EXPECT_EQ(level.Defender().Controller()->IsMoving(), goes) << "ball at x " << ballX << " after " << seconds << " s";
+  }
+}
+
+// The duel zone judges whoever leaves it: the defender drawn out of it wins the attempt for the user, and the user or
+// the ball leaving it loses it.
+TEST_F(OneOnOne, WhoLeavesTheDuelZoneDecidesTheAttempt) {
+  enum class Leaver { Defender, User, Ball };
+  for (const auto& [leaver, won] : {std::pair{Leaver::Defender, true}, {Leaver::User, false}, {Leaver::Ball, false}}) {
+    Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(19); });
+    auto& level = dynamic_cast<OneOnOneCareer&>(*host->data);
+    StartPlay();
+    Node& body = leaver == Leaver::Defender ? *level.Defender().node
+                 : leaver == Leaver::User   ? *host->ControlledPlayer()->node
+                                            : *host->ball->node;
+    level.UpdateProgressExit(*level.zoneCheckpoint, body);
+    driver->RunFor(0.3f);
+    EXPECT_EQ(host->ActualObjectives(), won ? 1 : 0) << static_cast<int>(leaver);
+    EXPECT_EQ(host->ActualAttempts(), 1) << static_cast<int>(leaver);
+  }
 }
 
 }  // namespace

@@ -171,6 +171,33 @@ TEST_F(MiniGameRules, AnUnplacedPropIsInert) {
   EXPECT_TRUE(mannequin.node->Get<RigidBody>()->IsKinematic());
 }
 
+// A placed prop is hit once it stands more than a metre from its place or leans more than 50 degrees either way, and it
+// tells its level once, however far it goes on.
+TEST_F(MiniGameRules, APropIsHitOnceAMetreAwayOrToppled) {
+  struct Push {
+    Vector3 by;
+    float lean;
+    int hits;
+  };
+  constexpr Push kPushes[] = {{{0.9f, 0, 0}, 0, 0}, {{1.1f, 0, 0}, 0, 1}, {{0, 0, -1.1f}, 0, 1}, {{}, 45, 0},
+                              {{}, 60, 1},          {{}, 300, 1},         {{}, 315, 0}};
+  OpenAs<CollectCoinsCareer>(kCoins, kCoins);
+  for (const auto& [by, lean, hits] : kPushes) {
+    Listener& level = *Node::Create("level").Add<Listener>();
+    Target& prop = *Prefabs::LooseMannequin(*level.node, {0, 30}, 1);
+    prop.parent = &level;
+    const Vector3 place = prop.Position();
+    prop.SetDefaultPos(place, {}, false);
+    prop.node->SetPosition(place + by);
+    prop.node->SetLocalEulerAngles({0, 0, lean});
+    prop.Update();
+    prop.node->SetPosition(place + by + Vector3{0, 0.5f, 0});
+    prop.Update();
+    EXPECT_EQ(level.hits, hits) << "pushed " << by.x << ", " << by.z << " and leaning " << lean;
+    EXPECT_EQ(prop.IsMarked(), hits > 0);
+  }
+}
+
 // Once the user has won an attempt of protect the middle, the slide lesson does not come again.
 TEST_F(MiniGameRules, ProtectTheMiddleTeachesOnlyUntilAnAttemptIsWon) {
   Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(kProtect); });
@@ -178,6 +205,7 @@ TEST_F(MiniGameRules, ProtectTheMiddleTeachesOnlyUntilAnAttemptIsWon) {
   StartPlay();
   Await("the carrier to take the ball", [&] { return host->ball->Owner() == &level.Carrier(); });
   level.Success();
+  EXPECT_TRUE(host->GameControls()->inputEnabled) << "the user keeps his footballer while the banner waits";
   driver->RunFor(0.5f);
   TapPitch();
   driver->RunFor(0.2f);
@@ -188,22 +216,25 @@ TEST_F(MiniGameRules, ProtectTheMiddleTeachesOnlyUntilAnAttemptIsWon) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-// An attacker in the middle loses the attempt as a whole attempt: the host counts it and waits for the tap.
-TEST_F(MiniGameRules, AnAttackerInTheMiddleLosesTheAttempt) {
-  Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(kProtect); });
-  auto& level = dynamic_cast<ProtectTheMidCareer&>(*host->data);
-  StartPlay();
-  Await("the carrier to take the ball", [&] { return host->ball->Owner() == &level.Carrier(); });
-  PratciseCheckpoint* middle = nullptr;
-  for (PratciseCheckpoint* zone : level.node->GetAllInChildren<PratciseCheckpoint>()) {
-    if (zone->intData == ProtectTheMidCareer::kMiddle) middle = zone;
+// An attacker in the middle, or the user out of his zone, loses the attempt as a whole attempt: the host counts it and
+// waits for the tap.
+TEST_F(MiniGameRules, AnAttackerInTheMiddleOrTheUserOutOfHisZoneLosesTheAttempt) {
+  for (const bool userLeaves : {false, true}) {
+    Open(false, [] { GameInfo::Instance()->SetLevelsDebugGame(kProtect); });
+    auto& level = dynamic_cast<ProtectTheMidCareer&>(*host->data);
+    StartPlay();
+    Await("the carrier to take the ball", [&] { return host->ball->Owner() == &level.Carrier(); });
+    if (userLeaves) {
+      level.UpdateProgressExit(*level.zoneCheckpoint, *host->ControlledPlayer()->node);
+    } else {
+      level.UpdateProgress(*level.midCheckpoint, *level.Carrier().node);
+    }
+    driver->RunFor(0.3f);
+    EXPECT_TRUE(host->WaitForTap()) << "the user leaves: " << userLeaves;
+    EXPECT_TRUE(host->GameControls()->inputEnabled) << "the user keeps his footballer while the banner waits";
+    EXPECT_EQ(host->ActualAttempts(), 1);
+    EXPECT_EQ(host->ActualObjectives(), 0);
   }
-  ASSERT_TRUE(middle);
-  level.UpdateProgress(*middle, *level.Carrier().node);
-  driver->RunFor(0.3f);
-  EXPECT_TRUE(host->WaitForTap());
-  EXPECT_EQ(host->ActualAttempts(), 1);
-  EXPECT_EQ(host->ActualObjectives(), 0);
 }
 
 // In the race against a rival the user's own course stands laid out as the rival's does: each mannequin by its own

@@ -7,12 +7,17 @@
 
 #include "ball/ball_controller.h"
 #include "challenge_levels/goal_grid.h"
+#include "challenge_levels/knock_out_shooting.h"
 #include "challenge_levels/props/target.h"
 #include "core/audio/audio_manager.h"
 #include "core/core.h"
 #include "core/game_info.h"
 #include "core/text/loc.h"
 #include "engine/ui/ui_text.h"
+#include "players/controllers/abstract_controller.h"
+#include "players/indicators/tackle_indicators.h"
+#include "players/soccer_player.h"
+#include "players/team.h"
 #include "practice/hud/pratcise_feedback.h"
 #include "practice/ui/practice_result_ui.h"
 #include "tests/support/level_test.h"
@@ -27,6 +32,14 @@ class ShotLevel : public LevelTest {
  protected:
   void OpenDaily(int id, bool swipe) {
     Open(swipe, [id] { GameInfo::Instance()->SetLevelsDebugGame(id); });
+  }
+  /// The bot takes one kick with buttons and leaves the ball to itself.
+  void KickOnce() {
+    Bot bot(*driver);
+    bot.Play(ControlScheme::Buttons);
+    Await(
+        "a kick", [this] { return host->ball->IsMoving(); }, 30);
+    bot.Stop();
   }
   template <class T>
   T& Level() const {
@@ -112,11 +125,7 @@ TEST_F(ShotLevel, ARestartDuringAMegaExplosionLetsTheNextShotBeJudged) {
 TEST_F(ShotLevel, OnlyTheBallSetsOffTheBoxes) {
   OpenDaily(kBoxShoot, false);
   auto& level = Level<BoxShootCareer>();
-  Bot bot(*driver);
-  bot.Play(ControlScheme::Buttons);
-  Await(
-      "a kick", [this] { return host->ball->IsMoving(); }, 30);
-  bot.Stop();
+  KickOnce();
   driver->RunFor(0.02f);
   ASSERT_TRUE(level.SpecialTarget());
   PratciseCheckpoint& glowing = *level.SpecialTarget()->node->GetInChildren<PratciseCheckpoint>(Inactive::Include);
@@ -138,6 +147,38 @@ TEST_F(ShotLevel, AFallenBoxShowsItsWorthOnlyWhereBoxesCount) {
     const auto before = texts();
     level.Targets().front()->ForceUpdateCounter();
     EXPECT_EQ(texts() - before, shown) << "judged as " << judgedAs;
+  }
+}
+
+// In a scored box shoot each box that falls in a shot is worth twice the one before, up to 80; the next shot starts at
+// 10 again.
+TEST_F(ShotLevel, EachBoxOfAShotDoublesItsWorthUpToEighty) {
+  OpenDaily(kBoxShoot, false);
+  auto& level = Level<BoxShootCareer>();
+  StartPlay();
+  const auto fell = [&](int box) {
+    const float before = level.GetReward();
+    level.Targets()[box]->ForceUpdateCounter();
+    return level.GetReward() - before;
+  };
+  ASSERT_GE(std::ssize(level.Targets()), 6);
+  for (const auto& [box, worth] : {std::pair{0, 10}, {1, 20}, {2, 40}, {3, 80}, {4, 80}}) {
+    EXPECT_EQ(fell(box), worth) << "box " << box;
+  }
+  level.Restart(false);
+  EXPECT_EQ(fell(5), 10) << "the next shot";
+}
+
+// In a scored mannequin shooting a hit pays 250 points for each unit of the mannequin's value.
+TEST_F(ShotLevel, AHitMannequinPaysForItsValue) {
+  constexpr int kMannequins = 12;
+  for (const int which : {0, 2, 4}) {
+    OpenDaily(kMannequins, false);
+    auto& level = Level<PanakShootingCareer>();
+    StartPlay();
+    PratciseCheckpoint& zone = *level.panaci[which]->node->Get<PratciseCheckpoint>();
+    level.UpdateProgress(zone, *host->ball->node);
+    EXPECT_EQ(level.GetReward(), 250 * zone.intData) << "mannequin " << which << " of value " << zone.intData;
   }
 }
 
@@ -176,6 +217,73 @@ TEST_F(ShotLevel, WhatFallsAfterTheVerdictCountsForNothing) {
     });
     ASSERT_NE(score, rows.end()) << "level " << game;
     EXPECT_EQ(score->value->Text(), std::to_string(Math::ToInt(verdict))) << "level " << game;
+  }
+}
+
+// The ring that marks the user's man stays under the free-kick taker at every kick; the other dead-ball kickers lose
+// it.
+TEST_F(ShotLevel, OnlyTheFreeKickTakerKeepsHisRing) {
+  constexpr int kFreeKick = 16;
+  for (const auto& [game, ring] : {std::pair{kFreeKick, true}, {kBowling, false}, {kMiniGoals, false}}) {
+    OpenDaily(game, false);
+    StartPlay();
+    const auto marked = [this] { return host->ControlledPlayer()->Controller()->Indicators()->IsTackler(); };
+    EXPECT_EQ(marked(), ring) << "level " << game;
+    host->data->Fail();
+    driver->RunFor(0.4f);
+    TapPitch();
+    Await("the next kick", [this] { return !host->WaitForTap(); });
+    EXPECT_EQ(marked(), ring) << "level " << game << ", second kick";
+  }
+}
+
+// A free kick's ball flags judge it: a goal wins the attempt, a ball behind the goal line or over the side line loses
+// it, and no flag leaves it in play.
+TEST_F(ShotLevel, AFreeKickIsJudgedByItsBallFlags) {
+  constexpr int kSentry = 16;
+  struct Flags {
+    bool goal, behindGoal, aut, ends;
+  };
+  constexpr Flags kFlags[] = {
+      {true, false, false, true}, {false, true, false, true}, {false, false, true, true}, {false, false, false, false}};
+  for (const auto& [goal, behindGoal, aut, ends] : kFlags) {
+    OpenDaily(kSentry, false);
+    StartPlay();
+    host->data->CheckFlags(goal, behindGoal, aut);
+    driver->RunFor(0.3f);
+    EXPECT_EQ(host->WaitForTap() || host->IsOver(), ends) << goal << behindGoal << aut;
+    EXPECT_EQ(host->ActualObjectives(), goal ? 1 : 0) << goal << behindGoal << aut;
+  }
+}
+
+// A real keeper who holds the kick ends the attempt at once as a failure: the ball in his hands is no shot still on
+// its way.
+TEST_F(ShotLevel, AFreeKickThatTheKeeperHoldsIsLost) {
+  constexpr int kRealKeeper = 17;
+  OpenDaily(kRealKeeper, false);
+  StartPlay();
+  KickOnce();
+  SoccerPlayer& keeper = *host->data->teamB->Players().front();
+  keeper.GiveBall(host->ball, true);
+  driver->RunFor(0.05f);
+  EXPECT_TRUE(host->WaitForTap());
+  EXPECT_FALSE(host->IsWon());
+}
+
+// On the full grid judged by kicks every kick but the last allowed one that leaves live cells brings the next ball at
+// once; the last one ends the attempt as lost.
+TEST_F(ShotLevel, TheLastAllowedKickAtTheFullGridLosesTheAttempt) {
+  for (const bool last : {false, true}) {
+    OpenDaily(kClearTheGoal, false);
+    StartPlay();
+    auto& level = Level<TargetShootCareer4>();
+    ASSERT_GT(level.MaxAttempts, 1);
+    for (int kick = 1; kick < level.MaxAttempts - (last ? 0 : 1); ++kick) level.Restart(false);
+    KickOnce();
+    driver->RunFor(3);
+    ASSERT_FALSE(level.EverythingIsHit());
+    EXPECT_EQ(host->WaitForTap() || host->IsOver(), last) << "the last kick: " << last;
+    EXPECT_FALSE(host->IsWon());
   }
 }
 
