@@ -432,6 +432,21 @@ TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {
   EXPECT_EQ(penaltyShown(race, *race.obstacles.front()->targets.front()), std::vector<std::string>{"-5s"});
 }
 
+// The two dribbles keep the stick's own input switch in step with the game's: off while the task waits for the first
+// tap; on in play; off again once the run is over.
+TEST_F(RunningGame, TheDribblesSwitchTheStickWithTheGamesInput) {
+  const auto expectStickInStep = [this](MiniGameLevel& level) {
+    const JoystickEventHandler& stick = *host->GameControls()->Joystick();
+    EXPECT_FALSE(stick.inputEnabled) << "before play";
+    Play();
+    EXPECT_TRUE(stick.inputEnabled);
+    level.Fail();
+    EXPECT_FALSE(stick.inputEnabled) << "after it";
+  };
+  expectStickInStep(OpenAs<ObstacleRunCareer>(kChase, kChase));
+  expectStickInStep(OpenAs<ObstacleFieldRun>(kField, kField));
+}
+
 // The chaser's task points at its own spot on the screen, and follows it; his stick stays where it is drawn.
 TEST_F(RunningGame, TheChaseHangsItsBubbleAtItsPointAndKeepsTheStickInPlace) {
   auto& run = OpenAs<ObstacleRunCareer>(kChase, kChase);
