@@ -224,6 +224,11 @@ TEST_F(RunningGame, ThePenaltiesOfTheRunsCostOnceAndAreSeenAsFaults) {
   expectPenalties(pacer, faults);
 
   auto& field = OpenAs<ObstacleFieldRun>(kField, kScoreLevel);
+  // Each mannequin of the field slides a fifth faster than the one before it: 15, 18, 21.6 m/s and on.
+  ASSERT_EQ(field.Speeds().size(), field.panaks.size());
+  for (std::size_t i = 0; i < field.Speeds().size(); ++i) {
+    EXPECT_NEAR(field.Speeds()[i], 15 * std::pow(1.2f, static_cast<float>(i)), 0.001f) << "mannequin " << i;
+  }
   Play();
   faults.clear();
   for (const Target* panak : field.panaks) faults.push_back(panak->checkpoint.Get());
