@@ -12,6 +12,7 @@
 #include "core/widgets/pratcise_bubble.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "players/indicators/player_selector.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "tests/support/level_test.h"
@@ -452,10 +453,12 @@ TEST_F(RunningGame, TheDribblesSwitchTheStickWithTheGamesInput) {
   expectStickInStep(OpenAs<ObstacleFieldRun>(kField, kField));
 }
 
-// The chaser's task points at its own spot on the screen, and follows it; his stick stays where it is drawn.
+// The chaser's task points at its own spot on the screen, and follows it; his stick stays where it is drawn, and the
+// marker stays under the dribbler, where the other runs hide it.
 TEST_F(RunningGame, TheChaseHangsItsBubbleAtItsPointAndKeepsTheStickInPlace) {
   auto& run = OpenAs<ObstacleRunCareer>(kChase, kChase);
   EXPECT_FALSE(host->GameControls()->Joystick()->snapsToFinger);
+  EXPECT_TRUE(host->playerSelector->IsShown());
   ASSERT_TRUE(run.bubbleFocusPoint);
   const auto gap = [&] {
     const Vector2 point = run.bubbleFocusPoint->ScreenRect().Center();
