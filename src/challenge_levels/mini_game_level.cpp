@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ball/ball_controller.h"
+#include "controls/player_input_manager.h"
 #include "core/audio/audio_manager.h"
 #include "match/cameras/camera_follow_target.h"
 #include "players/indicators/player_selector.h"
@@ -158,6 +159,15 @@ void MiniGameLevel::SetPace(SoccerPlayer& player, float factor) {
   Player::AbstractController& controller = *player.Controller();
   player.Generation() == PlayerGeneration::Third ? controller.SetGlobalLocomotionSpeedMod(factor)
                                                  : controller.SetGlobalSpeedMod(factor);
+}
+
+void MiniGameLevel::SwitchStick(bool on) const {
+  if (JoystickEventHandler* stick = _controls->Joystick()) stick->inputEnabled = on;
+}
+
+void MiniGameLevel::HoldStick() const {
+  _controls->Show();
+  SwitchStick(false);
 }
 
 // Laying out

@@ -103,6 +103,10 @@ class MiniGameLevel : public DailyChallengePratcise {
   void Film();
   void Film(int cameraMode, Node* target);
   static void SetPace(SoccerPlayer& player, float factor);
+  /// The stick has an input switch of its own, which the game's leaves on.
+  void SwitchStick(bool on) const;
+  /// While a task waits for the first tap: the controls on show, and the stick still.
+  void HoldStick() const;
 
   // Laying out
 

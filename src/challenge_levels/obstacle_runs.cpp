@@ -83,12 +83,14 @@ void ObstacleRunCareer::LayOut(bool first) {
     Stand(*_enemyPlayer[i + 1], Ground(*zone.node), 0);
   }
   if (first) {
+    HoldStick();
     ShowArrows();
     for (PratciseCheckpoint* border : borders) border->RedColors();
   }
 }
 
 void ObstacleRunCareer::Begin() {
+  SwitchStick(true);
   FadeArrows();
   if (_ball->Owner().Get() == &Hero()) Chaser()->SetFocusTarget(&Hero(), false);
 }
@@ -119,6 +121,7 @@ void ObstacleRunCareer::UpdateProgress(PratciseCheckpoint& checkpoint, Node& obj
 }
 
 void ObstacleRunCareer::Closed(bool /*success*/) {
+  SwitchStick(false);
   for (SoccerPlayer* player : _enemyPlayer) player->StopMovement(false);
   if (SoccerPlayer* chaser = Chaser()) {
     chaser->ClearFocus();
@@ -231,11 +234,17 @@ void ObstacleFieldRun::SetUp() {
 void ObstacleFieldRun::LayOut(bool first) {
   Stand(Hero(), Ground(*startPosition), startPosition->EulerAngles().y);
   HandBallTo(Hero());
-  if (first) ShowArrows();
+  if (first) {
+    HoldStick();
+    ShowArrows();
+  }
   InitPanaks();
 }
 
-void ObstacleFieldRun::Begin() { FadeArrows(); }
+void ObstacleFieldRun::Begin() {
+  SwitchStick(true);
+  FadeArrows();
+}
 
 void ObstacleFieldRun::InitPanaks() {
   panaksDir.resize(panaks.size());

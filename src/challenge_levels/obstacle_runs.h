@@ -102,6 +102,7 @@ class ObstacleFieldRun : public MiniGameLevel, public StartArrows {
   void Watch(float dt) override;
   bool LosesLooseBall() const override { return false; }
   bool EndsPlainly() const override { return true; }
+  void Closed(bool /*success*/) override { SwitchStick(false); }
 
  private:
   void InitPanaks();

@@ -36,8 +36,7 @@ void PianoTilesCareer::SetUp() {
 void PianoTilesCareer::LayOut(bool first) {
   Stand(Hero(), startPosition->Position().WithY(0), startPosition->EulerAngles().y);
   if (first) {
-    _controls->Show();
-    SwitchStick(false);
+    HoldStick();
     for (Effects* effects : {arrow.Get(), arrow2.Get()}) {
       if (effects) effects->SetAlphaLerp(kArrowAlpha, true);
     }
@@ -55,11 +54,6 @@ void PianoTilesCareer::Begin() {
   for (Effects* effects : {arrow.Get(), arrow2.Get()}) {
     if (effects) effects->AlphaLerp(kArrowAlpha, 0);
   }
-}
-
-// The stick has an input switch of its own, which the game's leaves on.
-void PianoTilesCareer::SwitchStick(bool on) const {
-  if (JoystickEventHandler* stick = _controls->Joystick()) stick->inputEnabled = on;
 }
 
 void PianoTilesCareer::SpawnCheckpoint(bool spawnAtPos, float posX) {

@@ -153,6 +153,26 @@ TEST_F(CoursePiece, AGateTipsSinksAndStandsUpAgain) {
   EXPECT_FALSE(gate.IsDown());
 }
 
+// A ball in a mini goal's keep-out zone hides every zone of the goal, disarms the way out and lets the gate down; an
+// outcome after the first changes nothing, and the gate that went down is not tipped up again.
+TEST_F(CoursePiece, AMiniGoalsFirstOutcomeOpensTheWayAndALaterOneDoesNothing) {
+  auto& goal = Make<ObstacleMinigoal>(Kind::Minigoal);
+  goal.UpdateObstacle(true);
+  for (const CheckpointList* zones : {&goal.goodCheckpoints, &goal.badCheckpoints}) {
+    for (const PratciseCheckpoint* zone : *zones) {
+      if (zone->checkpointType == CheckpointType::Minigoal) {
+        EXPECT_FALSE(zone->node->IsActive());
+      }
+    }
+  }
+  EXPECT_EQ(goal.badCheckpoints.front()->intData, 0);
+  EXPECT_TRUE(goal.gate->IsDown());
+  Step(15);
+  goal.ObstacleState(false);
+  Step();
+  EXPECT_NEAR(goal.gate->node->LocalEulerAngles().x, 90, 0.5f);
+}
+
 // An opening 8 wide in the middle leaves barriers of 11 on either side, their middles at ±9.5 and the cones at ±4.
 TEST_F(CoursePiece, LinesLeaveAnOpeningBetweenTheirCones) {
   auto& lines = Make<ObstacleLines>(Kind::Lines);

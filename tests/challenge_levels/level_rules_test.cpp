@@ -137,7 +137,15 @@ void ExpectLinesCloseAllButTheGates(const Run& run) {
 }
 
 TEST_F(MiniGameRules, AnObstacleRunsLinesLeaveOnlyItsGatesOpen) {
-  ExpectLinesCloseAllButTheGates(OpenAs<ObstacleRunCareer>(kChase, kChase));
+  const auto& chase = OpenAs<ObstacleRunCareer>(kChase, kChase);
+  ExpectLinesCloseAllButTheGates(chase);
+  // With no objective reached yet the chase's first opening lies 4 to 8 m to the +z side, the next as far to the -z.
+  ASSERT_EQ(host->ActualObjectives(), 0);
+  for (std::size_t i = 0; i < chase.gates.size(); ++i) {
+    const float z = chase.gates[i]->Position().z;
+    EXPECT_EQ(z > 0, i % 2 == 0) << "gate " << i;
+    EXPECT_NEAR(std::abs(z), 6, 2) << "gate " << i;
+  }
   ExpectLinesCloseAllButTheGates(OpenAs<ObstacleRunCareer2>(kPacer, kPacer));
 }
 

@@ -12,6 +12,7 @@
 #include "core/widgets/pratcise_bubble.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "players/indicators/player_selector.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "tests/support/level_test.h"
@@ -224,6 +225,11 @@ TEST_F(RunningGame, ThePenaltiesOfTheRunsCostOnceAndAreSeenAsFaults) {
   expectPenalties(pacer, faults);
 
   auto& field = OpenAs<ObstacleFieldRun>(kField, kScoreLevel);
+  // Each mannequin of the field slides a fifth faster than the one before it: 15, 18, 21.6 m/s and on.
+  ASSERT_EQ(field.Speeds().size(), field.panaks.size());
+  for (std::size_t i = 0; i < field.Speeds().size(); ++i) {
+    EXPECT_NEAR(field.Speeds()[i], 15 * std::pow(1.2f, static_cast<float>(i)), 0.001f) << "mannequin " << i;
+  }
   Play();
   faults.clear();
   for (const Target* panak : field.panaks) faults.push_back(panak->checkpoint.Get());
@@ -432,10 +438,27 @@ TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {
   EXPECT_EQ(penaltyShown(race, *race.obstacles.front()->targets.front()), std::vector<std::string>{"-5s"});
 }
 
-// The chaser's task points at its own spot on the screen, and follows it; his stick stays where it is drawn.
+// The two dribbles keep the stick's own input switch in step with the game's: off while the task waits for the first
+// tap; on in play; off again once the run is over.
+TEST_F(RunningGame, TheDribblesSwitchTheStickWithTheGamesInput) {
+  const auto expectStickInStep = [this](MiniGameLevel& level) {
+    const JoystickEventHandler& stick = *host->GameControls()->Joystick();
+    EXPECT_FALSE(stick.inputEnabled) << "before play";
+    Play();
+    EXPECT_TRUE(stick.inputEnabled);
+    level.Fail();
+    EXPECT_FALSE(stick.inputEnabled) << "after it";
+  };
+  expectStickInStep(OpenAs<ObstacleRunCareer>(kChase, kChase));
+  expectStickInStep(OpenAs<ObstacleFieldRun>(kField, kField));
+}
+
+// The chaser's task points at its own spot on the screen, and follows it; his stick stays where it is drawn, and the
+// marker stays under the dribbler, where the other runs hide it.
 TEST_F(RunningGame, TheChaseHangsItsBubbleAtItsPointAndKeepsTheStickInPlace) {
   auto& run = OpenAs<ObstacleRunCareer>(kChase, kChase);
   EXPECT_FALSE(host->GameControls()->Joystick()->snapsToFinger);
+  EXPECT_TRUE(host->playerSelector->IsShown());
   ASSERT_TRUE(run.bubbleFocusPoint);
   const auto gap = [&] {
     const Vector2 point = run.bubbleFocusPoint->ScreenRect().Center();

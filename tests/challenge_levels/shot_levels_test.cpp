@@ -106,6 +106,31 @@ TEST_F(ShotLevel, EveryShotOfASeriesCountsOnceAndFacesWhatItsGameLeavesStanding)
   }
 }
 
+// A mini goal pays its zone's weight in a Score level, 250 points a unit. A Time level counts a shot once, however many
+// scoring zones it goes through, and plays on.
+TEST_F(ShotLevel, AMiniGoalPaysItsWeightAndAShotCountsOnce) {
+  constexpr int kTimeLevel = 13;
+  OpenDailyAs(kMiniGoals, kMiniGoals);
+  auto& scored = Level<MiniGoalsCareer>();
+  ASSERT_GE(scored.checkpoints.size(), 2u);
+  StartPlay();
+  PratciseCheckpoint& heavy = *scored.checkpoints.front();
+  heavy.intData = 2;
+  scored.UpdateProgress(heavy, *host->ball->node);
+  EXPECT_EQ(scored.GetReward(), 500);
+
+  OpenDailyAs(kMiniGoals, kTimeLevel);
+  auto& timed = Level<MiniGoalsCareer>();
+  ASSERT_EQ(host->ChallengeDef()->Type(), LevelChallengeType::Time);
+  StartPlay();
+  for (PratciseCheckpoint* zone : timed.checkpoints) {
+    zone->intData = 1;
+    timed.UpdateProgress(*zone, *host->ball->node);
+  }
+  EXPECT_EQ(host->ActualObjectives(), 1);
+  EXPECT_FALSE(host->IsOver());
+}
+
 // A restart in the middle of a mega explosion must not leave the level waiting for it for ever.
 TEST_F(ShotLevel, ARestartDuringAMegaExplosionLetsTheNextShotBeJudged) {
   OpenDaily(kBoxShoot, false);
