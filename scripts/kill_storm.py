@@ -398,12 +398,34 @@ def record_of(path):
     return path[:path.rfind(".")] if "." in path else path
 
 
-def drawn_at_the_moment(state, twin, key):
+def drawn_at_the_moment(state, twins, key):
     """The fields of a store or preference that the step's end draws when it happens: those in which a quit and its
-    twin, the same quit ended a few seconds later from another seed, differ. A new cycle's opponents and its timeout
-    are drawn so; a field that the two end alike is no draw, and must end as the normal close ends it."""
-    mine, theirs = flattened(parse(state.get(key, "none"))), flattened(parse(twin.get(key, "none")))
-    return {path for path in set(mine) | set(theirs) if mine.get(path) != theirs.get(path)}
+    twins, the same quit ended a few seconds later from other seeds, differ. A new cycle's opponents and its timeout
+    are drawn so; a field that all of them end alike is no draw, and must end as the normal close ends it. Two draws
+    alone may share a record by chance (a ladder's last opponent, of the same name and points in both)."""
+    mine = flattened(parse(state.get(key, "none")))
+    drawn = set()
+    for twin in twins:
+        theirs = flattened(parse(twin.get(key, "none")))
+        drawn |= {path for path in set(mine) | set(theirs) if mine.get(path) != theirs.get(path)}
+    return drawn
+
+
+def judge_quit(state, twins, before, after):
+    """Empty when a quit with a step open left every store and preference as before the step, or as once it is over,
+    but for what the step's end draws as it happens (drawn_at_the_moment); else what is not so."""
+    seen = dict(state)
+    for key in sorted(set(state) | set(after)):
+        if state.get(key) in (before.get(key), after.get(key)):
+            continue
+        drawn = drawn_at_the_moment(state, twins, key)
+        mine, theirs = flattened(parse(state.get(key, "none"))), flattened(parse(after.get(key, "none")))
+        # A record drawn anew, as an opponent is, is drawn whole: its other fields may fall alike by chance.
+        records = {record_of(path) for path in drawn}
+        if drawn and all(record_of(path) in records for path in set(mine) | set(theirs)
+                         if mine.get(path) != theirs.get(path)):
+            seen[key] = after.get(key)
+    return judge(seen, before, after)
 
 
 def told_line(texts, line, monkey_input=None):
@@ -424,27 +446,17 @@ def judge_quits(check, out, actions, open_steps, texts, inputs):
         closing = next((later for later in sorted(actions) if later >= action
                         and any(write[3] == step for write in actions[later][1])), None)
         after_folder = closing and os.path.join(out, "kill", str(closing), "end")
-        if not all(os.path.exists(folder + ".done") for folder in (quit_folder, quit_folder + "-drawn")) \
+        twins = [quit_folder + "-drawn", quit_folder + "-drawn-2"]
+        if not all(os.path.exists(folder + ".done") for folder in [quit_folder] + twins) \
                 or not after_folder or not os.path.isdir(after_folder):
             result["torn"] = "cannot be judged: the quit did not finish, or the step never wrote its files"
             continue
-        before, before_problems = check(quit_folder + "-before")
-        after, after_problems = check(after_folder)
+        (before, before_problems), (after, after_problems) = check(quit_folder + "-before"), check(after_folder)
         state, problems = check(quit_folder)
-        twin, twin_problems = check(quit_folder + "-drawn")
-        seen = dict(state)
-        for key in sorted(set(state) | set(after)):
-            if state.get(key) in (before.get(key), after.get(key)):
-                continue
-            drawn = drawn_at_the_moment(state, twin, key)
-            mine, theirs = flattened(parse(state.get(key, "none"))), flattened(parse(after.get(key, "none")))
-            # A record drawn anew, as an opponent is, is drawn whole: its other fields may fall alike by chance.
-            records = {record_of(path) for path in drawn}
-            if drawn and all(record_of(path) in records for path in set(mine) | set(theirs)
-                             if mine.get(path) != theirs.get(path)):
-                seen[key] = after.get(key)
-        verdict = judge(seen, before, after)
-        result["torn"] = "; ".join(before_problems + after_problems + problems + twin_problems
+        drawn = [check(twin) for twin in twins]
+        verdict = judge_quit(state, [twin for twin, _ in drawn], before, after)
+        result["torn"] = "; ".join(before_problems + after_problems + problems
+                                   + [problem for _, twin_problems in drawn for problem in twin_problems]
                                    + ([verdict] if verdict else []))
     return results
 
@@ -679,9 +691,25 @@ def self_test():
              ("a record that no moment of a first load held", judge({**made, "copa": '{"n": 2}'}, first, made, True)),
              ("part of a first load, were it no first load", judge({**made, "career": first["career"]}, first, made))]
     failed += [told for told, right in loads if not right]
+    # A quit at a cycle's end: a new ladder of drawn opponents, sorted, with the player's own record last.
+    def ladder(*items):
+        return json.dumps({"ladder": [{"name": name, "points": points} for name, points in items]})
+    old = {"daily": ladder(("Zed", 1200), ("Ada", 960)), "coins": "300"}
+    ended = {"daily": ladder(("Bo", 1360), ("Cy", 880), ("Zed", 0)), "coins": "0"}
+    quit = {"daily": ladder(("Di", 1280), ("Ev", 800), ("Zed", 0)), "coins": "0"}
+    twin = {"daily": ladder(("Fa", 1280), ("Ev", 800), ("Zed", 0)), "coins": "0"}
+    third = {"daily": ladder(("Gu", 1200), ("Ha", 960), ("Zed", 0)), "coins": "0"}
+    kept = {**quit, "daily": ladder(("Di", 1280), ("Ev", 800), ("Zed", 1200))}
+    kept_twin = {**twin, "daily": ladder(("Fa", 1280), ("Ev", 800), ("Zed", 1200))}
+    kept_third = {**third, "daily": ladder(("Gu", 1200), ("Ha", 960), ("Zed", 1200))}
+    quits = [("an opponent that two draws share by chance", quit, [twin, third], False),
+             ("the player's record kept from before the end", kept, [kept_twin, kept_third], True),
+             ("the cycle not ended, the price paid", {**old, "coins": "0"}, [{**old, "coins": "0"}] * 2, True),
+             ("the step undone", old, [old, old], False)]
+    failed += [told for told, state, twins, torn in quits if bool(judge_quit(state, twins, old, ended)) != torn]
     for told in failed:
         print(f"the judgement is wrong: {told}")
-    print(f"self-test: {len(cases) + len(rests) + len(playing) + len(parting) + len(worlds) + len(loads) + 1} cases, {len(failed)} wrong")
+    print(f"self-test: {len(cases) + len(rests) + len(playing) + len(parting) + len(worlds) + len(loads) + len(quits) + 1} cases, {len(failed)} wrong")
     return 1 if failed else 0
 
 

@@ -163,19 +163,22 @@ TEST_F(WriteWatchTest, AStepsWritesNameItAndAQuitAfterItsLineSavesWhatItLeftInMe
   EXPECT_FALSE(fs::exists(fs::path(out) / "kill" / "2" / "end" / "preferences.json"));
 }
 
-// A line that begins while a step is open quits in two copies, the second later and from another seed: what the
-// step's end draws at that moment is all that tells them apart.
-TEST_F(WriteWatchTest, ALineWhileAStepIsOpenQuitsInTwoCopiesThatDifferInWhatTheEndDraws) {
+// A line that begins while a step is open quits in three copies, the other two later and each from another seed: what
+// the step's end draws at that moment is all that tells them apart.
+TEST_F(WriteWatchTest, ALineWhileAStepIsOpenQuitsInThreeCopiesThatDifferInWhatTheEndDraws) {
   Play(false, "wait 0.1\ntap /open\nwait 0.1\n");
   EXPECT_THAT(Contents(fs::path(out) / "writes"), testing::HasSubstr("3 3 0 open - quest_claim "));
-  const fs::path quit = fs::path(out) / "quit" / "3", twin = fs::path(out) / "quit" / "3-drawn";
-  for (const fs::path& copy : {quit, twin}) {
+  const fs::path quit = fs::path(out) / "quit" / "3";
+  const fs::path twins[] = {fs::path(out) / "quit" / "3-drawn", fs::path(out) / "quit" / "3-drawn-2"};
+  for (const fs::path& copy : {quit, twins[0], twins[1]}) {
     EXPECT_TRUE(fs::exists(copy.string() + ".done")) << copy;
     EXPECT_EQ(Contents(copy / "a"), "quit") << copy;
   }
   EXPECT_EQ(Contents(fs::path(out) / "quit" / "3-before" / "drawn"), "none");
   EXPECT_NE(Contents(quit / "drawn"), "none");
-  EXPECT_NE(Contents(quit / "drawn"), Contents(twin / "drawn"));
+  EXPECT_NE(Contents(quit / "drawn"), Contents(twins[0] / "drawn"));
+  EXPECT_NE(Contents(quit / "drawn"), Contents(twins[1] / "drawn"));
+  EXPECT_NE(Contents(twins[0] / "drawn"), Contents(twins[1] / "drawn"));
 }
 
 TEST_F(WriteWatchTest, ARefusedWriteIsPlayedOnInACopyUntilItsLineIsOver) {

@@ -105,11 +105,14 @@ void WriteWatch::Begin(std::size_t line, std::string_view told, int input) {
     _driver->Restart();
     CloseAction();
   }
-  if (!Fork(folder + "-drawn", Refusal::Quit)) return;
-  Random::Seed(kOtherDraws);
-  _driver->ShiftClock(kOtherMoment);
-  _driver->Restart();
-  CloseAction();
+  for (std::size_t other = 0; other < kOtherQuits.size(); ++other) {
+    if (Fork(other == 0 ? folder + "-drawn" : fmt::format("{}-drawn-{}", folder, other + 1), Refusal::Quit)) {
+      Random::Seed(kOtherQuits[other].seed);
+      _driver->ShiftClock(kOtherQuits[other].later);
+      _driver->Restart();
+      CloseAction();
+    }
+  }
 }
 
 void WriteWatch::End() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <string>
@@ -35,18 +37,23 @@ namespace Torvesk::Kestrova {
 ///
 /// A line that begins while a step is open is told as "ACTION LINE 0 open - STEP FRAME", and a copy of the run, forked
 /// there, quits as a player may, in a copy of the folder, `OUT/quit/ACTION`, left beside it as it was before the quit
-/// (`OUT/quit/ACTION-before`); a second copy quits there at another moment, with other draws, into
-/// `OUT/quit/ACTION-drawn`: where the two differ is what the step's end draws as it happens. So does a copy after each
-/// line that wrote a step's files, into `OUT/held/ACTION`: what it saves that the line did not, a kill after the line
-/// loses. After each frame that wrote while no step is open, a copy quits into `OUT/rest/ACTION/N`, N the writes so
-/// far: it saves what the game held then, which tells whether a later save of the action only wrote a change that was
-/// already made.
+/// (`OUT/quit/ACTION-before`); two more copies quit there, each at another moment and with other draws, into
+/// `OUT/quit/ACTION-drawn` and `OUT/quit/ACTION-drawn-2`: where the three differ is what the step's end draws as it
+/// happens (two draws alone may fall alike by chance in a record, as a ladder's last opponent). A copy after each
+/// line that wrote a step's files quits too, into `OUT/held/ACTION`: what it saves that the line did not, a kill after
+/// the line loses. After each frame that wrote while no step is open, a copy quits into `OUT/rest/ACTION/N`, N the
+/// writes so far: it saves what the game held then, which tells whether a later save of the action only wrote a change
+/// that was already made.
 class WriteWatch final : public FileSystem {
  public:
   static constexpr int kPause = 3 * Driver::kFramesPerSecond;
-  /// How much later, and from which seed, the second copy of a quit ends the open step.
-  static constexpr std::chrono::milliseconds kOtherMoment{7000};
-  static constexpr std::uint64_t kOtherDraws = 0x5eed0dd5;
+  /// How much later, and from which seed, each other copy of a quit ends the open step.
+  struct OtherQuit {
+    std::chrono::milliseconds later;
+    std::uint64_t seed;
+  };
+  static constexpr std::array kOtherQuits = {OtherQuit{std::chrono::milliseconds(7000), 0x5eed0dd5},
+                                             OtherQuit{std::chrono::milliseconds(13000), 0x0dd5eed5}};
 
   WriteWatch(std::string out, bool refuse);
   ~WriteWatch() override;
