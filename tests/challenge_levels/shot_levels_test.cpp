@@ -13,6 +13,8 @@
 #include "core/core.h"
 #include "core/game_info.h"
 #include "core/text/loc.h"
+#include "core/widgets/pratcise_bubble.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_text.h"
 #include "players/controllers/abstract_controller.h"
 #include "players/indicators/tackle_indicators.h"
@@ -48,6 +50,26 @@ class ShotLevel : public LevelTest {
     return *level;
   }
 };
+
+// The small goals' task hangs clear of the shooter and the ball, whatever the shape of the screen.
+TEST_F(ShotLevel, TheSmallGoalsTaskLeavesTheShooterAndTheBallInSight) {
+  for (const bool swipe : {false, true}) {
+    for (const Vector2 size : {Vector2{1024, 768}, Vector2{2520, 1080}}) {
+      OpenDaily(kMiniGoals, swipe);
+      Await("the intro", [this] { return Shows("pratcise_taptostart"); });
+      driver->Resize(size);
+      driver->RunFor(0.5f);
+      ASSERT_FALSE(host->bubble->IsHidden());
+      const Rect body = host->bubble->bublinqaBg->ScreenRect();
+      ASSERT_TRUE(host->ControlledPlayer());
+      const Vector3 feet = host->ControlledPlayer()->node->Position();
+      for (const Vector3 point : {feet, feet + Vector3{0, 1.8f, 0}, host->ball->node->Position()}) {
+        const Vector3 seen = Camera::Main()->WorldToScreenPoint(point);
+        EXPECT_FALSE(body.Contains({seen.x, seen.y})) << size.x << "x" << size.y << (swipe ? " swipe" : " buttons");
+      }
+    }
+  }
+}
 
 // Series
 

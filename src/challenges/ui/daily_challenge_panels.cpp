@@ -190,7 +190,7 @@ void DailyChallengeInfo::Setup(const BaseCareerDefinition* baseItem, const Daily
   }
 
   SetButton(cycleItem->Open(), "pratcise_play");
-  if (coinsText) coinsText->SetText(std::to_string(kCoinsPerPlace * (index + 1)));
+  if (coinsText) coinsText->SetText(Format("{0:n0}", kCoinsPerPlace * (index + 1)));
   normalModeCanvas->SetActive(true);
   specialModeCanvas->SetActive(false);
   const auto* level = dynamic_cast<const DailyChallengeDefinition*>(baseItem);
@@ -209,7 +209,7 @@ void DailyChallengeInfo::Setup(const BaseCareerDefinition* baseItem, const Daily
     const LevelChallengeRank* record = level->GetRank(rank);
     if (!record || !ranks[rank].reward || !ranks[rank].label) continue;
     const int reward = record->Reward() < 1 ? BaseChallengeDefinition::GetBaseReward(rank) : record->Reward();
-    ranks[rank].reward->SetText(std::to_string(doubleRewards ? 2 * reward : reward));
+    ranks[rank].reward->SetText(Format("{0:n0}", doubleRewards ? 2 * reward : reward));
     ranks[rank].label->SetText(typeKey ? Format(RankDescFormat, CareerModeInfoRank::Requirement(*level, rank))
                                        : std::string());
   }

@@ -1,6 +1,7 @@
 #include "core/widgets/challenge_bar.h"
 
 #include "core/levels/level_definitions.h"
+#include "engine/data/format.h"
 #include "engine/render/particle_system.h"
 
 namespace Torvesk::Kestrova {
@@ -77,7 +78,7 @@ void ChallengeBar::SetupMarker(int rank, const BaseChallengeDefinition& definiti
   if (paysCoins) {
     const int coins = rank == 0 ? BaseChallengeDefinition::GetBaseFailReward()
                                 : BaseChallengeDefinition::GetRankScore(definition, rank - 1) * (doubleRewards ? 2 : 1);
-    marker.scoreText->SetText(std::to_string(coins));
+    marker.scoreText->SetText(Format("{0:n0}", coins));
     SetAlpha(marker, rank <= _oldRank ? 1 : kDimAlpha);
   } else {
     marker.scoreText->SetText(std::to_string(rank));

@@ -115,7 +115,7 @@ void CupInfo::DescribeLevel(const CupDefinition& level) {
     const LevelChallengeRank* rank = level.GetRank(i);
     if (!rank) continue;
     const int reward = rank->Reward() > 0 ? rank->Reward() : BaseChallengeDefinition::GetBaseReward(i);
-    ranks[i].reward->SetText(std::to_string(reward));
+    ranks[i].reward->SetText(Format("{0:n0}", reward));
     const std::string goal =
         words.description ? Loc::Fill(words.description, Format(Core::WhiteRichText, rank->Threshold())) : "";
     // One line, as the daily challenges' goals: a long one shrinks rather than leave its figure under its words.

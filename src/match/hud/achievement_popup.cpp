@@ -6,6 +6,7 @@
 #include "core/util/ease_out.h"
 #include "core/widgets/finger.h"
 #include "core/widgets/game_window.h"
+#include "engine/data/format.h"
 #include "engine/data/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
@@ -79,7 +80,7 @@ void AchievementPopup::AddAchievement(const AchievementDefinition* def, const Ac
 void AchievementPopup::ShowHead() {
   const auto [def, stage] = _queue.front();
   icon->sprite = def->Icon();
-  reward->SetText(std::to_string(def->GetRewardValue(stage)));
+  reward->SetText(Format("{0:n0}", def->GetRewardValue(stage)));
   Describe();
   popupTr->node->SetActive(false);
   _canvas->SetEnabled(false);

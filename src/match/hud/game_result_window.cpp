@@ -6,6 +6,7 @@
 #include "core/game_info.h"
 #include "core/text/loc.h"
 #include "engine/animation/animator.h"
+#include "engine/data/format.h"
 #include "engine/render/texture.h"
 #include "match/game.h"
 #include "match/hud/team_look.h"
@@ -130,11 +131,11 @@ void GameResultWindow::SetValues(const CareerReport& report) {
   };
   _totalCoins = 0;
   for (const auto& [text, coins] : earnings) {
-    text->SetText(std::to_string(coins));
+    text->SetText(Format("{0:n0}", coins));
     _totalCoins += coins;
   }
   totalText->SetText(Loc::Get("label_total"));
-  totalCoinsText->SetText(std::to_string(_totalCoins));
+  totalCoinsText->SetText(Format("{0:n0}", _totalCoins));
   Currency::Instance()->UpdateByValue(_totalCoins);
   GameInfo::Instance()->SetCoinsToAdd(_totalCoins);
 
@@ -166,7 +167,7 @@ void GameResultWindow::DoubleCoinsClicked() {
   const int bonus = std::max(_totalCoins, _minimumAdCoins);
   totalText->SetText(
       Format(bonus > _totalCoins ? "{0} ({1}+{2})" : "{0} ({1}x2)", Loc::Get("label_total"), _totalCoins, bonus));
-  totalCoinsText->SetText(std::to_string(_totalCoins + bonus));
+  totalCoinsText->SetText(Format("{0:n0}", _totalCoins + bonus));
   adButtonObj->SetActive(false);
   bonusClaimedText->SetEnabled(true);
   Currency::Instance()->UpdateByValue(bonus);

@@ -18,6 +18,7 @@
 #include "core/widgets/counter_text.h"
 #include "core/widgets/not_enough_money.h"
 #include "engine/animation/animator.h"
+#include "engine/data/format.h"
 #include "engine/input/input.h"
 #include "practice/model/pratcise_database.h"
 #include "practice/pratcise_game.h"
@@ -174,7 +175,7 @@ void PracticeResultUI::FillCoinLine(const BaseCareerDefinition* cd, bool win, in
   const DailyChallengeCycleItem* item = mayPay ? daily.GetProgressById(cd->Id()) : nullptr;
   coinsCanvas->SetEnabled(item && (!item->completed || (win && starsBefore == 0)));
   if (!item) return;
-  coinsText->SetText(std::to_string(daily.CoinsFor(cd->Id())));
+  coinsText->SetText(Format("{0:n0}", daily.CoinsFor(cd->Id())));
   coinsText->rect->SetAnchoredX(item->completed ? kClaimedCoinsX : 0);
   coinsClaimedGroup->alpha = item->completed ? 1 : 0;
 }
@@ -187,7 +188,7 @@ void PracticeResultUI::SetupButtons(bool canQuit, const char* rightKey) {
   rightButtonText->SetText(Loc::Get(rightKey));
   rightButtonText->SetEnabled(_retryCost == 0);
   rightButtonCoinsObj->SetActive(_retryCost > 0);
-  rightRetryCostText->SetText(std::to_string(_retryCost));
+  rightRetryCostText->SetText(Format("{0:n0}", _retryCost));
 }
 
 bool PracticeResultUI::IsCompulsory(const BaseCareerDefinition* cd) const {

@@ -7,6 +7,7 @@
 #include "core/services/analytics_controller.h"
 #include "core/text/loc.h"
 #include "engine/animation/animator.h"
+#include "engine/data/format.h"
 #include "menus/main_menu.h"
 #include "menus/widgets/scrolling.h"
 #include "players/catalogues/team_database.h"
@@ -165,7 +166,7 @@ void RealCareerCosmetic::ChangeState(bool locked, bool active, bool loadingSprit
     const int league = parent->GetCurrentLeagueId();
     if (def.LeagueUnlock() > 0 && def.LeagueUnlock() < league) {
       locker->SetEnabled(true);
-      buttonText->SetText(fmt::to_string(def.Price()));
+      buttonText->SetText(Format("{0:n0}", def.Price()));
       buttonText->rect->SetOffsetMin(kPriceCaptionOffset);
       // Tiles are reused: without a plate of its own, a locked item would wear the "use" or "active" plate of the item
       // that the tile showed before.
@@ -175,7 +176,7 @@ void RealCareerCosmetic::ChangeState(bool locked, bool active, bool loadingSprit
       buttonText->SetText(Loc::Get("pratcise_locked"));
       coins->SetEnabled(false);
     } else {
-      buttonText->SetText(fmt::to_string(def.Price()));
+      buttonText->SetText(Format("{0:n0}", def.Price()));
       buttonBg->sprite = buttonBgBuy;
       buttonText->rect->SetOffsetMin(kPriceCaptionOffset);
     }
@@ -546,12 +547,23 @@ void RealCareerMyTeamCustomizationUI::PlaceTiles() {
   const int rows = (_placedTiles + _cosmeticsInRow - 1) / _cosmeticsInRow;
   const float lastRowTop = kTopOffset + static_cast<float>(std::max(rows - 1, 0)) * (h + kTileGap);
   scroll->content->SetHeight(h + 40 + lastRowTop);
-  if (fades) fades->GradientsActive(scroll->content->Height() > scroll->rect->Height());
+  const float room = PanelRoom();
+  _placedRoom = room;
+  // The list's own margins inside the panel, above and below.
+  const float margins = gridPanel ? gridPanel->Height() - scroll->rect->Height() : 0;
+  const float shown = std::min(scroll->content->Height(), room - margins);
+  if (gridPanel) gridPanel->SetOffsetMin(gridPanel->OffsetMin().WithY(room - margins - shown));
+  if (fades) fades->GradientsActive(scroll->content->Height() > shown);
+}
+
+float RealCareerMyTeamCustomizationUI::PanelRoom() const {
+  if (!gridPanel) return scroll->rect->Height();
+  return UiRect::Of(*gridPanel->node->Parent())->Height() + gridPanel->OffsetMax().y;
 }
 
 void RealCareerMyTeamCustomizationUI::Update() {
   const bool built = _previouslyLoadedType != Kind::None && !createdCosmetics.empty() && createdCosmetics.front();
-  if (built && createdCosmetics.front()->rect->Size() != _placedTileSize) PlaceTiles();
+  if (built && (createdCosmetics.front()->rect->Size() != _placedTileSize || PanelRoom() != _placedRoom)) PlaceTiles();
 }
 
 void RealCareerMyTeamCustomizationUI::UpdateCosmeticsCanvas() {

@@ -173,6 +173,9 @@ class RealCareerMyTeamCustomizationUI : public UiComponent {
   Prefab<RealCareerCosmetic> cosmeticTemplate;
   Prefab<RealCareerCosmeticSeparator> cosmeticSeparatorTemplate;
   Ref<ScrollView> scroll;
+  /// Optional: the panel around `scroll`, filling its parent below a fixed top. It ends below a grid that is shorter
+  /// than that room, rather than leaving the rest of it empty.
+  Ref<UiRect> gridPanel;
   Ref<ScrollWithGradients> fades;
   std::vector<Ref<RealCareerCosmetic>> createdCosmetics;
   std::vector<const RealCareerCosmeticDefinition*> sortedItems;
@@ -183,6 +186,8 @@ class RealCareerMyTeamCustomizationUI : public UiComponent {
   void ResetCounter();
   Routine SpinWhileLoading();
   Routine LoadBigLogoRoutine();
+  /// The height that the grid's panel may take, in canvas units.
+  float PanelRoom() const;
   RealCareerProgressSave* Save() const;
 
   Ref<RealCareerUI> _realCareerUI;
@@ -191,9 +196,10 @@ class RealCareerMyTeamCustomizationUI : public UiComponent {
   RealCareerCosmeticDefinitionType _previouslyLoadedType = RealCareerCosmeticDefinitionType::None;
   int _loadingCosmeticsCounter = 0;
   int _gridId = 0;
-  /// The tiles placed in the grid built, and the size that they were placed for.
+  /// The tiles placed in the grid built, and the size and the panel's room that they were placed for.
   int _placedTiles = 0;
   Vector2 _placedTileSize;
+  float _placedRoom = 0;
   const TeamDefinition* _teamDef = nullptr;
   bool _logoLoading = false;
 };

@@ -6,6 +6,7 @@
 #include "core/saves/save_step.h"
 #include "core/text/loc.h"
 #include "engine/animation/animator.h"
+#include "engine/data/format.h"
 #include "engine/data/preferences.h"
 #include "menus/main_menu.h"
 #include "players/catalogues/team_database.h"
@@ -210,7 +211,7 @@ void RealCareerRewardsLeague::Setup(bool active, RealCareerProgress* progress, i
       {seasonObjectives, RealCareerProgress::SeasonObjectivesCoins(m)},
   };
   for (const auto& [text, amount] : amounts)
-    if (text) text->SetText(fmt::to_string(amount));
+    if (text) text->SetText(Format("{0:n0}", amount));
 }
 
 void RealCareerRewardsUI::SetupDefault(RealCareerUI* hub) {

@@ -210,6 +210,7 @@ void AddCosmetics(RealCareerMyTeamCustomizationUI* page, Kit::Widget parent, Nod
   ScrollView* list = Kit::List(grid.content, At::Fill(0, 8, 0, 8));
   list->elastic = false;
   page->scroll = list;
+  page->gridPanel = panel->rect;
   list->content->node->Add<SixAcross>();
   page->fades = AddEdgeFades(*list);
   page->cosmeticTemplate = CosmeticTile;

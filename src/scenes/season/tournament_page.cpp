@@ -2,6 +2,7 @@
 #include "core/database.h"
 #include "engine/animation/animator_graph.h"
 #include "scenes/core/widgets.h"
+#include "scenes/kit/motion.h"
 #include "scenes/menus/menu_kit.h"
 #include "scenes/season/screens.h"
 #include "season/ui/playoff_tree.h"
@@ -205,6 +206,7 @@ Ref<GameMode> TournamentPage(Node& parent) {
   screen->bubble = HintBubble(list->content, Align::Center, 0);
   screen->bubble->maxTextWidth = 560;
   screen->bubble->SetFontSize(30);
+  screen->isSecondTapAt = &Kit::HoldsSecondTapAt;
 
   UiRect* heads = Kit::Box(board, At::TopStrip(kHeadsTop, Kit::kTouchSize), "heads");
   screen->lavyStlpec = ColumnHead(heads, 0);

@@ -88,6 +88,9 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   Ref<UiRect> lastViewOverlay;
   /// In `matchParent`, with its positions measured from that one's pivot.
   Ref<PratciseBubble> bubble;
+  /// Whether a finger that came down there, in screen pixels, is the second tap of the pair that opened the bracket:
+  /// that one leaves the bubble shown. Unset, every finger hides it.
+  bool (*isSecondTapAt)(Vector2 point) = nullptr;
   /// They stand over the two columns and are as wide as the ties.
   Ref<UiRect> leftHead, rightHead;
 

@@ -119,7 +119,7 @@ void PlayoffTree::Update() {
   if (IsHidden() || !cam) return;
   const Vector2 pointer = cam->ScreenToWorldPoint(Vector3(Input::PointerPosition())).XY();
 
-  if (Input::PointerDown()) bubble->Hide();
+  if (Input::PointerDown() && !(isSecondTapAt && isSecondTapAt(Input::PointerPosition()))) bubble->Hide();
   if (Input::PointerDown() && !swiping) {
     swiping = true;
     startPosition = pointer;

@@ -1,4 +1,5 @@
 #include "teams_shop/ui/quick_match_customization.h"
+#include "engine/data/format.h"
 
 #include "career/model/career_progress.h"
 #include "challenges/model/daily_challenge_database.h"
@@ -197,7 +198,7 @@ void QuickMatchCustomization::SetModeUnlocked(bool unlocked) {
 void QuickMatchCustomization::SetPlayButton(int playCost) {
   playButtonText->SetEnabled(playCost == 0);
   playButtonCoinsObj->SetActive(playCost != 0);
-  playButtonCoinsText->SetText(std::to_string(playCost));
+  playButtonCoinsText->SetText(Format("{0:n0}", playCost));
 }
 
 void QuickMatchCustomization::SetPlayButtonState(bool active) {

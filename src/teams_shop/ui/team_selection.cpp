@@ -1,4 +1,5 @@
 #include "teams_shop/ui/team_selection.h"
+#include "engine/data/format.h"
 
 #include "challenges/model/trophy_database.h"
 #include "core/audio/sound_type.h"
@@ -102,7 +103,7 @@ void TeamSelection::SetupTeamSelect(GameModeType gameMode, SelectTeamContext con
   _teamSelection = true;
   _teamType = type;
   _hasEntryFee = false;
-  acceptButtonCoinsText->SetText(std::to_string(Core::EntryFeeCoinsCost));
+  acceptButtonCoinsText->SetText(Format("{0:n0}", Core::EntryFeeCoinsCost));
   acceptButtonCoinsObj->SetActive(_hasEntryFee);
 
   // Back from the shop, the team and the kit are as the player left them.

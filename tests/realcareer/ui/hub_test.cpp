@@ -8,6 +8,7 @@
 #include "core/saves/game_data.h"
 #include "core/text/loc.h"
 #include "core/text/localization_manager.h"
+#include "core/widgets/counter_text.h"
 #include "engine/assets/assets.h"
 #include "engine/data/preferences.h"
 #include "engine/input/input.h"
@@ -524,9 +525,27 @@ TEST_F(HubTest, AGridReplacedWhileLoadingLetsItsPicturesGo) {
   EXPECT_EQ(kept, 0);
 }
 
+// A price on the grid is written as the wallet writes its coins, with the thousands apart.
+TEST_F(HubTest, TheGridsPricesAreWrittenAsTheWalletsCoins) {
+  OpenHub();
+  RealCareerMyTeamCustomizationUI& cosmetics =
+      *Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement).customizationUI;
+  cosmetics.BallClicked();
+  ASSERT_TRUE(RunUntil([&] { return cosmetics.cosmeticsCanvas->IsEnabled(); }));
+  int large = 0;
+  for (const RealCareerCosmetic* tile : cosmetics.createdCosmetics) {
+    if (!tile->node->IsActiveInHierarchy() || !tile->coins->IsEnabled()) continue;
+    const int price = tile->Def()->Price();
+    large += price >= 1000;
+    EXPECT_EQ(tile->buttonText->Text(), CurrencyText::ConvertCoinsToText(price));
+  }
+  EXPECT_GT(large, 0) << "no price of the grid has thousands";
+}
+
 // Tiles are reused across grids: one that showed a kit in use, or one for sale, keeps none of that plate once an item
 // of a higher league takes it.
-// A grid built on one shape of screen is placed again for another, six across and inside its list.
+// A grid built on one shape of screen is placed again for another, six across and inside its list, which ends below
+// a grid shorter than its room.
 TEST_F(HubTest, TheGridFitsAScreenThatChangesItsShape) {
   OpenHub();
   RealCareerMyTeamCustomizationUI& cosmetics =
@@ -549,6 +568,8 @@ TEST_F(HubTest, TheGridFitsAScreenThatChangesItsShape) {
     // Centred, and no narrower than two thirds of the list.
     EXPECT_NEAR(left - view[0].x, view[2].x - right, 0.02f * (view[2].x - view[0].x)) << width;
     EXPECT_GT(right - left, 0.66f * (view[2].x - view[0].x)) << width;
+    // Two rows of logos leave the list no empty room below them, even where the squarish screen is tall.
+    EXPECT_LE(cosmetics.scroll->rect->Height(), cosmetics.scroll->content->Height() + 1) << width;
   }
 }
 
