@@ -1,4 +1,5 @@
 #include "ball/ball_controller.h"
+#include "ball/ball_trajectory.h"
 #include "ball/branka.h"
 #include "career/model/career_progress.h"
 #include "challenges/model/daily_challenge_database.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_image.h"
 #include "match/cameras/camera_follow_target.h"
+#include "match/hud/power_booster.h"
 #include "match/penalty_arrow.h"
 #include "match/stadium/stadium.h"
 #include "players/catalogues/team_database.h"
@@ -31,10 +33,12 @@
 #include "players/catalogues/team_jersey.h"
 #include "players/controllers/abstract_controller.h"
 #include "players/indicators/player_selector.h"
+#include "players/kick_planning.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "practice/drills/corner_pratcise.h"
 #include "practice/drills/dribbling_pratcise.h"
+#include "practice/drills/free_kick_pratcise.h"
 #include "practice/drills/movement_pratcise.h"
 #include "practice/drills/pair_drills.h"
 #include "practice/drills/pass_pratcise.h"
@@ -596,6 +600,86 @@ TEST_F(Host, AFreeKickFliesByTheBallsOwnLaws) {
       OpenCareerLevel(node, swipe);
       EXPECT_EQ(laws(), own) << "node " << node << (swipe ? ", swipes" : ", buttons");
     }
+  }
+}
+
+// At the ball's own pace the wall still leaves the arrow a kick that a tap cannot miss. A player's power is how many
+// frames he holds the button: the bar fills at 1.5 a second, so at 60 Hz it has 41 steps from empty to full, each a
+// step and a half of the kick's 61. Straight over the wall, the kicks that clear it and dip under the bar span at most
+// two or three of those frames at any elevation 25 to 35 m out (25 m out, 3 of the 2,196 kicks score), and eight 45 m
+// out: no tap is sure of them. But a low drive, the arrow at its lowest and turned past the end of the wall, goes in
+// at every one of the 41 frames from every spot, over a span of the arrow's yaw that a tap can stop in. The level asks
+// three goals of ten.
+TEST_F(Host, TheWallLeavesTheArrowAWayRoundItAtAnyPower) {
+  constexpr int kBarFrames = 40;
+  struct Spot {
+    float out, across;
+    int held;
+  };
+  // The spots lie 26.5 to 46.5 m out and up to 10 m to either side.
+  for (const Spot spot : {Spot{26.5f, 0, 1}, Spot{36.5f, -10, kBarFrames / 2}, Spot{46.5f, 10, kBarFrames}}) {
+    OpenCareerLevel(kFreeKickWall, false);
+    StartPlay();
+    const auto* drill = dynamic_cast<const FreeKickPratcise*>(host->data.Get());
+    ASSERT_TRUE(drill);
+    const BallMovement& movement = *host->ball->Movement();
+    const Branka& goal = *Stadium::Instance()->Branka(FieldSide::Right);
+    const Vector3 line = goal.node->Position();
+    drill->ballPosition->SetPosition({line.x - spot.out, drill->ballPosition->Position().y, line.z + spot.across});
+    host->ball->SetPosition(drill->ballPosition->Position(), true);
+    host->data->teamA->Players().front()->SetPosition(drill->playerPosition->Position(), true);
+    driver->Step();
+    const PenaltyArrow& arrow = *host->shootingArrow;
+    const float radius = host->ball->Radius();
+    Bounds wall = {drill->panaciPosition->Position(), {}};
+    for (const BoxCollider* body : drill->panaciPosition->GetAllInChildren<BoxCollider>()) {
+      if (body->isTrigger) continue;
+      wall.Encapsulate(body->WorldBounds().Min());
+      wall.Encapsulate(body->WorldBounds().Max());
+    }
+    const Vector3 from = host->ball->Position().WithY(Core::BallZeroY);
+    const int lowest = Math::CeilToInt(arrow.MinConstraints().y);
+    const auto scores = [&](Vector3 direction, float bar) {
+      const float power = static_cast<float>(KickPlanning::WholePower(bar, 20, 80)) / 100;
+      const Vector3 launch = movement.GetAngleShotVelocity(static_cast<float>(lowest), power, direction, false, false);
+      bool clear = false, in = false, crossed = false;
+      Vector3 last = from;
+      float time = 0;
+      const auto step = [&](const Ball::BallTrajectoryPoint& point) {
+        if (last.x < wall.Min().x && point.position.x >= wall.Min().x) {
+          clear = point.position.y > wall.Max().y + radius || point.position.z < wall.Min().z - radius ||
+                  point.position.z > wall.Max().z + radius;
+        }
+        Vector3 hit;
+        if (!crossed && goal.IntersectX(hit, last, point.position, 0, false)) {
+          in = clear && goal.IsGoal(hit);
+          crossed = true;
+        }
+        last = point.position;
+      };
+      Ball::BallTrajectory(*movement.DefaultPhysicsProperties(), false)
+          .KdeSkonci(from, launch, time, step, [&](Vector3) { return crossed || time > 6; });
+      return in;
+    };
+    std::vector<int> sure;
+    for (int yaw = Math::CeilToInt(arrow.MinConstraints().x); yaw <= arrow.MaxConstraints().x; ++yaw) {
+      host->SetShootingArrow(static_cast<float>(yaw), static_cast<float>(lowest));
+      const Vector3 direction =
+          KickPlanning::AimDirection(arrow, host->ShootingAngle().x + arrow.node->EulerAngles().y);
+      bool always = true;
+      for (int frame = 0; frame <= kBarFrames && always; ++frame) {
+        always = scores(direction, std::min(1.0f, frame * UI::PowerBooster::ShotPowerSpeed / Driver::kFramesPerSecond));
+      }
+      if (always) sure.push_back(yaw);
+    }
+    ASSERT_GE(sure.size(), 4u) << "from " << from.x << ", " << from.z;
+    host->SetShootingArrow(static_cast<float>(sure[sure.size() / 2]), static_cast<float>(lowest));
+    driver->FingerDown(1, host->GameControls()->shootButton->rect->ScreenRect().Center());
+    driver->Step(spot.held);
+    driver->FingerUp(1);
+    Await(
+        "the attempt's end", [this] { return host->WaitForTap(); }, 8);
+    EXPECT_EQ(host->ActualObjectives(), 1) << "held " << spot.held << " frames from " << from.x << ", " << from.z;
   }
 }
 
