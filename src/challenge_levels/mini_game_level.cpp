@@ -160,6 +160,10 @@ void MiniGameLevel::SetPace(SoccerPlayer& player, float factor) {
                                                  : controller.SetGlobalSpeedMod(factor);
 }
 
+void MiniGameLevel::SwitchStick(bool on) const {
+  if (JoystickEventHandler* stick = _controls->Joystick()) stick->inputEnabled = on;
+}
+
 // Laying out
 
 void MiniGameLevel::Stand(SoccerPlayer& player, Vector3 position, float yaw) {

@@ -103,6 +103,9 @@ class MiniGameLevel : public DailyChallengePratcise {
   void Film();
   void Film(int cameraMode, Node* target);
   static void SetPace(SoccerPlayer& player, float factor);
+  /// The on-screen stick has an input switch of its own, which the game's leaves as it is: the races without a ball
+  /// switch it with the game's, so that the stick does not answer a finger before the start or after the end.
+  void SwitchStick(bool on) const;
 
   // Laying out
 

@@ -57,11 +57,6 @@ void PianoTilesCareer::Begin() {
   }
 }
 
-// The stick has an input switch of its own, which the game's leaves on.
-void PianoTilesCareer::SwitchStick(bool on) const {
-  if (JoystickEventHandler* stick = _controls->Joystick()) stick->inputEnabled = on;
-}
-
 void PianoTilesCareer::SpawnCheckpoint(bool spawnAtPos, float posX) {
   if (nextIndexA == -1) nextIndexA = DrawLane();
   if (nextIndexB == -1) {

@@ -150,7 +150,6 @@ class PianoTilesCareer : public MiniGameLevel {
   void Closed(bool /*success*/) override { SwitchStick(false); }
 
  private:
-  void SwitchStick(bool on) const;
   void SpawnCheckpoint(bool spawnAtPos, float posX);
   void CreateTile(Vector3 position);
   void PutAway(std::list<Ref<PratciseCheckpoint>>::iterator tile);

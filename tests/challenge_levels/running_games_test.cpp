@@ -412,6 +412,19 @@ TEST_F(RunningGame, APacersLossesStartAgainAtEachAttempt) {
   EXPECT_EQ(run.GetReward(), -allowed * ObstacleRunCareer2::kFine);
 }
 
+// The race against a rival switches the stick with the game's input: off before the start and after the finish.
+TEST_F(RunningGame, TheRaceSwitchesTheStickWithTheGame) {
+  auto& race = OpenAs<EnemyRaceCareer>(kHeadToHead, kHeadToHead);
+  const JoystickEventHandler& stick = *host->GameControls()->Joystick();
+  EXPECT_FALSE(stick.inputEnabled) << "before play";
+  Play();
+  EXPECT_TRUE(stick.inputEnabled);
+  race.UpdateProgress(*race.endCheckpoint, Runner(race, false));
+  AwaitResult();
+  EXPECT_TRUE(host->IsWon());
+  EXPECT_FALSE(stick.inputEnabled) << "after the finish";
+}
+
 // A time penalty over the pitch reads in seconds as the game writes them everywhere: "-5s".
 TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {
   const auto penaltyShown = [this](MiniGameLevel& level, Target& mannequin) {
