@@ -124,7 +124,7 @@ void BagoCareer::Watch(float /*dt*/) {
   MovePlayers();
 }
 
-// A pass is settled by the first thing it meets; only one through the gate earns anything at its reception.
+// Only a pass through the gate earns anything at its reception.
 void BagoCareer::Received() {
   if (!_passIsGood) return RotateGate();
   ++_objectives;
@@ -143,8 +143,10 @@ void BagoCareer::Received() {
   if (!IsBlocked()) RotateGate();
 }
 
+// A pass through the gate that goes on into a cone or a fault is a faulty pass. A faulty one is charged once, however
+// many faults it rolls through before someone has it.
 void BagoCareer::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
-  if (IsBlocked() || !IsBall(body) || waitingForReset) return;
+  if (IsBlocked() || !IsBall(body) || (waitingForReset && !_passIsGood)) return;
   if (&zone == gate && zone.intData == kGate) return SettleGate(true);
   if (zone.intData != kFault) return;
   SettleGate(false);
