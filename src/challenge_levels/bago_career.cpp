@@ -115,8 +115,9 @@ void BagoCareer::Watch(float /*dt*/) {
       const Vector3 look = _ball->Owner()->Controller()->LookDirection();
       aimLine->Setup(_ball->node, _ball->Position() + look * AimLineLength());
       aimLine->Show(true);
+      // Only the line looks for its holder: under swipes none is known, and the gate's back stays closed.
+      if (ballOwnerIndex < 0) ballOwnerIndex = BallOwnerIndex();
     }
-    if (ballOwnerIndex < 0) ballOwnerIndex = BallOwnerIndex();
     if (waitingForReset) Received();
     if (IsBlocked()) return;
   }

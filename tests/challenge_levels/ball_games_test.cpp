@@ -84,6 +84,20 @@ TEST_F(Rondo, ALooseBallGoesToAStandDrawnAtRandom) {
   EXPECT_GT(holders.size(), 1u);
 }
 
+// The gate's back stays closed until a pass goes through it, but for a holder in front with the buttons: they aim by
+// the line, which looks for the holder. Swipes have no line, and the back stays closed to them.
+TEST_F(Rondo, OnlyTheAimLineOpensTheGatesBackToAHolderInFront) {
+  for (const bool swipe : {false, true}) {
+    Open(swipe, [] { GameInfo::Instance()->SetLevelsDebugGame(kOwn); });
+    auto& level = dynamic_cast<BagoCareer&>(*host->data);
+    StartPlay();
+    // The first stand holds the ball; the gate is turned to face him.
+    level.gateTr->SetEulerAngles({0, BagoCareer::StandYaw(0), 0});
+    driver->RunFor(0.1f);
+    EXPECT_EQ(level.badCheckpoints[2]->node->IsActive(), swipe) << (swipe ? "swipes" : "buttons");
+  }
+}
+
 // A fault settles a pass once, whatever it meets after: it spends no gate and earns nothing when it is received, and
 // the gate still turns to another stand. A pass through the gate that goes on into a fault is a faulty pass.
 TEST_F(Rondo, APassIntoAFaultIsSettledOnceAndItsReceptionEarnsNothing) {
