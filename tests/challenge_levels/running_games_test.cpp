@@ -469,7 +469,7 @@ TEST_F(RunningGame, ARivalWhoLeavesHisWayLosesTheAttempt) {
   }
 }
 
-// A time penalty over the pitch reads in seconds as the game writes them everywhere: "-5s".
+// A time penalty costs the clock its seconds, and reads over the pitch as the game writes them everywhere: "-5s".
 TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {
   const auto penaltyShown = [this](MiniGameLevel& level, Target& mannequin) {
     Play();
@@ -477,6 +477,7 @@ TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {
     mannequin.node->SetPosition(hero.Position() + Vector3(3, mannequin.Position().y, 0));
     level.UpdateProgress(*mannequin.checkpoint, Runner(level, false));
     driver->Step();
+    EXPECT_GE(level.GetReward(), 5) << "the clock takes the seconds";
     std::vector<std::string> penalties;
     for (const ScreenReader::Sighting& text : ScreenReader::Texts()) {
       if (text.text.starts_with('-')) penalties.push_back(text.text);
@@ -487,6 +488,13 @@ TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {
   EXPECT_EQ(penaltyShown(field, *field.panaks.front()), std::vector<std::string>{"-5s"});
   auto& race = OpenAs<EnemyRaceCareer>(kHeadToHead, kField);
   EXPECT_EQ(penaltyShown(race, *race.obstacles.front()->targets.front()), std::vector<std::string>{"-5s"});
+  constexpr int kTimedCourse = 25;
+  auto& course = OpenAs<CrossRaceCareer>(kTimedCourse, kTimedCourse);
+  const auto withMannequins = std::ranges::find_if(course.obstacles, [](const Obstacle* piece) {
+    return !piece->targets.empty() && piece->targets.front()->checkpoint;
+  });
+  ASSERT_NE(withMannequins, course.obstacles.end());
+  EXPECT_EQ(penaltyShown(course, *(*withMannequins)->targets.front()), std::vector<std::string>{"-5s"});
 }
 
 // The chaser's task points at its own spot on the screen, and follows it; his stick stays where it is drawn.
