@@ -115,8 +115,9 @@ void BagoCareer::Watch(float /*dt*/) {
       const Vector3 look = _ball->Owner()->Controller()->LookDirection();
       aimLine->Setup(_ball->node, _ball->Position() + look * AimLineLength());
       aimLine->Show(true);
+      // Only the line looks for its holder: under swipes none is known, and the gate's back stays closed.
+      if (ballOwnerIndex < 0) ballOwnerIndex = BallOwnerIndex();
     }
-    if (ballOwnerIndex < 0) ballOwnerIndex = BallOwnerIndex();
     if (waitingForReset) Received();
     if (IsBlocked()) return;
   }
@@ -124,7 +125,7 @@ void BagoCareer::Watch(float /*dt*/) {
   MovePlayers();
 }
 
-// A pass is settled by the first thing it meets; only one through the gate earns anything at its reception.
+// Only a pass through the gate earns anything at its reception.
 void BagoCareer::Received() {
   if (!_passIsGood) return RotateGate();
   ++_objectives;
@@ -143,8 +144,10 @@ void BagoCareer::Received() {
   if (!IsBlocked()) RotateGate();
 }
 
+// A pass through the gate that goes on into a cone or a fault is a faulty pass. A faulty one is charged once, however
+// many faults it rolls through before someone has it.
 void BagoCareer::UpdateProgress(PratciseCheckpoint& zone, Node& body) {
-  if (IsBlocked() || !IsBall(body) || waitingForReset) return;
+  if (IsBlocked() || !IsBall(body) || (waitingForReset && !_passIsGood)) return;
   if (&zone == gate && zone.intData == kGate) return SettleGate(true);
   if (zone.intData != kFault) return;
   SettleGate(false);

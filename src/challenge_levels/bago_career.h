@@ -63,7 +63,7 @@ class BagoCareer : public MiniGameLevel {
   int gateRotIdx = -1;
   /// The ball has reached the gate or a fault, and the next reception settles the pass.
   bool waitingForReset = false;
-  /// It went through the gate first, and earns the reception's reward.
+  /// It went through the gate and has met no fault since, and earns the reception's reward.
   bool _passIsGood = false;
   int ballOwnerIndex = -1;
   int _spawnedGatesCounter = 0;

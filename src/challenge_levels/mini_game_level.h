@@ -103,7 +103,8 @@ class MiniGameLevel : public DailyChallengePratcise {
   void Film();
   void Film(int cameraMode, Node* target);
   static void SetPace(SoccerPlayer& player, float factor);
-  /// The stick has an input switch of its own, which the game's leaves on.
+  /// The on-screen stick has an input switch of its own, which the game's leaves as it is: the runs and races
+  /// switch it with the game's, so that it answers no finger before the start or after the end.
   void SwitchStick(bool on) const;
   /// While a task waits for the first tap: the controls on show, and the stick still.
   void HoldStick() const;

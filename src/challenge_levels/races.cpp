@@ -360,12 +360,18 @@ void EnemyRaceCareer::LayOut(bool first) {
   }
   endCheckpoint->WhiteColors();
   enemyEndCheckpoint->WhiteColors();
-  if (first) ShowArrows();
+  if (first) {
+    ShowArrows();
+    SwitchStick(false);
+  }
   _score = kStartScore;
   if (IsScore()) _pratcise->UpdateScore(_score);
 }
 
-void EnemyRaceCareer::Begin() { FadeArrows(false); }
+void EnemyRaceCareer::Begin() {
+  FadeArrows(false);
+  SwitchStick(true);
+}
 
 void EnemyRaceCareer::Update() {
   if (cameraTarget && !_player.empty()) {
@@ -438,6 +444,7 @@ void EnemyRaceCareer::UpdateProgress(PratciseCheckpoint& checkpoint, Node& objec
 }
 
 void EnemyRaceCareer::Closed(bool success) {
+  SwitchStick(false);
   if (success) {
     endCheckpoint->GreenColors();
     enemyEndCheckpoint->RedColors();

@@ -85,8 +85,22 @@ TEST_F(Rondo, ALooseBallGoesToAStandDrawnAtRandom) {
   EXPECT_GT(holders.size(), 1u);
 }
 
-// A pass is settled by the first zone it meets: a fault spends no gate and earns nothing when it is received, and
-// the gate still turns to another stand.
+// The gate's back stays closed until a pass goes through it, but for a holder in front with the buttons: they aim by
+// the line, which looks for the holder. Swipes have no line, and the back stays closed to them.
+TEST_F(Rondo, OnlyTheAimLineOpensTheGatesBackToAHolderInFront) {
+  for (const bool swipe : {false, true}) {
+    Open(swipe, [] { GameInfo::Instance()->SetLevelsDebugGame(kOwn); });
+    auto& level = dynamic_cast<BagoCareer&>(*host->data);
+    StartPlay();
+    // The first stand holds the ball; the gate is turned to face him.
+    level.gateTr->SetEulerAngles({0, BagoCareer::StandYaw(0), 0});
+    driver->RunFor(0.1f);
+    EXPECT_EQ(level.badCheckpoints[2]->node->IsActive(), swipe) << (swipe ? "swipes" : "buttons");
+  }
+}
+
+// A fault settles a pass once, whatever it meets after: it spends no gate and earns nothing when it is received, and
+// the gate still turns to another stand. A pass through the gate that goes on into a fault is a faulty pass.
 TEST_F(Rondo, APassIntoAFaultIsSettledOnceAndItsReceptionEarnsNothing) {
   BagoCareer& level = OpenRondo();
   StartPlay();
@@ -103,9 +117,21 @@ TEST_F(Rondo, APassIntoAFaultIsSettledOnceAndItsReceptionEarnsNothing) {
   EXPECT_NE(level.GateStand(), stand);
 
   level.UpdateProgress(*level.gate, ball);
-  level.UpdateProgress(*level.badCheckpoints.front(), ball);
+  level.UpdateProgress(*level.kuzelRight, ball);
+  EXPECT_EQ(level.gate->fill->color.WithAlpha(1), PratciseCheckpoint::red) << "through the gate and on into a cone";
+  receive();
+  EXPECT_EQ(host->ActualObjectives(), 0);
+
+  level.UpdateProgress(*level.gate, ball);
   receive();
   EXPECT_EQ(host->ActualObjectives(), 1) << "a clean pass counts once";
+
+  BagoCareer& scored = OpenRondo(kScore);
+  StartPlay();
+  const int before = Texts();
+  scored.UpdateProgress(*scored.badCheckpoints.front(), *host->ball->node);
+  scored.UpdateProgress(*scored.kuzelLeft, *host->ball->node);
+  EXPECT_EQ(Texts() - before, 1) << "a Score level spends one gate on a faulty pass";
 }
 
 }  // namespace

@@ -82,6 +82,33 @@ TEST_F(MiniGameRules, ATimedConesRunPlaysOnThroughEveryGate) {
   }
 }
 
+// Judged by attempts, a game ends at its own count of targets, and not a target sooner: seven gates of the cones run,
+// ten received passes of the rondo.
+TEST_F(MiniGameRules, AnAttemptsLevelEndsAtItsOwnCount) {
+  const auto expectEndsAt = [this](const MiniGameLevel& level, int count, const std::function<void()>& reach) {
+    StartPlay();
+    for (int target = 1; target <= count; ++target) {
+      ASSERT_FALSE(host->IsOver()) << "before target " << target << " of " << count;
+      reach();
+    }
+    AwaitResult();
+    EXPECT_EQ(level.GetReward(), count);
+  };
+  auto& cones = OpenAs<ConesRunCareer>(kCones, kClearTheGoal);
+  expectEndsAt(cones, 7, [&] {
+    cones.UpdateProgress(*cones.gate, *host->ball->node);
+    driver->RunFor(0.1f);
+  });
+  auto& rondo = OpenAs<BagoCareer>(kRondo, kClearTheGoal);
+  expectEndsAt(rondo, 10, [&] {
+    rondo.UpdateProgress(*rondo.gate, *host->ball->node);
+    host->ball->Owner()->GiveBall(nullptr);
+    driver->RunFor(0.1f);
+    rondo.Players()[1]->GiveBall(host->ball);
+    driver->RunFor(0.1f);
+  });
+}
+
 // Clearing the goal by kicks: a kick that leaves cells standing is followed by the next ball, not by a lost attempt,
 // until the last kick allowed.
 TEST_F(MiniGameRules, AKickAtTheGoalGridThatLeavesCellsBringsTheNextBall) {

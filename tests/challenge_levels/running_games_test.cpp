@@ -418,7 +418,64 @@ TEST_F(RunningGame, APacersLossesStartAgainAtEachAttempt) {
   EXPECT_EQ(run.GetReward(), -allowed * ObstacleRunCareer2::kFine);
 }
 
-// A time penalty over the pitch reads in seconds as the game writes them everywhere: "-5s".
+// The race against a rival switches the stick with the game's input: off before the start and after the finish.
+TEST_F(RunningGame, TheRaceSwitchesTheStickWithTheGame) {
+  auto& race = OpenAs<EnemyRaceCareer>(kHeadToHead, kHeadToHead);
+  const JoystickEventHandler& stick = *host->GameControls()->Joystick();
+  EXPECT_FALSE(stick.inputEnabled) << "before play";
+  Play();
+  EXPECT_TRUE(stick.inputEnabled);
+  race.UpdateProgress(*race.endCheckpoint, Runner(race, false));
+  AwaitResult();
+  EXPECT_TRUE(host->IsWon());
+  EXPECT_FALSE(stick.inputEnabled) << "after the finish";
+}
+
+// The race against a rival judged by points starts at 1000 and loses 50 a hit: down to its first rank's mark it plays
+// on, and the hit that takes it below loses.
+TEST_F(RunningGame, ARaceByPointsPlaysOnDownToItsFirstRank) {
+  auto& race = OpenAs<EnemyRaceCareer>(kHeadToHead, kHeadToHead);
+  Play();
+  const int mark = static_cast<int>(host->ChallengeDef()->GetRank(0)->Threshold());
+  const int allowed = (EnemyRaceCareer::kStartScore - mark) / EnemyRaceCareer::kHitLoss;
+  std::vector<PratciseCheckpoint*> mannequins;
+  for (const Obstacle* piece : race.obstacles) {
+    for (const Target* mannequin : piece->targets) mannequins.push_back(mannequin->checkpoint.Get());
+  }
+  ASSERT_GT(std::ssize(mannequins), allowed);
+  for (int hit = 0; hit <= allowed; ++hit) {
+    ASSERT_FALSE(host->IsOver()) << "after " << hit << " hits";
+    race.UpdateProgress(*mannequins[hit], Runner(race, false));
+  }
+  AwaitResult();
+  EXPECT_FALSE(host->IsWon());
+  EXPECT_EQ(race.GetReward(), mark - EnemyRaceCareer::kHitLoss);
+}
+
+// A rival who runs out of his way hands the attempt to the user: off the course of the cross race, over the losing
+// line of the race without a ball, and out of the area of the coins.
+TEST_F(RunningGame, ARivalWhoLeavesHisWayLosesTheAttempt) {
+  struct Case {
+    int level, code;
+    bool leaving;
+  };
+  constexpr int kCourseWithRival = 72;
+  for (const auto& [own, code, leaving] :
+       {Case{kCourseWithRival, MiniGameLevel::kBounds, false}, Case{kHeadToHead, MiniGameLevel::kLosingLine, false},
+        Case{kCoins, MiniGameLevel::kBounds, true}}) {
+    OpenDailyAs(own, own);
+    auto& level = dynamic_cast<MiniGameLevel&>(*host->data);
+    Play();
+    PratciseCheckpoint& zone = *level.node->AddChild<PratciseCheckpoint>("rival's way out");
+    zone.intData = code;
+    leaving ? level.UpdateProgressExit(zone, Runner(level, true)) : level.UpdateProgress(zone, Runner(level, true));
+    driver->RunFor(0.2f);
+    // A level of many objectives counts the success as one of them, and waits for the tap.
+    EXPECT_TRUE(host->IsWon() || host->ActualObjectives() == 1) << "level " << own;
+  }
+}
+
+// A time penalty costs the clock its seconds, and reads over the pitch as the game writes them everywhere: "-5s".
 TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {
   const auto penaltyShown = [this](MiniGameLevel& level, Target& mannequin) {
     Play();
@@ -426,6 +483,7 @@ TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {
     mannequin.node->SetPosition(hero.Position() + Vector3(3, mannequin.Position().y, 0));
     level.UpdateProgress(*mannequin.checkpoint, Runner(level, false));
     driver->Step();
+    EXPECT_GE(level.GetReward(), 5) << "the clock takes the seconds";
     std::vector<std::string> penalties;
     for (const ScreenReader::Sighting& text : ScreenReader::Texts()) {
       if (text.text.starts_with('-')) penalties.push_back(text.text);
@@ -436,6 +494,13 @@ TEST_F(RunningGame, ATimePenaltyReadsInSeconds) {
   EXPECT_EQ(penaltyShown(field, *field.panaks.front()), std::vector<std::string>{"-5s"});
   auto& race = OpenAs<EnemyRaceCareer>(kHeadToHead, kField);
   EXPECT_EQ(penaltyShown(race, *race.obstacles.front()->targets.front()), std::vector<std::string>{"-5s"});
+  constexpr int kTimedCourse = 25;
+  auto& course = OpenAs<CrossRaceCareer>(kTimedCourse, kTimedCourse);
+  const auto withMannequins = std::ranges::find_if(course.obstacles, [](const Obstacle* piece) {
+    return !piece->targets.empty() && piece->targets.front()->checkpoint;
+  });
+  ASSERT_NE(withMannequins, course.obstacles.end());
+  EXPECT_EQ(penaltyShown(course, *(*withMannequins)->targets.front()), std::vector<std::string>{"-5s"});
 }
 
 // The two dribbles keep the stick's own input switch in step with the game's: off while the task waits for the first
