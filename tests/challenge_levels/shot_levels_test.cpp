@@ -168,6 +168,39 @@ TEST_F(ShotLevel, ARestartDuringAMegaExplosionLetsTheNextShotBeJudged) {
       "the next shot judged", [&] { return host->ActualAttempts() > attempts || host->IsOver(); }, 30);
 }
 
+// A box's blast throws the crates near the ball about and fells most of the stack; the glowing box's blows them all
+// apart. Neither throws a crate off the pitch, over the stands or through the turf.
+TEST_F(ShotLevel, TheBlastsThrowTheCratesAboutOnThePitch) {
+  constexpr float kHighest = 30, kFurthest = 30, kFiveBoxes = 10 + 20 + 40 + 80 + 80;
+  OpenDaily(kBoxShoot, false);
+  auto& level = Level<BoxShootCareer>();
+  Bot bot(*driver);
+  bot.Play(ControlScheme::Buttons);
+  int shot = 0;
+  bool mega = false, sawMega = false;
+  float before = 0, bestPlainShot = 0;
+  const auto judged = [&] {
+    if (!mega) bestPlainShot = std::max(bestPlainShot, level.GetReward() - before);
+    sawMega = sawMega || mega;
+    mega = false;
+    before = level.GetReward();
+  };
+  while (!host->IsOver()) {
+    driver->RunFor(0.02f);
+    mega = mega || level.IsMegaExplosion();
+    if (host->ActualAttempts() != shot) shot = host->ActualAttempts(), judged();
+    for (int i = 0; i < std::ssize(level.Targets()); ++i) {
+      const Vector3 at = level.Targets()[i]->Position(), home = level.posTransforms[i]->Position();
+      ASSERT_LT(at.y, kHighest) << "shot " << shot << ", crate " << i;
+      ASSERT_GT(at.y, 0) << "shot " << shot << ", crate " << i;
+      ASSERT_LT(Distance(at.WithY(0), home.WithY(0)), kFurthest) << "shot " << shot << ", crate " << i;
+    }
+  }
+  judged();
+  EXPECT_TRUE(sawMega);
+  EXPECT_GE(bestPlainShot, kFiveBoxes);
+}
+
 // Only the ball sets a box off: the kicker walking into the stack after his kick blows nothing up.
 TEST_F(ShotLevel, OnlyTheBallSetsOffTheBoxes) {
   OpenDaily(kBoxShoot, false);
