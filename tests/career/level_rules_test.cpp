@@ -26,6 +26,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "match/penalty_arrow.h"
 #include "players/controllers/i_brankar_controller.h"
+#include "players/controllers/player_controller.h"
 #include "players/indicators/player_selector.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
@@ -359,8 +360,9 @@ TEST_F(CareerLevelRulesTest, ABreakawaysGoalCountsOnlyFromInsideItsZone) {
   }
 }
 
-// A restart asked for during a trick waits for the trick to end before it puts the runner back.
-TEST_F(CareerLevelRulesTest, ATrickRunsRestartWaitsForTheTrickToEnd) {
+// A restart asked for during a trick waits for the trick to end before it puts the runner back. A trick run has no
+// cool-down between tricks, so the next one can start at once.
+TEST_F(CareerLevelRulesTest, ATrickRunsRestartWaitsForTheTrickToEndAndTheNextTrickNeedsNoCoolDown) {
   OpenCareerLevel(38, false);
   StartPlay();
   auto& level = dynamic_cast<TrickLevel&>(*host->data);
@@ -375,6 +377,9 @@ TEST_F(CareerLevelRulesTest, ATrickRunsRestartWaitsForTheTrickToEnd) {
   Await("the end of the trick", [&] { return !hero.Controller()->IsSpecialMove(); });
   driver->Step();
   EXPECT_LT(FlatDistance(hero.Position(), level.playerPos->Position()), 0.1f);
+  auto* body = hero.Controller().As<Player::v3::PlayerController>();
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(body->SpecialMoveAnim()) << "straight after the trick";
 }
 
 // The runners of the oncoming level: the first two set off together, at 20 and at 70 metres.

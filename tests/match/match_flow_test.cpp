@@ -1080,6 +1080,36 @@ TEST_F(MatchFlow, WhatPlayCountsForAnAchievementAndAQuestLandsInBothOrNeither) {
   }
 }
 
+// A trick counts for its achievement only with an opponent within a tackle's reach of him.
+TEST_F(MatchFlow, ATrickCountsOnlyWithAnOpponentWithinATacklesReach) {
+  KeepAchievements();
+  StartQuickMatch();
+  SoccerPlayer& me = *game->teamA->GetPlayer(9);
+  SoccerPlayer& opponent = *game->teamB->GetPlayer(9);
+  for (const auto& [gap, counts] : {std::pair{1.0f, true}, std::pair{2.5f, false}}) {
+    SCOPED_TRACE(gap);
+    me.StopAll(true);
+    me.SetPosition({-30, 0, 20}, true);
+    me.GiveBall(ball);
+    game->SwitchControlledPlayer(&me, true, true);
+    Step(2);
+    const int before = Achieved(Core::AchievementGeneralTrickPlayersId);
+    ASSERT_TRUE(me.Controller()->CanSpecialMove());
+    me.SpecialMove();
+    Step();
+    ASSERT_TRUE(me.Controller()->IsSpecialMove());
+    // He keeps pace beside the trickster, at that gap, for the whole trick.
+    RunUntil(
+        [&] {
+          opponent.SetPosition(me.Position() + Vector3(0, 0, gap), true);
+          return !me.Controller()->IsSpecialMove();
+        },
+        3);
+    EXPECT_EQ(Achieved(Core::AchievementGeneralTrickPlayersId), before + (counts ? 1 : 0));
+    RunFor(1.2f);
+  }
+}
+
 // The stadium whose turn it is is saved as the match takes it. Left for later, it rode with the first save of the
 // quit, the wallet's, ahead of what play had gathered: a kill between them kept the one without the other.
 TEST_F(MatchFlow, TheStadiumsTurnIsSavedAsTheMatchTakesIt) {

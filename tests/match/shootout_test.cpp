@@ -266,6 +266,24 @@ TEST_F(Shootout, AMissIsSeenWhileTheBallStillRollsEvenAfterTheComputersCatch) {
   EXPECT_FALSE(saver.CanMove());
 }
 
+// Facing a penalty, a keeper sent across his goal, as a save that steps across first sends him, keeps to his line and
+// goes no further than 7.7 metres either way.
+TEST_F(Shootout, FacingAPenaltyTheKeeperStepsAlongHisLineNoFurtherThanItsLimit) {
+  DrawAfterExtraTime(TeamSide::Away);
+  Await("the computer's kick", [&] {
+    return game->State() == GameState::PenaltyDefending && game->CanShootPenalty() && !game->HasTransition();
+  });
+  SoccerPlayer& keeper = *game->teamA->Brankar();
+  const Vector3 spot = keeper.Position();
+  for (const float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    keeper.MoveAndChangeState(spot + Vector3(0, 0, 12 * side), true);
+    RunFor(3);
+    EXPECT_NEAR(keeper.Position().z, 7.7f * side, 0.01f);
+    EXPECT_NEAR(keeper.Position().x, spot.x, 0.01f);
+  }
+}
+
 TEST_F(Shootout, RealKicksReachAWinner) {
   DrawAfterExtraTime(TeamSide::Home);
   PlayOut();
