@@ -12,6 +12,7 @@
 #include "core/progress/progress_manager.h"
 #include "core/widgets/effects.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "menus/widgets/career_mode.h"
 #include "menus/windows/modes_ui.h"
@@ -72,6 +73,10 @@ TEST_F(CareerMapTest, EveryRecordHasANodeWithADescription) {
     EXPECT_EQ(Map().descriptionWindow->coinsButton->IsInteractable(), def.Id() == 1 || def.Id() == 9);
     EXPECT_EQ(Map().descriptionWindow->rewardObjDone->IsActive(), def.Id() == kClaimedTrophy);
     EXPECT_FALSE(ScreenReader::FindText("EMPTY"));
+    // No picture is left empty: a trophy shows its own, a match without a club chosen yet a shield in its place.
+    const CareerDetailWindow& window = *Map().descriptionWindow;
+    EXPECT_TRUE(def.Type() != CareerNodeType::Reward || window.rewardImg->sprite) << def.Id();
+    EXPECT_TRUE(!window.matchObj->IsActive() || (window.homeFlagImg->sprite && window.awayFlagImg->sprite)) << def.Id();
     // A level carries its name on the map, and tells its task under swipes too.
     if (def.IsLevel()) {
       EXPECT_NE(Map().GetNodeById(def.Id())->nodeName->Text(), Loc::kNotTranslated) << def.Id();

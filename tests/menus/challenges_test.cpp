@@ -24,6 +24,8 @@
 #include "engine/data/preferences.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
@@ -41,6 +43,25 @@ namespace {
 class ChallengeScreens : public MenuTest {
  protected:
   static Trophies3* Room() { return Scenes::Find<Trophies3>(Inactive::Include); }
+  // Far enough along the track that the strip can centre the step's arrow.
+  static constexpr int kPaid = 6;
+  /// The quests' screen, its track paid up to step `kPaid`, which lacks one claimed quest.
+  DailyQuestsUI* OpenTrackOneQuestShortOfAPaidStep() {
+    SaveGoalsReady();
+    GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
+    StartMenu();
+    const auto steps = Menu().GetDailyQuestsProgress()->save->AllRewards();
+    if (steps.size() <= kPaid + 1u) return nullptr;
+    for (int i = 0; i < kPaid; ++i) {
+      steps[i]->currentProgress = steps[i]->maxProgress;
+      steps[i]->completed = steps[i]->claimed = true;
+    }
+    steps[kPaid]->currentProgress = steps[kPaid]->maxProgress - 1;
+    Menu().DailyQuestsClicked();
+    RunFor(2);
+    auto* screen = Scenes::Find<DailyQuestsUI>(Inactive::Include);
+    return screen && !screen->IsHidden() ? screen : nullptr;
+  }
   /// A player whose day's quests and team editor's achievements wait to be claimed, on one of their screens, whose
   /// first visit's bubble is gone.
   template <class Screen>
@@ -422,22 +443,9 @@ TEST_F(ChallengeScreens, LeavingTheQuestsDuringAStepsSequenceFreesTheMenusButton
 // While a step is paid the strip shows it: a drag does not take it away, and the arrow after the step stays in the
 // middle as the paid tile closes and the next one opens.
 TEST_F(ChallengeScreens, AStepsSequenceKeepsItsArrowInTheMiddleWhateverTheFingerDoes) {
-  SaveGoalsReady();
-  GameData::SetInt(Core::MainMenuTutorialDailyQuests, 1);
-  StartMenu();
-  // Far enough along the track that the strip can centre the step's arrow.
-  constexpr int kPaid = 6;
+  DailyQuestsUI* screen = OpenTrackOneQuestShortOfAPaidStep();
+  ASSERT_TRUE(screen);
   const auto steps = Menu().GetDailyQuestsProgress()->save->AllRewards();
-  ASSERT_GT(steps.size(), kPaid + 1u);
-  for (int i = 0; i < kPaid; ++i) {
-    steps[i]->currentProgress = steps[i]->maxProgress;
-    steps[i]->completed = steps[i]->claimed = true;
-  }
-  steps[kPaid]->currentProgress = steps[kPaid]->maxProgress - 1;
-  Menu().DailyQuestsClicked();
-  RunFor(2);
-  auto* screen = Scenes::Find<DailyQuestsUI>(Inactive::Include);
-  ASSERT_TRUE(screen && !screen->IsHidden());
   const UiRect& view = *UiRect::Of(*screen->rewardsScrollRect->node);
   const auto arrows = Scenes::FindAll<DailyQuestArrows>();
   ASSERT_GT(arrows.size(), kPaid + 0u);
@@ -462,6 +470,36 @@ TEST_F(ChallengeScreens, AStepsSequenceKeepsItsArrowInTheMiddleWhateverTheFinger
   ASSERT_FALSE(screen->BlockInput());
   EXPECT_LT(farthest, tolerance);
   EXPECT_TRUE(steps[kPaid]->claimed);
+}
+
+// The glide to a step's arrow lasts 2/3 s for each window's width, in pixels, of the strip that it covers, from a
+// twelfth to a third of a second; on a window far sharper than the strip's own units the glide is quicker for it.
+TEST_F(ChallengeScreens, AStepsGlideToItsArrowIsPacedByTheWindowsWidth) {
+  world->SetScreenSize({5120, 2880});
+  DailyQuestsUI* screen = OpenTrackOneQuestShortOfAPaidStep();
+  ASSERT_TRUE(screen);
+  // The player has dragged the strip back to its first step.
+  screen->rewardsScrollRect->SetHorizontalPosition(0);
+  Step();
+  const UiRect& content = *screen->rewardsScrollRect->content;
+  const float start = content.AnchoredPosition().x;
+  Scenes::FindAll<DailyQuest>().front()->ClaimDailyQuest(false);
+  // The first run of frames in which the strip moves is the glide; the tiles' own animations follow it.
+  float last = start, gliding = 0;
+  for (int frame = 0; frame < 600 && screen->BlockInput(); ++frame) {
+    Step();
+    const float now = content.AnchoredPosition().x;
+    if (now != last) {
+      gliding += Time::Delta();
+    } else if (gliding > 0) {
+      break;
+    }
+    last = now;
+  }
+  const float distance = std::abs(last - start);
+  ASSERT_GT(distance, 0);
+  const float expected = 1 / (3 * std::clamp(Screen::Width() / distance * 0.5f, 1.f, 4.f));
+  EXPECT_NEAR(gliding, expected, 1.5f * Time::Delta()) << distance;
 }
 
 // A coins step pays 50 more than the one before it, and 50 less after a kit's step, which shows no coins.

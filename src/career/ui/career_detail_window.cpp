@@ -87,6 +87,8 @@ void CareerDetailWindow::SetMatch(int time, int homeScore, int awayScore) {
   timeTxt->node->SetActive(time < kFullTime);
   timeTxt->SetText(fmt::format("{}'", time));
   scoreTxt->SetText(fmt::format("{} : {}", homeScore, awayScore));
+  // Both flags start as the half-faded shield, the home one too, so that a match shown before the player has chosen a
+  // club has no empty picture; the teams' own flags replace it once they are known.
   for (UiImage* flag : {homeFlagImg.Get(), awayFlagImg.Get()}) {
     flag->sprite = fallbackFlag;
     flag->SetAlpha(kFallbackAlpha);
@@ -99,6 +101,7 @@ void CareerDetailWindow::SetDesc(std::string_view title, std::string_view descri
   descTxt->SetText(ToUpper(description));
   if (image) {
     const bool isSpecial = useSpecialImg || currentNodeType == CareerNodeType::Special;
+    // A trophy's panel shows the trophy too: it has no other picture, and would stand empty.
     pratciseImg->sprite = specialImg->sprite = rewardImg->sprite = image;
     pratciseImg->node->SetActive(!isSpecial);
     specialImg->node->SetActive(isSpecial);

@@ -13,6 +13,7 @@
 #include "core/util/utils.h"
 #include "engine/animation/animator.h"
 #include "engine/data/text.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_text.h"
@@ -805,7 +806,8 @@ void DailyQuestsUI::SetScrolling(const UiRect& element) {
   rewardsScrollRect->SetHorizontalPosition(scrollStartPos);
   const float view = UiRect::Of(*rewardsScrollRect->node)->Size().x;
   const float distance = std::abs(scrollEndPos - scrollStartPos) * (rewardsScrollRect->content->Size().x - view);
-  scrollTimerMult = distance > 0 ? std::clamp(view / distance * 0.5f, 1.f, 4.f) : 4.f;
+  // A glide lasts 2/3 s for each window's width, in pixels, that it covers: from a twelfth to a third of a second.
+  scrollTimerMult = distance > 0 ? std::clamp(Screen::Width() / distance * 0.5f, 1.f, 4.f) : 4.f;
   scrollTimer = 0;
   scrolling = true;
 }

@@ -183,6 +183,8 @@ void RealCareerCosmetic::ChangeState(bool locked, bool active, bool loadingSprit
     return;
   }
   if (active) {
+    // The tile's own "active" text, not the one of the challenges' bonuses: that one is plural in Russian, where a
+    // single item worn reads in the singular.
     buttonText->SetText(Loc::Get("cosmetic_active"));
     buttonBg->sprite = buttonBgActive;
     if (def.Type() != Kind::PlayerKits) return;

@@ -111,6 +111,8 @@ bool UserProfileDetail::WriteTournamentResult(int nation) {
   const TournamentProgressMatch* tie = bracket->GetMatch(stage, nation, false);
   if (!tie || !tie->WasPlayed()) return true;
 
+  // The prefix has a centred line of its own above the place, so a final's outcome leaves it where it stands: nudged
+  // sideways it would only stand off the middle of the panel.
   WriteFinalPosition(*completedFinalPos, *completedPos, *completedAffix, kRunnerUp);
   if (stage < TournamentProgressMatch::kFinalStage) {
     completedPos->SetText(StageName(stage));

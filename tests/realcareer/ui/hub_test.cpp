@@ -682,6 +682,13 @@ TEST_F(HubTest, TheKitListPutsWhatIsOwnedFirstAndLetsOnlyTheOtherKitInUseBeTappe
   EXPECT_EQ(Coins(), before - forSale.Def()->Price());
   EXPECT_EQ(forSale.buttonText->Text(), Loc::Get("label_use"));
   EXPECT_NE(save.GetUsedCosmeticIdByType(kKits, false), forSale.GetID());
+
+  // A kit in use is one thing, and says so in the singular where the language tells it apart.
+  Loc::ChangeLanguage("ru", false);
+  cosmetics.HomeKitClicked();
+  RunFor(0.5f);
+  EXPECT_EQ(cosmetics.FindCosmetic(home)->buttonText->Text(), "Активно");
+  Loc::ChangeLanguage("en", false);
 }
 
 // On the narrow tiles of a 5:4 screen a price of four digits, for sale or locked by its league, still begins clear of

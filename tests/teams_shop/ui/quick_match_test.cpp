@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "match/game.h"
+#include "menus/main_menu.h"
 #include "players/catalogues/player_database.h"
 #include "players/team.h"
 #include "realcareer/model/real_career_progress.h"
@@ -48,6 +49,16 @@ TEST_F(QuickMatchScreenTest, OrdersWhatWasChosen) {
   EXPECT_EQ(std::tuple(order.AwayTeamId(), order.AwayTeamIsPc(), order.AwayTeamKitType()),
             std::tuple(screen.away.list->TileAt(1)->TeamID(), false, KitType::Away));
   EXPECT_EQ(std::tuple(order.StadiumID(), order.WeatherID(), order.MatchLength()), std::tuple(1, 7, 5));
+}
+
+// Once the menu is taking a match to the pitch, a second play changes nothing of the order.
+TEST_F(QuickMatchScreenTest, PlayWhileAMatchIsOnItsWayIsIgnored) {
+  QuickMatchNew& screen = OpenQuickMatch();
+  screen.SetupType(TeamType::Nation, false, false, false);
+  Step(4);
+  MainMenu::Instance()->SetBlockButtons(true);
+  screen.PlayClicked();
+  EXPECT_EQ(GameInfo::Instance()->GameType(), GameType::Unknown);
 }
 
 // The other screens' lists end 20 units below their last row.
