@@ -9,6 +9,8 @@
 #include "challenge_levels/goal_grid.h"
 #include "challenge_levels/knock_out_shooting.h"
 #include "challenge_levels/props/target.h"
+#include "controls/joystick_event_handler.h"
+#include "controls/player_input_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/core.h"
 #include "core/game_info.h"
@@ -51,21 +53,44 @@ class ShotLevel : public LevelTest {
   }
 };
 
-// The small goals' task hangs clear of the shooter and the ball, whatever the shape of the screen.
-TEST_F(ShotLevel, TheSmallGoalsTaskLeavesTheShooterAndTheBallInSight) {
-  for (const bool swipe : {false, true}) {
-    for (const Vector2 size : {Vector2{1024, 768}, Vector2{2520, 1080}}) {
-      OpenDaily(kMiniGoals, swipe);
-      Await("the intro", [this] { return Shows("pratcise_taptostart"); });
-      driver->Resize(size);
-      driver->RunFor(0.5f);
-      ASSERT_FALSE(host->bubble->IsHidden());
-      const Rect body = host->bubble->bublinqaBg->ScreenRect();
-      ASSERT_TRUE(host->ControlledPlayer());
-      const Vector3 feet = host->ControlledPlayer()->node->Position();
-      for (const Vector3 point : {feet, feet + Vector3{0, 1.8f, 0}, host->ball->node->Position()}) {
-        const Vector3 seen = Camera::Main()->WorldToScreenPoint(point);
-        EXPECT_FALSE(body.Contains({seen.x, seen.y})) << size.x << "x" << size.y << (swipe ? " swipe" : " buttons");
+// A game's task hangs clear of the user's player, the ball and the controls on the screen, whatever the shape of the
+// screen: the games that keep the shared place for it, the middle's defence with its own, and the small goals, which
+// point it elsewhere.
+TEST_F(ShotLevel, TheTaskLeavesThePlayerTheBallAndTheControlsInSight) {
+  constexpr int kKnockDownRun = 1, kConesRun = 2, kTiles = 4, kField = 5, kCoins = 13, kOneOnOne = 19, kProtect = 20,
+                kPacer = 24;
+  for (const int id : {kConesRun, kKnockDownRun, kPacer, kTiles, kField, kCoins, kOneOnOne, kProtect, kMiniGoals}) {
+    for (const bool swipe : {false, true}) {
+      for (const Vector2 size : {Vector2{1024, 768}, Vector2{2520, 1080}}) {
+        OpenDaily(id, swipe);
+        Await("the intro", [this] { return Shows("pratcise_taptostart"); });
+        driver->Resize(size);
+        driver->RunFor(0.5f);
+        ASSERT_FALSE(host->bubble->IsHidden());
+        const Rect body = host->bubble->bublinqaBg->ScreenRect();
+        const auto where = [&] {
+          return testing::Message() << "level " << id << " at " << size.x << "x" << size.y
+                                    << (swipe ? " swipe" : " buttons");
+        };
+        ASSERT_TRUE(host->ControlledPlayer());
+        const Vector3 feet = host->ControlledPlayer()->node->Position();
+        std::vector<Vector3> points{feet, feet + Vector3{0, 1.8f, 0}};
+        if (host->ball->node->IsActiveInHierarchy()) points.push_back(host->ball->node->Position());
+        for (const Vector3 point : points) {
+          const Vector3 seen = Camera::Main()->WorldToScreenPoint(point);
+          EXPECT_FALSE(body.Contains({seen.x, seen.y})) << where();
+        }
+        const PlayerInputManager& controls = *host->GameControls();
+        std::vector<const UiRect*> shown;
+        if (const JoystickEventHandler* stick = controls.Joystick(); stick && stick->node->IsActiveInHierarchy())
+          shown.push_back(stick->base.Get());
+        for (const auto& button : {controls.passButton, controls.shootButton, controls.specialButton,
+                                   controls.swipeSpecialButton, controls.slideButton}) {
+          if (button && button->node->IsActiveInHierarchy()) shown.push_back(button->rect);
+        }
+        for (const UiRect* control : shown) {
+          EXPECT_TRUE(body.Intersection(control->ScreenRect()).IsEmpty()) << where() << ": " << control->node->name;
+        }
       }
     }
   }
