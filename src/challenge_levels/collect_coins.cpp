@@ -24,7 +24,7 @@ void CollectCoinsCareer::SetUp() {
   SpawnEnemies(1);
   SetPace(*_enemyPlayer.front(), kRivalPace);
   Allow();
-  Introduce();
+  Introduce({0, -200});
   Film(Core::CameraModeDefault, nullptr);
   _camera->Freeze();
   for (int i = 0; i < activeCoins; ++i) {

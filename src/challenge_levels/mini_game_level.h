@@ -29,9 +29,8 @@ class MiniGameLevel : public DailyChallengePratcise {
   static constexpr int kScoreTextSize = 144;
   static constexpr Vector3 kScoreTextOffset{0, 3, 0};
   static constexpr Color kHitColor{0, 1, 0, 1}, kMissColor{1, 0.65f, 0, 1}, kPenaltyColor{1, 0, 0, 1};
-  /// Where the task's bubble hangs unless a game says otherwise: canvas units from the middle of the screen. It stands
-  /// above the user's player and under the top bar, as below him a squarish screen leaves it no room beside the stick.
-  static constexpr Vector2 kBubblePlace{0, 330};
+  /// Where the task's bubble hangs unless a game says otherwise: canvas units from the middle of the screen.
+  static constexpr Vector2 kBubblePlace{0, -300};
 
   void Init(const PratciseDefinition& def) final;
   void Restart(bool first) final;

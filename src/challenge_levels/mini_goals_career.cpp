@@ -27,9 +27,6 @@ SetPieceShotLevel::Shot MiniGoalsShot() {
   return {
       .buttons = SetPieceShotLevel::BallTuning{{15, 75}},
       .swipe = SetPieceShotLevel::BallTuning{{35, 60}, Vector2(10, 25), Vector2(12, 12)},
-      // The task hangs under the top bar: beside the shoot button it would lie over the shooter.
-      .bubbleAtShootButton = false,
-      .taskAtFocusPoint = true,
       .camera = Core::CameraModeDefault,
       .upDown = Vector2(2, 15),
       .elevation = 25,

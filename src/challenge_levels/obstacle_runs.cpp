@@ -13,6 +13,8 @@ namespace {
 
 constexpr Vector3 kTextOffset{0, 3, 0};
 constexpr float kLineHeight = 10, kLineDepth = 0.5f;
+/// The field run's task hangs higher than the others'.
+constexpr Vector2 kFieldBubble{0, -200};
 
 void PlaceAt(PratciseCheckpoint& zone, Vector3 at) { zone.node->SetPosition(at); }
 
@@ -224,7 +226,7 @@ void ObstacleFieldRun::SetUp() {
   SpawnHeroes();
   Hero().Controller()->SetGlobalSpeedMod(kPace);
   Allow({.special = true});
-  Introduce();
+  Introduce(kFieldBubble);
   Film(Core::CameraModeDefaultNoTiltWithOffset, Hero().node);
   ShowArrows();
 }

@@ -15,6 +15,7 @@ constexpr Vector3 kBallStart{-10, 0, 0};
 constexpr float kWaitForBall = 2, kComesForward = 5, kGivesUp = 10, kPostReach = 5;
 constexpr float kShootingRange = 15, kShotSpread = 4;
 constexpr float kWeakestShot = 0.25f, kStrongestShot = 0.75f;
+constexpr Vector2 kBubble{0, -200};
 
 }  // namespace
 
@@ -24,7 +25,7 @@ void OneOnOneCareer::SetUp() {
   SetPace(Defender(), kDefenderPace);
   Allow({.shoot = true, .special = true});
   _pratcise->playerSelector->Show(true);
-  Introduce();
+  Introduce(kBubble);
   Film(Core::CameraModeDefaultNoTiltWithOffset, nullptr);
 }
 

@@ -24,7 +24,7 @@ void PianoTilesCareer::SetUp() {
   SpawnHeroes(1, BallStart::Hidden);
   Hero().Controller()->SetGlobalSpeedMod(kPace);
   Allow({.special = true});
-  Introduce();
+  Introduce({0, -200});
   Film(Core::CameraModeHigherNoTiltWithOffset, Hero().node);
   for (Effects* effects : {arrow.Get(), arrow2.Get(), tileSpawnA.Get(), tileSpawnB.Get()}) {
     if (effects) effects->SetAlphaLerp(kArrowAlpha, true);

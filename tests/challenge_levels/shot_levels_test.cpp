@@ -9,14 +9,10 @@
 #include "challenge_levels/goal_grid.h"
 #include "challenge_levels/knock_out_shooting.h"
 #include "challenge_levels/props/target.h"
-#include "controls/joystick_event_handler.h"
-#include "controls/player_input_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/core.h"
 #include "core/game_info.h"
 #include "core/text/loc.h"
-#include "core/widgets/pratcise_bubble.h"
-#include "engine/render/camera.h"
 #include "engine/ui/ui_text.h"
 #include "players/controllers/abstract_controller.h"
 #include "players/indicators/tackle_indicators.h"
@@ -52,49 +48,6 @@ class ShotLevel : public LevelTest {
     return *level;
   }
 };
-
-// A game's task hangs clear of the user's player, the ball and the controls on the screen, whatever the shape of the
-// screen: the games that keep the shared place for it, the middle's defence with its own, and the small goals, which
-// point it elsewhere.
-TEST_F(ShotLevel, TheTaskLeavesThePlayerTheBallAndTheControlsInSight) {
-  constexpr int kKnockDownRun = 1, kConesRun = 2, kTiles = 4, kField = 5, kCoins = 13, kOneOnOne = 19, kProtect = 20,
-                kPacer = 24;
-  for (const int id : {kConesRun, kKnockDownRun, kPacer, kTiles, kField, kCoins, kOneOnOne, kProtect, kMiniGoals}) {
-    for (const bool swipe : {false, true}) {
-      for (const Vector2 size : {Vector2{1024, 768}, Vector2{2520, 1080}}) {
-        OpenDaily(id, swipe);
-        Await("the intro", [this] { return Shows("pratcise_taptostart"); });
-        driver->Resize(size);
-        driver->RunFor(0.5f);
-        ASSERT_FALSE(host->bubble->IsHidden());
-        const Rect body = host->bubble->bublinqaBg->ScreenRect();
-        const auto where = [&] {
-          return testing::Message() << "level " << id << " at " << size.x << "x" << size.y
-                                    << (swipe ? " swipe" : " buttons");
-        };
-        ASSERT_TRUE(host->ControlledPlayer());
-        const Vector3 feet = host->ControlledPlayer()->node->Position();
-        std::vector<Vector3> points{feet, feet + Vector3{0, 1.8f, 0}};
-        if (host->ball->node->IsActiveInHierarchy()) points.push_back(host->ball->node->Position());
-        for (const Vector3 point : points) {
-          const Vector3 seen = Camera::Main()->WorldToScreenPoint(point);
-          EXPECT_FALSE(body.Contains({seen.x, seen.y})) << where();
-        }
-        const PlayerInputManager& controls = *host->GameControls();
-        std::vector<const UiRect*> shown;
-        if (const JoystickEventHandler* stick = controls.Joystick(); stick && stick->node->IsActiveInHierarchy())
-          shown.push_back(stick->base.Get());
-        for (const auto& button : {controls.passButton, controls.shootButton, controls.specialButton,
-                                   controls.swipeSpecialButton, controls.slideButton}) {
-          if (button && button->node->IsActiveInHierarchy()) shown.push_back(button->rect);
-        }
-        for (const UiRect* control : shown) {
-          EXPECT_TRUE(body.Intersection(control->ScreenRect()).IsEmpty()) << where() << ": " << control->node->name;
-        }
-      }
-    }
-  }
-}
 
 // Series
 

@@ -55,7 +55,6 @@ std::vector<Ref<Node>> Triangle(Node& parent, int rows, float spacing) {
 Ref<PratciseData> MiniGoals(Node& parent) {
   auto& level = NewLevel<MiniGoalsCareer>(parent, {40, 0});
   AddKickRig(level, {-10, 0});
-  level.bubbleFocusPoint = FocusPoint(&level, UnderTopBar());
   for (const int weight : {3, 2, 1}) {
     Node& goal = Spot(&level, {}, 0);
     level.checkpoints.push_back(Prefabs::MiniGoal(goal, weight));
