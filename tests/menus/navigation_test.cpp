@@ -96,6 +96,8 @@ TEST_F(MenuTest, BackFromTheSettingsLoadsTheMapOfANewcomer) {
   Open(Tournament);
   ASSERT_FALSE(Menu().GetBaseModeByType(Career_Basics));
   Menu().SettingsClicked();
+  // Until the basics' last trophy is claimed the way out of the settings is back to the map, not home.
+  EXPECT_FALSE(Menu().topLeftMenu->homeButton->IsActive());
   PressBack();
   EXPECT_EQ(Menu().CurrentContext(), MenuContext::GameMode);
   EXPECT_FALSE(Menu().GetBaseModeByType(Career_Basics)->IsHidden());
@@ -385,6 +387,7 @@ TEST_F(MenuTest, BackFromTheSettingsOpenedInTheTrophyRoomLeadsBackToIt) {
   EXPECT_TRUE(IsHome());
   Menu().SettingsClicked();
   RunFor(0.5f);
+  EXPECT_TRUE(Menu().topLeftMenu->homeButton->IsActive());
   PressBack();
   EXPECT_TRUE(IsHome());
 }

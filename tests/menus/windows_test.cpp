@@ -577,6 +577,37 @@ TEST_F(MenuTest, ABandOfLightSweepsAcrossAHomeButtonNowAndThen) {
   EXPECT_TRUE(RunUntil([&] { return !sweeping(); }, 1.5f)) << "each band comes back to rest";
 }
 
+// A held home button lights the background in its colour; the light goes out when the finger leaves without opening
+// anything, and stays over the place that a tap opened until the way home.
+TEST_F(MenuTest, AHeldHomeButtonLightsTheBackgroundUntilItOpensNothing) {
+  StartAtHome();
+  const UiImage& glow = *Menu().bgEffectImage;
+  const Vector2 events = *ScreenReader::FindKey("label_events");
+  const Vector2 aside = *ScreenReader::FindKey("menu_quickmatch");
+  const auto held = [&](Vector2 from, Vector2 to) {
+    InputFeed::TouchDown(0, from);
+    RunFor(1);
+    EXPECT_TRUE(glow.node->IsActive());
+    EXPECT_NEAR(glow.color.a, Menu().baseAlpha, 0.001f);
+    InputFeed::TouchMove(0, to);
+    Step(2);
+    InputFeed::TouchUp(0, to);
+    Step(3);
+  };
+
+  held(events, aside);
+  EXPECT_TRUE(IsHome());
+  EXPECT_FALSE(glow.node->IsActive());
+
+  GameData::SetInt(Core::MainMenuTutorialEvents, 1);
+  held(events, events);
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::Events);
+  EXPECT_TRUE(glow.node->IsActive());
+  PressBack();
+  EXPECT_TRUE(IsHome());
+  EXPECT_FALSE(glow.node->IsActive());
+}
+
 TEST_F(MenuTest, AWindowHeedsNoRequestWhileItsAnimatorMovesIt) {
   auto* window = Node::Create("window").Add<MenuWindow>();
   Animator* animator = window->node->Add<Animator>(
