@@ -275,10 +275,14 @@ TEST_F(ChallengeScreens, OneAchievementToClaimMarksTheHomeButtonElsewhereAndHome
   StartMenu();
   GameData::SetInt(Core::MainMenuTutorialAchievements, 1);
   const Node& mark = *Menu().topLeftMenu->pointIndicator;
+  const MainMenuButtonsWindow& home = *Menu().mainButtonsWindow;
   EXPECT_FALSE(mark.IsActive());
+  EXPECT_FALSE(home.achievementsMarkObjectNotif->IsActive()) << "no count of none on the achievements button";
   Menu().AchievementUpdate(Core::AchievementDailyChallengeSilverId);
   RunFor(0.5f);
   EXPECT_TRUE(mark.IsActive()) << "one is enough";
+  EXPECT_TRUE(home.achievementsMarkObjectNotif->IsActive());
+  EXPECT_EQ(home.achievementsText->Text(), "1");
   Menu().AchievementsClicked();
   RunFor(1);
   EXPECT_FALSE(mark.IsActive()) << "not inside the list";

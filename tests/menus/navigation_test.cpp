@@ -196,18 +196,22 @@ TEST_F(MenuTest, TheHomeButtonWaitsForTheMapToShowWhatItHeldBack) {
   }
 }
 
-// The quick match's and the events' hints show at the first visit only.
+// Each place's hint shows at the first visit only.
 TEST_F(MenuTest, AFirstVisitHintShowsOnce) {
   StartAtHome();
-  const std::pair<const char*, std::function<void()>> places[] = {
-      {Core::MainMenuTutorialQuickMatch, [] { Menu().QuickMatchModeClicked(); }},
-      {Core::MainMenuTutorialEvents, [] { Menu().EventsClicked(false); }},
+  const std::tuple<const char*, const char*, std::function<void()>> places[] = {
+      {Core::MainMenuTutorialQuickMatch, "info_quickmatch", [] { Menu().QuickMatchModeClicked(); }},
+      {Core::MainMenuTutorialEvents, "info_events", [] { Menu().EventsClicked(false); }},
+      {Core::MainMenuTutorialAchievements, "info_achievements", [] { Menu().AchievementsClicked(); }},
+      {Core::MainMenuTutorialDailyQuests, "info_dailyquests", [] { Menu().DailyQuestsClicked(); }},
+      {Core::MainMenuTutorialTrophyroom, "info_trophyroom", [] { Menu().TrophiesClicked(); }},
   };
-  for (const auto& [key, enter] : places) {
+  for (const auto& [key, text, enter] : places) {
     for (const bool first : {true, false}) {
       enter();
-      RunFor(1);
+      RunFor(1.5f);
       EXPECT_EQ(Menu().tutorial->IsHidden(), !first) << key;
+      EXPECT_EQ(Shows(text), first) << key;
       Menu().tutorial->Hide();
       Menu().ResetWindows(false);
       RunFor(0.5f);
