@@ -438,6 +438,14 @@ TEST_F(MenuTest, TheChosenControlsAreStoredEitherWay) {
     RunFor(0.5f);
     EXPECT_EQ(Preferences::GetInt(Core::SwipeToggleKey, -1), swipe ? 1 : 0) << swipe;
   }
+
+  // The settings switch them each way, and say which holds.
+  Menu().SettingsClicked();
+  for (const bool swipe : {true, false}) {
+    Tap(swipe ? "settings_controls_swipe" : "settings_controls_buttons");
+    EXPECT_EQ(Preferences::GetInt(Core::SwipeToggleKey, -1), swipe ? 0 : 1) << swipe;
+    EXPECT_TRUE(Shows(swipe ? "settings_controls_buttons" : "settings_controls_swipe")) << swipe;
+  }
 }
 
 TEST_F(MenuSoundTest, ATapOnATrophysPresentationClicksAndRings) {
