@@ -257,7 +257,16 @@ TEST_F(CupMapTest, ALostMatchIsPointedOutButNotTheFinal) {
     Map().SetupNodes(false, true);
     RunFor(1);
     ASSERT_NE(Map().GetNodeById(level), nullptr);
-    EXPECT_EQ(Map().bublinka->bublinkaCanvas->IsEnabled(), pointed);
+    const Bublinka& hint = *Map().bublinka;
+    EXPECT_EQ(hint.bublinkaCanvas->IsEnabled(), pointed);
+    if (!pointed) continue;
+    // It points from below the match for five seconds, whole, and then fades out.
+    EXPECT_EQ(hint.bublinka->TipTarget(), hint.bublinkaFailAnchor.Get());
+    EXPECT_FLOAT_EQ(hint.bublinkaCanvasGroup->alpha, 1);
+    RunFor(3.5f);
+    EXPECT_FLOAT_EQ(hint.bublinkaCanvasGroup->alpha, 1);
+    RunFor(1);
+    EXPECT_FALSE(hint.bublinkaCanvas->IsEnabled());
   }
 }
 
