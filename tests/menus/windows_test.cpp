@@ -466,7 +466,10 @@ TEST_F(MenuSoundTest, TheHelpPopupClicksAtEachCloseAndPutsItselfAwayWithoutAnAsk
   help.Show();
   help.Setup(nullptr, HelpWindowContext::Season);
   RunFor(1);
-  ASSERT_TRUE(help.seasonGroup->IsEnabled());
+  // A second asker adds its own page; both go once the popup has hidden.
+  help.Setup(nullptr, HelpWindowContext::UserProfileSeason);
+  RunFor(1);
+  ASSERT_TRUE(help.seasonGroup->IsEnabled() && help.userProfileGroup->IsEnabled());
   const std::size_t before = output.voices.size();
   help.Cancel();
   RunFor(0.15f);
@@ -474,7 +477,7 @@ TEST_F(MenuSoundTest, TheHelpPopupClicksAtEachCloseAndPutsItselfAwayWithoutAnAsk
   RunFor(1);
   EXPECT_EQ(output.voices.size() - before, 2u);
   EXPECT_TRUE(help.IsHidden());
-  EXPECT_FALSE(help.seasonGroup->IsEnabled());
+  EXPECT_FALSE(help.seasonGroup->IsEnabled() || help.userProfileGroup->IsEnabled());
 }
 
 // The device key and the button, one after the other, close the promotion once, with one click.
