@@ -586,6 +586,18 @@ TEST_F(MenuTest, ABandOfLightSweepsAcrossAHomeButtonNowAndThen) {
   };
   EXPECT_TRUE(RunUntil(sweeping, 12));
   EXPECT_TRUE(RunUntil([&] { return !sweeping(); }, 1.5f)) << "each band comes back to rest";
+
+  // The page shown again while it shows starts the bands over rather than adding more.
+  for (int again = 0; again < 3; ++again) Menu().mainButtonsWindow->Show();
+  int most = 0;
+  const auto moving = [&] {
+    int count = 0;
+    for (std::size_t k = 0; k < bands.size(); ++k) count += bands[k] && bands[k]->AnchoredPosition().x != rest[k];
+    most = std::max(most, count);
+    return false;
+  };
+  RunUntil(moving, 20);
+  EXPECT_EQ(most, 1);
 }
 
 // A held home button lights the background in its colour; the light goes out when the finger leaves without opening

@@ -15,6 +15,8 @@ void MainMenuButtonsAnimation::Init() {
 }
 
 void MainMenuButtonsAnimation::Show() {
+  // Showing the page again while it shows starts the cycle over: a second one beside the first would sweep two bands
+  // at once, and one more at each showing.
   Hide();
   StartRoutine(Cycle());
 }
