@@ -345,6 +345,30 @@ TEST_F(MenuSoundTest, SoundsAndMusicGoOffAtOnceAndStayOffAfterAKill) {
   EXPECT_GT(ClickVoices(), 0u);
 }
 
+// The settings' arrows step through the languages each way, round from either end, and the header and the language's
+// name follow at once.
+TEST_F(MenuTest, TheSettingsStepThroughTheLanguagesRoundBothEnds) {
+  const std::vector<Localization>& languages = LocalizationManager::GetManager()->localizations;
+  ASSERT_GT(languages.size(), 2u);
+  StartAtHome();
+  Loc::ChangeLanguage(languages.front().systemLanguage, false);
+  Menu().SettingsClicked();
+  RunFor(0.5f);
+  Settings& settings = *Menu().settingsWindow.As<Settings>();
+  const auto last = static_cast<int>(languages.size()) - 1;
+  for (const auto& [step, expected] : {std::pair{&Settings::PrevLang, last},
+                                       {&Settings::NextLang, 0},
+                                       {&Settings::NextLang, 1},
+                                       {&Settings::PrevLang, 0}}) {
+    (settings.*step)();
+    RunFor(0.2f);
+    const std::string& label = languages[expected].languageLabel;
+    EXPECT_EQ(Loc::CurrentLanguageLabel(), label);
+    EXPECT_EQ(Menu().topLeftMenu->headerText->Text(), Loc::Get("menu_settings")) << label;
+    EXPECT_EQ(settings.languageText->Text(), Loc::Get("lang_" + label)) << label;
+  }
+}
+
 /// Notes the control scheme that holds when it hears a yes.
 struct SchemeAsker : Component, IConfirmWindowClient {
   void DialogConfirm(ConfirmWindowContext /*context*/) override {
