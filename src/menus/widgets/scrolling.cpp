@@ -14,6 +14,7 @@ void ScrollWithGradients::OnCreate() {
 }
 
 void ScrollWithGradients::OnScrolled(Vector2 position) {
+  // A list that fits its view hides nothing at either end, and a fade would only dim its first or last row.
   const float scrolls = scrollRect->content->Height() > scrollRect->View().Height() ? 1 : 0;
   hornyGradient->SetAlpha(scrolls * hornaAlphaBase * Math::InverseLerp(1, 1 - kFadeStretch, position.y));
   dolnyGradient->SetAlpha(scrolls * dolnaAlphaBase * Math::InverseLerp(0, kFadeStretch, position.y));
@@ -38,6 +39,7 @@ void UIExtensions::ScrollToCenter(ScrollView& scrollRect, const UiRect& target, 
   const auto along = [axis](Vector2 vector) { return axis == kHorizontal ? vector.x : vector.y; };
   const UiRect& view = scrollRect.View();
   const float hidden = along(scrollRect.content->BoundsIn(*view.node).Size() - view.Size());
+  // Nothing hidden along that axis: the list cannot move, and its share of a move has no measure.
   if (hidden == 0) return;
 
   const float distance = along(view.LocalRect().Center() - target.BoundsIn(*view.node).Center());
