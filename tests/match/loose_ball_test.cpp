@@ -34,14 +34,17 @@ TEST_F(LooseBall, AFieldPlayerTakesNoFlyingBallAboveHisHeightOrBeyondHisReach) {
     ball->SetPosition({-30, 0, 50 + aside}, true);
     ball->AngleShoot(elevation, 0.6f, Vector3(1, 0, 0));
     float highest = 0;
-    Await("the ball past him", [&] {
-      // He stands his ground, and nobody else runs onto it.
-      player.SetPosition({0, 0, 50}, true);
-      player.SetAngle(-90);
-      ball->LockOnBy(nullptr);
-      if (ball->Position().x < 1) highest = std::max(highest, ball->Position().y);
-      return player.HasBall() || ball->Position().x > 3 || !ball->IsMoving();
-    }, 2);
+    Await(
+        "the ball past him",
+        [&] {
+          // He stands his ground, and nobody else runs onto it.
+          player.SetPosition({0, 0, 50}, true);
+          player.SetAngle(-90);
+          ball->LockOnBy(nullptr);
+          if (ball->Position().x < 1) highest = std::max(highest, ball->Position().y);
+          return player.HasBall() || ball->Position().x > 3 || !ball->IsMoving();
+        },
+        2);
     EXPECT_EQ(player.HasBall(), taken) << "at its highest over him " << highest << " m";
   }
 }
