@@ -246,10 +246,19 @@ TEST_F(RunningTest, EstimatesCountTheKickThePivotAndTheStamina) {
   ASSERT_TRUE(RunUntil([&] { return body.IsSprinting() && StateOf(player) == "sprint"; }, 3));
   RunFor(0.5f);
   body.UpdateTimeToReachParams();
-  bool canSprint = false;
-  EXPECT_NEAR(body.TimeToReach(player.Position() + Vector3(20, 0, 0), false, false, canSprint),
-              20 / body.MaxSpeed(true, false), 1e-3f);
-  EXPECT_TRUE(canSprint);
+  const float jog = body.MaxSpeed(false, false), sprint = body.MaxSpeed(true, false);
+  const float range = sprint * body.GetSprintRemaining();
+  const float gearChange =
+      body.locomotionAnimInfo->GetTransitionByHash(Engine::NameHash("jogging -> sprint"))->duration * (jog + sprint) /
+      2;
+  // The second just fits in what his stamina has left, with no change of gear to pay for.
+  for (const float metres : {20.0f, range - gearChange / 2}) {
+    bool canSprint = false;
+    EXPECT_NEAR(body.TimeToReach(player.Position() + Vector3(metres, 0, 0), false, false, canSprint), metres / sprint,
+                1e-3f)
+        << metres << " m";
+    EXPECT_TRUE(canSprint);
+  }
 }
 
 TEST_F(RunningTest, APathIsRunToItsEndUnlessAForcedStopFreezesHim) {
