@@ -138,6 +138,19 @@ class Shootout : public MatchTest {
     return scored();
   }
 
+  /// Strikes the user's next penalty with that aim, as his taker would.
+  void StrikeOwn(Vector2 aim, float power) {
+    Await("the user's kick", [&] {
+      return game->State() == GameState::PenaltyAttacking && game->CanShootPenalty() && !game->HasTransition();
+    });
+    ++_kicks;
+    BallOwner& taker = *ball->Owner();
+    game->PenaltyShotStart(true);
+    ball->Unlock(&taker);
+    ball->UpdateOwnership(nullptr, true);
+    ball->PenaltyShoot(aim, power, game->StandardSide() == FieldSide::Left);
+  }
+
  private:
   int _kicks = 0;
 };
@@ -371,6 +384,31 @@ TEST_F(Shootout, AKeeperWhoDivesTheRightWayAsThePenaltyIsStruckReachesOneInsideA
       EXPECT_EQ(scored, !dive);
       Settle(scored ? 'o' : 'x');
     }
+  }
+}
+
+// A penalty that the computer's keeper could reach only at full stretch, or not at all, makes him guess: he dives to
+// the mirror point on the other side of his goal.
+TEST_F(Shootout, APenaltyBeyondTheComputersKeeperSendsHimTheOtherWay) {
+  DrawAfterExtraTime(TeamSide::Home);
+  SoccerPlayer& keeper = *game->teamB->Brankar();
+  const GoalKeeperController& body = *keeper.Controller().As<GoalKeeperController>();
+  for (const float yaw : {28.0f, -28.0f}) {
+    SCOPED_TRACE(yaw);
+    StrikeOwn({yaw, 8}, 1);
+    float dived = 0;
+    RunUntil(
+        [&] {
+          if (body.IsJumpingOrPunching() && std::abs(keeper.Position().z) > std::abs(dived))
+            dived = keeper.Position().z;
+          return keeper.HasBall() || ball->WasPunch() || !ball->IsMoving();
+        },
+        3);
+    const float aimed = body.FocusPointRaw().z;
+    ASSERT_GT(std::abs(aimed), 7);
+    EXPECT_LT(dived * aimed, 0) << "he went the ball's way";
+    EXPECT_GT(std::abs(dived), 6) << "short of the mirror point " << -aimed;
+    Settle('x');
   }
 }
 

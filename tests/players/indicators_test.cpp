@@ -86,6 +86,13 @@ TEST_F(SelectionMarker, WaitsAtTheEdgeAndPointsAtAPlayerOffTheScreen) {
   Follow({0, kFar, 50});
   EXPECT_NEAR(Place().y, Reach(120).y, 0.01f);
   EXPECT_LT(TurnedFrom(180), 0.01f);
+
+  // A window made narrower brings the edge in with it.
+  const float wide = CanvasSize().x;
+  world->SetScreenSize(Screen::Size() * Vector2(0.5f, 1));
+  Follow({kFar, 0, 50});
+  ASSERT_LT(CanvasSize().x, wide);
+  EXPECT_NEAR(Place().x, Reach().x, 0.01f);
 }
 
 // It glides after a moving player. Forced hidden it stays where it was, though its canvas may be switched on again.

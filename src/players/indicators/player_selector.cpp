@@ -40,6 +40,7 @@ void PlayerSelector::LateUpdate() {
   const Vector2 canvasSize = _canvas->rect->Size();
   const Vector2 wanted = camera->WorldToViewportPoint(_anchor->Position()).XY() * canvasSize +
                          Vector2(0, Math::Lerp(minOffsetByCamera, maxOffsetByCamera, remoteness));
+  // Measured afresh each frame: a window may be resized and a phone turned while the marker is up.
   const Vector2 low = _image->rect->Size() / 2 + Vector2(kEdgeMargin, kEdgeMargin);
   const Vector2 high = canvasSize - low - Vector2(0, hornyPanelRect ? hornyPanelRect->Height() : 0);
 

@@ -62,13 +62,19 @@ TEST_F(NameRenderTest, EachSidePrintsItsOwnBackAndKeepsIt) {
   printer->SetTextColors(Color::kBlue, kAway, true);
   const auto material = printer->GetMaterial(kHome, "SCHWARZENBERGER-LINDQVIST", 88, homePrint);
   printer->GetMaterial(kAway, "LI", 7, awayPrint);
+  Step();
+  // As a team does between its keeper and its field players: the new colour is not for the print just made.
+  printer->SetTextColors(Color::kGreen, kHome, true);
+  Step();
   printer->SetRenderCameraActive(false);
   Step(3);
 
   EXPECT_EQ(material->GetTexture("_Detail"), homePrint);
   EXPECT_GT(Count(*homePrint, KitLayout::kBack, Color::kRed), 1000);
   EXPECT_GT(Count(*awayPrint, KitLayout::kBack, Color::kBlue), 500);
-  EXPECT_EQ(Count(*homePrint, KitLayout::kFront, Color::kRed) + Count(*homePrint, KitLayout::kBack, Color::kBlue), 0);
+  EXPECT_EQ(Count(*homePrint, KitLayout::kFront, Color::kRed) + Count(*homePrint, KitLayout::kBack, Color::kBlue) +
+                Count(*homePrint, KitLayout::kBack, Color::kGreen),
+            0);
   EXPECT_FALSE(printer->canvas->IsEnabled() || printer->homeSide.renderCamera->IsEnabled() ||
                printer->awaySide.renderCamera->IsEnabled());
 }

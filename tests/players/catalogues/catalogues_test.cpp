@@ -144,13 +144,32 @@ TEST_F(Catalogues, RostersSkipUnknownPlayers) {
   PlayerDatabase players;
   ASSERT_TRUE(FromJson(R"({"players": [{"id": 1}, {"id": 3}, {"id": 4}], "playersToTeams": [
       {"playerId": 1, "teamId": 3, "jerseyNumber": 1}, {"playerId": 2, "teamId": 3, "jerseyNumber": 2},
-      {"playerId": 3, "teamId": 3, "jerseyNumber": 4}, {"playerId": 4, "teamId": 1}]})",
+      {"playerId": 3, "teamId": 3, "jerseyNumber": 4}, {"playerId": 4, "teamId": 1}, {"playerId": 3, "teamId": 1}]})",
                        players));
   EXPECT_THAT(players.GetPlayersByTeamId(3), SizeIs(2));
   EXPECT_EQ(players.GetPlayerByTeamId(3, 2)->PlayerId(), 3);
   EXPECT_FALSE(players.GetPlayerByTeamId(3, 4));
   EXPECT_EQ(players.GetFreeJersey(3), 3);
   EXPECT_THAT(players.OrphanedPlayers(0), ElementsAre(4));
+
+  // A match looks a scorer up in either of its two teams, the first entry of his in the catalogue winning.
+  const auto teamOf = [&](int id, int teamId, int alternativeTeamId) {
+    const TeamPlayerDefinition* entry = players.GetTeamPlayerById(id, teamId, alternativeTeamId);
+    return entry ? entry->TeamId() : 0;
+  };
+  EXPECT_EQ(teamOf(4, 3, 0), 0);
+  EXPECT_EQ(teamOf(4, 3, 1), 1);
+  EXPECT_EQ(teamOf(3, 1, 3), 3);
+  EXPECT_EQ(teamOf(2, 3, 1), 0) << "nobody knows him";
+}
+
+TEST_F(Catalogues, AFaceWithoutItsTextureIsPassedOver) {
+  FaceDatabase faces;
+  ASSERT_TRUE(FromJson(R"({"levels": [{"id": 1, "skinTexture": "footballer/faces/skin_1.png", "headElementId": 4},
+      {"id": 2, "faceTexture": "footballer/faces/face_1.png"}]})",
+                       faces));
+  EXPECT_EQ(faces.FirstUsableFace({1, 2})->Id(), 2);
+  EXPECT_EQ(faces.FirstUsableFace({0, 1}), nullptr);
 }
 
 TEST_F(Catalogues, TheUsersCaptainCountsWhileHeIsInTheTeam) {
@@ -164,6 +183,7 @@ TEST_F(Catalogues, TheUsersCaptainCountsWhileHeIsInTheTeam) {
   TeamCustomizationProgress::Instance()->SetTeam(4, 999999);
   EXPECT_FALSE(players.GetTeamCaptain(4, captain));
   EXPECT_EQ(captain, players.GetPlayerByTeamId(4, 11));
+  EXPECT_EQ(players.GetTeamCaptainId(4), 999999) << "the user's choice stands, in the roster or not";
 }
 
 TEST_F(Catalogues, ADrawKeepsCompatriotsApart) {

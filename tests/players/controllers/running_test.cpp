@@ -1,3 +1,5 @@
+#include "engine/animation/animator.h"
+#include "players/actions/animator_controller_info.h"
 #include "tests/support/pitch_test.h"
 
 namespace Torvesk::Kestrova {
@@ -112,6 +114,41 @@ TEST_F(RunningTest, ASuddenTurnIsShownOverAFewFramesButAPlacementAtOnce) {
   EXPECT_NEAR(shown(), 90, 12);
 }
 
+// In stride with the ball, a turn's first step grows with its angle up to 45 degrees. Left to itself, a turn that
+// crosses the heading of 0 counts the long way round and finishes at the top rate.
+TEST_F(RunningTest, ADribblersTurnGoesByItsAngleAndAcrossNorthAtTheTopRate) {
+  SoccerPlayer& player = AddPlayer(home, {-40, 0, -40});
+  Player::v3::PlayerController& body = BodyOf(player);
+  Control(player);
+  player.GiveBall(ball);
+  const float slowest = body.minTurnSpeedWBall, fastest = body.maxTurnSpeedWBall;
+  const struct {
+    float from, to;
+    /// Degrees of the first step, then of the next with the stick let go.
+    float first, second;
+  } cases[] = {{0, 40, slowest + (fastest - slowest) * 40 / 45, -1},
+               {-5, 5, slowest + (fastest - slowest) * 10 / 45, fastest}};
+  for (const auto& [from, to, first, second] : cases) {
+    SCOPED_TRACE(fmt::format("from {} to {}", from, to));
+    player.SetAngle(from);
+    PushStick(from);
+    RunFor(1.5f);
+    PushStick(to);
+    float heading = HeadingOf(player);
+    ASSERT_TRUE(RunUntil([&] { return std::abs(Math::DeltaAngle(heading, HeadingOf(player))) > 0.05f; }, 1));
+    EXPECT_NEAR(std::abs(Math::DeltaAngle(heading, HeadingOf(player))), first, 0.15f);
+    if (second > 0) {
+      ReleaseStick();
+      heading = HeadingOf(player);
+      Step();
+      EXPECT_NEAR(std::abs(Math::DeltaAngle(heading, HeadingOf(player))), second, 0.15f);
+    }
+    ReleaseStick();
+    RunFor(1);
+    player.SetPosition({-40, 0, -40}, true);
+  }
+}
+
 TEST_F(RunningTest, AnOrderedPlayerArrivesOnceAndInAboutTheTimeThatHeEstimated) {
   SoccerPlayer& player = AddPlayer(home, {});
   for (const bool withBall : {false, true}) {
@@ -146,6 +183,81 @@ TEST_F(RunningTest, WithoutAGraphToWalkTheRunItselfStillCounts) {
     const float longer =
         body.TimeToReach({50, 0, 0}, false, false, sprints) - body.TimeToReach({10, 0, 0}, false, false, sprints);
     EXPECT_NEAR(longer, 40 / body.MaxSpeed(false, false), 1e-3f);
+  }
+}
+
+// A pass is due at the kick of the clip that he will play, after what is left of a pivot. A receiver sprints in the
+// estimate only on a long through ball with a fifth of his stamina to spare, and a sprinter does not change gear again.
+TEST_F(RunningTest, EstimatesCountTheKickThePivotAndTheStamina) {
+  SoccerPlayer& player = AddPlayer(home, {});
+  Player::v3::PlayerController& body = BodyOf(player);
+  Animator& animator = *player.node->Get<Animator>();
+  const AnimatorControllerInfo& passes = *body.passAnimInfo;
+  const auto kickIn = [&](const char* from, const char* pass) {
+    const AnimatorControllerStateInfo& clip = *passes.GetStateByHash(Engine::NameHash(pass));
+    return clip.eventTime - passes.GetTransitionByStates(Engine::NameHash(from), clip.hash)->offset * clip.duration;
+  };
+  const struct {
+    const char* state;
+    /// The share of the state that is played before the pass, 0 for none.
+    float pivot;
+    const char* from;
+    const char* pass;
+  } passCases[] = {{"Stand", 0, "Stand", "pass_stand_0"},
+                   {"pivoting R", 0.6430832f, "jogging", "pass_jogging_0"},
+                   {"pivoting L", 0.9508056f, "jogging", "pass_jogging_0"}};
+  for (const auto& [state, pivot, from, pass] : passCases) {
+    SCOPED_TRACE(state);
+    player.StopAll(true);
+    animator.Play(state);
+    Step();
+    ASSERT_EQ(StateOf(player), state);
+    const float pivoted = pivot > 0 ? pivot * animator.CurrentState().length + 0.1f : 0;
+    EXPECT_NEAR(body.TimeToPass(player.Position() + player.Forward() * 20), pivoted + kickIn(from, pass), 1e-4f);
+  }
+
+  player.StopAll(true);
+  RunFor(1);
+  const struct {
+    float stamina;
+    bool throughPass;
+    float metres;
+    bool sprints;
+  } reachCases[] = {{0.25f, true, 12, true},
+                    {0.15f, true, 12, false},
+                    {0.25f, true, 10, false},
+                    {0.25f, false, 12, false},
+                    {1, false, 30, false}};
+  for (const auto& [stamina, throughPass, metres, sprints] : reachCases) {
+    SCOPED_TRACE(fmt::format("stamina {}, through {}, {} m", stamina, throughPass, metres));
+    body.maxStamina = 7;
+    body.ResetSprintStamina();
+    body.maxStamina = 7 / stamina;
+    bool canSprint = false;
+    body.TimeToReach(player.Position() + Vector3(metres, 0, 0), throughPass, false, canSprint);
+    EXPECT_EQ(canSprint, sprints);
+  }
+  body.maxStamina = 7;
+  body.ResetSprintStamina();
+
+  // In full sprint the rest of the way goes at sprinting speed alone.
+  Control(player);
+  PushStick(90, true);
+  ASSERT_TRUE(RunUntil([&] { return body.IsSprinting() && StateOf(player) == "sprint"; }, 3));
+  RunFor(0.5f);
+  body.UpdateTimeToReachParams();
+  const float jog = body.MaxSpeed(false, false), sprint = body.MaxSpeed(true, false);
+  const float range = sprint * body.GetSprintRemaining();
+  const float gearChange =
+      body.locomotionAnimInfo->GetTransitionByHash(Engine::NameHash("jogging -> sprint"))->duration * (jog + sprint) /
+      2;
+  // The second just fits in what his stamina has left, with no change of gear to pay for.
+  for (const float metres : {20.0f, range - gearChange / 2}) {
+    bool canSprint = false;
+    EXPECT_NEAR(body.TimeToReach(player.Position() + Vector3(metres, 0, 0), false, false, canSprint), metres / sprint,
+                1e-3f)
+        << metres << " m";
+    EXPECT_TRUE(canSprint);
   }
 }
 
