@@ -84,8 +84,12 @@ TEST_F(UsersRestart, HisKeeperPuntsByHimselfAfterSixSeconds) {
   Start();
   SoccerPlayer& keeper = *game->teamA->Brankar();
   keeper.GiveBall(ball, true);
+  const Ref<UiText> countdown = game->horneUi->brankarTimerText;
+  Step();
+  EXPECT_EQ(countdown->Text(), "6") << "whole seconds, rounded up";
   RunFor(5.8f);
   EXPECT_TRUE(keeper.HasBall() && game->horneUi->BrankarTimerActive());
+  EXPECT_EQ(countdown->Text(), "1");
   ASSERT_TRUE(RunUntil([&] { return !keeper.HasBall(); }, 2));
   EXPECT_GT(ball->Movement()->Velocity().x, 10);
   EXPECT_FALSE(game->horneUi->BrankarTimerActive());

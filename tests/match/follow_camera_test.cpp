@@ -1,6 +1,9 @@
 #include "core/core.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "match/cameras/camera_follow_target.h"
+#include "match/cameras/virtual_camera_manager.h"
+#include "scenes/match/camera_rig.h"
 #include "tests/support/game_test.h"
 
 namespace Torvesk::Kestrova {
@@ -74,6 +77,23 @@ TEST_F(FollowCamera, TheUsualViewIsThePlayersChoice) {
   EXPECT_EQ(*announced, (std::vector{Core::CameraModeMatchPreviewOther, Core::CameraModeMatchPreviewOther}));
   follow->ForceChangeCamera();
   EXPECT_EQ(follow->SelectedModeIndex(), Core::CameraModeDefault);
+}
+
+using MatchCameraLean = GameTest;
+
+// Across its box the open-play camera leans from one goal to the other, and eases there.
+TEST_F(MatchCameraLean, LeansTowardsTheGoalAtItsEndOfTheBox) {
+  Node& root = Scenes::ActiveRoot();
+  const Ref<CameraFollowTarget> lens = Prefabs::FollowCamera(root);
+  const Ref<Node> ball = &Node::Create("ball");
+  const Ref<VirtualCameraManager> cameras = Prefabs::VirtualCameras(root, *lens, *ball);
+  const Ref<VirtualCamera> match = cameras->vCams[Core::VirtualCameraMatch].virtualCamera;
+  match->node->SetActive(true);
+  for (const auto& [x, lean] : {std::pair{-65.0f, -5.0f}, {0.0f, 0.0f}, {32.5f, 2.5f}, {120.0f, 5.0f}}) {
+    ball->SetPosition({x, 0, 0});
+    RunFor(4);
+    EXPECT_NEAR(match->followOffset.x, lean, 0.01f) << "ball at " << x;
+  }
 }
 
 }  // namespace

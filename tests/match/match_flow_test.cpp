@@ -38,6 +38,7 @@
 #include "match/stadium/stadium.h"
 #include "match/stats/game_stats.h"
 #include "players/catalogues/face_database.h"
+#include "players/catalogues/player_database.h"
 #include "players/catalogues/team_database.h"
 #include "players/catalogues/team_definition.h"
 #include "players/indicators/player_selector.h"
@@ -100,6 +101,7 @@ TEST_F(MatchFlow, LineUpEndsByItselfAndTheFlyInLandsOnTheKickOffView) {
   OpenMatch();
   Await(
       "the line-up", [&] { return Shows("game_matchday"); }, 4);
+  EXPECT_TRUE(StandsCelebrate()) << "the crowd greets the teams";
   Await(
       "the prompt", [&] { return Shows("game_tap_to_kick_off"); }, 13);
   EXPECT_FALSE(Scenes::IsLoaded("MatchDay"));
@@ -109,6 +111,8 @@ TEST_F(MatchFlow, LineUpEndsByItselfAndTheFlyInLandsOnTheKickOffView) {
   EXPECT_TRUE(game->IsPlaying());
   EXPECT_LT(Distance(game->Camera()->Position(), position), 0.05f);
   EXPECT_LT(Angle(game->Camera()->node->Rotation(), rotation), 0.1f);
+  RunFor(12);
+  EXPECT_FALSE(StandsCelebrate()) << "once play is on, the last of the smoke has gone";
 }
 
 TEST_F(MatchFlow, HalvesAlternateTheKickOffAndTheEndLeadsToTheMenu) {
@@ -845,6 +849,34 @@ TEST_F(MatchFlow, TheLineUpShowsTheClubsBoughtCrestInItsHeaderAndItsFlagOnItsCar
   EXPECT_EQ(club.logo->sprite, crest);
   EXPECT_EQ(club.logo2->sprite, Database::Teams().GetTeamById(kClub)->Flag());
   EXPECT_EQ(rival.logo->sprite, rival.logo2->sprite);
+}
+
+// The keeper's shirt stands out and the captain is marked; once its pages have begun to turn, each tap turns one, and
+// the tap on the last ends the line-up.
+TEST_F(MatchFlow, TheLineUpMarksKeeperAndCaptainAndATapOnItsLastPageEndsIt) {
+  OrderQuickMatch();
+  OpenMatch();
+  Await(
+      "the line-up scene", [&] { return Scenes::Find<MatchDay>(Inactive::Include) != nullptr; }, 4);
+  Step(2);
+  const Ref<MatchDay> window = Scenes::Find<MatchDay>(Inactive::Include);
+  const Roster roster = Database::Players().GetPlayersByTeamId(kHomeId);
+  const int captain = Database::Players().GetTeamCaptainId(kHomeId, false);
+  for (int i = 0; i < std::ssize(window->home.formationName); ++i) {
+    EXPECT_EQ(window->home.formationName[i]->Text().ends_with(" (C)"), roster[i]->PlayerId() == captain) << i;
+    EXPECT_EQ(window->home.formationDresses[i]->color, i == 0 ? window->goalkeeperColor : Color::kWhite) << i;
+    EXPECT_EQ(window->home.formationNumber[i]->color, Color::kBlack) << "both shirts are light; " << i;
+  }
+
+  const int pages = window->tapsToEnd;
+  Tap();
+  RunFor(0.5f);
+  int taps = 0;
+  for (; game->State() == GameState::MatchPreview && taps < 2 * pages; ++taps) {
+    Tap();
+    RunFor(0.5f);
+  }
+  EXPECT_EQ(taps, pages);
 }
 
 // The marker of a pass goes in the first frame in which the ball is further from its target than in the one before.

@@ -2,6 +2,8 @@
 #include "ball/branka.h"
 #include "controls/player_input_manager.h"
 #include "core/core.h"
+#include "engine/cameras/camera_brain.h"
+#include "engine/render/camera.h"
 #include "match/cameras/virtual_camera_manager.h"
 #include "match/hud/game_time.h"
 #include "match/hud/goal_scorer_copa.h"
@@ -79,6 +81,12 @@ class Restarts : public MatchTest, public testing::WithParamInterface<Setting> {
         "the wipe's end", [&] { return !game->HasTransition(); }, 3);
 
     ASSERT_TRUE(ball->HasOwner());
+    if (restart == SetPiece::Corner) {
+      // Filmed from the flag's own corner of the ground.
+      const Vector3 lens = game->Camera()->Position();
+      EXPECT_GT(lens.x * spot.x, 0);
+      EXPECT_GT(lens.z * spot.z, 0);
+    }
     const Ref<BallOwner> taker = ball->Owner();
     EXPECT_TRUE(taker->PlaysFor(&takers));
     EXPECT_FALSE(taker->IsDummyKeeper() && taker->IsPlayerControlled()) << "nobody plays a dummy keeper";
@@ -157,6 +165,10 @@ TEST_P(Restarts, AfterEveryKindOfGoalTheSideThatConcededKicksOff) {
       EXPECT_EQ(Achieved(Core::AchievementGeneralGoalsId), usersGoals);
       Await(
           "the banner", [&] { return game->goalScorerUi->IsShowing(); }, 3);
+      const VirtualCameraManager& cameras = *game->virtualCameraManager;
+      EXPECT_TRUE(std::ranges::any_of(cameras.vCamsUsed, [&](int id) {
+        return cameras.vCams[id].virtualCamera == cameras.camBrain->LiveCamera();
+      })) << "it is filmed by the cameras placed for it";
       RunFor(1.2f);
       EXPECT_EQ(Shows("own_goal"), ownGoal);
       Await("the celebration to end by itself", [&] { return Shows("game_tap_to_kick_off"); });
@@ -272,6 +284,9 @@ TEST_F(RestartFaults, AKeeperWhomNobodyControlsKicksACatchUpfieldAfterHisTime) {
     game->SwitchControlledPlayer(game->teamA->GetPlayer(5), true);
     game->SetGoalKeeperHasBall();
     ASSERT_FALSE(keeper.IsPlayerControlled());
+    if (team == game->teamB.Get()) {
+      EXPECT_FALSE(game->horneUi->BrankarTimerActive()) << "the countdown is the user's keeper's";
+    }
     EXPECT_FALSE(RunUntil([&] { return !keeper.HasBall(); }, seconds - 0.1f));
     Await(
         "his kick", [&] { return !keeper.HasBall(); }, 1);

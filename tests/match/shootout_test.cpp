@@ -161,6 +161,13 @@ TEST_F(Shootout, StopsAtTheKickThatDecidesIt) {
   Await(
       "the result", [&] { return game->IsMatchOver(); }, 8);
   EXPECT_EQ(game->UIGameScore()->Penalties(TeamSide::Away).CurrentAttempt(), 3);
+  // The user's three went in and the computer's three did not.
+  for (const auto& [side, scored] : {std::pair{TeamSide::Home, true}, {TeamSide::Away, false}}) {
+    const PenaltyAttempts& marks = game->UIGameScore()->Penalties(side);
+    for (int kick = 0; kick < 3; ++kick) {
+      EXPECT_EQ(marks.attemptIcons[kick]->color, scored ? marks.successColor : marks.failColor) << kick;
+    }
+  }
   EXPECT_EQ(game->uiGameResultWindow->scoreValue->Text(), "3-2p");
   EXPECT_EQ(game->uiGameResultWindow->penaltyScoreValue->Text(), "(2 - 2)");
   EXPECT_EQ(Achieved(Core::AchievementGeneralPenaltyGoalsId), 3) << "the user's three, not the computer's";
@@ -343,6 +350,7 @@ TEST_F(Shootout, TheLessonOpensWithHintsAndCanBePlayedOut) {
   OpenLesson();
   RunFor(3);
   ASSERT_TRUE(game->IsPratciseShootout() && game->IsWaitingForTap());
+  EXPECT_FALSE(StandsCelebrate()) << "a lesson has no smoke or confetti";
   // A tap on the lesson's opening words brings the hint on shooting.
   const std::string shootingHint = Database::Pratcises().GetPratciseById(19)->DescriptionLong();
   EXPECT_FALSE(ScreenReader::FindText(shootingHint));

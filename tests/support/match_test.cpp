@@ -3,8 +3,11 @@
 #include "challenges/model/achievement_progress.h"
 #include "core/core.h"
 #include "core/progress/progress_manager.h"
+#include "core/widgets/particles.h"
 #include "engine/data/preferences.h"
 #include "engine/input/input.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scenes.h"
 #include "match/hud/game_result_window.h"
 #include "match/hud/game_time.h"
 #include "match/hud/horne_ui.h"
@@ -79,6 +82,12 @@ void MatchTest::KeepAchievements() {
   AchievementProgress& achievements = *ProgressManager::Instance()->Get<AchievementProgress>();
   achievements.Create();
   achievements.SaveProgress();
+}
+
+bool MatchTest::StandsCelebrate() {
+  return std::ranges::any_of(Scenes::FindAll<Particles>(), [](const Particles* effect) {
+    return effect->type != CrowdParticleType::Flash && effect->node->Get<ParticleSystem>()->IsPlaying();
+  });
 }
 
 int MatchTest::Achieved(int achievementId) {

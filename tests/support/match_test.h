@@ -39,6 +39,8 @@ class MatchTest : public GameTest {
   /// How far the player has come with that achievement.
   static int Achieved(int achievementId);
   void Await(std::string_view what, const std::function<bool()>& condition, float seconds = 20);
+  /// Smoke or confetti goes up from the stands.
+  static bool StandsCelebrate();
 
   Ref<Game> game;
   Ref<BallController> ball;

@@ -78,6 +78,8 @@ void ChooseKitWindow::Update() {
 void ChooseKitWindow::AnimatingWindow() {
   _timer = std::min(_timer + kSlideSpeed * Time::Delta(), 1.0f);
   panelTr->SetAnchoredPosition(_startPos + (_endPos - _startPos) * EaseOut(_timer));
+  // Reaching the end ends the slide, landing on it exactly too: a slide left running would never close the chooser,
+  // and would keep it from opening again.
   _isAnimating = _timer < 1;
   if (!_isAnimating && !_isOpening) SetState(false);
 }

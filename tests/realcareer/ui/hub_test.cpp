@@ -635,6 +635,31 @@ TEST_F(HubTest, ATileLockedByItsLeagueShowsTheLockedPlateWhateverItShowedBefore)
   EXPECT_NEAR(middle(*window.node->FindDescendant("close")), middle(*window.node->FindDescendant("panel")), 0.5f);
 }
 
+// A kit bought in the shop becomes the club's too, and only that one, and the career keeps it.
+TEST_F(HubTest, AKitBoughtInTheShopJoinsTheClubsKitsAndIsKept) {
+  constexpr auto kKits = RealCareerCosmeticDefinitionType::PlayerKits;
+  OpenHub();
+  const auto& kits = Database::RealCareerCosmetics().AllCosmeticsByType(kKits);
+  const auto unlocked = [&] {
+    std::vector<int> ids;
+    for (const auto& kit : kits) {
+      if (Career().Save()->IsCosmeticUnlocked(kit.ID(), kKits)) ids.push_back(kit.ID());
+    }
+    std::ranges::sort(ids);
+    return ids;
+  };
+  const auto bought = std::ranges::find_if(
+      kits, [&](const auto& kit) { return kit.IsFromShop() && !Career().Save()->IsCosmeticUnlocked(kit.ID(), kKits); });
+  ASSERT_NE(bought, kits.end());
+  std::vector<int> expected = unlocked();
+  expected.push_back(bought->ID());
+  std::ranges::sort(expected);
+
+  Menu().BuyKitInRealCareer(bought->ShopId());
+  ReopenHub();
+  EXPECT_EQ(unlocked(), expected);
+}
+
 // The kit list shows the club's own kits first, then those owned, whatever they cost; a kit bought in the shop reads as
 // owned; of the two kits in use only the other side's can be tapped, to swap them.
 TEST_F(HubTest, TheKitListPutsWhatIsOwnedFirstAndLetsOnlyTheOtherKitInUseBeTapped) {
