@@ -29,6 +29,8 @@ void ControlButtons::OnDisable() {
 
 void ControlButtons::UpdateCaptions() {
   if (Game::Instance() && !Game::Instance()->playerCanControl) return;
+  // A drill's free kick lies loose as a penalty's does, and the shoot button takes it: the defending captions there
+  // would tell the player to press a man who is not there.
   const bool takesKick = Situation::State() == GameState::PenaltyAttacking ||
                          Situation::Mode() == PratciseGameMode::PenaltyAttacking ||
                          Situation::Mode() == PratciseGameMode::FreeKick;

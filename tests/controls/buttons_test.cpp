@@ -133,6 +133,73 @@ TEST_F(Buttons, TheGamepadPlaysToo) {
   EXPECT_TRUE(ReceivesBall(*mate));
 }
 
+// Let go early, a shot has the bar's power, but never more than the level allows.
+TEST_F(Buttons, AShotLetGoEarlyHasTheBarsPowerUpToTheCap) {
+  const struct { float held, cap, power; } cases[] = {{0.3f, 1, 0.48f}, {0.5f, 0.5f, 0.5f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cap);
+    controls->SetShootMaxPower(c.cap);
+    me->GiveBall(ball);
+    driver->RunFor(1);
+    Hold(controls->shootButton, c.held);
+    ASSERT_NE(AwaitKick(), Vector3());
+    EXPECT_NEAR(me->ShotPower(), c.power, 0.04f);
+    driver->RunFor(1);
+  }
+}
+
+// With the ball a tap of the special button is a trick, but not once he has sprinted in that press; without the ball it
+// never slides while there is a slide button.
+TEST_F(Buttons, TheSpecialButtonTricksOnlyAfterNoSprintAndNeverSlides) {
+  const auto tricks = [&] { return driver->RunUntil([&] { return me->Controller()->IsSpecialMove(); }, 1); };
+  driver->HoldKey("D", true);
+  driver->HoldKey("Left Shift", true);
+  ASSERT_TRUE(driver->RunUntil([&] { return me->Controller()->IsSprinting(); }, 2));
+  driver->HoldKey("D", false);
+  ASSERT_TRUE(driver->RunUntil([&] { return !me->Controller()->IsSprinting(); }, 2));
+  driver->RunFor(1.5f);
+  ASSERT_TRUE(me->HasBall());
+  driver->HoldKey("Left Shift", false);
+  EXPECT_FALSE(tricks());
+  driver->Tap(Middle(controls->specialButton));
+  EXPECT_TRUE(tricks());
+
+  const SoccerPlayer& opponent = LoseBall({2, 0, 0});
+  driver->Tap(Middle(controls->specialButton));
+  driver->RunFor(1);
+  EXPECT_TRUE(opponent.HasBall());
+}
+
+// While a pass (not a shot) is on its way, pass, shoot and slide speak for the side that played it; special and swipe
+// special show the attacking caption only while the ball is held.
+TEST_F(Buttons, ThePassersSideKeepsItsCaptionsWhileThePassIsOnItsWay) {
+  const auto attacking = [&] {
+    std::vector<bool> shown;
+    for (const UI::ControlButton* button :
+         {controls->passButton.Get(), controls->shootButton.Get(), controls->slideButton.Get(),
+          controls->specialButton.Get(), controls->swipeSpecialButton.Get()}) {
+      shown.push_back(button->hasBallText->IsActive());
+    }
+    return shown;
+  };
+  EXPECT_EQ(attacking(), std::vector<bool>(5, true));
+  Hold(controls->shootButton, 0.1f);
+  ASSERT_NE(AwaitKick(), Vector3());
+  EXPECT_EQ(attacking(), std::vector<bool>(5, false)) << "a shot is no pass";
+
+  me->GiveBall(ball);
+  driver->RunFor(1);
+  Hold(controls->passButton, 0.2f);
+  ASSERT_NE(AwaitKick(), Vector3());
+  EXPECT_EQ(attacking(), std::vector<bool>({true, true, true, false, false}));
+
+  SoccerPlayer& opponent = LoseBall({0, 0, -6});
+  EXPECT_EQ(attacking(), std::vector<bool>(5, false));
+  opponent.PassBall(Game::Instance()->teamB->GetPlayer(4));
+  ASSERT_NE(AwaitKick(), Vector3());
+  EXPECT_EQ(attacking(), std::vector<bool>(5, false));
+}
+
 // A man in the holder's way is worth one ten times as near behind him.
 TEST_F(Buttons, WithoutTheBallThePassButtonPicksTheManInTheHoldersWay) {
   const SoccerPlayer& holder = LoseBall({12, 0, 0});
@@ -165,6 +232,19 @@ TEST_F(Buttons, WithTheBallInFlightThePassButtonPicksTheManWhereItGoes) {
   mate->SetPosition(ball->Target().Flat() + Vector3(0, 0, 6), true);
   driver->Tap(Middle(controls->passButton));
   EXPECT_TRUE(mate->IsPlayerControlled());
+}
+
+class MaxPowerButtons : public ControlsTest {
+ protected:
+  void SetUp() override { Stage(ControlScheme::Buttons, SpecialMode::MaxPower); }
+};
+
+// In that special mode a press of the shoot button shoots at once, with 0.8 of full power and no bar.
+TEST_F(MaxPowerButtons, AShotGoesOffAtOnceWithItsOwnPower) {
+  driver->FingerDown(1, Middle(controls->shootButton));
+  EXPECT_NE(AwaitKick(), Vector3());
+  EXPECT_EQ(me->ShotPower(), 0.8f);
+  driver->FingerUp(1);
 }
 
 }  // namespace

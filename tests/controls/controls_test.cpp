@@ -7,8 +7,8 @@
 
 namespace Torvesk::Kestrova {
 
-void ControlsTest::Stage(ControlScheme scheme) {
-  driver.emplace(DriverOptions{.start = [] { QuickMatchOrder().Start(); }});
+void ControlsTest::Stage(ControlScheme scheme, SpecialMode special) {
+  driver.emplace(DriverOptions{.start = [special] { QuickMatchOrder{.special = special}.Start(); }});
   Bot bot(*driver);
   bot.Play(scheme, Bot::Effort::RestartsOnly);
   ASSERT_TRUE(driver->RunUntil([] { return Game::Instance() && Game::Instance()->IsPlaying(); }, 60));

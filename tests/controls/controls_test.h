@@ -14,7 +14,7 @@ namespace Torvesk::Kestrova {
 /// left, and the computer's players stand far off and never tackle.
 class ControlsTest : public testing::Test {
  protected:
-  void Stage(ControlScheme scheme);
+  void Stage(ControlScheme scheme, SpecialMode special = SpecialMode::None);
   void TearDown() override { EXPECT_EQ(driver->TakeErrors(), std::vector<std::string>()); }
 
   /// Gives the ball to an opponent who stands at that offset from the user's man.

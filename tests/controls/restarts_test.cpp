@@ -1,6 +1,7 @@
 #include "controls/player_input_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "match/hud/horne_ui.h"
 #include "tests/support/match_test.h"
 
@@ -40,6 +41,34 @@ TEST_F(UsersRestart, ATapSendsAThrowACornerAndAGoalKickThatWay) {
     Tap(Camera::Main()->WorldToViewportPoint(c.aim).XY());
     ASSERT_TRUE(RunUntil([&] { return !ball->HasOwner(); }, 3));
     EXPECT_LT(Angle(ball->Movement()->Velocity().Flat(), way), 15);
+    Await("somebody to take it", [&] { return ball->HasOwner(); });
+  }
+}
+
+// A swipe at a throw-in or a corner draws no trail, and the tap that follows takes it.
+TEST_F(UsersRestart, ASwipeAtAThrowOrACornerDrawsNoTrail) {
+  Start();
+  const Ref<LineRenderer> trail = PlayerInputManager::Instance()->swipeTrail;
+  const struct {
+    const char* what;
+    Vector3 from, out, aim;
+  } cases[] = {{"throw-in", {20, 0, 64}, {20, 0, 75}, {28, 0, 50}},
+               {"corner", {99.5f, 0, 45}, {110, 0, 45}, {82, 0, 5}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Win(c.from, c.out);
+    bool drawn = false;
+    InputFeed::TouchDown(0, Vector2(0.3f, 0.4f) * Screen::Size());
+    for (int frame = 1; frame <= 8; ++frame) {
+      Step();
+      InputFeed::TouchMove(0, Vector2(0.3f + 0.04f * frame, 0.4f) * Screen::Size());
+      drawn |= trail->IsEnabled();
+    }
+    InputFeed::TouchUp(0, Vector2(0.62f, 0.4f) * Screen::Size());
+    Step(2);
+    EXPECT_FALSE(drawn || trail->IsEnabled());
+    Tap(Camera::Main()->WorldToViewportPoint(c.aim).XY());
+    ASSERT_TRUE(RunUntil([&] { return !ball->HasOwner(); }, 3));
     Await("somebody to take it", [&] { return ball->HasOwner(); });
   }
 }

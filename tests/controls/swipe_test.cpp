@@ -49,6 +49,35 @@ TEST_F(Swipe, ASwipeShootsTheWayItGoesUnlessThatWayIsBarred) {
   EXPECT_LT(Angle(shot.Flat(), Vector3::kRight), 10);
 }
 
+// The trail's far end is lemon at the start of a swipe and red at full power; once the finger is up it fades out
+// within a third of a second.
+TEST_F(Swipe, TheTrailReddensWithThePowerAndFadesOnceLetGo) {
+  const LineRenderer& trail = *controls->swipeTrail;
+  const auto tip = [&] { return trail.colorGradient.Evaluate(1).WithAlpha(1); };
+  driver->FingerDown(0, Spot(0.3f, 0.7f));
+  driver->FingerMove(0, Spot(0.37f, 0.7f));
+  ASSERT_TRUE(trail.IsEnabled());
+  EXPECT_EQ(tip(), controls->lemonYellow);
+  for (const float x : {0.5f, 0.7f, 0.95f}) driver->FingerMove(0, Spot(x, 0.7f));
+  EXPECT_EQ(tip(), controls->redColor);
+  EXPECT_EQ(trail.colorGradient.Evaluate(0).WithAlpha(1), controls->lemonYellow);
+  driver->RunFor(0.15f);
+  EXPECT_EQ(trail.colorGradient.Evaluate(1).a, 1);
+  driver->FingerUp(0);
+  driver->RunFor(0.34f);
+  EXPECT_FALSE(trail.IsEnabled());
+}
+
+// Without the ball a swipe draws while a loose ball rolls in open play, and it shoots first time.
+TEST_F(Swipe, ALooseBallDrawsATrail) {
+  driver->Tap(OnScreen(mate->Position()));
+  ASSERT_TRUE(driver->RunUntil([&] { return !ball->HasOwner(); }, 1.5f));
+  driver->FingerDown(0, Spot(0.3f, 0.7f));
+  driver->FingerMove(0, Spot(0.4f, 0.7f));
+  EXPECT_TRUE(controls->swipeTrail->IsEnabled());
+  driver->FingerUp(0);
+}
+
 TEST_F(Swipe, AHeldFingerWinsTheBallAndLiftingItDoesNothingMore) {
   LoseBall({12, 0, 0});
   driver->FingerDown(0, Spot(0.6f, 0.7f));

@@ -6,6 +6,7 @@
 #include "core/widgets/effects.h"
 #include "core/widgets/info_text.h"
 #include "core/widgets/particles.h"
+#include "core/widgets/team_label.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -96,6 +97,19 @@ TEST_F(WidgetsTest, TheHandRepeatsItsSwipeAndStandsStillWhilePaused) {
   early->Setup(HandState::TapAndHold, {-80, 0, 0}, false);
   Step(2);
   EXPECT_TRUE(early->IsActive() && early->mainCanvas->IsEnabled());
+}
+
+// The score bar makes both labels as wide as the wider needs: its logo, 115 of margins and its name, or 305 for one
+// that lacks either. A name given as empty leaves the old one.
+TEST_F(WidgetsTest, ATeamLabelNeedsRoomForItsLogoAndNameAndKeepsItsName) {
+  auto* label = Kit::Add<UI::Team>(Page(), At::Center(600, 100), "label");
+  label->teamName = Kit::Label(label, At::Center(400, 80));
+  label->SetName("Kestrova");
+  label->SetName("");
+  EXPECT_EQ(label->teamName->Text(), "KESTROVA");
+  EXPECT_EQ(label->CalculateWidth(), 305);
+  label->logo = Kit::Picture(label, At::Center(90, 90));
+  EXPECT_EQ(label->CalculateWidth(), 90 + 115 + label->teamName->PreferredWidth());
 }
 
 TEST_F(WidgetsTest, TheCoinCounterCountsUpToTheWallet) {

@@ -683,6 +683,19 @@ TEST_F(Host, TheWallLeavesTheArrowAWayRoundItAtAnyPower) {
   }
 }
 
+// At the drills' free kicks the ball lies loose, yet the shoot button takes the kick, and its caption says so.
+TEST_F(Host, AtASetPieceTheShootButtonSaysItShoots) {
+  for (const int node : {kFreeKick, kFreeKickWall}) {
+    OpenCareerLevel(node, false);
+    StartPlay();
+    driver->RunFor(1);
+    const PlayerInputManager& controls = *host->GameControls();
+    ASSERT_FALSE(host->ball->HasOwner()) << "node " << node;
+    EXPECT_TRUE(controls.shootButton->node->IsActive() && controls.shootButton->hasBallText->IsActive())
+        << "node " << node;
+  }
+}
+
 // The stick stands by at every set piece in either scheme, but for the keeper's with buttons: his left dive button
 // stands where the stick does.
 TEST_F(Host, TheStickStandsByAtEverySetPieceButTheKeepersWithButtons) {

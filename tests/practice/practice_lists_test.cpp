@@ -55,6 +55,9 @@ TEST_F(PracticeLists, ThePanelFollowsTheChoiceAndALockedDrillDoesNotStart) {
   Step();
   EXPECT_FALSE(list->allCells[0]->locked->IsActive());
   EXPECT_TRUE(list->allCells[1]->locked->IsActive());
+  // A locked drill's logo is greyed; an open one's has the list's own colour.
+  EXPECT_EQ(list->allCells[1]->logo->color, Color::Bytes(100, 100, 100));
+  EXPECT_EQ(list->allCells[0]->logo->color, list->allCells[0]->logoColor);
   for (const PratciseDefinition& drill : Database::Pratcises().GetPratcises()) {
     EXPECT_NE(drill.Title(), Loc::kNotTranslated) << drill.Id();
     EXPECT_NE(drill.Description(), Loc::kNotTranslated) << drill.Id();

@@ -116,6 +116,7 @@ void SelectTeamScrollRect::CellSelected(int cellIndex) {
   UpdateContents();
   const ScrollViewCellData& data = cellData[_context.SelectedIndex];
   if (data.title.empty() || data.desc.empty() || !data.practiceImage) return;
+  // The pool keeps data index i in its slot i modulo its size, so a list longer than the pool still finds its card.
   parent->SetDescriptionText(data.title, data.desc, data.practiceImage,
                              *Cells()[_context.SelectedIndex % Cells().size()]->node);
 }

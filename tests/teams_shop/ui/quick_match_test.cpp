@@ -179,6 +179,37 @@ TEST_F(QuickMatchScreenTest, ASpecialModeThatIsNotWonYetCannotBePlayed) {
   ExpectAllTextsFit();
 }
 
+// The classic game is pictured by the ball that every club starts with, and in the club career by the club's own
+// ball once its picture is at hand.
+TEST_F(QuickMatchScreenTest, TheClassicGameShowsTheBallEveryClubStartsWith) {
+  QuickMatchCustomization& options = *OpenQuickMatch().qmCustomization;
+  const RealCareerCosmeticDefinition& ball =
+      *Database::RealCareerCosmetics().GetCosmeticById(RealCareerCosmeticDefinitionType::Balls, 1);
+  ball.Unload(false);
+  options.LockGameMode(SpecialMode::None);
+  EXPECT_EQ(options.gameModeImg->sprite, options.classicGameModeSprite);
+
+  // In the club career it is the club's own ball.
+  const RealCareerCosmeticDefinition& clubs =
+      *Database::RealCareerCosmetics().GetCosmeticById(RealCareerCosmeticDefinitionType::Balls, 3);
+  Menu().RealCareerClicked(true);
+  RunFor(0.2f);
+  Tap("teamselect_accept");
+  auto* held = Menu().GetGameModeProgress<RealCareerProgress>(GameModeType::RealCareer);
+  ASSERT_TRUE(held && held->save);
+  RealCareerProgress& career = *held;
+  career.save->usedBallId = clubs.ID();
+  ASSERT_TRUE(career.SaveProgress());
+  GameInfo::Instance()->SetCareerGame(1);
+  SpritePtr picture;
+  clubs.GetOrLoadCosmeticSprite(picture);
+  RunFor(1);
+  ASSERT_TRUE(clubs.GetOrLoadCosmeticSprite(picture));
+  options.LockGameMode(SpecialMode::None);
+  EXPECT_NE(picture, options.classicGameModeSprite);
+  EXPECT_EQ(options.gameModeImg->sprite, picture);
+}
+
 TEST_F(QuickMatchScreenTest, TheClubCareersModelWearsItsCosmetics) {
   constexpr auto kKits = RealCareerCosmeticDefinitionType::PlayerKits;
   QuickMatchPlayerModel& model = OpenQuickMatch().home.Model();

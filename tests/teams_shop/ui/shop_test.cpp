@@ -1,4 +1,5 @@
 #include "core/economy/currency.h"
+#include "core/text/loc.h"
 #include "menus/windows/choose_kit_window.h"
 #include "scenes/teams_shop/offers.h"
 #include "teams_shop/ui/ad_popup.h"
@@ -240,6 +241,14 @@ TEST_F(ShopTest, AStoreRowThatIsPurchasedStaysSo) {
   row.SetProduct("1.99", false, false, IAPProduct::kNoFlair);
   EXPECT_EQ(row.priceText->Text(), "Purchased");
   EXPECT_FALSE(row.buyButton->IsInteractable());
+
+  // No flair keeps the one shown; one the row does not know empties and hides it.
+  row.UpdateFlair(IAPProduct::kBestValue);
+  row.UpdateFlair(IAPProduct::kNoFlair);
+  EXPECT_EQ(row.flairText->Text(), Loc::Get("label_best_value"));
+  row.UpdateFlair(3);
+  EXPECT_EQ(row.flairText->Text(), "");
+  EXPECT_FALSE(row.flairTr->node->IsActive());
 }
 
 }  // namespace
