@@ -42,6 +42,7 @@
 #include "practice/drills/movement_pratcise.h"
 #include "practice/drills/pair_drills.h"
 #include "practice/drills/pass_pratcise.h"
+#include "practice/drills/shooting_pratcise.h"
 #include "practice/drills/tackle_pratcise.h"
 #include "practice/model/pratcise_database.h"
 #include "practice/pratcise_checkpoint.h"
@@ -54,8 +55,8 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr int kPenaltyKick = 25, kRoundTheKeeper = 41;
-constexpr int kMovement = 1, kPass = 52, kPenaltyTaking = 54, kTackle = 55, kDribbling = 56, kFreeKick = 57,
-              kCorner = 58, kAttacking = 59, kDefending = 60, kPenaltySaving = 61, kFreeKickWall = 62,
+constexpr int kMovement = 1, kPass = 52, kShooting = 53, kPenaltyTaking = 54, kTackle = 55, kDribbling = 56,
+              kFreeKick = 57, kCorner = 58, kAttacking = 59, kDefending = 60, kPenaltySaving = 61, kFreeKickWall = 62,
               kCornerDefended = 63;
 
 class Host : public LevelTest {
@@ -197,6 +198,31 @@ TEST_F(Host, ARetryIsPaidOnceWhileTheResultsButtonsRest) {
   EXPECT_EQ(Energy::Instance()->EnergyCount(), energy - Core::LevelEnergyCost);
 }
 
+// The level's window names its difficulty by the drill's category: the second and the third both read medium.
+TEST_F(Host, TheWindowNamesTheDifficultyByTheDrillsCategory) {
+  constexpr const char* kDifficulties[] = {"pratcise_difficulty_easy", "pratcise_difficulty_medium",
+                                           "pratcise_difficulty_medium", "pratcise_difficulty_hard"};
+  OpenCareerLevel(kPass, false);
+  // A level of each category, played on the practice pitch.
+  std::vector<int> levels;
+  for (int category = 0; category < std::ssize(kDifficulties); ++category) {
+    const auto& drills = Database::Pratcises().GetPratcises();
+    const auto drill = std::ranges::find_if(drills, [category](const PratciseDefinition& each) {
+      return each.CategoryId() == category && each.MatchId() <= 0 && Database::Career().GetCareerByPratcise(each.Id());
+    });
+    ASSERT_NE(drill, drills.end()) << category;
+    levels.push_back(Database::Career().GetCareerByPratcise(drill->Id())->Id());
+  }
+  for (int category = 0; category < std::ssize(kDifficulties); ++category) {
+    SCOPED_TRACE(category);
+    OpenCareerLevel(levels[category], false);
+    StartPlay();
+    driver->PressKey(Keys::kBack);
+    Await("the pause window", [] { return Shows("button_resume"); });
+    EXPECT_EQ(host->resultUi->difficulty->Text(), Loc::Get(kDifficulties[category]));
+  }
+}
+
 TEST_F(Host, QuittingFromThePauseAndFromTheResultLeadsToTheMenu) {
   for (const bool finished : {false, true}) {
     OpenCareerLevel(kPass, false);
@@ -260,6 +286,98 @@ TEST_F(Host, TheTacklingDrillsRunnerMakesForHisZone) {
   const float before = toGo();
   driver->RunFor(1);
   EXPECT_LT(toGo(), before - 2);
+}
+
+// A ball left lying decides nothing. Once picked up it may leave the player only inside the zone; one shot from there
+// flies on, and wins only in the side of the goal that is shown.
+TEST_F(Host, TheShootingDrillWinsOnlyAShotFromItsZoneIntoTheSideShown) {
+  struct Case {
+    const char* what;
+    bool pickUp, carryIn, carryOut, atShownSide;
+    bool lostInFlight;
+    int objectives;
+  };
+  constexpr Case kCases[] = {
+      {"a ball left lying", false, false, false, false, false, 0},
+      {"a shot from outside the zone", true, false, false, true, true, 0},
+      {"a shot after carrying the ball in and out again", true, true, true, true, true, 0},
+      {"a shot from the zone into the side shown", true, true, false, true, false, 1},
+      {"a shot from the zone into the other side", true, true, false, false, false, 0},
+  };
+  constexpr float kShot = 0.6f;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    OpenCareerLevel(kShooting, false);
+    StartPlay();
+    const auto* drill = dynamic_cast<const ShootingPratcise*>(host->data.Get());
+    ASSERT_TRUE(drill);
+    const Ref<SoccerPlayer> shooter = host->ControlledPlayer().As<SoccerPlayer>();
+    const bool leftShown = drill->leftSide->node->IsActive();
+    ASSERT_NE(leftShown, drill->rightSide->node->IsActive());
+    const PratciseCheckpoint& aim = leftShown == c.atShownSide ? *drill->leftSide : *drill->rightSide;
+    const auto carryTo = [&](Vector3 place) {
+      shooter->SetPosition(place, true);
+      driver->RunFor(0.3f);
+      ASSERT_TRUE(shooter->HasBall());
+    };
+    if (!c.pickUp) {
+      driver->RunFor(5);
+      EXPECT_FALSE(host->WaitForTap());
+      continue;
+    }
+    carryTo(host->ball->Position());
+    if (c.carryIn) carryTo(drill->shootCheckpoint->node->Position());
+    if (c.carryOut) carryTo(drill->playerPos->Position());
+    // Out of his reach, or he would have it back at once.
+    const Vector3 toGoal = (aim.node->Position() - shooter->Position()).WithY(0).Normalized();
+    shooter->GiveBall(nullptr);
+    host->ball->SetPosition(shooter->Position() + toGoal * 4, true);
+    host->ball->PassTo(aim.node->Position(), kShot);
+    driver->RunFor(0.2f);
+    ASSERT_TRUE(host->ball->IsMoving());
+    EXPECT_EQ(host->WaitForTap(), c.lostInFlight);
+    Await(
+        "the attempt's end", [this] { return host->WaitForTap(); }, 10);
+    EXPECT_EQ(host->ActualObjectives(), c.objectives);
+  }
+}
+
+// The runner's lost ball is lost for good after 4 s of loose-ball time: the clock waits while the ball flies to where
+// it was knocked and while someone holds it, and goes on from where it stood.
+TEST_F(Host, TheTacklingDrillIsLostAfterFourSecondsOfALooseBall) {
+  OpenCareerLevel(kTackle, false);
+  StartPlay();
+  const Ref<SoccerPlayer> runner = host->data->teamB->Players().front();
+  const Ref<SoccerPlayer> defender = host->ControlledPlayer().As<SoccerPlayer>();
+  ASSERT_TRUE(runner->HasBall());
+  constexpr float kPass = 0.5f, kStep = 1.0f / 60;
+  // Knocked away from the defender; the clock starts once the ball has got where it was sent.
+  const auto knockLoose = [&] {
+    const Vector3 away = (runner->Position() - defender->Position()).WithY(0).Normalized();
+    runner->GiveBall(nullptr);
+    host->ball->SetPosition(runner->Position() + away * 4, true);
+    host->ball->PassTo(runner->Position() + away * 12, kPass);
+    driver->Step();
+    ASSERT_FALSE(host->ball->CanBeFocused()) << "on its way";
+    float flown = 0;
+    for (; !host->ball->CanBeFocused() && flown < 3; flown += kStep) driver->RunFor(kStep);
+    ASSERT_TRUE(host->ball->CanBeFocused());
+    EXPECT_GT(flown, 0.2f);
+  };
+  knockLoose();
+  driver->RunFor(2.5f);
+  ASSERT_FALSE(host->WaitForTap());
+  runner->GiveBall(host->ball.Get());
+  const Vector3 stood = runner->Position();
+  driver->RunFor(3);
+  EXPECT_FALSE(host->WaitForTap()) << "held";
+  EXPECT_LT(Distance(runner->Position(), stood), 0.5f) << "he takes no new order";
+  knockLoose();
+  driver->RunFor(1.3f);
+  EXPECT_FALSE(host->WaitForTap());
+  driver->RunFor(0.4f);
+  EXPECT_TRUE(host->WaitForTap());
+  EXPECT_EQ(host->ActualObjectives(), 0);
 }
 
 // Only the runner who brings the ball into his zone ends the attempt; the defender may stand in it.
@@ -1003,6 +1121,24 @@ TEST_F(Challenge, ADailyReplayRaisesThePointsAndPaysNoCoins) {
   EXPECT_EQ(Daily().GetProgressById(kTimed)->maxScore,
             2 * BaseChallengeDefinition::GetRankScore(*host->ChallengeDef(), 2));
   EXPECT_EQ(Currency::Instance()->Coins(), 25);
+}
+
+// The coins of a daily level's place show on its first win, as paid, and not on a replay's.
+TEST_F(Challenge, TheResultShowsTheCoinsOfTheFirstWinOnly) {
+  constexpr int kTimed = 5;
+  OpenDaily(kTimed);
+  const PracticeResultUI& result = *host->resultUi;
+  for (const bool first : {true, false}) {
+    SCOPED_TRACE(first ? "the first win" : "a replay's win");
+    host->PratciseSuccess(static_cast<float>(host->ChallengeDef()->GetRank(0)->Threshold()));
+    AwaitResult();
+    EXPECT_EQ(result.coinsCanvas->IsEnabled(), first);
+    if (first) {
+      EXPECT_EQ(result.coinsText->Text(), "25");
+      EXPECT_EQ(result.coinsClaimedGroup->alpha, 1);
+    }
+    host->RestartClicked();
+  }
 }
 
 TEST_F(Challenge, ABannerNobodyTapsGivesWayAfterTenSeconds) {

@@ -1,5 +1,7 @@
 #include "scenes/practice/practice_lists.h"
 
+#include <array>
+
 #include "core/core.h"
 #include "core/database.h"
 #include "core/game_info.h"
@@ -16,14 +18,22 @@ using PracticeLists = GameTest;
 
 TEST_F(PracticeLists, CategoriesOpenAsTheEarlierOnesAreFinished) {
   const auto count = [](int category) { return Database::Pratcises().GetPratcisesCountInCategory(category); };
-  GameData::SetInt(Core::MaxFinishedPracticeIDKey, count(0) + 2);
-  const Ref<PracticeMenu> menu = Prefab<PracticeMenu>(Prefabs::PracticeCategories).Instantiate();
-  Step();
-
-  const int finished[] = {count(0), 2, 0, 0};
-  for (int id = 0; id < 4; ++id) {
-    EXPECT_EQ(menu->categories[id].completeText->Text(), Format("{0}/{1}", finished[id], count(id)));
-    EXPECT_EQ(menu->categories[id].locked->IsActive(), id >= 2);
+  struct Case {
+    int maxFinished;
+    std::array<int, 4> finished;
+  };
+  // Two into the second category, and the first one just finished, which opens the second too.
+  const Case cases[] = {{count(0) + 2, {count(0), 2, 0, 0}}, {count(0), {count(0), 0, 0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maxFinished);
+    GameData::SetInt(Core::MaxFinishedPracticeIDKey, c.maxFinished);
+    const Ref<PracticeMenu> menu = Prefab<PracticeMenu>(Prefabs::PracticeCategories).Instantiate();
+    Step();
+    for (int id = 0; id < 4; ++id) {
+      EXPECT_EQ(menu->categories[id].completeText->Text(), Format("{0}/{1}", c.finished[id], count(id)));
+      EXPECT_EQ(menu->categories[id].locked->IsActive(), id >= 2);
+    }
+    menu->node->Destroy();
   }
 }
 

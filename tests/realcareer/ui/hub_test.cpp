@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/core.h"
 #include "core/database.h"
 #include "core/economy/currency.h"
@@ -10,7 +12,9 @@
 #include "core/text/localization_manager.h"
 #include "core/widgets/counter_text.h"
 #include "engine/assets/assets.h"
+#include "engine/data/format.h"
 #include "engine/data/preferences.h"
+#include "engine/data/text.h"
 #include "engine/input/input.h"
 #include "engine/ui/rich_text.h"
 #include "menus/main_menu.h"
@@ -445,6 +449,242 @@ TEST_F(HubTest, TheNewSeasonIsPlayedInTheLeagueThatThePlaceGivesAndPaysAtTheOldL
     RunFor(0.5f);
     ASSERT_FALSE(Hub().BlockButtons());
   }
+}
+
+// The games played show on the main page's card with the latest result on the left, the week after them, and in the
+// fixtures each score in the colour of the club's result, at home or away.
+TEST_F(HubTest, PlayedGamesShowLatestFirstOnTheCardAndInTheClubsColoursInTheFixtures) {
+  OpenHub();
+  // The club's goals first: a win, a loss and a draw.
+  constexpr std::pair<int, int> kScores[] = {{2, 0}, {0, 1}, {1, 1}};
+  for (int round = 1; round <= 3; ++round) {
+    const auto [mine, theirs] = kScores[round - 1];
+    ASSERT_TRUE(Hub().Schedule()->ContinueProgress(round, kClub, mine, theirs, false, true));
+  }
+  Restart();
+  ReopenHub();
+  auto& page = *dynamic_cast<RealCareerMainUI*>(Hub().PageOf(RealCareerSubscenes::Main));
+  EXPECT_EQ(page.weekText->Text(), Loc::Get("label_week") + " 4");
+  ASSERT_NE(Hub().NextMatch(), nullptr);
+  const RealCareerNextMatchTeam& side = Hub().NextMatch()->HomeTeamId() == kClub ? *page.homeTeam : *page.awayTeam;
+  ASSERT_EQ(side.TeamId(), kClub);
+  const int blank = static_cast<int>(side._forms.size()) - 3;
+  ASSERT_GE(blank, 0);
+  for (int i = 0; i < blank; ++i) {
+    EXPECT_FALSE(side._forms[i]->bg->IsEnabled()) << i;
+    EXPECT_FALSE(side._forms[i]->text->IsEnabled()) << i;
+  }
+  const float width = side._forms[0]->rect->SizeDelta().x;
+  const std::pair<std::string, int> kLatestFirst[] = {{Loc::Get("label_d", "D"), PlayerStats::kDraw},
+                                                      {Loc::Get("label_l", "L"), PlayerStats::kLoss},
+                                                      {Loc::Get("label_w", "W"), PlayerStats::kWin}};
+  for (int k = 0; k < 3; ++k) {
+    const RealCareerForm& badge = *side._forms[blank + k];
+    EXPECT_EQ(badge.text->Text(), kLatestFirst[k].first) << k;
+    EXPECT_EQ(badge.bg->sprite, side.look.GetSprite(kLatestFirst[k].second)) << k;
+    // The three about the side's middle, 4 apart.
+    EXPECT_FLOAT_EQ(badge.node->LocalPosition().x,
+                    width / 2 - (3 * width + 8) / 2 + static_cast<float>(k) * (width + 4));
+  }
+
+  Hub().OpenSubscene(RealCareerSubscenes::Statistics);
+  Hub().ChangeStatisticsSubscene(RealCareerStatisticsSubsceneType::Fixtures);
+  RunFor(0.5f);
+  auto& statistics = *dynamic_cast<RealCareerStatisticsUI*>(Hub().PageOf(RealCareerSubscenes::Statistics));
+  const auto rows = statistics.fixtures->container->node->GetAllInChildren<RealCareerStatisticsFixturesTeam>();
+  const std::vector<SeasonScheduleGame>& games = Hub().Schedule()->Save()->AllMyGames();
+  ASSERT_GE(rows.size(), 5u);
+  // Won, lost, drawn, the next match and a later one.
+  const Color kInks[] = {Color::Bytes(0, 255, 0), Color::Bytes(255, 0, 0), Color::Bytes(255, 235, 4),
+                         RealCareerStatisticsFixturesTeam::yellow, Color::kWhite};
+  for (int i = 0; i < 5; ++i) {
+    const SeasonScheduleGame& game = games[i];
+    EXPECT_EQ(rows[i]->score->Text(),
+              game.WasPlayed() ? fmt::format("{}:{}", game.HomeScore(), game.AwayScore()) : "-");
+    EXPECT_EQ(rows[i]->score->color, kInks[i].WithAlpha(0.7f)) << i;
+  }
+}
+
+// The table marks the clubs that go up and down, none up from the top league and none down from the bottom one; the
+// arrows browse the pyramid round from either end, and the tab's button comes back to the club's league.
+TEST_F(HubTest, TheTablesZonesFollowTheLeagueThatTheArrowsBrowse) {
+  OpenHub();
+  ASSERT_EQ(Career().Save()->MyLeagueId(), 10);
+  ASSERT_EQ(Career().Save()->LeaguesLength(), 10);
+  auto& statistics = Open<RealCareerStatisticsUI>(RealCareerSubscenes::Statistics);
+  RealCareerStatisticsStandings& table = *statistics.standings;
+  using Row = RealCareerStatisticsStandingsTeam;
+  const auto zones = [&] {
+    std::string seen(10, '?');
+    for (const Row* row : table.container->node->GetAllInChildren<Row>()) {
+      const int place = std::stoi(row->position->Text());
+      const bool odd = place % 2 != 0;
+      const Color c = row->gradient->color;
+      seen.at(place - 1) = c == Row::green.WithAlpha(odd ? 0.3f : 0.2f)     ? 'U'
+                           : c == Row::red.WithAlpha(odd ? 0.25f : 0.125f)  ? 'D'
+                           : c == Color::kWhite.WithAlpha(odd ? 0.125f : 0) ? '-'
+                                                                            : '?';
+    }
+    return seen;
+  };
+  enum class Step { None, Up, Down, Button };
+  struct Case {
+    Step step;
+    int league;
+    std::string zones;
+  };
+  const Case kCases[] = {{Step::None, 10, "UUU-------"},
+                         {Step::Up, 1, "-------DDD"},
+                         {Step::Down, 10, "UUU-------"},
+                         {Step::Down, 9, "UUU----DDD"},
+                         {Step::Button, 10, "UUU-------"}};
+  for (const Case& c : kCases) {
+    if (c.step == Step::Up || c.step == Step::Down) table.ChangeLeague(c.step == Step::Up);
+    if (c.step == Step::Button) statistics.StandingsClicked();
+    SCOPED_TRACE(c.league);
+    EXPECT_EQ(table.CurrentSelectedLeague(), c.league);
+    EXPECT_EQ(table.leagueText->Text(), Format(Loc::Get("label_league_x", "LEAGUE {0}"), c.league));
+    EXPECT_EQ(zones(), c.zones);
+  }
+}
+
+// A run objective counts the best run once it has reached the target, and the present one until then; the best striker
+// is the league's, whatever his club.
+TEST_F(HubTest, AnObjectivesLineShowsTheRunThatCountsAndTheLeaguesBestStriker) {
+  const RealCareerSeasonObjectiveDefinition* winRun = Database::SeasonObjectives().GetSeasonObjectiveDefinition(
+      RealCareerSeasonObjectiveType::Match, Core::SeasonObjectiveWinXTimesInARow, true);
+  ASSERT_NE(winRun, nullptr);
+  const int target = winRun->Value();
+  struct Case {
+    std::string results;
+    int shown;
+  };
+  const Case kCases[] = {{std::string(target - 1, 'W') + "LW", 1}, {std::string(target, 'W') + "L", target}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.results);
+    OpenHub();
+    for (int round = 1; round <= std::ssize(c.results); ++round) {
+      const bool won = c.results[round - 1] == 'W';
+      ASSERT_TRUE(Hub().Schedule()->ContinueProgress(round, kClub, won ? 1 : 0, won ? 0 : 1, false, true));
+    }
+    ASSERT_TRUE(Career().LoadProgress(false));
+    RealCareerProgressSave& save = *Career().Save();
+    const std::vector<RealCareerSeasonObjectiveProgressItem*> objectives = save.AvailableSeasonObjectives();
+    objectives[0]->type = RealCareerSeasonObjectiveType::Match;
+    objectives[0]->id = Core::SeasonObjectiveWinXTimesInARow;
+    objectives[1]->type = RealCareerSeasonObjectiveType::PlayerStats;
+    objectives[1]->id = Core::SeasonObjectiveBestStriker;
+    // A player of another club of the league scores far more than anyone.
+    const int rival = save.LeagueTeams(save.MyLeagueId()).back().clubId;
+    ASSERT_NE(rival, kClub);
+    const TeamPlayerDefinition& striker = *Database::Players().GetPlayersByTeamId(rival).front();
+    save.GetStatsForTeam(rival)->GetStatsForPlayer(striker.PlayerId())->AddMatchStats(99, 0, 0, true);
+
+    auto& page = Open<RealCareerSeasonObjectivesUI>(RealCareerSubscenes::SeasonObjectives);
+    EXPECT_EQ(page._objectives[0]->description->Text(),
+              fmt::format("{} / {} {}", c.shown, target,
+                          RealCareerSeasonObjective::GetTranslationInSentenceCase("label_w_long")));
+    EXPECT_EQ(page._objectives[1]->description->Text(),
+              fmt::format("{}. {} (99)\n{}", Substring(striker.FirstName(), 0, 1), striker.LastName(),
+                          Database::Teams().GetTeamById(rival)->Name()));
+    Restart();
+  }
+}
+
+// A claim is on the disk at once: a kill during its celebration keeps it, and its coins.
+TEST_F(HubTest, AClaimOutlivesAKillDuringItsCelebration) {
+  OpenHub();
+  Career().Save()->AvailableSeasonObjectives()[0]->completed = true;
+  ASSERT_TRUE(Career().SaveProgress());
+  auto& page = Open<RealCareerSeasonObjectivesUI>(RealCareerSubscenes::SeasonObjectives);
+  const int coins = Coins();
+  page._objectives[0]->ClaimSeasonObjective();
+  RunFor(0.5f);
+  ASSERT_TRUE(page._objectives[0]->IsClaimingAndCompleted());
+  KillNow();
+  RealCareerProgress& loaded = *ProgressManager::Instance()->Get<RealCareerProgress>();
+  ASSERT_TRUE(loaded.LoadProgress(false));
+  EXPECT_TRUE(loaded.Save()->AvailableSeasonObjectives()[0]->claimed);
+  EXPECT_EQ(Coins(), coins + RealCareerProgress::SeasonObjectivesCoins(loaded.LeagueRewardsMultiplier(10)));
+}
+
+// A change of league shows the coins of the league left beside those of the new one, with arrows of its way; a season
+// in the same league shows its one table in the middle.
+TEST_F(HubTest, TheRewardsPopupShowsTheLeagueLeftBesideTheNewOne) {
+  OpenHub();
+  RealCareerRewardsUI& popup = *Hub().rewardsPopup;
+  const std::map<int, std::vector<std::string>> kCoins = {{10, {"4", "3", "20", "10", "4", "2", "10", "200"}},
+                                                          {9, {"5", "4", "22", "12", "6", "4", "12", "250"}}};
+  const auto expectTable = [&](const RealCareerRewardsLeague& table, int league, float x) {
+    EXPECT_FLOAT_EQ(table.rect->AnchoredPosition().x, x);
+    EXPECT_EQ(table.league->Text(), Format(Loc::Get("label_league_x", "LEAGUE {0}"), league));
+    std::vector<std::string> shown;
+    for (const UiText* text :
+         {table.goals.Get(), table.cleanSheet.Get(), table.stadiumBonus.Get(), table.matchWin.Get(),
+          table.matchDraw.Get(), table.matchLoss.Get(), table.motm.Get(), table.seasonObjectives.Get()})
+      shown.push_back(text->Text());
+    EXPECT_EQ(shown, kCoins.at(league));
+  };
+  const auto shows = [](const RealCareerRewardsLeague& table) {
+    return table.canvas ? table.canvas->IsEnabled() : table.node->IsActive();
+  };
+  struct Case {
+    int from, to;
+  };
+  for (const Case& c : {Case{10, 9}, Case{9, 10}, Case{10, 10}}) {
+    SCOPED_TRACE(fmt::format("{} to {}", c.from, c.to));
+    popup.Setup(&Career(), c.from, c.to);
+    const bool moves = c.from != c.to;
+    for (const UiImage* arrow : popup.arrows) {
+      EXPECT_EQ(arrow->IsEnabled(), moves);
+      if (moves) {
+        EXPECT_EQ(arrow->color, c.to < c.from ? popup.greenColor : popup.redColor);
+      }
+    }
+    expectTable(*popup.currentLeagueRewards, c.from, moves ? -RealCareerRewardsUI::leagueDefaultPosX : 0);
+    EXPECT_EQ(shows(*popup.newLeagueRewards), moves);
+    if (moves) expectTable(*popup.newLeagueRewards, c.to, RealCareerRewardsUI::leagueDefaultPosX);
+  }
+}
+
+// A squad player without a match shows a dash for his rating; a rating shows in tenths, the half to the even one, and a
+// perfect one without its tenth.
+TEST_F(HubTest, TheSquadsRatingsShowTenthsOrADashBeforeTheFirstMatch) {
+  OpenHub();
+  Hub().OpenSubscene(RealCareerSubscenes::Statistics);
+  Hub().ChangeStatisticsSubscene(RealCareerStatisticsSubsceneType::MyTeam);
+  RunFor(0.5f);
+  auto& statistics = *dynamic_cast<RealCareerStatisticsUI*>(Hub().PageOf(RealCareerSubscenes::Statistics));
+  const auto rows = statistics.myTeam->container->node->GetAllInChildren<RealCareerStatisticsMyTeamPlayer>();
+  ASSERT_EQ(rows.size(), 11u);
+  for (const RealCareerStatisticsMyTeamPlayer* row : rows) {
+    EXPECT_EQ(row->rating->Text(), "-");
+    EXPECT_EQ(row->goals->Text(), "0");
+  }
+  for (const auto& [rating, text] :
+       {std::pair{6.25f, "6.2"}, {6.75f, "6.8"}, {7.0f, "7.0"}, {9.96f, "10"}, {10.0f, "10"}})
+    EXPECT_EQ(FormatRating(rating), text) << rating;
+}
+
+// A ranking takes the first five it meets; a later player enters only with more than the fifth, who then drops out.
+TEST(RealCareerRankings, LetInOnlyAPlayerWithMoreThanTheirFifth) {
+  constexpr int kClub = 1;
+  using List = std::vector<StatisticsTopPlayer>;
+  List list;
+  for (int player = 1; player <= 5; ++player)
+    RealCareerStatisticsTopPlayers::AddPlayer(list, {kClub, player, static_cast<float>(player % 3)});
+  const auto players = [&] {
+    std::vector<int> ids;
+    for (const StatisticsTopPlayer& entry : list) ids.push_back(entry.playerId);
+    return ids;
+  };
+  ASSERT_EQ(list.back().score, 0);
+  RealCareerStatisticsTopPlayers::AddPlayer(list, {kClub, 6, 0});
+  EXPECT_THAT(players(), testing::Not(testing::Contains(6)));
+  RealCareerStatisticsTopPlayers::AddPlayer(list, {kClub, 7, 5});
+  EXPECT_EQ(players().front(), 7);
+  EXPECT_EQ(list.size(), 5u);
+  EXPECT_THAT(players(), testing::Not(testing::Contains(3))) << "the one with nothing went first";
 }
 
 // Switching categories faster than the pictures load: every load that a tile began for an earlier grid must neither
