@@ -22,6 +22,8 @@ void ShootingPratcise::Init(const PratciseDefinition& /*def*/) {
 void ShootingPratcise::Restart(bool first) {
   inCheckpoint = wasPicked = false;
   BeginAttempt(first);
+  // Forced, as in every drill: a kick still running from the last attempt must not play on at the
+  // new place, whether or not he had the ball.
   _player->StopAll(true);
   ResetBall(ballPos->Position());
   Place(*_player, *playerPos);

@@ -29,6 +29,8 @@ void TacklePratcise::Init(const PratciseDefinition& /*def*/) {
 }
 
 void TacklePratcise::Restart(bool first) {
+  // Forced, as in every drill: an attempt starts from standing players, so a slide or kick still
+  // running from the last attempt cannot play on at their new places.
   _player->StopAll(true);
   _enemyPlayer->StopAll(true);
   HandBallTo(*_enemyPlayer);
