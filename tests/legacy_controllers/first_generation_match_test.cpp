@@ -507,12 +507,14 @@ TEST_P(FirstGenerationLooseBallTest, TheKeeperPicksUpOrBlocksItInHisBoxAndLeaves
     const Player::v1::PlayerMovement& legs = *keeper.node->Get<Player::v1::PlayerMovement>();
     int went = 0;
     bool wasRolling = false, legsGoing = false;
-    float from = 0;
-    Vector3 before = ball->Position();
+    float from = 0, turnToGo = -1;
+    Vector3 before = ball->Position(), facing = keeper.Forward();
     EXPECT_TRUE(RunUntil(
         [&] {
           if (keeper.HasBall()) return true;
           before = ball->Position();
+          if (turnToGo < 0 && gloves.IsLocked()) turnToGo = Angle(facing, keeper.Forward());
+          facing = keeper.Forward();
           if (!went) {
             for (const char* state : {"pick_ground_stop", "zakrok"}) {
               if (!InState(keeper, state)) continue;
@@ -523,6 +525,8 @@ TEST_P(FirstGenerationLooseBallTest, TheKeeperPicksUpOrBlocksItInHisBoxAndLeaves
           return false;
         },
         4));
+    // He goes for it the way that he faces.
+    EXPECT_LT(turnToGo, 10);
     EXPECT_GT(from, kChallengeFrom);
     EXPECT_LT(from, 3);
     EXPECT_TRUE(legsGoing);
