@@ -221,5 +221,28 @@ TEST_F(WidgetsTest, ACountedPulseEndsAtItsOwnSize) {
   EXPECT_EQ(effects->node->LocalScale(), Vector3::kOne);
 }
 
+TEST_F(WidgetsTest, ASpinTakesASecondATurnAndAFadeAQuarterOfOne) {
+  Effects* effects = Node::Create("node").Add<Effects>();
+  const Node& node = *effects->node;
+  effects->RotationLerp(3);
+  RunFor(1.5f);
+  // Eased, it has come half of its 1080 degrees half way through.
+  EXPECT_NEAR(Dot(node.Up(), Vector3::kUp), -1, 0.01f);
+  RunFor(1.6f);
+  EXPECT_NEAR(Dot(node.Up(), Vector3::kUp), 1, 0.0001f);
+
+  effects->AlphaLerp(0, 1);
+  RunFor(0.125f);
+  EXPECT_NEAR(effects->GetImageAlpha(), 0.5f, 0.08f);
+  RunFor(0.15f);
+  EXPECT_EQ(effects->GetImageAlpha(), 1);
+  // A set alpha cuts a fade short.
+  effects->AlphaLerp(1, 0);
+  RunFor(0.1f);
+  effects->SetAlphaLerp(0.8f, true);
+  RunFor(0.3f);
+  EXPECT_EQ(effects->GetImageAlpha(), 0.8f);
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

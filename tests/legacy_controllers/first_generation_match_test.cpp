@@ -9,6 +9,7 @@
 #include "legacy_controllers/v1/player_movement.h"
 #include "match/game.h"
 #include "match/stadium/pitch_dimensions.h"
+#include "match/stadium/stadium.h"
 #include "players/soccer_player.h"
 #include "players/team.h"
 #include "scenes/players/player_prefabs.h"
@@ -119,6 +120,11 @@ TEST_F(FirstGenerationTest, OnlyAManWithTheBallPlaysATurnAndHeRunsOnAfterIt) {
     // An order names the way that he comes from.
     ASSERT_TRUE(Controller(player).MovePlayerTo(-way, false, true));
     EXPECT_EQ(TurnPlayed(player, -way), c.turn);
+    if (*c.turn) {
+      // The clip turns him to the side that he was sent, a left turn mirrored.
+      RunUntil([&] { return !InState(player, c.turn); }, 2);
+      EXPECT_GT(Dot(player.Forward(), way), 0.7f);
+    }
     RunUntil(
         [&] {
           Controller(player).MovePlayerTo(-way, false, true);
@@ -172,6 +178,75 @@ TEST_F(FirstGenerationTest, ATrickCutShortByAStopFreesTheManWithTheBall) {
   Controller(player).StopCharacter(true, true);
   EXPECT_FALSE(player.IsLocked());
   EXPECT_FALSE(Controller(player).IsSpecialMove());
+}
+
+TEST_F(FirstGenerationTest, ASprintComesAfterHalfASecondOfAskingAndRaisesHisPace) {
+  SoccerPlayer& player = Loner(false);
+  PlayerController& controller = Controller(player);
+  // One order, fifty metres up the pitch: only the sprint changes his pace.
+  ASSERT_TRUE(controller.MovePlayerTo({0, 0, -1}, true, true));
+  RunFor(0.5f);
+  const float run = controller.Speed();
+  // Asked in every other frame: the frames between do not count, nor do they start the count again.
+  const auto askedUntilSprinting = [&](bool everyFrame) {
+    float asked = 0;
+    int frame = 0;
+    RunUntil(
+        [&] {
+          const bool ask = everyFrame || frame++ % 2 == 0;
+          if (ask) asked += Time::Delta();
+          controller.UpdateSprint(ask, ask);
+          return controller.IsSprinting();
+        },
+        2);
+    return asked;
+  };
+  EXPECT_NEAR(askedUntilSprinting(false), PlayerController::SprintTimeout, 0.04f);
+  RunUntil(
+      [&] {
+        controller.UpdateSprint(true, true);
+        return false;
+      },
+      0.5f);
+  EXPECT_GT(controller.Speed(), run * 1.25f);
+  controller.UpdateSprint(false, false);
+  EXPECT_FALSE(controller.IsSprinting()) << "a frame without asking ends it";
+  EXPECT_NEAR(askedUntilSprinting(true), PlayerController::SprintTimeout, 0.04f) << "the next one counts from 0";
+}
+
+TEST_F(FirstGenerationTest, TricksChangeAndRestASecondAfterEach) {
+  SoccerPlayer& player = Loner(true);
+  PlayerController& controller = Controller(player);
+  const int trick = Engine::NameHash("trick");
+  int last = 0;
+  for (int round = 0; round < 3; ++round) {
+    RunFor(0.3f);
+    player.SpecialMove();
+    ASSERT_TRUE(controller.IsSpecialMove());
+    const int played = controller.animator->GetInteger(trick);
+    EXPECT_NE(played, last);
+    last = played;
+    ASSERT_TRUE(RunUntil([&] { return !controller.IsSpecialMove(); }, 3));
+    EXPECT_FALSE(controller.SpecialMoveAnim()) << "too soon after the last";
+    RunFor(0.75f);
+    EXPECT_FALSE(controller.SpecialMoveAnim());
+  }
+}
+
+TEST_F(FirstGenerationMatchTest, AManWithoutTheBallStopsAtTheTouchLine) {
+  SoccerPlayer& player = Loner(false);
+  player.SetPosition({0, 0, -55}, true);
+  Vector3 edge;
+  ASSERT_FALSE(Stadium::Instance()->IsInsideField({0, 0, -200}, edge));
+  float furthest = 0;
+  RunUntil(
+      [&] {
+        Controller(player).MovePlayerTo({0, 0, 1}, false, true);
+        furthest = std::min(furthest, player.Position().z);
+        return false;
+      },
+      2.5f);
+  EXPECT_NEAR(furthest, edge.z, 0.3f);
 }
 
 TEST_F(FirstGenerationTest, APathOfNoPointsIsRefused) {
@@ -414,13 +489,75 @@ TEST_F(FirstGenerationMatchTest, AnIdleKeeperWalksBackOnlyFromFurtherThanAStride
   }
 }
 
-// The user's keeper leaves his stance once he has played the ball away.
-TEST_F(FirstGenerationMatchTest, TheUsersKeeperWithoutTheBallLeavesHisStance) {
-  game->SwitchControlledPlayer(&Keeper(), true, true);
-  if (ball->HasOwner()) ball->Owner()->GiveBall(nullptr);
-  Keeper().GiveBall(ball);
-  Keeper().GiveBall(nullptr);
+// The computer's keeper takes his stance with the ball in his hands; the user's keeper never, and leaves it once he
+// has played the ball away.
+TEST_F(FirstGenerationMatchTest, OnlyTheComputersKeeperTakesHisStanceWithTheBallInHisHands) {
+  struct Case {
+    bool user, holds, stance;
+  };
+  for (const Case c : {Case{false, true, true}, Case{true, true, false}, Case{true, false, false}}) {
+    SCOPED_TRACE(c.user * 10 + c.holds);
+    SoccerPlayer& keeper = c.user ? Keeper() : *game->teamB->players[0];
+    if (c.user) game->SwitchControlledPlayer(&keeper, true, true);
+    ASSERT_EQ(keeper.IsPlayerControlled(), c.user);
+    BrankarController& gloves = *keeper.Controller().As<BrankarController>();
+    if (ball->HasOwner()) ball->Owner()->GiveBall(nullptr);
+    gloves.SetGkMode(!c.stance);
+    keeper.GiveBall(ball, true);
+    if (!c.holds) keeper.GiveBall(nullptr);
+    EXPECT_EQ(gloves.InGkMode(), c.stance);
+  }
+}
+
+// A team-mate running into the box with the ball is no threat to his keeper, and his keeper's block never takes it
+// off him.
+TEST_F(FirstGenerationMatchTest, ATeamMateOnTheBallIsNoThreatAndKeepsItThroughABlock) {
+  SoccerPlayer& mate = Loner(true);
+  const Vector3 home = KeeperController().BasePosition();
+  const float out = game->teamA->fieldSide == FieldSide::Left ? 1 : -1;
+  KeeperController().ResetPosition(true);
+  mate.SetPosition(home + Vector3{out * 1.5f, 0, 0}, true);
+  RunFor(0.3f);
+  KeeperController().SetGkMode(false);
+  KeeperController().AddTarget();
+  EXPECT_FALSE(KeeperController().HasFocus());
   EXPECT_FALSE(KeeperController().InGkMode());
+  KeeperController().DoZakrok();
+  ASSERT_TRUE(RunUntil([&] { return InState(Keeper(), "zakrok"); }, 1));
+  RunUntil([&] { return !InState(Keeper(), "zakrok"); }, 3);
+  EXPECT_EQ(ball->Owner(), &mate);
+}
+
+// A keeper who reads a shot wide of him right dives to its side when it comes; one who reads it wrong dives the other
+// way at once.
+TEST_F(FirstGenerationMatchTest, AKeeperWhoReadsTheShotWrongDivesTheOtherWayAtOnce) {
+  // Rolls up to 40 are read right at every range, those above 75 at none.
+  const auto seedRolling = [](bool right) {
+    for (int seed = 1;; ++seed) {
+      Random::Seed(seed);
+      const int roll = Random::Range(0, 100);
+      if (right ? roll <= BrankarController::MatchHitChance : roll > BrankarController::MaxMatchHitChance) {
+        Random::Seed(seed);
+        return;
+      }
+    }
+  };
+  for (const bool right : {true, false}) {
+    for (const float side : {1.0f, -1.0f}) {
+      SCOPED_TRACE(right * 10 + side);
+      KeeperController().ResetPosition(true);
+      RunFor(0.5f);
+      const Vector3 start = Keeper().Position();
+      seedRolling(right);
+      KeeperController().SetFocusPoint(start + Vector3{0, 0.5f, side * 6}, 1, 0.8f, true, true, true, false);
+      RunFor(0.15f);
+      EXPECT_EQ(InState(Keeper(), "dive_ground"), !right) << "at once";
+      ASSERT_TRUE(RunUntil([&] { return InState(Keeper(), "dive_ground"); }, 1.5f));
+      RunUntil([&] { return !InState(Keeper(), "dive_ground"); }, 3);
+      EXPECT_GT((Keeper().Position().z - start.z) * side * (right ? 1 : -1), 2);
+      RunUntil([&] { return !KeeperController().IsLocked(); }, 2);
+    }
+  }
 }
 
 TEST_F(FirstGenerationMatchTest, TheKeeperTellsTheLastCrossingForetold) {
@@ -507,12 +644,14 @@ TEST_P(FirstGenerationLooseBallTest, TheKeeperPicksUpOrBlocksItInHisBoxAndLeaves
     const Player::v1::PlayerMovement& legs = *keeper.node->Get<Player::v1::PlayerMovement>();
     int went = 0;
     bool wasRolling = false, legsGoing = false;
-    float from = 0;
-    Vector3 before = ball->Position();
+    float from = 0, turnToGo = -1;
+    Vector3 before = ball->Position(), facing = keeper.Forward();
     EXPECT_TRUE(RunUntil(
         [&] {
           if (keeper.HasBall()) return true;
           before = ball->Position();
+          if (turnToGo < 0 && gloves.IsLocked()) turnToGo = Angle(facing, keeper.Forward());
+          facing = keeper.Forward();
           if (!went) {
             for (const char* state : {"pick_ground_stop", "zakrok"}) {
               if (!InState(keeper, state)) continue;
@@ -523,6 +662,8 @@ TEST_P(FirstGenerationLooseBallTest, TheKeeperPicksUpOrBlocksItInHisBoxAndLeaves
           return false;
         },
         4));
+    // He goes for it the way that he faces.
+    EXPECT_LT(turnToGo, 10);
     EXPECT_GT(from, kChallengeFrom);
     EXPECT_LT(from, 3);
     EXPECT_TRUE(legsGoing);

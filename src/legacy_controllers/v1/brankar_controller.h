@@ -108,7 +108,6 @@ class BrankarController : public PlayerController, public IBrankarController, pr
   void ForceMirror(bool m);
   void ResetMovementAxis();
   void DoZakrok();
-  void AimSmother();
   void DoPickFromGround();
   float ProceduralDistance() const { return _proceduralDistance; }
 
@@ -149,8 +148,6 @@ class BrankarController : public PlayerController, public IBrankarController, pr
   Vector3 _lastFocusPoint;
   /// The save that waits for its moment; a new one takes its place.
   RoutineHandle _pendingSave;
-  /// The states entered in keeper mode whose exit has not come yet.
-  std::vector<int> _keeperStates;
 };
 
 }  // namespace Torvesk::Kestrova::Player::v1

@@ -20,8 +20,6 @@ constexpr float kNearShot = 225, kFarShot = 10000;
 constexpr float kJumpCatch = 4;
 /// Metres of a user's dive: the low one, and the high one from a standstill and at the full side-step.
 constexpr float kLowDiveReach = 5, kHighDiveReach = 3, kHighDiveExtra = 3;
-/// Metres below which a reach or a way to the ball has no heading to aim by.
-constexpr float kLeastAim = 0.1f;
 
 }  // namespace
 
@@ -194,7 +192,6 @@ void BrankarController::DoZakrok() {
   if (_isLocked || HoldsBall() || !_ball || !animator) return;
   if (_ball->HasOwner()) {
     _isLocked = true;
-    AimSmother();
     animator->ResetTrigger(_animatorHashForceStop);
     animator->SetTrigger(_zakrokHash);
     return;
@@ -204,15 +201,6 @@ void BrankarController::DoZakrok() {
     animator->ResetTrigger(_animatorHashForceStop);
     PlayGkAnimationByHash(hash);
   }
-}
-
-void BrankarController::AimSmother() {
-  // The smother throws him forward and to his right: he turns so that his hands come down on the ball.
-  const ProceduralAnimation* record = GetAnimationByHash(_zakrokHash);
-  const Vector3 toBall = (_ball->Position() - Position()).Flat();
-  if (!record || record->EventPos().Flat().Length() < kLeastAim || toBall.Length() < kLeastAim) return;
-  const float reachYaw = Yaw(record->EventPos().Flat());
-  node->SetRotation(Quaternion::FromYaw(Yaw(toBall) - reachYaw));
 }
 
 void BrankarController::DoPickFromGround() {
