@@ -1,5 +1,6 @@
 #include "tools/benches/error_log.h"
 
+#include "core/constants/scenes.h"
 #include "core/saves/progress_file.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -35,6 +36,14 @@ TEST_F(ErrorLogTest, HearsTheLogAndTheFailedFilesAndNamesThePlayerOnlyWhenAskedT
                                    "Exception: thrown\n<size=22>at the kick-off</size>"));
   EXPECT_EQ(errors.CollectedErrors()[0].RefPlayer(), &striker);
   EXPECT_EQ(errors.CollectedErrors()[2].Type(), LogType::Error);
+
+  // The match forgets the players, on a load of its own only.
+  errors.OnSceneLoaded(Core::SceneMain, LoadMode::Additive);
+  errors.Log("Player Kowal shoots", {}, LogType::Log);
+  EXPECT_EQ(errors.CollectedErrors().back().RefPlayer(), &striker);
+  errors.OnSceneLoaded(Core::SceneMain, LoadMode::Single);
+  errors.Log("Player Kowal scores", {}, LogType::Log);
+  EXPECT_EQ(errors.CollectedErrors().back().RefPlayer(), nullptr);
 }
 
 TEST_F(ErrorLogTest, TheWhitelistDecidesAtEachSingleLoadAndSparesTheFiles) {
@@ -93,9 +102,12 @@ TEST_F(ErrorLogTest, TheListShowsThePageOfEntriesAndTakesItsItemsBackWhenItTurns
   }
   DebugErrorsGUI& gui = *made;
   Step();
-  for (const char* message : {"one", "two", "three"}) Engine::Log::Info("{}", message);
+  Engine::Log::Info("one");
+  Engine::Log::Warning("two");
+  Engine::Log::Info("three");
   ASSERT_EQ(gui.Items().size(), 2u);
-  EXPECT_EQ(gui.Items()[1]->Text(), "Log: two");
+  EXPECT_EQ(gui.Items()[1]->Text(), "Warning: two");
+  EXPECT_EQ(gui.Items()[1]->color, gui.Items()[0]->color) << "the kind shows in the words alone";
   EXPECT_EQ(gui.Items()[1]->rect->AnchoredPosition().y, -gui.Items()[0]->rect->Height());
   EXPECT_EQ(gui.scroll->VerticalPosition(), 0);
 

@@ -100,6 +100,14 @@ TEST_F(KitSnapshotTest, ARunNamesEveryFileAndIgnoresASecondStart) {
   EXPECT_EQ(count("_away_r.png"), 2);
   EXPECT_EQ(std::ranges::count(tried, snapshot->exportFolderPath + "DQ-1-Comet_shop_exclusive_r.png"), 1);
   EXPECT_EQ(tried.front(), snapshot->exportFolderPath + "goalkeeper_1_goalie_r.png");
+
+  // Every club's kit has its preview already: only `force` makes one again.
+  snapshot->force = false;
+  snapshot->makeGoalieKitRenders = snapshot->makeShopKitRenders = false;
+  snapshot->MakeSnapshot();
+  ASSERT_TRUE(RunUntil([&] { return !snapshot->IsRunning(); }, 30));
+  EXPECT_TRUE(snapshot->failures.empty());
+  EXPECT_TRUE(snapshot->written.empty());
 }
 
 }  // namespace

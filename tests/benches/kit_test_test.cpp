@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text_field.h"
 #include "players/catalogues/team_definition.h"
+#include "teams_shop/ui/quick_match_player_model.h"
 #include "tests/support/game_test.h"
 #include "tools/benches/developer_scenes.h"
 
@@ -53,6 +54,7 @@ TEST_F(KitTestIds, TheSceneShowsTheThirdTeamAndTheTeamThatAFieldNames) {
   test._load = true;
   RunFor(0.5f);
   EXPECT_EQ(test.ShownTeam(), test.allTeamsList[0]);
+  EXPECT_EQ(test.playerModel->GetCurrentKit(), &test.allTeamsList[0]->HomeJersey()) << "in its home kit";
   test.inputTeamId->SetText("999999");
   test.LoadTeam();
   RunFor(0.5f);

@@ -12,7 +12,9 @@ TEST(GameStatsDebug, SharesPossessionInWholePercent) {
     float home, away;
     std::pair<int, int> shares;
   };
-  for (const Case& c : {Case{1, 2, {33, 67}}, Case{1, 1, {50, 50}}, Case{0, 0, {0, 0}}, Case{3, 0, {100, 0}}}) {
+  // Halves go to the even neighbour: 12.5 and 87.5.
+  for (const Case& c :
+       {Case{1, 2, {33, 67}}, Case{1, 1, {50, 50}}, Case{0, 0, {0, 0}}, Case{3, 0, {100, 0}}, Case{1, 7, {12, 88}}}) {
     EXPECT_EQ(GameStatsDebug::PossessionShares(c.home, c.away), c.shares) << c.home << " against " << c.away;
   }
 }

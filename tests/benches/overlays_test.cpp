@@ -155,10 +155,17 @@ TEST_F(OverlaysTest, TheTeamPanelMakesItsListsAndALabelLetsGoOfAPlayerWhoIsGone)
     const CreationScope scope;
     label = Node::Create("label").Add<DebugNumber>();
     label->node->Add<UiText>();
+    Node& camera = Node::Create("camera");
+    camera.tag = Camera::kMainTag;
+    camera.SetPosition({0, 0, -10});
+    camera.Add<Camera>();
+    label->SetParentCanvas(Node::Create("canvas").Add<Canvas>());
   }
   label->SetTrackedPlayer(&player);
   Step();
   EXPECT_TRUE(label->node->Get<UiText>()->IsEnabled());
+  // The player stands in the middle of the view; his label hangs below him.
+  EXPECT_LT(Distance(label->node->LocalPosition(), Vector3(0, -label->offset, 0)), 0.01f);
   player.Destroy();
   Step(2);
   EXPECT_FALSE(label->node->Get<UiText>()->IsEnabled());

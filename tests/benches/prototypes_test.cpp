@@ -1,4 +1,5 @@
 #include "ball/ball_controller.h"
+#include "ball/football_math.h"
 #include "controls/player_input_manager.h"
 #include "core/database.h"
 #include "engine/animation/animator.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
 #include "players/catalogues/player_database.h"
 #include "players/controllers/player_controller.h"
@@ -104,6 +106,33 @@ TEST_F(PrototypeScenes, TheRigidBallIsKickedOnceAndFliesUntilStopped) {
   Step(2);
   EXPECT_EQ(ball.kicks, 2);
   EXPECT_GT(ball.lastKick.Length(), kick.Length());
+}
+
+// Three times as far as the target and at most 20 degrees up to 30 m, falling to 1.25 times and at most 40 degrees at
+// 100 m and beyond; the typed angle changes nothing, the typed offsets move the aim.
+TEST_F(PrototypeScenes, TheRigidBallAimsBeyondTheTargetAndSteeperTheFurtherItIs) {
+  Lopta& ball = Open<Lopta>(BuildRigidBallScene);
+  ball.angleInput->SetText("80");
+  ball.offsetInput->SetText("2");
+  ball.offsetYInput->SetText("1");
+  const RigidBody& body = *ball.node->Get<RigidBody>();
+  struct Case {
+    float distance, beyond, steepest;
+  };
+  for (const Case& c : {Case{10, 3, 20}, Case{65, 2.125f, 30}, Case{130, 1.25f, 40}}) {
+    ball.ResetClicked();
+    Step();
+    const Vector3 from = ball.node->Position();
+    ball.target->SetPosition(from + Vector3(c.distance, 0, 0));
+    Hold(0.4f);
+    Step(2);
+    const float p = ball.shotPower->Value();
+    ASSERT_GT(p, 0.2f);
+    const Vector3 expected = FootballMath::NajdiVelocity(from, from + Vector3(c.distance * c.beyond, 0, 0), {0, 1, 2},
+                                                         1 + (c.steepest - 1) * p, 0, body.drag) *
+                             (0.2f + 0.8f * p);
+    EXPECT_NEAR(Distance(ball.lastKick, expected), 0, 1e-3f * expected.Length()) << c.distance << " m";
+  }
 }
 
 TEST_F(PrototypeScenes, TheKeeperStopsTheRigidBallOnlyAsItsFirstContactOutsideTheGoal) {

@@ -1,6 +1,8 @@
 #include "tools/benches/small_components.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text_field.h"
 #include "tests/support/game_test.h"
 
@@ -19,6 +21,35 @@ TEST_F(SmallComponentsTest, TheResultWindowHandsOnWhatWasTypedOnlyToACallback) {
   window.SetCallback([&typed](const std::string& text) { typed = text; });
   window.Submit();
   EXPECT_EQ(typed, "3-1");
+}
+
+// Only a canvas without a camera of its own, and not the real career's, is drawn by the main camera.
+TEST_F(SmallComponentsTest, TheResultWindowLendsItsCanvasTheMainCameraOnlyOutsideTheRealCareer) {
+  Camera* main = nullptr;
+  Camera* own = nullptr;
+  {
+    const CreationScope scope;
+    Node& camera = Node::Create("main");
+    camera.tag = Camera::kMainTag;
+    main = camera.Add<Camera>();
+    own = Node::Create("own").Add<Camera>();
+  }
+  struct Case {
+    bool isRealCareer, hasCamera;
+    bool drawnByMain;
+  };
+  for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+    DebugMatchResult* window = nullptr;
+    {
+      const CreationScope scope;
+      window = Node::Create("result").Add<DebugMatchResult>();
+      window->mainCanvas = window->node->Add<Canvas>();
+      window->isRealCareer = c.isRealCareer;
+      if (c.hasCamera) window->mainCanvas->SetCamera(own);
+    }
+    Step();
+    EXPECT_EQ(window->mainCanvas->GetCamera() == main, c.drawnByMain) << c.isRealCareer << c.hasCamera;
+  }
 }
 
 TEST_F(SmallComponentsTest, TheGridMarksAPlaceWithOneParticle) {

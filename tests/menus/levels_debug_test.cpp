@@ -1,6 +1,7 @@
 // The developer's select of the mini-games, in the real menu.
 
 #include "devtools/levels_debug/levels_debug.h"
+#include "core/constants/scenes.h"
 #include "core/developer_switch.h"
 #include "core/game_info.h"
 #include "core/widgets/coins_button.h"
@@ -32,13 +33,16 @@ class LevelsDebug : public MenuTest {
     if (!select) throw std::runtime_error("no select");
     return *select;
   }
-  /// By the id that it was made with.
-  void TapNode(int id) {
-    const std::string path = fmt::format("/nodes/node_{}", id);
+  /// By the id that it was made with, or the panel's own name.
+  void Touch(const std::string& path) {
     ASSERT_TRUE(RunUntil([&] { return ScreenReader::FindNode(path).has_value(); }, 2)) << path;
     const Vector2 point = *ScreenReader::FindNode(path);
     InputFeed::TouchDown(0, point);
     InputFeed::TouchUp(0, point);
+  }
+  void Touch(int id) { Touch(fmt::format("/nodes/node_{}", id)); }
+  void TapNode(int id) {
+    Touch(id);
     RunFor(0.6f);
   }
 };
@@ -56,7 +60,11 @@ TEST_F(LevelsDebug, ItsTileLeadsTheEventsOnlyForTheDeveloper) {
 TEST_F(LevelsDebug, ANodeOpensItsPanelAndBackClosesItThenLeaves) {
   StartAtHome();
   LevelsDebugUI& select = Select();
-  TapNode(2);
+  Touch(2);
+  RunFor(0.3f);
+  EXPECT_TRUE(select.scrollMain->IsGliding()) << "the row eases to the node over half a second";
+  RunFor(0.3f);
+  EXPECT_FALSE(select.scrollMain->IsGliding());
   EXPECT_EQ(select.SelectedNode(), 2);
   EXPECT_TRUE(select.levelInfoTr->IsOpened());
   EXPECT_NE(select.levelInfo->gameMode->Text().find(Loc::Get("challenge_type_score")), std::string::npos);
@@ -74,12 +82,29 @@ TEST_F(LevelsDebug, ANodeOpensItsPanelAndBackClosesItThenLeaves) {
   EXPECT_FALSE(select.levelInfoTr->IsOpened());
 
   TapNode(2);
+  PressBack(0.1f);
+  ASSERT_TRUE(select.levelInfoTr->IsSliding());
+  // The panel still shows on its way out, and the key waits for it.
   PressBack();
   EXPECT_FALSE(select.levelInfoTr->IsOpened());
   EXPECT_EQ(Menu().CurrentGameMode(), Debug);
+  EXPECT_FALSE(select.IsHidden());
   PressBack();
   EXPECT_TRUE(select.IsHidden());
   EXPECT_FALSE(Menu().gamemodesWindow->IsHidden());
+}
+
+TEST_F(LevelsDebug, PlayOrdersTheLevelAsTheDevelopersDailyChallengeInThePracticeScene) {
+  StartAtHome();
+  Select();
+  TapNode(2);
+  Touch("/level_info/play");
+  RunFor(0.2f);
+  const GameInfo& order = *GameInfo::Instance();
+  EXPECT_EQ(order.PratciseId(), 2);
+  EXPECT_EQ(order.GameType(), GameType::DailyChallenge);
+  EXPECT_TRUE(order.IsLevelsDebug());
+  EXPECT_TRUE(RunUntil([] { return ActiveScene() == Core::ScenePratcise; }, 10));
 }
 
 TEST_F(LevelsDebug, ThePanelsCloseButtonSlidesItOutAndKeepsTheSelection) {

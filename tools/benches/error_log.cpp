@@ -230,10 +230,6 @@ void DebugErrorsGUI::AddLog(const DebugError& error) {
   UiText* item = pool->Take(*contentParent->node);
   if (!item) return;
   item->SetText(error.ItemText());
-  if (!baseColor) baseColor = item->color;
-  const bool isError =
-      error.Type() == LogType::Error || error.Type() == LogType::Exception || error.Type() == LogType::Assert;
-  item->SetColor(isError ? errorColor : error.Type() == LogType::Warning ? warningColor : *baseColor);
   _tErrors.emplace_back(item);
   item->node->SetLocalScale(1);
   const float height = item->PreferredHeight();

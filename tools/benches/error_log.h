@@ -186,8 +186,6 @@ class DebugErrorsGUI : public Component, public IPaginationClient {
   Ref<Button> closeButton, sendButton, clearButton;
   Ref<Canvas> canvas;
   float contentHeight = 0;
-  /// Items are tinted by their kind: errors, exceptions, asserts and failed files in the first, warnings in the second.
-  Color errorColor = Color::kRed, warningColor = Color::kYellow;
 
  private:
   /// Shows the pagination's page of the collected entries.
@@ -197,8 +195,6 @@ class DebugErrorsGUI : public Component, public IPaginationClient {
 
   std::vector<Ref<UiText>> _tErrors;
   std::optional<UiTextPool> pool;
-  /// The template's own, for plain messages.
-  std::optional<Color> baseColor;
 };
 
 /// The developer's log lines, beside the engine's. Nothing calls them.

@@ -48,8 +48,6 @@ void BuildErrorLogScene(Node& root) {
   gui->poolParent->node->SetActive(false);
   gui->itemPrefab = ErrorItem;
   gui->numItemsPerPage = kItemsPerPage;
-  gui->errorColor = kDanger;
-  gui->warningColor = kGold;
 
   UiRect* bar = Box(frame, At::BottomStrip(12, kBarHeight, 12), "pager");
   auto* pagination = bar->node->Add<UIPagination>();

@@ -177,7 +177,8 @@ void LevelsDebugUI::Hide() {
 }
 
 void LevelsDebugUI::BackClicked() {
-  if (!levelInfoTr->IsOpened()) return mainMenu->EventsClicked(true);
+  // A panel on its way out still shows: the key waits for it rather than leaving the screen.
+  if (!levelInfoTr->IsOpened() && !levelInfoTr->IsSliding()) return mainMenu->EventsClicked(true);
   ScrollViewClicked();
 }
 

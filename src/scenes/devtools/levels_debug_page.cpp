@@ -89,6 +89,7 @@ Ref<GameMode> LevelsDebugPage(Node& parent) {
   const float width = kSpacing * static_cast<float>(std::max<std::size_t>(ids.size(), 1) - 1);
   const MapKit::MapParts parts = MapKit::Map(page.content, {width + 2 * kRowMargin, 1200}, Scrolls::Horizontally);
   screen.scrollMain = parts.view;
+  parts.view->easedGlide = true;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     const float x = kSpacing * static_cast<float>(i) - width / 2;
     AddNode(*parts.nodes, screen, ids[i], {x, i % 2 == 0 ? 60.0f : -60.0f});
