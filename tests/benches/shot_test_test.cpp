@@ -1,6 +1,7 @@
 #include "tools/benches/shot_test.h"
 
 #include "ai/v2/ai_test_player.h"
+#include "ball/ball_controller.h"
 #include "ball/ball_movement.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -51,6 +52,8 @@ TEST_F(ShotTestBench, ASweepRunsToTheLastDistanceAndEnds) {
   EXPECT_EQ(measured.size(), 99u);
   EXPECT_TRUE(test.Skipped().empty());
   for (const ShotDataSO::ShotData& shot : measured) EXPECT_GT(shot.time, 0);
+  // Each entry keeps the top of its flight, and the longest kick climbs highest.
+  EXPECT_GT(measured.back().maxY, measured.front().maxY + 1);
 }
 
 TEST_F(ShotTestBench, AKickThatStopsShortIsSkippedAndTheSweepGoesOn) {
@@ -74,6 +77,16 @@ TEST_F(ShotTestBench, AClickOnThePitchPassesAndATapOnThePanelDoesNot) {
   Tap({0.3f, 0.5f});
   EXPECT_TRUE(RunUntil([&] { return !shooter.HasBall(); }, 2));
   EXPECT_TRUE(test.players[1]->Controller()->IsMoving());
+
+  // X takes the rolling ball back to the shooter and stops the runner.
+  RunFor(0.3f);
+  InputFeed::Key("X", true);
+  Step();
+  InputFeed::Key("X", false);
+  Step();
+  EXPECT_TRUE(shooter.HasBall());
+  EXPECT_FALSE(test.ball->IsMoving());
+  EXPECT_TRUE(RunUntil([&] { return !test.players[1]->Controller()->IsMoving(); }, 1));
 }
 
 }  // namespace
