@@ -40,13 +40,25 @@ TEST_F(ShotTestBench, ASweepRunsToTheLastDistanceAndEnds) {
   test.StartSweep();
   test.StartSweep();  // one at a time
   float furthest = 0;
+  // Each kick after the first is aimed in the frame that gives the ball back to the shooter.
+  const Ref<AI::v2::AiTestPlayer> shooter = test.players[0];
+  const Ref<Node> marker = test.ballTargetMarker;
+  ASSERT_TRUE(marker);
+  bool held = true;
+  Vector3 aimed = marker->Position();
+  int lateKicks = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
         furthest = std::max(furthest, test.SweepDistance());
+        const bool holds = shooter->HasBall();
+        if (holds && !held && test.IsRunning() && marker->Position() == aimed) ++lateKicks;
+        held = holds;
+        aimed = marker->Position();
         return !test.IsRunning();
       },
       3000));
   EXPECT_EQ(furthest, ShotTest::kSweepLast);
+  EXPECT_EQ(lateKicks, 0);
   const std::vector<ShotDataSO::ShotData>& measured = test.shotData->shotData;
   // With nobody in the way every kick turns from its target before it stops, and is measured.
   EXPECT_EQ(measured.size(), 99u);
