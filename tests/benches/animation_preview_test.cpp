@@ -106,6 +106,12 @@ TEST_F(RootMotionTest, PlacesThePlayerByTheRecordInTheFrameHeFacedAtTheStart) {
   const Vector3 expected = test.testPositionStart + Vector3(forward.Evaluate(0.6f), 0, 0) +
                            Vector3(0, 0, -test.Record()->xCurve->Evaluate(0.6f));
   EXPECT_LT(Distance(test.player->node->Position().XZ(), expected.XZ()), 0.001f);
+  // With the record's turn he faces its yaw and the offset, from the way he faced at the start.
+  test.rotate = true;
+  Step();
+  EXPECT_LT(Distance(test.player->node->Forward(), Quaternion::FromYaw(test.animY + 90) * Vector3::kForward), 0.001f);
+  test.rotate = false;
+  test.player->node->SetRotation(Quaternion::FromYaw(90));
 
   test.player->node->SetRotation(Quaternion::FromYaw(0));
   test.updateVectors = true;

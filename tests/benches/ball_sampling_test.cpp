@@ -100,6 +100,17 @@ TEST_F(BallSamplingTest, WithoutAutoPlayEachPressGivesOneFlightAtTheSamePoint) {
   }
   RunFor(1);
   EXPECT_EQ(sampler.flights, 2);
+
+  // The flight kept is the throw-in's, which carries otherwise than a pass of the same angle and power.
+  const auto carry = [&](bool throwIn) {
+    ball->SetPosition(start);
+    ball->AnglePass(5, 10, Vector3(1, 0, 0), throwIn);
+    EXPECT_TRUE(RunUntil([&] { return !ball->IsMoving(); }, 60));
+    return std::abs(ball->Position().x - start.x);
+  };
+  const float recorded = sampler.lastFlight.sampledX.Keys().back().value;
+  EXPECT_NEAR(recorded, carry(true), 0.01f);
+  EXPECT_GT(std::abs(recorded - carry(false)), 0.1f);
 }
 
 TEST_F(BallSamplingTest, SpaceStartsOrStopsTheSweepOnlyBetweenFlights) {
@@ -143,10 +154,17 @@ TEST_F(BallSamplingTest, ResumesAfterTheTableOrClearsIt) {
   EXPECT_FALSE(finished.IsMoving());
   EXPECT_EQ(finished.flights, 0);
 
+  // The row at full power is still swept.
+  TrajectorySampleData lastRow;
+  lastRow.AddData(Sample(45, 95));
+  BallSampling& intoLastRow = AddSampler(&lastRow);
   table.AddData(Sample(20, 30));
   BallSampling& resumed = AddSampler(&table);
   BallSampling& fresh = AddSampler(&table, true);
   Step(2);
+  EXPECT_EQ(intoLastRow.angle, 5);
+  EXPECT_EQ(intoLastRow.shotPowerPerc, 100);
+  EXPECT_FALSE(intoLastRow.IsFinished());
   EXPECT_EQ(resumed.angle, 25);
   EXPECT_EQ(resumed.shotPowerPerc, 30);
   EXPECT_EQ(fresh.angle, 5);

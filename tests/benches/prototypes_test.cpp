@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/on_screen_stick.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
 #include "players/catalogues/player_database.h"
@@ -220,6 +221,12 @@ TEST_F(PrototypeScenes, ATapSendsTheBallWithTheTablesFlightAndTheQueriesRunEachE
   // The prediction lands ahead of the ball, on the way to the point.
   EXPECT_GT(shot.predictedEnd.x, start.x + 5);
   EXPECT_NEAR(shot.predictedEnd.z, start.z, 0.5f);
+  // A tap on the ground while the ball flies is not taken.
+  InputFeed::TouchDown(0, {400, 500});
+  Step();
+  InputFeed::TouchUp(0, {400, 500});
+  Step();
+  EXPECT_EQ(shot.kicks, 1);
   ASSERT_TRUE(RunUntil([&] { return !shot.ball->IsMoving(); }, 20));
   EXPECT_GT(FlatDistance(shot.ball->Position(), start), 30);
   EXPECT_EQ(shot.kicks, 1);
@@ -230,9 +237,35 @@ TEST_F(PrototypeScenes, ATapSendsTheBallWithTheTablesFlightAndTheQueriesRunEachE
   EXPECT_LT(shot.lastAngle, TrajectoryShotTest::kMinAngle);
 
   TrajectoryTest& queries = *Scenes::Find<TrajectoryTest>();
+  ASSERT_FALSE(queries.testParams.empty());
+  // The scene lets one of its tools answer the keys at a time.
+  shot.SetEnabled(false);
+  queries.SetEnabled(true);
+  Step();
+  InputFeed::Key("Space", true);
+  Step();
+  InputFeed::Key("Space", false);
+  EXPECT_EQ(queries.found.size(), queries.testParams.size());
   EXPECT_EQ(queries.RunQueries().size(), queries.testParams.size());
   queries.testParams.clear();
   EXPECT_TRUE(queries.RunQueries().empty());
+}
+
+TEST_F(PrototypeScenes, TheStickDriverEasesItsSpeedInAndRestsItsDirection) {
+  NewInputManager& driver = Open<NewInputManager>(BuildInputScene);
+  const Animator& character = *driver.playerAnimator;
+  const Ref<OnScreenStick> stick = Scenes::Find<OnScreenStick>();
+  ASSERT_TRUE(stick);
+  stick->DoOnPointerDown(nullptr, {});
+  stick->DoOnDrag(nullptr, Vector2(0, 1) * stick->movementRange);
+  Step();
+  EXPECT_GT(character.GetFloat("speed"), 0);
+  EXPECT_LT(character.GetFloat("speed"), 0.9f);
+  RunFor(0.5f);
+  EXPECT_NEAR(character.GetFloat("speed"), 1, 0.02f);
+  stick->DoOnPointerUp(true);
+  Step();
+  EXPECT_EQ(character.GetFloat("direction"), 0);
 }
 
 class DebugInputManagerTest : public PitchTest {};
@@ -378,6 +411,10 @@ TEST_F(LocomotionScene, ShiftDoublesTheSpeedAndSpaceSpeedsAThrowIn) {
   RunFor(2);
   EXPECT_NEAR(keys.Speed(), 2, 0.05f);
   EXPECT_NEAR(animator.GetFloat("speed"), keys.Speed(), 1e-4f);
+  // Stopping from a sprint holds the speed at a run while the graph leaves locomotion.
+  Press("Left Ctrl");
+  EXPECT_TRUE(keys.IsGoingToStop());
+  EXPECT_EQ(keys.Speed(), 1);
   InputFeed::Key("Left Shift", false);
   RunFor(2);
   EXPECT_NEAR(keys.Speed(), 1, 0.05f);
@@ -396,6 +433,21 @@ TEST_F(LocomotionScene, ShiftDoublesTheSpeedAndSpaceSpeedsAThrowIn) {
   EXPECT_EQ(animator.GetFloat("throwspeed"), 1);
   keys.ThrowinDone();
   EXPECT_EQ(animator.GetFloat("throwspeed"), 0);
+}
+
+TEST_F(LocomotionScene, TheStickCharacterTurnsTheWayTheStickLeansWhileHeRuns) {
+  TestController& runner = Open<TestController>(BuildLocomotionScene);
+  const Ref<OnScreenStick> stick = Scenes::Find<OnScreenStick>();
+  ASSERT_TRUE(stick);
+  stick->DoOnPointerDown(nullptr, {});
+  stick->DoOnDrag(nullptr, Vector2(0, 1) * stick->movementRange);
+  ASSERT_TRUE(RunUntil([&] { return runner.IsInLocomotion(); }, 2));
+  const float before = runner.node->EulerAngles().y;
+  stick->DoOnDrag(nullptr, Vector2(0.3f, 1).Normalized() * stick->movementRange);
+  RunFor(0.5f);
+  EXPECT_FALSE(runner.IsInPivot());
+  EXPECT_GT(Math::DeltaAngle(before, runner.node->EulerAngles().y), 10);
+  stick->DoOnPointerUp(true);
 }
 
 TEST_F(LocomotionScene, TheStickCharacterRestsItsDirectionAndAngleOnceTheStickIsLetGo) {

@@ -1,6 +1,7 @@
 #include "tools/benches/shot_test.h"
 
 #include "ai/v2/ai_test_player.h"
+#include "ball/ball_controller.h"
 #include "ball/ball_movement.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -39,18 +40,32 @@ TEST_F(ShotTestBench, ASweepRunsToTheLastDistanceAndEnds) {
   test.StartSweep();
   test.StartSweep();  // one at a time
   float furthest = 0;
+  // Each kick after the first is aimed in the frame that gives the ball back to the shooter.
+  const Ref<AI::v2::AiTestPlayer> shooter = test.players[0];
+  const Ref<Node> marker = test.ballTargetMarker;
+  ASSERT_TRUE(marker);
+  bool held = true;
+  Vector3 aimed = marker->Position();
+  int lateKicks = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
         furthest = std::max(furthest, test.SweepDistance());
+        const bool holds = shooter->HasBall();
+        if (holds && !held && test.IsRunning() && marker->Position() == aimed) ++lateKicks;
+        held = holds;
+        aimed = marker->Position();
         return !test.IsRunning();
       },
       3000));
   EXPECT_EQ(furthest, ShotTest::kSweepLast);
+  EXPECT_EQ(lateKicks, 0);
   const std::vector<ShotDataSO::ShotData>& measured = test.shotData->shotData;
   // With nobody in the way every kick turns from its target before it stops, and is measured.
   EXPECT_EQ(measured.size(), 99u);
   EXPECT_TRUE(test.Skipped().empty());
   for (const ShotDataSO::ShotData& shot : measured) EXPECT_GT(shot.time, 0);
+  // Each entry keeps the top of its flight, and the longest kick climbs highest.
+  EXPECT_GT(measured.back().maxY, measured.front().maxY + 1);
 }
 
 TEST_F(ShotTestBench, AKickThatStopsShortIsSkippedAndTheSweepGoesOn) {
@@ -74,6 +89,16 @@ TEST_F(ShotTestBench, AClickOnThePitchPassesAndATapOnThePanelDoesNot) {
   Tap({0.3f, 0.5f});
   EXPECT_TRUE(RunUntil([&] { return !shooter.HasBall(); }, 2));
   EXPECT_TRUE(test.players[1]->Controller()->IsMoving());
+
+  // X takes the rolling ball back to the shooter and stops the runner.
+  RunFor(0.3f);
+  InputFeed::Key("X", true);
+  Step();
+  InputFeed::Key("X", false);
+  Step();
+  EXPECT_TRUE(shooter.HasBall());
+  EXPECT_FALSE(test.ball->IsMoving());
+  EXPECT_TRUE(RunUntil([&] { return !test.players[1]->Controller()->IsMoving(); }, 1));
 }
 
 }  // namespace

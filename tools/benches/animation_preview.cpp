@@ -16,7 +16,8 @@ constexpr std::string_view kLeftUpperLeg = "thighLeft", kRightUpperLeg = "thighR
 void AnimPreviewScript::OnFirstFrame() {
   if (player) _playerAnimator = player->GetInChildren<Animator>();
   if (!_playerAnimator || !_playerAnimator->Graph()) return;
-  // Nothing here acts on the clips' events; the preview shows the last one, so that their timing can be checked.
+  // A clip event that nobody hears is an error. Nothing here acts on them: the preview shows the last one, so that
+  // their timing can be checked.
   for (const AnimationClip& clip : _playerAnimator->Graph()->Clips()) {
     for (const AnimationEvent& event : clip.events) {
       _playerAnimator->ClipEvent(event.name).Unsubscribe(this);

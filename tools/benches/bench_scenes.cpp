@@ -5,6 +5,7 @@
 #include "core/layers.h"
 #include "engine/data/format.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "match/cameras/camera_follow_target.h"
 #include "match/game.h"
 #include "players/team.h"
@@ -129,6 +130,9 @@ void BuildShotTestScene(Node& root) {
     }
   }
   test->hriskoLayer = LayerMask{Layers::kPitch};
+  Node& marker = root.AddChild("ball_target_marker");
+  Blob(marker, 0.4f, Kit::kDanger)->node->SetLocalScale({1, 0.05f, 1});
+  test->ballTargetMarker = marker;
   ShotDataSO& shots = stage->shots;
   test->shotData = &shots;
   ShotTest& t = *test;

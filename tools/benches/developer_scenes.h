@@ -7,6 +7,10 @@
 
 #include "core/prelude.h"
 
+namespace Engine {
+class MeshRenderer;
+}
+
 namespace Torvesk::Kestrova::Benches {
 
 inline constexpr std::string_view kLauncherScene = "DevLauncher";
@@ -42,6 +46,9 @@ void BuildErrorLogScene(Node& root);
 void BuildAnimationPreviewScene(Node& root);
 void BuildRootMotionTestScene(Node& root);
 void BuildKitTestScene(Node& root);
+
+/// A lit sphere on `node`, for the benches' markers and stand-ins.
+MeshRenderer* Blob(Node& node, float radius, Color color);
 
 /// Brings the stadium in under a bench, in daylight: a ground has neither grass nor light until it has a weather.
 class Ground : public Component {

@@ -179,10 +179,6 @@ void CameraOn(Node& root, Node& followed) {
   });
 }
 
-MeshRenderer* Blob(Node& node, float radius, Color color) {
-  return node.Add<MeshRenderer>(Mesh::Sphere(radius), Material::Create(Shader::Lit(), color));
-}
-
 std::string Fixed(float value) { return Format("{0:0.00}", value); }
 std::string OnOff(bool value) { return value ? "yes" : "no"; }
 
@@ -205,6 +201,10 @@ Node& RigidBall(Node& parent, std::string name, Vector3 at, int layer) {
 }
 
 }  // namespace
+
+MeshRenderer* Blob(Node& node, float radius, Color color) {
+  return node.Add<MeshRenderer>(Mesh::Sphere(radius), Material::Create(Shader::Lit(), color));
+}
 
 void BuildInputScene(Node& root) {
   root.Add<Ground>();

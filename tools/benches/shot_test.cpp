@@ -100,8 +100,8 @@ Routine ShotTest::SampleShots() {
     if (!_reachedTarget) _skipped.push_back(_sweepDistance);
     ResetPlayer(startPosition, startRotation);
     ResetBall();
+    // The next kick goes at once, from the ball just given back.
     if (_sweepDistance > kSweepLast - 1) break;
-    co_await NextFrame();
   }
   _sweepDistance = 0;
   _running = false;
