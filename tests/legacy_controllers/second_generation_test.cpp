@@ -521,13 +521,22 @@ TEST_F(SecondGenerationTest, AGestureIsPlayedAndABlockHoldsACelebrationBack) {
   EXPECT_TRUE(RunUntil([&] { return IsIn(player, 0, "celebration_stand"); }, 0.5f));
 }
 
-TEST_F(SecondGenerationTest, OutsideAMatchAKeeperHoldsTheBallWithoutACountdown) {
+TEST_F(SecondGenerationTest, OutsideAMatchAKeeperHoldsTheBallWithoutACountdownAndKeepsItInHisArea) {
   SoccerPlayer& keeper = AddKeeper(away);
   Control(keeper);
   keeper.GiveBall(ball, true);
   RunFor(8);
   EXPECT_TRUE(keeper.HasBall() && Gloves(keeper).BallIsInHands());
   EXPECT_FLOAT_EQ(Gloves(keeper).InHandsTime(), Gloves(keeper).inHandsTimeout);
+
+  // Run out of his area with it, he stops at its edge: his clip runs on, but his speed is the ground that he covers.
+  PushStick(-90);
+  RunFor(6);
+  const float edge = keeper.Position().x;
+  RunFor(1);
+  EXPECT_NEAR(keeper.Position().x, edge, 0.01f);
+  EXPECT_GT(Gloves(keeper).Speed(), 0.5f);
+  EXPECT_LT(Gloves(keeper).RealAvgSpeed(), 0.5f);
 }
 
 }  // namespace
