@@ -39,6 +39,8 @@ TEST_F(DebugPlayerTest, HeSlidesTheWayTheStickPointsAndStopsAFrameAfterItsReleas
     stick->DoOnDrag(nullptr, push * stick->movementRange);
     const float start = Time::Now();
     Step(30);
+    // He answers the AI as the interface's standing man does, so that a marker's tackle is judged on a standing reach.
+    EXPECT_FALSE(static_cast<const Player::AbstractController&>(*body).IsMoving());
     const Vector3 moved = body->Position() - from;
     EXPECT_EQ(moved.y, 0);
     EXPECT_NEAR(moved.Length(), body->speed * (Time::Now() - start), 0.2f);
@@ -52,7 +54,6 @@ TEST_F(DebugPlayerTest, HeSlidesTheWayTheStickPointsAndStopsAFrameAfterItsReleas
     const Vector3 stopped = body->Position();
     Step(5);
     EXPECT_EQ(body->Position(), stopped);
-    EXPECT_FALSE(body->IsMoving());
   }
 }
 

@@ -1,6 +1,9 @@
 #include "ai/v2/ai_test_team.h"
+#include "ball/branka.h"
+#include "engine/animation/animator.h"
 #include "legacy_controllers/v2/new_brankar_controller.h"
 #include "match/hud/horne_ui.h"
+#include "players/actions/procedural_animation.h"
 #include "scenes/players/player_prefabs.h"
 #include "tests/legacy_controllers/restarts_taken.h"
 #include "tests/support/match_test.h"
@@ -39,6 +42,49 @@ TEST_F(SecondGenerationMatchTest, TheUsersKeeperMayHoldTheBallForSixSecondsBefor
   // Up the pitch, away from his own goal.
   RunFor(0.5f);
   EXPECT_GT(ball->Position().x - keeper.Position().x, 5);
+}
+
+TEST_F(SecondGenerationMatchTest, TheUsersKeeperCountsNoTimeWhileHisCatchPlaysOut) {
+  SoccerPlayer& keeper = *game->teamA->players[0];
+  NewBrankarController& gloves = *keeper.Controller().As<NewBrankarController>();
+  game->SwitchControlledPlayer(&keeper, true, true);
+  keeper.GiveBall(ball, true);
+  RunFor(0.5f);
+  // The catch at his waist, which goes on after the ball is in his hands.
+  Animator& animator = *keeper.node->Get<Animator>();
+  animator.SetInteger(NameHash("gkJumpNum"), 5);
+  animator.SetTrigger(NameHash("gkJump"));
+  ASSERT_TRUE(RunUntil([&] { return gloves.IsAnimating(); }, 0.5f));
+  const float left = gloves.InHandsTime();
+  RunFor(0.2f);
+  ASSERT_TRUE(gloves.IsAnimating());
+  EXPECT_FLOAT_EQ(gloves.InHandsTime(), left);
+  EXPECT_TRUE(RunUntil([&] { return !gloves.IsAnimating(); }, 3));
+  RunFor(0.5f);
+  EXPECT_LT(gloves.InHandsTime(), left - 0.4f);
+}
+
+TEST_F(SecondGenerationMatchTest, InAShootoutAKeeperMissesAndGoesTheWrongWayAtNearlyTwoKicksInThree) {
+  game->PenaltyShootout();
+  Await("the first kick",
+        [&] { return game->State() == GameState::PenaltyAttacking || game->State() == GameState::PenaltyDefending; });
+  RunFor(0.5f);
+  SoccerPlayer& keeper = *game->teamB->players[0];
+  NewBrankarController& gloves = *keeper.Controller().As<NewBrankarController>();
+  const Animator& animator = *keeper.node->Get<Animator>();
+  const Branka& goal = *game->teamB->branka;
+  // High and far aside: the full dive, or when he is to miss, the low one under the ball.
+  const int missed = gloves.GetAnimationByHash(NameHash("dive_catch"))->typeParam;
+  constexpr int kKicks = 2000;
+  int misses = 0, wrongWay = 0;
+  for (int kick = 0; kick < kKicks; ++kick) {
+    ASSERT_TRUE(gloves.HandleJumpAnimation(true, goal.Width() * 0.4f, goal.Height() * 0.8f, 0, false, true));
+    misses += animator.GetInteger(NameHash("gkJumpNum")) == missed;
+    wrongWay += animator.GetBool(NameHash("mirrored"));
+  }
+  // Each of the two draws of a hundred values falls below 65 apart.
+  EXPECT_NEAR(static_cast<float>(misses) / kKicks, 0.65f, 0.04f);
+  EXPECT_NEAR(static_cast<float>(wrongWay) / kKicks, 0.65f, 0.04f);
 }
 
 TEST_F(SecondGenerationMatchTest, ThrowInsCornersAndGoalKicksLeaveTheTakerOnceAtTheirEvents) {

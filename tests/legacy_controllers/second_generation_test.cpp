@@ -93,6 +93,10 @@ TEST_F(SecondGenerationTest, ASprintStartsAfterHalfASecondAndItsStaminaRunsOutAn
 
   RunFor(4.2f);
   EXPECT_EQ(legs.Stamina(), 0);
+  // Spent, the sprint goes on with nothing in it.
+  RunFor(0.5f);
+  EXPECT_TRUE(legs.IsSprinting());
+  EXPECT_LT(Velocity(player).Length(), 12);
   PushStick(90);
   RunFor(2);
   EXPECT_FALSE(legs.IsSprinting());
@@ -429,12 +433,20 @@ TEST_F(SecondGenerationTest, HeIsFullyIdleOnlyWhileNoLayerPlaysAnything) {
   ASSERT_TRUE(RunUntil([&] { return !legs.IsInIdleFull(); }, 1));
   EXPECT_TRUE(legs.CanUpdateMovement());
   ReleaseStick();
+  // Running, a stop plays his stopping clip; during it, another order to stop changes nothing.
+  EXPECT_TRUE(legs.StopCharacter(false, true));
+  ASSERT_TRUE(RunUntil([&] { return legs.IsFullStopping(); }, 1));
+  EXPECT_FALSE(legs.StopCharacter(true, true));
+  EXPECT_FALSE(player.node->Get<Animator>()->GetBool(NameHash("forcestop")));
   EXPECT_TRUE(RunUntil([&] { return legs.IsInIdleFull(); }, 2));
 
   // The ball's layer, then the layer of the actions without it.
   player.GiveBall(ball);
   RunFor(0.3f);
   player.PassBall(&mate);
+  // Blending into the pass his layers still rest, but he is no longer free to be steered.
+  ASSERT_TRUE(RunUntil([&] { return legs.IsActionTransition(); }, 1));
+  EXPECT_FALSE(legs.CanUpdateMovement());
   ASSERT_TRUE(RunUntil([&] { return !legs.IsInIdleFull(); }, 1));
   EXPECT_FALSE(legs.CanUpdateMovement());
   EXPECT_TRUE(RunUntil([&] { return legs.IsInIdleFull(); }, 3));
@@ -521,13 +533,160 @@ TEST_F(SecondGenerationTest, AGestureIsPlayedAndABlockHoldsACelebrationBack) {
   EXPECT_TRUE(RunUntil([&] { return IsIn(player, 0, "celebration_stand"); }, 0.5f));
 }
 
-TEST_F(SecondGenerationTest, OutsideAMatchAKeeperHoldsTheBallWithoutACountdown) {
+TEST_F(SecondGenerationTest, TheKickAndThePassTakeTheirClipFromTheSideOfTheTarget) {
+  SoccerPlayer& player = AddPlayer(home, {-40, 0, -20}, 90);
+  NewPlayerController& legs = Legs(player);
+  const Animator& animator = *player.node->Get<Animator>();
+  RunFor(0.5f);
+  // Degrees to his right, and the kick that each is.
+  const struct {
+    float bearing;
+    int kick;
+  } cases[] = {{0, 1}, {10, 0}, {90, 2}, {-90, 3}, {-10, 1}, {180, 4}};
+  for (const auto& [bearing, kick] : cases) {
+    SCOPED_TRACE(fmt::format("{} degrees", bearing));
+    const Vector3 target = player.Position() + Quaternion::FromYaw(HeadingOf(player) + bearing) * Vector3{0, 0, 10};
+    legs.ShootAnim(target, 1);
+    EXPECT_EQ(animator.GetInteger(NameHash("kicknum")), kick);
+    legs.PassAnim(target, false);
+    EXPECT_NEAR(Math::DeltaAngle(bearing, animator.GetFloat(NameHash("passangle"))), 0, 0.5f);
+  }
+}
+
+TEST_F(SecondGenerationTest, AFelledManIsOutOfTheWayForFourSecondsAndAStaggeredOneForOne) {
+  for (const auto& [slide, seconds] : {std::pair{false, 1.0f}, std::pair{true, 4.0f}}) {
+    SCOPED_TRACE(slide ? "slide" : "tackle");
+    SoccerPlayer& player = AddPlayer(home, {-40, 0, slide ? -30.0f : -20.0f}, 90);
+    NewPlayerController& legs = Legs(player);
+    RunFor(0.5f);
+    legs.Stagger(slide, player.Position());
+    legs.SetIsTackled();
+    RunFor(seconds - 0.2f);
+    EXPECT_FALSE(legs.playerCollider->IsEnabled());
+    RunFor(0.4f);
+    EXPECT_TRUE(legs.playerCollider->IsEnabled());
+  }
+}
+
+TEST_F(SecondGenerationTest, ACelebrationAskedDuringASlideBeginsAsHeGetsUp) {
+  SoccerPlayer& player = AddPlayer(home, {-40, 0, -20}, 90);
+  NewPlayerController& legs = Legs(player);
+  const Animator& animator = *player.node->Get<Animator>();
+  RunFor(0.5f);
+  legs.TackleAnim(true, 0);
+  ASSERT_TRUE(RunUntil([&] { return legs.IsSlide(); }, 1));
+  legs.Celebrate(true, false, 0.3f);
+  RunFor(0.2f);
+  ASSERT_TRUE(legs.IsSlide());
+  EXPECT_FALSE(animator.GetBool(NameHash("celebration")));
+
+  // Once the slide is over, the celebration, standing, begins.
+  ASSERT_TRUE(RunUntil([&] { return animator.GetBool(NameHash("celebration")); }, 3));
+  EXPECT_FALSE(legs.IsSlide());
+  EXPECT_EQ(animator.GetInteger(NameHash("celebrationnum")), 0);
+  EXPECT_FLOAT_EQ(animator.GetFloat(NameHash("animationOffset")), 0.3f);
+}
+
+TEST_F(SecondGenerationTest, AKeeperShowsTheFirstOfHisTwoDisappointmentsFourTimesInTen) {
+  SoccerPlayer& player = AddPlayer(home, {-40, 0, -20}, 90);
+  SoccerPlayer& keeper = AddKeeper(away);
+  RunFor(0.5f);
+  // One asked for by its number is the same for anyone.
+  for (SoccerPlayer* each : {&player, &keeper}) {
+    Legs(*each).Cry(true, false, 7, 0);
+    EXPECT_EQ(each->node->Get<Animator>()->GetInteger(NameHash("other")), 7);
+  }
+  const Animator& animator = *keeper.node->Get<Animator>();
+  constexpr int kTimes = 2000;
+  int first = 0;
+  for (int time = 0; time < kTimes; ++time) {
+    Gloves(keeper).Cry(true, false, 0, 0);
+    const int shown = animator.GetInteger(NameHash("other"));
+    ASSERT_TRUE(shown == 3 || shown == 4) << shown;
+    first += shown == 4;
+  }
+  EXPECT_NEAR(static_cast<float>(first) / kTimes, 0.4f, 0.04f);
+}
+
+TEST_F(SecondGenerationTest, AKeeperCoversAFarCarrierFromNoMoreThan12MetresOffHisSpot) {
+  SoccerPlayer& keeper = AddKeeper(away);
+  SoccerPlayer& striker = AddPlayer(home, {20, 0, 0}, 90);
+  NewBrankarController& gloves = Gloves(keeper);
+  RunFor(0.5f);
+  striker.GiveBall(ball);
+  gloves.AddTarget();
+  ASSERT_TRUE(gloves.HasFocus());
+  RunFor(4);
+  const float out = FlatDistance(keeper.Position(), gloves.BasePosition());
+  EXPECT_GT(out, 6);
+  EXPECT_LT(out, 12.5f);
+}
+
+TEST_F(SecondGenerationTest, TheEndOfARunOutTakesABallWithin3Point3MetresOfHim) {
+  SoccerPlayer& keeper = AddKeeper(away);
+  NewBrankarController& gloves = Gloves(keeper);
+  RunFor(0.5f);
+  for (const auto& [metres, takes] : {std::pair{3.4f, false}, std::pair{3.2f, true}}) {
+    SCOPED_TRACE(fmt::format("{} m", metres));
+    PlaceBall(keeper.Position().WithY(0) + Vector3{-metres, 0, 0});
+    gloves.Zakrok(1);
+    EXPECT_EQ(keeper.HasBall(), takes);
+  }
+}
+
+TEST_F(SecondGenerationTest, APredictionIsIgnoredWhileTheBallIsWithinTwoMetresOfHim) {
+  SoccerPlayer& keeper = AddKeeper(away);
+  NewBrankarController& gloves = Gloves(keeper);
+  RunFor(0.5f);
+  const Vector3 crossing{Pitch::kGoalLineX - 1, 1.2f, gloves.BasePosition().z + away->branka->Width() * 0.35f};
+  for (const auto& [metres, dives] : {std::pair{1.9f, false}, std::pair{2.2f, true}}) {
+    SCOPED_TRACE(fmt::format("{} m", metres));
+    PlaceBall(keeper.Position() + Vector3{-metres, 0, 0});
+    gloves.SetFocusPoint(crossing, 1.2f, 1, true, true, false, false);
+    EXPECT_EQ(gloves.IsJumping(), dives);
+  }
+}
+
+TEST_F(SecondGenerationTest, InOpenPlayHeSavesFourInTenNearShotsAndThreeInFourFarOnes) {
+  SoccerPlayer& keeper = AddKeeper(away);
+  NewBrankarController& gloves = Gloves(keeper);
+  const Animator& animator = *keeper.node->Get<Animator>();
+  const Branka& goal = *away->branka;
+  RunFor(0.5f);
+  // High and far aside: the full dive, or when he is to miss, the low one under the ball.
+  const int missed = gloves.GetAnimationByHash(NameHash("dive_catch"))->typeParam;
+  ASSERT_NE(missed, gloves.GetAnimationByHash(NameHash("master_catch"))->typeParam);
+  // Metres from him to the ball when it is struck, and his share of saves: the curve runs from 15 m to 100.
+  for (const auto& [metres, saves] : {std::pair{10.0f, 0.40f}, std::pair{110.0f, 0.75f}}) {
+    SCOPED_TRACE(fmt::format("{} m", metres));
+    PlaceBall(keeper.Position() + Vector3{-metres, 0, 0});
+    constexpr int kShots = 2000;
+    int misses = 0;
+    for (int shot = 0; shot < kShots; ++shot) {
+      ASSERT_TRUE(gloves.HandleJumpAnimation(true, goal.Width() * 0.4f, goal.Height() * 0.8f, 0, false, true));
+      misses += animator.GetInteger(NameHash("gkJumpNum")) == missed;
+    }
+    // A whole number of percent, and the draw's hundred values above it miss.
+    EXPECT_NEAR(1 - static_cast<float>(misses) / kShots, saves + 0.01f, 0.04f);
+  }
+}
+
+TEST_F(SecondGenerationTest, OutsideAMatchAKeeperHoldsTheBallWithoutACountdownAndKeepsItInHisArea) {
   SoccerPlayer& keeper = AddKeeper(away);
   Control(keeper);
   keeper.GiveBall(ball, true);
   RunFor(8);
   EXPECT_TRUE(keeper.HasBall() && Gloves(keeper).BallIsInHands());
   EXPECT_FLOAT_EQ(Gloves(keeper).InHandsTime(), Gloves(keeper).inHandsTimeout);
+
+  // Run out of his area with it, he stops at its edge: his clip runs on, but his speed is the ground that he covers.
+  PushStick(-90);
+  RunFor(6);
+  const float edge = keeper.Position().x;
+  RunFor(1);
+  EXPECT_NEAR(keeper.Position().x, edge, 0.01f);
+  EXPECT_GT(Gloves(keeper).Speed(), 0.5f);
+  EXPECT_LT(Gloves(keeper).RealAvgSpeed(), 0.5f);
 }
 
 }  // namespace

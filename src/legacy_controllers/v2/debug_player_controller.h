@@ -24,7 +24,6 @@ class DebugPlayerController : public AbstractController {
   void Vybeh(Vector3 /*entry*/, Vector3 /*startPos*/, MovementCallback /*callback*/) override {}
   void ChangeBallAnchor(bool inHands) override;
   Node* GetBallAnchor(bool /*hands*/) const override { return ballSlot; }
-  bool IsMoving() const override { return _isMoving; }
 
   /// Metres per second.
   float speed = 10;

@@ -342,6 +342,8 @@ void NewPlayerController::RootMotionStep() {
       Vector3 fixed;
       if (!_stadium->IsInPenaltyArea(p, _player->parentTeam->fieldSide, fixed)) p = fixed;
     }
+    // The ground that he covers, not the clip's own travel: the height is his always, and a keeper held at the edge
+    // of his area with the ball runs on the spot; either would have the AI lead him for a speed that he has not.
     lastSpeed = dt > 0 ? (p.WithY(defaultY) - Position()).Flat().Length() / dt : 0;
     SetPosition(p);
   }
