@@ -150,7 +150,11 @@ void MiniGameLevel::Film() {
 }
 
 void MiniGameLevel::Film(int cameraMode, Node* target) {
+  // The host shows the marker for every close view; here the game's own set-up has said whether it shows.
+  PlayerSelector& marker = *_pratcise->playerSelector;
+  const bool marked = marker.IsShown();
   _camera->Setup(cameraMode);
+  marker.Show(marked);
   if (target) _camera->SetTarget(target);
   _camera->ForceUpdate();
 }

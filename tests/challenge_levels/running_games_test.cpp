@@ -538,5 +538,22 @@ TEST_F(RunningGame, TheChaseHangsItsBubbleAtItsPointAndKeepsTheStickInPlace) {
   EXPECT_LT(gap(), kNear);
 }
 
+// The runs that hide the marker under the runner keep it hidden, though their close cameras would show it; the chase
+// keeps it. A restart changes neither.
+TEST_F(RunningGame, TheMarkerShowsOnlyInTheRunsThatKeepIt) {
+  constexpr int kKnockDown = 1;
+  for (const auto& [game, shown] :
+       {std::pair{kField, false}, {kKnockDown, false}, {kScoreLevel, false}, {kChase, true}}) {
+    OpenDailyAs(game, game);
+    Play();
+    EXPECT_EQ(host->playerSelector->IsShown(), shown) << "level " << game;
+    host->data->Fail();
+    driver->RunFor(0.4f);
+    TapPitch();
+    Await("the next attempt", [this] { return !host->WaitForTap(); });
+    EXPECT_EQ(host->playerSelector->IsShown(), shown) << "level " << game << ", after a restart";
+  }
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova

@@ -131,6 +131,72 @@ TEST_F(ShotLevel, AMiniGoalPaysItsWeightAndAShotCountsOnce) {
   EXPECT_FALSE(host->IsOver());
 }
 
+// The mini goals stand in a row down the far half, 10 m apart and up to 5 m short of their marks, on alternate sides of
+// the pitch's long axis, the first 10 to 15 m out and the others 5 to 10 m, each facing the ball. A Time level shows
+// one at a time; a Score level shows them all, with the last near the middle for the third and fifth shot of a cycle.
+TEST_F(ShotLevel, TheMiniGoalsStandApartOnAlternateSidesAndFaceTheBall) {
+  constexpr int kTimeLevel = 13;
+  for (const int judgedAs : {kTimeLevel, kMiniGoals}) {
+    OpenDailyAs(kMiniGoals, judgedAs);
+    auto& level = Level<MiniGoalsCareer>();
+    const bool scored = host->ChallengeDef()->Type() == LevelChallengeType::Score;
+    const auto& goals = level.brankaTr;
+    ASSERT_GE(goals.size(), 3u);
+    StartPlay();
+    for (int shot = 1; shot <= 5; ++shot) {
+      const Vector3 spot = host->ball->Position();
+      int shown = 0;
+      for (int k = 0; k < std::ssize(goals); ++k) {
+        const Vector3 at = goals[k]->Position();
+        const std::string where = fmt::format("level {}, shot {}, goal {} at ({}, {})", judgedAs, shot, k, at.x, at.z);
+        shown += goals[k]->IsActive();
+        const float mark = 50 - 10.0f * static_cast<float>(k);
+        EXPECT_TRUE(at.x <= mark && at.x >= mark - 5) << where;
+        const bool middle = scored && (shot == 3 || shot == 5) && k == std::ssize(goals) - 1;
+        const Vector2 out = middle ? Vector2(0, 5) : k == 0 ? Vector2(10, 15) : Vector2(5, 10);
+        EXPECT_TRUE(std::abs(at.z) >= out.x && std::abs(at.z) <= out.y) << where;
+        if (k > 0 && !middle) {
+          EXPECT_NE(at.z < 0, goals[k - 1]->Position().z < 0) << where;
+        }
+        EXPECT_GT(Dot(goals[k]->Forward(), (spot - at).WithY(0).Normalized()), 0.999f) << where;
+      }
+      EXPECT_EQ(shown, scored ? std::ssize(goals) : 1) << "level " << judgedAs << ", shot " << shot;
+      // A miss back down the pitch, and the goals are laid out for the next shot.
+      host->ball->PassTo(spot - Vector3(20, 0, 0), 0.5f);
+      driver->RunFor(0.3f);
+      if (scored) {
+        TapPitch();
+        Await("the next shot", [this] { return !host->WaitForTap(); });
+      } else {
+        Await("the next shot", [&] { return Distance(host->ball->Position(), spot) < 0.1f; });
+      }
+    }
+  }
+}
+
+// A Time level's clock fails the level in the frame in which the time runs out with the ball at rest; a kick still on
+// its way gets two seconds more.
+TEST_F(ShotLevel, TheMiniGoalsClockWaitsTwoSecondsForAKickOnItsWay) {
+  constexpr int kTimeLevel = 13;
+  for (const bool kicked : {false, true}) {
+    OpenDailyAs(kMiniGoals, kTimeLevel);
+    auto& level = Level<MiniGoalsCareer>();
+    const float limit = host->ChallengeDef()->GetRank(0)->Threshold();
+    StartPlay();
+    while (level.GetReward() < limit - 0.3f) driver->Step();
+    if (kicked) {
+      const Node& goal = **std::ranges::find_if(level.brankaTr, [](const Node* node) { return node->IsActive(); });
+      host->ball->PassTo(goal.Position(), 1);
+    }
+    while (level.GetReward() < limit) {
+      EXPECT_FALSE(host->WaitForTap() || host->IsOver()) << level.GetReward() << " s";
+      driver->Step();
+    }
+    driver->RunFor(0.5f);
+    EXPECT_EQ(host->IsOver(), !kicked) << "half a second after the time ran out, kicked " << kicked;
+  }
+}
+
 // A restart in the middle of a mega explosion must not leave the level waiting for it for ever.
 TEST_F(ShotLevel, ARestartDuringAMegaExplosionLetsTheNextShotBeJudged) {
   OpenDaily(kBoxShoot, false);
@@ -278,11 +344,12 @@ TEST_F(ShotLevel, WhatFallsAfterTheVerdictCountsForNothing) {
   }
 }
 
-// The ring that marks the user's man stays under the free-kick taker at every kick; the other dead-ball kickers lose
-// it.
-TEST_F(ShotLevel, OnlyTheFreeKickTakerKeepsHisRing) {
-  constexpr int kFreeKick = 16;
-  for (const auto& [game, ring] : {std::pair{kFreeKick, true}, {kBowling, false}, {kMiniGoals, false}}) {
+// The ring that marks the user's man stays under the free-kick taker and the moving target's kicker at every kick;
+// the other dead-ball kickers lose it.
+TEST_F(ShotLevel, OnlyTheFreeKickTakersKeepTheirRing) {
+  constexpr int kFreeKick = 16, kMovingTarget = 21;
+  for (const auto& [game, ring] :
+       {std::pair{kFreeKick, true}, {kMovingTarget, true}, {kBowling, false}, {kMiniGoals, false}}) {
     OpenDaily(game, false);
     StartPlay();
     const auto marked = [this] { return host->ControlledPlayer()->Controller()->Indicators()->IsTackler(); };
