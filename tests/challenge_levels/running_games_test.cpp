@@ -118,6 +118,36 @@ TEST_F(RunningGame, TheKnockDownRunIsTimedOnlyWhenItIsATimeLevel) {
   EXPECT_EQ(host->ActualObjectives(), static_cast<int>(timed.panakTargets.size()));
 }
 
+// In a Score level each mannequin knocked is worth 100 points and play goes on, and a knocked one counts no more;
+// running out of the play zone, or into a forbidden one, loses at once.
+TEST_F(RunningGame, AKnockDownRunPaysEachMannequinOnceAndLosesOutsideItsZone) {
+  enum class Touch { Mannequin, LeaveZone, Forbidden };
+  for (const Touch touch : {Touch::Mannequin, Touch::LeaveZone, Touch::Forbidden}) {
+    auto& run = OpenAs<WreckfestCareer>(1, kScoreLevel);
+    Play();
+    Node& runner = Runner(run, false);
+    switch (touch) {
+      case Touch::Mannequin:
+        for (int again = 0; again < 2; ++again) {
+          run.UpdateProgress(*run.panakTargets.front()->node->Get<PratciseCheckpoint>(), runner);
+          EXPECT_EQ(run.GetReward(), 100) << "touch " << again;
+        }
+        break;
+      case Touch::LeaveZone: run.UpdateProgressExit(*run.zoneCheckpoint, runner); break;
+      case Touch::Forbidden:
+        for (PratciseCheckpoint* zone : run.node->GetAllInChildren<PratciseCheckpoint>()) {
+          if (zone->intData == MiniGameLevel::kPenalty) {
+            run.UpdateProgress(*zone, runner);
+            break;
+          }
+        }
+        break;
+    }
+    driver->RunFor(0.3f);
+    EXPECT_EQ(host->WaitForTap() || host->IsOver(), touch != Touch::Mannequin) << static_cast<int>(touch);
+  }
+}
+
 // The stick is switched off with the game's input, and on again with it: the tiles wait until play starts.
 TEST_F(RunningGame, TheTenthRedTileEndsAScoreRunAndEachCostsOnce) {
   auto& tiles = OpenAs<PianoTilesCareer>(kTiles, kTiles);

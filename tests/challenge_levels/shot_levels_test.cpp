@@ -8,6 +8,7 @@
 #include "ball/ball_controller.h"
 #include "challenge_levels/goal_grid.h"
 #include "challenge_levels/knock_out_shooting.h"
+#include "challenge_levels/moving_target_shot.h"
 #include "challenge_levels/props/target.h"
 #include "core/audio/audio_manager.h"
 #include "core/core.h"
@@ -26,7 +27,7 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr int kMiniGoals = 3, kBoxShoot = 6, kClearTheGoal = 8, kBowling = 9, kSkittles = 22;
+constexpr int kMiniGoals = 3, kBoxShoot = 6, kClearTheGoal = 8, kBowling = 9, kMovingTarget = 21, kSkittles = 22;
 
 class ShotLevel : public LevelTest {
  protected:
@@ -197,6 +198,85 @@ TEST_F(ShotLevel, TheMiniGoalsClockWaitsTwoSecondsForAKickOnItsWay) {
   }
 }
 
+// The moving target starts 3 to 4 m up and within 7.4 m of the middle, and then glides about without leaving 2 to 5 m
+// up and 8.3 m to either side by more than a frame's travel. It turns back off the top edge and keeps its way sideways.
+TEST_F(ShotLevel, TheMovingTargetGlidesInsideItsBox) {
+  OpenDaily(kMovingTarget, false);
+  auto& level = Level<TargetShootCareer2>();
+  Node& target = *level.targetCheckpoint->node;
+  const Vector3 start = target.LocalPosition();
+  EXPECT_TRUE(start.y >= 3 && start.y <= 4 && std::abs(start.z) <= 7.4f) << start.y << ", " << start.z;
+  StartPlay();
+  constexpr float kFrame = 0.05f;
+  for (int frame = 0; frame < 30 * Driver::kFramesPerSecond; ++frame, driver->Step()) {
+    const Vector3 at = target.LocalPosition();
+    ASSERT_TRUE(at.y >= 2 - kFrame && at.y <= 5 + kFrame && std::abs(at.z) <= 8.3f + kFrame)
+        << at.y << ", " << at.z << " at frame " << frame;
+  }
+  target.SetLocalPosition({start.x, 4.99f, 0});
+  level.drift.direction = Vector3(0, 1, 1).Normalized();
+  driver->RunFor(0.1f);
+  EXPECT_LT(level.drift.direction.y, 0);
+  EXPECT_FLOAT_EQ(level.drift.direction.z, Vector3(0, 1, 1).Normalized().z);
+}
+
+// A kick at the moving target is won when the ball reaches the target, and lost when it ends behind the goal or comes
+// to rest short of it; only the ball counts.
+TEST_F(ShotLevel, AKickAtTheMovingTargetEndsAsTheBallDoes) {
+  enum class Way { Target, Miss, KickerInTarget, Rest };
+  for (const Way way : {Way::Target, Way::Miss, Way::KickerInTarget, Way::Rest}) {
+    OpenDaily(kMovingTarget, false);
+    auto& level = Level<TargetShootCareer2>();
+    StartPlay();
+    PratciseCheckpoint* miss = nullptr;
+    for (PratciseCheckpoint* zone : level.node->GetAllInChildren<PratciseCheckpoint>()) {
+      if (zone->intData == TargetShootCareer2::kMiss) miss = zone;
+    }
+    ASSERT_TRUE(miss);
+    switch (way) {
+      case Way::Target: level.UpdateProgress(*level.targetCheckpoint, *host->ball->node); break;
+      case Way::Miss: level.UpdateProgress(*miss, *host->ball->node); break;
+      case Way::KickerInTarget: level.UpdateProgress(*level.targetCheckpoint, *host->ControlledPlayer()->node); break;
+      case Way::Rest:
+        host->ball->PassTo(host->ball->Position() + Vector3(4, 0, 0), 0.2f);
+        driver->Step();
+        Await("the ball at rest", [this] { return !host->ball->IsMoving(); });
+        break;
+    }
+    driver->RunFor(0.3f);
+    const int kind = static_cast<int>(way);
+    EXPECT_EQ(host->WaitForTap() || host->IsOver(), way != Way::KickerInTarget) << kind;
+    EXPECT_EQ(host->ActualObjectives(), way == Way::Target ? 1 : 0) << kind;
+  }
+}
+
+// A skittle that falls is worth 15 points in a Score level. Against the clock a kick that leaves skittles standing
+// brings the next kick without a word to the host, and the kick after which all are down wins.
+TEST_F(ShotLevel, SkittlesPayFifteenAndATimedSeriesPlaysOnUntilAllAreDown) {
+  constexpr int kScored = 2, kTimed = 13;
+  OpenDailyAs(kSkittles, kScored);
+  auto& scored = Level<KnockDownSeries>();
+  StartPlay();
+  scored.Targets()[0]->ForceUpdateCounter();
+  scored.Targets()[1]->ForceUpdateCounter();
+  EXPECT_EQ(scored.GetReward(), 30);
+
+  OpenDailyAs(kSkittles, kTimed);
+  auto& timed = Level<KnockDownSeries>();
+  StartPlay();
+  const auto kickAway = [this] {
+    host->ball->PassTo(host->ball->Position() - Vector3(10, 0, 0), 0.5f);
+    driver->RunFor(3.5f);
+  };
+  kickAway();
+  EXPECT_FALSE(host->WaitForTap() || host->IsOver());
+  EXPECT_TRUE(host->CanShoot()) << "the next kick";
+  for (Target* skittle : timed.Targets()) skittle->ForceUpdateCounter();
+  kickAway();
+  EXPECT_TRUE(host->WaitForTap() || host->IsOver());
+  EXPECT_EQ(host->ActualObjectives(), 1) << "a won series";
+}
+
 // A restart in the middle of a mega explosion must not leave the level waiting for it for ever.
 TEST_F(ShotLevel, ARestartDuringAMegaExplosionLetsTheNextShotBeJudged) {
   OpenDaily(kBoxShoot, false);
@@ -347,7 +427,7 @@ TEST_F(ShotLevel, WhatFallsAfterTheVerdictCountsForNothing) {
 // The ring that marks the user's man stays under the free-kick taker and the moving target's kicker at every kick;
 // the other dead-ball kickers lose it.
 TEST_F(ShotLevel, OnlyTheFreeKickTakersKeepTheirRing) {
-  constexpr int kFreeKick = 16, kMovingTarget = 21;
+  constexpr int kFreeKick = 16;
   for (const auto& [game, ring] :
        {std::pair{kFreeKick, true}, {kMovingTarget, true}, {kBowling, false}, {kMiniGoals, false}}) {
     OpenDaily(game, false);
