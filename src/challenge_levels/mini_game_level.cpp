@@ -40,13 +40,9 @@ void MiniGameLevel::Restart(bool first) {
   if (ClearsCounters(first)) {
     _timer = 0;
     _objectives = _score = 0;
-    if (IsTime()) {
-      _pratcise->UpdateTimer(_timeLimit);
-      _pratcise->UpdateObjectives(_objectives);
-    } else if (IsScore()) {
-      _pratcise->UpdateScore(_score);
-      _pratcise->UpdateObjectives(_objectives);
-    }
+    if (IsTime()) _pratcise->UpdateTimer(_timeLimit);
+    if (IsScore()) _pratcise->UpdateScore(_score);
+    if ((IsTime() || IsScore()) && ShowsObjectives()) _pratcise->UpdateObjectives(_objectives);
   }
   LayOut(first);
   if (zoneCheckpoint) zoneCheckpoint->GreenColors(false);

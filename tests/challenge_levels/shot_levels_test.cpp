@@ -251,7 +251,8 @@ TEST_F(ShotLevel, AKickAtTheMovingTargetEndsAsTheBallDoes) {
 }
 
 // A skittle that falls is worth 15 points in a Score level. Against the clock a kick that leaves skittles standing
-// brings the next kick without a word to the host, and the kick after which all are down wins.
+// brings the next kick without a word to the host, the kick after which all are down wins the series, and the next
+// series keeps the host's count of series won.
 TEST_F(ShotLevel, SkittlesPayFifteenAndATimedSeriesPlaysOnUntilAllAreDown) {
   constexpr int kScored = 2, kTimed = 13;
   OpenDailyAs(kSkittles, kScored);
@@ -275,6 +276,10 @@ TEST_F(ShotLevel, SkittlesPayFifteenAndATimedSeriesPlaysOnUntilAllAreDown) {
   kickAway();
   EXPECT_TRUE(host->WaitForTap() || host->IsOver());
   EXPECT_EQ(host->ActualObjectives(), 1) << "a won series";
+  driver->RunFor(0.4f);
+  TapPitch();
+  Await("the next series", [this] { return !host->WaitForTap(); });
+  EXPECT_EQ(host->ActualObjectives(), 1) << "the next series";
 }
 
 // A restart in the middle of a mega explosion must not leave the level waiting for it for ever.
