@@ -40,13 +40,9 @@ void MiniGameLevel::Restart(bool first) {
   if (ClearsCounters(first)) {
     _timer = 0;
     _objectives = _score = 0;
-    if (IsTime()) {
-      _pratcise->UpdateTimer(_timeLimit);
-      _pratcise->UpdateObjectives(_objectives);
-    } else if (IsScore()) {
-      _pratcise->UpdateScore(_score);
-      _pratcise->UpdateObjectives(_objectives);
-    }
+    if (IsTime()) _pratcise->UpdateTimer(_timeLimit);
+    if (IsScore()) _pratcise->UpdateScore(_score);
+    if ((IsTime() || IsScore()) && ShowsObjectives()) _pratcise->UpdateObjectives(_objectives);
   }
   LayOut(first);
   if (zoneCheckpoint) zoneCheckpoint->GreenColors(false);
@@ -150,7 +146,11 @@ void MiniGameLevel::Film() {
 }
 
 void MiniGameLevel::Film(int cameraMode, Node* target) {
+  // The host shows the marker for every close view; here the game's own set-up has said whether it shows.
+  PlayerSelector& marker = *_pratcise->playerSelector;
+  const bool marked = marker.IsShown();
   _camera->Setup(cameraMode);
+  marker.Show(marked);
   if (target) _camera->SetTarget(target);
   _camera->ForceUpdate();
 }

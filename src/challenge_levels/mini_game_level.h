@@ -72,6 +72,8 @@ class MiniGameLevel : public DailyChallengePratcise {
   /// Whether this restart begins afresh, with the clock, the score and the objectives back at 0. A series of kicks
   /// keeps them from one shot to the next.
   virtual bool ClearsCounters(bool /*first*/) const { return true; }
+  /// Whether a fresh start of a Time or Score level shows the game's objectives, which sets the host's count to them.
+  virtual bool ShowsObjectives() const { return true; }
   /// Whether a lost attempt turns the start zone red.
   virtual bool ZoneShowsLoss() const { return !EndsPlainly(); }
   /// A checkpoint success has closed the attempt.

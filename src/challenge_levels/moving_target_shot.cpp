@@ -15,7 +15,8 @@ TargetShootCareer2::TargetShootCareer2()
                          .taskAtFocusPoint = true,
                          .camera = Core::CameraModeDefault,
                          .moveAlways = true,
-                         .halt = Halt::Soft}) {}
+                         .halt = Halt::Soft,
+                         .clearsMarks = false}) {}
 
 // It counts successes alone, whatever its definition says.
 void TargetShootCareer2::SetUpShot() {

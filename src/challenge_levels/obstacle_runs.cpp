@@ -5,6 +5,7 @@
 #include "controls/player_input_manager.h"
 #include "core/core.h"
 #include "core/widgets/pratcise_bubble.h"
+#include "players/indicators/player_selector.h"
 #include "players/soccer_player.h"
 #include "practice/pratcise_game.h"
 
@@ -43,6 +44,8 @@ void ObstacleRunCareer::SetUp() {
   _challengeType = LevelChallengeType::Unknown;
   for (const PratciseCheckpoint* zone : checkpoints) defaultPositions.push_back(zone->Position());
   SpawnHeroes();
+  // The marker stays under the dribbler, for the chaser is close behind.
+  _pratcise->playerSelector->Show(true);
   for (std::size_t i = 0; i < checkpoints.size(); ++i) {
     _enemyPlayer.push_back(SpawnPlayer(*teamB, static_cast<int>(i) + 2));
   }

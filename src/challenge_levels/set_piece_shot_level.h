@@ -125,6 +125,8 @@ class KnockDownSeries : public SetPieceShotLevel {
 
   /// A series begins afresh at the first start and after it has been judged.
   bool ClearsCounters(bool first) const final { return first || numberOfResets == 0; }
+  /// The host counts the series won; a new one leaves that count alone.
+  bool ShowsObjectives() const final { return false; }
   void LayOut(bool first) final;
 
   /// Before anything else of a restart.

@@ -118,6 +118,36 @@ TEST_F(RunningGame, TheKnockDownRunIsTimedOnlyWhenItIsATimeLevel) {
   EXPECT_EQ(host->ActualObjectives(), static_cast<int>(timed.panakTargets.size()));
 }
 
+// In a Score level each mannequin knocked is worth 100 points and play goes on, and a knocked one counts no more;
+// running out of the play zone, or into a forbidden one, loses at once.
+TEST_F(RunningGame, AKnockDownRunPaysEachMannequinOnceAndLosesOutsideItsZone) {
+  enum class Touch { Mannequin, LeaveZone, Forbidden };
+  for (const Touch touch : {Touch::Mannequin, Touch::LeaveZone, Touch::Forbidden}) {
+    auto& run = OpenAs<WreckfestCareer>(1, kScoreLevel);
+    Play();
+    Node& runner = Runner(run, false);
+    switch (touch) {
+      case Touch::Mannequin:
+        for (int again = 0; again < 2; ++again) {
+          run.UpdateProgress(*run.panakTargets.front()->node->Get<PratciseCheckpoint>(), runner);
+          EXPECT_EQ(run.GetReward(), 100) << "touch " << again;
+        }
+        break;
+      case Touch::LeaveZone: run.UpdateProgressExit(*run.zoneCheckpoint, runner); break;
+      case Touch::Forbidden:
+        for (PratciseCheckpoint* zone : run.node->GetAllInChildren<PratciseCheckpoint>()) {
+          if (zone->intData == MiniGameLevel::kPenalty) {
+            run.UpdateProgress(*zone, runner);
+            break;
+          }
+        }
+        break;
+    }
+    driver->RunFor(0.3f);
+    EXPECT_EQ(host->WaitForTap() || host->IsOver(), touch != Touch::Mannequin) << static_cast<int>(touch);
+  }
+}
+
 // The stick is switched off with the game's input, and on again with it: the tiles wait until play starts.
 TEST_F(RunningGame, TheTenthRedTileEndsAScoreRunAndEachCostsOnce) {
   auto& tiles = OpenAs<PianoTilesCareer>(kTiles, kTiles);
@@ -536,6 +566,23 @@ TEST_F(RunningGame, TheChaseHangsItsBubbleAtItsPointAndKeepsTheStickInPlace) {
   run.bubbleFocusPoint->SetAnchoredPosition(run.bubbleFocusPoint->AnchoredPosition() + Vector2{300, 250});
   driver->RunFor(0.1f);
   EXPECT_LT(gap(), kNear);
+}
+
+// The runs that hide the marker under the runner keep it hidden, though their close cameras would show it; the chase
+// keeps it. A restart changes neither.
+TEST_F(RunningGame, TheMarkerShowsOnlyInTheRunsThatKeepIt) {
+  constexpr int kKnockDown = 1;
+  for (const auto& [game, shown] :
+       {std::pair{kField, false}, {kKnockDown, false}, {kScoreLevel, false}, {kChase, true}}) {
+    OpenDailyAs(game, game);
+    Play();
+    EXPECT_EQ(host->playerSelector->IsShown(), shown) << "level " << game;
+    host->data->Fail();
+    driver->RunFor(0.4f);
+    TapPitch();
+    Await("the next attempt", [this] { return !host->WaitForTap(); });
+    EXPECT_EQ(host->playerSelector->IsShown(), shown) << "level " << game << ", after a restart";
+  }
 }
 
 }  // namespace

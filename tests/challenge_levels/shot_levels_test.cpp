@@ -8,6 +8,7 @@
 #include "ball/ball_controller.h"
 #include "challenge_levels/goal_grid.h"
 #include "challenge_levels/knock_out_shooting.h"
+#include "challenge_levels/moving_target_shot.h"
 #include "challenge_levels/props/target.h"
 #include "core/audio/audio_manager.h"
 #include "core/core.h"
@@ -26,7 +27,7 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr int kMiniGoals = 3, kBoxShoot = 6, kClearTheGoal = 8, kBowling = 9, kSkittles = 22;
+constexpr int kMiniGoals = 3, kBoxShoot = 6, kClearTheGoal = 8, kBowling = 9, kMovingTarget = 21, kSkittles = 22;
 
 class ShotLevel : public LevelTest {
  protected:
@@ -129,6 +130,156 @@ TEST_F(ShotLevel, AMiniGoalPaysItsWeightAndAShotCountsOnce) {
   }
   EXPECT_EQ(host->ActualObjectives(), 1);
   EXPECT_FALSE(host->IsOver());
+}
+
+// The mini goals stand in a row down the far half, 10 m apart and up to 5 m short of their marks, on alternate sides of
+// the pitch's long axis, the first 10 to 15 m out and the others 5 to 10 m, each facing the ball. A Time level shows
+// one at a time; a Score level shows them all, with the last near the middle for the third and fifth shot of a cycle.
+TEST_F(ShotLevel, TheMiniGoalsStandApartOnAlternateSidesAndFaceTheBall) {
+  constexpr int kTimeLevel = 13;
+  for (const int judgedAs : {kTimeLevel, kMiniGoals}) {
+    OpenDailyAs(kMiniGoals, judgedAs);
+    auto& level = Level<MiniGoalsCareer>();
+    const bool scored = host->ChallengeDef()->Type() == LevelChallengeType::Score;
+    const auto& goals = level.brankaTr;
+    ASSERT_GE(goals.size(), 3u);
+    StartPlay();
+    for (int shot = 1; shot <= 5; ++shot) {
+      const Vector3 spot = host->ball->Position();
+      int shown = 0;
+      for (int k = 0; k < std::ssize(goals); ++k) {
+        const Vector3 at = goals[k]->Position();
+        const std::string where = fmt::format("level {}, shot {}, goal {} at ({}, {})", judgedAs, shot, k, at.x, at.z);
+        shown += goals[k]->IsActive();
+        const float mark = 50 - 10.0f * static_cast<float>(k);
+        EXPECT_TRUE(at.x <= mark && at.x >= mark - 5) << where;
+        const bool middle = scored && (shot == 3 || shot == 5) && k == std::ssize(goals) - 1;
+        const Vector2 out = middle ? Vector2(0, 5) : k == 0 ? Vector2(10, 15) : Vector2(5, 10);
+        EXPECT_TRUE(std::abs(at.z) >= out.x && std::abs(at.z) <= out.y) << where;
+        if (k > 0 && !middle) {
+          EXPECT_NE(at.z < 0, goals[k - 1]->Position().z < 0) << where;
+        }
+        EXPECT_GT(Dot(goals[k]->Forward(), (spot - at).WithY(0).Normalized()), 0.999f) << where;
+      }
+      EXPECT_EQ(shown, scored ? std::ssize(goals) : 1) << "level " << judgedAs << ", shot " << shot;
+      // A miss back down the pitch, and the goals are laid out for the next shot.
+      host->ball->PassTo(spot - Vector3(20, 0, 0), 0.5f);
+      driver->RunFor(0.3f);
+      if (scored) {
+        TapPitch();
+        Await("the next shot", [this] { return !host->WaitForTap(); });
+      } else {
+        Await("the next shot", [&] { return Distance(host->ball->Position(), spot) < 0.1f; });
+      }
+    }
+  }
+}
+
+// A Time level's clock fails the level in the frame in which the time runs out with the ball at rest; a kick still on
+// its way gets two seconds more.
+TEST_F(ShotLevel, TheMiniGoalsClockWaitsTwoSecondsForAKickOnItsWay) {
+  constexpr int kTimeLevel = 13;
+  for (const bool kicked : {false, true}) {
+    OpenDailyAs(kMiniGoals, kTimeLevel);
+    auto& level = Level<MiniGoalsCareer>();
+    const float limit = host->ChallengeDef()->GetRank(0)->Threshold();
+    StartPlay();
+    while (level.GetReward() < limit - 0.3f) driver->Step();
+    if (kicked) {
+      const Node& goal = **std::ranges::find_if(level.brankaTr, [](const Node* node) { return node->IsActive(); });
+      host->ball->PassTo(goal.Position(), 1);
+    }
+    while (level.GetReward() < limit) {
+      EXPECT_FALSE(host->WaitForTap() || host->IsOver()) << level.GetReward() << " s";
+      driver->Step();
+    }
+    driver->RunFor(0.5f);
+    EXPECT_EQ(host->IsOver(), !kicked) << "half a second after the time ran out, kicked " << kicked;
+  }
+}
+
+// The moving target starts 3 to 4 m up and within 7.4 m of the middle, and then glides about without leaving 2 to 5 m
+// up and 8.3 m to either side by more than a frame's travel. It turns back off the top edge and keeps its way sideways.
+TEST_F(ShotLevel, TheMovingTargetGlidesInsideItsBox) {
+  OpenDaily(kMovingTarget, false);
+  auto& level = Level<TargetShootCareer2>();
+  Node& target = *level.targetCheckpoint->node;
+  const Vector3 start = target.LocalPosition();
+  EXPECT_TRUE(start.y >= 3 && start.y <= 4 && std::abs(start.z) <= 7.4f) << start.y << ", " << start.z;
+  StartPlay();
+  constexpr float kFrame = 0.05f;
+  for (int frame = 0; frame < 30 * Driver::kFramesPerSecond; ++frame, driver->Step()) {
+    const Vector3 at = target.LocalPosition();
+    ASSERT_TRUE(at.y >= 2 - kFrame && at.y <= 5 + kFrame && std::abs(at.z) <= 8.3f + kFrame)
+        << at.y << ", " << at.z << " at frame " << frame;
+  }
+  target.SetLocalPosition({start.x, 4.99f, 0});
+  level.drift.direction = Vector3(0, 1, 1).Normalized();
+  driver->RunFor(0.1f);
+  EXPECT_LT(level.drift.direction.y, 0);
+  EXPECT_FLOAT_EQ(level.drift.direction.z, Vector3(0, 1, 1).Normalized().z);
+}
+
+// A kick at the moving target is won when the ball reaches the target, and lost when it ends behind the goal or comes
+// to rest short of it; only the ball counts.
+TEST_F(ShotLevel, AKickAtTheMovingTargetEndsAsTheBallDoes) {
+  enum class Way { Target, Miss, KickerInTarget, Rest };
+  for (const Way way : {Way::Target, Way::Miss, Way::KickerInTarget, Way::Rest}) {
+    OpenDaily(kMovingTarget, false);
+    auto& level = Level<TargetShootCareer2>();
+    StartPlay();
+    PratciseCheckpoint* miss = nullptr;
+    for (PratciseCheckpoint* zone : level.node->GetAllInChildren<PratciseCheckpoint>()) {
+      if (zone->intData == TargetShootCareer2::kMiss) miss = zone;
+    }
+    ASSERT_TRUE(miss);
+    switch (way) {
+      case Way::Target: level.UpdateProgress(*level.targetCheckpoint, *host->ball->node); break;
+      case Way::Miss: level.UpdateProgress(*miss, *host->ball->node); break;
+      case Way::KickerInTarget: level.UpdateProgress(*level.targetCheckpoint, *host->ControlledPlayer()->node); break;
+      case Way::Rest:
+        host->ball->PassTo(host->ball->Position() + Vector3(4, 0, 0), 0.2f);
+        driver->Step();
+        Await("the ball at rest", [this] { return !host->ball->IsMoving(); });
+        break;
+    }
+    driver->RunFor(0.3f);
+    const int kind = static_cast<int>(way);
+    EXPECT_EQ(host->WaitForTap() || host->IsOver(), way != Way::KickerInTarget) << kind;
+    EXPECT_EQ(host->ActualObjectives(), way == Way::Target ? 1 : 0) << kind;
+  }
+}
+
+// A skittle that falls is worth 15 points in a Score level. Against the clock a kick that leaves skittles standing
+// brings the next kick without a word to the host, the kick after which all are down wins the series, and the next
+// series keeps the host's count of series won.
+TEST_F(ShotLevel, SkittlesPayFifteenAndATimedSeriesPlaysOnUntilAllAreDown) {
+  constexpr int kScored = 2, kTimed = 13;
+  OpenDailyAs(kSkittles, kScored);
+  auto& scored = Level<KnockDownSeries>();
+  StartPlay();
+  scored.Targets()[0]->ForceUpdateCounter();
+  scored.Targets()[1]->ForceUpdateCounter();
+  EXPECT_EQ(scored.GetReward(), 30);
+
+  OpenDailyAs(kSkittles, kTimed);
+  auto& timed = Level<KnockDownSeries>();
+  StartPlay();
+  const auto kickAway = [this] {
+    host->ball->PassTo(host->ball->Position() - Vector3(10, 0, 0), 0.5f);
+    driver->RunFor(3.5f);
+  };
+  kickAway();
+  EXPECT_FALSE(host->WaitForTap() || host->IsOver());
+  EXPECT_TRUE(host->CanShoot()) << "the next kick";
+  for (Target* skittle : timed.Targets()) skittle->ForceUpdateCounter();
+  kickAway();
+  EXPECT_TRUE(host->WaitForTap() || host->IsOver());
+  EXPECT_EQ(host->ActualObjectives(), 1) << "a won series";
+  driver->RunFor(0.4f);
+  TapPitch();
+  Await("the next series", [this] { return !host->WaitForTap(); });
+  EXPECT_EQ(host->ActualObjectives(), 1) << "the next series";
 }
 
 // A restart in the middle of a mega explosion must not leave the level waiting for it for ever.
@@ -278,11 +429,12 @@ TEST_F(ShotLevel, WhatFallsAfterTheVerdictCountsForNothing) {
   }
 }
 
-// The ring that marks the user's man stays under the free-kick taker at every kick; the other dead-ball kickers lose
-// it.
-TEST_F(ShotLevel, OnlyTheFreeKickTakerKeepsHisRing) {
+// The ring that marks the user's man stays under the free-kick taker and the moving target's kicker at every kick;
+// the other dead-ball kickers lose it.
+TEST_F(ShotLevel, OnlyTheFreeKickTakersKeepTheirRing) {
   constexpr int kFreeKick = 16;
-  for (const auto& [game, ring] : {std::pair{kFreeKick, true}, {kBowling, false}, {kMiniGoals, false}}) {
+  for (const auto& [game, ring] :
+       {std::pair{kFreeKick, true}, {kMovingTarget, true}, {kBowling, false}, {kMiniGoals, false}}) {
     OpenDaily(game, false);
     StartPlay();
     const auto marked = [this] { return host->ControlledPlayer()->Controller()->Indicators()->IsTackler(); };

@@ -55,6 +55,39 @@ TEST_F(WidgetsTest, ABubblePointedPastTheScreensEdgeStaysOnIt) {
   }
 }
 
+// A bubble that turns by itself points its arrow from the quarter of the screen that its point lies in, whatever way
+// it was asked to point.
+TEST_F(WidgetsTest, ATurningBubblePointsFromItsPointsQuarter) {
+  using enum PratciseBubbleDirection;
+  const std::pair<Vector2, PratciseBubbleDirection> cases[]{
+      {{-200, -100}, LeftBottom}, {{-200, 0}, LeftBottom},  {{-200, 100}, LeftTop},
+      {{200, -100}, RightBottom}, {{200, 0}, RightBottom},  {{200, 100}, RightTop},
+      {{0, -100}, CenterTop},     {{0, 100}, CenterBottom}, {{0, 0}, Center}};
+  PratciseBubble* bubble = HintBubble(Scenes::ActiveRoot());
+  for (const auto& [point, direction] : cases) {
+    bubble->Setup("Pass the ball", point, true, TopRight);
+    EXPECT_EQ(bubble->Direction(), direction) << point.x << ", " << point.y;
+  }
+}
+
+// The busy spinner takes every touch while it shows, so that nothing beneath it opens while a screen loads.
+TEST_F(WidgetsTest, TheBusySpinnerSwallowsTouchesWhileItShows) {
+  int clicks = 0;
+  const Kit::ButtonParts button = Kit::PrimaryButton(Page(), At::Center(400, 120));
+  button->clicked.Subscribe([&] { ++clicks; });
+  LoadingAnimSimple* busy = BusyScreen(Scenes::ActiveRoot());
+  for (const bool shown : {true, false}) {
+    shown ? busy->Show() : busy->Hide();
+    Step();
+    const Vector2 at = button->rect->ScreenRect().Center();
+    InputFeed::TouchDown(0, at);
+    Step();
+    InputFeed::TouchUp(0, at);
+    Step(3);
+    EXPECT_EQ(clicks, shown ? 0 : 1) << "spinner shown " << shown;
+  }
+}
+
 TEST_F(WidgetsTest, AnOpenBubbleFreezesTheGameAndGivesItsSpeedBack) {
   PratciseBubble* bubble = HintBubble(Scenes::ActiveRoot());
   Time::SetScale(0.5f);
