@@ -4,10 +4,13 @@
 #include "career/ui/career_detail_window.h"
 #include "career/ui/career_node.h"
 #include "career/ui/career_scroll_rect.h"
+#include "core/widgets/pratcise_bubble.h"
 #include "cups/ui/cup_info.h"
 #include "cups/ui/cup_map.h"
 #include "cups/ui/cup_nodes.h"
+#include "engine/ui/canvas.h"
 #include "menus/main_menu.h"
+#include "season/ui/playoff_tree.h"
 #include "tools/driver/screen_reader.h"
 
 namespace Torvesk::Kestrova {
@@ -15,6 +18,8 @@ namespace {
 
 /// Pixels that an edge may miss by.
 constexpr float kSlack = 1;
+/// The most lines that a hint's bubble reads in at a glance.
+constexpr int kMostHintLines = 4;
 
 /// The cup's map that is open as it opened, before the player took it elsewhere, with no level's panel over it.
 const CupMap* CupAsOpened() {
@@ -88,12 +93,48 @@ std::vector<std::optional<std::string>> CareerMisfits(const Career& map) {
   return {OutOfReach(*map.scrollMain->Shown()), CutAtTheLeft(*map.scrollMain, stops)};
 }
 
+/// The tournament's bracket while its hint shows, whole.
+const PlayoffTree* BracketWithHint() {
+  MainMenu* menu = MainMenu::Instance();
+  const auto* tree = menu ? menu->GetModeByType<PlayoffTree>(GameModeType::Tournament) : nullptr;
+  if (!tree || tree->IsHidden() || menu->CurrentGameMode() != GameModeType::Tournament) return nullptr;
+  const PratciseBubble* bubble = tree->bubble.Get();
+  return bubble && !bubble->IsHidden() && !bubble->animating ? tree : nullptr;
+}
+
+/// The hint may lie over no tie of the bracket nor any play button, and keeps to a few lines.
+std::vector<std::optional<std::string>> BracketMisfits(const PlayoffTree& tree) {
+  std::vector<std::optional<std::string>> misfits;
+  PratciseBubble& bubble = *tree.bubble;
+  const std::optional<Rect> hint = Canvas::VisibleRect(*bubble.bublinqaBg);
+  if (!hint) return misfits;
+  const auto under = [&](const Node& node) -> std::optional<std::string> {
+    const UiRect* rect = UiRect::On(node);
+    const std::optional<Rect> seen = rect && node.IsActiveInHierarchy() ? Canvas::VisibleRect(*rect) : std::nullopt;
+    if (!seen) return std::nullopt;
+    const Rect overlap = seen->Intersection(*hint);
+    if (overlap.width <= kSlack || overlap.height <= kSlack) return std::nullopt;
+    return fmt::format("{} lies under the hint {}, on {:.0f}x{:.0f} px", node.Path(), bubble.node->Path(),
+                       overlap.width, overlap.height);
+  };
+  for (const TournamentMatch* tie : tree.node->GetAllInChildren<TournamentMatch>()) {
+    misfits.push_back(under(*tie->node));
+    if (tie->playButton) misfits.push_back(under(*tie->playButton));
+  }
+  const TextLayout& lines = bubble.contents->Layout();
+  const int count = static_cast<int>(std::lround(lines.Extent().height / lines.LineHeight()));
+  if (count > kMostHintLines)
+    misfits.push_back(fmt::format("{} reads in {} lines, more than {}", bubble.node->Path(), count, kMostHintLines));
+  return misfits;
+}
+
 }  // namespace
 
 std::vector<std::string> MapMisfits() {
   std::vector<std::optional<std::string>> found;
   if (const CupMap* map = CupAsOpened()) found = CupMisfits(*map);
   if (const Career* map = CareerAsOpened()) found = CareerMisfits(*map);
+  if (const PlayoffTree* tree = BracketWithHint()) found = BracketMisfits(*tree);
   std::vector<std::string> misfits;
   for (std::optional<std::string>& misfit : found) {
     if (misfit) misfits.push_back(std::move(*misfit));
