@@ -74,6 +74,9 @@ TEST_F(SeasonScreensTest, TheTableFollowsTheSeasonToItsEnd) {
               ElementsAre("3", "3", "+9", "9"));
   EXPECT_EQ(mine.clubName->color, Core::SeasonColor);
   EXPECT_EQ(Tile(GameModeType::Season).bottomText->Text(), "Match 4");
+  // The panel shows the next match by its clubs, and the fixtures by its row: it has no round title.
+  for (const UiText* text : Table().goNextMatch->GetAllInChildren<UiText>())
+    EXPECT_NE(text->Text(), Loc::Fill("match_num", 4)) << text->node->Path();
 
   Table().PlayClicked();
   const GameInfo& order = *GameInfo::Instance();
