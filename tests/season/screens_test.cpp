@@ -206,7 +206,10 @@ TEST_F(SeasonScreensTest, TheHintOfTheLegDueLiesOverNoTie) {
               fmt::format("tie {}, {} leg, {} at {}x{}", tie, firstLeg ? "first" : "second", language, size.x, size.y);
           ASSERT_FALSE(Bracket().bubble->IsHidden()) << where;
           EXPECT_THAT(MapMisfits(), testing::IsEmpty()) << where;
-          EXPECT_TRUE(Canvas::VisibleRect(*Bracket().bubble->bublinqaBg)) << where;
+          // Whole in the bracket's view.
+          const std::optional<Rect> seen = Canvas::VisibleRect(*Bracket().bubble->bublinqaBg);
+          ASSERT_TRUE(seen) << where;
+          EXPECT_NEAR(seen->height, Bracket().bubble->bublinqaBg->ScreenRect().height, 1) << where;
         }
       }
     }
