@@ -28,6 +28,8 @@ class Pair : public Component {
       (void)DataFolder::Files().Write(DataFolder::PathOf(name), std::to_string(_saves));
   }
   void Start() { StartRoutine(Every()); }
+  /// "a" at once and "b" a frame later, as a claim that pays as its animation begins.
+  void Late() { StartRoutine(SaveLate()); }
   /// As a step, and then a preference that only a later save would write.
   void Step() {
     {
@@ -47,6 +49,12 @@ class Pair : public Component {
   }
 
  private:
+  Routine SaveLate() {
+    ++_saves;
+    (void)DataFolder::Files().Write(DataFolder::PathOf("a"), std::to_string(_saves));
+    co_await NextFrame();
+    (void)DataFolder::Files().Write(DataFolder::PathOf("b"), std::to_string(_saves));
+  }
   Routine Every() {
     while (true) {
       co_await Seconds(kEvery);
@@ -69,6 +77,8 @@ void StartPair() {
   Kit::SecondaryButton(screen, At::Center(0, 200, 300, 120).Named("step"), Kit::Raw("Step")).OnClick(pair, &Pair::Step);
   Kit::SecondaryButton(screen, At::Center(0, -200, 300, 120).Named("open"), Kit::Raw("Open"))
       .OnClick(pair, &Pair::Open);
+  Kit::SecondaryButton(screen, At::Center(-400, 0, 300, 120).Named("late"), Kit::Raw("Late"))
+      .OnClick(pair, &Pair::Late);
 }
 
 std::string Contents(const fs::path& path) {
@@ -97,8 +107,9 @@ std::string PairIn(const fs::path& folder) { return Contents(folder / "a") + ","
 
 class WriteWatchTest : public testing::Test {
  protected:
-  void Play(bool refuse, const char* text = "wait 0.1\ntap /save\nwait 0.1\ntap /save\n") {
-    WriteWatch watch(out, refuse);
+  void Play(bool refuse, const char* text = "wait 0.1\ntap /save\nwait 0.1\ntap /save\n",
+            std::set<std::size_t> waiting = {}) {
+    WriteWatch watch(out, refuse, std::move(waiting));
     DriverOptions options{.dataFolder = data, .start = StartPair};
     watch.Watch(options);
     Driver driver(options);
@@ -141,6 +152,22 @@ TEST_F(WriteWatchTest, FramesCountOnAcrossARestart) {
   EXPECT_GT(frames[2], frames[1]);
 }
 
+// The tap's line ends before the pair's second file is written: the line that only waits after it goes on with its
+// action, so that a kill between the two files is judged against the folder before the tap and after both.
+TEST_F(WriteWatchTest, ALineThatOnlyWaitsGoesOnWithTheActionOfTheInputBeforeIt) {
+  Play(false, "wait 0.1\ntap /late\nwait 0.1\nrestart\nwait 0.1\ntap /late\nwait 0.1\n", {1, 3, 5, 7});
+  const auto [writes, frames] = Writes(out);
+  EXPECT_EQ(writes, "2 2 1 write a -\n2 2 2 write b -\n5 6 1 write a -\n5 6 2 write b -\n");
+  EXPECT_EQ(frames[1], frames[0] + 1);
+  const fs::path kills = fs::path(out) / "kill" / "2";
+  EXPECT_EQ(PairIn(kills / "2"), "1,none");
+  EXPECT_EQ(PairIn(kills / "end"), "1,1");
+  // Each line is still told as it begins, and the first after a restart begins an action of its own.
+  const std::string record = Contents(fs::path(out) / "writes");
+  EXPECT_THAT(record, testing::HasSubstr("\n2 3 0 line - - "));
+  EXPECT_THAT(record, testing::HasSubstr("\n4 5 0 line - - "));
+}
+
 TEST_F(WriteWatchTest, ALongLineIsAnActionForEachRunOfWritesAfterAPause) {
   Play(false, "wait 0.1\ntap /start\nwait 9\n");
   EXPECT_EQ(Writes(out).first, "3 3 1 write a -\n3 3 2 write b -\n4 3 1 write a -\n4 3 2 write b -\n");
@@ -167,14 +194,14 @@ TEST_F(WriteWatchTest, AStepsWritesNameItAndAQuitAfterItsLineSavesWhatItLeftInMe
 // the step's end draws at that moment is all that tells them apart.
 TEST_F(WriteWatchTest, ALineWhileAStepIsOpenQuitsInThreeCopiesThatDifferInWhatTheEndDraws) {
   Play(false, "wait 0.1\ntap /open\nwait 0.1\n");
-  EXPECT_THAT(Contents(fs::path(out) / "writes"), testing::HasSubstr("3 3 0 open - quest_claim "));
-  const fs::path quit = fs::path(out) / "quit" / "3";
-  const fs::path twins[] = {fs::path(out) / "quit" / "3-drawn", fs::path(out) / "quit" / "3-drawn-2"};
+  EXPECT_THAT(Contents(fs::path(out) / "writes"), testing::HasSubstr("3 3 1 open - quest_claim "));
+  const fs::path quit = fs::path(out) / "quit" / "1";
+  const fs::path twins[] = {fs::path(out) / "quit" / "1-drawn", fs::path(out) / "quit" / "1-drawn-2"};
   for (const fs::path& copy : {quit, twins[0], twins[1]}) {
     EXPECT_TRUE(fs::exists(copy.string() + ".done")) << copy;
     EXPECT_EQ(Contents(copy / "a"), "quit") << copy;
   }
-  EXPECT_EQ(Contents(fs::path(out) / "quit" / "3-before" / "drawn"), "none");
+  EXPECT_EQ(Contents(fs::path(out) / "quit" / "1-before" / "drawn"), "none");
   EXPECT_NE(Contents(quit / "drawn"), "none");
   EXPECT_NE(Contents(quit / "drawn"), Contents(twins[0] / "drawn"));
   EXPECT_NE(Contents(quit / "drawn"), Contents(twins[1] / "drawn"));
@@ -197,7 +224,7 @@ TEST_F(WriteWatchTest, ARefusedWriteIsPlayedOnInACopyUntilItsLineIsOver) {
 // A monkey's taps follow each other within its line: each is an action of its own, and a copy that refused one of
 // its writes stops as the next input begins, before that input saves the pair again.
 TEST_F(WriteWatchTest, EachInputOfAMonkeyIsAnActionAndARefusedCopyEndsWithIt) {
-  Play(true, "wait 0.1\nmonkey 5 spare /start /step /open\n");
+  Play(true, "wait 0.1\nmonkey 5 spare /start /step /open /late\n");
   std::istringstream record(Contents(fs::path(out) / "writes"));
   std::map<int, std::string> inputs, writes;
   for (std::string entry; std::getline(record, entry);) {
