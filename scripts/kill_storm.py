@@ -35,7 +35,9 @@ rests: the end of a frame that wrote, with no step open, at which the game held 
 step of the action writes as it was (a quit there, which saves what the game holds, shows what it held). Within the
 pause after inputs such a frame's end is a rest only where it parts the answers of two of them: the next write follows a
 later input by as many frames as an earlier write follows an earlier input (three claims tapped a few frames apart,
-each saved as its own animation ends). Within a frame there is no rest, so two stores that one frame saves apart are torn; a change made in one frame and saved in a
+each saved as its own animation ends), or where it parts two steps: the frame's last write is a step's and the next
+write begins another, which the game takes from what the first saved (the quests' track pays its step a moment after the
+claim that completed it, or at the next visit). Within a frame there is no rest, so two stores that one frame saves apart are torn; a change made in one frame and saved in a
 later one makes the frames between no rest. What play only gathers for a step to take in, as a match's progress
 towards an achievement's next stage, may stay in memory. A write refused alone in the game's own play is judged as
 its frame left the folder, where that frame ends at a rest: a later save of other things is no part of it. A world
