@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "core/progress/mode_progress.h"
 #include "core/saves/game_data.h"
@@ -30,16 +29,9 @@ class VersionedProgress : public WithRecord<Record, Base> {
   bool SaveProgress() override {
     // What was saved is at least as new as any file, so a later load has nothing to add.
     if (save) this->_loaded = true;
-    if (!_format.versionKey) return WithRecord<Record, Base>::SaveProgress();
-    // The stamp goes into the preferences with the record's own save: a record on disk whose stamp a kill kept in
-    // memory is taken at the next start for an earlier release's, and made again from that release's files. A save
-    // that fails takes its stamp back, so that the files of an earlier release are still converted.
-    const std::optional<int> stamped =
-        GameData::HasKey(_format.versionKey) ? std::optional(GameData::GetIntOr(_format.versionKey)) : std::nullopt;
-    GameData::SetInt(_format.versionKey, _format.version);
-    if (WithRecord<Record, Base>::SaveProgress()) return true;
-    stamped ? GameData::SetInt(_format.versionKey, *stamped) : (void)GameData::RemoveKey(_format.versionKey);
-    return false;
+    if (!WithRecord<Record, Base>::SaveProgress()) return false;
+    if (_format.versionKey) GameData::SetInt(_format.versionKey, _format.version);
+    return true;
   }
 
   /// Reads the binary form of the earliest releases.

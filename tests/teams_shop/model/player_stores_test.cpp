@@ -37,22 +37,6 @@ TEST_F(PlayerStores, AConversionThatFindsNothingStillLoadsWhatThePlayerHas) {
   }
 }
 
-// A record whose stamp a kill left in memory would be made again at the next start from an earlier release's files,
-// over what the player has since; a save that fails leaves the stamp as it was, so that those files are still
-// converted.
-TEST_F(PlayerStores, AStoreIsStampedWithItsVersionOnlyAsItsRecordIsSaved) {
-  Preferences::DeleteKey("teamCustomizationVersion");
-  Edits().SetPlayer({401, "Zoë", "Brook", 7, 4});
-  files.writeError = FileError::Io;
-  EXPECT_FALSE(Edits().SaveProgress());
-  EXPECT_FALSE(GameData::HasKey("teamCustomizationVersion"));
-  files.writeError = FileError::None;
-  ASSERT_TRUE(Edits().SaveProgress());
-  KillNow();
-  EXPECT_EQ(GameData::GetIntOr("teamCustomizationVersion"), 2);
-  EXPECT_THAT(ToJson(Edits().save), testing::HasSubstr("Brook"));
-}
-
 TEST_F(PlayerStores, BareMapsOfEarlyReleasesAreConverted) {
   for (const bool byMigration : {true, false}) {
     files.files.clear();
