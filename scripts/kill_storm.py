@@ -19,8 +19,8 @@ CI runs, and --real-kills N kills each script for real, under strace, at N of th
 folder as the watch's copy of it. --self-test checks the judgement on cases of its own.
 
 One moment is the start or the end of an action, or a rest within it. An action is a line of the script, with the
-lines that only wait after it (what the game saves in them still answers it, as a claim that pays a frame after its
-tap), or each input that a monkey gives, or in a long line each run of writes with no pause of 3 s between them; the
+lines that only wait after it once it has taken a step (what the game saves in them still answers it, as a claim that
+pays a frame after its tap), or each input that a monkey gives, or in a long line each run of writes with no pause of 3 s between them; the
 first line after a world starts again begins one of its own. A monkey's input
 (a tap, a drag, a back key) runs from the frame in which the monkey begins it to the frame in which it begins the
 next one, or its line ends; its two moments are the folder at those two frames, so a kill at any write between must
@@ -563,12 +563,13 @@ def sweep_script(bin_folder, script, refuse, real_kills=0):
                     torn = "; ".join(problems + ([verdict] if verdict else []))
                     if torn:
                         result["torn"].append(f"write {n} ({file}) {told}: {torn}")
-            # What a quit after the line saves that the line left in memory, a kill on the next screen loses.
+            # What a quit after the line saves that the action left in memory, a kill on the next screen loses; a quit
+            # before a later step of the action saves what a rest between the two holds.
             held = os.path.join(out, "held", str(action))
             if os.path.exists(held + ".done"):
                 quit_state, problems = check(held)
                 kept = [key for key in sorted(set(quit_state) | set(after))
-                        if quit_state.get(key) != after.get(key) and before.get(key) != quit_state.get(key)]
+                        if all(quit_state.get(key) != moment.get(key) for moment in states)]
                 if kept or problems:
                     result["torn"].append(f"a kill after the line loses what a quit saves: "
                                           f"{', '.join(problems + kept)}")

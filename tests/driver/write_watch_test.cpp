@@ -28,8 +28,14 @@ class Pair : public Component {
       (void)DataFolder::Files().Write(DataFolder::PathOf(name), std::to_string(_saves));
   }
   void Start() { StartRoutine(Every()); }
-  /// "a" at once and "b" a frame later, as a claim that pays as its animation begins.
-  void Late() { StartRoutine(SaveLate()); }
+  /// "a" in a step and "b" a frame later, as a claim that pays as its animation begins.
+  void Late() {
+    {
+      const SaveStep step(SaveSteps::kQuestClaim);
+      (void)DataFolder::Files().Write(DataFolder::PathOf("a"), std::to_string(++_saves));
+    }
+    StartRoutine(SaveLate());
+  }
   /// As a step, and then a preference that only a later save would write.
   void Step() {
     {
@@ -50,8 +56,6 @@ class Pair : public Component {
 
  private:
   Routine SaveLate() {
-    ++_saves;
-    (void)DataFolder::Files().Write(DataFolder::PathOf("a"), std::to_string(_saves));
     co_await NextFrame();
     (void)DataFolder::Files().Write(DataFolder::PathOf("b"), std::to_string(_saves));
   }
@@ -152,20 +156,21 @@ TEST_F(WriteWatchTest, FramesCountOnAcrossARestart) {
   EXPECT_GT(frames[2], frames[1]);
 }
 
-// The tap's line ends before the pair's second file is written: the line that only waits after it goes on with its
-// action, so that a kill between the two files is judged against the folder before the tap and after both.
-TEST_F(WriteWatchTest, ALineThatOnlyWaitsGoesOnWithTheActionOfTheInputBeforeIt) {
-  Play(false, "wait 0.1\ntap /late\nwait 0.1\nrestart\nwait 0.1\ntap /late\nwait 0.1\n", {1, 3, 5, 7});
+// The tap's line ends before the pair's second file is written: after a step, the line that only waits goes on with
+// its action, so that a kill between the two files is judged against the folder before the tap and after both. After
+// an input that took no step, a line that only waits begins an action of its own, as any line does.
+TEST_F(WriteWatchTest, ALineThatOnlyWaitsAfterAStepGoesOnWithItsAction) {
+  Play(false, "wait 0.1\ntap /late\nwait 0.1\ntap /start\nwait 5\n", {1, 3, 5});
   const auto [writes, frames] = Writes(out);
-  EXPECT_EQ(writes, "2 2 1 write a -\n2 2 2 write b -\n5 6 1 write a -\n5 6 2 write b -\n");
-  EXPECT_EQ(frames[1], frames[0] + 1);
+  EXPECT_EQ(writes,
+            "2 2 1 write steps.journal quest_claim\n2 2 2 write a quest_claim\n2 2 3 remove steps.journal quest_claim\n"
+            "2 2 4 write b -\n4 5 1 write a -\n4 5 2 write b -\n");
+  EXPECT_EQ(frames[3], frames[0] + 1);
   const fs::path kills = fs::path(out) / "kill" / "2";
-  EXPECT_EQ(PairIn(kills / "2"), "1,none");
+  EXPECT_EQ(PairIn(kills / "4"), "1,none");
   EXPECT_EQ(PairIn(kills / "end"), "1,1");
-  // Each line is still told as it begins, and the first after a restart begins an action of its own.
-  const std::string record = Contents(fs::path(out) / "writes");
-  EXPECT_THAT(record, testing::HasSubstr("\n2 3 0 line - - "));
-  EXPECT_THAT(record, testing::HasSubstr("\n4 5 0 line - - "));
+  // Each line is still told as it begins.
+  EXPECT_THAT(Contents(fs::path(out) / "writes"), testing::HasSubstr("\n2 3 0 line - - "));
 }
 
 TEST_F(WriteWatchTest, ALongLineIsAnActionForEachRunOfWritesAfterAPause) {

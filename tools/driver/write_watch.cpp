@@ -75,12 +75,15 @@ void WriteWatch::BeginAction(std::size_t line) {
   _writes = 0;
   _changed.clear();
   _stepped = false;
+  _heldTaken = false;
 }
 
 void WriteWatch::BeginLine(std::size_t line) {
   _inputs = 0;
+  // What the game writes while a line only waits still answers the input before it, once that input has taken a
+  // step: a claim that pays a frame after its tap. A world started again begins afresh.
   const bool afresh = std::exchange(_worldStarted, false);
-  Begin(line, "line -", 0, line > 0 && _action > 0 && !afresh && _waiting.contains(line));
+  Begin(line, "line -", 0, line > 0 && _action > 0 && _stepped && !afresh && _waiting.contains(line));
 }
 
 void WriteWatch::BeginInput(std::string_view input) {
@@ -90,15 +93,16 @@ void WriteWatch::BeginInput(std::string_view input) {
 }
 
 void WriteWatch::Begin(std::size_t line, std::string_view told, int input, bool goesOn) {
-  if (!goesOn) {
-    // A copy of the run quits after an action that wrote a step's files, to tell what it left only in memory.
-    const bool stepped = _stepped && _changed.size() > 1 && _action > 0 && _driver;
-    const std::string held = JoinPath(JoinPath(_out, "held"), ActionName());
-    BeginAction(line);
-    if (stepped && Fork(held, Refusal::Quit)) {
-      _driver->Restart();
-      CloseAction();
-    }
+  // A copy that refused a write plays its action on to its end, and neither tells nor forks anything on the way.
+  if (goesOn && _refusal != Refusal::None) return;
+  // A copy of the run quits after the line of an action that wrote a step's files, to tell what it left only in
+  // memory: the sweep compares it with the action's end.
+  const bool stepped = _stepped && _changed.size() > 1 && _action > 0 && _driver && !std::exchange(_heldTaken, true);
+  const std::string held = JoinPath(JoinPath(_out, "held"), ActionName());
+  if (!goesOn) BeginAction(line);
+  if (stepped && Fork(held, Refusal::Quit)) {
+    _driver->Restart();
+    CloseAction();
   }
   _record << _action << ' ' << line << ' ' << input << ' ' << told << " - " << _frame << '\n';
   const std::string_view open = SaveStep::Open();

@@ -22,9 +22,10 @@ namespace Torvesk::Kestrova {
 /// "ACTION LINE 0 line - - FRAME"; and one for each input that a monkey gives, as it begins, "ACTION LINE N input WHAT
 /// - FRAME", N counting the line's inputs from 1 and WHAT the monkey's word for it (Monkey::onInput) with '+' for each
 /// space. An action is a line, or a monkey's input from its beginning to the next one's, or in a long line (a whole
-/// match) each run of writes that follows a pause of `kPause` without any. A line that only waits (`waiting`) is no
-/// action of its own: what the game writes then still answers the input before it, as a claim that pays a frame after
-/// its tap, so the action goes on through it; the first line of a world started again begins one all the same.
+/// match) each run of writes that follows a pause of `kPause` without any. After an action that has written a step's
+/// files, a line that only waits (`waiting`) is no action of its own: what the game writes then still answers the
+/// input before it, as a claim that pays a frame after its tap, so the action goes on through it; the first line of a
+/// world started again begins one all the same.
 ///
 /// Before each such write of an action it copies the folder to `OUT/kill/ACTION-N`: a kill at that write leaves the
 /// folder so, since whatever was written before it is on the disk and nothing after. `OUT/kill/ACTION-end` is the
@@ -43,10 +44,10 @@ namespace Torvesk::Kestrova {
 /// left beside it as it was before the quit (`OUT/quit/N-before`); two more copies quit there, each at another moment
 /// and with other draws, into `OUT/quit/N-drawn` and `OUT/quit/N-drawn-2`: where the three differ is what the step's
 /// end draws as it happens (two draws alone may fall alike by chance in a record, as a ladder's last opponent). A copy
-/// after each line that wrote a step's files quits too, into `OUT/held/ACTION`: what it saves that the line did not, a
-/// kill after the line loses. After each frame that wrote while no step is open, a copy quits into `OUT/rest/ACTION/N`,
-/// N the writes so far: it saves what the game held then, which tells whether a later save of the action only wrote a
-/// change that was already made.
+/// after the line of each action that wrote a step's files quits too, into `OUT/held/ACTION`: what it saves that the
+/// action did not, a kill after the action loses. After each frame that wrote while no step is open, a copy quits into
+/// `OUT/rest/ACTION/N`, N the writes so far: it saves what the game held then, which tells whether a later save of the
+/// action only wrote a change that was already made.
 class WriteWatch final : public FileSystem {
  public:
   static constexpr int kPause = 3 * Driver::kFramesPerSecond;
@@ -123,8 +124,9 @@ class WriteWatch final : public FileSystem {
   /// The frames that the driver has begun since the watch followed it.
   int _frame = 0;
   int _lastWriteFrame = 0;
-  /// Whether the action has written a step's files.
+  /// Whether the action has written a step's files, and whether a copy has quit after its line.
   bool _stepped = false;
+  bool _heldTaken = false;
   /// The files that the action has changed.
   std::vector<std::string> _changed;
   /// In a forked copy: how it refuses, and its folder.
