@@ -371,6 +371,12 @@ def moments(check, kills, rests, writes, frames, lines, texts):
     return found + [later[-1]], rests_after
 
 
+def held_losses(quit_state, states):
+    """What a quit after an action's line saves that no moment of the action holds: a kill after the action loses it."""
+    return [key for key in sorted(set(quit_state).union(*states))
+            if all(quit_state.get(key) != moment.get(key) for moment in states)]
+
+
 def saved_by(earlier, state):
     """What one write saved: the stores and preferences that it changed, as they stand after it. A step's files
     written before it are no part of a later save outside the step."""
@@ -568,8 +574,7 @@ def sweep_script(bin_folder, script, refuse, real_kills=0):
             held = os.path.join(out, "held", str(action))
             if os.path.exists(held + ".done"):
                 quit_state, problems = check(held)
-                kept = [key for key in sorted(set(quit_state) | set(after))
-                        if all(quit_state.get(key) != moment.get(key) for moment in states)]
+                kept = held_losses(quit_state, states)
                 if kept or problems:
                     result["torn"].append(f"a kill after the line loses what a quit saves: "
                                           f"{', '.join(problems + kept)}")
@@ -698,6 +703,12 @@ def self_test():
              ("between two steps within a frame", claim + [track], [80, 80, 80], 2, False),
              ("within a step", claim + [track], [80, 80, 81], 1, False)]
     failed += [told for told, writes, frames, n, parts in steps if parts_steps(n, writes, frames) != parts]
+    # A quit after a claim's line, before the track's own step: it saves what the rest between them holds.
+    claimed, tracked = {"coins": "75", "quests": "1"}, {"coins": "175", "quests": "2"}
+    held = [("a quit at the rest between two steps", claimed, []),
+            ("a change that no moment holds", {**claimed, "xp": "2"}, ["xp"])]
+    failed += [told for told, quit_state, lost in held
+               if held_losses(quit_state, [{"coins": "0", "quests": "0"}, claimed, tracked]) != lost]
     # A match of the first world, then a kill: the watch counts the next world's frames on from the last of the world
     # before, so its taps come after the match's passes, not among them.
     with tempfile.NamedTemporaryFile("w", suffix=".writes", delete=False) as record:
@@ -740,7 +751,7 @@ def self_test():
     failed += [told for told, state, twins, torn in quits if bool(judge_quit(state, twins, old, ended)) != torn]
     for told in failed:
         print(f"the judgement is wrong: {told}")
-    print(f"self-test: {len(cases) + len(rests) + len(playing) + len(parting) + len(steps) + len(worlds) + len(loads) + len(quits) + 1} cases, {len(failed)} wrong")
+    print(f"self-test: {len(cases) + len(rests) + len(playing) + len(parting) + len(steps) + len(held) + len(worlds) + len(loads) + len(quits) + 1} cases, {len(failed)} wrong")
     return 1 if failed else 0
 
 
