@@ -18,8 +18,10 @@ at one moment: so must a quit at each line that begins while a step is open. --s
 CI runs, and --real-kills N kills each script for real, under strace, at N of those writes, which must leave the
 folder as the watch's copy of it. --self-test checks the judgement on cases of its own.
 
-One moment is the start or the end of an action, or a rest within it. An action is a line of the script, or each
-input that a monkey gives, or in a long line each run of writes with no pause of 3 s between them. A monkey's input
+One moment is the start or the end of an action, or a rest within it. An action is a line of the script, with the
+lines that only wait after it once it has taken a step (what the game saves in them still answers it, as a claim that
+pays a frame after its tap), or each input that a monkey gives, or in a long line each run of writes with no pause of 3 s between them; the
+first line after a world starts again begins one of its own. A monkey's input
 (a tap, a drag, a back key) runs from the frame in which the monkey begins it to the frame in which it begins the
 next one, or its line ends; its two moments are the folder at those two frames, so a kill at any write between must
 leave everything as before the input or everything as after it, and a copy that refused one of its writes stops where
@@ -33,7 +35,9 @@ rests: the end of a frame that wrote, with no step open, at which the game held 
 step of the action writes as it was (a quit there, which saves what the game holds, shows what it held). Within the
 pause after inputs such a frame's end is a rest only where it parts the answers of two of them: the next write follows a
 later input by as many frames as an earlier write follows an earlier input (three claims tapped a few frames apart,
-each saved as its own animation ends). Within a frame there is no rest, so two stores that one frame saves apart are torn; a change made in one frame and saved in a
+each saved as its own animation ends), or where it parts two steps: the frame's last write is a step's and the next
+write begins another, which the game takes from what the first saved (the quests' track pays its step a moment after the
+claim that completed it, or at the next visit). Within a frame there is no rest, so two stores that one frame saves apart are torn; a change made in one frame and saved in a
 later one makes the frames between no rest. What play only gathers for a step to take in, as a match's progress
 towards an achievement's next stage, may stay in memory. A write refused alone in the game's own play is judged as
 its frame left the folder, where that frame ends at a rest: a later save of other things is no part of it. A world
@@ -266,15 +270,16 @@ def script_options(script):
 
 def read_writes(path):
     """Each action's writes, from the watch's record: {action: (line, [(n, kind, file, step)], [frame of each])};
-    the actions that begin while a step is open: [(action, line, step)]; each line and each monkey's input as it
-    begins, in order: [(line, frame)]; and the action that each monkey's input begins: {action: "input N: WHAT"}."""
+    the lines and inputs that begin while a step is open, each with the number of its quit: [(action, line, step, n)];
+    each line and each monkey's input as it begins, in order: [(line, frame)]; and the action that each monkey's input
+    begins: {action: "input N: WHAT"}."""
     actions, open_steps, lines, inputs = {}, [], [], {}
     with open(path) as record:
         for entry in record:
             action, line, n, kind, name, step, told = entry.split()
             frame = int(told)
             if kind == "open":
-                open_steps.append((int(action), int(line), step))
+                open_steps.append((int(action), int(line), step, int(n)))
             elif kind in ("line", "input"):
                 lines.append((int(line), int(frame)))
                 if kind == "input":
@@ -298,6 +303,11 @@ PAUSE_FRAMES = 3 * 60
 def gives_input(text):
     word = text.split()[0] if text.split() else ""
     return not (word.startswith("#") or word in WAITING)
+
+
+def waiting_lines(texts):
+    """The lines that give no input, as the watch takes them: what the game writes in them answers the input before."""
+    return ",".join(str(number) for number, text in enumerate(texts, 1) if not gives_input(text))
 
 
 def plays_by_itself(frame, lines, texts):
@@ -325,6 +335,13 @@ def parts_inputs(n, frames, lines, texts):
                for m in range(n) for earlier in given for later in given if earlier < later <= frames[n - 1])
 
 
+def parts_steps(n, writes, frames):
+    """Whether the end of the frame of write `n` lies between two steps: that frame's last write is a step's, and the
+    next, in a later frame, begins another. Each step is whole by itself, and the game takes the second from what the
+    first saved, as the quests' track pays its step a moment after the claim that completed it, or on the next visit."""
+    return n < len(writes) and frames[n] != frames[n - 1] and writes[n - 1][3] != "-" and writes[n][3] != "-"
+
+
 def moments(check, kills, rests, writes, frames, lines, texts):
     """The states of the folder that a kill within the action may leave, in order: the action's start and end, and
     between them each rest; and the writes that the rests follow. A rest is the end of a frame that wrote, in the
@@ -332,7 +349,7 @@ def moments(check, kills, rests, writes, frames, lines, texts):
     a later save of the action outside a step writes it (carried): a quit there saves what the game held. What play
     only gathers for a step to take in, as a match's progress towards an achievement's next stage, may stay in memory;
     a change made and saved later is no rest. Within the pause after an input a rest is only where the frame's end
-    parts the answers of two inputs (parts_inputs)."""
+    parts the answers of two inputs (parts_inputs), or two steps (parts_steps)."""
     first = check(os.path.join(kills, "1"))[0]
     later = [check(os.path.join(kills, str(n)))[0] for n in range(2, len(writes) + 1)]
     later.append(check(os.path.join(kills, "end"))[0])
@@ -340,7 +357,8 @@ def moments(check, kills, rests, writes, frames, lines, texts):
     for n in range(1, len(writes)):
         quit_folder = os.path.join(rests, str(n))
         if not os.path.exists(quit_folder + ".done") or not (plays_by_itself(frames[n - 1], lines, texts)
-                                                              or parts_inputs(n, frames, lines, texts)):
+                                                              or parts_inputs(n, frames, lines, texts)
+                                                              or parts_steps(n, writes, frames)):
             continue
         (held, held_problems), (state, problems) = check(quit_folder), check(os.path.join(kills, str(n + 1)))
         # What a step takes in later is what play gathered for it; a save outside a step that carries a change already
@@ -351,6 +369,12 @@ def moments(check, kills, rests, writes, frames, lines, texts):
             found.append(state)
             rests_after.add(n)
     return found + [later[-1]], rests_after
+
+
+def held_losses(quit_state, states):
+    """What a quit after an action's line saves that no moment of the action holds: a kill after the action loses it."""
+    return [key for key in sorted(set(quit_state).union(*states))
+            if all(quit_state.get(key) != moment.get(key) for moment in states)]
 
 
 def saved_by(earlier, state):
@@ -439,9 +463,11 @@ def judge_quits(check, out, actions, open_steps, texts, inputs):
     over. What the step's end draws at the moment it happens (drawn_at_the_moment) may differ from the normal
     close's draw."""
     results = []
-    for action, line, step in open_steps:
-        quit_folder = os.path.join(out, "quit", str(action))
-        result = {"line": line, "text": told_line(texts, line, inputs.get(action)), "step": step, "torn": ""}
+    for action, line, step, n in open_steps:
+        quit_folder = os.path.join(out, "quit", str(n))
+        # A line that only waits goes on with the action of the input before it, which is not its own.
+        result = {"line": line, "text": told_line(texts, line, inputs.get(action) if gives_input(texts[line - 1])
+                                                  else None), "step": step, "torn": ""}
         results.append(result)
         closing = next((later for later in sorted(actions) if later >= action
                         and any(write[3] == step for write in actions[later][1])), None)
@@ -483,12 +509,14 @@ def sweep_script(bin_folder, script, refuse, real_kills=0):
     name = os.path.splitext(os.path.basename(script))[0]
     try:
         out = os.path.join(work, "out")
-        play = subprocess.run([os.path.join(bin_folder, "playtest"), "--data", os.path.join(work, "data"),
-                               "--writes", out] + (["--refuse-writes"] if refuse else []) + script_options(script)
-                              + [script], capture_output=True, text=True)
-        failure = f"the script failed: {play.stderr.strip()[-400:]}" if play.returncode != 0 else ""
         with open(script) as lines:
             texts = lines.read().split("\n")
+        waiting = waiting_lines(texts)
+        play = subprocess.run([os.path.join(bin_folder, "playtest"), "--data", os.path.join(work, "data"),
+                               "--writes", out] + (["--refuse-writes"] if refuse else [])
+                              + (["--waiting", waiting] if waiting else []) + script_options(script)
+                              + [script], capture_output=True, text=True)
+        failure = f"the script failed: {play.stderr.strip()[-400:]}" if play.returncode != 0 else ""
         actions, open_steps, lines, inputs = read_writes(os.path.join(out, "writes"))
         check = Checker(os.path.join(bin_folder, "save_kill"))
         results = []
@@ -541,12 +569,12 @@ def sweep_script(bin_folder, script, refuse, real_kills=0):
                     torn = "; ".join(problems + ([verdict] if verdict else []))
                     if torn:
                         result["torn"].append(f"write {n} ({file}) {told}: {torn}")
-            # What a quit after the line saves that the line left in memory, a kill on the next screen loses.
+            # What a quit after the line saves that the action left in memory, a kill on the next screen loses; a quit
+            # before a later step of the action saves what a rest between the two holds.
             held = os.path.join(out, "held", str(action))
             if os.path.exists(held + ".done"):
                 quit_state, problems = check(held)
-                kept = [key for key in sorted(set(quit_state) | set(after))
-                        if quit_state.get(key) != after.get(key) and before.get(key) != quit_state.get(key)]
+                kept = held_losses(quit_state, states)
                 if kept or problems:
                     result["torn"].append(f"a kill after the line loses what a quit saves: "
                                           f"{', '.join(problems + kept)}")
@@ -667,6 +695,20 @@ def self_test():
                ("answers nearer than their taps", two, 1, False)]
     failed += [told for told, (lines, texts, frames), n, parts in parting
                if parts_inputs(n, frames, lines, texts) != parts]
+    # A claim's step, then a frame later the track's own step, or a save outside any step.
+    claim = [(1, "write", "quests", "quest_claim"), (2, "remove", "steps.journal", "quest_claim")]
+    track, coins = (3, "write", "quests", "quest_track"), (3, "write", "wallet", "-")
+    steps = [("between a claim's step and the track's", claim + [track], [80, 80, 81], 2, True),
+             ("between a step and a save outside it", claim + [coins], [80, 80, 81], 2, False),
+             ("between two steps within a frame", claim + [track], [80, 80, 80], 2, False),
+             ("within a step", claim + [track], [80, 80, 81], 1, False)]
+    failed += [told for told, writes, frames, n, parts in steps if parts_steps(n, writes, frames) != parts]
+    # A quit after a claim's line, before the track's own step: it saves what the rest between them holds.
+    claimed, tracked = {"coins": "75", "quests": "1"}, {"coins": "175", "quests": "2"}
+    held = [("a quit at the rest between two steps", claimed, []),
+            ("a change that no moment holds", {**claimed, "xp": "2"}, ["xp"])]
+    failed += [told for told, quit_state, lost in held
+               if held_losses(quit_state, [{"coins": "0", "quests": "0"}, claimed, tracked]) != lost]
     # A match of the first world, then a kill: the watch counts the next world's frames on from the last of the world
     # before, so its taps come after the match's passes, not among them.
     with tempfile.NamedTemporaryFile("w", suffix=".writes", delete=False) as record:
@@ -709,7 +751,7 @@ def self_test():
     failed += [told for told, state, twins, torn in quits if bool(judge_quit(state, twins, old, ended)) != torn]
     for told in failed:
         print(f"the judgement is wrong: {told}")
-    print(f"self-test: {len(cases) + len(rests) + len(playing) + len(parting) + len(worlds) + len(loads) + len(quits) + 1} cases, {len(failed)} wrong")
+    print(f"self-test: {len(cases) + len(rests) + len(playing) + len(parting) + len(steps) + len(held) + len(worlds) + len(loads) + len(quits) + 1} cases, {len(failed)} wrong")
     return 1 if failed else 0
 
 

@@ -28,6 +28,14 @@ class Pair : public Component {
       (void)DataFolder::Files().Write(DataFolder::PathOf(name), std::to_string(_saves));
   }
   void Start() { StartRoutine(Every()); }
+  /// "a" in a step and "b" a frame later, as a claim that pays as its animation begins.
+  void Late() {
+    {
+      const SaveStep step(SaveSteps::kQuestClaim);
+      (void)DataFolder::Files().Write(DataFolder::PathOf("a"), std::to_string(++_saves));
+    }
+    StartRoutine(SaveLate());
+  }
   /// As a step, and then a preference that only a later save would write.
   void Step() {
     {
@@ -47,6 +55,10 @@ class Pair : public Component {
   }
 
  private:
+  Routine SaveLate() {
+    co_await NextFrame();
+    (void)DataFolder::Files().Write(DataFolder::PathOf("b"), std::to_string(_saves));
+  }
   Routine Every() {
     while (true) {
       co_await Seconds(kEvery);
@@ -69,6 +81,8 @@ void StartPair() {
   Kit::SecondaryButton(screen, At::Center(0, 200, 300, 120).Named("step"), Kit::Raw("Step")).OnClick(pair, &Pair::Step);
   Kit::SecondaryButton(screen, At::Center(0, -200, 300, 120).Named("open"), Kit::Raw("Open"))
       .OnClick(pair, &Pair::Open);
+  Kit::SecondaryButton(screen, At::Center(-400, 0, 300, 120).Named("late"), Kit::Raw("Late"))
+      .OnClick(pair, &Pair::Late);
 }
 
 std::string Contents(const fs::path& path) {
@@ -97,8 +111,9 @@ std::string PairIn(const fs::path& folder) { return Contents(folder / "a") + ","
 
 class WriteWatchTest : public testing::Test {
  protected:
-  void Play(bool refuse, const char* text = "wait 0.1\ntap /save\nwait 0.1\ntap /save\n") {
-    WriteWatch watch(out, refuse);
+  void Play(bool refuse, const char* text = "wait 0.1\ntap /save\nwait 0.1\ntap /save\n",
+            std::set<std::size_t> waiting = {}) {
+    WriteWatch watch(out, refuse, std::move(waiting));
     DriverOptions options{.dataFolder = data, .start = StartPair};
     watch.Watch(options);
     Driver driver(options);
@@ -141,6 +156,23 @@ TEST_F(WriteWatchTest, FramesCountOnAcrossARestart) {
   EXPECT_GT(frames[2], frames[1]);
 }
 
+// The tap's line ends before the pair's second file is written: after a step, the line that only waits goes on with
+// its action, so that a kill between the two files is judged against the folder before the tap and after both. After
+// an input that took no step, a line that only waits begins an action of its own, as any line does.
+TEST_F(WriteWatchTest, ALineThatOnlyWaitsAfterAStepGoesOnWithItsAction) {
+  Play(false, "wait 0.1\ntap /late\nwait 0.1\ntap /start\nwait 5\n", {1, 3, 5});
+  const auto [writes, frames] = Writes(out);
+  EXPECT_EQ(writes,
+            "2 2 1 write steps.journal quest_claim\n2 2 2 write a quest_claim\n2 2 3 remove steps.journal quest_claim\n"
+            "2 2 4 write b -\n4 5 1 write a -\n4 5 2 write b -\n");
+  EXPECT_EQ(frames[3], frames[0] + 1);
+  const fs::path kills = fs::path(out) / "kill" / "2";
+  EXPECT_EQ(PairIn(kills / "4"), "1,none");
+  EXPECT_EQ(PairIn(kills / "end"), "1,1");
+  // Each line is still told as it begins.
+  EXPECT_THAT(Contents(fs::path(out) / "writes"), testing::HasSubstr("\n2 3 0 line - - "));
+}
+
 TEST_F(WriteWatchTest, ALongLineIsAnActionForEachRunOfWritesAfterAPause) {
   Play(false, "wait 0.1\ntap /start\nwait 9\n");
   EXPECT_EQ(Writes(out).first, "3 3 1 write a -\n3 3 2 write b -\n4 3 1 write a -\n4 3 2 write b -\n");
@@ -167,14 +199,14 @@ TEST_F(WriteWatchTest, AStepsWritesNameItAndAQuitAfterItsLineSavesWhatItLeftInMe
 // the step's end draws at that moment is all that tells them apart.
 TEST_F(WriteWatchTest, ALineWhileAStepIsOpenQuitsInThreeCopiesThatDifferInWhatTheEndDraws) {
   Play(false, "wait 0.1\ntap /open\nwait 0.1\n");
-  EXPECT_THAT(Contents(fs::path(out) / "writes"), testing::HasSubstr("3 3 0 open - quest_claim "));
-  const fs::path quit = fs::path(out) / "quit" / "3";
-  const fs::path twins[] = {fs::path(out) / "quit" / "3-drawn", fs::path(out) / "quit" / "3-drawn-2"};
+  EXPECT_THAT(Contents(fs::path(out) / "writes"), testing::HasSubstr("3 3 1 open - quest_claim "));
+  const fs::path quit = fs::path(out) / "quit" / "1";
+  const fs::path twins[] = {fs::path(out) / "quit" / "1-drawn", fs::path(out) / "quit" / "1-drawn-2"};
   for (const fs::path& copy : {quit, twins[0], twins[1]}) {
     EXPECT_TRUE(fs::exists(copy.string() + ".done")) << copy;
     EXPECT_EQ(Contents(copy / "a"), "quit") << copy;
   }
-  EXPECT_EQ(Contents(fs::path(out) / "quit" / "3-before" / "drawn"), "none");
+  EXPECT_EQ(Contents(fs::path(out) / "quit" / "1-before" / "drawn"), "none");
   EXPECT_NE(Contents(quit / "drawn"), "none");
   EXPECT_NE(Contents(quit / "drawn"), Contents(twins[0] / "drawn"));
   EXPECT_NE(Contents(quit / "drawn"), Contents(twins[1] / "drawn"));
@@ -197,7 +229,7 @@ TEST_F(WriteWatchTest, ARefusedWriteIsPlayedOnInACopyUntilItsLineIsOver) {
 // A monkey's taps follow each other within its line: each is an action of its own, and a copy that refused one of
 // its writes stops as the next input begins, before that input saves the pair again.
 TEST_F(WriteWatchTest, EachInputOfAMonkeyIsAnActionAndARefusedCopyEndsWithIt) {
-  Play(true, "wait 0.1\nmonkey 5 spare /start /step /open\n");
+  Play(true, "wait 0.1\nmonkey 5 spare /start /step /open /late\n");
   std::istringstream record(Contents(fs::path(out) / "writes"));
   std::map<int, std::string> inputs, writes;
   for (std::string entry; std::getline(record, entry);) {

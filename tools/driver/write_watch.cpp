@@ -30,7 +30,8 @@ void CopyFolder(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-WriteWatch::WriteWatch(std::string out, bool refuse) : _out(std::move(out)), _refuse(refuse) {
+WriteWatch::WriteWatch(std::string out, bool refuse, std::set<std::size_t> waiting)
+    : _out(std::move(out)), _refuse(refuse), _waiting(std::move(waiting)) {
   fs::create_directories(_out);
   _record.open(JoinPath(_out, "writes"));
   if (!_record) throw DriverError("cannot write " + JoinPath(_out, "writes"));
@@ -41,6 +42,7 @@ void WriteWatch::Watch(DriverOptions& options) {
     _files = World::Current().host.files;
     _folder = DataFolder::Path();
     DataFolder::Redirect(this);
+    _worldStarted = true;
     start();
   };
 }
@@ -73,11 +75,15 @@ void WriteWatch::BeginAction(std::size_t line) {
   _writes = 0;
   _changed.clear();
   _stepped = false;
+  _heldTaken = false;
 }
 
 void WriteWatch::BeginLine(std::size_t line) {
   _inputs = 0;
-  Begin(line, "line -");
+  // What the game writes while a line only waits still answers the input before it, once that input has taken a
+  // step: a claim that pays a frame after its tap. A world started again begins afresh.
+  const bool afresh = std::exchange(_worldStarted, false);
+  Begin(line, "line -", 0, line > 0 && _action > 0 && _stepped && !afresh && _waiting.contains(line));
 }
 
 void WriteWatch::BeginInput(std::string_view input) {
@@ -86,20 +92,23 @@ void WriteWatch::BeginInput(std::string_view input) {
   Begin(_line, fmt::format("input {}", word), ++_inputs);
 }
 
-void WriteWatch::Begin(std::size_t line, std::string_view told, int input) {
-  // A copy of the run quits after an action that wrote a step's files, to tell what it left only in memory.
-  const bool stepped = _stepped && _changed.size() > 1 && _action > 0 && _driver;
+void WriteWatch::Begin(std::size_t line, std::string_view told, int input, bool goesOn) {
+  // A copy that refused a write plays its action on to its end, and neither tells nor forks anything on the way.
+  if (goesOn && _refusal != Refusal::None) return;
+  // A copy of the run quits after the line of an action that wrote a step's files, to tell what it left only in
+  // memory: the sweep compares it with the action's end.
+  const bool stepped = _stepped && _changed.size() > 1 && _action > 0 && _driver && !std::exchange(_heldTaken, true);
   const std::string held = JoinPath(JoinPath(_out, "held"), ActionName());
-  BeginAction(line);
+  if (!goesOn) BeginAction(line);
   if (stepped && Fork(held, Refusal::Quit)) {
     _driver->Restart();
     CloseAction();
   }
-  _record << _action << ' ' << _line << ' ' << input << ' ' << told << " - " << _frame << '\n';
+  _record << _action << ' ' << line << ' ' << input << ' ' << told << " - " << _frame << '\n';
   const std::string_view open = SaveStep::Open();
   if (open.empty() || line == 0 || !_driver) return;
-  _record << _action << ' ' << _line << " 0 open - " << open << ' ' << _frame << '\n';
-  const std::string folder = JoinPath(JoinPath(_out, "quit"), ActionName());
+  _record << _action << ' ' << line << ' ' << ++_quits << " open - " << open << ' ' << _frame << '\n';
+  const std::string folder = JoinPath(JoinPath(_out, "quit"), std::to_string(_quits));
   if (Fork(folder, Refusal::Quit)) {
     CopyFolder(folder, folder + "-before");
     _driver->Restart();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/prelude.h"
@@ -21,7 +22,10 @@ namespace Torvesk::Kestrova {
 /// "ACTION LINE 0 line - - FRAME"; and one for each input that a monkey gives, as it begins, "ACTION LINE N input WHAT
 /// - FRAME", N counting the line's inputs from 1 and WHAT the monkey's word for it (Monkey::onInput) with '+' for each
 /// space. An action is a line, or a monkey's input from its beginning to the next one's, or in a long line (a whole
-/// match) each run of writes that follows a pause of `kPause` without any.
+/// match) each run of writes that follows a pause of `kPause` without any. After an action that has written a step's
+/// files, a line that only waits (`waiting`) is no action of its own: what the game writes then still answers the
+/// input before it, as a claim that pays a frame after its tap, so the action goes on through it; the first line of a
+/// world started again begins one all the same.
 ///
 /// Before each such write of an action it copies the folder to `OUT/kill/ACTION-N`: a kill at that write leaves the
 /// folder so, since whatever was written before it is on the disk and nothing after. `OUT/kill/ACTION-end` is the
@@ -35,15 +39,15 @@ namespace Torvesk::Kestrova {
 /// journal forks a copy of its own at each later write, which refuses that write and every later one:
 /// `OUT/refuse/ACTION-N-one-then-M`.
 ///
-/// A line that begins while a step is open is told as "ACTION LINE 0 open - STEP FRAME", and a copy of the run, forked
-/// there, quits as a player may, in a copy of the folder, `OUT/quit/ACTION`, left beside it as it was before the quit
-/// (`OUT/quit/ACTION-before`); two more copies quit there, each at another moment and with other draws, into
-/// `OUT/quit/ACTION-drawn` and `OUT/quit/ACTION-drawn-2`: where the three differ is what the step's end draws as it
-/// happens (two draws alone may fall alike by chance in a record, as a ladder's last opponent). A copy after each
-/// line that wrote a step's files quits too, into `OUT/held/ACTION`: what it saves that the line did not, a kill after
-/// the line loses. After each frame that wrote while no step is open, a copy quits into `OUT/rest/ACTION/N`, N the
-/// writes so far: it saves what the game held then, which tells whether a later save of the action only wrote a change
-/// that was already made.
+/// A line that begins while a step is open is told as "ACTION LINE N open - STEP FRAME", N counting such lines from 1
+/// over the run, and a copy of the run, forked there, quits as a player may, in a copy of the folder, `OUT/quit/N`,
+/// left beside it as it was before the quit (`OUT/quit/N-before`); two more copies quit there, each at another moment
+/// and with other draws, into `OUT/quit/N-drawn` and `OUT/quit/N-drawn-2`: where the three differ is what the step's
+/// end draws as it happens (two draws alone may fall alike by chance in a record, as a ladder's last opponent). A copy
+/// after the line of each action that wrote a step's files quits too, into `OUT/held/ACTION`: what it saves that the
+/// action did not, a kill after the action loses. After each frame that wrote while no step is open, a copy quits into
+/// `OUT/rest/ACTION/N`, N the writes so far: it saves what the game held then, which tells whether a later save of the
+/// action only wrote a change that was already made.
 class WriteWatch final : public FileSystem {
  public:
   static constexpr int kPause = 3 * Driver::kFramesPerSecond;
@@ -55,7 +59,8 @@ class WriteWatch final : public FileSystem {
   static constexpr std::array kOtherQuits = {OtherQuit{std::chrono::milliseconds(7000), 0x5eed0dd5},
                                              OtherQuit{std::chrono::milliseconds(13000), 0x0dd5eed5}};
 
-  WriteWatch(std::string out, bool refuse);
+  /// `waiting`: the script's lines that give no input.
+  WriteWatch(std::string out, bool refuse, std::set<std::size_t> waiting = {});
   ~WriteWatch() override;
   WriteWatch(const WriteWatch&) = delete;
   WriteWatch& operator=(const WriteWatch&) = delete;
@@ -89,8 +94,8 @@ class WriteWatch final : public FileSystem {
   void Count(const std::string& path, std::string_view kind);
   void CloseAction();
   void BeginAction(std::size_t line);
-  /// A line or an input begins, told as "INPUT `told`" in its record.
-  void Begin(std::size_t line, std::string_view told, int input = 0);
+  /// A line or an input begins, told as "INPUT `told`" in its record; unless it `goesOn`, an action begins with it.
+  void Begin(std::size_t line, std::string_view told, int input = 0, bool goesOn = false);
   void AfterFrame();
   /// In the parent: runs this write's action on, refused, in a forked copy of the program, and waits for it.
   void Refuse(Refusal refusal);
@@ -104,6 +109,11 @@ class WriteWatch final : public FileSystem {
   std::string _folder;
   std::string _out;
   bool _refuse;
+  std::set<std::size_t> _waiting;
+  /// A world has started since the last line began.
+  bool _worldStarted = false;
+  /// The lines so far that began while a step was open.
+  int _quits = 0;
   std::ofstream _record;
   Driver* _driver = nullptr;
   int _action = 0;
@@ -114,8 +124,9 @@ class WriteWatch final : public FileSystem {
   /// The frames that the driver has begun since the watch followed it.
   int _frame = 0;
   int _lastWriteFrame = 0;
-  /// Whether the action has written a step's files.
+  /// Whether the action has written a step's files, and whether a copy has quit after its line.
   bool _stepped = false;
+  bool _heldTaken = false;
   /// The files that the action has changed.
   std::vector<std::string> _changed;
   /// In a forked copy: how it refuses, and its folder.

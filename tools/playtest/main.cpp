@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,7 +20,7 @@ constexpr std::string_view kUsage =
     "playtest [--data DIR] [--save basics-done|daily-complete|goals-ready|cup-stars|passing-quest|cup-unfinished|"
     "season-over|season-over-down|season-over-stay] [--coins N] [--seed N] [--size 1280x720] [--language de] "
     "[--utc 2027-01-15T12:00:00] [--gl] [--real-time] [--developer] [--devtools] [--generation 1|2|3] "
-    "[--allow-errors] [--writes DIR [--refuse-writes]] SCRIPT";
+    "[--allow-errors] [--writes DIR [--refuse-writes] [--waiting LINE,LINE...]] SCRIPT";
 
 struct Options {
   DriverOptions driver;
@@ -29,6 +30,8 @@ struct Options {
   /// Where the data folder's writes are recorded, for the sweep of kills; empty for nowhere.
   std::string writes;
   bool refuseWrites = false;
+  /// The script's lines that give no input, which the watch counts with the action before them.
+  std::set<std::size_t> waiting;
   /// "-" is standard input.
   std::string script;
 };
@@ -75,6 +78,14 @@ Options ReadOptions(Arguments arguments) {
       options.writes = arguments.Word();
     } else if (word == "--refuse-writes") {
       options.refuseWrites = true;
+    } else if (word == "--waiting") {
+      const std::string lines = arguments.Word();
+      for (std::size_t at = 0; at < lines.size();) {
+        const std::size_t comma = std::min(lines.find(',', at), lines.size());
+        Arguments number(lines.substr(at, comma - at));
+        options.waiting.insert(static_cast<std::size_t>(number.Integer(1, INT32_MAX)));
+        at = comma + 1;
+      }
     } else if (word.starts_with("--") || !options.script.empty()) {
       throw DriverError(fmt::format("unexpected {}\nusage: {}", word, kUsage));
     } else {
@@ -83,6 +94,7 @@ Options ReadOptions(Arguments arguments) {
   }
   if (options.script.empty()) throw DriverError(fmt::format("no script\nusage: {}", kUsage));
   if (options.refuseWrites && options.writes.empty()) throw DriverError("--refuse-writes needs --writes");
+  if (!options.waiting.empty() && options.writes.empty()) throw DriverError("--waiting needs --writes");
   return options;
 }
 
@@ -104,7 +116,8 @@ void Play(const Options& options) {
 
   std::optional<WriteWatch> watch;
   DriverOptions driverOptions = options.driver;
-  if (!options.writes.empty()) watch.emplace(options.writes, options.refuseWrites).Watch(driverOptions);
+  if (!options.writes.empty())
+    watch.emplace(options.writes, options.refuseWrites, options.waiting).Watch(driverOptions);
   Driver driver(driverOptions);
   CheckLanguage(options.driver.language);
   if (options.coins != 0) Currency::Instance()->UpdateByValue(options.coins);
