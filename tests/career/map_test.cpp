@@ -27,6 +27,8 @@ namespace {
 
 class CareerMapTest : public MenuTest {
  protected:
+  static constexpr int kLastDrill = 64;
+
   static CareerProgress& Progress() { return *ProgressManager::Instance()->Get<CareerProgress>(); }
   static Career& Map() { return *Menu().GetModeByType<Career>(GameModeType::Career_Basics); }
   static bool IsOpen(int id) { return Progress().GetProgressById(id)->open; }
@@ -311,7 +313,16 @@ TEST_F(CareerMapTest, APlaceBroughtIntoViewLeavesNoNodeCutAtTheLeftAtEveryShape)
          SaveBasicsDone();
          StartMenu();
          Open(GameModeType::Career_Basics);
-         Select(64);
+         Select(kLastDrill);
+         Map().ScrollViewClicked();
+         RunFor(1);
+       }},
+      {"finished, after a tap on the last trophy",
+       [&] {
+         SaveBasicsDone();
+         StartMenu();
+         Open(GameModeType::Career_Basics);
+         Select(Core::BasicsLastTrophyNodeId);
          Map().ScrollViewClicked();
          RunFor(1);
        }},
@@ -381,6 +392,13 @@ TEST_F(CareerMapTest, TheFinishedMapEndsWithItsLastTrophyAtTheRightEdge) {
     const Rect trophy = Map().GetNodeById(Core::BasicsLastTrophyNodeId)->rect->ScreenRect();
     EXPECT_FALSE(Map().descriptionWindow->Covers(*Map().GetNodeById(Core::BasicsLastTrophyNodeId)->rect));
     EXPECT_GE(trophy.Min().x, Map().scrollMain->View().ScreenRect().Min().x);
+    // A closed panel leaves no room where it stood: the map comes back to the end of its way.
+    for (const int node : {Core::BasicsLastTrophyNodeId, kLastDrill}) {
+      if (Map().SelectedId() != node) Select(node);
+      Map().ScrollViewClicked();
+      RunFor(1);
+      expectEnd(fmt::format("node_{}'s panel closed", node).c_str());
+    }
     Kill();
   }
 }

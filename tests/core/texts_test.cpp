@@ -205,7 +205,8 @@ struct Term {
 
 // A mode, a button or a setting goes by one name in a language on every screen, so that a player told of it in an
 // achievement, a quest or a hint finds it under that name. The table holds the terms that translations tend to vary:
-// the daily challenges, the daily quests, the claim button, the kits, the keeper and the settings.
+// the daily challenges, the daily quests, the claim button, the kits, the keeper, the settings, and a run's finish,
+// which Italian would call by the achievements' name.
 TEST_F(TextsTest, EachLanguageGivesEveryTermOneName) {
   const std::vector<std::string> challenges = {"gamemode_challenges", "challenge_results", "quest_4_desc",
                                                "achiev_17_desc",      "achiev_29_desc",    "achiev_71_desc",
@@ -216,6 +217,9 @@ TEST_F(TextsTest, EachLanguageGivesEveryTermOneName) {
                                          "player_kit", "shop_kits", "quest_kit_info",  "career_kit_info"};
   const std::vector<std::string> keeper = {"goalie_kit", "goalie_kit2", "tab_keeper"};
   const std::vector<std::string> settings = {"menu_settings", "controls_change", "swipe_update_desc"};
+  const std::vector<std::string> finish = {"career_4_short",  "career_6_short",       "career_23_short",
+                                           "career_38_short", "career_39_short",      "euro_4_long",
+                                           "euro_6_long",     "level_tiles_longdesc", "level_field_longdesc"};
   const Term terms[] = {
       {"en", challenges, {U"daily challenge"}},
       {"de", challenges, {U"tages-challenge"}},
@@ -264,6 +268,14 @@ TEST_F(TextsTest, EachLanguageGivesEveryTermOneName) {
       {"it", settings, {U"impostazion"}},
       {"pt", settings, {U"configura"}},
       {"ru", settings, {U"настройк"}},
+
+      {"en", finish, {U"finish"}},
+      {"de", finish, {U"ziel"}},
+      {"es", finish, {U"meta"}},
+      {"fr", finish, {U"arrivée"}},
+      {"it", finish, {U"linea d'arrivo"}},
+      {"pt", finish, {U"chegada"}},
+      {"ru", finish, {U"финиш"}},
   };
   const auto holds = [](const std::u32string& text, const std::vector<std::u32string>& parts) {
     return std::ranges::any_of(parts, [&](const std::u32string& part) { return text.find(part) != text.npos; });

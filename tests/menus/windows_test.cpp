@@ -103,6 +103,28 @@ TEST_F(MenuTest, EveryPageAndPopupFitsInEveryLanguage) {
   }
 }
 
+// A small home tile's word that fills its width shrinks to keep the tile's edge as far at its right as at its left, in
+// every language and at every shape.
+TEST_F(MenuTest, TheSmallTilesWordsKeepClearOfBothEdges) {
+  StartAtHome();
+  for (const Localization& language : LocalizationManager::GetManager()->localizations) {
+    Loc::ChangeLanguage(language.systemLanguage, false);
+    for (const Vector2 shape : {Vector2(1920, 1200), Vector2(1024, 768), Vector2(1280, 720), Vector2(2520, 1080)}) {
+      world->SetScreenSize(shape);
+      RunFor(0.3f);
+      for (const char* key : {"gamemode_basics", "home_teams", "menu_shop"}) {
+        const Node* node = Menu().mainButtonsWindow->node->FindDescendant(key);
+        ASSERT_TRUE(node) << key;
+        UiText& words = *node->Get<UiText>();
+        const Rect tile = UiRect::Of(*node->Parent()->Parent())->ScreenRect();
+        const Rect lines = words.rect->ScreenRectOf(*words.PaintedRect());
+        EXPECT_GE(tile.Max().x - lines.Max().x, lines.x - tile.x - 1)
+            << language.languageLabel << " " << key << " at " << shape.x << "x" << shape.y;
+      }
+    }
+  }
+}
+
 TEST_F(MenuTest, EveryTrophysPresentationFitsInEveryLanguage) {
   StartAtHome();
   for (const Localization& language : LocalizationManager::GetManager()->localizations) {

@@ -233,6 +233,18 @@ TEST_F(Host, QuittingFromThePauseAndFromTheResultLeadsToTheMenu) {
   }
 }
 
+// A won level's confetti flies over the pitch, and the result comes in over it, its words clear of the paper.
+TEST_F(Host, TheConfettiFliesBehindTheResult) {
+  OpenCareerLevel(kPass, false);
+  Attempt("+++");
+  AwaitResult();
+  ASSERT_FALSE(host->konfetti.empty());
+  for (const ParticleSystem* paper : host->konfetti) {
+    EXPECT_GT(paper->ParticleCount(), 0);
+    EXPECT_LT(paper->sortingOrder, host->resultUi->mainCanvas->sortingOrder);
+  }
+}
+
 TEST_F(Host, ContinuingLoadsTheNextNodesLevel) {
   OpenCareerLevel(kPass, false);
   Attempt("+++");

@@ -20,6 +20,7 @@
 #include "teams_shop/ui/quick_match_player_model.h"
 #include "teams_shop/ui/team_selection.h"
 #include "tests/season/screen_test.h"
+#include "tools/driver/map_check.h"
 #include "tools/driver/screen_reader.h"
 
 namespace Torvesk::Kestrova {
@@ -42,6 +43,20 @@ class SeasonScreensTest : public CompetitionScreenTest {
     return {Bracket().lavyStlpec->Text(), Bracket().pravyStlpec->Text()};
   }
   static std::pair<std::string, std::string> HeadersOf(int view) { return {StageName(view), StageName(view + 1)}; }
+  /// A new draw with the player's nation at that place of the first stage: its tie is the place halved.
+  void DrawPlayerAt(int place) {
+    TeamList nations = DrawTournamentNations(kNation, Core::TournamentMaxTeams);
+    const auto mine =
+        std::ranges::find_if(nations, [](const TeamDefinition* nation) { return nation->ID() == kNation; });
+    ASSERT_NE(mine, nations.end());
+    std::iter_swap(mine, nations.begin() + place);
+    TournamentProgress& progress = *Menu().GetTournamentProgress();
+    progress.Create(Core::TournamentMaxTeams, nations, kNation);
+    progress.OpenStage(0, kNation);
+    Menu().ReloadTournament();
+    Menu().TournamentClicked(1, false);
+    RunFor(1);
+  }
   static CareerMode& Tile(GameModeType mode) {
     Menu().SetupGameModesUI();
     return *Menu().gamemodesWindow->GetMode(mode);
@@ -59,6 +74,9 @@ TEST_F(SeasonScreensTest, TheTableFollowsTheSeasonToItsEnd) {
               ElementsAre("3", "3", "+9", "9"));
   EXPECT_EQ(mine.clubName->color, Core::SeasonColor);
   EXPECT_EQ(Tile(GameModeType::Season).bottomText->Text(), "Match 4");
+  // The panel shows the next match by its clubs, and the fixtures by its row: it has no round title.
+  for (const UiText* text : Table().goNextMatch->GetAllInChildren<UiText>())
+    EXPECT_NE(text->Text(), Loc::Fill("match_num", 4)) << text->node->Path();
 
   Table().PlayClicked();
   const GameInfo& order = *GameInfo::Instance();
@@ -170,6 +188,34 @@ TEST_F(SeasonScreensTest, TheBracketFillsScreensOfEveryShape) {
   }
 }
 
+// Wherever the player's tie stands, the hint of the leg that is due points at its play button from the room that the
+// next column leaves between its ties, or above or below the bracket, and reads in a few lines.
+TEST_F(SeasonScreensTest, TheHintOfTheLegDueLiesOverNoTie) {
+  constexpr Vector2 kSizes[] = {{1024, 768}, {1280, 720}, {1680, 720}, {2960, 1440}};
+  StartTournament();
+  for (int tie = 0; tie < Core::TournamentMaxTeams / 2; ++tie) {
+    DrawPlayerAt(2 * tie + tie % 2);
+    for (const bool firstLeg : {true, false}) {
+      if (!firstLeg) PlayLegs(1, 1, 1);
+      for (const char* language : {"en", "it", "ru"}) {
+        Loc::ChangeLanguage(language, false);
+        for (const Vector2 size : kSizes) {
+          world->SetScreenSize(size);
+          RunFor(0.2f);
+          const std::string where =
+              fmt::format("tie {}, {} leg, {} at {}x{}", tie, firstLeg ? "first" : "second", language, size.x, size.y);
+          ASSERT_FALSE(Bracket().bubble->IsHidden()) << where;
+          EXPECT_THAT(MapMisfits(), testing::IsEmpty()) << where;
+          // Whole in the bracket's view.
+          const std::optional<Rect> seen = Canvas::VisibleRect(*Bracket().bubble->bublinqaBg);
+          ASSERT_TRUE(seen) << where;
+          EXPECT_NEAR(seen->height, Bracket().bubble->bublinqaBg->ScreenRect().height, 1) << where;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(SeasonScreensTest, SwipesChangeTheViewAndShowingReturnsToThePlayersStage) {
   StartTournament();
   const auto dimmed = [](const char* arrow) {
@@ -203,16 +249,7 @@ TEST_F(SeasonScreensTest, SwipesChangeTheViewAndShowingReturnsToThePlayersStage)
 // Only showing the screen brings the player's tie into sight: a change of view leaves the bracket scrolled as it was.
 TEST_F(SeasonScreensTest, AChangeOfViewLeavesTheScrollAsItWas) {
   StartTournament();
-  TeamList nations = DrawTournamentNations(kNation, Core::TournamentMaxTeams);
-  const auto mine = std::ranges::find_if(nations, [](const TeamDefinition* nation) { return nation->ID() == kNation; });
-  ASSERT_NE(mine, nations.end());
-  std::iter_swap(mine, nations.begin() + Core::TournamentMaxTeams - 1);
-  TournamentProgress& progress = *Menu().GetTournamentProgress();
-  progress.Create(Core::TournamentMaxTeams, nations, kNation);
-  progress.OpenStage(0, kNation);
-  Menu().ReloadTournament();
-  Menu().TournamentClicked(1, false);
-  RunFor(1);
+  DrawPlayerAt(Core::TournamentMaxTeams - 1);
   ASSERT_TRUE(Canvas::VisibleRect(*MyTie().rect)) << "the last tie is brought into sight";
 
   Bracket().RightClicked(false);

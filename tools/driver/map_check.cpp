@@ -4,10 +4,14 @@
 #include "career/ui/career_detail_window.h"
 #include "career/ui/career_node.h"
 #include "career/ui/career_scroll_rect.h"
+#include "core/widgets/bublinka.h"
+#include "core/widgets/pratcise_bubble.h"
 #include "cups/ui/cup_info.h"
 #include "cups/ui/cup_map.h"
 #include "cups/ui/cup_nodes.h"
+#include "engine/ui/canvas.h"
 #include "menus/main_menu.h"
+#include "season/ui/playoff_tree.h"
 #include "tools/driver/screen_reader.h"
 
 namespace Torvesk::Kestrova {
@@ -15,6 +19,8 @@ namespace {
 
 /// Pixels that an edge may miss by.
 constexpr float kSlack = 1;
+/// The most lines that a hint's bubble reads in at a glance.
+constexpr int kMostHintLines = 4;
 
 /// The cup's map that is open as it opened, before the player took it elsewhere, with no level's panel over it.
 const CupMap* CupAsOpened() {
@@ -66,6 +72,19 @@ std::optional<std::string> CutAtTheLeft(const ScrollView& view, const std::vecto
   return std::nullopt;
 }
 
+/// A place of a map or a bracket that a hint's bubble lies over, by more than the slack each way.
+std::optional<std::string> UnderHint(const Node& node, const PratciseBubble& bubble) {
+  const std::optional<Rect> hint = Canvas::VisibleRect(*bubble.bublinqaBg);
+  const UiRect* rect = UiRect::On(node);
+  const std::optional<Rect> seen =
+      hint && rect && node.IsActiveInHierarchy() ? Canvas::VisibleRect(*rect) : std::nullopt;
+  if (!seen) return std::nullopt;
+  const Rect overlap = seen->Intersection(*hint);
+  if (overlap.width <= kSlack || overlap.height <= kSlack) return std::nullopt;
+  return fmt::format("{} lies under the hint {}, on {:.0f}x{:.0f} px", node.Path(), bubble.node->Path(), overlap.width,
+                     overlap.height);
+}
+
 std::vector<std::optional<std::string>> CupMisfits(const CupMap& map) {
   std::vector<const UiRect*> stops;
   for (const auto* nodes : {&map._allNodes, &map._matchNodes}) {
@@ -73,7 +92,17 @@ std::vector<std::optional<std::string>> CupMisfits(const CupMap& map) {
   }
   for (const LoCMatchInfo* tie : map._matchParents) stops.push_back(tie ? tie->rect : nullptr);
   const CupBaseNode* next = map.NextNode();
-  return {next ? OutOfReach(*next->node) : std::nullopt, CutAtTheLeft(*map.scrollMain, stops)};
+  std::vector<std::optional<std::string>> misfits = {next ? OutOfReach(*next->node) : std::nullopt,
+                                                     CutAtTheLeft(*map.scrollMain, stops)};
+  // The notice over the map, once it has faded in.
+  const PratciseBubble* notice = map.bublinka ? map.bublinka->bublinka.Get() : nullptr;
+  const CanvasGroup* fade = map.bublinka ? map.bublinka->bublinkaCanvasGroup.Get() : nullptr;
+  if (notice && !notice->IsHidden() && (!fade || fade->alpha >= 1)) {
+    for (const UiRect* stop : stops) {
+      if (stop) misfits.push_back(UnderHint(*stop->node, *notice));
+    }
+  }
+  return misfits;
 }
 
 /// The career's next node is the place that it brought into view; its stops are its nodes and the names beneath them.
@@ -85,7 +114,36 @@ std::vector<std::optional<std::string>> CareerMisfits(const Career& map) {
     stops.push_back(stop->rect);
     if (stop->nodeNameParent) stops.push_back(stop->nodeNameParent->rect);
   }
-  return {OutOfReach(*map.scrollMain->Shown()), CutAtTheLeft(*map.scrollMain, stops)};
+  std::vector<std::optional<std::string>> misfits = {OutOfReach(*map.scrollMain->Shown()),
+                                                     CutAtTheLeft(*map.scrollMain, stops)};
+  if (const PratciseBubble* hint = map.focusBubble.Get(); hint && !hint->IsHidden() && !hint->animating) {
+    for (const UiRect* stop : stops) misfits.push_back(UnderHint(*stop->node, *hint));
+  }
+  return misfits;
+}
+
+/// The tournament's bracket while its hint shows, whole.
+const PlayoffTree* BracketWithHint() {
+  MainMenu* menu = MainMenu::Instance();
+  const auto* tree = menu ? menu->GetModeByType<PlayoffTree>(GameModeType::Tournament) : nullptr;
+  if (!tree || tree->IsHidden() || menu->CurrentGameMode() != GameModeType::Tournament) return nullptr;
+  const PratciseBubble* bubble = tree->bubble.Get();
+  return bubble && !bubble->IsHidden() && !bubble->animating ? tree : nullptr;
+}
+
+/// The hint may lie over no tie of the bracket nor any play button, and keeps to a few lines.
+std::vector<std::optional<std::string>> BracketMisfits(const PlayoffTree& tree) {
+  std::vector<std::optional<std::string>> misfits;
+  PratciseBubble& bubble = *tree.bubble;
+  for (const TournamentMatch* tie : tree.node->GetAllInChildren<TournamentMatch>()) {
+    misfits.push_back(UnderHint(*tie->node, bubble));
+    if (tie->playButton) misfits.push_back(UnderHint(*tie->playButton, bubble));
+  }
+  const TextLayout& lines = bubble.contents->Layout();
+  const int count = static_cast<int>(std::lround(lines.Extent().height / lines.LineHeight()));
+  if (count > kMostHintLines)
+    misfits.push_back(fmt::format("{} reads in {} lines, more than {}", bubble.node->Path(), count, kMostHintLines));
+  return misfits;
 }
 
 }  // namespace
@@ -94,6 +152,7 @@ std::vector<std::string> MapMisfits() {
   std::vector<std::optional<std::string>> found;
   if (const CupMap* map = CupAsOpened()) found = CupMisfits(*map);
   if (const Career* map = CareerAsOpened()) found = CareerMisfits(*map);
+  if (const PlayoffTree* tree = BracketWithHint()) found = BracketMisfits(*tree);
   std::vector<std::string> misfits;
   for (std::optional<std::string>& misfit : found) {
     if (misfit) misfits.push_back(std::move(*misfit));

@@ -28,6 +28,7 @@
 #include "engine/data/text.h"
 #include "engine/math/sort.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "match/game.h"
 #include "match/hud/game_score.h"
 #include "match/hud/game_time.h"
@@ -44,7 +45,10 @@
 #include "realcareer/ui/real_career_my_team.h"
 #include "realcareer/ui/real_career_ui.h"
 #include "season/model/season_progress.h"
+#include "season/model/season_schedule.h"
 #include "season/model/tournament_progress.h"
+#include "season/ui/season_main_table.h"
+#include "season/ui/table_rows.h"
 #include "teams_shop/ui/quick_match_player_model.h"
 #include "tools/driver/boards_check.h"
 
@@ -56,14 +60,14 @@ namespace {
 constexpr float kTrophyRoomAtEnd = 0.12f;
 
 /// Every key that a report may hold; `Add` fails the run for another.
-constexpr std::array<std::string_view, 48> kKeys = {
+constexpr std::array<std::string_view, 49> kKeys = {
     // clang-format off
     "scene", "coins", "energy", "xp", "table", "bracket", "league", "place", "week", "careerTable", "tableBalanced",
     "captain", "cosmetics", "mainPageCurrent", "cardLogo", "modelKit", "shirt", "matchKits", "division", "cycle",
     "leader", "doubleRewards", "nodes", "lines", "ladderRows", "playerRow", "playerPoints", "quests", "categories",
     "achievementsBadge", "stars", "qualified", "node", "trophyWhole", "trophyRoom", "trophyAtEnd", "shown",
     "starIconPlaced", "level", "swipe", "withinBoards", "gameState", "score", "clock", "matchOver", "levelWon",
-    "ball", "controlled"
+    "ball", "controlled", "nextFixture"
     // clang-format on
 };
 
@@ -170,6 +174,28 @@ int CardLogo(const RealCareerUI& hub, const RealCareerProgressSave& save, int cl
   return shown ? used : 1;
 }
 
+/// The number of the fixture that the season's next-match panel shows: the flags of its two clubs, with its row the
+/// one of the fixtures drawn at full strength, and in view. 0 when they disagree, or no row stands out.
+int ShownFixture(const SeasonMainTable& table, const SeasonScheduleSave& schedule) {
+  const auto& games = schedule.AllGames();
+  const auto flag = [](int id) {
+    const TeamDefinition* club = Database::Teams().GetTeamById(id);
+    return club ? club->Flag() : nullptr;
+  };
+  int shown = 0;
+  for (int index = 0; index < table.scheduleRowContainer->node->ChildCount(); ++index) {
+    const auto* row = table.scheduleRowContainer->node->Child(index).Get<SeasonScheduleRow>();
+    if (!row || row->homeLogo->color.a < 1 || index >= std::ssize(games)) continue;
+    if (shown != 0 || !Canvas::VisibleRect(*row->rect)) return 0;
+    const SeasonScheduleGame& game = games[static_cast<std::size_t>(index)];
+    if (table.nextMatchHomeTeamLogo->sprite != flag(game.HomeTeamId()) ||
+        table.nextMatchAwayTeamLogo->sprite != flag(game.AwayTeamId()))
+      return 0;
+    shown = index + 1;
+  }
+  return shown;
+}
+
 }  // namespace
 
 template <class T>
@@ -200,6 +226,12 @@ StateReport StateReport::Read(std::string_view only) {
   if (const SeasonProgress* season = MainMenu::Instance() ? MainMenu::Instance()->GetSeasonProgress() : nullptr;
       season && season->Save()) {
     report.AddText("table", Describe(season->Save()->Teams()));
+  }
+  if (const auto* table =
+          MainMenu::Instance() ? MainMenu::Instance()->GetModeByType<SeasonMainTable>(GameModeType::Season) : nullptr;
+      table && !table->IsHidden() && table->goNextMatch->IsActiveInHierarchy()) {
+    const SeasonSchedule* schedule = MainMenu::Instance()->GetSeasonSchedule();
+    if (schedule && schedule->Save()) report.Add("nextFixture", ShownFixture(*table, *schedule->Save()));
   }
   if (const TournamentProgress* tournament =
           MainMenu::Instance() ? MainMenu::Instance()->GetTournamentProgress() : nullptr;

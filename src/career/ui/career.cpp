@@ -98,6 +98,13 @@ void Career::Update() {
   if (IsHidden()) return;
   if (activeSelector) activeSelector->node->SetLocalScale(1.6f + Math::PingPong(0.5f * Time::Now(), 0.2f));
   PutAwayCovered();
+  // A place shown beside the panel may have taken the map past the end of its way, into the room that the panel
+  // covered: once the panel has gone, the map glides back to leave none.
+  if (descriptionWindow->IsOpened()) _settleOnClose = false;
+  if (_settleOnClose && !descriptionWindow->IsSliding()) {
+    _settleOnClose = false;
+    scrollMain->Settle();
+  }
 }
 
 void Career::PutAwayCovered() {

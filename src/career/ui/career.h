@@ -110,6 +110,8 @@ class Career : public CareerScreen {
   void Select(CareerNode& mapNode);
   void MoveSelector(CareerNode& mapNode);
   void SetScrollById(int id);
+  /// Slides the panel out; the map settles once it has gone.
+  void ClosePanel();
   void ClearSelection();
   /// Also closes the panel, and tells the menu.
   void SetDefault();
@@ -135,6 +137,8 @@ class Career : public CareerScreen {
   int _selectedPratcise = kNothing;
   Ref<UiRect> activeSelector;
   bool _blockButtons = false;
+  /// The panel is on its way out, and the map settles once it is gone.
+  bool _settleOnClose = false;
   /// Nodes that open together share one sound.
   bool _soundIsPlayed = false;
 };

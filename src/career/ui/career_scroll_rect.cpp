@@ -15,6 +15,8 @@ constexpr float kEasedGlide = 2;
 constexpr float kEaseBack = 10;
 /// View units between the left edge and a stop moved past it, or the place in view.
 constexpr float kStopMargin = 24;
+/// View units of a glide too short to take.
+constexpr float kStill = 0.5f;
 
 Vector2 Clamped(Vector2 normalized) { return {Math::Clamp01(normalized.x), Math::Clamp01(normalized.y)}; }
 
@@ -95,10 +97,10 @@ float CareerScrollRect::PastCutStops(const Node& target) const {
   return right <= mostRight ? -right : 0;
 }
 
-void CareerScrollRect::GlideTo(Node& target, bool leisurely, bool force) {
+void CareerScrollRect::GlideTo(Node& target, bool leisurely, bool force, bool toEnd) {
   if (scrolling && !force) return;
   scrollStartPos = content->AnchoredPosition();
-  JumpTo(target);
+  JumpTo(target, toEnd);
   scrollEndPos = content->AnchoredPosition();
   content->SetAnchoredPosition(scrollStartPos);
 
@@ -147,7 +149,7 @@ void CareerScrollRect::KeepPlace() {
   _backToEnd = _atEnd;
   if (!_shown) return SetNormalizedPosition(_place);
   // A glide under way goes on anew, to its place as the new size shows it.
-  scrolling ? GlideTo(*_shown, false, true) : JumpTo(*_shown, _shownToEnd);
+  scrolling ? GlideTo(*_shown, false, true, _shownToEnd) : JumpTo(*_shown, _shownToEnd);
 }
 
 std::optional<float> CareerScrollRect::EndAhead() const {
@@ -176,6 +178,17 @@ void CareerScrollRect::LetGo() {
   _shown = nullptr;
   // From where it is, short of the end by as much as it is now, which the map then makes up as it eases back.
   if (const std::optional<float> slack = ShortOfEnd(endOnScreen())) _endSlack = std::max(*slack, 0.0f);
+}
+
+void CareerScrollRect::Settle() {
+  if (!_shown || scrolling) return;
+  GlideTo(*_shown, false, false, true);
+  // Already at rest there.
+  if (Distance(scrollStartPos, scrollEndPos) < kStill) {
+    scrolling = false;
+    dragImage->catchesPointers = true;
+    content->SetAnchoredPosition(scrollEndPos);
+  }
 }
 
 void CareerScrollRect::HoldAtLastStop() {

@@ -22,8 +22,9 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// `toEnd`, as where no panel opens beside the target: a target that would take the map past the end of the way
   /// shows with the way ending at `endOnScreen` instead, as after a drag, and a resized view keeps it so.
   void JumpTo(Node& target, bool toEnd = false);
-  /// A `leisurely` glide takes longer over a longer way. Ignored during another one, unless it is forced.
-  void GlideTo(Node& target, bool leisurely, bool force = false);
+  /// A `leisurely` glide takes longer over a longer way. Ignored during another one, unless it is forced. `toEnd` as
+  /// for `JumpTo`.
+  void GlideTo(Node& target, bool leisurely, bool force = false, bool toEnd = false);
   bool IsGliding() const { return scrolling; }
   /// The place last brought into view, until the player drags the map; null after a drag.
   const Node* Shown() const { return _shown.Get(); }
@@ -33,6 +34,9 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// closes. A map that it took past the end of the way (`endOnScreen`) eases back to that end, as after a drag, and
   /// stays there; anywhere else the map stays where it is and keeps the place in view.
   void LetGo();
+  /// The same where the map keeps the place in view once the panel has gone: it glides back as far as the end of the
+  /// way allows (`toEnd`), and stays so; elsewhere it stays where it is.
+  void Settle();
 
   void OnDrag(const PointerEvent& pointer) override;
   void OnPointerClick(const PointerEvent&) override { isClick = true; }

@@ -51,7 +51,7 @@ void Career::NodeClicked(CareerNode& clicked) {
   if (!descriptionWindow->IsOpened()) {
     descriptionWindow->SlideIn();
   } else if (again) {
-    descriptionWindow->SlideOut();
+    ClosePanel();
   }
   if (again) {
     ClearSelection();
@@ -128,13 +128,18 @@ bool Career::DescribeMatch(const CareerDefinition& level) {
 
 void Career::ScrollViewClicked() {
   if (!descriptionWindow->IsOpened() || descriptionWindow->IsSliding()) return;
-  descriptionWindow->SlideOut();
+  ClosePanel();
   ClearSelection();
   mainMenu->PreviousSelectedContext.SetIDs(kNothing, 0);
   PlaySound(SoundType::ButtonClick);
 }
 
-void Career::CloseDetailWindow() { descriptionWindow->SlideOut(); }
+void Career::CloseDetailWindow() { ClosePanel(); }
+
+void Career::ClosePanel() {
+  descriptionWindow->SlideOut();
+  _settleOnClose = !descriptionWindow->IsOpened();
+}
 
 void Career::ClearSelection() {
   Highlight(GetNodeById(std::exchange(_selectedPratcise, kNothing)), false);

@@ -219,6 +219,7 @@ void Trophies3::Setup(CareerProgress* progress) {
       Trophy& made = *row.Instantiate(trophiesParent[tab]->node);
       made.trophyType = record.Type();
       made.careerID = record.CareerId();
+      if (lights && made.glint) lights->Add(made.id, *made.glint);
       trophiesList[tab].push_back(&made);
     }
   }

@@ -50,6 +50,8 @@ class Trophy : public UiComponent {
   Ref<Node> trophyTransform;
   Ref<MeshRenderer> material;
   Ref<ParticleSystem> particles;
+  /// Optional: a light behind the trophy's top, which the room's `TrophyLights` brings up now and then.
+  Ref<Node> glint;
   Curve openCurve = Curve::Linear({{0, 0}, {1, 1}});
   float rotationSpeed = 10;  // degrees a second
   float completeSpeed = 1.25f;
@@ -83,10 +85,14 @@ class TrophySeparator : public UiComponent {
   GameType gameType = GameType::Unknown;
 };
 
-/// Glints that come and go over the shelf.
+/// Glints that come and go behind the trophies, one group at a time in each of its colours.
 class TrophyLights : public UiComponent {
  public:
+  /// The group of a trophy's light: neighbours light in different colours.
+  static std::size_t GroupOf(int trophyId) { return static_cast<std::size_t>(trophyId) % 3; }
+
   void Update() override;
+  void Add(int trophyId, Node& light) { lights[GroupOf(trophyId)].emplace_back(&light); }
 
   std::array<std::vector<Ref<Node>>, 3> lights;
 
@@ -118,6 +124,9 @@ class Trophies3 : public TrophyRoomScreen {
   void SetScrollPos(float position);
   void ScrollTo(const Trophy& row);
   int CurrentTab() const { return _currentListIndex; }
+
+  /// Optional: brings up the trophies' glints.
+  Ref<TrophyLights> lights;
 
   Ref<ScrollView> scrollRect;
   Prefab<Button> tabButtonTemplate, claimButtonTemplate;

@@ -41,6 +41,12 @@ Ref<Trophy> TrophyRow(Node& parent, int id) {
   auto& row = *Add<Trophy>(parent, At::BottomLeft(0, kRowLift, kRowWidth, kShelfHeight).Pivot(Align::Center),
                            fmt::format("trophy_{}", id));
   row.id = id;
+  // Its rays hang from the top of the row, behind the top of the trophy.
+  constexpr std::array kGlintColors{kGold, kCyan, kLime};
+  UiImage* glint = Kit::Picture(&row, At::Top(0, 0, 900, 900).Named("glint"), RaysSprite(),
+                                kGlintColors[TrophyLights::GroupOf(id)].WithAlpha(0.5f));
+  glint->node->SetLocalScale({0, 0, 1});
+  row.glint = glint->node;
   UiRect* stand = Box(&row, At::Bottom(0, 150, 0, 0), "stand");
   row.material = stand->node->AddChild<MeshRenderer>("model");
   row.material->sortingOrder = MenuOrder::kSection + 2;
@@ -90,18 +96,6 @@ Ref<Button> ClaimButton(Node& parent) {
       PrimaryButton(parent, At::Center(0, 0, 320, kButtonHeight).Named("claim"), "mainmenu_reward_claim", kGold);
   claim->node->Add<Effects>()->scalePingPong = true;
   return claim;
-}
-
-void AddGlints(TrophyLights& lights, Widget shelf) {
-  constexpr std::array kGroups{kGold, kCyan, kLime};
-  for (std::size_t group = 0; group < kGroups.size(); ++group) {
-    for (int i = 0; i < 3; ++i) {
-      UiImage* glint = Kit::Picture(shelf, At::Top(-700 + 700 * static_cast<float>(i) + 120 * group, 60, 900, 900),
-                                    RaysSprite(), kGroups[group].WithAlpha(0.5f));
-      glint->node->SetLocalScale({0, 0, 1});
-      lights.lights[group].push_back(glint->node);
-    }
-  }
 }
 
 // Quests
@@ -301,7 +295,7 @@ void BuildTrophyRoomScene(Node& root) {
   UiRect* shelf = Box(page.content, At::Fill(0, kHeaderHeight + 120, 0, 40), "shelf");
   Slab(shelf, At::BottomStrip(kShelfBoard + 30, 30), kHairline);
   Slab(shelf, At::BottomStrip(kShelfBoard, 30), kNight);
-  AddGlints(*shelf->node->Add<TrophyLights>(), shelf);
+  room.lights = shelf->node->Add<TrophyLights>();
   auto* list = List(shelf, At::Fill(), Scrolls::Horizontally);
   list->content->SetPivot({0, 0.5f});
   room.scrollRect = list;

@@ -83,11 +83,12 @@ void NarrowWords(const Kit::ButtonParts& tile, float share, float titleSize) {
   tile.label->SetFontSize(titleSize);
 }
 
-/// A small tile's word runs across the whole tile, below its picture, for the room of a squarish screen.
+/// A small tile's word runs across the whole tile, below its picture, for the room of a squarish screen. A word that
+/// fills it shrinks to keep as far from the tile's right edge as from its left.
 void WideWords(const Kit::ButtonParts& tile, float titleSize) {
-  constexpr float kLeft = 24, kRight = 8, kFoot = 14;
+  constexpr float kSide = 24, kFoot = 14;
   NarrowWords(tile, 1, titleSize);
-  UiRect::Of(*tile.label->node->Parent())->SetOffsets({kLeft, 0}, {-kRight, 0});
+  UiRect::Of(*tile.label->node->Parent())->SetOffsets({kSide, 0}, {-kSide, 0});
   At::BottomStrip(kFoot, kSmallTileWords - kFoot).ApplyTo(*tile.label->rect);
 }
 

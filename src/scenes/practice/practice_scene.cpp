@@ -65,7 +65,8 @@ ParticleSystem* ConfettiCannon(Kit::Widget screen, float side) {
   cannon->startSpeed = {700, 3000};
   cannon->startSize = {14, 26};
   cannon->drag = 1.8f;
-  cannon->sortingOrder = MatchOrder::kResult + 1;
+  // Behind the result, which comes in over the celebration and keeps its words clear of it.
+  cannon->sortingOrder = MatchOrder::kResult - 1;
   return cannon;
 }
 

@@ -72,7 +72,6 @@ void AddNextMatch(SeasonMainTable* screen, Kit::Widget side) {
       Tables::Versus(Tables::MatchPanel(part, At::TopStrip(0, kPanelHeight)), Kit::kCyan);
   screen->nextMatchHomeTeamLogo = versus.home;
   screen->nextMatchAwayTeamLogo = versus.away;
-  screen->nextMatchRound = versus.caption;
 
   UiRect* buttons = Kit::Box(part, At::BottomStrip(0, Kit::kButtonHeight, Kit::kOverhang), "buttons");
   const auto startNew = Kit::SecondaryButton(buttons, At::Cell(0, 2).Named("start_new"), "label_startnew");

@@ -27,6 +27,10 @@ void ShowLeg(MatchResult& widget, const TournamentProgressMatchResult* leg, int 
   widget.Set(leg->HomeGoals(), leg->AwayGoals(), shootOutWinner == 1, shootOutWinner >= 2);
 }
 
+/// Where the bubble points at the play button, in 0..1 of it: at its right, off the middle towards the side that the
+/// bubble stands on, clear of the line from the tie that passes under the button.
+Vector2 BubbleTipAt(bool below) { return {1, below ? 0.25f : 0.75f}; }
+
 }  // namespace
 
 void PlayoffTree::SetupMode() {
@@ -71,7 +75,7 @@ void PlayoffTree::Setup(TournamentProgress* progress, int myTeam) {
   if (myStage > 0) mainMenu->AchievementUpdate(kStageAchievements[myStage - 1], true);
 
   _bubbleInfoId = 0;
-  _bubbleCell = nullptr;
+  _bubbleTip = nullptr;
   _bubbleRoom = 0;
   bubble->Hide();
   for (int stage = 0; stage <= kFinalStage; ++stage) SetupStage(stage, progress->MatchesPerStage(stage));
@@ -93,11 +97,9 @@ void PlayoffTree::SetupStage(int stage, const Ties& ties) {
     auto* pair = widgets[i]->node->GetInParent<TournamentMatchPair>();
     if (!ProcessStageMatch(*ties[i], *widgets[i])) continue;
     myPair = pair;
-    // The first leg's bubble lies over second legs still to come: in each half of the column, the upper pair has room
-    // below it and the lower one above. By the second leg the ties above have played both of theirs, and those below
-    // only their first, so it hangs below.
-    const bool firstLeg = !ties[i]->FirstGame();
-    if (stage == 0) StartRoutine(SetBubbleTest(widgets[i], firstLeg, !firstLeg || i % 4 < 2));
+    // Beside the play button, in the next column's room between its ties: above the first tie of a pair, below the
+    // second, where the tie in which the pair's winners meet leaves it free.
+    if (stage == 0) StartRoutine(SetBubbleTest(widgets[i], !ties[i]->FirstGame(), i % 2 == 1));
   }
 }
 
@@ -144,59 +146,34 @@ void PlayoffTree::SetupSlot(TournamentMatch& widget, const TournamentProgressMat
 
 Routine PlayoffTree::SetBubbleTest(Ref<TournamentMatch> tie, bool firstLeg, bool below) {
   co_await EndOfFrame();
-  if (!tie) co_return;
-  // It points at the middle of the second leg's cell, so that it starts right of the first legs' scores of the ties
-  // above and below, played by then; their second legs are still to come whenever it is shown.
-  const MatchResult& leg = tie->druhyVysledok;
-  UiRect* cell = (below ? leg.hostiaBg : leg.domaciBg)->rect;
-
+  if (!tie || !tie->playButton) co_return;
+  UiRect* button = UiRect::On(*tie->playButton);
   _bubbleInfoId = firstLeg ? 1 : 2;
-  _bubbleCell = cell;
+  _bubbleTip = button;
   _bubbleBelow = below;
   bubble->Show();
-  if (_bubbleWidth <= 0) _bubbleWidth = bubble->maxTextWidth;
-  bubble->maxTextWidth = _bubbleWidth;
-  bubble->Setup(BubbleText(), BubbleTip(cell, {0.5f, below ? 0.0f : 1.0f}), false,
-                below ? PratciseBubbleDirection::TopLeft : PratciseBubbleDirection::BottomLeft);
-  FitBubble();
+  bubble->Setup(BubbleText(), BubbleTip(button, BubbleTipAt(below)), false,
+                below ? PratciseBubbleDirection::LeftTop : PratciseBubbleDirection::LeftBottom);
+  MakeRoomForBubble();
   bubble->node->SetAsLastSibling();
   ScrollToMyTie();
 }
 
 void PlayoffTree::FitBubble() {
-  bubble->maxTextWidth = _bubbleWidth;
   bubble->UpdateText(BubbleText());
-  WrapBubble();
   MakeRoomForBubble();
-}
-
-void PlayoffTree::WrapBubble() {
-  // It stops short of the next stage's column, whose ties it would cover: its lines wrap narrower instead, though
-  // never narrower than its longest word.
-  if (slots.size() <= static_cast<std::size_t>(PairsOf(0)) || !slots[PairsOf(0)]) return;
-  constexpr float kGap = 8;     // screen pixels
-  constexpr float kWiden = 20;  // canvas units
-  const Rect body = bubble->bgRect->ScreenRect();
-  const float room = slots[PairsOf(0)]->rect->ScreenRect().Min().x - kGap;
-  if (body.Max().x <= room || body.width <= 0) return;
-  const float perUnit = body.width / bubble->bgRect->Width();
-  bubble->maxTextWidth = std::max(_bubbleWidth / 4, bubble->contents->rect->Width() - (body.Max().x - room) / perUnit);
-  bubble->UpdateText(BubbleText());
-  while (bubble->contents->Layout().Overflows() && bubble->maxTextWidth < _bubbleWidth) {
-    bubble->maxTextWidth = std::min(_bubbleWidth, bubble->maxTextWidth + kWiden);
-    bubble->UpdateText(BubbleText());
-  }
 }
 
 void PlayoffTree::MakeRoomForBubble() {
   constexpr float kMargin = 24;  // canvas units
   float room = 0;
-  if (_bubbleBelow && _bubbleCell && !bubble->IsHidden()) {
-    // How deep it reaches from the top of the bracket, in the bracket's units, against the bracket's own height.
+  if (_bubbleTip && !bubble->IsHidden()) {
+    // How far it reaches past the top or the end of the bracket, in the bracket's units, from its tip.
     const float top = matchParent->LocalRect().Max().y - _layout.topRoom;
-    const float lowest =
-        _bubbleCell->BoundsIn(*matchParent->node).Min().y - bubble->arrowOffsetY - bubble->bgRect->Height();
-    room = std::max(0.0f, top - lowest + kMargin - kExpandedSize * _layout.rowScale);
+    const Rect button = _bubbleTip->BoundsIn(*matchParent->node);
+    const float tip = top - (button.y + button.height * BubbleTipAt(_bubbleBelow).y);
+    const float reach = bubble->bgRect->Height() + kMargin;
+    room = std::max(0.0f, _bubbleBelow ? tip + reach - kExpandedSize * _layout.rowScale : reach - tip);
   }
   if (room == _bubbleRoom) return;
   _bubbleRoom = room;
@@ -211,7 +188,7 @@ void PlayoffTree::Clear() {
   slots.clear();
   myPair = nullptr;
   _nextMatch.reset();
-  _bubbleCell = nullptr;
+  _bubbleTip = nullptr;
   _bubbleRoom = 0;
   ChangeContainerSize(kCollapsedSize);
 }

@@ -102,13 +102,13 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   /// Whether it is the player's next match.
   bool ProcessStageMatch(const TournamentProgressMatch& tie, TournamentMatch& widget);
   void SetupSlot(TournamentMatch& widget, const TournamentProgressMatch& tie, bool isNextMatch);
-  /// Explains the leg that is due. The bubble hangs below the tie or stands above it.
+  /// Explains the leg that is due, pointing at the tie's play button from its right. The bubble hangs below it or
+  /// stands above it.
   Routine SetBubbleTest(Ref<TournamentMatch> tie, bool firstLeg, bool below);
-  /// Sets its text, as wide as the room beside the tie allows, and makes room for it below the bracket's last ties.
+  /// Sets its text, and makes room for it above the bracket's first ties or below its last.
   void FitBubble();
-  void WrapBubble();
   void MakeRoomForBubble();
-  /// Centres the player's pair, or shows the end of the bracket where the bubble hangs past its last ties.
+  /// Centres the player's pair, or shows the end of the bracket where the bubble reaches past its first or last ties.
   void ScrollToMyTie();
   std::string BubbleText() const;
   bool OrderNextMatch() const;
@@ -135,12 +135,11 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   RoutineHandle _change;
   /// The leg that the bubble explains; 0 for none.
   int _bubbleInfoId = 0;
-  /// The bubble's widest line as it was built, in its canvas units; 0 until it is first shown.
-  float _bubbleWidth = 0;
-  /// The score cell that the bubble points at, and whether it hangs below it.
-  Ref<UiRect> _bubbleCell;
+  /// The play button that the bubble points at, and whether it hangs below it.
+  Ref<UiRect> _bubbleTip;
   bool _bubbleBelow = false;
-  /// Canvas units added below the first view's bracket, to hold a bubble that hangs past its last ties.
+  /// Canvas units added to the first view's bracket, below it when the bubble hangs or else above it, to hold a bubble
+  /// that reaches past its last or first ties.
   float _bubbleRoom = 0;
 
   BracketLayout _layout;

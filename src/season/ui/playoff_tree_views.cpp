@@ -31,7 +31,7 @@ void PlayoffTree::FocusMyTeam() {
 void PlayoffTree::ScrollToMyTie() {
   if (!myPair) return;
   UIExtensions::ScrollToCenter(*matchParentScroll, *myPair->rect);
-  if (_bubbleRoom > 0 && stageProgress == 0) matchParentScroll->SetVerticalPosition(0);
+  if (_bubbleRoom > 0 && stageProgress == 0) matchParentScroll->SetVerticalPosition(_bubbleBelow ? 0 : 1);
 }
 
 void PlayoffTree::ShowView(int view) {
@@ -72,13 +72,15 @@ void PlayoffTree::ChangeContainerSize(float height) {
   // The room for the bubble goes with the first view's height.
   const float bubbleRoom = _bubbleRoom * Math::InverseLerp(kCollapsedSize, kExpandedSize, height);
   const float view = matchParentScroll->rect->Height(), shown = height * _layout.rowScale + bubbleRoom;
-  // A bracket shorter than its view is centred in it; the pairs hang from the top of the container.
-  const float topRoom = std::max(0.0f, (view - shown) / 2);
+  // A bracket shorter than its view is centred in it; the pairs hang from the top of the container, below the room
+  // for a bubble that stands above them.
+  const float centring = std::max(0.0f, (view - shown) / 2);
+  const float topRoom = centring + (_bubbleBelow ? 0 : bubbleRoom);
   if (topRoom != _layout.topRoom) {
     _layout.topRoom = topRoom;
     for (TournamentMatchPair* pair : slots) pair->SetProgress(_shownTime);
   }
-  matchParent->SetHeight(shown + 2 * topRoom);
+  matchParent->SetHeight(shown + 2 * centring);
   if (topGradient) topGradient->SetEnabled(view < shown - kUnfadedOverhang);
 }
 

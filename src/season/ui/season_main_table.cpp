@@ -42,10 +42,7 @@ void SeasonMainTable::SetupMode() {
   mainMenu->SetupSeasonMode(this);
 }
 
-void SeasonMainTable::UpdateTexts() {
-  if (_nextMatch) nextMatchRound->SetText(NextMatchTitle());
-  UpdateFinalPosition();
-}
+void SeasonMainTable::UpdateTexts() { UpdateFinalPosition(); }
 
 void SeasonMainTable::Show() {
   SeasonScreen::Show();

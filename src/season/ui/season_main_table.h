@@ -48,7 +48,6 @@ class SeasonMainTable : public SeasonScreen, public StartNewClient, public Colum
 
   Ref<Node> goNextMatch, goComplete;
   Ref<UiImage> nextMatchHomeTeamLogo, nextMatchAwayTeamLogo, completeLogo;
-  Ref<UiText> nextMatchRound;
   /// The final position's three parts.
   Ref<UiText> finalPos, position, affix;
   Ref<GameWindowChild> startNewButton;

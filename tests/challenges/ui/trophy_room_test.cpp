@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/menus/menu_test.h"
 
@@ -209,6 +210,35 @@ TEST_F(TrophyRoom, TheRoomSeesInDepthOnlyWhileItIsShown) {
   PressBack();
   ASSERT_TRUE(Room().IsHidden());
   EXPECT_TRUE(camera->orthographic);
+}
+
+// The glints that come and go stand behind the trophies on the shelf, on a squarish screen as on any other.
+TEST_F(TrophyRoom, GlintsComeUpBehindTheTrophies) {
+  world->SetScreenSize({1024, 768});
+  OpenRoom();
+  const TrophyLights* lights = Room().node->GetInChildren<TrophyLights>();
+  ASSERT_TRUE(lights);
+  int lit = 0;
+  for (int frame = 0; frame < 60 * 40; ++frame) {
+    Step();
+    for (const auto& group : lights->lights) {
+      for (const Ref<Node>& light : group) {
+        if (!light || light->LocalScale().x <= 0 || !light->IsActiveInHierarchy()) continue;
+        const std::optional<Rect> seen = Canvas::VisibleRect(*UiRect::Of(*light));
+        if (!seen) continue;
+        ++lit;
+        const float middle = seen->Center().x;
+        const auto rows = Rows(Room().CurrentTab());
+        EXPECT_TRUE(std::ranges::any_of(rows,
+                                        [&](const Ref<Trophy>& row) {
+                                          const Rect shown = row->rect->ScreenRect();
+                                          return middle >= shown.x && middle <= shown.Max().x;
+                                        }))
+            << light->Path() << " at " << middle;
+      }
+    }
+  }
+  EXPECT_GT(lit, 0);
 }
 
 }  // namespace
