@@ -27,12 +27,16 @@ namespace {
 constexpr std::array<std::string_view, 3> kVitalSettings{"IntegritySettings.json", "KrellinSettings.json",
                                                          "prefabs/LocalizationManager.json"};
 
+/// The folders of the data and of the models, each a file of which the game stops without once it needs it (each
+/// language's texts are the data's too, and asked for on their own).
+constexpr std::array<std::string_view, 3> kDataFolders{"databases/", "footballer/", "formations/"};
+constexpr std::array<std::string_view, 4> kModelFolders{"models/", "props/", "stadium/", "trophies/"};
+
 /// The game goes on without a picture or a sound, and without a prefab, which only code provides.
 bool IsVital(std::string_view path) {
-  constexpr std::array kVitalFolders{"databases/", "footballer/", "formations/", "texts/"};
-  const auto begins = [path](const char* start) { return path.starts_with(start); };
+  const auto begins = [path](std::string_view start) { return path.starts_with(start); };
   return path.ends_with(".glb") || path.ends_with(".ttf") ||
-         (path.ends_with(".json") && (std::ranges::any_of(kVitalFolders, begins) ||
+         (path.ends_with(".json") && (std::ranges::any_of(kDataFolders, begins) || begins("texts/") ||
                                       std::ranges::find(kVitalSettings, path) != kVitalSettings.end()));
 }
 
@@ -50,6 +54,9 @@ void RequireTexts() {
 void ProvideResources() {
   SetVitalAssets(IsVital);
   RequireAssets(kVitalSettings);
+  // A pack without one of them is refused as the game starts, rather than once a match or a model needs it.
+  RequireAssets(kDataFolders);
+  RequireAssets(kModelFolders);
   RequireTexts();
   ProvideDrills();
   ProvideCareerLevels();

@@ -11,6 +11,7 @@
 #include "core/game_info.h"
 #include "core/progress/progress_manager.h"
 #include "core/widgets/effects.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -401,6 +402,38 @@ TEST_F(CareerMapTest, TheFinishedMapEndsWithItsLastTrophyAtTheRightEdge) {
     }
     Kill();
   }
+}
+
+// A node put away under the panel takes its marker and a trophy's sparkle with it, as it does its lines, and they come
+// back with it: they hang over the map, and glittered above and below the panel where no trophy showed.
+TEST_F(CareerMapTest, ANodePutAwayUnderThePanelTakesItsSparkleAndMarker) {
+  world->SetScreenSize({1024, 768});
+  SaveBasicsDone();
+  StartMenu();
+  Open(GameModeType::Career_Basics);
+  const auto effectsFollowTheirNodes = [&](const char* when) {
+    int putAway = 0;
+    for (const CareerNode* mapNode : Map().nodesTransformParent->GetAllInChildren<CareerNode>(Inactive::Include)) {
+      const bool shown = mapNode->node->IsActiveInHierarchy();
+      for (const ParticleSystem* effect : {mapNode->openParticles.Get(), mapNode->sparkle.Get()}) {
+        if (!effect) continue;
+        EXPECT_EQ(effect->node->IsActiveInHierarchy(), shown) << when << ": node_" << mapNode->careerId;
+        putAway += !shown;
+      }
+    }
+    return putAway;
+  };
+  // The drills beside the column of trophies, whose panel covers that column.
+  int putAway = 0;
+  for (const int id : {20, 21, 27, 41}) {
+    Select(id);
+    RunFor(1);
+    putAway += effectsFollowTheirNodes(fmt::format("node_{}'s panel open", id).c_str());
+  }
+  EXPECT_GT(putAway, 0) << "no trophy was under the panel";
+  Map().ScrollViewClicked();
+  RunFor(1);
+  EXPECT_EQ(effectsFollowTheirNodes("the panel closed"), 0);
 }
 
 // With a level's panel open, a node whose name would reach under the panel is put away with it, in every language and

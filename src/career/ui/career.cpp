@@ -116,6 +116,9 @@ void Career::PutAwayCovered() {
     const bool covered = !_blockButtons && (descriptionWindow->Covers(*mapNode->rect) ||
                                             (name && descriptionWindow->Covers(*name->rect)));
     if (mapNode->node->IsActive() == covered) mapNode->node->SetActive(!covered);
+    // Its marker and sparkle hang over the map, not in the node, and would glitter round the panel's edges.
+    for (ParticleSystem* effect : {mapNode->openParticles.Get(), mapNode->sparkle.Get()})
+      if (effect && effect->node->IsActive() == covered) effect->node->SetActive(!covered);
   }
   // A line goes with either of its ends, drawn only. A node's lines come in the order of its predecessors.
   for (CareerNode* mapNode : _allNodes) {
@@ -202,8 +205,9 @@ void Career::SetLineOpen(UiImage& line, bool open) const {
   line.color = Color::kWhite.WithAlpha(open ? 1 : kLockedLineAlpha);
 }
 
-void Career::AddSparkle(const CareerNode& mapNode) {
+void Career::AddSparkle(CareerNode& mapNode) {
   ParticleSystem& sparkle = *sparklingParticles.Instantiate(mapNode.Position(), {}, activeNodeParent);
+  mapNode.sparkle = sparkle;
   const float lift = IsLastTrophy(mapNode) ? kLastSparkleLift : kSparkleLift;
   sparkle.node->SetLocalPosition(sparkle.node->LocalPosition() + Vector3::kUp * lift);
   if (IsLastTrophy(mapNode)) sparkle.shapeScale = {3, 3, 0};

@@ -96,7 +96,7 @@ class Career : public CareerScreen {
   void SetAllCells();
   void AddLines(CareerNode& mapNode);
   void SetLineOpen(UiImage& line, bool open) const;
-  void AddSparkle(const CareerNode& mapNode);
+  void AddSparkle(CareerNode& mapNode);
   void AddMarker(CareerNode& mapNode);
   void UpdateBadges();
   void PutAwayCovered();

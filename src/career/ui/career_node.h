@@ -46,8 +46,9 @@ class CareerNode : public UiComponent, public ClickHandler {
   /// Open and locked; a level takes its own from the map.
   std::array<SpritePtr, 2> bgSprites;
 
-  /// The map's: the marker while it can be played, and the lines into it, in the order of its predecessors.
-  Ref<ParticleSystem> openParticles;
+  /// The map's: the marker while it can be played, a trophy's sparkle, and the lines into it, in the order of its
+  /// predecessors.
+  Ref<ParticleSystem> openParticles, sparkle;
   std::vector<Ref<UiImage>> line;
 
  private:
