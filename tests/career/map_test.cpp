@@ -349,17 +349,14 @@ TEST_F(CareerMapTest, APlaceBroughtIntoViewLeavesNoNodeCutAtTheLeftAtEveryShape)
 // ends the way there too; with the trophy's panel open the trophy shows beside the panel.
 TEST_F(CareerMapTest, TheFinishedMapEndsWithItsLastTrophyAtTheRightEdge) {
   const Vector2 shapes[] = {{2520, 1080}, {1024, 768}, {1280, 720}, {2048, 1536}, {1920, 1200}};
-  // The way ends with the trophy or, while the map's foot is in view, the name of the last drill there, a little
-  // further right: with whatever of the map reaches furthest right of what lies level with the view.
+  // The way ends with the name of the last drill, along the map's foot, a little further right than the trophy.
   const auto expectEnd = [](const char* when) {
     const Rect view = Map().scrollMain->View().ScreenRect();
     const Rect trophy = Map().GetNodeById(Core::BasicsLastTrophyNodeId)->rect->ScreenRect();
     float end = trophy.Max().x;
-    for (const CareerNode* stop : Map().nodesTransformParent->GetAllInChildren<CareerNode>()) {
-      for (const Rect part : {stop->rect->ScreenRect(), stop->nodeNameParent->rect->ScreenRect()}) {
-        if (part.Max().y > view.y && part.y < view.Max().y) end = std::max(end, part.Max().x);
-      }
-    }
+    for (const CareerNode* stop : Map().nodesTransformParent->GetAllInChildren<CareerNode>())
+      end = std::max({end, stop->rect->ScreenRect().Max().x, stop->nodeNameParent->rect->ScreenRect().Max().x});
+    EXPECT_LE(trophy.Max().x, view.Max().x) << when << ": the trophy whole";
     EXPECT_LE(end, view.Max().x + 1) << when << ": the end whole";
     // The left edge may still move on past a node's name, which leaves a little room.
     EXPECT_LT(view.Max().x - end, view.width / 5) << when << ": room past the end";

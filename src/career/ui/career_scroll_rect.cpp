@@ -158,16 +158,10 @@ std::optional<float> CareerScrollRect::EndAhead() const {
 }
 
 std::optional<float> CareerScrollRect::ShortOfEnd(float right) const {
-  const UiRect* stop = lastStop ? UiRect::On(*lastStop) : nullptr;
+  const UiRect* widest = lastStopWidest ? lastStopWidest.Get() : lastStop ? UiRect::On(*lastStop) : nullptr;
   const Rect view = View().ScreenRect();
-  if (!stop || view.width <= 0) return std::nullopt;
-  // Whichever of the two reaches further right, of those level with the view: a map that scrolls both ways may hold
-  // the widest part above or below it.
-  float end = stop->ScreenRect().Max().x;
-  if (const Rect widest = lastStopWidest ? lastStopWidest->ScreenRect() : Rect{};
-      lastStopWidest && widest.Max().y > view.y && widest.y < view.Max().y)
-    end = std::max(end, widest.Max().x);
-  return (right - end) * View().Size().x / view.width - endMargin;
+  if (!widest || view.width <= 0) return std::nullopt;
+  return (right - widest->ScreenRect().Max().x) * View().Size().x / view.width - endMargin;
 }
 
 void CareerScrollRect::LetGo() {

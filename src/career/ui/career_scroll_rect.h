@@ -54,10 +54,10 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// The end of the way, if the map has one: a drag or a glide takes it no further left than to where a target is
   /// shown, whatever the width of the screen, so that the map ends with it in sight.
   Ref<Node> lastStop;
-  /// With it, a drag ends the way instead with the last stop's right edge (or that of `lastStopWidest` where it has one
-  /// that reaches further right, while it lies level with the view: its widest part, or another stop) `endMargin`
-  /// canvas units short of this point of the screen, in pixels: the view's right edge, or where a panel over it begins.
-  /// A place brought into view on request still shows where a target is shown.
+  /// With it, a drag ends the way instead with the last stop's right edge (that of `lastStopWidest` if it has one: its
+  /// widest part, or what reaches further right than the last stop) `endMargin` canvas units short of this point of
+  /// the screen, in pixels: the view's right edge, or where a panel over it begins. A place brought into view on
+  /// request still shows where a target is shown.
   std::function<float()> endOnScreen;
   Ref<UiRect> lastStopWidest;
   float endMargin = 0;

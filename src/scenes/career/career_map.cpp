@@ -198,7 +198,7 @@ Ref<GameMode> CareerMap(Node& parent) {
   map.scrollMain->endMargin = kEndMargin;
   map.scrollMain->endOnScreen = [&map] { return MapKit::EndOnScreen(*map.scrollMain, map.descriptionWindow.Get()); };
   // A place brought into view leaves no node, nor the name beneath it, cut by the map's left edge. The way ends with
-  // the last trophy or, while the map's foot is in view, the name of the node furthest right, the last of the drills.
+  // the name of the node furthest right, the last of the drills along the map's foot.
   const CareerNode* furthest = nullptr;
   for (Node* child : parts.nodes->Children()) {
     const CareerNode* stop = child->Get<CareerNode>();
