@@ -125,6 +125,43 @@ TEST_F(SeasonScreensTest, TheSecondLegChangesEndsAndAShootOutDecidesALevelTie) {
   EXPECT_EQ(Headers(), HeadersOf(2)) << "there is no later view";
 }
 
+// The letter that marks a shoot-out's winner stands clear inside his score's box, away from its edges and its goals,
+// in a two-legged tie and in the final, at every shape.
+TEST_F(SeasonScreensTest, AShootOutsMarkStandsClearInsideItsScore) {
+  static constexpr float kLeastGap = 4;  // canvas units
+  const auto expectClear = [this](const MatchResult& leg, bool first) {
+    UiText& mark = *(first ? leg.penaltyDomaci : leg.penaltyHostia);
+    UiText& goals = *(first ? leg.domaci : leg.hostia);
+    ASSERT_TRUE(mark.IsEnabled());
+    for (const Vector2 size : {Vector2{1024, 768}, Vector2{2048, 1536}, Vector2{2520, 1080}, Vector2{2960, 1440}}) {
+      world->SetScreenSize(size);
+      Step(2);
+      const float units = Canvas::Holding(*mark.node)->ScaleFactor();
+      const Rect letter = mark.rect->ScreenRectOf(*mark.PaintedRect());
+      const Rect score = goals.rect->ScreenRectOf(*goals.PaintedRect());
+      const Rect box = (first ? leg.domaciBg : leg.hostiaBg)->rect->ScreenRect();
+      const std::string where = fmt::format("{} at {}x{}", mark.node->Path(), size.x, size.y);
+      EXPECT_GE((letter.x - box.x) / units, kLeastGap) << where;
+      EXPECT_GE((letter.y - box.y) / units, kLeastGap) << where;
+      EXPECT_GE((box.Max().x - letter.Max().x) / units, kLeastGap) << where;
+      EXPECT_GE((box.Max().y - letter.Max().y) / units, kLeastGap) << where;
+      EXPECT_TRUE(letter.Intersection(score).IsEmpty()) << where << " runs into the goals";
+    }
+  };
+  StartTournament();
+  PlayLegs(1, 1, 1);
+  PlayLegs(1, 0, 0, 1);
+  // The player's first tie, decided now that he is through to the next.
+  const auto ties = Bracket().node->GetAllInChildren<TournamentMatch>();
+  const TournamentMatch& opening = **std::ranges::find_if(
+      ties, [](const TournamentMatch* tie) { return tie->firstTeamID == kNation || tie->secondTeamID == kNation; });
+  expectClear(opening.druhyVysledok, opening.firstTeamID == kNation);
+  PlayLegs(4, 1, 0);
+  PlayLegs(1, 0, 0, 1);
+  ASSERT_FALSE(MyTie().druhyVysledok.domaci) << "the final is played once";
+  expectClear(MyTie().prvyVysledok, MyTie().firstTeamID == kNation);
+}
+
 // Until the player is out, the bracket counts the stage he has reached, titles the preview of his match after it, and
 // offers no new tournament.
 TEST_F(SeasonScreensTest, EachStageReachedIsCountedAndNamesTheMatch) {

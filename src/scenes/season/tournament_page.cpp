@@ -17,6 +17,8 @@ constexpr float kTieHeight = 140, kFinalHeight = 200;
 /// Between the middles of a pair's ties, and of neighbouring pairs, in the left column.
 constexpr float kTieStep = 152.5f, kPairStep = 385;
 constexpr float kScoreWidth = 80;
+/// The shoot-out winner's letter stands this far inside the top right corner of his score's box.
+constexpr float kMarkInset = 6;
 constexpr float kLineWidth = 4, kForkDepth = BracketLayout::kColumnGap / 2;
 constexpr float kHeadsTop = Kit::kHeaderHeight + 20;
 constexpr float kTrophySize = 290;
@@ -26,7 +28,8 @@ constexpr Color kRowColor = Color::Hex(0x27448F), kScoreColor = Color::Hex(0x0E1
 void AddLeg(MatchResult& leg, Kit::Widget row, bool first, int fromRight, float textSize) {
   const Place place = At::RightStrip(4 + kScoreWidth * static_cast<float>(fromRight), kScoreWidth - 4, 4);
   UiImage* cell = Kit::Plate(row, place.Named("score"), kScoreColor, 4);
-  UiText* mark = Kit::Label(cell, At::TopRight(2, 0, 20, 32), "tournament_penalty_mark", {.size = 26});
+  UiText* mark =
+      Kit::Label(cell, At::TopRight(kMarkInset, kMarkInset, 20, 28), "tournament_penalty_mark", {.size = 26});
   mark->SetEnabled(false);
   (first ? leg.domaciBg : leg.hostiaBg) = cell;
   (first ? leg.domaci : leg.hostia) = Kit::Heading(cell, At::Fill(), {}, {.size = textSize});
