@@ -1,3 +1,5 @@
+#include <map>
+
 #include "ball/ball_controller.h"
 #include "ball/ball_trajectory.h"
 #include "ball/branka.h"
@@ -233,15 +235,24 @@ TEST_F(Host, QuittingFromThePauseAndFromTheResultLeadsToTheMenu) {
   }
 }
 
-// A won level's confetti flies over the pitch, and the result comes in over it, its words clear of the paper.
-TEST_F(Host, TheConfettiFliesBehindTheResult) {
+// A won level's confetti flies in front of the shade that dims the pitch round the result, so that it shows bright,
+// and behind the result's panel, whose words stay clear of the paper.
+TEST_F(Host, TheConfettiFliesBetweenTheShadeAndTheResult) {
   OpenCareerLevel(kPass, false);
   Attempt("+++");
   AwaitResult();
+  std::map<const Node*, int> orders;
+  Canvas::ForEachDrawn([&orders](Graphic& graphic, Color, const std::optional<Rect>&, const Canvas& window) {
+    orders[graphic.node] = window.sortingOrder;
+  });
+  const Node* shade = host->resultUi->mainCanvas->node->Find("shade");
+  ASSERT_TRUE(shade && orders.contains(shade));
+  ASSERT_TRUE(orders.contains(host->resultUi->title->node));
   ASSERT_FALSE(host->konfetti.empty());
   for (const ParticleSystem* paper : host->konfetti) {
     EXPECT_GT(paper->ParticleCount(), 0);
-    EXPECT_LT(paper->sortingOrder, host->resultUi->mainCanvas->sortingOrder);
+    EXPECT_GT(paper->sortingOrder, orders[shade]);
+    EXPECT_LT(paper->sortingOrder, orders[host->resultUi->title->node]);
   }
 }
 

@@ -99,6 +99,10 @@ void AddButtons(PracticeResultUI& window, Kit::Widget panel) {
 Ref<PracticeResultUI> LevelResultWindow(Node& parent, PratciseGame& game) {
   const auto dialog = Kit::Dialog<PracticeResultUI>(parent, "result", kWindowSize, MatchOrder::kResult);
   PracticeResultUI* window = dialog.window;
+  // The panel sorts itself in front of the shade, leaving a place between them.
+  Canvas* front = dialog.content->node->Add<Canvas>();
+  front->overrideSorting = true;
+  front->sortingOrder = kBetweenResultShadeAndPanel + 1;
   window->pratciseGame = game;
   AddHeading(*window, dialog.panel);
   for (int row = 0; row < kRows; ++row) window->resultTexts.push_back(Row(dialog.panel));

@@ -65,8 +65,7 @@ ParticleSystem* ConfettiCannon(Kit::Widget screen, float side) {
   cannon->startSpeed = {700, 3000};
   cannon->startSize = {14, 26};
   cannon->drag = 1.8f;
-  // Behind the result, which comes in over the celebration and keeps its words clear of it.
-  cannon->sortingOrder = MatchOrder::kResult - 1;
+  cannon->sortingOrder = Prefabs::kBetweenResultShadeAndPanel;
   return cannon;
 }
 
