@@ -12,6 +12,7 @@
 #include "engine/animation/animator_graph.h"
 #include "engine/data/preferences.h"
 #include "engine/data/text.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "menus/menu_window_animation.h"
 #include "menus/widgets/main_menu_button.h"
@@ -170,6 +171,25 @@ TEST_F(MenuTest, ATrophysPresentationOutlastsADoubleTap) {
     EXPECT_FALSE(shown) << "the button, once whole, closes the presentation";
     EXPECT_FALSE(ScreenReader::FindKey("label_continue"));
   }
+}
+
+// The confetti that a tap on a trophy's presentation lets fly stays behind every word of it.
+TEST_F(MenuTest, ATrophysConfettiFliesBehindItsWords) {
+  StartAtHome();
+  Menu().RewardScreen(Database::Trophies().AllTrophies().front().ID());
+  RunFor(3);
+  const Ref<RewardScreen> shown = Scenes::Find<RewardScreen>();
+  ASSERT_TRUE(shown);
+  shown->TriggerTap();
+  RunFor(1);
+  ASSERT_GT(shown->particles->ParticleCount(), 0);
+  std::vector<std::string> words;
+  Canvas::ForEachDrawn([&](Graphic& graphic, Color, const std::optional<Rect>&, const Canvas& window) {
+    if (!dynamic_cast<UiText*>(&graphic) || !graphic.node->IsWithin(*shown->node)) return;
+    words.push_back(graphic.node->name);
+    EXPECT_GT(window.sortingOrder, shown->particles->sortingOrder) << graphic.node->Path();
+  });
+  EXPECT_GE(words.size(), 3) << "the heading, the trophy's name and the button";
 }
 
 // Once tapped, a trophy's presentation offers its button clear of the trophy's name, the longest name of any language

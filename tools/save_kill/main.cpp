@@ -290,8 +290,8 @@ constexpr std::string_view kDailyTrophy =
 constexpr std::string_view kDailyTrophyClaimed =
     "tap @home_events\nuntil @label_ok 5\ntap @label_ok\nwait 1\ntap /gamemode_challenges_tile\n"
     "until /daily_trophy 10\nwait 1\ntap /daily_trophy\nuntil @trophy_claim 5\ntap /level_info/play\n"
-    "until @tap_to_continue 20\nwait 1\ntap 0.5,0.5\nuntil /reward/content/close 20\nwait 1\n"
-    "tap /reward/content/close\nuntil @trophy_claimed 10\nuntil /finish_cycle 10\nwait 1\n";
+    "until @tap_to_continue 20\nwait 1\ntap 0.5,0.5\nuntil /reward/content/words/close 20\nwait 1\n"
+    "tap /reward/content/words/close\nuntil @trophy_claimed 10\nuntil /finish_cycle 10\nwait 1\n";
 
 const std::array kSaveSteps = {
     SaveStepPlay{"new_season", PreparedSave::SeasonOver, 0,

@@ -13,6 +13,9 @@ namespace {
 
 /// Where the trophy's foot stands, in canvas units from the middle of the screen.
 constexpr float kPedestalTop = -170;
+/// In front of the hall: the trophy, then its confetti, then the presentation's words, which the paper never covers.
+constexpr int kTrophyOrder = MenuOrder::kResult + 1, kConfettiOrder = kTrophyOrder + 1,
+              kWordsOrder = kConfettiOrder + 1;
 
 /// A celebration's one button, centred at the bottom below what it celebrates: in the screen's corner it would run
 /// into a long name or the reward's panel on a 4:3 screen.
@@ -32,7 +35,7 @@ UiImage* Hall(Kit::Widget window, Kit::Widget content) {
 
 ParticleSystem* Confetti(Kit::Widget parent) {
   auto* confetti = Kit::Add<ParticleSystem>(parent, At::Center(0, 0), "confetti");
-  confetti->sortingOrder = MenuOrder::kResult + 2;
+  confetti->sortingOrder = kConfettiOrder;
   confetti->loop = true;
   confetti->duration = 2.5f;
   confetti->burst = 130;
@@ -56,7 +59,7 @@ ParticleSystem* Confetti(Kit::Widget parent) {
 UiRect* AddTrophy(RewardScreen* screen, Kit::Widget content) {
   UiRect* stand = Kit::Box(content, At::Center(0, kPedestalTop, 0, 0), "stand");
   screen->trophyMeshRenderer = stand->node->AddChild<MeshRenderer>("trophy");
-  screen->trophyMeshRenderer->sortingOrder = MenuOrder::kResult + 1;
+  screen->trophyMeshRenderer->sortingOrder = kTrophyOrder;
   screen->trophyTransform = screen->trophyMeshRenderer->node;
   screen->baseTrophyScale = 1100;
   screen->trophyEffects = screen->trophyTransform->Add<Effects>();
@@ -80,14 +83,17 @@ void BuildRewardScene(Node& root) {
       Kit::Picture(page.content, At::Center(0, kPedestalTop - 50, 760, 220), Kit::Art("ui/menus/pedestal.png"));
   UiRect* stand = AddTrophy(screen, page.content);
 
-  UiText* heading = Kit::Heading(page.content, At::Center(0, 462, 1200, 70), "reward_won", {.size = 52});
-  screen->trophyName = Kit::Title(page.content, At::Center(0, -360, 940, 100), {}, {.size = 84, .shadow = true});
+  const Kit::LayerParts words = Kit::SubCanvas(page.content, At::Fill(), "words");
+  words->overrideSorting = true;
+  words->sortingOrder = kWordsOrder;
+  UiText* heading = Kit::Heading(words, At::Center(0, 462, 1200, 70), "reward_won", {.size = 52});
+  screen->trophyName = Kit::Title(words, At::Center(0, -360, 940, 100), {}, {.size = 84, .shadow = true});
   screen->texts = {screen->trophyName};
-  UiRect* prompt = Kit::Box(page.content, At::Center(0, -478, 1000, 72), "prompt");
+  UiRect* prompt = Kit::Box(words, At::Center(0, -478, 1000, 72), "prompt");
   TapPrompt(prompt, At::Fill(), "tap_to_continue");
   // The button takes the prompt's place below the trophy's name.
-  const auto close = Kit::PrimaryButton(page.content, CelebrationButton(), "label_continue")
-                         .OnClick(screen, &RewardScreen::TriggerHide);
+  const auto close =
+      Kit::PrimaryButton(words, CelebrationButton(), "label_continue").OnClick(screen, &RewardScreen::TriggerHide);
   close->node->SetActive(false);
 
   Kit::Animate(screen, {Kit::Clip("show", 2.5f)
