@@ -360,12 +360,15 @@ TEST_F(CareerMapTest, APlaceBroughtIntoViewLeavesNoNodeCutAtAnEdgeAtEveryShape) 
   }
 }
 
-// The finished map opens at its last trophy with no room past it at every shape, keeps so when turned, and a drag
-// ends the way there too; with the trophy's panel open the trophy shows beside the panel.
-TEST_F(CareerMapTest, TheFinishedMapEndsWithItsLastTrophyAtTheRightEdge) {
-  const Vector2 shapes[] = {{2520, 1080}, {1024, 768}, {1280, 720}, {2048, 1536}, {1920, 1200}};
-  // The way ends with the name of the last drill, along the map's foot, a little further right than the trophy.
-  const auto expectEnd = [](const char* when) {
+// The finished map opens at its last trophy, with the way's end at the right edge at every shape, keeps so when turned,
+// and a drag ends the way there too; with the trophy's panel open the trophy shows beside the panel.
+TEST_F(CareerMapTest, TheFinishedMapOpensAtItsLastTrophyWithTheWaysEndAtTheRightEdge) {
+  const Vector2 shapes[] = {{2520, 1080}, {1024, 768}, {1280, 720}, {2048, 1536}, {1920, 1200}, {2960, 1440}};
+  // The way ends with the name of the last drill, along the map's foot, further right than the trophy: so no node is
+  // cut at the right edge whatever the height that the map is dragged to.
+  // The left edge may still move on past a node's name, which leaves a little room, where going back to show it whole
+  // would take the end past the right edge; after a panel closes at the foot, past a whole column of names.
+  const auto expectEnd = [](const char* when, float mostRoom = 0.15f) {
     const Rect view = Map().scrollMain->View().ScreenRect();
     const Rect trophy = Map().GetNodeById(Core::BasicsLastTrophyNodeId)->rect->ScreenRect();
     float end = trophy.Max().x;
@@ -373,8 +376,7 @@ TEST_F(CareerMapTest, TheFinishedMapEndsWithItsLastTrophyAtTheRightEdge) {
       end = std::max({end, stop->rect->ScreenRect().Max().x, stop->nodeNameParent->rect->ScreenRect().Max().x});
     EXPECT_LE(trophy.Max().x, view.Max().x) << when << ": the trophy whole";
     EXPECT_LE(end, view.Max().x + 1) << when << ": the end whole";
-    // The left edge may still move on past a node's name, which leaves a little room.
-    EXPECT_LT(view.Max().x - end, view.width / 5) << when << ": room past the end";
+    EXPECT_LT(view.Max().x - end, view.width * mostRoom) << when << ": room past the end";
   };
   for (const Vector2 opened : shapes) {
     SCOPED_TRACE(fmt::format("{}x{}", opened.x, opened.y));
@@ -410,7 +412,7 @@ TEST_F(CareerMapTest, TheFinishedMapEndsWithItsLastTrophyAtTheRightEdge) {
       if (Map().SelectedId() != node) Select(node);
       Map().ScrollViewClicked();
       RunFor(1);
-      expectEnd(fmt::format("node_{}'s panel closed", node).c_str());
+      expectEnd(fmt::format("node_{}'s panel closed", node).c_str(), 0.2f);
     }
     Kill();
   }

@@ -158,7 +158,12 @@ float CareerScrollRect::PastCutStops(const Node& target) const {
   // on to the left past the end of the way, which would only bring it back (`HoldAtLastStop`).
   float mostLeft = std::max(placeLeft - edge - kStopMargin, 0.0f);
   if (const std::optional<float> ahead = EndAhead()) mostLeft = std::clamp(*ahead, 0.0f, mostLeft);
-  const float mostRight = std::max(far - placeRight - kStopMargin, 0.0f);
+  float mostRight = std::max(far - placeRight - kStopMargin, 0.0f);
+  // Shown with the way ending on the screen, it goes back to the right no further than the end has room before the
+  // screen's edge, which leaves the furthest stop whole at any height; and it takes the shorter way of the two, since
+  // going on to the left opens room past the end.
+  const std::optional<float> endRoom = _shownToEnd && endOnScreen ? ShortOfEnd(endOnScreen()) : std::nullopt;
+  if (endRoom) mostRight = std::clamp(*endRoom + endMargin, 0.0f, mostRight);
   // Those that lie level with the view: a map that scrolls both ways may hold some above or below it. The edge rests in
   // the room between two stretches, past the whole of the one that it cuts, by the margin or by half the room where
   // there is less.
@@ -169,8 +174,10 @@ float CareerScrollRect::PastCutStops(const Node& target) const {
   constexpr float kOpen = std::numeric_limits<float>::max();
   const float roomAfter = cut + 1 == stretches.end() ? kOpen : (cut + 1)->first - cut->second;
   const float roomBefore = cut == stretches.begin() ? kOpen : cut->first - (cut - 1)->second;
-  if (const float left = cut->second - edge + std::min(kStopMargin, roomAfter / 2); left <= mostLeft) return left;
+  const float left = cut->second - edge + std::min(kStopMargin, roomAfter / 2);
   const float right = edge - cut->first + std::min(kStopMargin, roomBefore / 2);
+  if (endRoom && right <= mostRight && right < left) return -right;
+  if (left <= mostLeft) return left;
   return right <= mostRight ? -right : 0;
 }
 
