@@ -66,7 +66,8 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// they are drawn: a place brought into view on request moves on to the left, no further than the way's end
   /// allows, until the view's left edge cuts none of those level with the view, or where the place would not stay
   /// whole, back to the right until they show whole. On a map that scrolls up and down it also moves up or down, as
-  /// little as it can, until its top and bottom edges rest between the rows of those stops. Each gives its corners in
+  /// little as it can, until its top edge rests between the rows of those stops, and its bottom edge too where the
+  /// view's height allows. Each gives its corners in
   /// the world where it stands, or none while it is not on the way.
   std::vector<std::function<std::optional<std::array<Vector3, 4>>()>> stops;
   /// Backdrops that keep the same normalised position.
@@ -79,7 +80,8 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   float PastCutStops(const Node& target) const;
   /// How far, in the view's units, a place just brought into view goes up (or, less than nothing, down) within the
   /// map's ends so that it shows whole, clear of the view's top and bottom edges, and those edges rest between the
-  /// rows of stops level with the view, not through one.
+  /// rows of stops level with the view, not through one; where the view's height lets no place keep both there, the
+  /// top edge, which the bar hides.
   float PastCutRows(const Node& target) const;
   /// The stops that lie across the view along the other axis, as stretches along `axis` (0 for x, 1 for y) in the
   /// view's units, from the least: stops that meet are one stretch.
