@@ -46,6 +46,13 @@ class CareerMapTest : public MenuTest {
     StartMenu();
     RunFor(1);
   }
+  /// Every node is won and every trophy claimed; the map opens as the home page's tile opens it.
+  void OpenFinished() {
+    SaveBasicsDone();
+    StartMenu();
+    Open(GameModeType::Career_Basics);
+    RunFor(1);
+  }
   void Select(int id) {
     Map().NodeClicked(*Map().GetNodeById(id));
     RunFor(0.5f);
@@ -284,10 +291,11 @@ TEST_F(CareerMapTest, TheLastTrophyLeadsHome) {
 }
 
 // Wherever the map brings a place into view, opened at any shape and then turned to every other, its left edge cuts no
-// node nor the name beneath one, and the place answers a tap: early on, with every branch open, after a tap on a node
-// whose panel is closed again, and finished, when it opens at its last trophy or shows its last drill.
-TEST_F(CareerMapTest, APlaceBroughtIntoViewLeavesNoNodeCutAtTheLeftAtEveryShape) {
-  const Vector2 shapes[] = {{1024, 768}, {1280, 720}, {1680, 720}, {2520, 1080}, {2048, 1536}};
+// node nor the name beneath one, its top bar and bottom edge rest between rows, and the place answers a tap: early on,
+// with every branch open, after a tap on a node whose panel is closed again, and finished, when it opens at its last
+// trophy, shows its last drill or a drill beside the column of trophies.
+TEST_F(CareerMapTest, APlaceBroughtIntoViewLeavesNoNodeCutAtAnEdgeAtEveryShape) {
+  const Vector2 shapes[] = {{1024, 768}, {1280, 720}, {1680, 720}, {2520, 1080}, {2048, 1536}, {1920, 1200}};
   const std::pair<const char*, std::function<void()>> maps[] = {
       {"early", [&] { OpenMap({9}); }},
       {"branches",
@@ -318,6 +326,13 @@ TEST_F(CareerMapTest, APlaceBroughtIntoViewLeavesNoNodeCutAtTheLeftAtEveryShape)
          Map().ScrollViewClicked();
          RunFor(1);
        }},
+      {"finished, after a tap on a drill beside the column",
+       [&] {
+         OpenFinished();
+         Select(20);
+         Map().ScrollViewClicked();
+         RunFor(1);
+       }},
       {"finished, after a tap on the last trophy",
        [&] {
          SaveBasicsDone();
@@ -345,12 +360,15 @@ TEST_F(CareerMapTest, APlaceBroughtIntoViewLeavesNoNodeCutAtTheLeftAtEveryShape)
   }
 }
 
-// The finished map opens at its last trophy with no room past it at every shape, keeps so when turned, and a drag
-// ends the way there too; with the trophy's panel open the trophy shows beside the panel.
-TEST_F(CareerMapTest, TheFinishedMapEndsWithItsLastTrophyAtTheRightEdge) {
-  const Vector2 shapes[] = {{2520, 1080}, {1024, 768}, {1280, 720}, {2048, 1536}, {1920, 1200}};
-  // The way ends with the name of the last drill, along the map's foot, a little further right than the trophy.
-  const auto expectEnd = [](const char* when) {
+// The finished map opens at its last trophy, with the way's end at the right edge at every shape, keeps so when turned,
+// and a drag ends the way there too; with the trophy's panel open the trophy shows beside the panel.
+TEST_F(CareerMapTest, TheFinishedMapOpensAtItsLastTrophyWithTheWaysEndAtTheRightEdge) {
+  const Vector2 shapes[] = {{2520, 1080}, {1024, 768}, {1280, 720}, {2048, 1536}, {1920, 1200}, {2960, 1440}};
+  // The way ends with the name of the last drill, along the map's foot, further right than the trophy: so no node is
+  // cut at the right edge whatever the height that the map is dragged to.
+  // The left edge may still move on past a node's name, which leaves a little room, where going back to show it whole
+  // would take the end past the right edge; after a panel closes at the foot, past a whole column of names.
+  const auto expectEnd = [](const char* when, float mostRoom = 0.15f) {
     const Rect view = Map().scrollMain->View().ScreenRect();
     const Rect trophy = Map().GetNodeById(Core::BasicsLastTrophyNodeId)->rect->ScreenRect();
     float end = trophy.Max().x;
@@ -358,16 +376,12 @@ TEST_F(CareerMapTest, TheFinishedMapEndsWithItsLastTrophyAtTheRightEdge) {
       end = std::max({end, stop->rect->ScreenRect().Max().x, stop->nodeNameParent->rect->ScreenRect().Max().x});
     EXPECT_LE(trophy.Max().x, view.Max().x) << when << ": the trophy whole";
     EXPECT_LE(end, view.Max().x + 1) << when << ": the end whole";
-    // The left edge may still move on past a node's name, which leaves a little room.
-    EXPECT_LT(view.Max().x - end, view.width / 5) << when << ": room past the end";
+    EXPECT_LT(view.Max().x - end, view.width * mostRoom) << when << ": room past the end";
   };
   for (const Vector2 opened : shapes) {
     SCOPED_TRACE(fmt::format("{}x{}", opened.x, opened.y));
     world->SetScreenSize(opened);
-    SaveBasicsDone();
-    StartMenu();
-    Open(GameModeType::Career_Basics);
-    RunFor(1);
+    OpenFinished();
     expectEnd("opened");
     // The column of trophies that it now shows, each name clear of the trophy's light below it.
     EXPECT_THAT(MapMisfits(), testing::IsEmpty());
@@ -398,7 +412,45 @@ TEST_F(CareerMapTest, TheFinishedMapEndsWithItsLastTrophyAtTheRightEdge) {
       if (Map().SelectedId() != node) Select(node);
       Map().ScrollViewClicked();
       RunFor(1);
-      expectEnd(fmt::format("node_{}'s panel closed", node).c_str());
+      expectEnd(fmt::format("node_{}'s panel closed", node).c_str(), 0.2f);
+    }
+    Kill();
+  }
+}
+
+// A drag to the map's top or its foot ends there: above the top row and below the drills along the foot, names and
+// all, the map leaves less room than a node's height, where it left about 400 px above the column of trophies at 4:3.
+TEST_F(CareerMapTest, ADragToEitherEndLeavesNoRoomPastTheRowsThere) {
+  for (const Vector2 shape : {Vector2(1024, 768), Vector2(1920, 1200), Vector2(2520, 1080)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+    world->SetScreenSize(shape);
+    OpenFinished();
+    float top = -std::numeric_limits<float>::max(), foot = std::numeric_limits<float>::max(), node = 0;
+    const auto measure = [&] {
+      top = -std::numeric_limits<float>::max(), foot = std::numeric_limits<float>::max();
+      for (const CareerNode* stop : Map().nodesTransformParent->GetAllInChildren<CareerNode>()) {
+        for (const Rect seen : {stop->rect->ScreenRect(), stop->nodeNameParent->rect->ScreenRect()})
+          top = std::max(top, seen.Max().y), foot = std::min(foot, seen.y);
+      }
+      node = Map().GetNodeById(kLastDrill)->rect->ScreenRect().height;
+    };
+    // Screen points count from the foot: a finger moved down brings the top into view.
+    for (const auto& [from, to, name] : {std::tuple{0.8f, 0.1f, "top"}, std::tuple{0.1f, 0.8f, "foot"}}) {
+      for (int drag = 0; drag < 3; ++drag) {
+        InputFeed::TouchDown(0, Screen::Size() * Vector2(0.5f, from));
+        for (int step = 1; step <= 4; ++step) {
+          Step();
+          InputFeed::TouchMove(0, Screen::Size() * Vector2(0.5f, Math::Lerp(from, to, step / 4.0f)));
+        }
+        Step();
+        InputFeed::TouchUp(0, Screen::Size() * Vector2(0.5f, to));
+        RunFor(2);
+      }
+      measure();
+      const Rect view = Map().scrollMain->View().ScreenRect();
+      const float room = std::string_view(name) == "top" ? view.Max().y - top : foot - view.y;
+      EXPECT_LT(room, node) << "room past the " << name;
+      EXPECT_GE(room, 0) << "the " << name << " row whole";
     }
     Kill();
   }

@@ -19,6 +19,8 @@ namespace {
 
 /// Pixels that an edge may miss by.
 constexpr float kSlack = 1;
+/// A scroll view's normalised position this near 0 is at its end.
+constexpr float kAtEnd = 0.001f;
 /// The most lines that a hint's bubble reads in at a glance.
 constexpr int kMostHintLines = 4;
 
@@ -72,6 +74,39 @@ std::optional<std::string> CutAtTheLeft(const ScrollView& view, const std::vecto
   return std::nullopt;
 }
 
+/// A node of the basics map and the name beneath it, as one box.
+Rect WithName(const CareerNode& stop) {
+  Rect seen = stop.rect->ScreenRect();
+  if (stop.nodeNameParent && stop.nodeNameParent->node->IsActiveInHierarchy()) {
+    const Rect name = stop.nodeNameParent->rect->ScreenRect();
+    seen = Rect::FromCorners(Min(Vector3(seen.Min()), Vector3(name.Min())).XY(),
+                             Max(Vector3(seen.Max()), Vector3(name.Max())).XY());
+  }
+  return seen;
+}
+
+/// A node of the basics map, with the name beneath it, that the top bar cuts, of those level with the view, or the
+/// place brought into view where the top bar or the bottom edge cuts it: the map rests with its top edge between rows
+/// and the place whole. At its foot the map goes no further up, and the height of the screen sets its top edge.
+std::optional<std::string> CutAtTopOrBottom(const ScrollView& view, const Node& nodes, const Node& place) {
+  const Rect shown = view.View().ScreenRect();
+  const bool atFoot = view.VerticalPosition() < kAtEnd;
+  for (const Node* child : nodes.Children()) {
+    const CareerNode* stop = child->Get<CareerNode>();
+    if (!stop || !child->IsActiveInHierarchy()) continue;
+    const Rect seen = WithName(*stop);
+    if (seen.Max().x <= shown.x + kSlack || seen.x >= shown.Max().x - kSlack) continue;
+    const float part = std::min(seen.Max().y, shown.Max().y) - std::max(seen.y, shown.y);
+    if (!atFoot && seen.y < shown.Max().y - kSlack && seen.Max().y > shown.Max().y + kSlack)
+      return fmt::format("{} and its name are cut by the top bar, {:.0f} of {:.0f} px shown", child->Path(), part,
+                         seen.height);
+    if (child == &place && (seen.y < shown.y - kSlack || seen.Max().y > shown.Max().y + kSlack))
+      return fmt::format("{} and its name, the place brought into view, show {:.0f} of {:.0f} px", child->Path(),
+                         std::max(part, 0.0f), seen.height);
+  }
+  return std::nullopt;
+}
+
 /// A place of a map or a bracket that a hint's bubble lies over, by more than the slack each way.
 std::optional<std::string> UnderHint(const Node& node, const PratciseBubble& bubble) {
   const std::optional<Rect> hint = Canvas::VisibleRect(*bubble.bublinqaBg);
@@ -114,8 +149,9 @@ std::vector<std::optional<std::string>> CareerMisfits(const Career& map) {
     stops.push_back(stop->rect);
     if (stop->nodeNameParent) stops.push_back(stop->nodeNameParent->rect);
   }
-  std::vector<std::optional<std::string>> misfits = {OutOfReach(*map.scrollMain->Shown()),
-                                                     CutAtTheLeft(*map.scrollMain, stops)};
+  std::vector<std::optional<std::string>> misfits = {
+      OutOfReach(*map.scrollMain->Shown()), CutAtTheLeft(*map.scrollMain, stops),
+      CutAtTopOrBottom(*map.scrollMain, *map.nodesTransformParent, *map.scrollMain->Shown())};
   if (const PratciseBubble* hint = map.focusBubble.Get(); hint && !hint->IsHidden() && !hint->animating) {
     for (const UiRect* stop : stops) misfits.push_back(UnderHint(*stop->node, *hint));
   }

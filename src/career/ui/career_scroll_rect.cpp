@@ -17,6 +17,10 @@ constexpr float kEaseBack = 10;
 constexpr float kStopMargin = 24;
 /// View units of a glide too short to take.
 constexpr float kStill = 0.5f;
+/// View units by which an edge may touch a row's margin and still rest between rows.
+constexpr float kTouching = 0.01f;
+/// The most times that a place brought into view moves on, up or down and then left or right.
+constexpr int kRestRounds = 3;
 
 Vector2 Clamped(Vector2 normalized) { return {Math::Clamp01(normalized.x), Math::Clamp01(normalized.y)}; }
 
@@ -40,43 +44,38 @@ void CareerScrollRect::JumpTo(Node& target, bool toEnd) {
     content->SetAnchoredPosition(content->AnchoredPosition() + Vector2{*shortOf, 0});
     SetNormalizedPosition(Clamped(NormalizedPosition()));
   }
-  content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{PastCutStops(target), 0});
-  SetNormalizedPosition(Clamped(NormalizedPosition()));
+  // Up or down to rest between rows, then left or right past the stops cut there, until neither moves it: each may
+  // bring others level with the view.
+  for (int round = 0; round < kRestRounds; ++round) {
+    const float up = vertical ? PastCutRows(target) : 0;
+    content->SetAnchoredPosition(content->AnchoredPosition() + Vector2{0, up});
+    const float left = PastCutStops(target);
+    content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{left, 0});
+    SetNormalizedPosition(Clamped(NormalizedPosition()));
+    if (std::abs(up) < kStill && std::abs(left) < kStill) break;
+  }
 }
 
-float CareerScrollRect::PastCutStops(const Node& target) const {
-  const UiRect* place = UiRect::On(target);
-  if (stops.empty() || !place) return 0;
-  // From the lowest leftmost corner to the highest rightmost, in the view's units.
-  const auto bounds = [&](const std::array<Vector3, 4>& corners) {
-    constexpr float kFar = std::numeric_limits<float>::max();
-    Vector3 least{kFar, kFar, kFar}, most{-kFar, -kFar, -kFar};
-    for (const Vector3& corner : corners) {
-      const Vector3 at = node->InverseTransformPoint(corner);
-      least = Min(least, at), most = Max(most, at);
-    }
-    return std::pair{least, most};
-  };
-  const auto [viewLeast, viewMost] = bounds(View().WorldCorners());
-  const float edge = viewLeast.x, far = viewMost.x;
-  const auto [placeLeast, placeMost] = bounds(place->WorldCorners());
-  const float placeLeft = placeLeast.x, placeRight = placeMost.x;
-  // The place itself stays whole, clear of the edges by the same margin, and the map goes on to the left to leave the
-  // cut stops behind or, where the place would not stay whole, back to the right to show them whole. Nor does it go
-  // on to the left past the end of the way, which would only bring it back (`HoldAtLastStop`).
-  float mostLeft = std::max(placeLeft - edge - kStopMargin, 0.0f);
-  if (const std::optional<float> ahead = EndAhead()) mostLeft = std::clamp(*ahead, 0.0f, mostLeft);
-  const float mostRight = std::max(far - placeRight - kStopMargin, 0.0f);
-  // Those that lie level with the view: a map that scrolls both ways may hold some above or below it.
+std::pair<Vector3, Vector3> CareerScrollRect::InView(const std::array<Vector3, 4>& corners) const {
+  constexpr float kFar = std::numeric_limits<float>::max();
+  Vector3 least{kFar, kFar, kFar}, most{-kFar, -kFar, -kFar};
+  for (const Vector3& corner : corners) {
+    const Vector3 at = node->InverseTransformPoint(corner);
+    least = Min(least, at), most = Max(most, at);
+  }
+  return {least, most};
+}
+
+std::vector<std::pair<float, float>> CareerScrollRect::Stretches(int axis, Vector3 viewLeast, Vector3 viewMost) const {
+  const int across = 1 - axis;
   std::vector<std::pair<float, float>> spans;
   for (const auto& stop : stops) {
     const std::optional<std::array<Vector3, 4>> corners = stop();
     if (!corners) continue;
-    const auto [least, most] = bounds(*corners);
-    if (most.y > viewLeast.y && least.y < viewMost.y) spans.emplace_back(least.x, most.x);
+    const auto [least, most] = InView(*corners);
+    if (most[across] > viewLeast[across] && least[across] < viewMost[across])
+      spans.emplace_back(least[axis], most[axis]);
   }
-  // Stops that meet are one stretch: the edge rests in the room between two, past the whole of the one that it cuts,
-  // by the margin or by half the room where there is less.
   SortWith(spans, [](const auto& x, const auto& y) { return CompareValues(x.first, y.first); });
   std::vector<std::pair<float, float>> stretches;
   for (const auto& span : spans) {
@@ -86,14 +85,99 @@ float CareerScrollRect::PastCutStops(const Node& target) const {
       stretches.back().second = std::max(stretches.back().second, span.second);
     }
   }
+  return stretches;
+}
+
+float CareerScrollRect::PastCutRows(const Node& target) const {
+  const UiRect* place = UiRect::On(target);
+  if (stops.empty() || !place) return 0;
+  const auto [viewLeast, viewMost] = InView(View().WorldCorners());
+  const float bottom = viewLeast.y, top = viewMost.y;
+  // Within the map's ends, and with the place whole, clear of both edges by the margin where the view has the room.
+  const auto [mapLeast, mapMost] = InView(content->WorldCorners());
+  float least = top - mapMost.y, most = bottom - mapLeast.y;
+  // The place with what stands round it as one stop, such as a node's name.
+  auto [placeLeast, placeMost] = InView(place->WorldCorners());
+  const Vector3 middle = (placeLeast + placeMost) / 2;
+  for (const auto& stop : stops) {
+    const std::optional<std::array<Vector3, 4>> corners = stop();
+    if (!corners) continue;
+    const auto [low, high] = InView(*corners);
+    if (low.x <= middle.x && high.x >= middle.x && low.y <= middle.y && high.y >= middle.y)
+      placeLeast = Min(placeLeast, low), placeMost = Max(placeMost, high);
+  }
+  if (const float low = bottom + kStopMargin - placeLeast.y, high = top - kStopMargin - placeMost.y;
+      low <= high && low <= most && high >= least) {
+    least = std::max(least, low), most = std::min(most, high);
+  }
+  const std::vector<std::pair<float, float>> rows = Stretches(1, viewLeast, viewMost);
+  // The shifts at which an edge would lie in a row, or nearer to it than the margin, or than half the room between it
+  // and the next row where there is less.
+  constexpr float kOpen = std::numeric_limits<float>::max();
+  std::vector<std::pair<float, float>> throughTop, throughBottom;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const float below = i == 0 ? kOpen : rows[i].first - rows[i - 1].second;
+    const float above = i + 1 == rows.size() ? kOpen : rows[i + 1].first - rows[i].second;
+    const float from = rows[i].first - std::min(kStopMargin, below / 2),
+                to = rows[i].second + std::min(kStopMargin, above / 2);
+    throughTop.emplace_back(top - to, top - from);
+    throughBottom.emplace_back(bottom - to, bottom - from);
+  }
+  // The least shift that keeps both edges between rows or, where none does, the top edge alone, which the bar hides.
+  const auto nearest = [&](const std::vector<const std::vector<std::pair<float, float>>*>& through) {
+    std::vector<float> candidates = {std::clamp(0.0f, least, most), least, most};
+    for (const auto* shifts : through) {
+      for (const auto& [from, to] : *shifts) {
+        for (const float at : {from, to})
+          if (at >= least && at <= most) candidates.push_back(at);
+      }
+    }
+    std::optional<float> best;
+    for (const float at : candidates) {
+      const bool clear = std::ranges::none_of(through, [at](const auto* shifts) {
+        return std::ranges::any_of(
+            *shifts, [at](const auto& shift) { return at > shift.first + kTouching && at < shift.second - kTouching; });
+      });
+      if (clear && (!best || std::abs(at) < std::abs(*best))) best = at;
+    }
+    return best;
+  };
+  return nearest({&throughTop, &throughBottom})
+      .value_or(nearest({&throughTop}).value_or(std::clamp(0.0f, least, most)));
+}
+
+float CareerScrollRect::PastCutStops(const Node& target) const {
+  const UiRect* place = UiRect::On(target);
+  if (stops.empty() || !place) return 0;
+  const auto [viewLeast, viewMost] = InView(View().WorldCorners());
+  const float edge = viewLeast.x, far = viewMost.x;
+  const auto [placeLeast, placeMost] = InView(place->WorldCorners());
+  const float placeLeft = placeLeast.x, placeRight = placeMost.x;
+  // The place itself stays whole, clear of the edges by the same margin, and the map goes on to the left to leave the
+  // cut stops behind or, where the place would not stay whole, back to the right to show them whole. Nor does it go
+  // on to the left past the end of the way, which would only bring it back (`HoldAtLastStop`).
+  float mostLeft = std::max(placeLeft - edge - kStopMargin, 0.0f);
+  if (const std::optional<float> ahead = EndAhead()) mostLeft = std::clamp(*ahead, 0.0f, mostLeft);
+  float mostRight = std::max(far - placeRight - kStopMargin, 0.0f);
+  // Shown with the way ending on the screen, it goes back to the right no further than the end has room before the
+  // screen's edge, which leaves the furthest stop whole at any height; and it takes the shorter way of the two, since
+  // going on to the left opens room past the end.
+  const std::optional<float> endRoom = _shownToEnd && endOnScreen ? ShortOfEnd(endOnScreen()) : std::nullopt;
+  if (endRoom) mostRight = std::clamp(*endRoom + endMargin, 0.0f, mostRight);
+  // Those that lie level with the view: a map that scrolls both ways may hold some above or below it. The edge rests in
+  // the room between two stretches, past the whole of the one that it cuts, by the margin or by half the room where
+  // there is less.
+  const std::vector<std::pair<float, float>> stretches = Stretches(0, viewLeast, viewMost);
   const auto cut = std::ranges::find_if(
       stretches, [&](const auto& stretch) { return stretch.first < edge && stretch.second > edge; });
   if (cut == stretches.end()) return 0;
   constexpr float kOpen = std::numeric_limits<float>::max();
   const float roomAfter = cut + 1 == stretches.end() ? kOpen : (cut + 1)->first - cut->second;
   const float roomBefore = cut == stretches.begin() ? kOpen : cut->first - (cut - 1)->second;
-  if (const float left = cut->second - edge + std::min(kStopMargin, roomAfter / 2); left <= mostLeft) return left;
+  const float left = cut->second - edge + std::min(kStopMargin, roomAfter / 2);
   const float right = edge - cut->first + std::min(kStopMargin, roomBefore / 2);
+  if (endRoom && right <= mostRight && right < left) return -right;
+  if (left <= mostLeft) return left;
   return right <= mostRight ? -right : 0;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/prelude.h"
@@ -61,11 +62,13 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   std::function<float()> endOnScreen;
   Ref<UiRect> lastStopWidest;
   float endMargin = 0;
-  /// Stops of the way, such as a cup's nodes and panels or the basics' nodes and their names, at the places where
+  /// Stops of the way, such as a cup's nodes and panels or the basics' nodes with their names, at the places where
   /// they are drawn: a place brought into view on request moves on to the left, no further than the way's end
   /// allows, until the view's left edge cuts none of those level with the view, or where the place would not stay
-  /// whole, back to the right until they show whole. Each gives its corners in the world where it stands, or none
-  /// while it is not on the way.
+  /// whole, back to the right until they show whole. On a map that scrolls up and down it also moves up or down, as
+  /// little as it can, until its top edge rests between the rows of those stops, and its bottom edge too where the
+  /// view's height allows. Each gives its corners in
+  /// the world where it stands, or none while it is not on the way.
   std::vector<std::function<std::optional<std::array<Vector3, 4>>()>> stops;
   /// Backdrops that keep the same normalised position.
   std::vector<Ref<ScrollView>> scrollParallaxes;
@@ -75,6 +78,16 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// How far, in the view's units, a place just brought into view goes on to the left (or, less than nothing, back to
   /// the right) so that the view's left edge cuts no stop.
   float PastCutStops(const Node& target) const;
+  /// How far, in the view's units, a place just brought into view goes up (or, less than nothing, down) within the
+  /// map's ends so that it shows whole, clear of the view's top and bottom edges, and those edges rest between the
+  /// rows of stops level with the view, not through one; where the view's height lets no place keep both there, the
+  /// top edge, which the bar hides.
+  float PastCutRows(const Node& target) const;
+  /// The stops that lie across the view along the other axis, as stretches along `axis` (0 for x, 1 for y) in the
+  /// view's units, from the least: stops that meet are one stretch.
+  std::vector<std::pair<float, float>> Stretches(int axis, Vector3 viewLeast, Vector3 viewMost) const;
+  /// From the lowest leftmost corner to the highest rightmost, in the view's units.
+  std::pair<Vector3, Vector3> InView(const std::array<Vector3, 4>& corners) const;
   /// After a change of the view's size, which may have pushed the content to an end.
   void KeepPlace();
   void HoldAtLastStop();

@@ -50,6 +50,8 @@ constexpr int kLastNodeId = 11;
 constexpr float kLevelSize = 380, kTrophySize = 460, kLastTrophySize = 600, kNodeScale = 0.45f;
 /// Between the last trophy and the right edge of what the panel leaves of the screen, where the way ends.
 constexpr float kEndMargin = 60;
+/// Between the top and bottom rows, with their names, and the map's top and bottom ends.
+constexpr float kMapMargin = 60;
 
 void DressLevel(CareerNode& level, Color color) {
   level.rim = Surface(level.bg, At::Fill(), DiscSprite(color.WithAlpha(0), color, 0.1f));
@@ -180,6 +182,34 @@ CareerDetailWindow* DetailPanel(Widget parent, Career& map) {
   return &panel;
 }
 
+/// The corners of the box, along the world's axes, round both.
+std::array<Vector3, 4> Around(const std::array<Vector3, 4>& one, const std::array<Vector3, 4>& other) {
+  Vector3 least = one[0], most = one[0];
+  for (const auto* corners : {&one, &other}) {
+    for (const Vector3& corner : *corners) least = Min(least, corner), most = Max(most, corner);
+  }
+  return {least, Vector3{least.x, most.y, least.z}, most, Vector3{most.x, least.y, most.z}};
+}
+
+/// The map ends the margin above its top row and below its foot, names and all, so that a drag to either end leaves
+/// no more room than that past them.
+void FitHeight(const MapKit::MapParts& parts) {
+  float low = std::numeric_limits<float>::max(), high = -low;
+  for (Node* child : parts.nodes->Children()) {
+    const CareerNode* stop = child->Get<CareerNode>();
+    if (!stop) continue;
+    for (const UiRect* part : {stop->rect, stop->nodeNameParent->rect}) {
+      const Rect bounds = part->BoundsIn(*parts.nodes);
+      low = std::min(low, bounds.y), high = std::max(high, bounds.Max().y);
+    }
+  }
+  UiRect& content = *parts->content;
+  content.SetSize({content.Size().x, high - low + 2 * kMapMargin});
+  for (Node* layer : {parts.lines, parts.nodes, parts.effects}) {
+    UiRect::On(*layer)->SetAnchoredPosition({0, -(high + low) / 2});
+  }
+}
+
 }  // namespace
 
 Ref<GameMode> CareerMap(Node& parent) {
@@ -197,21 +227,23 @@ Ref<GameMode> CareerMap(Node& parent) {
   map.scrollMain->lastStop = parts.nodes->Find(fmt::format("node_{}", kLastNodeId));
   map.scrollMain->endMargin = kEndMargin;
   map.scrollMain->endOnScreen = [&map] { return MapKit::EndOnScreen(*map.scrollMain, map.descriptionWindow.Get()); };
-  // A place brought into view leaves no node, nor the name beneath it, cut by the map's left edge. The way ends with
-  // the name of the node furthest right, the last of the drills along the map's foot.
+  // A place brought into view leaves no node, with the name beneath it, cut by the map's left edge, the header or the
+  // foot of the screen. The way ends with the name of the node furthest right, the last of the drills along the map's
+  // foot, which reaches further right than the last trophy.
   const CareerNode* furthest = nullptr;
   for (Node* child : parts.nodes->Children()) {
     const CareerNode* stop = child->Get<CareerNode>();
     if (!stop) continue;
     if (!furthest || stop->rect->AnchoredPosition().x > furthest->rect->AnchoredPosition().x) furthest = stop;
-    for (const Ref<UiRect> part : {stop->rect, stop->nodeNameParent->rect}) {
-      map.scrollMain->stops.emplace_back([part]() -> std::optional<std::array<Vector3, 4>> {
-        if (!part || !part->node->IsActiveInHierarchy()) return std::nullopt;
-        return part->WorldCorners();
-      });
-    }
+    map.scrollMain->stops.emplace_back([place = Ref<UiRect>(stop->rect),
+                                        name = stop->nodeNameParent->rect]() -> std::optional<std::array<Vector3, 4>> {
+      if (!place || !place->node->IsActiveInHierarchy()) return std::nullopt;
+      if (!name || !name->node->IsActiveInHierarchy()) return place->WorldCorners();
+      return Around(place->WorldCorners(), name->WorldCorners());
+    });
   }
   if (furthest) map.scrollMain->lastStopWidest = furthest->nodeNameParent->rect;
+  FitHeight(parts);
 
   map.nodeSprites = {IconSprite("lock"), IconSprite("play_arrow"), DiscSprite()};
   map.bgSprites = {DiscSprite(kLockedFill), DiscSprite(Color::Hex(0x1F6BE0)), DiscSprite(kPanel)};
