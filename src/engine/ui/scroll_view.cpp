@@ -104,7 +104,8 @@ float ScrollView::NearestRowRest() const {
       return row.Max().y > edge + kRowSlack && row.Min().y < edge - kRowSlack;
     });
   };
-  float nearest = highest;
+  // Both ends are resting places, the start with whatever room it leaves above the first row.
+  float nearest = std::abs(lowest - now) < std::abs(highest - now) ? lowest : highest;
   bool clean = true;
   for (const Rect& row : rows) {
     const float place = std::clamp(now + view.Max().y - row.Max().y, lowest, highest);
@@ -194,6 +195,11 @@ void ScrollView::LateUpdate() {
   _lastPosition = content->AnchoredPosition();
 
   const Rect bounds = ContentBounds();
+  // A turn of the screen or rows that came or went leave the list where it was: it settles on a row again.
+  const Vector2 sizes[] = {View().Size(), bounds.Size()};
+  if (_reportedBounds && (sizes[0] != _restedIn[0] || sizes[1] != _restedIn[1]) && !IsDragging())
+    _settling = restsOnRows && vertical && !horizontal;
+  std::copy(std::begin(sizes), std::end(sizes), std::begin(_restedIn));
   if (std::exchange(_reportedBounds, bounds) != bounds) scrolled.Raise(NormalizedPosition());
 }
 

@@ -79,10 +79,25 @@ TEST_F(ScrollTest, AListThatRestsOnRowsLetGoAnywhereStopsWithARowAtItsTopOrAtIts
     EXPECT_LE(rest, kFoot + 0.01f);
     EXPECT_EQ(view->velocity, Vector2::kZero);
   }
-  // A place given by code is where the list stays.
+  // A place given by code is where the list stays, until a turn of the screen changes the view's size.
   view->SetVerticalPosition(0.5f);
   RunFor(2);
   EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 500);
+  view->rect->SetHeight(360);
+  RunFor(2);
+  EXPECT_NEAR(content->AnchoredPosition().y, 560, 0.01f);
+}
+
+TEST_F(ScrollTest, AListLetGoNearItsStartRestsThereWithTheRoomAboveItsFirstRow) {
+  content->SetOffsets({0, -1420}, {});
+  for (int row = 0; row < 10; ++row) Make<UiRect>(content, {0, 1400 - 140 * static_cast<float>(row + 1), 400, 140});
+  view->restsOnRows = true;
+  Pull({200, 100}, {200, 112}, 30);
+  const float released = content->AnchoredPosition().y;
+  Up({200, 112});
+  RunFor(3);
+  EXPECT_GT(released, 1);
+  EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.01f);
 }
 
 TEST_F(ScrollTest, MovesByCodeAreReportedOnce) {
