@@ -195,11 +195,11 @@ void ScrollView::LateUpdate() {
   _lastPosition = content->AnchoredPosition();
 
   const Rect bounds = ContentBounds();
-  // A turn of the screen or rows that came or went leave the list where it was: it settles on a row again.
-  const Vector2 sizes[] = {View().Size(), bounds.Size()};
-  if (_reportedBounds && (sizes[0] != _restedIn[0] || sizes[1] != _restedIn[1]) && !IsDragging())
+  // A turn of the screen leaves the list where it was, which may be within a row: it settles on one again. A change of
+  // the content's size, as the bracket's between its views, keeps the place.
+  if (_reportedBounds && View().Size() != _restedIn && !IsDragging())
     _settling = restsOnRows && vertical && !horizontal;
-  std::copy(std::begin(sizes), std::end(sizes), std::begin(_restedIn));
+  _restedIn = View().Size();
   if (std::exchange(_reportedBounds, bounds) != bounds) scrolled.Raise(NormalizedPosition());
 }
 

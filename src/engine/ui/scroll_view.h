@@ -46,8 +46,8 @@ class ScrollView : public UiComponent, public DragHandler {
   /// Whether the content can be pulled past its ends.
   bool elastic = true;
   bool inertia = true;
-  /// Of a list that scrolls up and down: once a finger has let it go, or the view or the content has changed size, it
-  /// comes to rest with its top edge at a row's top, or at either end, rather than anywhere in a row.
+  /// Of a list that scrolls up and down: once a finger has let it go, or the view has changed size, it comes to rest
+  /// with its top edge at a row's top, or at either end, rather than anywhere in a row.
   bool restsOnRows = false;
   /// Where the rows are not the content's children, as the ties of a tree are: those that show.
   std::function<std::vector<const UiRect*>()> givesRows;
@@ -68,10 +68,10 @@ class ScrollView : public UiComponent, public DragHandler {
   float NearestRowRest() const;
 
   std::optional<int> _dragger;
-  /// Let go by a finger, or its view or content changed size, and not yet at rest on a row.
+  /// Let go by a finger, or its view changed size, and not yet at rest on a row.
   bool _settling = false;
-  /// The view's size and the content's when the list last moved or rested.
-  Vector2 _restedIn[2];
+  /// The view's size in the last frame.
+  Vector2 _restedIn;
   Vector2 _grabPoint, _grabbedPosition, _lastPosition;
   std::optional<Rect> _reportedBounds;
 };
