@@ -717,8 +717,10 @@ TEST_F(MenuTest, AWindowHeedsNoRequestWhileItsAnimatorMovesIt) {
 TEST_F(MenuTest, ScrollToCenterStopsAtTheEndsAndLeavesAFittingListAlone) {
   ScrollView& list = *Kit::List(Kit::Layer(Node::Create("screen"), "layer"), At::Center(400, 300));
   const ScrollWithGradients& fades = *AddEdgeFades(list);
-  const UiRect& row = *Kit::Box(list.content, At::Row(0, 100, 0));
-  const UiRect& middleRow = *Kit::Box(list.content, At::Row(4, 100, 0));
+  // Nine rows, as a list that rests on rows has them; with a row at each place the centred one is a resting place.
+  std::vector<const UiRect*> rows;
+  for (int place = 0; place < 9; ++place) rows.push_back(Kit::Box(list.content, At::Row(place, 100, 0)));
+  const UiRect &row = *rows[0], &middleRow = *rows[4];
 
   list.content->SetHeight(900);
   UIExtensions::ScrollToCenter(list, middleRow);

@@ -53,10 +53,6 @@ void ForEachShown(Node& node, const std::function<void(Node&)>& visit) {
   for (Node* child : node.Children()) ForEachShown(*child, visit);
 }
 
-void ForEachShown(const std::function<void(Node&)>& visit) {
-  for (Node* root : Scenes::Roots()) ForEachShown(*root, visit);
-}
-
 /// A node in the world is a point.
 std::optional<Rect> SeenAt(const Node& node) {
   if (const UiRect* rect = node.Get<UiRect>()) return Canvas::VisibleRect(*rect);
@@ -479,6 +475,10 @@ std::string Line(std::string_view what, const Sighting& sighting) {
 }
 
 }  // namespace
+
+void ForEachShown(const std::function<void(Node&)>& visit) {
+  for (Node* root : Scenes::Roots()) ForEachShown(*root, visit);
+}
 
 std::vector<Sighting> Texts() {
   std::vector<Sighting> texts;

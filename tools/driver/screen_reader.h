@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ struct Sighting {
   float pixels = 0;
 };
 
+/// Every active node, leaving out hidden canvases, which hold most of a menu.
+void ForEachShown(const std::function<void(Node&)>& visit);
 /// On canvases and in the world.
 std::vector<Sighting> Texts();
 /// Whatever would answer a tap at the middle of its touch area, which is its `rect`.

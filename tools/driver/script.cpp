@@ -8,6 +8,7 @@
 #include "engine/data/text.h"
 #include "engine/input/input.h"
 #include "scenes/kit/motion.h"
+#include "tools/driver/list_check.h"
 #include "tools/driver/map_check.h"
 #include "tools/driver/screen_reader.h"
 #include "tools/driver/state_report.h"
@@ -182,6 +183,7 @@ void Script::AddReports() {
   AddCommand("fits", [](Arguments&) {
     std::vector<std::string> misfits = ScreenReader::Misfits();
     for (std::string& misfit : MapMisfits()) misfits.push_back(std::move(misfit));
+    for (std::string& misfit : ListMisfits()) misfits.push_back(std::move(misfit));
     if (!misfits.empty()) throw DriverError(Join(misfits, "\n"));
   });
   AddCommand("state", [this](Arguments&) { _output << StateReport::Read().ToJson() << std::endl; });

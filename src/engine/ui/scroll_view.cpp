@@ -11,6 +11,10 @@ constexpr float kSpringTime = 0.1f;   // seconds
 constexpr float kFlingFollow = 10;    // how quickly the velocity takes on the finger's, a second
 constexpr float kRubberGive = 0.55f;  // the share of a small pull past the end that the content follows
 constexpr float kTolerance = 0.01f;   // canvas units
+/// Below this speed (canvas units a second) a list that rests on rows makes for the nearest, eased over this time.
+constexpr float kSettleSpeed = 300;
+constexpr float kSettleTime = 0.12f;  // seconds
+constexpr float kRowSlack = 0.5f;     // canvas units that a row may reach past the edge and count as whole
 
 /// How far content pulled past its end really goes: never a whole view.
 float Stretch(float pull, float viewSize) {
@@ -49,6 +53,7 @@ void ScrollView::SetNormalizedPosition(int axis, float position) {
   if (std::abs(shift[axis]) <= kTolerance) return;
   content->SetAnchoredPosition(content->AnchoredPosition() + shift);
   velocity[axis] = 0;
+  if (axis == 1) _settling = false;
 }
 
 Vector2 ScrollView::Overshoot(Vector2 shift) const {
@@ -62,7 +67,68 @@ Vector2 ScrollView::Overshoot(Vector2 shift) const {
   return back;
 }
 
-void ScrollView::OnDragArmed(const PointerEvent&) { StopMovement(); }
+std::vector<const UiRect*> ScrollView::Rows() const {
+  std::vector<const UiRect*> rows;
+  if (givesRows) {
+    for (const UiRect* row : givesRows()) {
+      if (row->Height() < View().Height()) rows.push_back(row);
+    }
+    return rows;
+  }
+  const UiRect* box = content.Get();
+  while (box) {
+    rows.clear();
+    // What stands as tall as the view, such as a rail beside the rows, is no row.
+    for (const Node* child : box->node->Children()) {
+      const UiRect* row = child->Get<UiRect>();
+      if (row && child->IsActive() && row->Width() > 0 && row->Height() > 0 && row->Height() < View().Height())
+        rows.push_back(row);
+    }
+    box = rows.size() == 1 && rows.front()->node->ChildCount() > 1 ? rows.front() : nullptr;
+  }
+  return rows;
+}
+
+float ScrollView::NearestRowRest() const {
+  const Rect bounds = ContentBounds(), view = View().LocalRect();
+  const float now = content->AnchoredPosition().y;
+  // The content may rise until its foot meets the view's, and sink until its top meets the view's.
+  const float highest = now + view.Min().y - bounds.Min().y, lowest = now + view.Max().y - bounds.Max().y;
+  std::vector<Rect> rows;
+  for (const UiRect* row : Rows()) rows.push_back(row->BoundsIn(*View().node));
+  if (rows.empty()) return now;
+  // A place where the top edge cuts a row of another column, as in a tree of ties, is a last resort.
+  const auto cutsNone = [&](float place) {
+    const float edge = view.Max().y - (place - now);
+    return std::none_of(rows.begin(), rows.end(), [&](const Rect& row) {
+      return row.Max().y > edge + kRowSlack && row.Min().y < edge - kRowSlack;
+    });
+  };
+  // Both ends are resting places, the start with whatever room it leaves above the first row.
+  float nearest = std::abs(lowest - now) < std::abs(highest - now) ? lowest : highest;
+  bool clean = true;
+  for (const Rect& row : rows) {
+    const float place = std::clamp(now + view.Max().y - row.Max().y, lowest, highest);
+    const bool whole = cutsNone(place);
+    if ((whole && !clean) || (whole == clean && std::abs(place - now) < std::abs(nearest - now))) {
+      nearest = place;
+      clean = whole;
+    }
+  }
+  return nearest;
+}
+
+void ScrollView::RestOnNearestRow() {
+  if (!content || !restsOnRows || !vertical || horizontal) return;
+  content->SetAnchoredY(NearestRowRest());
+  velocity.y = 0;
+  _settling = false;
+}
+
+void ScrollView::OnDragArmed(const PointerEvent&) {
+  StopMovement();
+  _settling = false;
+}
 
 void ScrollView::OnBeginDrag(const PointerEvent& pointer) {
   const std::optional<Vector2> point = View().ScreenToLocal(pointer.position, pointer.camera);
@@ -85,11 +151,24 @@ void ScrollView::OnDrag(const PointerEvent& pointer) {
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& pointer) {
-  if (_dragger == pointer.id) _dragger.reset();
+  if (_dragger != pointer.id) return;
+  _dragger.reset();
+  _settling = restsOnRows && vertical && !horizontal;
 }
 
 void ScrollView::Glide(float deltaTime) {
   const Vector2 back = Overshoot({}), start = content->AnchoredPosition();
+  if (_settling && back.y == 0 && std::abs(velocity.y) < kSettleSpeed) {
+    const float rest = NearestRowRest();
+    if (std::abs(rest - start.y) <= kTolerance) {
+      _settling = false;
+      velocity.y = 0;
+      return;
+    }
+    const float y = Math::SmoothDamp(start.y, rest, velocity.y, kSettleTime, deltaTime);
+    content->SetAnchoredY(std::abs(rest - y) < 0.5f ? rest : y);
+    return;
+  }
   if (back == Vector2::kZero && velocity == Vector2::kZero) return;
   Vector2 position = start;
   for (const int axis : {0, 1}) {
@@ -116,11 +195,17 @@ void ScrollView::LateUpdate() {
   _lastPosition = content->AnchoredPosition();
 
   const Rect bounds = ContentBounds();
+  // A turn of the screen leaves the list where it was, which may be within a row: it settles on one again. A change of
+  // the content's size, as the bracket's between its views, keeps the place.
+  if (_reportedBounds && View().Size() != _restedIn && !IsDragging())
+    _settling = restsOnRows && vertical && !horizontal;
+  _restedIn = View().Size();
   if (std::exchange(_reportedBounds, bounds) != bounds) scrolled.Raise(NormalizedPosition());
 }
 
 void ScrollView::OnDisable() {
   _dragger.reset();
+  _settling = false;
   StopMovement();
 }
 

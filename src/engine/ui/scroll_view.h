@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/event.h"
 #include "engine/ui/pointer.h"
@@ -20,9 +22,14 @@ class ScrollView : public UiComponent, public DragHandler {
   void SetHorizontalPosition(float position) { SetNormalizedPosition(0, position); }
   void SetVerticalPosition(float position) { SetNormalizedPosition(1, position); }
   void StopMovement() { velocity = {}; }
+  /// Of a list that rests on rows: moves it at once to the nearest of its resting places.
+  void RestOnNearestRow();
   bool IsDragging() const { return _dragger.has_value(); }
   /// The viewport, or without one its own rectangle.
   UiRect& View() const { return viewport ? *viewport : *rect; }
+  /// The content's active children, or those of the one box that holds them all, or else what `givesRows` gives;
+  /// leaving out any as tall as the view.
+  std::vector<const UiRect*> Rows() const;
 
   void OnDragArmed(const PointerEvent& pointer) override;
   void OnBeginDrag(const PointerEvent& pointer) override;
@@ -39,6 +46,11 @@ class ScrollView : public UiComponent, public DragHandler {
   /// Whether the content can be pulled past its ends.
   bool elastic = true;
   bool inertia = true;
+  /// Of a list that scrolls up and down: once a finger has let it go, or the view has changed size, it comes to rest
+  /// with its top edge at a row's top, or at either end, rather than anywhere in a row.
+  bool restsOnRows = false;
+  /// Where the rows are not the content's children, as the ties of a tree are: those that show.
+  std::function<std::vector<const UiRect*>()> givesRows;
   /// Canvas units a second.
   Vector2 velocity;
   /// With the normalised position, late in any frame in which the content moved or changed size, whoever did it.
@@ -52,8 +64,14 @@ class ScrollView : public UiComponent, public DragHandler {
   /// What would bring the content back within its ends after it was moved by `shift`.
   Vector2 Overshoot(Vector2 shift) const;
   void Glide(float deltaTime);
+  /// Where the content would stand, up and down, with its top edge at the row's top nearest to it, or at its end.
+  float NearestRowRest() const;
 
   std::optional<int> _dragger;
+  /// Let go by a finger, or its view changed size, and not yet at rest on a row.
+  bool _settling = false;
+  /// The view's size in the last frame.
+  Vector2 _restedIn;
   Vector2 _grabPoint, _grabbedPosition, _lastPosition;
   std::optional<Rect> _reportedBounds;
 };

@@ -44,7 +44,12 @@ void UIExtensions::ScrollToCenter(ScrollView& scrollRect, const UiRect& target, 
 
   const float distance = along(view.LocalRect().Center() - target.BoundsIn(*view.node).Center());
   const float position = Math::Clamp01(along(scrollRect.NormalizedPosition()) - distance / hidden);
-  axis == kHorizontal ? scrollRect.SetHorizontalPosition(position) : scrollRect.SetVerticalPosition(position);
+  if (axis == kHorizontal) {
+    scrollRect.SetHorizontalPosition(position);
+  } else {
+    scrollRect.SetVerticalPosition(position);
+    scrollRect.RestOnNearestRow();
+  }
 }
 
 }  // namespace Torvesk::Kestrova

@@ -31,7 +31,8 @@ namespace UIExtensions {
 inline constexpr int kHorizontal = 0;
 inline constexpr int kVertical = 1;
 
-/// Brings an item as near to the middle of the view as the list's ends allow.
+/// Brings an item as near to the middle of the view as the list's ends allow; up and down, a list that rests on rows
+/// then stands on the row nearest to that.
 void ScrollToCenter(ScrollView& scrollRect, const UiRect& target, int axis = kVertical);
 /// The anchored position of the content at which a point of the world lies at the list's origin.
 Vector2 ContentPositionFor(const ScrollView& scrollRect, Vector3 point);

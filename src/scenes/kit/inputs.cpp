@@ -67,6 +67,7 @@ void DressList(ScrollView& list, Scrolls direction) {
   list.node->Add<RectMask>();
   list.horizontal = direction != Scrolls::Vertically;
   list.vertical = direction != Scrolls::Horizontally;
+  list.restsOnRows = direction == Scrolls::Vertically;
   const Vector2 size = list.rect->Size();
   const Place place = !list.horizontal ? At::TopStrip(0, size.y)
                       : !list.vertical ? At::LeftStrip(0, size.x)

@@ -204,6 +204,9 @@ Ref<GameMode> TournamentPage(Node& parent) {
   list->elastic = false;
   list->content->SetPivot({0.5f, 0.5f});
   screen->matchParentScroll = list;
+  list->givesRows = [tree = Ref<PlayoffTree>(screen)] {
+    return tree ? tree->ShownTies() : std::vector<const UiRect*>{};
+  };
   screen->matchParent = list->content;
   screen->topGradient = Kit::EdgeFade(list, Align::Top, Kit::kNight.WithAlpha(0.6f));
   screen->bubble = HintBubble(list->content, Align::Center, 0);

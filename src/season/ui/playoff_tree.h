@@ -64,6 +64,8 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   const IScheduledGame* NextMatch() const { return _nextMatch ? &*_nextMatch : nullptr; }
   /// Shows the player's stage, scrolled to his tie.
   void FocusMyTeam();
+  /// The ties of the columns that show: the rows that the bracket rests on.
+  std::vector<const UiRect*> ShownTies() const;
 
   /// Both order the next match; the first opens its preview, the second starts it.
   void PlayClicked();

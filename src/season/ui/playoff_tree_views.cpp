@@ -2,6 +2,7 @@
 #include "core/widgets/pratcise_bubble.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "menus/widgets/scrolling.h"
 #include "season/ui/playoff_tree.h"
 
@@ -26,6 +27,16 @@ void PlayoffTree::FocusMyTeam() {
   // showing the player's stages under the heads of another view, or slide away from them.
   ShowView(myTeamStagePosition);
   ScrollToMyTie();
+}
+
+std::vector<const UiRect*> PlayoffTree::ShownTies() const {
+  std::vector<const UiRect*> ties;
+  for (const TournamentMatchPair* pair : slots) {
+    const CanvasGroup* shown = pair ? pair->node->Get<CanvasGroup>() : nullptr;
+    if (!shown || shown->alpha <= 0) continue;
+    for (const TournamentMatch* tie : pair->Ties()) ties.push_back(tie->rect);
+  }
+  return ties;
 }
 
 void PlayoffTree::ScrollToMyTie() {

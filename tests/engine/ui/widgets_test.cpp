@@ -57,6 +57,49 @@ TEST_F(ScrollTest, ContentGlidesOnAndSpringsBack) {
   EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.1f);
 }
 
+TEST_F(ScrollTest, AListThatRestsOnRowsLetGoAnywhereStopsWithARowAtItsTopOrAtItsFoot) {
+  // Ten rows of 140: the view, 400 high, shows a whole number of them at no place but with a row at its top.
+  constexpr float kRow = 140, kFoot = 1000;
+  for (int row = 0; row < 10; ++row) Make<UiRect>(content, {0, 1400 - kRow * static_cast<float>(row + 1), 400, kRow});
+  view->restsOnRows = true;
+  struct Drag {
+    float from, to;
+    int frames;
+  };
+  // Slow drags that stop within a row, one close to the foot, a fling that glides on, and one past the foot.
+  for (const Drag drag : {Drag{100, 300, 60}, Drag{100, 190, 60}, Drag{300, 200, 60}, Drag{20, 380, 80},
+                          Drag{100, 250, 5}, Drag{20, 380, 3}}) {
+    SCOPED_TRACE(testing::Message() << drag.from << " to " << drag.to << " in " << drag.frames);
+    Pull({200, drag.from}, {200, drag.to}, drag.frames);
+    Up({200, drag.to});
+    RunFor(3);
+    const float rest = content->AnchoredPosition().y, row = std::round(rest / kRow);
+    EXPECT_TRUE(std::abs(rest - row * kRow) < 0.01f || std::abs(rest - kFoot) < 0.01f) << rest;
+    EXPECT_GE(rest, -0.01f);
+    EXPECT_LE(rest, kFoot + 0.01f);
+    EXPECT_EQ(view->velocity, Vector2::kZero);
+  }
+  // A place given by code is where the list stays, until a turn of the screen changes the view's size.
+  view->SetVerticalPosition(0.5f);
+  RunFor(2);
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 500);
+  view->rect->SetHeight(360);
+  RunFor(2);
+  EXPECT_NEAR(content->AnchoredPosition().y, 560, 0.01f);
+}
+
+TEST_F(ScrollTest, AListLetGoNearItsStartRestsThereWithTheRoomAboveItsFirstRow) {
+  content->SetOffsets({0, -1420}, {});
+  for (int row = 0; row < 10; ++row) Make<UiRect>(content, {0, 1400 - 140 * static_cast<float>(row + 1), 400, 140});
+  view->restsOnRows = true;
+  Pull({200, 100}, {200, 112}, 30);
+  const float released = content->AnchoredPosition().y;
+  Up({200, 112});
+  RunFor(3);
+  EXPECT_GT(released, 1);
+  EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.01f);
+}
+
 TEST_F(ScrollTest, MovesByCodeAreReportedOnce) {
   Step();
   std::vector<float> heard;
