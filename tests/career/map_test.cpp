@@ -456,6 +456,51 @@ TEST_F(CareerMapTest, ADragToEitherEndLeavesNoRoomPastTheRowsThere) {
   }
 }
 
+// Dragged into a corner of the map, where it has no node, the map does not rest on empty ground: it slides on until a
+// node shows whole with its name. The foot at the left end showed only slivers of names under the top bar.
+TEST_F(CareerMapTest, ADragIntoAnEmptyCornerEndsWithANodeInView) {
+  const auto drag = [&](Vector2 from, Vector2 to) {
+    for (int time = 0; time < 4; ++time) {
+      InputFeed::TouchDown(0, Screen::Size() * from);
+      for (int step = 1; step <= 4; ++step) {
+        Step();
+        InputFeed::TouchMove(0, Screen::Size() * Lerp(from, to, step / 4.0f));
+      }
+      Step();
+      InputFeed::TouchUp(0, Screen::Size() * to);
+      RunFor(1);
+    }
+  };
+  const auto wholeNodes = [&] {
+    const Rect view = Map().scrollMain->View().ScreenRect();
+    int whole = 0;
+    for (const CareerNode* stop : Map().nodesTransformParent->GetAllInChildren<CareerNode>()) {
+      const auto inside = [&](const Rect& seen) {
+        return seen.x >= view.x && seen.y >= view.y && seen.Max().x <= view.Max().x && seen.Max().y <= view.Max().y;
+      };
+      whole += inside(stop->rect->ScreenRect()) && inside(stop->nodeNameParent->rect->ScreenRect());
+    }
+    return whole;
+  };
+  // Screen points count from the foot: a finger moved down brings the top into view, one moved right the left end.
+  const std::pair<float, float> ups[] = {{0.15f, 0.85f}, {0.85f, 0.15f}}, sides[] = {{0.15f, 0.9f}, {0.9f, 0.15f}};
+  for (const Vector2 shape : {Vector2(2960, 1440), Vector2(2520, 1080), Vector2(1280, 720), Vector2(1024, 768)}) {
+    world->SetScreenSize(shape);
+    OpenFinished();
+    for (const auto& [upFrom, upTo] : ups) {
+      for (const auto& [sideFrom, sideTo] : sides) {
+        SCOPED_TRACE(fmt::format("{}x{}, dragged to {} {}", shape.x, shape.y, upTo > upFrom ? "the top" : "the foot",
+                                 sideTo > sideFrom ? "at the left" : "at the right"));
+        drag({0.5f, upFrom}, {0.5f, upTo});
+        drag({sideFrom, 0.5f}, {sideTo, 0.5f});
+        RunFor(2);
+        EXPECT_GT(wholeNodes(), 0);
+      }
+    }
+    Kill();
+  }
+}
+
 // A node put away under the panel takes its marker and a trophy's sparkle with it, as it does its lines, and they come
 // back with it: they hang over the map, and glittered above and below the panel where no trophy showed.
 TEST_F(CareerMapTest, ANodePutAwayUnderThePanelTakesItsSparkleAndMarker) {

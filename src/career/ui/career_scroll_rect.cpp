@@ -181,6 +181,38 @@ float CareerScrollRect::PastCutStops(const Node& target) const {
   return right <= mostRight ? -right : 0;
 }
 
+void CareerScrollRect::RestOnAStop() {
+  const auto [viewLeast, viewMost] = InView(View().WorldCorners());
+  std::optional<Vector2> nearest;
+  for (const auto& stop : stops) {
+    const std::optional<std::array<Vector3, 4>> corners = stop();
+    if (!corners) continue;
+    const auto [least, most] = InView(*corners);
+    Vector2 shift;
+    for (const int axis : {0, 1}) {
+      // Clear of the edges by the margin where the view has room for it.
+      const float room = (viewMost[axis] - viewLeast[axis]) - (most[axis] - least[axis]);
+      if (room < 0) continue;
+      const float margin = std::min(kStopMargin, room / 2);
+      if (least[axis] < viewLeast[axis] + margin) {
+        shift[axis] = viewLeast[axis] + margin - least[axis];
+      } else if (most[axis] > viewMost[axis] - margin) {
+        shift[axis] = viewMost[axis] - margin - most[axis];
+      }
+    }
+    // Whole already, or within a pixel of it.
+    if (shift.Length() < kStill) return;
+    if (!nearest || shift.Length() < nearest->Length()) nearest = shift;
+  }
+  if (!nearest) return;
+  scrollStartPos = content->AnchoredPosition();
+  scrollEndPos = scrollStartPos + *nearest;
+  scrollSpeedModifier = easedGlide ? kEasedGlide : kFastestGlide;
+  scrollTimer = 0;
+  scrolling = true;
+  dragImage->catchesPointers = false;
+}
+
 void CareerScrollRect::GlideTo(Node& target, bool leisurely, bool force, bool toEnd) {
   if (scrolling && !force) return;
   scrollStartPos = content->AnchoredPosition();
@@ -200,6 +232,11 @@ void CareerScrollRect::OnDrag(const PointerEvent& pointer) {
   ScrollView::OnDrag(pointer);
   wasDragging = true;
   _shown = nullptr;
+}
+
+void CareerScrollRect::OnEndDrag(const PointerEvent& pointer) {
+  ScrollView::OnEndDrag(pointer);
+  _letGo = true;
 }
 
 void CareerScrollRect::Update() {
@@ -222,6 +259,11 @@ void CareerScrollRect::LateUpdate() {
   _viewSize = size;
   ScrollView::LateUpdate();
   HoldAtLastStop();
+  // Once the fling and the spring back at the ends are over.
+  if (_letGo && !IsDragging() && !scrolling && velocity.Length() < kStill) {
+    _letGo = false;
+    RestOnAStop();
+  }
   if (!_shown && Overflows()) _place = NormalizedPosition();
   UpdateParallax();
   if (std::exchange(isClick, false) && !wasDragging) tapped.Raise();

@@ -40,6 +40,7 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   void Settle();
 
   void OnDrag(const PointerEvent& pointer) override;
+  void OnEndDrag(const PointerEvent& pointer) override;
   void OnPointerClick(const PointerEvent&) override { isClick = true; }
   void Update() override;
   void LateUpdate() override;
@@ -75,6 +76,9 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
 
  private:
   void UpdateParallax();
+  /// A map let go where it shows no stop whole, as in a corner that has none, glides on, as little as it can, until the
+  /// nearest one shows whole.
+  void RestOnAStop();
   /// How far, in the view's units, a place just brought into view goes on to the left (or, less than nothing, back to
   /// the right) so that the view's left edge cuts no stop.
   float PastCutStops(const Node& target) const;
@@ -99,6 +103,8 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   bool Overflows() const;
 
   bool wasDragging = false, isClick = false;
+  /// Let go by a finger, and not yet come to rest.
+  bool _letGo = false;
   bool scrolling = false;
   Vector2 scrollStartPos, scrollEndPos;
   /// The glide's progress, 0 to 1, and what it gains in a second.
