@@ -740,6 +740,49 @@ TEST_F(MenuTest, ScrollToCenterStopsAtTheEndsAndLeavesAFittingListAlone) {
   EXPECT_EQ(fades.hornyGradient->color.a + fades.dolnyGradient->color.a, 0);
 }
 
+TEST_F(MenuTest, AListCentredOnAnItemRestsOnARowWithTheItemWhole) {
+  constexpr float kGap = 8, kView = 300;
+  struct Case {
+    const char* what;
+    std::vector<float> rows;
+    int target;
+  };
+  // In each, the middle of the view would put its top edge within the row above the item.
+  const std::vector<float> even(12, 100);
+  std::vector<float> tallAmongShort(12, 60), shortAmongTall(12, 140);
+  tallAmongShort[4] = 200;
+  shortAmongTall[4] = 40;
+  for (const Case& test : {Case{"even rows", even, 6}, Case{"a tall row among short ones", tallAmongShort, 4},
+                           Case{"a short row among tall ones", shortAmongTall, 4}, Case{"the last row", even, 11}}) {
+    SCOPED_TRACE(test.what);
+    Node& screen = Node::Create("screen");
+    ScrollView& list = *Kit::List(Kit::Layer(screen, "layer"), At::Center(400, kView));
+    float top = 0;
+    std::vector<const UiRect*> rows;
+    for (const float height : test.rows) {
+      rows.push_back(Kit::Box(list.content, At::TopStrip(top, height)));
+      top += height + kGap;
+    }
+    list.content->SetHeight(top - kGap);
+    Step(2);
+
+    UIExtensions::ScrollToCenter(list, *rows[test.target]);
+    RunFor(1);
+    const UiRect& view = list.View();
+    const float edge = view.LocalRect().Max().y;
+    const bool atAnEnd = list.VerticalPosition() < 0.001f || list.VerticalPosition() > 0.999f;
+    const bool onARow = std::ranges::any_of(
+        rows, [&](const UiRect* row) { return std::abs(row->BoundsIn(*view.node).Max().y - edge) < 0.5f; });
+    EXPECT_TRUE(atAnEnd || onARow) << "the top edge stands " << rows[0]->BoundsIn(*view.node).Max().y - edge
+                                   << " below the first row's top";
+    const Rect item = rows[test.target]->BoundsIn(*view.node), shown = view.LocalRect();
+    EXPECT_GE(item.Min().y, shown.Min().y - 0.5f);
+    EXPECT_LE(item.Max().y, edge + 0.5f);
+    screen.Destroy();
+    Step();
+  }
+}
+
 TEST_F(MenuTest, ARatingIsThankedAndClosesByItself) {
   StartAtHome();
   Assets::ProvidePrefab<RateWindow>("Menus/Rate", [](Node& parent) { return RateDialog(parent); });
