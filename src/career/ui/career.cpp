@@ -161,6 +161,7 @@ void Career::SetAllCells() {
   if (_allNodes.empty()) return;
 
   const GameInfo& order = *GameInfo::Instance();
+  // Daily and cup levels leave their own ids here, which may be those of nodes of this map: only a basics level counts.
   const CareerNode* played = order.GameType() == GameType::Pratcise ? GetNodeById(order.PratciseId()) : nullptr;
   // The played node takes the focus without a rank of its own: what held it before decides what may take it next.
   const CareerNode* focus = nullptr;
