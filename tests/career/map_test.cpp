@@ -72,13 +72,17 @@ class CareerMapTest : public MenuTest {
     Step();
     InputFeed::TouchUp(0, to);
   }
-  /// The nodes, with their names, that lie level with the map's view, as boxes on the screen.
-  static std::vector<Rect> LevelWithTheView() {
+  /// The nodes and their names that lie level with the map's view, as boxes on the screen; or only those whose middle
+  /// does, which stand `mostly` in view.
+  static std::vector<Rect> LevelWithTheView(bool mostly = false) {
     const Rect view = Map().scrollMain->View().ScreenRect();
     std::vector<Rect> level;
     for (const CareerNode* stop : Map().nodesTransformParent->GetAllInChildren<CareerNode>()) {
-      for (const Rect seen : {stop->rect->ScreenRect(), stop->nodeNameParent->rect->ScreenRect()})
-        if (seen.Max().y > view.y && seen.y < view.Max().y) level.push_back(seen);
+      for (const Rect seen : {stop->rect->ScreenRect(), stop->nodeNameParent->rect->ScreenRect()}) {
+        const bool in = mostly ? seen.Center().y > view.y && seen.Center().y < view.Max().y
+                               : seen.Max().y > view.y && seen.y < view.Max().y;
+        if (in) level.push_back(seen);
+      }
     }
     return level;
   }
@@ -559,34 +563,41 @@ TEST_F(CareerMapTest, LettingGoOfADragLeavesTheOpenPanelOpen) {
   EXPECT_FALSE(Map().descriptionWindow->IsOpened()) << "the drag's place was not the map's own ground";
 }
 
-// Let go anywhere, the map shows no more empty ground to the right of the nodes level with it than its end's margin
-// and the room to show a node whole: at its top the rows end well short of the drills along its foot, which reach
-// furthest right, and left 65 % of the view empty at 2340x1080. No node level with the view rests cut at either side.
+// Let go anywhere, the map shows no more empty ground to the right of the nodes that stand mostly in view than its
+// end's margin and the room to show a node whole: at its top the rows end well short of the drills along its foot,
+// which reach furthest right, and left 65 % of the view empty at 2340x1080; a sliver of the last trophy's row at the
+// foot of the view held it there too. No node level with the view rests cut at the right side.
 TEST_F(CareerMapTest, AMapLetGoLeavesNoEmptyGroundRightOfTheRowsInView) {
   const Vector2 shapes[] = {{1024, 768}, {2048, 1536}, {1920, 1200}, {2340, 1080}, {2520, 1080}, {2960, 1440}};
   // Screen points count from the foot: a finger moved down brings the top into view, one moved left the right end.
   const struct {
     const char* name;
     Vector2 upFrom, upTo;
-  } heights[] = {{"the top", {0.5f, 0.85f}, {0.5f, 0.15f}},
-                 {"the height it opened at", {0.5f, 0.5f}, {0.5f, 0.5f}},
-                 {"the foot", {0.5f, 0.15f}, {0.5f, 0.85f}}};
+    bool upLast;
+  } heights[] = {{"dragged to the top and the right end", {0.5f, 0.85f}, {0.5f, 0.15f}, false},
+                 {"dragged to the right end, then the top", {0.5f, 0.85f}, {0.5f, 0.15f}, true},
+                 {"dragged to the right end as it opened", {0.5f, 0.5f}, {0.5f, 0.5f}, false},
+                 {"dragged to the foot and the right end", {0.5f, 0.15f}, {0.5f, 0.85f}, false}};
   for (const Vector2 shape : shapes) {
-    for (const auto& [name, upFrom, upTo] : heights) {
-      SCOPED_TRACE(fmt::format("{}x{}, dragged to {} at the right end", shape.x, shape.y, name));
+    for (const auto& [name, upFrom, upTo, upLast] : heights) {
+      SCOPED_TRACE(fmt::format("{}x{}, {}", shape.x, shape.y, name));
       world->SetScreenSize(shape);
       OpenFinished();
-      for (int time = 0; time < 3; ++time) {
+      const auto up = [&] {
         if (upFrom.y != upTo.y) Drag(Screen::Size() * upFrom, Screen::Size() * upTo);
         RunFor(1);
+      };
+      for (int time = 0; time < 3; ++time) {
+        if (!upLast) up();
         Drag(Screen::Size() * Vector2(0.9f, 0.5f), Screen::Size() * Vector2(0.15f, 0.5f));
         RunFor(1);
       }
+      for (int time = 0; upLast && time < 3; ++time) up();
       RunFor(2);
       const Rect view = Map().scrollMain->View().ScreenRect();
       float reach = view.x;
+      for (const Rect& seen : LevelWithTheView(true)) reach = std::max(reach, seen.Max().x);
       for (const Rect& seen : LevelWithTheView()) {
-        reach = std::max(reach, seen.Max().x);
         EXPECT_FALSE(seen.x < view.Max().x - 1 && seen.Max().x > view.Max().x + 1) << "cut at the right edge";
       }
       EXPECT_LT(view.Max().x - reach, view.width * 0.15f) << "room right of the rows in view";

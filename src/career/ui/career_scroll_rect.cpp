@@ -228,17 +228,26 @@ float CareerScrollRect::ClearOfTheSides() const {
   float most = std::max(mapMost.x - viewMost.x, 0.0f);
   const std::optional<float> shortOf = endOnScreen ? ShortOfEnd(endOnScreen()) : std::nullopt;
   if (shortOf) most = std::clamp(-*shortOf, 0.0f, most);
-  // Where the way's end lies level with the view, the stops there reach as far as it does.
-  float reach = stretches.back().second;
+  // The rows in view end with the furthest stop that stands mostly in view, up and down, or with the way's end where
+  // that does: a sliver of a row at the top or the foot does not hold the view out over empty ground.
+  const auto standsInView = [&](const std::array<Vector3, 4>& corners) {
+    const auto [least, most] = InView(corners);
+    const float middle = (least.y + most.y) / 2;
+    return middle > viewLeast.y && middle < viewMost.y ? std::optional(most.x) : std::nullopt;
+  };
+  float reach = -std::numeric_limits<float>::max();
+  for (const auto& stop : stops) {
+    if (const std::optional<std::array<Vector3, 4>> corners = stop())
+      reach = std::max(reach, standsInView(*corners).value_or(reach));
+  }
   if (const UiRect* end = lastStopWidest ? lastStopWidest.Get()
                           : lastStop     ? UiRect::On(*lastStop)
                                          : nullptr;
       end && end->node->IsActiveInHierarchy()) {
-    const auto [endLeast, endMost] = InView(end->WorldCorners());
-    if (endMost.y > viewLeast.y && endLeast.y < viewMost.y) reach = std::max(reach, endMost.x);
+    reach = std::max(reach, standsInView(end->WorldCorners()).value_or(reach));
   }
   float from = 0;
-  if (lastStop && far - reach > endMargin + kStill) {
+  if (lastStop && reach > edge && far - reach > endMargin + kStill) {
     from = std::max(reach + endMargin - far, least);
   } else if (shortOf && std::abs(*shortOf) < 1) {
     // At the way's end, which ends there with the last stop at the right edge.
