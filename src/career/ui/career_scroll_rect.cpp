@@ -240,11 +240,14 @@ float CareerScrollRect::ClearOfTheSides() const {
     if (const std::optional<std::array<Vector3, 4>> corners = stop())
       reach = std::max(reach, standsInView(*corners).value_or(reach));
   }
+  bool endInView = false;
   if (const UiRect* end = lastStopWidest ? lastStopWidest.Get()
                           : lastStop     ? UiRect::On(*lastStop)
                                          : nullptr;
       end && end->node->IsActiveInHierarchy()) {
-    reach = std::max(reach, standsInView(end->WorldCorners()).value_or(reach));
+    const std::optional<float> right = standsInView(end->WorldCorners());
+    endInView = right.has_value();
+    reach = std::max(reach, right.value_or(reach));
   }
   float from = 0;
   if (lastStop && reach > edge && far - reach > endMargin + kStill) {
@@ -275,15 +278,36 @@ float CareerScrollRect::ClearOfTheSides() const {
       candidates[1].push_back(near->second + 2 * kTouching - side);
     }
   }
-  for (const std::vector<float>& shifts : candidates) {
+  // Within the width of the widest stop that a side cuts, and the margins: stops that meet, such as a row of names,
+  // can run far along the map.
+  float within = 0;
+  for (const auto& stop : stops) {
+    const std::optional<std::array<Vector3, 4>> corners = stop();
+    if (!corners) continue;
+    const auto [low, high] = InView(*corners);
+    if (high.y <= viewLeast.y || low.y >= viewMost.y) continue;
+    for (const float side : {edge + from, far + from}) {
+      if (low.x + kTouching < side && high.x - kTouching > side) within = std::max(within, high.x - low.x);
+    }
+  }
+  within += 2 * kStopMargin;
+  // Short of the way's end, where it shows, by no more than that: the map goes on to show the end whole.
+  if (endInView && shortOf && -*shortOf > 0 && -*shortOf <= within) return std::clamp(-*shortOf, least, most);
+  const auto nearest = [&](const std::vector<float>& shifts, bool bothSides) {
     std::optional<float> best;
     for (const float at : shifts) {
-      if (at < least - kTouching || at > most + kTouching || cuts(edge, at) != stretches.end() ||
-          cuts(far, at) != stretches.end())
+      if (at < least - kTouching || at > most + kTouching || std::abs(at - from) > within ||
+          cuts(far, at) != stretches.end() || (bothSides && cuts(edge, at) != stretches.end()))
         continue;
       if (!best || std::abs(at - from) < std::abs(*best - from)) best = at;
     }
-    if (best) return std::clamp(*best, least, most);
+    return best;
+  };
+  // Where no rest keeps both sides clear, the right one: so the way ends whole at the foot of the basics map.
+  for (const bool bothSides : {true, false}) {
+    for (const std::vector<float>& shifts : candidates) {
+      if (const std::optional<float> best = nearest(shifts, bothSides)) return std::clamp(*best, least, most);
+    }
   }
   return std::clamp(from, least, most);
 }

@@ -85,8 +85,8 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// its view does not float past the stops level with it, where the way has an end and those end short of the view's
   /// right edge: the right edge then rests the end's margin past them. And so that neither side of the view cuts a stop
   /// level with it, where showing a cut stop whole, leaving it behind or staying where the finger left it gives such a
-  /// rest, the nearest; where none does, it rests with the right edge past those stops, or where it was let go. A map
-  /// let go at the way's end stays there.
+  /// rest within a quarter of the view's width, the nearest; where none does, the right side alone, or where it was let
+  /// go. A map let go at the way's end stays there.
   float ClearOfTheSides() const;
   /// How far, in the view's units, a place just brought into view goes on to the left (or, less than nothing, back to
   /// the right) so that the view's left edge cuts no stop.
