@@ -291,8 +291,10 @@ float CareerScrollRect::ClearOfTheSides() const {
     }
   }
   within += 2 * kStopMargin;
-  // Short of the way's end, where it shows, by no more than that: the map goes on to show the end whole.
-  if (endInView && shortOf && -*shortOf > 0 && -*shortOf <= within) return std::clamp(-*shortOf, least, most);
+  // Short of the way's end, level with the view, by no more than that or a quarter of the view's width: the map goes on
+  // to show the end whole.
+  if (endInView && shortOf && -*shortOf > 0 && -*shortOf <= std::max(within, (viewMost.x - viewLeast.x) / 4))
+    return std::clamp(-*shortOf, least, most);
   const auto nearest = [&](const std::vector<float>& shifts, bool bothSides) {
     std::optional<float> best;
     for (const float at : shifts) {
