@@ -62,6 +62,30 @@ class CareerMapTest : public MenuTest {
     ASSERT_TRUE(
         FromJson(R"({"type": "Info"})", const_cast<CareerDefinition&>(*Database::Career().GetLevelDataById(id))));
   }
+  /// A finger put down at `from`, moved to `to` over a few frames and lifted there; screen points count from the foot.
+  void Drag(Vector2 from, Vector2 to, int steps = 4) {
+    InputFeed::TouchDown(0, from);
+    for (int step = 1; step <= steps; ++step) {
+      Step();
+      InputFeed::TouchMove(0, Lerp(from, to, static_cast<float>(step) / steps));
+    }
+    Step();
+    InputFeed::TouchUp(0, to);
+  }
+  /// The nodes and their names that lie level with the map's view, as boxes on the screen; or only those whose middle
+  /// does, which stand `mostly` in view.
+  static std::vector<Rect> LevelWithTheView(bool mostly = false) {
+    const Rect view = Map().scrollMain->View().ScreenRect();
+    std::vector<Rect> level;
+    for (const CareerNode* stop : Map().nodesTransformParent->GetAllInChildren<CareerNode>()) {
+      for (const Rect seen : {stop->rect->ScreenRect(), stop->nodeNameParent->rect->ScreenRect()}) {
+        const bool in = mostly ? seen.Center().y > view.y && seen.Center().y < view.Max().y
+                               : seen.Max().y > view.y && seen.y < view.Max().y;
+        if (in) level.push_back(seen);
+      }
+    }
+    return level;
+  }
   void ClaimTrophy(int id) {
     if (Map().SelectedId() != id) Select(id);
     Tap("mainmenu_reward_claim");
@@ -361,19 +385,25 @@ TEST_F(CareerMapTest, APlaceBroughtIntoViewLeavesNoNodeCutAtAnEdgeAtEveryShape) 
 }
 
 // The finished map opens at its last trophy, with the way's end at the right edge at every shape, keeps so when turned,
-// and a drag ends the way there too; with the trophy's panel open the trophy shows beside the panel.
+// and a drag ends with the rows it shows there too; with the trophy's panel open the trophy shows beside the panel.
 TEST_F(CareerMapTest, TheFinishedMapOpensAtItsLastTrophyWithTheWaysEndAtTheRightEdge) {
   const Vector2 shapes[] = {{2520, 1080}, {1024, 768}, {1280, 720}, {2048, 1536}, {1920, 1200}, {2960, 1440}};
   // The way ends with the name of the last drill, along the map's foot, further right than the trophy: so no node is
   // cut at the right edge whatever the height that the map is dragged to.
   // The left edge may still move on past a node's name, which leaves a little room, where going back to show it whole
   // would take the end past the right edge; after a panel closes at the foot, past a whole column of names.
-  const auto expectEnd = [](const char* when, float mostRoom = 0.15f) {
+  // Let go by a finger, the map ends instead with the furthest node level with the view, and more room where it cannot
+  // come nearer without cutting a node at the left edge (1280x720, 17 %).
+  const auto expectEnd = [](const char* when, float mostRoom = 0.15f, bool letGo = false) {
     const Rect view = Map().scrollMain->View().ScreenRect();
     const Rect trophy = Map().GetNodeById(Core::BasicsLastTrophyNodeId)->rect->ScreenRect();
-    float end = trophy.Max().x;
-    for (const CareerNode* stop : Map().nodesTransformParent->GetAllInChildren<CareerNode>())
-      end = std::max({end, stop->rect->ScreenRect().Max().x, stop->nodeNameParent->rect->ScreenRect().Max().x});
+    float end = letGo ? view.x : trophy.Max().x;
+    if (letGo) {
+      for (const Rect& seen : LevelWithTheView()) end = std::max(end, seen.Max().x);
+    } else {
+      for (const CareerNode* stop : Map().nodesTransformParent->GetAllInChildren<CareerNode>())
+        end = std::max({end, stop->rect->ScreenRect().Max().x, stop->nodeNameParent->rect->ScreenRect().Max().x});
+    }
     EXPECT_LE(trophy.Max().x, view.Max().x) << when << ": the trophy whole";
     EXPECT_LE(end, view.Max().x + 1) << when << ": the end whole";
     EXPECT_LT(view.Max().x - end, view.width * mostRoom) << when << ": room past the end";
@@ -401,7 +431,7 @@ TEST_F(CareerMapTest, TheFinishedMapOpensAtItsLastTrophyWithTheWaysEndAtTheRight
     Step();
     InputFeed::TouchUp(0, Screen::Size() * Vector2(0.15f, 0.5f));
     RunFor(3);
-    expectEnd("dragged");
+    expectEnd("dragged", 0.2f, true);
     Select(Core::BasicsLastTrophyNodeId);
     RunFor(1);
     const Rect trophy = Map().GetNodeById(Core::BasicsLastTrophyNodeId)->rect->ScreenRect();
@@ -498,6 +528,81 @@ TEST_F(CareerMapTest, ADragIntoAnEmptyCornerEndsWithANodeInView) {
       }
     }
     Kill();
+  }
+}
+
+// A finger that drags the map and lets go has not tapped it: the panel of the selected node stays open. A tap at the
+// same place still closes it.
+TEST_F(CareerMapTest, LettingGoOfADragLeavesTheOpenPanelOpen) {
+  world->SetScreenSize({1024, 768});
+  OpenMap({9});
+  Select(9);
+  ASSERT_TRUE(Map().descriptionWindow->IsOpened());
+  // Ground of the map's own, clear of every node and name.
+  const Rect view = Map().scrollMain->View().ScreenRect();
+  std::optional<Vector2> ground;
+  for (float x = 0.05f; x < 0.5f && !ground; x += 0.05f) {
+    for (float y = 0.2f; y < 0.8f && !ground; y += 0.05f) {
+      const Vector2 at = Screen::Size() * Vector2(x, y);
+      const auto clear = [&](const Rect& seen) {
+        return !Rect::FromCorners(seen.Min() - Vector2(40, 40), seen.Max() + Vector2(40, 40)).Contains(at);
+      };
+      const std::vector<Rect> level = LevelWithTheView();
+      if (view.Contains(at) && std::ranges::all_of(level, clear)) ground = at;
+    }
+  }
+  ASSERT_TRUE(ground) << ScreenReader::Describe();
+  Drag(*ground, *ground + Vector2(160, 60));
+  RunFor(1);
+  EXPECT_TRUE(Map().descriptionWindow->IsOpened());
+  EXPECT_EQ(Map().SelectedId(), 9);
+  const Vector2 at = *ground + Vector2(160, 60);
+  InputFeed::TouchDown(0, at);
+  InputFeed::TouchUp(0, at);
+  RunFor(1);
+  EXPECT_FALSE(Map().descriptionWindow->IsOpened()) << "the drag's place was not the map's own ground";
+}
+
+// Let go anywhere, the map shows no more empty ground to the right of the nodes that stand mostly in view than its
+// end's margin and the room to show a node whole: at its top the rows end well short of the drills along its foot,
+// which reach furthest right, and left 65 % of the view empty at 2340x1080; a sliver of the last trophy's row at the
+// foot of the view held it there too. No node level with the view rests cut at the right side.
+TEST_F(CareerMapTest, AMapLetGoLeavesNoEmptyGroundRightOfTheRowsInView) {
+  const Vector2 shapes[] = {{1024, 768}, {2048, 1536}, {1920, 1200}, {2340, 1080}, {2520, 1080}, {2960, 1440}};
+  // Screen points count from the foot: a finger moved down brings the top into view, one moved left the right end.
+  const struct {
+    const char* name;
+    Vector2 upFrom, upTo;
+    bool upLast;
+  } heights[] = {{"dragged to the top and the right end", {0.5f, 0.85f}, {0.5f, 0.15f}, false},
+                 {"dragged to the right end, then the top", {0.5f, 0.85f}, {0.5f, 0.15f}, true},
+                 {"dragged to the right end as it opened", {0.5f, 0.5f}, {0.5f, 0.5f}, false},
+                 {"dragged to the foot and the right end", {0.5f, 0.15f}, {0.5f, 0.85f}, false}};
+  for (const Vector2 shape : shapes) {
+    for (const auto& [name, upFrom, upTo, upLast] : heights) {
+      SCOPED_TRACE(fmt::format("{}x{}, {}", shape.x, shape.y, name));
+      world->SetScreenSize(shape);
+      OpenFinished();
+      const auto up = [&] {
+        if (upFrom.y != upTo.y) Drag(Screen::Size() * upFrom, Screen::Size() * upTo);
+        RunFor(1);
+      };
+      for (int time = 0; time < 3; ++time) {
+        if (!upLast) up();
+        Drag(Screen::Size() * Vector2(0.9f, 0.5f), Screen::Size() * Vector2(0.15f, 0.5f));
+        RunFor(1);
+      }
+      for (int time = 0; upLast && time < 3; ++time) up();
+      RunFor(2);
+      const Rect view = Map().scrollMain->View().ScreenRect();
+      float reach = view.x;
+      for (const Rect& seen : LevelWithTheView(true)) reach = std::max(reach, seen.Max().x);
+      for (const Rect& seen : LevelWithTheView()) {
+        EXPECT_FALSE(seen.x < view.Max().x - 1 && seen.Max().x > view.Max().x + 1) << "cut at the right edge";
+      }
+      EXPECT_LT(view.Max().x - reach, view.width * 0.15f) << "room right of the rows in view";
+      Kill();
+    }
   }
 }
 

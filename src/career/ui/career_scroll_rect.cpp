@@ -17,6 +17,9 @@ constexpr float kEaseBack = 10;
 constexpr float kStopMargin = 24;
 /// View units of a glide too short to take.
 constexpr float kStill = 0.5f;
+/// View units a second under which a flung map comes to rest: what is left of its fling would only crawl some 15 units
+/// on over seconds, and the glide to its rest takes over from there.
+constexpr float kCrawl = 30;
 /// View units by which an edge may touch a row's margin and still rest between rows.
 constexpr float kTouching = 0.01f;
 /// The most times that a place brought into view moves on, up or down and then left or right.
@@ -181,7 +184,7 @@ float CareerScrollRect::PastCutStops(const Node& target) const {
   return right <= mostRight ? -right : 0;
 }
 
-void CareerScrollRect::RestOnAStop() {
+Vector2 CareerScrollRect::ToAStop() const {
   const auto [viewLeast, viewMost] = InView(View().WorldCorners());
   std::optional<Vector2> nearest;
   for (const auto& stop : stops) {
@@ -201,20 +204,135 @@ void CareerScrollRect::RestOnAStop() {
       }
     }
     // Whole already, or within a pixel of it.
-    if (shift.Length() < kStill) return;
+    if (shift.Length() < kStill) return {};
     if (!nearest || shift.Length() < nearest->Length()) nearest = shift;
   }
-  if (!nearest) return;
-  scrollStartPos = content->AnchoredPosition();
-  scrollEndPos = scrollStartPos + *nearest;
+  return nearest.value_or(Vector2{});
+}
+
+float CareerScrollRect::ClearOfTheSides() const {
+  if (!horizontal || stops.empty()) return 0;
+  const auto [viewLeast, viewMost] = InView(View().WorldCorners());
+  std::vector<std::pair<float, float>> stretches = Stretches(0, viewLeast, viewMost);
+  if (stretches.empty()) return 0;
+  const Rect screen = View().ScreenRect();
+  if (screen.width <= 0) return 0;
+  const float edge = viewLeast.x;
+  // The right side is where a panel over the view begins.
+  const float far = endOnScreen
+                        ? std::min(viewMost.x, edge + (endOnScreen() - screen.x) * View().Size().x / screen.width)
+                        : viewMost.x;
+  // Within the map's ends, and no further right than the way's end allows.
+  const auto [mapLeast, mapMost] = InView(content->WorldCorners());
+  const float least = std::min(mapLeast.x - edge, 0.0f);
+  float most = std::max(mapMost.x - viewMost.x, 0.0f);
+  const std::optional<float> shortOf = endOnScreen ? ShortOfEnd(endOnScreen()) : std::nullopt;
+  if (shortOf) most = std::clamp(-*shortOf, 0.0f, most);
+  // The rows in view end with the furthest stop that stands mostly in view, up and down, or with the way's end where
+  // that does: a sliver of a row at the top or the foot does not hold the view out over empty ground.
+  const auto standsInView = [&](const std::array<Vector3, 4>& corners) {
+    const auto [least, most] = InView(corners);
+    const float middle = (least.y + most.y) / 2;
+    return middle > viewLeast.y && middle < viewMost.y ? std::optional(most.x) : std::nullopt;
+  };
+  float reach = -std::numeric_limits<float>::max();
+  for (const auto& stop : stops) {
+    if (const std::optional<std::array<Vector3, 4>> corners = stop())
+      reach = std::max(reach, standsInView(*corners).value_or(reach));
+  }
+  bool endInView = false;
+  if (const UiRect* end = lastStopWidest ? lastStopWidest.Get()
+                          : lastStop     ? UiRect::On(*lastStop)
+                                         : nullptr;
+      end && end->node->IsActiveInHierarchy()) {
+    const std::optional<float> right = standsInView(end->WorldCorners());
+    endInView = right.has_value();
+    reach = std::max(reach, right.value_or(reach));
+  }
+  float from = 0;
+  if (lastStop && reach > edge && far - reach > endMargin + kStill) {
+    from = std::max(reach + endMargin - far, least);
+  } else if (shortOf && std::abs(*shortOf) < 1) {
+    // At the way's end, which ends there with the last stop at the right edge.
+    return 0;
+  }
+  const auto cuts = [&](float side, float at) {
+    return std::ranges::find_if(stretches, [side, at](const auto& stretch) {
+      return stretch.first + kTouching < side + at && stretch.second - kTouching > side + at;
+    });
+  };
+  // The shifts at which each side lies just clear of the stretch that it cuts from there, or of the nearest on either
+  // side of it: by the margin, or by half the room to the next one where there is less, or only just.
+  constexpr float kOpen = std::numeric_limits<float>::max();
+  // Clear by the margin where that can be, else only just.
+  std::array<std::vector<float>, 2> candidates = {std::vector<float>{from, 0}, std::vector<float>{}};
+  for (const float side : {edge, far}) {
+    const auto next =
+        std::ranges::find_if(stretches, [at = side + from](const auto& stretch) { return stretch.second > at; });
+    for (auto near = next == stretches.begin() ? next : next - 1; near != stretches.end() && near <= next; ++near) {
+      const float before = near == stretches.begin() ? kOpen : near->first - (near - 1)->second;
+      const float after = near + 1 == stretches.end() ? kOpen : (near + 1)->first - near->second;
+      candidates[0].push_back(near->first - std::min(kStopMargin, before / 2) - side);
+      candidates[0].push_back(near->second + std::min(kStopMargin, after / 2) - side);
+      candidates[1].push_back(near->first - 2 * kTouching - side);
+      candidates[1].push_back(near->second + 2 * kTouching - side);
+    }
+  }
+  // Within the width of the widest stop that a side cuts, and the margins: stops that meet, such as a row of names,
+  // can run far along the map.
+  float within = 0;
+  for (const auto& stop : stops) {
+    const std::optional<std::array<Vector3, 4>> corners = stop();
+    if (!corners) continue;
+    const auto [low, high] = InView(*corners);
+    if (high.y <= viewLeast.y || low.y >= viewMost.y) continue;
+    for (const float side : {edge + from, far + from}) {
+      if (low.x + kTouching < side && high.x - kTouching > side) within = std::max(within, high.x - low.x);
+    }
+  }
+  within += 2 * kStopMargin;
+  // Short of the way's end, level with the view, by no more than that or a quarter of the view's width: the map goes on
+  // to show the end whole.
+  if (endInView && shortOf && -*shortOf > 0 && -*shortOf <= std::max(within, (viewMost.x - viewLeast.x) / 4))
+    return std::clamp(-*shortOf, least, most);
+  const auto nearest = [&](const std::vector<float>& shifts, bool bothSides) {
+    std::optional<float> best;
+    for (const float at : shifts) {
+      if (at < least - kTouching || at > most + kTouching || std::abs(at - from) > within ||
+          cuts(far, at) != stretches.end() || (bothSides && cuts(edge, at) != stretches.end()))
+        continue;
+      if (!best || std::abs(at - from) < std::abs(*best - from)) best = at;
+    }
+    return best;
+  };
+  // Where no rest keeps both sides clear, the right one: so the way ends whole at the foot of the basics map.
+  for (const bool bothSides : {true, false}) {
+    for (const std::vector<float>& shifts : candidates) {
+      if (const std::optional<float> best = nearest(shifts, bothSides)) return std::clamp(*best, least, most);
+    }
+  }
+  return std::clamp(from, least, most);
+}
+
+void CareerScrollRect::Rest() {
+  const Vector2 start = content->AnchoredPosition();
+  content->SetAnchoredPosition(start + ToAStop());
+  const float left = ClearOfTheSides();
+  content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{left, 0});
+  const Vector2 end = content->AnchoredPosition();
+  content->SetAnchoredPosition(start);
+  StopMovement();
+  if (Distance(start, end) < kStill) return;
+  scrollStartPos = start;
+  scrollEndPos = end;
   scrollSpeedModifier = easedGlide ? kEasedGlide : kFastestGlide;
   scrollTimer = 0;
-  scrolling = true;
-  dragImage->catchesPointers = false;
+  // The map still takes a finger: the next drag ends the glide where it is.
+  scrolling = _resting = true;
 }
 
 void CareerScrollRect::GlideTo(Node& target, bool leisurely, bool force, bool toEnd) {
-  if (scrolling && !force) return;
+  if (scrolling && !force && !_resting) return;
   scrollStartPos = content->AnchoredPosition();
   JumpTo(target, toEnd);
   scrollEndPos = content->AnchoredPosition();
@@ -225,10 +343,12 @@ void CareerScrollRect::GlideTo(Node& target, bool leisurely, bool force, bool to
   if (easedGlide) scrollSpeedModifier = kEasedGlide;
   scrollTimer = 0;
   scrolling = true;
+  _resting = false;
   dragImage->catchesPointers = false;
 }
 
 void CareerScrollRect::OnDrag(const PointerEvent& pointer) {
+  if (std::exchange(_resting, false) && scrolling) scrolling = false;
   ScrollView::OnDrag(pointer);
   wasDragging = true;
   _shown = nullptr;
@@ -260,9 +380,9 @@ void CareerScrollRect::LateUpdate() {
   ScrollView::LateUpdate();
   HoldAtLastStop();
   // Once the fling and the spring back at the ends are over.
-  if (_letGo && !IsDragging() && !scrolling && velocity.Length() < kStill) {
+  if (_letGo && !IsDragging() && !scrolling && velocity.Length() < kCrawl) {
     _letGo = false;
-    RestOnAStop();
+    Rest();
   }
   if (!_shown && Overflows()) _place = NormalizedPosition();
   UpdateParallax();

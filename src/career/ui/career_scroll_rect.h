@@ -23,8 +23,8 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// `toEnd`, as where no panel opens beside the target: a target that would take the map past the end of the way
   /// shows with the way ending at `endOnScreen` instead, as after a drag, and a resized view keeps it so.
   void JumpTo(Node& target, bool toEnd = false);
-  /// A `leisurely` glide takes longer over a longer way. Ignored during another one, unless it is forced. `toEnd` as
-  /// for `JumpTo`.
+  /// A `leisurely` glide takes longer over a longer way. Ignored during another one, unless it is forced or that one
+  /// only brings the map to rest after a finger let it go. `toEnd` as for `JumpTo`.
   void GlideTo(Node& target, bool leisurely, bool force = false, bool toEnd = false);
   bool IsGliding() const { return scrolling; }
   /// The place last brought into view, until the player drags the map; null after a drag.
@@ -76,9 +76,18 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
 
  private:
   void UpdateParallax();
-  /// A map let go where it shows no stop whole, as in a corner that has none, glides on, as little as it can, until the
-  /// nearest one shows whole.
-  void RestOnAStop();
+  /// Once a finger has let the map go: a map that shows no stop whole, as in a corner that has none, glides on, as
+  /// little as it can, until the nearest one shows whole (`ToAStop`); then as its sides ask (`ClearOfTheSides`).
+  void Rest();
+  /// How far, in the view's units, the map goes on so that the nearest stop shows whole; nothing where one does.
+  Vector2 ToAStop() const;
+  /// How far, in the view's units, a map at rest goes on to the left (or, less than nothing, back to the right) so that
+  /// its view does not float past the stops level with it, where the way has an end and those end short of the view's
+  /// right edge: the right edge then rests the end's margin past them. And so that neither side of the view cuts a stop
+  /// level with it, where showing a cut stop whole, leaving it behind or staying where the finger left it gives such a
+  /// rest within a quarter of the view's width, the nearest; where none does, the right side alone, or where it was let
+  /// go. A map let go at the way's end stays there.
+  float ClearOfTheSides() const;
   /// How far, in the view's units, a place just brought into view goes on to the left (or, less than nothing, back to
   /// the right) so that the view's left edge cuts no stop.
   float PastCutStops(const Node& target) const;
@@ -106,6 +115,8 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// Let go by a finger, and not yet come to rest.
   bool _letGo = false;
   bool scrolling = false;
+  /// The glide under way is one to a rest after a finger let go, which the next drag ends.
+  bool _resting = false;
   Vector2 scrollStartPos, scrollEndPos;
   /// The glide's progress, 0 to 1, and what it gains in a second.
   float scrollTimer = 0, scrollSpeedModifier = 0;

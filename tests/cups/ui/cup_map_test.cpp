@@ -861,6 +861,66 @@ TEST_F(CupMapTest, AResizedMapShowsTheSamePlaceAgain) {
   }
 }
 
+// Flung either way and left to come to rest, the map stops with no node, card or gate cut at either side of the
+// screen, where such a rest lies within a card's width: a fling left ROUND 3's card cut at the right edge at 4:3.
+TEST_F(CupMapTest, AFlungMapRestsWithNoCardCutAtEitherSide) {
+  SaveCupStars();
+  StartMenu();
+  // Screen points; a finger moved left brings the map's end into view.
+  const struct {
+    float from, to;
+    int frames;
+  } flings[] = {{0.8f, 0.4f, 2}, {0.7f, 0.5f, 1}, {0.8f, 0.2f, 3}, {0.3f, 0.6f, 2}, {0.6f, 0.45f, 1}, {0.2f, 0.8f, 3}};
+  for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(1920, 1200), Vector2(2340, 1080)}) {
+    world->SetScreenSize(size);
+    Step(2);
+    Open(GameModeType::Copa);
+    RunFor(2);
+    CupMap& map = Map();
+    std::vector<Ref<UiRect>> stops;
+    for (const auto* nodes : {&map._allNodes, &map._matchNodes}) {
+      for (const CupBaseNode* stop : *nodes) stops.emplace_back(stop->rect);
+    }
+    for (const LoCMatchInfo* tie : map._matchParents) stops.emplace_back(tie->rect);
+    for (const auto& [from, to, frames] : flings) {
+      SCOPED_TRACE(fmt::format("{}x{}, flung from {} to {}", size.x, size.y, from, to));
+      InputFeed::TouchDown(0, Screen::Size() * Vector2(from, 0.5f));
+      for (int frame = 1; frame <= frames; ++frame) {
+        Step();
+        InputFeed::TouchMove(0,
+                             Screen::Size() * Vector2(Math::Lerp(from, to, static_cast<float>(frame) / frames), 0.5f));
+      }
+      Step();
+      InputFeed::TouchUp(0, Screen::Size() * Vector2(to, 0.5f));
+      RunFor(4);
+      ASSERT_FALSE(map.levelInfo->IsOpened());
+      // The stop that a side of the view would cut with the map moved so many pixels to the left.
+      const Rect view = map.scrollMain->View().ScreenRect();
+      const auto cutWith = [&](float shift) -> const UiRect* {
+        for (const UiRect* stop : stops) {
+          const Rect seen = stop->ScreenRect();
+          for (const float side : {view.x, view.Max().x}) {
+            if (stop->node->IsActiveInHierarchy() && seen.x - shift < side - 1 && seen.Max().x - shift > side + 1)
+              return stop;
+          }
+        }
+        return nullptr;
+      };
+      const UiRect* cut = cutWith(0);
+      if (!cut) continue;
+      // A card's width either way, and no further left than the way's end, the trophy's name at the right edge.
+      const float reach = cut->ScreenRect().width + 2 * map.scrollMain->View().ScreenRect().width / 40;
+      const float mostLeft = std::min(reach, std::max(0.0f, map.trophyPlate->ScreenRect().Max().x - view.Max().x));
+      for (float shift = -reach; shift <= mostLeft; ++shift) {
+        if (cutWith(shift)) continue;
+        ADD_FAILURE() << cut->node->Path() << " rests cut, " << shift << " px from a rest that cuts nothing";
+        break;
+      }
+    }
+    PressBack();
+  }
+}
+
 // The trophy's panel moves the map to make room for itself. When the player tapped the trophy, the map eases back to
 // its end once the panel closes, the trophy's name at the screen's edge; when the map selected the trophy itself, as
 // after the final's win, the trophy stays where the map put it.
