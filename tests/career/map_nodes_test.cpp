@@ -7,37 +7,17 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "tests/menus/menu_test.h"
+#include "tests/career/map_fixture.h"
 
 namespace Torvesk::Kestrova {
 namespace {
 
 /// The map's nodes: how each looks in each state, what a tap on one keeps, and which one the map opens at.
-class CareerNodesTest : public MenuTest {
+class CareerNodesTest : public CareerMapFixture {
  protected:
-  static constexpr int kFirstLevel = 1, kSecondLevel = 9, kFirstTrophy = 8, kSpecial = 17;
+  static constexpr int kSecondLevel = 9, kFirstTrophy = 8, kSpecial = 17;
   /// The levels of a match starting at 120 minutes, and of one starting at 60.
   static constexpr int kLateMatch = 28, kEarlyMatch = 10;
-
-  static CareerProgress& Progress() { return Holder<CareerProgress>(); }
-  static Career& Map() { return *Menu().GetModeByType<Career>(GameModeType::Career_Basics); }
-
-  /// The first level is won, and these nodes can be played.
-  void OpenMap(const std::vector<int>& playable) {
-    Progress().Create();
-    Progress().GetProgressById(kFirstLevel)->completed = true;
-    for (const int id : playable) {
-      Progress().SetProgress(id, {});
-      Progress().GetProgressById(id)->open = true;
-    }
-    Progress().SaveProgress();
-    StartMenu();
-    RunFor(1);
-  }
-  void Select(int id) {
-    Map().NodeClicked(*Map().GetNodeById(id));
-    RunFor(0.5f);
-  }
 };
 
 enum Drawn { kLocked, kOpen, kCompleted };
@@ -78,7 +58,8 @@ TEST_F(CareerNodesTest, ALevelShowsWhetherItIsLockedOpenOrWon) {
   constexpr struct {
     float scale, iconSize;
     Color tint;
-  } kLooks[] = {{0.4f, 180, Color::Bytes(120, 120, 120)}, {0.5f, 280, Color::kWhite}, {0.4f, 220, Color::Bytes(34, 181, 115)}};
+  } kLooks[] = {
+      {0.4f, 180, Color::Bytes(120, 120, 120)}, {0.5f, 280, Color::kWhite}, {0.4f, 220, Color::Bytes(34, 181, 115)}};
   OpenMap({});
   CareerNode& level = *Map().GetNodeById(kSecondLevel);
   for (const auto& [name, open, completed, forceLock, drawn] : kCases) {
