@@ -20,42 +20,25 @@
 #include "players/catalogues/team_database.h"
 #include "practice/model/level_order.h"
 #include "practice/model/pratcise_database.h"
+#include "tests/career/map_fixture.h"
 #include "tests/menus/menu_test.h"
 #include "tools/driver/map_check.h"
 
 namespace Torvesk::Kestrova {
 namespace {
 
-class CareerMapTest : public MenuTest {
+class CareerMapTest : public CareerMapFixture {
  protected:
   static constexpr int kLastDrill = 64;
 
-  static CareerProgress& Progress() { return *ProgressManager::Instance()->Get<CareerProgress>(); }
-  static Career& Map() { return *Menu().GetModeByType<Career>(GameModeType::Career_Basics); }
   static bool IsOpen(int id) { return Progress().GetProgressById(id)->open; }
 
-  /// The first level is won, and these nodes can be played.
-  void OpenMap(const std::vector<int>& playable) {
-    Progress().Create();
-    Progress().GetProgressById(1)->completed = true;
-    for (const int id : playable) {
-      Progress().SetProgress(id, {});
-      Progress().GetProgressById(id)->open = true;
-    }
-    Progress().SaveProgress();
-    StartMenu();
-    RunFor(1);
-  }
   /// Every node is won and every trophy claimed; the map opens as the home page's tile opens it.
   void OpenFinished() {
     SaveBasicsDone();
     StartMenu();
     Open(GameModeType::Career_Basics);
     RunFor(1);
-  }
-  void Select(int id) {
-    Map().NodeClicked(*Map().GetNodeById(id));
-    RunFor(0.5f);
   }
   /// Makes the node one that is completed by its button alone.
   static void TurnIntoInfo(int id) {
@@ -457,12 +440,19 @@ TEST_F(CareerMapTest, ADragToEitherEndLeavesNoRoomPastTheRowsThere) {
     OpenFinished();
     float top = -std::numeric_limits<float>::max(), foot = std::numeric_limits<float>::max(), node = 0;
     const auto measure = [&] {
+      // The rows level with the view: the map's top and foot lie further along it where they are higher or lower.
+      const Rect view = Map().scrollMain->View().ScreenRect();
       top = -std::numeric_limits<float>::max(), foot = std::numeric_limits<float>::max();
       for (const CareerNode* stop : Map().nodesTransformParent->GetAllInChildren<CareerNode>()) {
-        for (const Rect seen : {stop->rect->ScreenRect(), stop->nodeNameParent->rect->ScreenRect()})
-          top = std::max(top, seen.Max().y), foot = std::min(foot, seen.y);
+        for (const Rect seen : {stop->rect->ScreenRect(), stop->nodeNameParent->rect->ScreenRect()}) {
+          if (seen.Max().x > view.x && seen.x < view.Max().x)
+            top = std::max(top, seen.Max().y), foot = std::min(foot, seen.y);
+        }
       }
-      node = Map().GetNodeById(kLastDrill)->rect->ScreenRect().height;
+      // Less than the room for another row, a node with its name.
+      const CareerNode& drill = *Map().GetNodeById(kLastDrill);
+      const Rect disc = drill.rect->ScreenRect(), name = drill.nodeNameParent->rect->ScreenRect();
+      node = std::max(disc.Max().y, name.Max().y) - std::min(disc.y, name.y);
     };
     // Screen points count from the foot: a finger moved down brings the top into view.
     for (const auto& [from, to, name] : {std::tuple{0.8f, 0.1f, "top"}, std::tuple{0.1f, 0.8f, "foot"}}) {
@@ -601,6 +591,79 @@ TEST_F(CareerMapTest, AMapLetGoLeavesNoEmptyGroundRightOfTheRowsInView) {
         EXPECT_FALSE(seen.x < view.Max().x - 1 && seen.Max().x > view.Max().x + 1) << "cut at the right edge";
       }
       EXPECT_LT(view.Max().x - reach, view.width * 0.15f) << "room right of the rows in view";
+      Kill();
+    }
+  }
+}
+
+// Let go in any corner, or along a player's way into the foot of the first branch, the map shows no empty ground above
+// or below the nodes that stand mostly in view where more rows lie past the other edge: at the left end of the foot the
+// first row hung under the top bar over some 550 of 700 px of empty ground, with the branch above out of view. So it
+// stays when the screen is then turned to another shape.
+TEST_F(CareerMapTest, AMapLetGoLeavesNoEmptyGroundAboveOrBelowTheRowsInView) {
+  const Vector2 shapes[] = {{1024, 768}, {1280, 720}, {2048, 1536}, {2340, 1080}, {2520, 1080}, {2960, 1440}};
+  // Screen points count from the foot: a finger moved down brings the top into view, one moved right the left end.
+  // The frames of each drag, and what it is: a quick one flings the map.
+  using Route = std::vector<std::tuple<Vector2, Vector2, int>>;
+  const auto corner = [](float upTo, float sideTo) {
+    Route route;
+    for (int time = 0; time < 4; ++time) route.emplace_back(Vector2{0.5f, 1 - upTo}, Vector2{0.5f, upTo}, 4);
+    for (int time = 0; time < 4; ++time) route.emplace_back(Vector2{1 - sideTo, 0.5f}, Vector2{sideTo, 0.5f}, 4);
+    return route;
+  };
+  const std::pair<const char*, Route> routes[] = {
+      {"the top at the left", corner(0.15f, 0.85f)},
+      {"the top at the right", corner(0.15f, 0.15f)},
+      {"the foot at the left", corner(0.85f, 0.85f)},
+      {"the foot at the right", corner(0.85f, 0.15f)},
+      {"the foot of the first branch", Route{{{0.2f, 0.5f}, {0.9f, 0.5f}, 60},
+                                             {{0.2f, 0.5f}, {0.9f, 0.5f}, 60},
+                                             {{0.3f, 0.2f}, {0.95f, 0.85f}, 18},
+                                             {{0.3f, 0.2f}, {0.95f, 0.85f}, 18}}}};
+  // The room between the rows that stand mostly in view and the edge past which the map has none, where it has more
+  // past the other edge; nothing where the view holds the rows. A node and its name stand as one.
+  const auto emptyRoom = [&] {
+    const Rect view = Map().scrollMain->View().ScreenRect();
+    float foot = std::numeric_limits<float>::max(), top = -foot;
+    bool below = false, above = false;
+    for (const CareerNode* stop : Map().nodesTransformParent->GetAllInChildren<CareerNode>()) {
+      const Rect node = stop->rect->ScreenRect(), name = stop->nodeNameParent->rect->ScreenRect();
+      const Rect seen = Rect::FromCorners({std::min(node.x, name.x), std::min(node.y, name.y)},
+                                          {std::max(node.Max().x, name.Max().x), std::max(node.Max().y, name.Max().y)});
+      if (seen.Max().x <= view.x || seen.x >= view.Max().x) continue;
+      below = below || seen.Center().y < view.y, above = above || seen.Center().y > view.Max().y;
+      if (seen.Center().y > view.y && seen.Center().y < view.Max().y)
+        foot = std::min(foot, seen.y), top = std::max(top, seen.Max().y);
+    }
+    return std::pair{above && !below ? foot - view.y : 0, below && !above ? view.Max().y - top : 0};
+  };
+  for (const Vector2 shape : shapes) {
+    for (const auto& [name, route] : routes) {
+      SCOPED_TRACE(fmt::format("{}x{}, dragged to {}", shape.x, shape.y, name));
+      world->SetScreenSize(shape);
+      OpenFinished();
+      for (const auto& [from, to, frames] : route) {
+        Drag(Screen::Size() * from, Screen::Size() * to, frames);
+        RunFor(1);
+      }
+      RunFor(2);
+      // Less than the room for another row, a node with its name: where there is more, a row comes in whole.
+      const auto row = [] {
+        const CareerNode& drill = *Map().GetNodeById(kLastDrill);
+        const Rect node = drill.rect->ScreenRect(), name = drill.nodeNameParent->rect->ScreenRect();
+        return std::max(node.Max().y, name.Max().y) - std::min(node.y, name.y);
+      };
+      float node = row();
+      const auto [underRows, overRows] = emptyRoom();
+      EXPECT_LT(underRows, node) << "room below the rows in view";
+      EXPECT_LT(overRows, node) << "room above the rows in view";
+      const Vector2 turned = shape.x < shape.y * 1.5f ? Vector2{2520, 1080} : Vector2{1024, 768};
+      world->SetScreenSize(turned);
+      RunFor(2);
+      const auto [underTurned, overTurned] = emptyRoom();
+      node = row();
+      EXPECT_LT(underTurned, node) << "room below the rows in view, turned to " << turned.x << "x" << turned.y;
+      EXPECT_LT(overTurned, node) << "room above the rows in view, turned to " << turned.x << "x" << turned.y;
       Kill();
     }
   }

@@ -314,11 +314,71 @@ float CareerScrollRect::ClearOfTheSides() const {
   return std::clamp(from, least, most);
 }
 
+float CareerScrollRect::FilledUpAndDown() const {
+  if (!vertical || stops.empty()) return 0;
+  const auto [viewLeast, viewMost] = InView(View().WorldCorners());
+  // The rows that stand mostly in view, level with it, and whether the map has more past either edge.
+  float foot = std::numeric_limits<float>::max(), top = -foot;
+  bool below = false, above = false;
+  for (const auto& stop : stops) {
+    const std::optional<std::array<Vector3, 4>> corners = stop();
+    if (!corners) continue;
+    const auto [least, most] = InView(*corners);
+    if (most.x <= viewLeast.x || least.x >= viewMost.x) continue;
+    const float middle = (least.y + most.y) / 2;
+    below = below || middle < viewLeast.y, above = above || middle > viewMost.y;
+    if (middle > viewLeast.y && middle < viewMost.y) foot = std::min(foot, least.y), top = std::max(top, most.y);
+  }
+  if (foot > top) return 0;
+  float fill = 0;
+  if (above && !below && foot - viewLeast.y > kStopMargin + kStill) {
+    fill = viewLeast.y + kStopMargin - foot;
+  } else if (below && !above && viewMost.y - top > kStopMargin + kStill) {
+    fill = viewMost.y - kStopMargin - top;
+  } else {
+    return 0;
+  }
+  // Within the map's ends.
+  const auto [mapLeast, mapMost] = InView(content->WorldCorners());
+  const float least = std::min(viewMost.y - mapMost.y, 0.0f), most = std::max(viewLeast.y - mapLeast.y, 0.0f);
+  // The edge that the rows come in by rests between them too, just clear of one: the furthest such rest on the way
+  // there, which leaves none of the rows in view cut at the other edge; none where the next row has no room.
+  const std::vector<std::pair<float, float>> rows = Stretches(1, viewLeast, viewMost);
+  const float coming = fill < 0 ? viewMost.y : viewLeast.y, going = fill < 0 ? viewLeast.y : viewMost.y;
+  const auto cuts = [&](float side, float at) {
+    return std::ranges::any_of(rows, [side, at](const auto& row) {
+      return row.first + kTouching < side - at && row.second - kTouching > side - at;
+    });
+  };
+  std::vector<float> candidates = {fill};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const float under = i == 0 ? kStopMargin * 2 : rows[i].first - rows[i - 1].second;
+    const float over = i + 1 == rows.size() ? kStopMargin * 2 : rows[i + 1].first - rows[i].second;
+    candidates.push_back(coming - rows[i].first + std::min(kStopMargin, under / 2));
+    candidates.push_back(coming - rows[i].second - std::min(kStopMargin, over / 2));
+  }
+  std::optional<float> best;
+  for (const float at : candidates) {
+    if (at * fill <= 0 || std::abs(at) > std::abs(fill) + kTouching || at < least - kTouching ||
+        at > most + kTouching || cuts(coming, at) || cuts(going, at))
+      continue;
+    if (!best || std::abs(at) > std::abs(*best)) best = at;
+  }
+  return best ? std::clamp(*best, least, most) : 0;
+}
+
 void CareerScrollRect::Rest() {
   const Vector2 start = content->AnchoredPosition();
   content->SetAnchoredPosition(start + ToAStop());
-  const float left = ClearOfTheSides();
-  content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{left, 0});
+  // Up or down to fill the view, then left or right as its sides ask, and again while the view fills: other rows come
+  // into view.
+  for (int round = 0; round < kRestRounds; ++round) {
+    const float up = FilledUpAndDown();
+    if (round > 0 && std::abs(up) < kStill) break;
+    content->SetAnchoredPosition(content->AnchoredPosition() + Vector2{0, up});
+    const float left = ClearOfTheSides();
+    content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{left, 0});
+  }
   const Vector2 end = content->AnchoredPosition();
   content->SetAnchoredPosition(start);
   StopMovement();
@@ -393,7 +453,12 @@ void CareerScrollRect::LateUpdate() {
 
 void CareerScrollRect::KeepPlace() {
   _backToEnd = _atEnd;
-  if (!_shown) return SetNormalizedPosition(_place);
+  if (!_shown) {
+    // The share of the way may show other rows at the new size: the map then comes to rest as if let go there.
+    SetNormalizedPosition(_place);
+    _letGo = true;
+    return;
+  }
   // A glide under way goes on anew, to its place as the new size shows it.
   scrolling ? GlideTo(*_shown, false, true, _shownToEnd) : JumpTo(*_shown, _shownToEnd);
 }

@@ -77,8 +77,14 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
  private:
   void UpdateParallax();
   /// Once a finger has let the map go: a map that shows no stop whole, as in a corner that has none, glides on, as
-  /// little as it can, until the nearest one shows whole (`ToAStop`); then as its sides ask (`ClearOfTheSides`).
+  /// little as it can, until the nearest one shows whole (`ToAStop`); then, in turns, up or down until its view is
+  /// filled (`FilledUpAndDown`) and as its sides ask (`ClearOfTheSides`).
   void Rest();
+  /// How far, in the view's units, a map at rest goes up (or, less than nothing, down) so that its view is filled:
+  /// where the stops mostly in view, level with it, end short of one edge by more than the margin, with none past that
+  /// edge and more past the other, that edge comes to rest the margin past them, or the other edge just clear of the
+  /// row that it would cut, the nearer rest that keeps both edges between rows.
+  float FilledUpAndDown() const;
   /// How far, in the view's units, the map goes on so that the nearest stop shows whole; nothing where one does.
   Vector2 ToAStop() const;
   /// How far, in the view's units, a map at rest goes on to the left (or, less than nothing, back to the right) so that
