@@ -656,6 +656,8 @@ TEST_F(CareerMapTest, AMapLetGoLeavesNoEmptyGroundAboveOrBelowTheRowsInView) {
       float node = row();
       const auto [underRows, overRows] = emptyRoom();
       EXPECT_LT(underRows, node) << "room below the rows in view";
+      EXPECT_GE(underRows, 0) << "the foot row whole";
+      EXPECT_GE(overRows, 0) << "the top row whole";
       EXPECT_LT(overRows, node) << "room above the rows in view";
       const Vector2 turned = shape.x < shape.y * 1.5f ? Vector2{2520, 1080} : Vector2{1024, 768};
       world->SetScreenSize(turned);

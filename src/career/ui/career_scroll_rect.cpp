@@ -331,9 +331,10 @@ float CareerScrollRect::FilledUpAndDown() const {
   }
   if (foot > top) return 0;
   float fill = 0;
-  if (above && !below && foot - viewLeast.y > kStopMargin + kStill) {
+  // Or where the sides' rest has brought in a row that an edge cuts there.
+  if (above && !below && (foot - viewLeast.y > kStopMargin + kStill || foot < viewLeast.y - kStill)) {
     fill = viewLeast.y + kStopMargin - foot;
-  } else if (below && !above && viewMost.y - top > kStopMargin + kStill) {
+  } else if (below && !above && (viewMost.y - top > kStopMargin + kStill || top > viewMost.y + kStill)) {
     fill = viewMost.y - kStopMargin - top;
   } else {
     return 0;
@@ -454,9 +455,10 @@ void CareerScrollRect::LateUpdate() {
 void CareerScrollRect::KeepPlace() {
   _backToEnd = _atEnd;
   if (!_shown) {
-    // The share of the way may show other rows at the new size: the map then comes to rest as if let go there.
+    // The share of the way may show other rows at the new size, on a map that scrolls up and down: it then comes
+    // to rest as if let go there.
     SetNormalizedPosition(_place);
-    _letGo = true;
+    _letGo = vertical;
     return;
   }
   // A glide under way goes on anew, to its place as the new size shows it.

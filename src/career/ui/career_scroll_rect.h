@@ -81,9 +81,9 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// filled (`FilledUpAndDown`) and as its sides ask (`ClearOfTheSides`).
   void Rest();
   /// How far, in the view's units, a map at rest goes up (or, less than nothing, down) so that its view is filled:
-  /// where the stops mostly in view, level with it, end short of one edge by more than the margin, with none past that
-  /// edge and more past the other, that edge comes to rest the margin past them, or the other edge just clear of the
-  /// row that it would cut, the nearer rest that keeps both edges between rows.
+  /// where the stops mostly in view, level with it, end short of one edge by more than the margin, or are cut by it,
+  /// with none past that edge and more past the other, towards the margin there, as far as the rows past the other edge
+  /// come in whole and neither edge cuts a row; nothing where the next row has no room.
   float FilledUpAndDown() const;
   /// How far, in the view's units, the map goes on so that the nearest stop shows whole; nothing where one does.
   Vector2 ToAStop() const;
