@@ -69,6 +69,20 @@ class CareerMapTest : public CareerMapFixture {
     }
     return level;
   }
+  /// A point of the map's own ground in its left half, clear of every node and name level with the view.
+  static std::optional<Vector2> Ground() {
+    const Rect view = Map().scrollMain->View().ScreenRect();
+    for (float x = 0.05f; x < 0.5f; x += 0.05f) {
+      for (float y = 0.2f; y < 0.8f; y += 0.05f) {
+        const Vector2 at = Screen::Size() * Vector2(x, y);
+        const auto clear = [&](const Rect& seen) {
+          return !Rect::FromCorners(seen.Min() - Vector2(40, 40), seen.Max() + Vector2(40, 40)).Contains(at);
+        };
+        if (view.Contains(at) && std::ranges::all_of(LevelWithTheView(), clear)) return at;
+      }
+    }
+    return std::nullopt;
+  }
   void ClaimTrophy(int id) {
     if (Map().SelectedId() != id) Select(id);
     Tap("mainmenu_reward_claim");
@@ -528,19 +542,7 @@ TEST_F(CareerMapTest, LettingGoOfADragLeavesTheOpenPanelOpen) {
   OpenMap({9});
   Select(9);
   ASSERT_TRUE(Map().descriptionWindow->IsOpened());
-  // Ground of the map's own, clear of every node and name.
-  const Rect view = Map().scrollMain->View().ScreenRect();
-  std::optional<Vector2> ground;
-  for (float x = 0.05f; x < 0.5f && !ground; x += 0.05f) {
-    for (float y = 0.2f; y < 0.8f && !ground; y += 0.05f) {
-      const Vector2 at = Screen::Size() * Vector2(x, y);
-      const auto clear = [&](const Rect& seen) {
-        return !Rect::FromCorners(seen.Min() - Vector2(40, 40), seen.Max() + Vector2(40, 40)).Contains(at);
-      };
-      const std::vector<Rect> level = LevelWithTheView();
-      if (view.Contains(at) && std::ranges::all_of(level, clear)) ground = at;
-    }
-  }
+  const std::optional<Vector2> ground = Ground();
   ASSERT_TRUE(ground) << ScreenReader::Describe();
   Drag(*ground, *ground + Vector2(160, 60));
   RunFor(1);
@@ -551,6 +553,84 @@ TEST_F(CareerMapTest, LettingGoOfADragLeavesTheOpenPanelOpen) {
   InputFeed::TouchUp(0, at);
   RunFor(1);
   EXPECT_FALSE(Map().descriptionWindow->IsOpened()) << "the drag's place was not the map's own ground";
+}
+
+// The glide that brings a map let go to its rest takes a finger from its first frame to its last: a drag on the map's
+// ground carries the map, a tap there closes the open panel, and a tap on a node opens it. From the glide's second
+// frame the ground took nothing, and a node slid from under a tap; a drag from a node that ended the glide left the
+// ground dead.
+TEST_F(CareerMapTest, TheGlideToARestTakesTouches) {
+  enum class Touch { kDragOnGround, kTapOnGround, kTapOnNode, kDragOnNodeThenGround };
+  for (const Touch touch :
+       {Touch::kDragOnGround, Touch::kTapOnGround, Touch::kTapOnNode, Touch::kDragOnNodeThenGround}) {
+    constexpr const char* kNames[] = {"a drag on the ground", "a tap on the ground", "a tap on a node",
+                                      "a drag on a node, then on the ground"};
+    SCOPED_TRACE(kNames[static_cast<int>(touch)]);
+    world->SetScreenSize({1024, 768});
+    OpenFinished();
+    Select(kLastDrill);
+    RunFor(1);
+    ASSERT_TRUE(Map().descriptionWindow->IsOpened());
+    Ref<CareerScrollRect> scroll = Map().scrollMain;
+    // Let go off its rest, from the left of the panel.
+    for (float shift = 0.1f; shift < 0.5f && !scroll->IsGliding(); shift += 0.07f) {
+      Drag(Screen::Size() * Vector2(0.05f, 0.5f), Screen::Size() * Vector2(0.05f + shift, 0.55f), 18);
+      for (int frame = 0; frame < 120 && !scroll->IsGliding(); ++frame) Step();
+    }
+    ASSERT_TRUE(scroll->IsGliding());
+    Step(), Step();
+    ASSERT_TRUE(scroll->IsGliding()) << "the glide is over before its third frame";
+    const std::optional<Vector2> ground = Ground();
+    ASSERT_TRUE(ground) << ScreenReader::Describe();
+    // A node whole in the left half of the view, clear of the panel.
+    const Rect view = Map().scrollMain->View().ScreenRect();
+    Ref<CareerNode> whole;
+    for (CareerNode* stop : Map().nodesTransformParent->GetAllInChildren<CareerNode>()) {
+      const Rect seen = stop->rect->ScreenRect();
+      if (stop->careerId != kLastDrill && seen.x > view.x && seen.Max().x < Screen::Size().x / 2 && seen.y > view.y &&
+          seen.Max().y < view.Max().y)
+        whole = stop;
+    }
+    ASSERT_TRUE(whole);
+    const Vector2 onNode = whole->rect->ScreenRect().Center();
+    const float before = scroll->content->AnchoredPosition().x;
+    const Vector2 right{Screen::Size().x * 0.25f, 0};
+    // A good part of the finger's way, in the view's units: some goes to the drag's threshold and the glide.
+    const auto followed = [&](float from) {
+      return scroll->content->AnchoredPosition().x - from >
+             right.x / 3 * scroll->View().Width() / scroll->View().ScreenRect().width;
+    };
+    switch (touch) {
+      case Touch::kDragOnGround:
+        Drag(*ground, *ground + right);
+        EXPECT_TRUE(followed(before));
+        break;
+      case Touch::kTapOnGround:
+      case Touch::kTapOnNode: {
+        const Vector2 at = touch == Touch::kTapOnNode ? onNode : *ground;
+        // An unhurried tap, held for the rest of the glide.
+        InputFeed::TouchDown(0, at);
+        for (int frame = 0; frame < 12; ++frame) Step();
+        InputFeed::TouchUp(0, at);
+        RunFor(1);
+        EXPECT_EQ(Map().descriptionWindow->IsOpened(), touch == Touch::kTapOnNode);
+        if (touch == Touch::kTapOnNode) {
+          EXPECT_EQ(Map().SelectedId(), whole->careerId);
+        }
+        break;
+      }
+      case Touch::kDragOnNodeThenGround: {
+        Drag(onNode, onNode + Vector2(0, 40));
+        const std::optional<Vector2> after = Ground();
+        ASSERT_TRUE(after);
+        const float from = scroll->content->AnchoredPosition().x;
+        Drag(*after, *after + right);
+        EXPECT_TRUE(followed(from));
+        break;
+      }
+    }
+    Kill();
+  }
 }
 
 // Let go anywhere, the map shows no more empty ground to the right of the nodes that stand mostly in view than its

@@ -1,5 +1,6 @@
 #include "career/ui/career_scroll_rect.h"
 
+#include "engine/input/input.h"
 #include "engine/math/sort.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -404,8 +405,18 @@ void CareerScrollRect::GlideTo(Node& target, bool leisurely, bool force, bool to
   if (easedGlide) scrollSpeedModifier = kEasedGlide;
   scrollTimer = 0;
   scrolling = true;
-  _resting = false;
+  // It takes over from a rest that a let-go still awaits.
+  _resting = _letGo = false;
   dragImage->catchesPointers = false;
+}
+
+void CareerScrollRect::OnDragArmed(const PointerEvent& pointer) {
+  ScrollView::OnDragArmed(pointer);
+  _heldBy = pointer.id;
+  if (!_resting || !scrolling) return;
+  scrolling = _resting = false;
+  _letGo = true;
+  dragImage->catchesPointers = true;
 }
 
 void CareerScrollRect::OnDrag(const PointerEvent& pointer) {
@@ -431,7 +442,9 @@ void CareerScrollRect::Update() {
   }
   content->SetAnchoredPosition(Lerp(scrollStartPos, scrollEndPos, share));
   scrolling = scrollTimer < 1;
-  dragImage->catchesPointers = !scrolling;
+  // A glide to a rest still takes a finger on the map's ground from its first frame to its last.
+  dragImage->catchesPointers = !scrolling || _resting;
+  _resting = _resting && scrolling;
 }
 
 void CareerScrollRect::LateUpdate() {
@@ -440,8 +453,12 @@ void CareerScrollRect::LateUpdate() {
   _viewSize = size;
   ScrollView::LateUpdate();
   HoldAtLastStop();
-  // Once the fling and the spring back at the ends are over.
-  if (_letGo && !IsDragging() && !scrolling && velocity.Length() < kCrawl) {
+  if (_heldBy && std::ranges::none_of(Input::Touches(), [&](const Touch& touch) {
+        return touch.fingerId == *_heldBy && !touch.IsOver();
+      }))
+    _heldBy.reset();
+  // Once the fling and the spring back at the ends are over, and no finger holds the map.
+  if (_letGo && !_heldBy && !IsDragging() && !scrolling && velocity.Length() < kCrawl) {
     _letGo = false;
     Rest();
   }

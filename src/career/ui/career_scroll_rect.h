@@ -39,6 +39,9 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// way allows (`toEnd`), and stays so; elsewhere it stays where it is.
   void Settle();
 
+  /// A finger put down on the map holds it where it is, as it would a fling: a glide to a rest ends there, and the map
+  /// comes to rest once the finger is lifted.
+  void OnDragArmed(const PointerEvent& pointer) override;
   void OnDrag(const PointerEvent& pointer) override;
   void OnEndDrag(const PointerEvent& pointer) override;
   void OnPointerClick(const PointerEvent&) override { isClick = true; }
@@ -120,8 +123,10 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   bool wasDragging = false, isClick = false;
   /// Let go by a finger, and not yet come to rest.
   bool _letGo = false;
+  /// The finger that holds the map, until it is lifted.
+  std::optional<int> _heldBy;
   bool scrolling = false;
-  /// The glide under way is one to a rest after a finger let go, which the next drag ends.
+  /// The glide under way is one to a rest after a finger let go, which the next finger on the map ends.
   bool _resting = false;
   Vector2 scrollStartPos, scrollEndPos;
   /// The glide's progress, 0 to 1, and what it gains in a second.
