@@ -921,6 +921,85 @@ TEST_F(CupMapTest, AFlungMapRestsWithNoCardCutAtEitherSide) {
   }
 }
 
+// A cup map flung and gliding to its rest takes a finger: a drag on its ground carries it, and a tap on a level, held
+// as the map settles, opens that level. The ground took nothing from the glide's second frame, and the level slid from
+// under the finger.
+TEST_F(CupMapTest, TheGlideToARestTakesTouches) {
+  SaveCupStars();
+  StartMenu();
+  world->SetScreenSize({1280, 720});
+  Step(2);
+  for (const bool onLevel : {false, true}) {
+    SCOPED_TRACE(onLevel ? "a tap on a level" : "a drag on the ground");
+    Open(GameModeType::Copa);
+    RunFor(2);
+    CupMap& map = Map();
+    Ref<CareerScrollRect> scroll = map.scrollMain;
+    // Let go off its rest, where a side cuts a card.
+    for (float shift = 0.05f; shift < 0.5f && !scroll->IsGliding(); shift += 0.03f) {
+      InputFeed::TouchDown(0, Screen::Size() * Vector2(0.8f, 0.5f));
+      for (int frame = 1; frame <= 8; ++frame) {
+        Step();
+        InputFeed::TouchMove(0, Screen::Size() * Vector2(0.8f - shift * frame / 8, 0.5f));
+      }
+      Step();
+      InputFeed::TouchUp(0, Screen::Size() * Vector2(0.8f - shift, 0.5f));
+      for (int frame = 0; frame < 120 && !scroll->IsGliding(); ++frame) Step();
+    }
+    ASSERT_TRUE(scroll->IsGliding());
+    Step(2);
+    ASSERT_TRUE(scroll->IsGliding()) << "the glide is over before its third frame";
+    const Rect view = scroll->View().ScreenRect();
+    std::vector<Rect> stops;
+    for (const auto* nodes : {&map._allNodes, &map._matchNodes}) {
+      for (const CupBaseNode* stop : *nodes) {
+        if (stop->node->IsActiveInHierarchy()) stops.push_back(stop->rect->ScreenRect());
+      }
+    }
+    for (const LoCMatchInfo* tie : map._matchParents) stops.push_back(tie->rect->ScreenRect());
+    if (onLevel) {
+      const CupBaseNode* level = nullptr;
+      for (const CupBaseNode* stop : map._allNodes) {
+        const Rect seen = stop->rect->ScreenRect();
+        if (stop->Type() == CupNodeType::NormalMode && stop->node->IsActiveInHierarchy() && seen.x > view.x &&
+            seen.Max().x < view.Max().x)
+          level = stop;
+      }
+      ASSERT_TRUE(level);
+      const Vector2 at = level->rect->ScreenRect().Center();
+      InputFeed::TouchDown(0, at);
+      Step(28);
+      InputFeed::TouchUp(0, at);
+      RunFor(1);
+      EXPECT_TRUE(map.levelInfo->IsOpened()) << level->node->Path();
+    } else {
+      std::optional<Vector2> ground;
+      for (float x = 0.3f; x < 0.7f && !ground; x += 0.05f) {
+        for (float y = 0.2f; y < 0.8f && !ground; y += 0.05f) {
+          const Vector2 at = Screen::Size() * Vector2(x, y);
+          if (view.Contains(at) && std::ranges::none_of(stops, [&](const Rect& seen) {
+                return Rect::FromCorners(seen.Min() - Vector2(40, 40), seen.Max() + Vector2(40, 40)).Contains(at);
+              }))
+            ground = at;
+        }
+      }
+      ASSERT_TRUE(ground);
+      const float before = scroll->content->AnchoredPosition().x;
+      const Vector2 right{Screen::Size().x * 0.2f, 0};
+      InputFeed::TouchDown(0, *ground);
+      for (int frame = 1; frame <= 4; ++frame) {
+        Step();
+        InputFeed::TouchMove(0, *ground + right * (frame / 4.0f));
+      }
+      Step();
+      EXPECT_GT(scroll->content->AnchoredPosition().x - before, right.x / 3 * scroll->View().Width() / view.width);
+      InputFeed::TouchUp(0, *ground + right);
+      Step();
+    }
+    PressBack();
+  }
+}
+
 // The trophy's panel moves the map to make room for itself. When the player tapped the trophy, the map eases back to
 // its end once the panel closes, the trophy's name at the screen's edge; when the map selected the trophy itself, as
 // after the final's win, the trophy stays where the map put it.
