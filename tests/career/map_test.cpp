@@ -633,6 +633,27 @@ TEST_F(CareerMapTest, TheGlideToARestTakesTouches) {
   }
 }
 
+// A map turned to another shape while it glides to its rest comes to rest anew, with no node nor name cut at either
+// side.
+TEST_F(CareerMapTest, AMapTurnedDuringItsGlideToARestRestsWithNoSideCut) {
+  world->SetScreenSize({1280, 720});
+  OpenFinished();
+  Ref<CareerScrollRect> scroll = Map().scrollMain;
+  for (float shift = 0.1f; shift < 0.5f && !scroll->IsGliding(); shift += 0.07f) {
+    Drag(Screen::Size() * Vector2(0.05f, 0.5f), Screen::Size() * Vector2(0.05f + shift, 0.55f), 18);
+    for (int frame = 0; frame < 120 && !scroll->IsGliding(); ++frame) Step();
+  }
+  ASSERT_TRUE(scroll->IsGliding());
+  world->SetScreenSize({1024, 768});
+  RunFor(3);
+  const Rect view = scroll->View().ScreenRect();
+  for (const Rect& seen : LevelWithTheView()) {
+    for (const float side : {view.x, view.Max().x}) {
+      EXPECT_FALSE(seen.x < side - 1 && seen.Max().x > side + 1) << "cut at " << side;
+    }
+  }
+}
+
 // Let go anywhere, the map shows no more empty ground to the right of the nodes that stand mostly in view than its
 // end's margin and the room to show a node whole: at its top the rows end well short of the drills along its foot,
 // which reach furthest right, and left 65 % of the view empty at 2340x1080; a sliver of the last trophy's row at the
