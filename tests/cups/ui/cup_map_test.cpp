@@ -61,6 +61,27 @@ class CupMapTest : public MenuTest {
     progress.CompleteProgress(*progress.Levels().GetLevelDataById(id), Menu().SelectedTeamID(ModeOf(cup)), true,
                               BaseChallengeDefinition::GetBaseReward(stars - 1), before);
   }
+  /// A point of the map's ground in the middle of the view, well clear of every node, card and tie.
+  static std::optional<Vector2> Ground(CupMap& map) {
+    const Rect view = map.scrollMain->View().ScreenRect();
+    std::vector<Rect> stops;
+    for (const auto* nodes : {&map._allNodes, &map._matchNodes}) {
+      for (const CupBaseNode* stop : *nodes) {
+        if (stop->node->IsActiveInHierarchy()) stops.push_back(stop->rect->ScreenRect());
+      }
+    }
+    for (const LoCMatchInfo* tie : map._matchParents) stops.push_back(tie->rect->ScreenRect());
+    for (float x = 0.3f; x < 0.7f; x += 0.05f) {
+      for (float y = 0.2f; y < 0.8f; y += 0.05f) {
+        const Vector2 at = Screen::Size() * Vector2(x, y);
+        if (view.Contains(at) && std::ranges::none_of(stops, [&](const Rect& seen) {
+              return Rect::FromCorners(seen.Min() - Vector2(40, 40), seen.Max() + Vector2(40, 40)).Contains(at);
+            }))
+          return at;
+      }
+    }
+    return std::nullopt;
+  }
   void Select(int id, GameModeType mode = GameModeType::Copa) {
     Map(mode).NodeClicked(*Map(mode).GetNodeById(id));
     RunFor(0.5f);
@@ -950,13 +971,6 @@ TEST_F(CupMapTest, TheGlideToARestTakesTouches) {
     Step(2);
     ASSERT_TRUE(scroll->IsGliding()) << "the glide is over before its third frame";
     const Rect view = scroll->View().ScreenRect();
-    std::vector<Rect> stops;
-    for (const auto* nodes : {&map._allNodes, &map._matchNodes}) {
-      for (const CupBaseNode* stop : *nodes) {
-        if (stop->node->IsActiveInHierarchy()) stops.push_back(stop->rect->ScreenRect());
-      }
-    }
-    for (const LoCMatchInfo* tie : map._matchParents) stops.push_back(tie->rect->ScreenRect());
     if (onLevel) {
       const CupBaseNode* level = nullptr;
       for (const CupBaseNode* stop : map._allNodes) {
@@ -973,16 +987,7 @@ TEST_F(CupMapTest, TheGlideToARestTakesTouches) {
       RunFor(1);
       EXPECT_TRUE(map.levelInfo->IsOpened()) << level->node->Path();
     } else {
-      std::optional<Vector2> ground;
-      for (float x = 0.3f; x < 0.7f && !ground; x += 0.05f) {
-        for (float y = 0.2f; y < 0.8f && !ground; y += 0.05f) {
-          const Vector2 at = Screen::Size() * Vector2(x, y);
-          if (view.Contains(at) && std::ranges::none_of(stops, [&](const Rect& seen) {
-                return Rect::FromCorners(seen.Min() - Vector2(40, 40), seen.Max() + Vector2(40, 40)).Contains(at);
-              }))
-            ground = at;
-        }
-      }
+      const std::optional<Vector2> ground = Ground(map);
       ASSERT_TRUE(ground);
       const float before = scroll->content->AnchoredPosition().x;
       const Vector2 right{Screen::Size().x * 0.2f, 0};
@@ -997,6 +1002,45 @@ TEST_F(CupMapTest, TheGlideToARestTakesTouches) {
       Step();
     }
     PressBack();
+  }
+}
+
+// A glide that the game asks for unforced waits for the one under way; the ground takes no finger meanwhile, and a
+// drag on it leaves the map where that glide ends.
+TEST_F(CupMapTest, TheGamesOwnGlideIsNeitherCutShortNorDraggedOff) {
+  StartMenu();
+  world->SetScreenSize({1280, 720});
+  Step(2);
+  Open(GameModeType::Copa);
+  RunFor(2);
+  CupMap& map = Map();
+  Ref<CareerScrollRect> scroll = map.scrollMain;
+  map.SetScrolling(*map._matchNodes.back(), true);
+  RunFor(1);
+  const float there = scroll->content->AnchoredPosition().x;
+  for (const bool drag : {false, true}) {
+    SCOPED_TRACE(drag ? "a drag on the ground" : "an unforced glide elsewhere");
+    map.ScrollInstantFocus(map._allNodes.front());
+    RunFor(0.1f);
+    map.SetScrolling(*map._matchNodes.back(), true);
+    Step(2);
+    ASSERT_TRUE(scroll->IsGliding());
+    if (drag) {
+      const std::optional<Vector2> ground = Ground(map);
+      ASSERT_TRUE(ground);
+      const Vector2 right{Screen::Size().x * 0.2f, 0};
+      InputFeed::TouchDown(0, *ground);
+      for (int frame = 1; frame <= 4; ++frame) {
+        Step();
+        InputFeed::TouchMove(0, *ground + right * (frame / 4.0f));
+      }
+      Step();
+      InputFeed::TouchUp(0, *ground + right);
+    } else {
+      map.SetScrolling(*map._allNodes.front(), false);
+    }
+    RunFor(2);
+    EXPECT_NEAR(scroll->content->AnchoredPosition().x, there, 1);
   }
 }
 
