@@ -1044,6 +1044,49 @@ TEST_F(CupMapTest, TheGamesOwnGlideIsNeitherCutShortNorDraggedOff) {
   }
 }
 
+// The backdrop's layers follow the map under the finger, not only once it is let go. Let go short of the way's end by
+// less than a quarter of the view, with the trophy in view, the map goes on to show the trophy's name whole.
+TEST_F(CupMapTest, TheLayersFollowADragAndALetGoNearTheEndGoesOnToIt) {
+  SaveCupStars();
+  StartMenu();
+  world->SetScreenSize({1280, 720});
+  Step(2);
+  Open(GameModeType::Copa);
+  RunFor(2);
+  CupMap& map = Map();
+  Ref<CareerScrollRect> scroll = map.scrollMain;
+  ASSERT_FALSE(scroll->scrollParallaxes.empty());
+  Ref<ScrollView> layer = scroll->scrollParallaxes.front();
+  const auto drag = [&](float from, float to, bool release) {
+    InputFeed::TouchDown(0, Screen::Size() * Vector2(from, 0.5f));
+    for (int frame = 1; frame <= 10; ++frame) {
+      Step();
+      InputFeed::TouchMove(0, Screen::Size() * Vector2(Math::Lerp(from, to, frame / 10.0f), 0.5f));
+    }
+    // Held still before it is let go: no fling.
+    Step(10);
+    if (release) InputFeed::TouchUp(0, Screen::Size() * Vector2(to, 0.5f));
+  };
+  const float before = layer->NormalizedPosition().x;
+  drag(0.8f, 0.5f, false);
+  EXPECT_GT(std::abs(layer->NormalizedPosition().x - before), 0.01f) << "the layers stand still under the finger";
+  InputFeed::TouchUp(0, Screen::Size() * Vector2(0.5f, 0.5f));
+  RunFor(2);
+  // At the way's end, as the trophy's panel leaves it; then dragged back a little way, the trophy's name past the
+  // right edge.
+  map.NodeClicked(*map._matchNodes.back(), true);
+  RunFor(1);
+  map.ScrollViewClicked();
+  RunFor(1.5f);
+  const Rect view = scroll->View().ScreenRect();
+  ASSERT_LE(map.trophyPlate->ScreenRect().Max().x, view.Max().x + 1);
+  drag(0.5f, 0.5f + 0.15f * view.width / Screen::Size().x, true);
+  ASSERT_GT(map.trophyPlate->ScreenRect().Max().x, view.Max().x + 10);
+  RunFor(3);
+  EXPECT_LE(map.trophyPlate->ScreenRect().Max().x, view.Max().x + 1);
+  EXPECT_GT(map.trophyPlate->ScreenRect().Max().x, view.Max().x - 60);
+}
+
 // The trophy's panel moves the map to make room for itself. When the player tapped the trophy, the map eases back to
 // its end once the panel closes, the trophy's name at the screen's edge; when the map selected the trophy itself, as
 // after the final's win, the trophy stays where the map put it.
