@@ -208,6 +208,10 @@ TEST_F(ScriptTest, AFailureNamesItsLineAndReason) {
       {"tap /text", "both"},
       {"wait soon", "expected a number"},
       {"wait 1 2", "nothing more"},
+      {"\nwait", "line 2: wait\nexpected a number of seconds from 0 to 86400 after \"wait\", not nothing"},
+      {"drag 0.5,0.5 0.6,0.6", "expected a number of seconds from 0 to 86400 after \"0.6,0.6\""},
+      {"resize 1000.5x750", "a screen's size in whole pixels from 1x1 to 8192x8192, not \"1000.5x750\""},
+      {"flat -1", "a whole number from 0"},
       {"up 3", "not down"},
       {"tap 5,5", "expected a point on the screen, from 0,0 at its bottom left to 1,1, not \"5,5\""},
       {"drag 0.5,0.5 0.5,-0.1 1", "a point on the screen"},
@@ -228,6 +232,20 @@ TEST_F(ScriptTest, AFailureNamesItsLineAndReason) {
       {"back\n tap @label_yes\n wait 1", "has quit"},
   };
   for (const auto& [text, reason] : cases) EXPECT_THAT(Play(text), Optional(HasSubstr(reason)));
+}
+
+// A word too many is refused before the line does anything: no touch, key, wait, print or restart half taken.
+TEST_F(ScriptTest, ALineWithAWordTooManyDoesNothing) {
+  ASSERT_EQ(Play("until \"Taps: 0\""), std::nullopt);
+  const int frame = Time::FrameCount();
+  for (const char* line : {"tap /add 1", "down 0 /add 1", "back 1", "wait 60 1", "until \"Taps: 0\" 60 1", "state 1",
+                           "memory 1", "repeat 2 1", "restart 1", "kill 1"}) {
+    EXPECT_THAT(Play(line), Optional(HasSubstr("expected nothing more, not \"1\""))) << line;
+  }
+  EXPECT_EQ(output.str(), "");
+  EXPECT_EQ(Time::FrameCount(), frame);
+  EXPECT_EQ(Play("gone @quit_confirm 0\n until \"Taps: 0\" 0"), std::nullopt);
+  EXPECT_THAT(Play("up 0"), Optional(HasSubstr("not down")));
 }
 
 TEST_F(ScriptTest, OnlyOrdinaryErrorsCanBeAllowed) {

@@ -57,45 +57,52 @@ bool Arguments::AsksForUsage() const {
   return std::ranges::any_of(_words, [](const std::string& word) { return word == "-h" || word == "--help"; });
 }
 
-const std::string& Arguments::Peek() const {
-  if (IsEmpty()) throw DriverError("an argument is missing");
+const std::string& Arguments::Front(std::string_view expected) const {
+  if (IsEmpty() && _taken.empty()) throw DriverError(fmt::format("expected {}, not nothing", expected));
+  if (IsEmpty()) throw DriverError(fmt::format("expected {} after \"{}\", not nothing", expected, _taken));
   return _words.front();
 }
 
-std::string Arguments::Word() {
-  const std::string word = Peek();
+std::string Arguments::Take(std::string_view expected) {
+  _taken = Front(expected);
   _words.pop_front();
-  return word.starts_with('"') ? word.substr(1, word.size() - 2) : word;
+  return _taken.starts_with('"') ? _taken.substr(1, _taken.size() - 2) : _taken;
 }
 
+const std::string& Arguments::Peek() const { return Front("a word"); }
+
+std::string Arguments::Word() { return Take("a word"); }
+
 int Arguments::OneOf(std::initializer_list<std::string_view> choices) {
-  const std::string word = Word();
+  const std::string expected = fmt::to_string(fmt::join(choices, " or "));
+  const std::string word = Take(expected);
   const auto found = std::ranges::find(choices, word);
-  if (found == choices.end()) Refuse(word, fmt::to_string(fmt::join(choices, " or ")));
+  if (found == choices.end()) Refuse(word, expected);
   return found - choices.begin();
 }
 
-float Arguments::Number() { return ParseNumber(Word()); }
+float Arguments::Number() { return ParseNumber(Take("a number")); }
 
 std::int64_t Arguments::Integer() {
-  const std::string word = Word();
+  const std::string word = Take("a whole number");
   const std::optional<std::int64_t> value = ParseLong(word);
   if (!value) Refuse(word, "a whole number");
   return *value;
 }
 
 std::int64_t Arguments::Integer(std::int64_t least, std::int64_t most) {
-  const std::string word = Peek();
+  const std::string expected = fmt::format("a whole number from {} to {}", least, most);
+  const std::string word = Front(expected);
   const std::int64_t value = Integer();
-  if (value < least || value > most) Refuse(word, fmt::format("a whole number from {} to {}", least, most));
+  if (value < least || value > most) Refuse(word, expected);
   return value;
 }
 
 float Arguments::Seconds() {
-  const std::string word = Peek();
+  const std::string expected = fmt::format("a number of seconds from 0 to {}", kLongestTime);
+  const std::string word = Front(expected);
   const float seconds = Number();
-  if (seconds < 0 || seconds > kLongestTime)
-    Refuse(word, fmt::format("a number of seconds from 0 to {}", kLongestTime));
+  if (seconds < 0 || seconds > kLongestTime) Refuse(word, expected);
   return seconds;
 }
 
@@ -107,25 +114,29 @@ Vector2 Arguments::Pair(char separator) {
 }
 
 Vector2 Arguments::Point() {
-  const std::string word = Peek();
+  constexpr std::string_view kExpected = "a point on the screen, from 0,0 at its bottom left to 1,1";
+  const std::string word = Front(kExpected);
   const Vector2 point = Pair(',');
-  if (std::min(point.x, point.y) < 0 || std::max(point.x, point.y) > 1)
-    Refuse(word, "a point on the screen, from 0,0 at its bottom left to 1,1");
+  if (std::min(point.x, point.y) < 0 || std::max(point.x, point.y) > 1) Refuse(word, kExpected);
   return point;
 }
 
 Vector2 Arguments::Size() {
-  const std::string word = Peek();
+  const std::string expected = fmt::format("a screen's size in whole pixels from 1x1 to {0}x{0}", kLargestScreen);
+  const std::string word = Front(expected);
   const Vector2 size = Pair('x');
-  if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestScreen)
-    Refuse(word, fmt::format("a screen's size from 1x1 to {0}x{0}", kLargestScreen));
-  return {Math::Round(size.x), Math::Round(size.y)};
+  // A screen has whole pixels: a share of one would be rounded away unseen.
+  if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestScreen || size.x != Math::Round(size.x) ||
+      size.y != Math::Round(size.y)) {
+    Refuse(word, expected);
+  }
+  return size;
 }
 
 UtcTime Arguments::Date() {
-  const std::string word = Word();
   const std::string expected = fmt::format("a time from {} to {}, such as 2027-01-15T12:00:00",
                                            FormatClock(kEarliestClock), FormatClock(kLatestClock));
+  const std::string word = Take(expected);
   std::tm parts{};
   const char* rest = strptime(word.c_str(), kTimePattern, &parts);
   if (!rest || *rest) Refuse(word, expected);
@@ -136,21 +147,23 @@ UtcTime Arguments::Date() {
 }
 
 std::chrono::seconds Arguments::ClockShift(UtcTime from) {
-  const std::string word = Peek();
+  const std::string expected =
+      fmt::format("seconds that keep the clock from {} to {}", FormatClock(kEarliestClock), FormatClock(kLatestClock));
+  const std::string word = Front(expected);
   const std::chrono::seconds shift{Integer()};
   // In whole seconds, which a shift of any size cannot overflow.
   if (shift > std::chrono::floor<std::chrono::seconds>(kLatestClock - from) ||
       shift < std::chrono::ceil<std::chrono::seconds>(kEarliestClock - from)) {
-    Refuse(word, fmt::format("seconds that keep the clock from {} to {}", FormatClock(kEarliestClock),
-                             FormatClock(kLatestClock)));
+    Refuse(word, expected);
   }
   return shift;
 }
 
 std::string Arguments::Key() {
-  std::string key = Word();
-  if (!EventPump::IsKeyName(key))
-    Refuse(key, "the name of a key, such as Space, Return, Escape, \"Left Shift\" or \"Pad a\"");
+  constexpr std::string_view kExpected =
+      "the name of a key, such as Space, Return, Escape, \"Left Shift\" or \"Pad a\"";
+  std::string key = Take(kExpected);
+  if (!EventPump::IsKeyName(key)) Refuse(key, kExpected);
   return key;
 }
 

@@ -45,9 +45,15 @@ class Arguments {
   void ExpectEnd() const;
 
  private:
+  /// The next word; none refuses, naming what was `expected` and the word that it should have followed.
+  const std::string& Front(std::string_view expected) const;
+  /// The next word, without its quotes.
+  std::string Take(std::string_view expected);
   Vector2 Pair(char separator);
 
   std::deque<std::string> _words;
+  /// The last word taken, which a missing one follows.
+  std::string _taken;
 };
 
 }  // namespace Torvesk::Kestrova

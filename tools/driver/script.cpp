@@ -104,16 +104,29 @@ void Script::EnterLoop(bool goesOn) {
 }
 
 void Script::AddLoops() {
-  AddCommand("while", [this](Arguments& a) { EnterLoop(ReadTarget(a)().has_value()); });
-  AddCommand("repeat", [this](Arguments& a) { EnterLoop(Rounds() < a.Integer(0, INT32_MAX)); });
-  AddCommand("end", [this](Arguments&) {
+  AddCommand("while", [this](Arguments& a) {
+    const Target target = ReadTarget(a);
+    a.ExpectEnd();
+    EnterLoop(target().has_value());
+  });
+  AddCommand("repeat", [this](Arguments& a) {
+    const std::int64_t rounds = a.Integer(0, INT32_MAX);
+    a.ExpectEnd();
+    EnterLoop(Rounds() < rounds);
+  });
+  AddCommand("end", [this](Arguments& a) {
+    a.ExpectEnd();
     if (_loops.empty()) throw DriverError("there is no loop to end");
     _next = _loops.back().line;
   });
 }
 
 void Script::AddWaits() {
-  AddCommand("wait", [this](Arguments& a) { _driver.RunFor(a.Seconds()); });
+  AddCommand("wait", [this](Arguments& a) {
+    const float seconds = a.Seconds();
+    a.ExpectEnd();
+    _driver.RunFor(seconds);
+  });
   AddCommand("until", [this](Arguments& a) { Await([target = ReadTarget(a)] { return target().has_value(); }, a); });
   AddCommand("gone", [this](Arguments& a) { Await([target = ReadTarget(a)] { return !target(); }, a); });
   AddCommand("until-state", [this](Arguments& a) {
@@ -129,6 +142,7 @@ void Script::AddTouches() {
     // for its easing; a point is tapped at once, as a careless second tap is.
     const bool named = std::string_view("\"@/").find(a.Peek().front()) != std::string_view::npos;
     const Target target = ReadTarget(a);
+    a.ExpectEnd();
     if (named) _driver.RunUntil([&] { return !target() || !Kit::HoldsSecondTapAt(*target()); }, kSettleLimit);
     const std::optional<Vector2> point = target();
     if (!point) throw DriverError("the target is not visible");
@@ -136,17 +150,27 @@ void Script::AddTouches() {
   });
   AddCommand("drag", [this](Arguments& a) {
     const Vector2 from = ReadPoint(a), to = ReadPoint(a);
-    _driver.Drag(from, to, a.Seconds());
+    const float seconds = a.Seconds();
+    a.ExpectEnd();
+    _driver.Drag(from, to, seconds);
   });
   AddCommand("down", [this](Arguments& a) {
     const int finger = ReadFinger(a);
-    _driver.FingerDown(finger, Locate(a));
+    const Vector2 point = Locate(a);
+    a.ExpectEnd();
+    _driver.FingerDown(finger, point);
   });
   AddCommand("move", [this](Arguments& a) {
     const int finger = ReadFinger(a);
-    _driver.FingerMove(finger, ReadPoint(a));
+    const Vector2 point = ReadPoint(a);
+    a.ExpectEnd();
+    _driver.FingerMove(finger, point);
   });
-  AddCommand("up", [this](Arguments& a) { _driver.FingerUp(ReadFinger(a)); });
+  AddCommand("up", [this](Arguments& a) {
+    const int finger = ReadFinger(a);
+    a.ExpectEnd();
+    _driver.FingerUp(finger);
+  });
   AddCommand("monkey", [this](Arguments& a) {
     const float seconds = a.Seconds();
     if (a.IsEmpty()) return _monkey.Play(seconds);
@@ -163,36 +187,80 @@ void Script::AddTouches() {
 void Script::AddKeys() {
   AddCommand("key", [this](Arguments& a) {
     const std::string key = a.Key();
-    a.IsEmpty() ? _driver.PressKey(key) : _driver.HoldKey(key, a.OneOf({"up", "down"}));
+    const std::optional<int> way = a.IsEmpty() ? std::nullopt : std::optional(a.OneOf({"up", "down"}));
+    a.ExpectEnd();
+    way ? _driver.HoldKey(key, *way) : _driver.PressKey(key);
   });
-  AddCommand("type", [this](Arguments& a) { _driver.Type(a.Word()); });
-  AddCommand("back", [this](Arguments&) { _driver.PressKey(Keys::kBack); });
+  AddCommand("type", [this](Arguments& a) {
+    const std::string text = a.Word();
+    a.ExpectEnd();
+    _driver.Type(text);
+  });
+  AddCommand("back", [this](Arguments& a) {
+    a.ExpectEnd();
+    _driver.PressKey(Keys::kBack);
+  });
 }
 
 void Script::AddOutsideWorld() {
-  AddCommand("clock", [this](Arguments& a) { _driver.ShiftClock(a.ClockShift(Time::Utc())); });
-  AddCommand("focus", [this](Arguments& a) { _driver.SetFocus(a.OneOf({"lost", "gained"})); });
-  AddCommand("resize", [this](Arguments& a) { _driver.Resize(a.Size()); });
-  AddCommand("storm", [this](Arguments& a) { _monkey.Storm(a.Seconds()); });
-  AddCommand("restart", [this](Arguments&) { _driver.Restart(); });
-  AddCommand("kill", [this](Arguments&) { _driver.Kill(); });
+  AddCommand("clock", [this](Arguments& a) {
+    const std::chrono::seconds shift = a.ClockShift(Time::Utc());
+    a.ExpectEnd();
+    _driver.ShiftClock(shift);
+  });
+  AddCommand("focus", [this](Arguments& a) {
+    const int way = a.OneOf({"lost", "gained"});
+    a.ExpectEnd();
+    _driver.SetFocus(way);
+  });
+  AddCommand("resize", [this](Arguments& a) {
+    const Vector2 size = a.Size();
+    a.ExpectEnd();
+    _driver.Resize(size);
+  });
+  AddCommand("storm", [this](Arguments& a) {
+    const float seconds = a.Seconds();
+    a.ExpectEnd();
+    _monkey.Storm(seconds);
+  });
+  AddCommand("restart", [this](Arguments& a) {
+    a.ExpectEnd();
+    _driver.Restart();
+  });
+  AddCommand("kill", [this](Arguments& a) {
+    a.ExpectEnd();
+    _driver.Kill();
+  });
 }
 
 void Script::AddReports() {
-  AddCommand("texts", [this](Arguments&) { _output << ScreenReader::Describe() << std::flush; });
-  AddCommand("fits", [](Arguments&) {
+  AddCommand("texts", [this](Arguments& a) {
+    a.ExpectEnd();
+    _output << ScreenReader::Describe() << std::flush;
+  });
+  AddCommand("fits", [](Arguments& a) {
+    a.ExpectEnd();
     std::vector<std::string> misfits = ScreenReader::Misfits();
     for (std::string& misfit : MapMisfits()) misfits.push_back(std::move(misfit));
     for (std::string& misfit : ListMisfits()) misfits.push_back(std::move(misfit));
     if (!misfits.empty()) throw DriverError(Join(misfits, "\n"));
   });
-  AddCommand("state", [this](Arguments&) { _output << StateReport::Read().ToJson() << std::endl; });
-  AddCommand("measure", [this](Arguments& a) { _output << _meter.Measure(a.Seconds()) << std::endl; });
-  AddCommand("draw", [this](Arguments&) {
+  AddCommand("state", [this](Arguments& a) {
+    a.ExpectEnd();
+    _output << StateReport::Read().ToJson() << std::endl;
+  });
+  AddCommand("measure", [this](Arguments& a) {
+    const float seconds = a.Seconds();
+    a.ExpectEnd();
+    _output << _meter.Measure(seconds) << std::endl;
+  });
+  AddCommand("draw", [this](Arguments& a) {
+    a.ExpectEnd();
     if (_driver.Draws()) _driver.Screenshot();
   });
   AddCommand("shot", [this](Arguments& a) {
     const std::string path = a.Word();
+    a.ExpectEnd();
     if (!_driver.Screenshot().SavePng(path)) throw DriverError("cannot write " + path);
   });
 }
@@ -203,11 +271,16 @@ void Script::AddMemoryChecks() {
     _output << use.ToJson() << std::endl;
     return use;
   };
-  AddCommand("memory", [=, this](Arguments&) { _memoryMark = read(); });
+  AddCommand("memory", [=, this](Arguments& a) {
+    a.ExpectEnd();
+    _memoryMark = read();
+  });
   AddCommand("flat", [=, this](Arguments& a) {
+    const std::int64_t growthKiB = a.Integer(0, INT32_MAX);
+    a.ExpectEnd();
     if (!_memoryMark) throw DriverError("no `memory` line has come before");
     const MemoryUse now = read();
-    if (now.heapKiB > _memoryMark->heapKiB + a.Integer() || now.textures > _memoryMark->textures ||
+    if (now.heapKiB > _memoryMark->heapKiB + growthKiB || now.textures > _memoryMark->textures ||
         now.buffers > _memoryMark->buffers) {
       throw DriverError("memory has grown from " + _memoryMark->ToJson());
     }
@@ -250,6 +323,7 @@ Vector2 Script::Locate(Arguments& arguments) {
 
 void Script::Await(const std::function<bool()>& condition, Arguments& arguments) {
   const float limit = arguments.IsEmpty() ? kUsualLimit : arguments.Seconds();
+  arguments.ExpectEnd();
   if (!_driver.RunUntil(condition, limit)) throw DriverError(fmt::format("still not so after {} s", limit));
 }
 

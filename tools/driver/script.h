@@ -22,6 +22,8 @@ class Script : public Object {
   /// What the commands print goes to `output`.
   Script(Driver& driver, std::ostream& output);
 
+  /// A command reads all of its words, ending with `Arguments::ExpectEnd`, before it acts, so that a line with a word
+  /// too many is refused with nothing done.
   void AddCommand(std::string name, Command command) { _commands[std::move(name)] = std::move(command); }
   /// Nothing when every line held; otherwise the line, the reason and the visible texts.
   std::optional<std::string> Run(std::istream& lines);

@@ -120,7 +120,15 @@ void Play(const Options& options) {
     watch.emplace(options.writes, options.refuseWrites, options.waiting).Watch(driverOptions);
   Driver driver(driverOptions);
   CheckLanguage(options.driver.language);
-  if (options.coins != 0) Currency::Instance()->UpdateByValue(options.coins);
+  if (options.coins != 0) {
+    // A wallet holds no debt: what is taken away may leave it empty at most.
+    const int held = Currency::Instance()->Coins();
+    if (std::int64_t{held} + options.coins < 0) {
+      throw DriverError(fmt::format("expected --coins from {} up, which the wallet of {} coins can give, not {}", -held,
+                                    held, options.coins));
+    }
+    Currency::Instance()->UpdateByValue(options.coins);
+  }
   if (options.save != PreparedSave::None) {
     SavePrepared(options.save);
     driver.Restart();
@@ -130,6 +138,7 @@ void Play(const Options& options) {
   Bot bot(driver);
   script.AddCommand("bot", [&bot](Arguments& arguments) {
     const int choice = arguments.OneOf({"buttons", "swipe", "off", "idle"});
+    arguments.ExpectEnd();
     if (choice == 2) return bot.Stop();
     // The idle player only taps the prompts and takes his restarts, as match_lab's does.
     if (choice == 3) return bot.Play(ControlScheme::Buttons, Bot::Effort::RestartsOnly);
