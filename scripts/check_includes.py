@@ -68,4 +68,9 @@ def main():
 
 
 if __name__ == "__main__":
+    if any(word in ("-h", "--help") for word in sys.argv[1:]):
+        print(__doc__)
+        sys.exit(0)
+    if len(sys.argv) > 1:
+        sys.exit(f"check_includes.py: expected nothing, not {' '.join(sys.argv[1:])!r} (-h tells what it does)")
     sys.exit(main())

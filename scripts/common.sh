@@ -28,6 +28,21 @@ one_of() {
   exit 2
 }
 
+# at_most COUNT WORD...: stops the script, naming its usage, if it was given more than COUNT words or an option that it
+# does not know (a word that begins with a dash) in the place of one.
+at_most() {
+  local count=$1 word
+  shift
+  for word; do
+    [[ $word == -* ]] && { echo "$(basename "$0"): unexpected $word (-h tells the usage)" >&2; exit 2; }
+  done
+  (($# <= count)) && return
+  local expected="at most $count words"
+  ((count > 1)) || expected=$([[ $count == 1 ]] && echo "one word at most" || echo "nothing")
+  echo "$(basename "$0"): expected $expected, not \"$*\" (-h tells the usage)" >&2
+  exit 2
+}
+
 # installed PACKAGE: whether PACKAGE is installed for the architecture that it names after a colon, or else for this
 # machine's; a package of every architecture counts for each. Once the arm64 libraries sit beside the host's, a bare
 # name stands for both, so it is the host's copy that is asked about.

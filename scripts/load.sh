@@ -5,6 +5,7 @@
 # The defaults are the full load: 18 batches of 56 matches, 100 of each earlier generation and fifty trips.
 source "$(dirname "$0")/common.sh"
 
+at_most 4 "$@"
 out=${1:-build/load}
 per_batch=${2:-56}
 earlier=${3:-100}

@@ -10,6 +10,8 @@ source "$(dirname "$0")/common.sh"
 
 unit=0
 [[ ${1:-} == --unit ]] && unit=1 && shift
+# The output folder is emptied first: an option mistaken for it, or a word too many, stops the script instead.
+at_most 2 "$@"
 out=${1:-build/sanitize/reports}
 per_batch=${2:-5}
 whole MATCHES_PER_BATCH "$per_batch" 1

@@ -6,6 +6,7 @@
 source "$(dirname "$0")/common.sh"
 
 preset=${1:-release}
+one_of PRESET "$preset" release dev sanitize
 build "$preset"
 ctest --preset "$preset" --parallel "$(job_count)" --no-tests=error "${@:2}"
 (($# > 1)) || run_whole_tests "build/$preset/bin" "build/$preset/whole"

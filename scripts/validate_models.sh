@@ -1,14 +1,17 @@
 #!/bin/bash
 # Runs the Khronos glTF validator over every baked model. Needs node and npm, which nothing else does.
 # usage: scripts/validate_models.sh [PACK_FOLDER]
-set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-pack=${1:-$root/build/dev/share/kestrova}
+# A folder named from where the script was started, before the shared part goes to the project's root.
+pack=$(realpath -m -- "${1:-$root/build/dev/share/kestrova}")
+source "$root/scripts/common.sh"
+at_most 1 "$@"
 tools=$root/build/gltf-validator
 
+# The pack is looked at before anything is fetched.
+mapfile -t models < <(find "$pack" -name '*.glb' 2>/dev/null | sort)
+[ ${#models[@]} -gt 0 ] || { echo "validate_models.sh: no models in $pack: build the target 'assets' first" >&2; exit 1; }
 [ -d "$tools/node_modules/gltf-validator" ] || npm install --silent --prefix "$tools" gltf-validator@2.0.0-dev.3.10
-mapfile -t models < <(find "$pack" -name '*.glb' | sort)
-[ ${#models[@]} -gt 0 ] || { echo "no models in $pack: build the target 'assets' first" >&2; exit 1; }
 
 NODE_PATH=$tools/node_modules node - "${models[@]}" <<'SCRIPT'
 const fs = require('fs'), path = require('path'), validator = require('gltf-validator');

@@ -3,6 +3,8 @@
 # Usage: scripts/window_storm.sh [PRESET [ROUNDS [SEED]]].
 source "$(dirname "$0")/common.sh"
 
+at_most 3 "$@"
+one_of PRESET "${1:-release}" release dev sanitize
 bin=build/${1:-release}/bin
 rounds=${2:-60}
 whole ROUNDS "$rounds" 1
