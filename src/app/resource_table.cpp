@@ -1,4 +1,6 @@
 #include "app/install.h"
+#include "core/saves/integrity_settings.h"
+#include "core/store/krellin.h"
 #include "core/text/localization_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/damage.h"
@@ -54,6 +56,9 @@ void RequireTexts() {
 void ProvideResources() {
   SetVitalAssets(IsVital);
   RequireAssets(kVitalSettings);
+  // Read whole, so that settings which are there but damaged or empty stop the game here too.
+  IntegritySettings::Get();
+  Qrx::Krellin::Krellin::ReadSettings();
   // A pack without one of them is refused as the game starts, rather than once a match or a model needs it.
   RequireAssets(kDataFolders);
   RequireAssets(kModelFolders);

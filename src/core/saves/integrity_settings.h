@@ -13,6 +13,10 @@ struct IntegritySettings {
   void Describe(Archive& a) {
     a("HashSalt", HashSalt)("EnergyHashSalt", EnergyHashSalt)("CoinsHashSalt", CoinsHashSalt);
     a("UserIdHashSalt", UserIdHashSalt);
+    // A salt left out would guard nothing, and read every stored value that it guards as tampered with.
+    if (a.IsReading() &&
+        (HashSalt.empty() || EnergyHashSalt.empty() || CoinsHashSalt.empty() || UserIdHashSalt.empty()))
+      a.Fail("HashSalt, EnergyHashSalt, CoinsHashSalt and UserIdHashSalt must not be empty");
   }
 
   std::string HashSalt;

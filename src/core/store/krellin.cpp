@@ -9,7 +9,12 @@ namespace {
 using namespace Engine;
 
 struct KrellinSettings {
-  void Describe(Archive& a) { a("DefaultFileName", DefaultFileName)("CryptographyKey", CryptographyKey); }
+  void Describe(Archive& a) {
+    a("DefaultFileName", DefaultFileName)("CryptographyKey", CryptographyKey);
+    // Without a name the wallet would be saved as a bare suffix, and without a key in the clear.
+    if (a.IsReading() && (DefaultFileName.empty() || CryptographyKey.empty()))
+      a.Fail("DefaultFileName and CryptographyKey must not be empty");
+  }
 
   std::string DefaultFileName;
   std::string CryptographyKey;
@@ -21,6 +26,8 @@ class KrellinSaver : public Component {
 };
 
 }  // namespace
+
+void Krellin::ReadSettings() { Assets::LoadIfPresent<KrellinSettings>("KrellinSettings"); }
 
 KrellinFile* Krellin::MainFile() {
   auto& mainFile = PerWorld<std::optional<KrellinFile>>();

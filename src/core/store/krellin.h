@@ -10,6 +10,9 @@ class Krellin {
  public:
   /// Null, with an error in the log, when the settings are missing.
   static KrellinFile* MainFile();
+  /// Reads the settings now, as the game starts, rather than once the wallet is first touched: damaged ones then stop
+  /// the game before it can play without a wallet to save to.
+  static void ReadSettings();
 
   static DataEncryptorResponse Load();
   static bool Save();
