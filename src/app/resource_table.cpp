@@ -1,4 +1,7 @@
 #include "app/install.h"
+
+#include <set>
+
 #include "core/saves/integrity_settings.h"
 #include "core/store/krellin.h"
 #include "core/text/localization_manager.h"
@@ -42,12 +45,21 @@ bool IsVital(std::string_view path) {
                                       std::ranges::find(kVitalSettings, path) != kVitalSettings.end()));
 }
 
-/// Each language's texts, without which the game would show its keys in their place.
+/// Each language's texts, without which the game would show its keys in their place. Every language has a file for
+/// each area of the game's texts, so an area that one of them holds and another lacks names a missing file.
 void RequireTexts() {
   std::vector<std::string> folders;
   for (const Localization& language : LocalizationManager::GetManager()->localizations)
     folders.push_back("texts/" + language.languageLabel + "/");
-  RequireAssets(std::vector<std::string_view>(folders.begin(), folders.end()));
+  std::set<std::string> areas;
+  for (const std::string& folder : folders) {
+    for (const std::string& path : Assets::List(folder)) areas.insert(path.substr(path.rfind('/') + 1));
+  }
+  std::vector<std::string> paths = folders;
+  for (const std::string& folder : folders) {
+    for (const std::string& area : areas) paths.push_back(folder + area);
+  }
+  RequireAssets(std::vector<std::string_view>(paths.begin(), paths.end()));
 }
 
 }  // namespace
