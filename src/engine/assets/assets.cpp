@@ -81,6 +81,10 @@ void Unreadable(const Library& library, bool vital, std::string_view packPath, s
 
 void StopAtDamagedAssets() { PerWorld<Library>().stopsAtDamage = true; }
 
+void StopIfDamageStops(std::string_view packPath, std::string_view problem) {
+  if (PerWorld<Library>().stopsAtDamage) StopAtDamage(packPath, problem);
+}
+
 void SetVitalAssets(bool (*isVital)(std::string_view)) { PerWorld<Library>().isVital = isVital; }
 
 std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string_view path, Decoder decode,

@@ -17,4 +17,9 @@ void SetVitalAssets(bool (*isVital)(std::string_view packPath));
 /// `StopAtDamagedAssets` a missing one is an error in the log.
 void RequireAssets(std::span<const std::string_view> packPaths);
 
+/// For a file that the game cannot do without and that is read outside the library, such as a shader: where damage
+/// stops the program, ends it with the line that names the file and the problem; elsewhere does nothing, and the
+/// reader reports it.
+void StopIfDamageStops(std::string_view packPath, std::string_view problem);
+
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "engine/assets/damage.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_resources.h"
 #include "engine/render/material.h"
@@ -279,7 +280,8 @@ class Device final : public RenderDevice {
     return mainTexture->Format() == TextureFormat::DistanceField ? "distance_field" : "unlit";
   }
 
-  /// A faulty shader is reported once and remembered as null.
+  /// A faulty shader is reported once and remembered as null. Without it what it draws would not be seen, so where a
+  /// damaged pack stops the game, it stops here.
   Program* Find(std::string_view name, bool skinned) {
     auto& programs = _programs[skinned];
     if (const auto known = programs.find(name); known != programs.end()) return known->second.get();
@@ -289,7 +291,10 @@ class Device final : public RenderDevice {
     const auto source = _options.readShader(file);
     std::string error = "cannot be read";
     auto program = common && source ? Program::Build(*common, *source, skinned, error) : nullptr;
-    if (!program) Log::Error("shaders/{}: {}", file, error);
+    if (!program) {
+      StopIfDamageStops("shaders/" + file, error);
+      Log::Error("shaders/{}: {}", file, error);
+    }
     return programs.emplace(name, std::move(program)).first->second.get();
   }
 
