@@ -793,6 +793,16 @@ def main():
     options.add_argument("--self-test", action="store_true", help="check the sweep's judgement on cases of its own")
     options.add_argument("scripts", nargs="*", help="with --sweep: the scripts to play")
     arguments = options.parse_args()
+    # What only the sweep reads would otherwise be dropped without a word.
+    sweep_only = [name for name, given in (("--sample", arguments.sample), ("--kills-only", arguments.kills_only),
+                                           ("--real-kills", arguments.real_kills != 0), ("SCRIPT", arguments.scripts))
+                  if given]
+    if sweep_only and not arguments.sweep:
+        options.error(f"{', '.join(sweep_only)}: only with --sweep")
+    if arguments.steps and arguments.sweep:
+        options.error("expected --steps or --sweep, not both")
+    if arguments.real_kills < 0:
+        options.error(f"expected --real-kills to be a whole number from 0 up, not {arguments.real_kills}")
     if arguments.self_test:
         return max(self_test(), self_test_monkey())
     if arguments.kills < 1:
