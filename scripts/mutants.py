@@ -314,6 +314,9 @@ def main():
         parser.error(f"expected --limit to be a whole number from 0 up, not {args.limit}")
     if args.timeout is not None and not args.timeout > 0:
         parser.error(f"expected --timeout to be a number of seconds above 0, not {args.timeout}")
+    for report in args.again:
+        if not pathlib.Path(report).is_file():
+            parser.error(f"expected --again to name an earlier run's report, a file, not {report}")
 
     # A pattern may end in a line number: FILE:LINE keeps only the mutants of that line.
     files = [re.sub(r":\d+$", "", p) for p in args.only]
@@ -350,6 +353,8 @@ def main():
         tree.sync()
         tree.configure()
     programs = trees[0].programs()
+    for program in {t.split(":", 1)[0] for t in args.tests} - set(programs):
+        parser.error(f"expected --tests to name a test program, one of {' '.join(sorted(programs))}, not {program}")
 
     # Which tests each file answers to, and how long they take on the original.
     plan = {}
