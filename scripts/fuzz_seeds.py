@@ -7,6 +7,7 @@ Each target's inputs are laid out as its entry in fuzz/entries.h reads them."""
 
 import base64
 import json
+import os
 import pathlib
 import struct
 import subprocess
@@ -95,6 +96,10 @@ def main():
         sys.exit("usage: scripts/fuzz_seeds.py CORPUS_FOLDER [PLAYTEST]")
     corpus = pathlib.Path(sys.argv[1])
     playtest = sys.argv[2] if len(sys.argv) > 2 else str(ROOT / "build/release/bin/playtest")
+    if corpus.exists() and not corpus.is_dir():
+        sys.exit(f"fuzz_seeds.py: expected CORPUS_FOLDER to be a folder, or none yet, not the file {corpus}")
+    if not os.access(playtest, os.X_OK) or os.path.isdir(playtest):
+        sys.exit(f"fuzz_seeds.py: expected PLAYTEST to be the playtest program, not {playtest}")
 
     for area in sorted((ROOT / "assets/texts/en").glob("*.json")):
         put(corpus / "texts", area.stem, f"{area.stem}\n" + area.read_text())
