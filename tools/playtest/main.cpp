@@ -93,6 +93,11 @@ Options ReadOptions(Arguments arguments) {
     }
   }
   if (options.script.empty()) throw DriverError(fmt::format("no script\nusage: {}", kUsage));
+  for (const auto& [option, folder] : {std::pair{"--data", options.driver.dataFolder}, {"--writes", options.writes}}) {
+    std::error_code error;
+    if (!folder.empty() && std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+      throw DriverError(fmt::format("expected {} to be a folder, or none yet, not the file {}", option, folder));
+  }
   if (options.refuseWrites && options.writes.empty()) throw DriverError("--refuse-writes needs --writes");
   if (!options.waiting.empty() && options.writes.empty()) throw DriverError("--waiting needs --writes");
   return options;
