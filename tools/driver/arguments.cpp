@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <filesystem>
 
 #include "engine/data/text.h"
 #include "engine/platform/event_pump.h"
@@ -157,6 +158,14 @@ std::chrono::seconds Arguments::ClockShift(UtcTime from) {
     Refuse(word, expected);
   }
   return shift;
+}
+
+std::string Arguments::Folder(std::string_view what) {
+  std::string folder = Take("a folder");
+  std::error_code error;
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+    throw DriverError(fmt::format("expected {} to be a folder, or none yet, not the file {}", what, folder));
+  return folder;
 }
 
 std::string Arguments::Key() {

@@ -40,6 +40,8 @@ class Arguments {
   UtcTime Date();
   /// "+600" or "-600" seconds, which keep a clock that shows `from` within the times that `Date` takes.
   std::chrono::seconds ClockShift(UtcTime from);
+  /// A folder that is there or is to be made, named as `what` in a refusal; a file is refused.
+  std::string Folder(std::string_view what);
   /// "Space", "Left Shift", "Pad a": a key that a keyboard or a gamepad can send.
   std::string Key();
   void ExpectEnd() const;

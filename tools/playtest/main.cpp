@@ -41,7 +41,7 @@ Options ReadOptions(Arguments arguments) {
   while (!arguments.IsEmpty()) {
     const std::string word = arguments.Word();
     if (word == "--data") {
-      options.driver.dataFolder = arguments.Word();
+      options.driver.dataFolder = arguments.Folder("--data");
     } else if (word == "--save") {
       options.save = static_cast<PreparedSave>(
           arguments.OneOf({"basics-done", "daily-complete", "goals-ready", "cup-stars", "passing-quest",
@@ -75,7 +75,7 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--allow-errors") {
       options.allowErrors = true;
     } else if (word == "--writes") {
-      options.writes = arguments.Word();
+      options.writes = arguments.Folder("--writes");
     } else if (word == "--refuse-writes") {
       options.refuseWrites = true;
     } else if (word == "--waiting") {
@@ -93,11 +93,6 @@ Options ReadOptions(Arguments arguments) {
     }
   }
   if (options.script.empty()) throw DriverError(fmt::format("no script\nusage: {}", kUsage));
-  for (const auto& [option, folder] : {std::pair{"--data", options.driver.dataFolder}, {"--writes", options.writes}}) {
-    std::error_code error;
-    if (!folder.empty() && std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
-      throw DriverError(fmt::format("expected {} to be a folder, or none yet, not the file {}", option, folder));
-  }
   if (options.refuseWrites && options.writes.empty()) throw DriverError("--refuse-writes needs --writes");
   if (!options.waiting.empty() && options.writes.empty()) throw DriverError("--waiting needs --writes");
   return options;

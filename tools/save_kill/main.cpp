@@ -463,7 +463,8 @@ int main(int count, char** words) {
       throw DriverError(fmt::format("unexpected {}\nusage: {}", mode, kUsage));
     }
     if (arguments.IsEmpty()) throw DriverError(fmt::format("no folder\nusage: {}", kUsage));
-    const std::string folder = arguments.Word();
+    // A run or a step makes its folder; a check wants one that a run has left.
+    const std::string folder = mode == "check" ? arguments.Word() : arguments.Folder("DIR");
     if (mode == "run") {
       const auto seed = static_cast<int>(arguments.Integer(0, INT32_MAX));
       arguments.ExpectEnd();
