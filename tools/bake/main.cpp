@@ -39,6 +39,13 @@ int main(int argc, char** argv) try {
     fmt::print(stderr, "bake: no assets folder {}\n{}\n", argv[1], kUsage);
     return 2;
   }
+  // Found only once every step had made its files, each of which it then could not write.
+  if (std::error_code error;
+      std::filesystem::exists(argv[2], error) && !std::filesystem::is_directory(argv[2], error)) {
+    fmt::print(stderr, "bake: expected PACK_FOLDER to be a folder, or none yet, not the file {}\n{}\n", argv[2],
+               kUsage);
+    return 2;
+  }
   const Bake::Outcome outcome = Bake::RunSteps(Bake::AllSteps(), {argv[1], argv[2]}, CodeFiles(argv[0]));
   for (const std::string& line : outcome.log) fmt::print("baked {}\n", line);
   for (const std::string& error : outcome.errors) fmt::print(stderr, "bake: error: {}\n", error);
