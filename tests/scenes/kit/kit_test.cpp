@@ -142,6 +142,64 @@ TEST_F(KitTest, AScreenThatComesOnAFrameAfterTheTapTakesNoSecondTapWhileItEasesI
   EXPECT_EQ(presses, 0);
 }
 
+/// What takes taps by itself, as a bracket's tie or a map's node, without being a button.
+struct TapCounter : UiComponent, ClickHandler {
+  void OnPointerClick(const PointerEvent&) override { ++taps; }
+  int taps = 0;
+};
+
+// So does what takes taps by itself: the quick second tap is held from it as from a button.
+TEST_F(KitTest, ANewWindowsOwnTapTakerTakesNoSecondTapWhileItEasesIn) {
+  Node& root = Node::Create("root");
+  const auto opener = Kit::Window<GameWindow>(root, "opener", 1);
+  const auto opened = Kit::Window<GameWindow>(root, "opened", 2);
+  opened.canvas->SetEnabled(false);
+  Kit::PrimaryButton(opener.content, At::Center(400, 120), Kit::Raw("open")).OnClick(opener.window, [&] {
+    opened.canvas->SetEnabled(true);
+  });
+  auto* under = Kit::HitArea(opened.content, At::Center(400, 120))->node->Add<TapCounter>();
+  const Vector2 middle = Screen::Size() / 2;
+  const auto tap = [&](float wait) {
+    InputFeed::TouchDown(0, middle);
+    Step();
+    InputFeed::TouchUp(0, middle);
+    RunFor(wait);
+  };
+  tap(0.15f);
+  ASSERT_TRUE(opened.canvas->IsEnabled());
+  tap(0.5f);
+  EXPECT_EQ(under->taps, 0) << "the second tap of the pair";
+  tap(0.1f);
+  EXPECT_EQ(under->taps, 1) << "a tap once it has eased in";
+}
+
+// A dialog's shade, which closes it at a tap beside its panel, lies under the finger of a quick second tap on a button
+// beside the panel that opened it: it takes that tap no more than a button of the dialog would, and a tap on it once
+// the dialog has eased in closes it.
+TEST_F(KitTest, ADialogsShadeTakesNoSecondTapWhileItEasesIn) {
+  Node& root = Node::Create("root");
+  const auto opener = Kit::Window<GameWindow>(root, "opener", 1);
+  const auto dialog = Kit::Dialog<GameWindow>(root, "dialog", {600, 400}, 2);
+  const Vector2 beside = Screen::Size() * Vector2(0.9f, 0.9f);
+  Kit::PrimaryButton(opener.content, At::TopRight(20, 20, 200, 120), Kit::Raw("open")).OnClick(opener.window, [&] {
+    dialog.canvas->SetEnabled(true);
+  });
+  int closes = 0;
+  dialog.shade.OnClick(dialog.window, [&] { ++closes; });
+  const auto tap = [&](float wait) {
+    InputFeed::TouchDown(0, beside);
+    Step();
+    InputFeed::TouchUp(0, beside);
+    RunFor(wait);
+  };
+  tap(0.15f);
+  ASSERT_TRUE(dialog.canvas->IsEnabled());
+  tap(0.5f);
+  EXPECT_EQ(closes, 0) << "the second tap of the pair";
+  tap(0.1f);
+  EXPECT_EQ(closes, 1) << "a tap once it has eased in";
+}
+
 TEST_F(KitTest, AnUnknownIconIsAnError) {
   EXPECT_TRUE(Kit::IconSprite("emoji_events"));
   EXPECT_FALSE(Kit::IconSprite("emoji_event"));
