@@ -7,7 +7,16 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-using KitTest = GameTest;
+class KitTest : public GameTest {
+ protected:
+  /// A quick tap there, and then a wait.
+  void TapAt(Vector2 point, float wait) {
+    InputFeed::TouchDown(0, point);
+    Step();
+    InputFeed::TouchUp(0, point);
+    RunFor(wait);
+  }
+};
 
 TEST_F(KitTest, CellsAreEqualAndLeaveTheirGaps) {
   UiRect* grid = Kit::Box(Node::Create("root"), At::Center(340, 220));
@@ -159,17 +168,11 @@ TEST_F(KitTest, ANewWindowsOwnTapTakerTakesNoSecondTapWhileItEasesIn) {
   });
   auto* under = Kit::HitArea(opened.content, At::Center(400, 120))->node->Add<TapCounter>();
   const Vector2 middle = Screen::Size() / 2;
-  const auto tap = [&](float wait) {
-    InputFeed::TouchDown(0, middle);
-    Step();
-    InputFeed::TouchUp(0, middle);
-    RunFor(wait);
-  };
-  tap(0.15f);
+  TapAt(middle, 0.15f);
   ASSERT_TRUE(opened.canvas->IsEnabled());
-  tap(0.5f);
+  TapAt(middle, 0.5f);
   EXPECT_EQ(under->taps, 0) << "the second tap of the pair";
-  tap(0.1f);
+  TapAt(middle, 0.1f);
   EXPECT_EQ(under->taps, 1) << "a tap once it has eased in";
 }
 
@@ -186,17 +189,11 @@ TEST_F(KitTest, ADialogsShadeTakesNoSecondTapWhileItEasesIn) {
   });
   int closes = 0;
   dialog.shade.OnClick(dialog.window, [&] { ++closes; });
-  const auto tap = [&](float wait) {
-    InputFeed::TouchDown(0, beside);
-    Step();
-    InputFeed::TouchUp(0, beside);
-    RunFor(wait);
-  };
-  tap(0.15f);
+  TapAt(beside, 0.15f);
   ASSERT_TRUE(dialog.canvas->IsEnabled());
-  tap(0.5f);
+  TapAt(beside, 0.5f);
   EXPECT_EQ(closes, 0) << "the second tap of the pair";
-  tap(0.1f);
+  TapAt(beside, 0.1f);
   EXPECT_EQ(closes, 1) << "a tap once it has eased in";
 }
 
