@@ -156,8 +156,9 @@ TEST_F(TextsTest, EachLanguageNamesEveryModeApart) {
 }
 
 // What one widget says on one screen it says on every other: the kits, a clean sheet, the sounds, a new season, the
-// claim, the pause's resume, the man of the match, a match's outcome, the squad, the objectives, play, sprint and the
-// logo and ball of the club's looks each take one text in each language.
+// claim, the pause's resume, the man of the match, a match's outcome, the letter of an outcome in the league table's
+// heads and in a club's form beside them, the squad, the objectives, play, sprint and the logo and ball of the club's
+// looks each take one text in each language.
 TEST_F(TextsTest, EachLanguageCallsAThingOnEveryScreenAlike) {
   const std::vector<std::vector<std::string>> alike = {
       {"home_kit", "label_home_kit"},
@@ -172,6 +173,9 @@ TEST_F(TextsTest, EachLanguageCallsAThingOnEveryScreenAlike) {
       {"match_win", "reward_win"},
       {"match_draw", "reward_draw"},
       {"match_loss", "reward_loss"},
+      {"table_wins", "label_w"},
+      {"table_draws", "label_d"},
+      {"table_losses", "label_l"},
       {"label_squad", "profile_squad"},
       {"label_objectives", "pratcise_objectives"},
       {"quickmatch_play", "pratcise_play"},

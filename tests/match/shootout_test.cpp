@@ -252,6 +252,23 @@ TEST_F(Shootout, TheBreaksAndTheResultFitTheirWordsInEveryLanguageAtEverySize) {
   fitsEverywhere(nullptr);
 }
 
+// The result marks a score settled by a shoot-out with the letter of the player's language, the one that the bracket
+// gives a tie won on penalties, and a Russian player reads no Latin letter there.
+TEST_F(Shootout, TheResultMarksAShootOutInThePlayersLanguage) {
+  OrderQuickMatch(TeamSide::Home);
+  OpenMatch();
+  GameResultWindow& window = *game->uiGameResultWindow;
+  const std::pair<const char*, const char*> cases[] = {{"en", "3-2p"}, {"de", "3-2e"}, {"ru", "3-2п"}};
+  for (const auto& [label, shown] : cases) {
+    Loc::ChangeLanguage(LocalizationManager::GetManager()->GetSystemLanguageByLanguageLabel(label), false);
+    window.SetScore({3, 2}, Score{2, 2}, true);
+    EXPECT_EQ(window.scoreValue->Text(), shown) << label;
+    window.SetScore({3, 2}, std::nullopt, false);
+    EXPECT_EQ(window.scoreValue->Text(), "3-2") << label;
+  }
+  Loc::ChangeLanguage(LocalizationManager::GetManager()->GetSystemLanguageByLanguageLabel("en"), false);
+}
+
 TEST_F(Shootout, GoesToSuddenDeathWithFreshMarks) {
   DrawAfterExtraTime(TeamSide::Away);
   for (const char outcome : std::string_view("oOxxoOxxOo"

@@ -713,6 +713,21 @@ Routine AchievementUI::MoveCategories() {
     const float to = -h / 2 - 15 - h * static_cast<float>(i);
     moves.emplace_back(from, to);
   }
+  // The list glides with the selected row, from where it stands to the rest that centres the row's new place; a
+  // list centred on the row each frame would come to rest on a row every frame, and step from one to the next.
+  ScrollView& list = *achievementCategoriesScroll;
+  const float glideFrom = list.VerticalPosition();
+  float glideTo = glideFrom;
+  for (std::size_t i = 0; i < _categoriesList.size(); ++i) {
+    UiRect& rect = *_categoriesList[i]->rect;
+    if (_categoriesList[i]->Id() != _activeCategory || moves[i].first == moves[i].second) continue;
+    const float stands = rect.AnchoredPosition().y;
+    rect.SetAnchoredY(moves[i].second);
+    UIExtensions::ScrollToCenter(list, rect, UIExtensions::kVertical);
+    glideTo = list.VerticalPosition();
+    rect.SetAnchoredY(stands);
+    list.SetVerticalPosition(glideFrom);
+  }
   for (float t = 0; t < 1; co_await NextFrame()) {
     t = std::min(t + Time::Delta() / kMoveTime, 1.f);
     for (std::size_t i = 0; i < _categoriesList.size(); ++i) {
@@ -722,8 +737,8 @@ Routine AchievementUI::MoveCategories() {
       if (row.Id() != _activeCategory) continue;
       const float swell = t <= 0.5f ? 2 * t : 2 - 2 * t;
       row.node->SetLocalScale(categoryScale + (kMovingScale - categoryScale) * swell);
-      UIExtensions::ScrollToCenter(*achievementCategoriesScroll, *row.rect, UIExtensions::kVertical);
     }
+    if (glideTo != glideFrom) list.SetVerticalPosition(glideFrom + (glideTo - glideFrom) * EaseSnap(t));
   }
   SettleCategories();
 }

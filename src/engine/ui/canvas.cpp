@@ -72,6 +72,14 @@ bool Canvas::IsShown() const {
   return !parent || parent->IsShown();
 }
 
+bool CanvasGroup::TakesInput(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    const CanvasGroup* group = above->Get<CanvasGroup>();
+    if (group && group->IsEnabled() && !group->interactable) return false;
+  }
+  return true;
+}
+
 bool Canvas::IsOnScreen() const {
   if (!IsShown()) return false;
   const Camera* camera = EventCamera();

@@ -142,8 +142,11 @@ class CanvasGroup : public UiComponent {
   CanvasGroup() { rect->_group = this; }
 
   void SetAlpha(float value) { alpha = value; }
+  /// Whether no enabled group at the node or above it mutes input.
+  static bool TakesInput(const Node& node);
 
   float alpha = 1;
+  /// Off, nothing below takes a press or a tap: neither a control nor any other handler of taps.
   bool interactable = true;
   bool catchesPointers = true;
 };

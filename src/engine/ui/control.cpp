@@ -4,13 +4,7 @@
 
 namespace Engine {
 
-bool Control::IsInteractable() const {
-  for (const Node* above = node; above; above = above->Parent()) {
-    const CanvasGroup* group = above->Get<CanvasGroup>();
-    if (group && group->IsEnabled() && !group->interactable) return false;
-  }
-  return _interactable;
-}
+bool Control::IsInteractable() const { return _interactable && CanvasGroup::TakesInput(*node); }
 
 void Control::SetInteractable(bool interactable) {
   _interactable = interactable;

@@ -114,7 +114,7 @@ void PointerRouter::Release(Pointer& pointer, bool cancelled) {
   PointerEvent& event = pointer.event;
   const Ref<Node> clickable = std::exchange(pointer.clickable, {}), dragged = std::exchange(pointer.dragged, {});
   Send(std::exchange(pointer.pressed, {}), &PressHandler::OnPointerUp, event);
-  if (!cancelled && clickable == Nearest<ClickHandler>(event.over))
+  if (!cancelled && clickable && clickable == Nearest<ClickHandler>(event.over) && CanvasGroup::TakesInput(*clickable))
     Send(clickable, &ClickHandler::OnPointerClick, event);
   if (event.dragging) Send(dragged, &DragHandler::OnEndDrag, event);
   event.dragging = false;

@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_view.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 
 namespace Engine {
@@ -125,9 +126,10 @@ void ScrollView::RestOnNearestRow() {
   _settling = false;
 }
 
-void ScrollView::OnDragArmed(const PointerEvent&) {
+void ScrollView::OnDragArmed(const PointerEvent& pointer) {
   StopMovement();
   _settling = false;
+  _stoppedBy = pointer.id;
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& pointer) {
@@ -187,7 +189,15 @@ void ScrollView::Glide(float deltaTime) {
 void ScrollView::LateUpdate() {
   const float deltaTime = std::min(Time::UnscaledDelta(), Time::kMaxDelta);
   if (!content || deltaTime <= 0) return;
+  // A finger that stopped the list and is lifted without a drag leaves it to come to rest on a row, as a drag's would.
+  if (_stoppedBy && !IsDragging() && std::ranges::none_of(Input::Touches(), [&](const Touch& touch) {
+        return touch.fingerId == *_stoppedBy && !touch.IsOver();
+      })) {
+    _stoppedBy.reset();
+    _settling = restsOnRows && vertical && !horizontal;
+  }
   if (IsDragging()) {
+    _stoppedBy.reset();
     velocity = Lerp(velocity, (content->AnchoredPosition() - _lastPosition) / deltaTime, deltaTime * kFlingFollow);
   } else {
     Glide(deltaTime);
@@ -205,6 +215,7 @@ void ScrollView::LateUpdate() {
 
 void ScrollView::OnDisable() {
   _dragger.reset();
+  _stoppedBy.reset();
   _settling = false;
   StopMovement();
 }

@@ -68,6 +68,8 @@ class ScrollView : public UiComponent, public DragHandler {
   float NearestRowRest() const;
 
   std::optional<int> _dragger;
+  /// The finger that came down on the list and stopped it, until it is lifted or drags.
+  std::optional<int> _stoppedBy;
   /// Let go by a finger, or its view changed size, and not yet at rest on a row.
   bool _settling = false;
   /// The view's size in the last frame.

@@ -78,7 +78,9 @@ void GameResultWindow::SetHeader(std::string_view key, Next next) {
 }
 
 void GameResultWindow::SetScore(Score score, std::optional<Score> original, bool wasPenaltyShootout) {
-  scoreValue->SetText(Format(wasPenaltyShootout ? "{0}-{1}p" : "{0}-{1}", score.home, score.away));
+  // The shoot-out's mark is the bracket's, in the player's language.
+  const std::string mark = wasPenaltyShootout ? Loc::Get("tournament_penalty_mark") : "";
+  scoreValue->SetText(Format("{0}-{1}{2}", score.home, score.away, mark));
   penaltyScoreValue->SetEnabled(original.has_value());
   if (original) penaltyScoreValue->SetText(Format("({0} - {1})", original->home, original->away));
 }

@@ -39,7 +39,9 @@ class Entrance : public UiComponent {
   void OnParentChanged() override { _canvas = node->GetInParent<Canvas>(); }
   void OnDisable() override {
     _early.clear();
-    if (_group) _group->interactable = true;
+    for (CanvasGroup* group : {_group.Get(), _besideGroup.Get()}) {
+      if (group) group->interactable = true;
+    }
   }
 
   void LateUpdate() override {
@@ -53,13 +55,16 @@ class Entrance : public UiComponent {
   }
 
   bool holdsEarlyTouches = true;
+  /// Held with the widget, though not within it: a part of its window that must not take the second tap either, as a
+  /// dialog's shade, which closes the dialog.
+  Ref<Node> beside;
 
   bool WouldHold(Vector2 point) const {
     if (!holdsEarlyTouches || !IsActiveAndEnabled() || _progress <= 0 || _progress >= 1 || !_openedAt ||
         Distance(point, *_openedAt) >= kFingerShare * Screen::Size().y)
       return false;
     const Node* hit = Pointers::HitTest(point);
-    return hit && hit->IsWithin(*node);
+    return hit && Holds(*hit);
   }
 
  private:
@@ -79,15 +84,18 @@ class Entrance : public UiComponent {
       const bool second = touch.phase == TouchPhase::Began && _progress < 1 && _openedAt &&
                           Distance(touch.position, *_openedAt) < reach;
       const Node* hit = second ? Pointers::HitTest(touch.position) : nullptr;
-      if (hit && hit->IsWithin(*node)) _early.push_back(touch.fingerId);
+      if (hit && Holds(*hit)) _early.push_back(touch.fingerId);
       if (touch.IsOver()) std::erase(_early, touch.fingerId);
     }
     if (!_group) _group = node->GetOrAdd<CanvasGroup>();
     _group->interactable = _early.empty();
+    if (beside && !_besideGroup) _besideGroup = beside->GetOrAdd<CanvasGroup>();
+    if (_besideGroup) _besideGroup->interactable = _early.empty();
   }
+  bool Holds(const Node& hit) const { return hit.IsWithin(*node) || (beside && hit.IsWithin(*beside)); }
 
   Ref<Canvas> _canvas;
-  Ref<CanvasGroup> _group;
+  Ref<CanvasGroup> _group, _besideGroup;
   float _progress = 0;
   /// Where the tap that opened it was lifted, if a tap did.
   std::optional<Vector2> _openedAt;
@@ -186,6 +194,10 @@ bool HoldsSecondTapAt(Vector2 point) {
     }
   }
   return false;
+}
+
+void HoldWith(Widget eased, Widget beside) {
+  if (auto* entrance = eased.node->Get<Entrance>()) entrance->beside = beside.node;
 }
 
 void LetEarlyTouchesThrough(Widget eased) {

@@ -95,6 +95,8 @@ Animator* Animate(Widget owner, const std::vector<Clip>& clips, const std::strin
 void EaseIn(Widget widget);
 /// Whether a touch that came down there now would be held as such a second tap.
 bool HoldsSecondTapAt(Vector2 point);
+/// The eased widget holds such a second tap on `beside` too, a part of its window outside it.
+void HoldWith(Widget eased, Widget beside);
 /// For controls that must answer at once, such as the match's own: the eased widget takes every touch.
 void LetEarlyTouchesThrough(Widget eased);
 

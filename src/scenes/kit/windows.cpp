@@ -60,6 +60,15 @@ DialogFrame Frame(Widget parent, Vector2 size, Color accent) {
           Box(panel, At::BottomStrip(footerY, kButtonHeight, kDialogMargin + 8), "footer")};
 }
 
+DialogFrame WindowFrame(Widget content, Vector2 size, Color accent) {
+  const DialogFrame frame = Frame(content, size, accent);
+  frame.shade->node->SetParent(content.node->Parent(), Keep::Local);
+  frame.shade->node->SetAsFirstSibling();
+  // Many a dialog closes at a tap on its shade.
+  HoldWith(content, frame.shade);
+  return frame;
+}
+
 Clip DialogFrame::Show(std::string trigger) const { return Clip(std::move(trigger)).FadeIn(shade).PopIn(panel); }
 
 Clip DialogFrame::Hide(std::string trigger) const {

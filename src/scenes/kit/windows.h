@@ -67,6 +67,9 @@ struct DialogFrame {
 };
 
 DialogFrame Frame(Widget parent, Vector2 size, Color accent = kLime);
+/// The frame on a window's `content`, which fills the window and eases in: its shade goes behind the content, so as not
+/// to fade with it, and takes no second tap while the content eases in, as the content's buttons take none.
+DialogFrame WindowFrame(Widget content, Vector2 size, Color accent = kLime);
 
 template <class T>
 struct DialogParts : WindowParts<T>, DialogFrame {};
@@ -76,10 +79,7 @@ template <class T>
 DialogParts<T> Dialog(Widget parent, std::string name, Vector2 size, int sortingOrder = 50, Color accent = kLime) {
   const WindowParts<T> window = Window<T>(parent, std::move(name), sortingOrder);
   window.canvas->SetEnabled(false);
-  const DialogFrame frame = Frame(window.content, size, accent);
-  frame.shade->node->SetParent(window->node, Keep::Local);
-  frame.shade->node->SetAsFirstSibling();
-  return {window, frame};
+  return {window, WindowFrame(window.content, size, accent)};
 }
 
 }  // namespace Torvesk::Kestrova::Kit

@@ -38,10 +38,9 @@ PopupParts<T> Popup(Kit::Widget parent, const std::string& name, Vector2 size, C
   T* popup = layer->node->Add<T>();
   popup->canvas = layer.canvas;
   popup->raycaster = layer.raycaster;
-  const Kit::DialogFrame frame = Kit::Frame(Kit::Box(layer, At::Fill(), "content"), size, accent);
-  frame.shade->node->SetParent(layer->node, Keep::Local);
-  frame.shade->node->SetAsFirstSibling();
-  return {frame, popup};
+  UiRect* content = Kit::Box(layer, At::Fill(), "content");
+  Kit::EaseIn(content);
+  return {Kit::WindowFrame(content, size, accent), popup};
 }
 
 /// The badge sprites of a form guide, and a row of badges in it.

@@ -152,9 +152,9 @@ void AddConfirmWindow(RealCareerMyTeamCustomizationUI* page, Node& screen) {
   layer.canvas->SetEnabled(false);
   auto* window = layer->node->Add<RealCareerMyTeamConfirmWindow>();
   page->confirmWindow = window;
-  const Kit::DialogFrame frame = Kit::Frame(Kit::Box(layer, At::Fill(), "content"), {1000, 900}, kAccent);
-  frame.shade->node->SetParent(layer->node, Keep::Local);
-  frame.shade->node->SetAsFirstSibling();
+  UiRect* content = Kit::Box(layer, At::Fill(), "content");
+  Kit::EaseIn(content);
+  const Kit::DialogFrame frame = Kit::WindowFrame(content, {1000, 900}, kAccent);
   frame.shade.OnClick(window, [window] { window->ButtonClicked(false); });
   window->title = Kit::Title(frame.top, At::Fill());
   window->energyBgSprite = Kit::GlowSprite();

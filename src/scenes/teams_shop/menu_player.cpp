@@ -93,6 +93,8 @@ void AddLock(MenuPlayerModel* holder, int sortingOrder) {
   const Kit::ButtonParts shop =
       Kit::PrimaryButton(over, At::Center(0, -66, 236, Kit::kTouchSize), "menu_shop", Kit::kGold);
   shop.label->SetFontSize(38);
+  // On a squarish screen, which draws the page smaller, its taps still reach a finger's size.
+  Kit::GrowTouchArea(shop);
   model->goToShopButton = shop.OnClick(holder, &MenuPlayerModel::GoToShop);
   model->SetLock(false);
 }

@@ -26,10 +26,19 @@ void QuickMatchScrollRect::ScrollToView(const UiRect& selector) {
   const float reach = viewHeight / 2 - height;
   const float x = content->node->LocalPosition().x;
   if (scrolledY > -height) {
-    LerpScroll({x, reach - y, 0});
+    LerpScroll({x, RowRestNear(reach - y), 0});
   } else if (scrolledY < height - viewHeight) {
-    LerpScroll({x, -y - reach, 0});
+    LerpScroll({x, RowRestNear(-y - reach), 0});
   }
+}
+
+float QuickMatchScrollRect::RowRestNear(float y) {
+  const Vector3 now = content->node->LocalPosition();
+  content->node->SetLocalPosition(now.WithY(y));
+  RestOnNearestRow();
+  const float rest = content->node->LocalPosition().y;
+  content->node->SetLocalPosition(now);
+  return rest;
 }
 
 void QuickMatchScrollRect::LerpScroll(Vector3 position) {

@@ -8,7 +8,7 @@ namespace Torvesk::Kestrova {
 /// A vertical list that can ease a tile into view. Its content is anchored and pivoted at the top centre.
 class QuickMatchScrollRect : public ScrollView {
  public:
-  /// Moves only as far as it takes to show the selector whole.
+  /// Moves only as far as it takes to show the selector whole, and on to rest on a row.
   void ScrollToView(const UiRect& selector);
   void ScrollToMiddle(const Node& target, bool instant, bool force);
   /// To a local position of the content.
@@ -21,6 +21,8 @@ class QuickMatchScrollRect : public ScrollView {
 
  private:
   void Scrolling();
+  /// Of the content's local heights, the one nearest to `y` at which it rests on a row, within its ends.
+  float RowRestNear(float y);
 
   bool _scrollingToMiddle = false;
   bool _scrollingToView = false;

@@ -7,6 +7,7 @@
 #include "core/util/utils.h"
 #include "engine/data/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_text.h"
 #include "tests/menus/menu_test.h"
 
@@ -271,6 +272,44 @@ TEST_F(AchievementsScreenTest, ARowShowsTheStageToClaimOrTheOneUnderWay) {
     }
     EXPECT_EQ(row.bg->sprite, !c.button ? row.bgSpriteDone : claimable ? row.bgSpriteClaim : row.bgSpriteNormal);
   }
+}
+
+// A category completed while it is open moves to its place among the completed ones, and the list follows it there
+// in one smooth glide that ends on a row: no frame steps the list by a row, and it turns back at no point.
+TEST_F(AchievementsScreenTest, TheListFollowsACompletedCategoryInOneGlideThatEndsOnARow) {
+  StartAtHome();
+  Menu().PreviousSelectedContext.SetIDs(0, 0);
+  OpenScreen();
+  ScrollView& list = *Screen().achievementCategoriesScroll;
+  ASSERT_GT(list.content->Height(), list.View().Height()) << "the list scrolls";
+  std::vector<Ref<AchievementCategory>> rows;
+  for (AchievementCategory* row : Scenes::FindAll<AchievementCategory>()) rows.emplace_back(row);
+  std::ranges::sort(rows, {}, &AchievementCategory::Id);
+  ASSERT_EQ(Screen().ActiveCategory(), 0);
+  const Ref<AchievementCategory> moving = rows.front();
+  Finish(moving->CategoryType(), true);
+  moving->UpdateProgress(true);
+  const float row = (Screen().categoryRowHeight + 30) * Screen().categoryScale;
+  std::vector<float> trail{list.content->AnchoredPosition().y};
+  for (int frame = 0; frame < 10 * 60; ++frame) {
+    Step();
+    trail.push_back(list.content->AnchoredPosition().y);
+  }
+  ASSERT_FALSE(Screen().BlockInput());
+  ASSERT_NE(moving->Id(), 0) << "the category moved";
+  EXPECT_EQ(Screen().ActiveCategory(), moving->Id());
+  const float travel = trail.back() - trail.front();
+  ASSERT_GT(std::abs(travel), row) << "the list followed it";
+  float largest = 0;
+  for (std::size_t i = 1; i < trail.size(); ++i) {
+    const float step = trail[i] - trail[i - 1];
+    EXPECT_GE(step * travel, 0) << "turned back at frame " << i;
+    largest = std::max(largest, std::abs(step));
+  }
+  EXPECT_LT(largest, row / 4) << "a frame's step, of a row of " << row;
+  const float scrolled = list.content->AnchoredPosition().y;
+  list.RestOnNearestRow();
+  EXPECT_NEAR(list.content->AnchoredPosition().y, scrolled, 0.5f) << "rests on a row";
 }
 
 }  // namespace

@@ -79,6 +79,23 @@ TEST_F(ScrollTest, AListThatRestsOnRowsLetGoAnywhereStopsWithARowAtItsTopOrAtIts
     EXPECT_LE(rest, kFoot + 0.01f);
     EXPECT_EQ(view->velocity, Vector2::kZero);
   }
+  // A finger put down on the list as it glides stops it there; lifted again without a drag, held a moment or not, it
+  // leaves the list to come to rest on a row all the same.
+  for (const int held : {1, 20}) {
+    SCOPED_TRACE(testing::Message() << "a tap held " << held << " frames during the glide");
+    view->SetVerticalPosition(1);
+    Pull({200, 100}, {200, 250}, 5);
+    Up({200, 250});
+    Step(4);
+    Down({200, 200});
+    Step(held);
+    const float stopped = content->AnchoredPosition().y;
+    Up({200, 200});
+    RunFor(3);
+    EXPECT_GT(std::abs(stopped - std::round(stopped / kRow) * kRow), 1) << "stopped within a row";
+    const float rest = content->AnchoredPosition().y;
+    EXPECT_NEAR(rest, std::round(rest / kRow) * kRow, 0.01f);
+  }
   // A place given by code is where the list stays, until a turn of the screen changes the view's size.
   view->SetVerticalPosition(0.5f);
   RunFor(2);

@@ -7,7 +7,16 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-using KitTest = GameTest;
+class KitTest : public GameTest {
+ protected:
+  /// A quick tap there, and then a wait.
+  void TapAt(Vector2 point, float wait) {
+    InputFeed::TouchDown(0, point);
+    Step();
+    InputFeed::TouchUp(0, point);
+    RunFor(wait);
+  }
+};
 
 TEST_F(KitTest, CellsAreEqualAndLeaveTheirGaps) {
   UiRect* grid = Kit::Box(Node::Create("root"), At::Center(340, 220));
@@ -140,6 +149,52 @@ TEST_F(KitTest, AScreenThatComesOnAFrameAfterTheTapTakesNoSecondTapWhileItEasesI
   InputFeed::TouchUp(0, middle);
   Step(2);
   EXPECT_EQ(presses, 0);
+}
+
+/// What takes taps by itself, as a bracket's tie or a map's node, without being a button.
+struct TapCounter : UiComponent, ClickHandler {
+  void OnPointerClick(const PointerEvent&) override { ++taps; }
+  int taps = 0;
+};
+
+// So does what takes taps by itself: the quick second tap is held from it as from a button.
+TEST_F(KitTest, ANewWindowsOwnTapTakerTakesNoSecondTapWhileItEasesIn) {
+  Node& root = Node::Create("root");
+  const auto opener = Kit::Window<GameWindow>(root, "opener", 1);
+  const auto opened = Kit::Window<GameWindow>(root, "opened", 2);
+  opened.canvas->SetEnabled(false);
+  Kit::PrimaryButton(opener.content, At::Center(400, 120), Kit::Raw("open")).OnClick(opener.window, [&] {
+    opened.canvas->SetEnabled(true);
+  });
+  auto* under = Kit::HitArea(opened.content, At::Center(400, 120))->node->Add<TapCounter>();
+  const Vector2 middle = Screen::Size() / 2;
+  TapAt(middle, 0.15f);
+  ASSERT_TRUE(opened.canvas->IsEnabled());
+  TapAt(middle, 0.5f);
+  EXPECT_EQ(under->taps, 0) << "the second tap of the pair";
+  TapAt(middle, 0.1f);
+  EXPECT_EQ(under->taps, 1) << "a tap once it has eased in";
+}
+
+// A dialog's shade, which closes it at a tap beside its panel, lies under the finger of a quick second tap on a button
+// beside the panel that opened it: it takes that tap no more than a button of the dialog would, and a tap on it once
+// the dialog has eased in closes it.
+TEST_F(KitTest, ADialogsShadeTakesNoSecondTapWhileItEasesIn) {
+  Node& root = Node::Create("root");
+  const auto opener = Kit::Window<GameWindow>(root, "opener", 1);
+  const auto dialog = Kit::Dialog<GameWindow>(root, "dialog", {600, 400}, 2);
+  const Vector2 beside = Screen::Size() * Vector2(0.9f, 0.9f);
+  Kit::PrimaryButton(opener.content, At::TopRight(20, 20, 200, 120), Kit::Raw("open")).OnClick(opener.window, [&] {
+    dialog.canvas->SetEnabled(true);
+  });
+  int closes = 0;
+  dialog.shade.OnClick(dialog.window, [&] { ++closes; });
+  TapAt(beside, 0.15f);
+  ASSERT_TRUE(dialog.canvas->IsEnabled());
+  TapAt(beside, 0.5f);
+  EXPECT_EQ(closes, 0) << "the second tap of the pair";
+  TapAt(beside, 0.1f);
+  EXPECT_EQ(closes, 1) << "a tap once it has eased in";
 }
 
 TEST_F(KitTest, AnUnknownIconIsAnError) {
