@@ -34,7 +34,9 @@ constexpr float kShadowAlpha = 150.0f / 255, kPlayedShadowAlpha = 60.0f / 255;
 constexpr float kLockedLegIconLift = 10;
 constexpr Color kLegInactiveBg = Color::Bytes(4, 28, 105);
 constexpr const char* kResultFormat = "{0}-{1}{2}";
-constexpr const char* kShootOutMark = "p";
+
+/// A score settled by a shoot-out carries the bracket's mark for it, in the player's language.
+std::string ShootOutMark() { return Loc::Get("tournament_penalty_mark"); }
 
 float Eased(float t) { return t * t * (3 - 2 * t); }
 float Between(float from, float to, float timer) { return from + (to - from) * Math::Clamp01(timer); }
@@ -341,7 +343,7 @@ void CupMatchNode::Setup(CupMap& map, const CupProgressNode* progressNode, bool 
   matchResult->node->SetActive(played);
   if (played)
     matchResult->SetText(
-        Format(kResultFormat, match->MyScore(), match->TheirScore(), match->WasShootout() ? kShootOutMark : ""));
+        Format(kResultFormat, match->MyScore(), match->TheirScore(), match->WasShootout() ? ShootOutMark() : ""));
   switch (look) {
     case MatchLook::Growing: SetupGrowing(*match, locked, played); break;
     case MatchLook::WithButton: SetupWithButton(locked, played); break;
@@ -423,7 +425,7 @@ void CupMatchNode::SetupLeg(const CupMatchProgressNode& match, bool locked) {
     const char* format = first > second   ? "<color=#83FFF4FF>{0}</color>-{1}{2}"
                          : first < second ? "{0}-<color=#83FFF4FF>{1}</color>{2}"
                                           : "<color=#83FFF4FF>{0}</color>-<color=#83FFF4FF>{1}</color>{2}";
-    matchResult->SetText(Format(format, first, second, match.WasShootout() ? kShootOutMark : ""));
+    matchResult->SetText(Format(format, first, second, match.WasShootout() ? ShootOutMark() : ""));
     matchResult->color = kHighlight.WithAlpha(0.5f);
   }
   if (icon) {

@@ -352,22 +352,30 @@ TEST_F(CupMapTest, AMatchIsTitledByItsRoundOrStage) {
   }
 }
 
-// A played match reads its score, with "p" after a shoot-out. A leg of LoC's puts the home side's score first with
-// the winner's lit, and dims the loser's flag, neither on a draw; the final and a tie's second leg show their done
-// mark, a tie's first leg never.
+// A played match reads its score, with the mark of a shoot-out after one. A leg of LoC's puts the home side's score
+// first with the winner's lit, and dims the loser's flag, neither on a draw; the final and a tie's second leg show
+// their done mark, a tie's first leg never.
 TEST_F(CupMapTest, APlayedMatchReadsItsResult) {
   StartMenu();
   Open(GameModeType::Copa);
   CupMap& copa = Map();
   auto& match = dynamic_cast<CupMatchNode&>(*copa._matchNodes[0]);
-  for (const auto& [shootout, text] : {std::pair{true, "2-2p"}, std::pair{false, "2-2"}}) {
+  // The shoot-out's mark is the bracket's, in the player's language.
+  const struct {
+    const char* language;
+    bool shootout;
+    const char* text;
+  } scores[] = {{"en", true, "2-2p"}, {"en", false, "2-2"}, {"ru", true, "2-2п"}, {"de", true, "2-2e"}};
+  for (const auto& [language, shootout, text] : scores) {
+    Loc::ChangeLanguage(LocalizationManager::GetManager()->GetSystemLanguageByLanguageLabel(language), false);
     CupMatchProgressNode record(match.LevelId(), CupMatchStage::Group);
     record.SetOpen(true);
     record.SetCompleted(true);
     record.SetScore(2, 2, shootout);
     match.Setup(copa, &record, false);
-    EXPECT_EQ(match.matchResult->Text(), text);
+    EXPECT_EQ(match.matchResult->Text(), text) << language;
   }
+  Loc::ChangeLanguage(LocalizationManager::GetManager()->GetSystemLanguageByLanguageLabel("en"), false);
   PressBack();
 
   Open(GameModeType::LOC);
