@@ -10,6 +10,8 @@ namespace {
 constexpr float kTileHeight = 164;
 constexpr float kRegionHeight = 88;
 constexpr float kPanelMargin = 12;
+/// The chosen tile's frame, drawn in front of the tiles: how far it reaches past a tile and how wide its line is.
+constexpr float kSelectorOutset = 2, kSelectorEdge = 5;
 constexpr Color kTabOff = Color::Hex(0x1F3A7D), kRefused = Color::Hex(0x8C97A8);
 
 Ref<QuickMatchRosterPlayer> RosterRow(Node& parent, RosterList::Style style, Color accent) {
@@ -34,7 +36,9 @@ Ref<QuickMatchTeam> TeamTile(Node& parent, float width) {
   UiRect* emblem = Kit::Box(tile, At::Center(0, 28, 0, 0), "emblem");
   emblem->node->SetLocalScale(1.15f);
   tile->logo = Kit::Picture(emblem, At::Center(0, 0));
-  tile->nameText = Kit::Heading(tile, At::BottomStrip(2, 54, 4), {}, {.size = Kit::kSmallestText});
+  // The name keeps above the frame's line, which lies on the tile's edge when it is chosen.
+  constexpr float kAboveFrame = kSelectorEdge - kSelectorOutset + 2;
+  tile->nameText = Kit::Heading(tile, At::BottomStrip(kAboveFrame, 54, 4), {}, {.size = Kit::kSmallestText});
   tile->editedImg = Kit::Disc(tile, At::TopRight(8, 8, 38, 38).Named("edited"), Kit::kLime);
   Kit::Icon(tile->editedImg, At::Fill(7), "edit", Kit::kNight);
   return tile;
@@ -97,10 +101,12 @@ TeamListParts TeamListPanel(Kit::Widget parent, const Place& place, float tileWi
   auto* list = Kit::List<QuickMatchScrollRect>(grid, At::Fill(4, listTop, 4, kPanelMargin));
   grid->scrollRect = list;
   grid->teamPrefab = [=](Node& content) { return TeamTile(content, tileWidth); };
-  grid->selector =
-      Kit::Panel(list->content, At::Top(0, 0, tileWidth + 4, kTileHeight + 4).Pivot(Align::Center).Named("selector"),
-                 {.fill = Color::kClear, .edge = accent, .edgeWidth = 5, .radius = 16})
-          ->rect;
+  grid->selector = Kit::Panel(list->content,
+                              At::Top(0, 0, tileWidth + 2 * kSelectorOutset, kTileHeight + 2 * kSelectorOutset)
+                                  .Pivot(Align::Center)
+                                  .Named("selector"),
+                              {.fill = Color::kClear, .edge = accent, .edgeWidth = kSelectorEdge, .radius = 16})
+                       ->rect;
   const ScrollWithGradients* fades = AddEdgeFades(*list);
   grid->scrollGradientTop = fades->hornyGradient;
   grid->scrollGradientBottom = fades->dolnyGradient;
