@@ -32,15 +32,18 @@ namespace {
 constexpr std::array<std::string_view, 3> kVitalSettings{"IntegritySettings.json", "KrellinSettings.json",
                                                          "prefabs/LocalizationManager.json"};
 
-/// The folders of the data and of the models, each a file of which the game stops without once it needs it (each
-/// language's texts are the data's too, and asked for on their own).
+/// The folders of the data, each a file of which the game stops without once it needs it (each language's texts are
+/// the data's too, and asked for on their own).
 constexpr std::array<std::string_view, 3> kDataFolders{"databases/", "footballer/", "formations/"};
-constexpr std::array<std::string_view, 4> kModelFolders{"models/", "props/", "stadium/", "trophies/"};
 
-/// The game goes on without a picture or a sound, and without a prefab, which only code provides.
+/// The baker's list of every file of the pack, one a line.
+constexpr std::string_view kPackContents = "contents.txt";
+
+/// The data, the texts, the settings, the fonts, the models and the shaders. The game goes on without a picture or a
+/// sound, and without a prefab, which only code provides.
 bool IsVital(std::string_view path) {
   const auto begins = [path](std::string_view start) { return path.starts_with(start); };
-  return path.ends_with(".glb") || path.ends_with(".ttf") ||
+  return path.ends_with(".glb") || path.ends_with(".ttf") || path.ends_with(".glsl") ||
          (path.ends_with(".json") && (std::ranges::any_of(kDataFolders, begins) || begins("texts/") ||
                                       std::ranges::find(kVitalSettings, path) != kVitalSettings.end()));
 }
@@ -67,13 +70,11 @@ void RequireTexts() {
 /// The prefabs that logic asks for by path, with `Assets::LoadPrefab`.
 void ProvideResources() {
   SetVitalAssets(IsVital);
-  RequireAssets(kVitalSettings);
+  // A pack without one of them is refused as the game starts, rather than once a match, a mode or a model needs it.
+  RequireListedAssets(kPackContents);
   // Read whole, so that settings which are there but damaged or empty stop the game here too.
   IntegritySettings::Get();
   Qrx::Krellin::Krellin::ReadSettings();
-  // A pack without one of them is refused as the game starts, rather than once a match or a model needs it.
-  RequireAssets(kDataFolders);
-  RequireAssets(kModelFolders);
   RequireTexts();
   ProvideDrills();
   ProvideCareerLevels();

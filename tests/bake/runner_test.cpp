@@ -75,6 +75,16 @@ TEST_F(RunnerTest, RemovesWhatNoStepMakesAnyMore) {
   EXPECT_EQ(Packed("notes/b.txt"), "two!");
 }
 
+TEST_F(RunnerTest, ListsWhatThePackHoldsEvenWhenNothingElseChanged) {
+  EXPECT_EQ(Packed(kContentsFile), "notes/a.txt\nnotes/b.txt\n");
+  fs::remove(root / "assets/notes/a.txt");
+  Run();
+  EXPECT_EQ(Packed(kContentsFile), "notes/b.txt\n");
+  fs::remove(root / "pack" / kContentsFile);
+  EXPECT_THAT(Run().log, IsEmpty());
+  EXPECT_EQ(Packed(kContentsFile), "notes/b.txt\n");
+}
+
 TEST_F(RunnerTest, ReportsAFailureOnEveryRunUntilItIsMended) {
   Put("notes/a.txt", "bad");
   for (int run = 0; run < 2; ++run) EXPECT_THAT(Run().errors, ElementsAre("notes: notes/a.txt: it is bad"));

@@ -67,7 +67,8 @@ std::string FullPath(std::string_view packPath) { return JoinPath(World::Current
 [[noreturn]] void StopAtDamage(std::string_view packPath, std::string_view problem) {
   Preferences::Save();
   std::fflush(stdout);
-  fmt::print(stderr, "missing or damaged file {}: {}\n", FullPath(packPath), problem);
+  // A compiler's log ends with its own line break.
+  fmt::print(stderr, "missing or damaged file {}: {}\n", FullPath(packPath), Trim(problem));
   std::_Exit(EXIT_FAILURE);
 }
 
@@ -116,6 +117,27 @@ void RequireAssets(std::span<const std::string_view> packPaths) {
       if (Files().List(FullPath(path)).empty()) Unreadable(library, true, path, "no such folder, or it is empty");
     } else if (const FileError error = Files().Read(FullPath(path), bytes); error != FileError::None) {
       Unreadable(library, true, path, Explain(error));
+    }
+  }
+}
+
+void RequireListedAssets(std::string_view listPath) {
+  const Library& library = PerWorld<Library>();
+  std::string list;
+  if (const FileError error = Files().Read(FullPath(listPath), list); error != FileError::None) {
+    Unreadable(library, true, listPath, Explain(error));
+    return;
+  }
+  const std::vector<std::string> paths = Split(list, '\n');
+  if (std::ranges::none_of(paths, [](const std::string& path) { return !path.empty(); }))
+    Unreadable(library, true, listPath, "it lists no file");
+  for (const std::string& path : paths) {
+    if (path.empty() || !library.isVital(path)) continue;
+    std::size_t bytes = 0;
+    if (const FileError error = Files().Size(FullPath(path), bytes); error != FileError::None) {
+      Unreadable(library, true, path, Explain(error));
+    } else if (bytes == 0) {
+      Unreadable(library, true, path, "the file is empty");
     }
   }
 }

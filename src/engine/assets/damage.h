@@ -17,6 +17,11 @@ void SetVitalAssets(bool (*isVital)(std::string_view packPath));
 /// `StopAtDamagedAssets` a missing one is an error in the log.
 void RequireAssets(std::span<const std::string_view> packPaths);
 
+/// Each vital path of the pack's list of its files (one a line) must be there and hold something, so that a pack
+/// which lacks one is refused at the start by its name rather than once a mode that needs it is first played. A list
+/// that is missing or empty counts as damaged itself.
+void RequireListedAssets(std::string_view listPath);
+
 /// For a file that the game cannot do without and that is read outside the library, such as a shader: where damage
 /// stops the program, ends it with the line that names the file and the problem; elsewhere does nothing, and the
 /// reader reports it.

@@ -20,6 +20,13 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   return path.append(name);
 }
 
+FileError FileSystem::Size(const std::string& path, std::size_t& bytes) {
+  std::string contents;
+  const FileError error = Read(path, contents);
+  bytes = contents.size();
+  return error;
+}
+
 FileError FileSystem::ReadWithRetry(const std::string& path, std::string& contents) {
   const FileError error = Read(path, contents);
   return error == FileError::Io ? Read(path, contents) : error;

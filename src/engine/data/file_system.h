@@ -23,6 +23,8 @@ class FileSystem {
 
   virtual bool Exists(const std::string& path) = 0;
   [[nodiscard]] virtual FileError Read(const std::string& path, std::string& contents) = 0;
+  /// The file's length in bytes, without reading it where the storage can tell.
+  [[nodiscard]] virtual FileError Size(const std::string& path, std::size_t& bytes);
   /// The names of the files directly in the folder, sorted.
   virtual std::vector<std::string> List(const std::string& folder) = 0;
   virtual FileError Remove(const std::string& path) = 0;

@@ -18,6 +18,14 @@ FileError MemoryFileSystem::Read(const std::string& path, std::string& contents)
   return error;
 }
 
+FileError MemoryFileSystem::Size(const std::string& path, std::size_t& bytes) {
+  const auto file = files.find(path);
+  if (file == files.end()) return _underlay ? _underlay->Size(path, bytes) : FileError::NotFound;
+  const FileError error = NextOperation();
+  if (error == FileError::None) bytes = file->second.size();
+  return error;
+}
+
 std::vector<std::string> MemoryFileSystem::List(const std::string& folder) {
   std::set<std::string> names;
   if (_underlay) {

@@ -23,6 +23,7 @@ class MemoryFileSystem final : public FileSystem {
 
   bool Exists(const std::string& path) override;
   FileError Read(const std::string& path, std::string& contents) override;
+  FileError Size(const std::string& path, std::size_t& bytes) override;
   std::vector<std::string> List(const std::string& folder) override;
   FileError Remove(const std::string& path) override;
 

@@ -58,6 +58,14 @@ FileError DiskFileSystem::Read(const std::string& path, std::string& contents) {
   return std::fread(contents.data(), 1, size, file.get()) == size ? FileError::None : FileError::Io;
 }
 
+FileError DiskFileSystem::Size(const std::string& path, std::size_t& bytes) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return LastError(FileError::NotFound);
+  if (!S_ISREG(info.st_mode)) return FileError::Io;
+  bytes = static_cast<std::size_t>(info.st_size);
+  return FileError::None;
+}
+
 std::vector<std::string> DiskFileSystem::List(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code error;

@@ -9,6 +9,7 @@ class DiskFileSystem final : public FileSystem {
  public:
   bool Exists(const std::string& path) override;
   FileError Read(const std::string& path, std::string& contents) override;
+  FileError Size(const std::string& path, std::size_t& bytes) override;
   std::vector<std::string> List(const std::string& folder) override;
   FileError Remove(const std::string& path) override;
 

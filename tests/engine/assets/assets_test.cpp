@@ -67,6 +67,26 @@ TEST_F(AssetsTest, AProgramEndsCleanlyAtDamageAndAtAMissingFileOnlyIfItIsVital) 
   EXPECT_EXIT(Assets::Load<Numbers>("lists/bad.json"), testing::ExitedWithCode(EXIT_FAILURE), "lists/bad.json.*line 2");
 }
 
+TEST_F(AssetsTest, ThePacksListNamesEachVitalFileThatIsMissingOrEmptyAndLeavesTheOthersToTheirReaders) {
+  SetVitalAssets([](std::string_view path) { return path.starts_with("lists/"); });
+  const std::string list = host.assetFolder + "/lists/list.txt";
+  assetFiles.files[host.assetFolder + "/lists/empty.json"] = "";
+  assetFiles.files[list] = "lists/Good.json\nlists/empty.json\nlists/gone.json\npictures/gone.png\n";
+  RequireListedAssets("lists/list.txt");
+  EXPECT_THAT(TakeErrors(), ElementsAre("lists/empty.json: the file is empty", "lists/gone.json: no such file"));
+
+  const std::vector<std::pair<std::optional<std::string>, std::string>> damagedLists{
+      {std::nullopt, "lists/list.txt: no such file"}, {"", "lists/list.txt: it lists no file"}};
+  for (const auto& [contents, error] : damagedLists) {
+    if (contents)
+      assetFiles.files[list] = *contents;
+    else
+      assetFiles.files.erase(list);
+    RequireListedAssets("lists/list.txt");
+    EXPECT_THAT(TakeErrors(), ElementsAre(error));
+  }
+}
+
 TEST_F(AssetsTest, EveryRequesterIsAnsweredOnALaterFrame) {
   const AssetRef<Numbers> good("lists/Good.json"), missing("lists/none.json");
   std::vector<bool> answers;

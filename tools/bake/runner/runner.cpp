@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <set>
 #include <thread>
 
 #include "bake/common/context.h"
@@ -176,6 +177,18 @@ void RemoveStaleOutputs(const Ledger& before, const std::map<std::string, std::s
   }
 }
 
+/// Written only when it changes, so that a bake which changed nothing leaves the pack untouched.
+void ListContents(const Ledger& ledger, const fs::path& pack) {
+  std::set<std::string> paths;
+  for (const auto& [name, step] : ledger.steps) {
+    for (const auto& [path, origin] : step.outputs) paths.insert(path);
+  }
+  std::string list;
+  for (const std::string& path : paths) list.append(path).append("\n");
+  const fs::path file = pack / kContentsFile;
+  if (std::error_code missing; !fs::exists(file, missing) || ReadFile(file) != list) WriteFile(file, list);
+}
+
 }  // namespace
 
 Outcome RunSteps(const std::vector<Step>& steps, const Folders& folders, const std::vector<std::string>& codeFiles) {
@@ -200,6 +213,7 @@ Outcome RunSteps(const std::vector<Step>& steps, const Folders& folders, const s
   Outcome outcome;
   for (StepRun& run : runs) run.Report(after, outcome);
   after.files = sources.Seen();
+  ListContents(after, folders.pack);
   if (after == before && outcome.errors.empty()) return outcome;
   RemoveStaleOutputs(before, MakersOfOutputs(after, outcome), folders.pack);
   after.Save(ledgerPath);

@@ -28,8 +28,13 @@ struct Outcome {
   std::vector<std::string> errors;
 };
 
-/// Brings the pack up to date and removes the files that no step makes any more. What was made from what is kept in
-/// "<pack>.ledger". `codeFiles` are the baker's own object files: their folders tell whose code has changed.
+/// The pack's list of every file that the steps make, one a line and in order, which the game reads as it starts to
+/// find what it lacks. No step may make a file of this name.
+inline constexpr const char* kContentsFile = "contents.txt";
+
+/// Brings the pack up to date, removes the files that no step makes any more and lists those that it holds in
+/// `kContentsFile`. What was made from what is kept in "<pack>.ledger". `codeFiles` are the baker's own object files:
+/// their folders tell whose code has changed.
 Outcome RunSteps(const std::vector<Step>& steps, const Folders& folders, const std::vector<std::string>& codeFiles);
 
 }  // namespace Bake
