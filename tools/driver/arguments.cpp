@@ -1,5 +1,7 @@
 #include "tools/driver/arguments.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <ctime>
 #include <filesystem>
@@ -23,6 +25,11 @@ constexpr const char* kTimePattern = "%Y-%m-%dT%H:%M:%S";
 
 [[noreturn]] void Refuse(std::string_view word, std::string_view expected) {
   throw DriverError(fmt::format("expected {}, not \"{}\"", expected, word));
+}
+
+/// For the value of an option, which it names.
+[[noreturn]] void RefuseAfter(std::string_view option, std::string_view word, std::string_view expected) {
+  throw DriverError(fmt::format("expected {} after \"{}\", not \"{}\"", expected, option, word));
 }
 
 std::string FormatClock(UtcTime time) {
@@ -160,8 +167,29 @@ std::chrono::seconds Arguments::ClockShift(UtcTime from) {
   return shift;
 }
 
+std::string Arguments::Value(std::string_view expected) {
+  const std::string option = _taken;
+  std::string word = Take(expected);
+  if (word.starts_with("--")) RefuseAfter(option, word, expected);
+  return word;
+}
+
+std::string Arguments::Language() {
+  constexpr std::string_view kExpected = "a language such as en or de";
+  const std::string option = _taken;
+  std::string language = Value(kExpected);
+  const auto isCodeLetter = [](char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_';
+  };
+  if (language.empty() || !std::isalpha(static_cast<unsigned char>(language.front())) ||
+      !std::ranges::all_of(language, isCodeLetter)) {
+    RefuseAfter(option, language, kExpected);
+  }
+  return language;
+}
+
 std::string Arguments::Folder(std::string_view what) {
-  std::string folder = Take("a folder");
+  std::string folder = Value("a folder");
   std::error_code error;
   if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
     throw DriverError(fmt::format("expected {} to be a folder, or none yet, not the file {}", what, folder));

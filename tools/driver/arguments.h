@@ -40,7 +40,12 @@ class Arguments {
   UtcTime Date();
   /// "+600" or "-600" seconds, which keep a clock that shows `from` within the times that `Date` takes.
   std::chrono::seconds ClockShift(UtcTime from);
-  /// A folder that is there or is to be made, named as `what` in a refusal; a file is refused.
+  /// The value of the option just taken, which is never an option itself: one given no value would otherwise take
+  /// the next option, or the script, for its own.
+  std::string Value(std::string_view expected);
+  /// "de": a language's code. What cannot be one, such as a script's name, is refused naming the option.
+  std::string Language();
+  /// A folder that is there or is to be made, named as `what` in a refusal; a file is refused, and so is an option.
   std::string Folder(std::string_view what);
   /// "Space", "Left Shift", "Pad a": a key that a keyboard or a gamepad can send.
   std::string Key();

@@ -56,7 +56,7 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--generation") {
       options.generation = ReadGeneration(arguments);
     } else if (word == "--trace") {
-      options.trace = arguments.Word();
+      options.trace = arguments.Value("a file to write the trace in");
     } else if (word == "--gl") {
       options.draws = true;
     } else {

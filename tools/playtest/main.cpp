@@ -58,7 +58,7 @@ Options ReadOptions(Arguments arguments) {
     } else if (word == "--size") {
       options.driver.screenSize = arguments.Size();
     } else if (word == "--language") {
-      options.driver.language = arguments.Word();
+      options.driver.language = arguments.Language();
     } else if (word == "--utc") {
       options.driver.utc = arguments.Date();
     } else if (word == "--gl") {
