@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "tools/driver/arguments.h"
 #include "tools/sheets/sheets.h"
@@ -17,7 +18,8 @@ int main(int argc, char** argv) try {
       {"skills", Sheets::Skills},     {"trophies", Sheets::Trophies},
   };
   const bool help = Arguments(argc, argv).AsksForUsage();
-  if (help || argc != 3 || !sheets.contains(argv[1])) {
+  // A file named like an option is an option misplaced, such as one meant for another program.
+  if (help || argc != 3 || !sheets.contains(argv[1]) || std::string_view(argv[2]).starts_with('-')) {
     std::FILE* const out = help ? stdout : stderr;
     fmt::print(out, "usage: sheets SHEET FILE.png\nsheets:");
     for (const auto& [name, draw] : sheets) fmt::print(out, " {}", name);
