@@ -126,6 +126,8 @@ void ScrollView::RestOnNearestRow() {
   _settling = false;
 }
 
+void ScrollView::Settle() { _settling = restsOnRows && vertical && !horizontal; }
+
 void ScrollView::OnDragArmed(const PointerEvent& pointer) {
   StopMovement();
   _settling = false;
@@ -155,7 +157,7 @@ void ScrollView::OnDrag(const PointerEvent& pointer) {
 void ScrollView::OnEndDrag(const PointerEvent& pointer) {
   if (_dragger != pointer.id) return;
   _dragger.reset();
-  _settling = restsOnRows && vertical && !horizontal;
+  Settle();
 }
 
 void ScrollView::Glide(float deltaTime) {
@@ -194,7 +196,7 @@ void ScrollView::LateUpdate() {
         return touch.fingerId == *_stoppedBy && !touch.IsOver();
       })) {
     _stoppedBy.reset();
-    _settling = restsOnRows && vertical && !horizontal;
+    Settle();
   }
   if (IsDragging()) {
     _stoppedBy.reset();
@@ -207,8 +209,7 @@ void ScrollView::LateUpdate() {
   const Rect bounds = ContentBounds();
   // A turn of the screen leaves the list where it was, which may be within a row: it settles on one again. A change of
   // the content's size, as the bracket's between its views, keeps the place.
-  if (_reportedBounds && View().Size() != _restedIn && !IsDragging())
-    _settling = restsOnRows && vertical && !horizontal;
+  if (_reportedBounds && View().Size() != _restedIn && !IsDragging()) Settle();
   _restedIn = View().Size();
   if (std::exchange(_reportedBounds, bounds) != bounds) scrolled.Raise(NormalizedPosition());
 }

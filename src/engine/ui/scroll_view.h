@@ -24,6 +24,9 @@ class ScrollView : public UiComponent, public DragHandler {
   void StopMovement() { velocity = {}; }
   /// Of a list that rests on rows: moves it at once to the nearest of its resting places.
   void RestOnNearestRow();
+  /// Of a list that rests on rows and was moved by something other than a finger: glides it to the nearest of its
+  /// resting places, as once a finger lets it go.
+  void Settle();
   bool IsDragging() const { return _dragger.has_value(); }
   /// The viewport, or without one its own rectangle.
   UiRect& View() const { return viewport ? *viewport : *rect; }

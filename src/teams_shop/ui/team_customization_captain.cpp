@@ -72,6 +72,8 @@ void TeamCustomizationCaptain::OnPointerUp(const PointerEvent&) {
   if (_hidden || !std::exchange(_dragging, false)) return;
   _currentPlayer = FindClosestPlayer();
   _timer = 1;
+  // The armband drew the rows along with it; let go, they come to rest on a row as after a drag of their own.
+  list->Settle();
   _parent->CaptainSetState(false, _currentPlayer);
   _parent->SaveCustomizedCaptain(_currentPlayer);
 }
