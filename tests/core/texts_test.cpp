@@ -209,8 +209,8 @@ struct Term {
 
 // A mode, a button or a setting goes by one name in a language on every screen, so that a player told of it in an
 // achievement, a quest or a hint finds it under that name. The table holds the terms that translations tend to vary:
-// the daily challenges, the daily quests, the claim button, the kits, the keeper, the settings, and a run's finish,
-// which Italian would call by the achievements' name.
+// the daily challenges, the daily quests, the claim button, the kits, the keeper, the settings, the daily challenges'
+// double rewards, and a run's finish, which Italian would call by the achievements' name.
 TEST_F(TextsTest, EachLanguageGivesEveryTermOneName) {
   const std::vector<std::string> challenges = {"gamemode_challenges", "challenge_results", "quest_4_desc",
                                                "achiev_17_desc",      "achiev_29_desc",    "achiev_71_desc",
@@ -221,6 +221,7 @@ TEST_F(TextsTest, EachLanguageGivesEveryTermOneName) {
                                          "player_kit", "shop_kits", "quest_kit_info",  "career_kit_info"};
   const std::vector<std::string> keeper = {"goalie_kit", "goalie_kit2", "tab_keeper"};
   const std::vector<std::string> settings = {"menu_settings", "controls_change", "swipe_update_desc"};
+  const std::vector<std::string> doubled = {"challenge_bonus_label", "challenge_reward_tomorrow", "achiev_19_desc"};
   const std::vector<std::string> finish = {"career_4_short",  "career_6_short",       "career_23_short",
                                            "career_38_short", "career_39_short",      "euro_4_long",
                                            "euro_6_long",     "level_tiles_longdesc", "level_field_longdesc"};
@@ -272,6 +273,14 @@ TEST_F(TextsTest, EachLanguageGivesEveryTermOneName) {
       {"it", settings, {U"impostazion"}},
       {"pt", settings, {U"configura"}},
       {"ru", settings, {U"настройк"}},
+
+      {"en", doubled, {U"double reward"}, {U"double bonus", U"double points"}},
+      {"de", doubled, {U"doppelte belohnung"}, {U"doppelbonus", U"doppelte punkte"}},
+      {"es", doubled, {U"premios dobles"}, {U"bonificación doble", U"puntos dobles"}},
+      {"fr", doubled, {U"gains doublés"}, {U"bonus double", U"points doublés"}},
+      {"it", doubled, {U"premi doppi"}, {U"bonus doppio", U"punti doppi"}},
+      {"pt", doubled, {U"prêmios em dobro"}, {U"bônus em dobro", U"pontos em dobro"}},
+      {"ru", doubled, {U"двойные награды"}, {U"двойной бонус", U"двойные очки"}},
 
       {"en", finish, {U"finish"}},
       {"de", finish, {U"ziel"}},
