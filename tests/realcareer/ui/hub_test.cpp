@@ -324,7 +324,7 @@ TEST_F(HubTest, TheSeasonEndsInTheLeagueThatThePlaceGives) {
 }
 
 // The season-end popup points the way of a move with arrows of its colour, and shows the part of the table that the
-// place belongs to.
+// place belongs to, where the player's club stands out in the table's ink for it.
 TEST_F(HubTest, TheSeasonEndShowsTheMoveAndItsPartOfTheTable) {
   struct Case {
     int place;
@@ -340,6 +340,7 @@ TEST_F(HubTest, TheSeasonEndShowsTheMoveAndItsPartOfTheTable) {
   save.SetupTeamStats();
   RealCareerPopupUI& popup = *Hub().seasonEndedPopup;
   ASSERT_NE(popup.greenArrowColor, popup.redArrowColor);
+  int marked = 0;
   for (const Case& c : kCases) {
     SCOPED_TRACE(fmt::format("place {}", c.place));
     Hub().ShowSeasonEndedPopup(c.place);
@@ -352,9 +353,16 @@ TEST_F(HubTest, TheSeasonEndShowsTheMoveAndItsPartOfTheTable) {
     }
     ASSERT_EQ(static_cast<int>(popup.teamsList.size()), c.rows);
     EXPECT_EQ(popup.teamsList.front()->position->Text(), std::to_string(c.firstRow));
+    for (const RealCareerPopupTeam* row : popup.teamsList) {
+      const bool mine = row->node->name == Database::Teams().GetTeamById(kClub)->ShortName();
+      marked += mine;
+      for (const UiText* text : {row->position.Get(), row->teamName.Get()})
+        EXPECT_EQ(text->color == RealCareerStatisticsStandingsTeam::yellow, mine) << row->node->name;
+    }
     popup.Hide(0);
     RunFor(1);
   }
+  EXPECT_GT(marked, 0) << "the club in one of the parts shown";
 }
 
 // Words of a move as long as a language may make them keep their size up to 1400 units and shrink beyond, and stand
