@@ -459,6 +459,44 @@ TEST_F(HubTest, TheNewSeasonIsPlayedInTheLeagueThatThePlaceGivesAndPaysAtTheOldL
   }
 }
 
+// The next match's card keeps its crests, names and, once a match is played, the form, in the middle of the room under
+// its title at every shape: as much room above them as below, and the versus level with the crests.
+TEST_F(HubTest, TheNextMatchsCardHoldsItsSidesInItsMiddle) {
+  OpenHub();
+  for (const int played : {0, 3}) {
+    SCOPED_TRACE(fmt::format("{} played", played));
+    if (played) {
+      for (int round = 1; round <= played; ++round)
+        ASSERT_TRUE(Hub().Schedule()->ContinueProgress(round, kClub, 1, 0, false, true));
+      Restart();
+      ReopenHub();
+    }
+    auto& page = *dynamic_cast<RealCareerMainUI*>(Hub().PageOf(RealCareerSubscenes::Main));
+    Node* on = page.homeTeam->node;
+    while (on && on->name != "next_match") on = on->Parent();
+    ASSERT_NE(on, nullptr);
+    const UiRect& card = *UiRect::Of(*on);
+    const UiRect& title = *card.node->Find("season_next_match")->Get<UiRect>();
+    for (const Vector2 size :
+         {Vector2(1024, 768), Vector2(2048, 1536), Vector2(1280, 720), Vector2(2520, 1080), Vector2(2960, 1440)}) {
+      SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+      world->SetScreenSize(size);
+      RunFor(0.5f);
+      const float unit = card.ScreenRect().height / card.Height();
+      const RealCareerNextMatchTeam& side = *page.homeTeam;
+      const Rect crest = side.logo->rect->ScreenRect();
+      // The lowest of what the side shows: the form once a match is played, else the name.
+      const Rect lowest = played ? side._forms.front()->rect->ScreenRect() : page.homeName->rect->ScreenRect();
+      const float above = (title.ScreenRect().Min().y - crest.Max().y) / unit;
+      const float below = (lowest.Min().y - card.ScreenRect().Min().y) / unit;
+      EXPECT_GT(above, 0);
+      EXPECT_NEAR(above, below, 24) << "units above the crest and below the side";
+      const Rect versus = UiRect::Of(*page.roundText->node->Parent()->Find("game_versus"))->ScreenRect();
+      EXPECT_NEAR(versus.Center().y, crest.Center().y, 24 * unit) << "the versus level with the crests";
+    }
+  }
+}
+
 // The games played show on the main page's card with the latest result on the left, the week after them, and in the
 // fixtures each score in the colour of the club's result, at home or away.
 TEST_F(HubTest, PlayedGamesShowLatestFirstOnTheCardAndInTheClubsColoursInTheFixtures) {
