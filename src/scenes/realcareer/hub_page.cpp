@@ -204,14 +204,41 @@ class FigureColumns : public LayoutRule {
   }
 };
 
-float RowHeight(Node& parent, int rowsInView, float leastHeight) {
-  const float room = parent.GetInParent<ScrollView>()->rect->Height();
+float RowHeight(float room, int rowsInView, float leastHeight) {
   return std::max(std::floor(room / static_cast<float>(rowsInView)), leastHeight);
 }
 
+/// Keeps a tab's rows sharing the list's height, one under the other, when a turn of the screen or another page's
+/// scaling changes that height after they were made; a squarish screen would otherwise leave the list's foot empty.
+class RowsShareTheView : public LayoutRule {
+ public:
+  int rowsInView = 1;
+  float leastHeight = 0;
+
+ protected:
+  void Arrange() override {
+    UiRect& content = *node->Get<ScrollView>()->content;
+    const float height = RowHeight(rect->Height(), rowsInView, leastHeight);
+    int index = 0;
+    for (const Node* child : content.node->Children()) {
+      UiRect* row = UiRect::On(*child);
+      if (!row) continue;
+      row->SetHeight(height);
+      row->SetAnchoredY(-height * static_cast<float>(index++));
+    }
+    content.SetHeight(height * static_cast<float>(index));
+  }
+};
+
 template <class Row>
 Row* AddRow(Node& parent, int rowsInView, float leastHeight) {
-  return Kit::Add<Row>(parent, At::Row(0, RowHeight(parent, rowsInView, leastHeight)), "row");
+  ScrollView& list = *parent.GetInParent<ScrollView>();
+  if (!list.node->Get<RowsShareTheView>()) {
+    auto* rule = list.node->Add<RowsShareTheView>();
+    rule->rowsInView = rowsInView;
+    rule->leastHeight = leastHeight;
+  }
+  return Kit::Add<Row>(parent, At::Row(0, RowHeight(list.rect->Height(), rowsInView, leastHeight)), "row");
 }
 
 Ref<RealCareerStatisticsStandingsTeam> StandingsRow(Node& parent) {

@@ -594,6 +594,30 @@ TEST_F(HubTest, TheTablesZonesFollowTheLeagueThatTheArrowsBrowse) {
   }
 }
 
+// The league table's ten rows share its list's height, one under the other, on every shape the page is opened at or
+// turned to: a squarish screen leaves no empty foot below the last club.
+TEST_F(HubTest, TheTablesRowsShareItsListAtEveryShape) {
+  OpenHub();
+  for (const bool turned : {false, true}) {
+    for (const Vector2 size :
+         {Vector2(1024, 768), Vector2(2048, 1536), Vector2(1280, 720), Vector2(2520, 1080), Vector2(2960, 1440)}) {
+      SCOPED_TRACE(fmt::format("{}x{}{}", size.x, size.y, turned ? " turned" : ""));
+      if (!turned) Open<RealCareerSubsceneUI>(RealCareerSubscenes::Main);
+      world->SetScreenSize(size);
+      RunFor(0.5f);
+      RealCareerStatisticsStandings& table = *Open<RealCareerStatisticsUI>(RealCareerSubscenes::Statistics).standings;
+      const auto rows = table.container->node->GetAllInChildren<RealCareerStatisticsStandingsTeam>();
+      ASSERT_EQ(rows.size(), MainMenu::RealCareerMaxTeams);
+      const Rect list = table.scrollRect->rect->ScreenRect();
+      for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_NEAR(rows[i - 1]->rect->ScreenRect().Min().y, rows[i]->rect->ScreenRect().Max().y, 1) << i;
+      const Rect last = rows.back()->rect->ScreenRect();
+      EXPECT_GE(last.Min().y, list.Min().y - 1) << "the last club in the list";
+      EXPECT_LE(last.Min().y - list.Min().y, last.height) << "the list's foot right under the last club";
+    }
+  }
+}
+
 // A run objective counts the best run once it has reached the target, and the present one until then; the best striker
 // is the league's, whatever his club.
 TEST_F(HubTest, AnObjectivesLineShowsTheRunThatCountsAndTheLeaguesBestStriker) {
