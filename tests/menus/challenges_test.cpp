@@ -936,6 +936,42 @@ TEST_F(ChallengeScreens, EachLevelsPanelOffersTheCoinsThatItPays) {
   }
 }
 
+// A level's panel holds its picture, its kind, its ranks, the first win's row and the play button one under the other
+// at every shape, with no more room between two of them than a rank's row takes: a squarish screen leaves no empty
+// band.
+TEST_F(ChallengeScreens, ALevelsPanelKeepsItsBlocksTogetherAtEveryShape) {
+  SaveDailyComplete();
+  StartMenu();
+  Open(GameModeType::DailyChallenges);
+  auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  screen->NodeClicked(*screen->_allNodes.front());
+  RunFor(0.5f);
+  DailyChallengeInfo& panel = *screen->levelInfo;
+  ASSERT_FALSE(panel.IsHidden());
+  for (const Vector2 size :
+       {Vector2(1024, 768), Vector2(2048, 1536), Vector2(1280, 720), Vector2(2520, 1080), Vector2(2960, 1440)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    world->SetScreenSize(size);
+    RunFor(0.5f);
+    const UiRect& place = *panel.rect;
+    const float unit = place.ScreenRect().height / place.Height();
+    const auto row = [&](int rank) { return UiRect::Of(*panel.ranks[rank].label->node->Parent())->ScreenRect(); };
+    const Rect first = row(0), last = row(DailyChallengeInfo::NumRanks - 1);
+    const Rect blocks[] = {panel.image->rect->ScreenRect(), panel.gameMode->rect->ScreenRect(),
+                           Rect::FromCorners(last.Min(), first.Max()), UiRect::Of(*panel.coinsObj)->ScreenRect(),
+                           panel.coinsButton->rect->ScreenRect()};
+    const float rankRow = first.height;
+    for (std::size_t i = 1; i < std::size(blocks); ++i) {
+      const float band = blocks[i - 1].Min().y - blocks[i].Max().y;
+      EXPECT_GE(band, -1) << "block " << i << " below the one before";
+      EXPECT_LE(band, rankRow) << "between blocks " << i - 1 << " and " << i << ", in units " << band / unit;
+    }
+    EXPECT_GE(place.ScreenRect().Min().y, 0) << "on the screen";
+    EXPECT_LE(place.ScreenRect().Max().y, size.y) << "on the screen";
+  }
+}
+
 // A won level's node shows its best score beside the podium of ladder points, as its panel's ranks do, within the
 // node's disc and clear of its mark.
 TEST_F(ChallengeScreens, AWonNodesPointsStandBesideThePodium) {

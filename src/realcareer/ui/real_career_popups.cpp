@@ -13,6 +13,7 @@
 #include "players/catalogues/team_logo_database.h"
 #include "realcareer/model/real_career_progress.h"
 #include "realcareer/ui/real_career_main.h"
+#include "realcareer/ui/real_career_statistics.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -37,10 +38,14 @@ void RealCareerPopupBase::Trigger(const char* reset, const char* set) {
   animator->SetTrigger(set);
 }
 
-void RealCareerPopupTeam::Setup(int place, std::shared_ptr<Sprite> picture, const std::string& name) {
+void RealCareerPopupTeam::Setup(int place, std::shared_ptr<Sprite> picture, const std::string& name, bool mine) {
   if (position) position->SetText(fmt::to_string(place));
   if (logo) logo->sprite = std::move(picture);
   if (teamName) teamName->SetText(name);
+  // The player's club stands out in the ink of the league table's row for it.
+  if (!mine) return;
+  for (UiText* text : {position.Get(), teamName.Get()})
+    if (text) text->color = RealCareerStatisticsStandingsTeam::yellow;
 }
 
 RealCareerPopupUI::Outcome RealCareerPopupUI::OutcomeOf(int position, int league, int leagues) {
@@ -138,7 +143,7 @@ void RealCareerPopupUI::Setup(RealCareerUI* hub, RealCareerProgress* progress, c
     SpritePtr logo;
     if (club.clubId == myTeamId) logo = EquippedLogo(progress);
     if (!logo && logoDb->GetLogo(club.clubId)) logo = logoDb->GetLogo(club.clubId)->SmallLogo();
-    row->Setup(index + 1, logo, ClubName(club.clubId, myTeamId));
+    row->Setup(index + 1, logo, ClubName(club.clubId, myTeamId), club.clubId == myTeamId);
     teamsList.push_back(row);
   }
 }

@@ -31,7 +31,8 @@ class RealCareerPopupBase : public UiComponent {
 /// A row of the season-end popup's short table.
 class RealCareerPopupTeam : public UiComponent {
  public:
-  void Setup(int position, std::shared_ptr<Sprite> logo, const std::string& teamName);
+  /// `mine` marks the player's club.
+  void Setup(int position, std::shared_ptr<Sprite> logo, const std::string& teamName, bool mine);
 
   Ref<UiText> position;
   Ref<UiImage> logo;

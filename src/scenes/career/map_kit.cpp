@@ -2,6 +2,7 @@
 
 #include "career/ui/career_detail_window.h"
 #include "core/widgets/effects.h"
+#include "engine/ui/layout.h"
 #include "scenes/core/sparks.h"
 
 namespace Torvesk::Kestrova::MapKit {
@@ -11,6 +12,7 @@ using namespace Kit;
 
 // Canvas units.
 constexpr float kPanelWidth = 640, kPanelMargin = 50;
+constexpr float kPanelTop = kHeaderHeight + 36, kPanelFoot = 44;
 constexpr float kEffectUnit = 50;
 constexpr Vector2 kBackdropSize{3400, 2000};
 
@@ -22,6 +24,19 @@ ParticleSystem* Effect(Node& parent) {
   effect->shape = EmitterShape::Disc;
   return effect;
 }
+
+/// Holds a side panel at the height that the shortest canvas gives it, from the same top: on a squarish screen what it
+/// holds stands together as on a wide one, and the map shows below it.
+class WideScreensHeight : public LayoutRule {
+ protected:
+  void Arrange() override {
+    const UiRect* parent = node->Parent() ? UiRect::On(*node->Parent()) : nullptr;
+    if (!parent) return;
+    const float room = parent->Height() - kPanelTop;
+    const float height = std::min(room - kPanelFoot, kLeastCanvas.y - kPanelTop - kPanelFoot);
+    rect->SetOffsets({rect->OffsetMin().x, room - height}, {rect->OffsetMax().x, -kPanelTop});
+  }
+};
 
 }  // namespace
 
@@ -49,8 +64,10 @@ float EndOnScreen(const CareerScrollRect& view, const SlidingPanel* panel) {
 }
 
 Place SidePanelPlace() {
-  return At::RightStrip(kPanelMargin, kPanelWidth).Inset(0, kHeaderHeight + 36, 0, 44).Pivot(Align::Right);
+  return At::RightStrip(kPanelMargin, kPanelWidth).Inset(0, kPanelTop, 0, kPanelFoot).Pivot(Align::Right);
 }
+
+void KeepWideScreensHeight(UiRect& panel) { panel.node->Add<WideScreensHeight>(); }
 
 UiImage* DressSidePanel(UiRect& panel, Color accent) {
   const int order = OrderInFrontOf(&panel) + 1;

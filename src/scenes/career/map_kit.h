@@ -28,6 +28,8 @@ MapParts Map(Kit::Widget parent, Vector2 size, Kit::Scrolls direction = Kit::Scr
 /// which it returns.
 UiImage* DressSidePanel(UiRect& panel, Color accent);
 Place SidePanelPlace();
+/// A side panel laid out for a wide screen keeps its height there on a taller canvas, at the top of its place.
+void KeepWideScreensHeight(UiRect& panel);
 /// Where the way of a map ends on the screen, in pixels: the view's right edge, or where the side panel over it
 /// begins.
 float EndOnScreen(const CareerScrollRect& view, const SlidingPanel* panel);

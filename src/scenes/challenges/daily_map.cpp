@@ -145,6 +145,8 @@ void AddTabs(DailyChallengeLadder& ladder, UiRect& panel) {
 
 DailyChallengeLadder* LadderPanel(Widget parent) {
   UiRect& panel = *Box(parent, MapKit::SidePanelPlace(), "ladder");
+  // As tall as the level's panel, which opens in its place.
+  MapKit::KeepWideScreensHeight(panel);
   // The tabs stand where a title would, and the dash under it would show between them.
   MapKit::DressSidePanel(panel, kGold)->node->SetActive(false);
   auto& ladder = *panel.node->Add<DailyChallengeLadder>();
@@ -210,6 +212,8 @@ void AddRankRows(DailyChallengeInfo& panel, Widget area) {
 DailyChallengeInfo* InfoPanel(Widget parent, DailyChallengesUI& screen) {
   UiRect& place = *Box(parent, MapKit::SidePanelPlace(), "level_info");
   MapKit::DressSidePanel(place, kLime);
+  // The picture, the ranks and the first win's row stand together above the play button.
+  MapKit::KeepWideScreensHeight(place);
   auto& panel = *place.node->Add<DailyChallengeInfo>();
   panel.mainCanvas = place.node->Get<Canvas>();
   panel.title = Title(&place, At::TopStrip(24, 88, 36).Named("title"), {}, {.size = 52});

@@ -40,14 +40,40 @@ UiRect* ContentOf(RealCareerSubsceneUI* page) { return UiRect::Of(page->node->Ch
 
 // The main page
 
+/// A side of the next match's card, from the crest's top to the name's foot, and to the form's once a match is played.
+constexpr float kSideWidth = 460, kCrestSize = 260, kNameTop = 274, kNameHeight = 64, kFormTop = 356;
+constexpr float kSideWithoutForm = kNameTop + kNameHeight, kSideWithForm = kFormTop + kFormSize;
+/// The versus and the round under it, 150 high, stand with the versus a little below the crests' middle.
+constexpr float kVersusHeight = 150, kVersusUnderCrest = 18, kVersusAboveMiddle = kVersusHeight / 2 - 96 / 2;
+
+/// Keeps both sides of the next match's card, with what they show, in the middle of the room under the card's title,
+/// and the versus level with their crests, on a screen of any shape: a side without a match played has no form.
+class CardMiddle : public UiComponent {
+ public:
+  void LateUpdate() override {
+    const auto shows = [](const RealCareerNextMatchTeam* team) {
+      return team && std::ranges::any_of(team->_forms, [](const Ref<RealCareerForm>& badge) {
+               return badge && badge->bg && badge->bg->IsEnabled();
+             });
+    };
+    const float height = shows(home) || shows(away) ? kSideWithForm : kSideWithoutForm;
+    for (const RealCareerNextMatchTeam* team : {home.Get(), away.Get()})
+      if (team) team->rect->SetHeight(height);
+    const float crest = height / 2 - kCrestSize / 2;
+    if (middle) middle->SetAnchoredY(crest - kVersusUnderCrest - kVersusAboveMiddle);
+  }
+
+  Ref<RealCareerNextMatchTeam> home, away;
+  Ref<UiRect> middle;
+};
+
 RealCareerNextMatchTeam* CardSide(Kit::Widget card, float left, float right, Ref<UiText>& name) {
-  // Centred in the card, however tall the screen makes it.
-  UiRect* side = Kit::Box(card, At::Share(left, 0.5f, right, 0.5f).Inset(0, -230, 0, -230).Moved(0, -20), "side");
-  auto* team = side->node->Add<RealCareerNextMatchTeam>();
-  Kit::Glow(side, At::Top(0, -10, 360, 330), Kit::kWhite.WithAlpha(0.16f));
-  team->logo = Kit::Picture(side, At::Top(0, 20, 260, 260));
-  name = Kit::Heading(side, At::Top(0, 294, 460, 64), {}, {.size = 42});
-  const HubKit::FormBadges form = HubKit::Form(side, At::Top(0, 376, 300, kFormSize), kFormSize);
+  UiRect* room = Kit::Box(card, At::Share(left, 0, right, 1).Inset(0, kCardTitleHeight, 0, 0), "side");
+  auto* team = Kit::Add<RealCareerNextMatchTeam>(room, At::Center(kSideWidth, kSideWithForm), "team");
+  Kit::Glow(team, At::Top(0, -30, 360, 330), Kit::kWhite.WithAlpha(0.16f));
+  team->logo = Kit::Picture(team, At::Top(0, 0, kCrestSize, kCrestSize));
+  name = Kit::Heading(team, At::Top(0, kNameTop, kSideWidth, kNameHeight), {}, {.size = 42});
+  const HubKit::FormBadges form = HubKit::Form(team, At::Top(0, kFormTop, 300, kFormSize), kFormSize);
   team->_forms = form.badges;
   team->look.winSprite = HubKit::FormSprite(HubKit::kWin);
   team->look.drawSprite = HubKit::FormSprite(HubKit::kDraw);
@@ -96,9 +122,15 @@ void AddMainPage(RealCareerUI* hub, Kit::Widget parent) {
   Kit::Heading(card, At::TopStrip(18, 56), "season_next_match", {.size = 40, .color = kAccent});
   page->homeTeam = CardSide(card, 0, 0.42f, page->homeName);
   page->awayTeam = CardSide(card, 0.58f, 1, page->awayName);
-  UiRect* middle = Kit::Box(card, At::Share(0.4f, 0.5f, 0.6f, 0.5f).Inset(0, -90, 0, -60), "middle");
+  UiRect* versus = Kit::Box(card, At::Share(0.4f, 0, 0.6f, 1).Inset(0, kCardTitleHeight, 0, 0), "versus");
+  UiRect* middle =
+      Kit::Box(versus, At::Share(0, 0.5f, 1, 0.5f).Inset(0, -kVersusHeight / 2, 0, -kVersusHeight / 2), "middle");
   Kit::Title(middle, At::TopStrip(0, 96), "game_versus", {.size = 84});
   page->roundText = Kit::Caption(middle, At::BottomStrip(0, 48), {}, {.size = 34});
+  auto* centred = card->node->Add<CardMiddle>();
+  centred->home = page->homeTeam;
+  centred->away = page->awayTeam;
+  centred->middle = middle;
 
   UiRect* side = Kit::Box(content, At::Share(kCardShare, 0, 1, 1).Inset(Kit::kGap / 2, 0, 0, buttons), "side");
   UiRect* chips = Kit::Box(side, At::TopStrip(0, kChipHeight), "chips");
@@ -172,14 +204,41 @@ class FigureColumns : public LayoutRule {
   }
 };
 
-float RowHeight(Node& parent, int rowsInView, float leastHeight) {
-  const float room = parent.GetInParent<ScrollView>()->rect->Height();
+float RowHeight(float room, int rowsInView, float leastHeight) {
   return std::max(std::floor(room / static_cast<float>(rowsInView)), leastHeight);
 }
 
+/// Keeps a tab's rows sharing the list's height, one under the other, when a turn of the screen or another page's
+/// scaling changes that height after they were made; a squarish screen would otherwise leave the list's foot empty.
+class RowsShareTheView : public LayoutRule {
+ public:
+  int rowsInView = 1;
+  float leastHeight = 0;
+
+ protected:
+  void Arrange() override {
+    UiRect& content = *node->Get<ScrollView>()->content;
+    const float height = RowHeight(rect->Height(), rowsInView, leastHeight);
+    int index = 0;
+    for (const Node* child : content.node->Children()) {
+      UiRect* row = UiRect::On(*child);
+      if (!row) continue;
+      row->SetHeight(height);
+      row->SetAnchoredY(-height * static_cast<float>(index++));
+    }
+    content.SetHeight(height * static_cast<float>(index));
+  }
+};
+
 template <class Row>
 Row* AddRow(Node& parent, int rowsInView, float leastHeight) {
-  return Kit::Add<Row>(parent, At::Row(0, RowHeight(parent, rowsInView, leastHeight)), "row");
+  ScrollView& list = *parent.GetInParent<ScrollView>();
+  if (!list.node->Get<RowsShareTheView>()) {
+    auto* rule = list.node->Add<RowsShareTheView>();
+    rule->rowsInView = rowsInView;
+    rule->leastHeight = leastHeight;
+  }
+  return Kit::Add<Row>(parent, At::Row(0, RowHeight(list.rect->Height(), rowsInView, leastHeight)), "row");
 }
 
 Ref<RealCareerStatisticsStandingsTeam> StandingsRow(Node& parent) {

@@ -50,15 +50,16 @@ class Ladder : public MenuTest {
 };
 
 // Every row is a copy of the template, as high as it is, one under the other with the gap between, whatever the shape
-// of the screen; and all of them stand on the board, the first right under the division's banner.
+// of the screen; and all of them stand on the board, the first right under the division's banner and the last right
+// above the board's foot.
 TEST_F(Ladder, RowsKeepTheTemplatesHeightAtEveryShape) {
   DailyChallengeLadder& ladder = Window();
   LeaderboardPlayer& copy = *ladder.playerTemplate.Instantiate(ladder.playerParent->node);
   const float height = copy.rect->Size().y;
   copy.node->Destroy();
   ASSERT_EQ(ladder.players.size(), 11u);
-  for (const Vector2 size :
-       {Vector2(1024, 768), Vector2(2048, 1536), Vector2(1280, 720), Vector2(1680, 720), Vector2(2520, 1080)}) {
+  for (const Vector2 size : {Vector2(1024, 768), Vector2(2048, 1536), Vector2(1280, 720), Vector2(1680, 720),
+                             Vector2(2520, 1080), Vector2(2960, 1440)}) {
     SCOPED_TRACE(size.x);
     world->SetScreenSize(size);
     RunFor(0.5f);
@@ -74,6 +75,7 @@ TEST_F(Ladder, RowsKeepTheTemplatesHeightAtEveryShape) {
     const Rect banner = ladder.divisionBg->rect->ScreenRect();
     EXPECT_GE(banner.Min().y, first.Max().y) << "the first row below the banner";
     EXPECT_LE(banner.Min().y - first.Max().y, first.height / 2) << "the first row right under the banner";
+    EXPECT_LE(last.Min().y - board.Min().y, first.height) << "the board's foot right under the last row";
   }
 }
 

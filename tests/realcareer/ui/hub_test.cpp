@@ -324,7 +324,7 @@ TEST_F(HubTest, TheSeasonEndsInTheLeagueThatThePlaceGives) {
 }
 
 // The season-end popup points the way of a move with arrows of its colour, and shows the part of the table that the
-// place belongs to.
+// place belongs to, where the player's club stands out in the table's ink for it.
 TEST_F(HubTest, TheSeasonEndShowsTheMoveAndItsPartOfTheTable) {
   struct Case {
     int place;
@@ -340,6 +340,7 @@ TEST_F(HubTest, TheSeasonEndShowsTheMoveAndItsPartOfTheTable) {
   save.SetupTeamStats();
   RealCareerPopupUI& popup = *Hub().seasonEndedPopup;
   ASSERT_NE(popup.greenArrowColor, popup.redArrowColor);
+  int marked = 0;
   for (const Case& c : kCases) {
     SCOPED_TRACE(fmt::format("place {}", c.place));
     Hub().ShowSeasonEndedPopup(c.place);
@@ -352,9 +353,16 @@ TEST_F(HubTest, TheSeasonEndShowsTheMoveAndItsPartOfTheTable) {
     }
     ASSERT_EQ(static_cast<int>(popup.teamsList.size()), c.rows);
     EXPECT_EQ(popup.teamsList.front()->position->Text(), std::to_string(c.firstRow));
+    for (const RealCareerPopupTeam* row : popup.teamsList) {
+      const bool mine = row->node->name == Database::Teams().GetTeamById(kClub)->ShortName();
+      marked += mine;
+      for (const UiText* text : {row->position.Get(), row->teamName.Get()})
+        EXPECT_EQ(text->color == RealCareerStatisticsStandingsTeam::yellow, mine) << row->node->name;
+    }
     popup.Hide(0);
     RunFor(1);
   }
+  EXPECT_GT(marked, 0) << "the club in one of the parts shown";
 }
 
 // Words of a move as long as a language may make them keep their size up to 1400 units and shrink beyond, and stand
@@ -448,6 +456,44 @@ TEST_F(HubTest, TheNewSeasonIsPlayedInTheLeagueThatThePlaceGivesAndPaysAtTheOldL
     Hub().rewardsPopup->Hide();
     RunFor(0.5f);
     ASSERT_FALSE(Hub().BlockButtons());
+  }
+}
+
+// The next match's card keeps its crests, names and, once a match is played, the form, in the middle of the room under
+// its title at every shape: as much room above them as below, and the versus level with the crests.
+TEST_F(HubTest, TheNextMatchsCardHoldsItsSidesInItsMiddle) {
+  OpenHub();
+  for (const int played : {0, 3}) {
+    SCOPED_TRACE(fmt::format("{} played", played));
+    if (played) {
+      for (int round = 1; round <= played; ++round)
+        ASSERT_TRUE(Hub().Schedule()->ContinueProgress(round, kClub, 1, 0, false, true));
+      Restart();
+      ReopenHub();
+    }
+    auto& page = *dynamic_cast<RealCareerMainUI*>(Hub().PageOf(RealCareerSubscenes::Main));
+    Node* on = page.homeTeam->node;
+    while (on && on->name != "next_match") on = on->Parent();
+    ASSERT_NE(on, nullptr);
+    const UiRect& card = *UiRect::Of(*on);
+    const UiRect& title = *card.node->Find("season_next_match")->Get<UiRect>();
+    for (const Vector2 size :
+         {Vector2(1024, 768), Vector2(2048, 1536), Vector2(1280, 720), Vector2(2520, 1080), Vector2(2960, 1440)}) {
+      SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+      world->SetScreenSize(size);
+      RunFor(0.5f);
+      const float unit = card.ScreenRect().height / card.Height();
+      const RealCareerNextMatchTeam& side = *page.homeTeam;
+      const Rect crest = side.logo->rect->ScreenRect();
+      // The lowest of what the side shows: the form once a match is played, else the name.
+      const Rect lowest = played ? side._forms.front()->rect->ScreenRect() : page.homeName->rect->ScreenRect();
+      const float above = (title.ScreenRect().Min().y - crest.Max().y) / unit;
+      const float below = (lowest.Min().y - card.ScreenRect().Min().y) / unit;
+      EXPECT_GT(above, 0);
+      EXPECT_NEAR(above, below, 24) << "units above the crest and below the side";
+      const Rect versus = UiRect::Of(*page.roundText->node->Parent()->Find("game_versus"))->ScreenRect();
+      EXPECT_NEAR(versus.Center().y, crest.Center().y, 24 * unit) << "the versus level with the crests";
+    }
   }
 }
 
@@ -545,6 +591,30 @@ TEST_F(HubTest, TheTablesZonesFollowTheLeagueThatTheArrowsBrowse) {
     EXPECT_EQ(table.CurrentSelectedLeague(), c.league);
     EXPECT_EQ(table.leagueText->Text(), Format(Loc::Get("label_league_x", "LEAGUE {0}"), c.league));
     EXPECT_EQ(zones(), c.zones);
+  }
+}
+
+// The league table's ten rows share its list's height, one under the other, on every shape the page is opened at or
+// turned to: a squarish screen leaves no empty foot below the last club.
+TEST_F(HubTest, TheTablesRowsShareItsListAtEveryShape) {
+  OpenHub();
+  for (const bool turned : {false, true}) {
+    for (const Vector2 size :
+         {Vector2(1024, 768), Vector2(2048, 1536), Vector2(1280, 720), Vector2(2520, 1080), Vector2(2960, 1440)}) {
+      SCOPED_TRACE(fmt::format("{}x{}{}", size.x, size.y, turned ? " turned" : ""));
+      if (!turned) Open<RealCareerSubsceneUI>(RealCareerSubscenes::Main);
+      world->SetScreenSize(size);
+      RunFor(0.5f);
+      RealCareerStatisticsStandings& table = *Open<RealCareerStatisticsUI>(RealCareerSubscenes::Statistics).standings;
+      const auto rows = table.container->node->GetAllInChildren<RealCareerStatisticsStandingsTeam>();
+      ASSERT_EQ(rows.size(), MainMenu::RealCareerMaxTeams);
+      const Rect list = table.scrollRect->rect->ScreenRect();
+      for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_NEAR(rows[i - 1]->rect->ScreenRect().Min().y, rows[i]->rect->ScreenRect().Max().y, 1) << i;
+      const Rect last = rows.back()->rect->ScreenRect();
+      EXPECT_GE(last.Min().y, list.Min().y - 1) << "the last club in the list";
+      EXPECT_LE(last.Min().y - list.Min().y, last.height) << "the list's foot right under the last club";
+    }
   }
 }
 
