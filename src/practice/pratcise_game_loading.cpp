@@ -2,6 +2,7 @@
 #include "career/model/career_progress.h"
 #include "challenges/model/daily_challenge_database.h"
 #include "challenges/model/daily_challenge_progress.h"
+#include "controls/control_button.h"
 #include "controls/player_input_manager.h"
 #include "core/core.h"
 #include "core/database.h"
@@ -100,6 +101,10 @@ void PratciseGame::MakeControls() {
   gameControls->LockJoystick(true);
   _sipky = sipkyTemplate.Instantiate();
   gameControls->SetArrows(_sipky);
+  bubble->keepClearOf.clear();
+  for (const UI::ControlButton* button : gameControls->node->GetAllInChildren<UI::ControlButton>(Inactive::Include)) {
+    bubble->keepClearOf.emplace_back(button->rect);
+  }
   playerSelector->SetAnchor(nullptr);
   enemyPlayerSelector->SetAnchor(nullptr);
 

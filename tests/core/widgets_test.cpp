@@ -55,6 +55,27 @@ TEST_F(WidgetsTest, ABubblePointedPastTheScreensEdgeStaysOnIt) {
   }
 }
 
+// A control under the point: the bubble that points at nothing rises clear of it while it shows, one with an arrow
+// stays at its point.
+TEST_F(WidgetsTest, OnlyABubbleWithoutAnArrowRisesAboveAShownControl) {
+  using enum PratciseBubbleDirection;
+  PratciseBubble* bubble = HintBubble(Scenes::ActiveRoot());
+  bubble->mainCanvas->Fit();
+  UiRect* control = Kit::Box(Page(), At::Center(0, -400, 200, 200), "control");
+  bubble->keepClearOf = {control};
+  const struct {
+    PratciseBubbleDirection direction;
+    bool shown, clear;
+  } cases[]{{CenterTop, true, true}, {Center, true, true}, {LeftBottom, true, false}, {CenterTop, false, false}};
+  for (const auto& [direction, shown, clear] : cases) {
+    control->node->SetActive(shown);
+    bubble->Setup("Pass along the chain before the wall arrives", Vector2(0, -400), false, direction);
+    bubble->LateUpdate();
+    const Rect body = bubble->bublinqaBg->BoundsIn(*bubble->node), under = control->BoundsIn(*bubble->node);
+    EXPECT_EQ(body.Intersection(under).IsEmpty(), clear) << static_cast<int>(direction) << shown;
+  }
+}
+
 // A bubble that turns by itself points its arrow from the quarter of the screen that its point lies in, whatever way
 // it was asked to point.
 TEST_F(WidgetsTest, ATurningBubblePointsFromItsPointsQuarter) {

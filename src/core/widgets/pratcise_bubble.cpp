@@ -117,8 +117,29 @@ void PratciseBubble::Place() {
     const Vector2 size = bgRect->Size() + bublinqaBg->OffsetMax() - bublinqaBg->OffsetMin();
     position += Vector2(KeepInside(low.x, size.x, screen.Min().x, screen.Max().x),
                         KeepInside(low.y, size.y, screen.Min().y, screen.Max().y));
+    const Vector2 kept = low + position - (_anchoredPos + _bodyOffset);
+    const float rise = RiseOverControls(*space.node, kept, size);
+    if (rise > 0 && kept.y + size.y + rise <= screen.Max().y - kScreenMargin) position.y += rise;
   }
   if (position != bgRect->AnchoredPosition()) bgRect->SetAnchoredPosition(position);
+}
+
+float PratciseBubble::RiseOverControls(const Node& space, Vector2 low, Vector2 size) const {
+  if (_dir != Center && _dir != CenterTop && _dir != CenterBottom) return 0;
+  float rise = 0;
+  // A control that it clears may hold it above another, lower one: each is weighed against the body as risen.
+  for (bool moved = true; moved;) {
+    moved = false;
+    const Rect body{low.x, low.y + rise, size.x, size.y};
+    for (const Ref<UiRect>& control : keepClearOf) {
+      if (!control || !control->node->IsActiveInHierarchy()) continue;
+      const Rect bounds = control->BoundsIn(space);
+      if (body.Intersection(bounds).IsEmpty()) continue;
+      rise = bounds.Max().y + kScreenMargin - low.y;
+      moved = true;
+    }
+  }
+  return rise;
 }
 
 PratciseBubble::Layout PratciseBubble::LayoutFor(Vector2 textSize, bool hotfix) const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/widgets/game_window.h"
 #include "engine/ui/ui_text.h"
@@ -101,6 +102,9 @@ class PratciseBubble : public GameWindow {
   float extraRightPadding = 10;
   /// A longer line is wrapped.
   float maxTextWidth = 1100;
+  /// Controls on the screen. A bubble without an arrow, which points at nothing, rises above those of them that it
+  /// would cover while they show, as far as the screen allows.
+  std::vector<Ref<UiRect>> keepClearOf;
   /// It is opening or closing.
   bool animating = false;
 
@@ -115,6 +119,8 @@ class PratciseBubble : public GameWindow {
   std::optional<Vector2> TargetPlace() const;
   /// Moves the body to the tip, then as little as it takes to lie inside the screen.
   void Place();
+  /// How far a body from `low` of `size`, in the space of its parent, must rise to clear the controls it covers.
+  float RiseOverControls(const Node& space, Vector2 low, Vector2 size) const;
 
   int _showCounter = 0;
   Vector2 _anchoredPos;

@@ -128,7 +128,15 @@ void Animator::Rebind() {
 void Animator::OnCreate() { PerWorld<AnimatorSystem>().Add(this); }
 
 void Animator::OnDisable() {
-  if (_playback && !node->IsActiveInHierarchy()) _playback->Rewind();
+  const std::shared_ptr<Playback> playback = _playback;
+  if (!playback || node->IsActiveInHierarchy()) return;
+  // A widget's move cut short would otherwise stand half way for good, as the first state need not key it. Held,
+  // because a flag that it writes runs callbacks.
+  const std::shared_ptr<Rig> rig = playback->rig;
+  bool skipped = false;
+  for (LayerPlayback& layer : playback->layers) skipped = layer.SkipToEnd() || skipped;
+  if (skipped && rig) rig->WriteProperties();
+  playback->Rewind();
 }
 
 void Animator::OnDestroy() {

@@ -33,6 +33,15 @@ void LayerPlayback::Rewind() {
   _justPlaced = _entered = false;
 }
 
+bool LayerPlayback::SkipToEnd() {
+  const StatePlayback& last = IsBlending() ? _next : _current;
+  const AnimatorStateInfo info = last.Info();
+  if (last.IsEmpty() || info.loop || (!IsBlending() && info.normalizedTime >= 1)) return false;
+  _samples.clear();
+  last.SampleEnd(_samples);
+  return true;
+}
+
 void LayerPlayback::ChooseTransition(std::vector<int>& met) {
   if (!std::exchange(_entered, true)) Notify(Moment::Enter, _current);
   if (std::exchange(_justPlaced, false)) return;

@@ -31,6 +31,9 @@ class LayerPlayback {
 
   /// Back to the first state, with no notices. The samples stay until the next advance.
   void Rewind();
+  /// Puts the samples at the end of the state it is playing or blending into, when that runs once and is not over.
+  /// Whether it did.
+  bool SkipToEnd();
   /// Starts the first transition whose conditions hold, and notes its conditions in `met`.
   void ChooseTransition(std::vector<int>& met);
   /// Moves the clocks and blends `root`, which holds the lower layers' move, with its own.

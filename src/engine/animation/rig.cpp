@@ -104,6 +104,10 @@ void Rig::Pose() {
   for (const Bone& bone : _bones) {
     if (Node* node = bone.node) node->MarkPoseStale();
   }
+  WriteProperties();
+}
+
+void Rig::WriteProperties() {
   for (const Target& target : _targets) Write(target);
 }
 

@@ -20,6 +20,8 @@ class Rig {
 
   /// Writes the properties. A bone is sampled only when somebody reads it.
   void Pose();
+  /// Writes only the properties, leaving the bones as they stand.
+  void WriteProperties();
   void ReturnToRest();
 
  private:

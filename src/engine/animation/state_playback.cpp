@@ -143,6 +143,11 @@ void StatePlayback::Sample(float weight, std::vector<ClipSample>& samples) const
   }
 }
 
+void StatePlayback::SampleEnd(std::vector<ClipSample>& samples) const {
+  for (const ClipSample& share : _clips)
+    samples.push_back({share.clip, share.mirror, share.weight, share.clip->source->length});
+}
+
 AnimatorStateInfo StatePlayback::Info() const {
   return {_state->hash, static_cast<float>(_time), _speed > 0 ? _baseLength / _speed : _baseLength, _loop};
 }

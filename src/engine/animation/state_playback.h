@@ -29,6 +29,8 @@ class StatePlayback {
   bool HasReached(float exitTime) const;
   /// Appends its clips, together weighing `weight`; an empty state has none.
   void Sample(float weight, std::vector<ClipSample>& samples) const;
+  /// Likewise at the clips' last pose.
+  void SampleEnd(std::vector<ClipSample>& samples) const;
 
   const AnimatorGraph::State& State() const { return *_state; }
   AnimatorStateInfo Info() const;

@@ -127,7 +127,8 @@ PratciseTapToContinue* Prompt(Node& parent) {
   Canvas* canvas = Kit::Layer(parent, "tap_prompt", MatchOrder::kPrompts).canvas;
   auto* prompt = canvas->node->Add<PratciseTapToContinue>();
   prompt->canvas = canvas;
-  prompt->panelTr = Kit::Slab(canvas, At::Bottom(0, 0, 700, 92).Pivot(Align::Center), Kit::kBar)->rect;
+  // Narrow enough that on a squarish screen it stays between the stick and the pass button's word.
+  prompt->panelTr = Kit::Slab(canvas, At::Bottom(0, 0, 460, 92).Pivot(Align::Center), Kit::kBar)->rect;
   prompt->tapText =
       Kit::Heading(prompt->panelTr, At::Fill(60, 8, 60, 8).Pivot(Align::Center), {}, {.size = 48, .color = Kit::kLime});
   prompt->CanvasActive(false);

@@ -9,6 +9,9 @@ constexpr Color kStripe = Color::Hex(0x4F74D0);
 constexpr float kRowGap = 6;
 constexpr float kColumnsMargin = 12;
 constexpr float kPanelTitleHeight = 72;
+/// The player's own row is framed; a name of two lines keeps clear of the frame's width and a little more.
+constexpr float kOutlineWidth = 3;
+constexpr float kInsideOutline = 2 * kOutlineWidth;
 
 constexpr const char* kShortHeads[] = {"table_played", "table_diff", "table_points"};
 constexpr const char* kDetailedHeads[] = {"table_played", "table_wins",    "table_draws", "table_losses",
@@ -65,11 +68,13 @@ Columns LeagueColumns(bool detailed) { return detailed ? Columns{kDetailedHeads,
 void DressLeagueRow(SeasonTableRow& row, bool detailed) {
   const Columns columns = LeagueColumns(detailed);
   const Kit::Widget line = row.bg;
-  row.outline = Kit::Panel(line, At::Fill(),
-                           {.fill = Kit::kCyan.WithAlpha(0.14f), .edge = Kit::kCyan, .edgeWidth = 3, .radius = 12});
+  row.outline =
+      Kit::Panel(line, At::Fill(),
+                 {.fill = Kit::kCyan.WithAlpha(0.14f), .edge = Kit::kCyan, .edgeWidth = kOutlineWidth, .radius = 12});
   row.num = Kit::Heading(line, At::LeftStrip(8, 68).Named("place"), {}, {.size = 36});
   row.logo = Kit::Picture(line, At::LeftStrip(84, 76).Inset(0, 6, 0, 6));
-  row.clubName = Kit::Label(line, At::Fill(176, 0, WidthOf(columns), 0).Named("club"), {}, {.align = Align::Left});
+  row.clubName = Kit::Label(line, At::Fill(176, kInsideOutline, WidthOf(columns), kInsideOutline).Named("club"), {},
+                            {.align = Align::Left});
 
   std::vector<Ref<UiText>*> figures{&row.matchesPlayed};
   if (detailed)

@@ -321,6 +321,22 @@ TEST_F(AnimatorTest, PropertyClipsWriteOnlyWhatTheyKeyAlsoInUnscaledTime) {
   EXPECT_EQ(lamp->color, Color::kRed);
 }
 
+TEST_F(AnimatorTest, DeactivatedHalfWayAPropertyClipRestsAtItsEndButALoopWhereItIs) {
+  Lamp* lamp = head.Add<Lamp>();
+  const std::vector<PropertyKey<Color>> shade{{0, Color::kBlack}, {1, Color::kWhite}};
+  animator->SetGraph(
+      AnimatorGraph::Triggered({AnimationClip("once", 1).Animate<&Lamp::SetColor>("head", shade),
+                                AnimationClip("loop", 1).Animate<&Lamp::SetColor>("head", shade).Loop()}));
+  for (const char* clip : {"once", "loop"}) {
+    animator->SetTrigger(clip);
+    animator->Evaluate(0);
+    animator->Evaluate(0.25f);
+    body.SetActive(false);
+    EXPECT_NEAR(lamp->color.r, std::string(clip) == "once" ? 1 : 0.25f, 0.01f) << clip;
+    body.SetActive(true);
+  }
+}
+
 TEST_F(AnimatorTest, AHandlerMayDeactivateReplaceOrDestroyItsAnimator) {
   const auto graph = AnimatorGraph::Triggered({Moving("a").Raise(0, "e").Raise(0, "e")}, "a");
   const std::function<void()> deeds[] = {[&] { body.SetActive(false); }, [&] { animator->SetGraph(nullptr); },
