@@ -844,6 +844,59 @@ TEST_F(CupMapTest, TheMapComesBackToTheRememberedNode) {
   }
 }
 
+// Leaving a cup closes the open level's panel and forgets the choice; leaving it for the match preview only hides the
+// panel, which comes back with the choice when the preview is given up.
+TEST_F(CupMapTest, LeavingTheMapClosesThePanelUnlessItIsForThePreview) {
+  SaveCupStars();
+  StartMenu();
+  Open(GameModeType::Copa);
+  ChooseTeam(GameModeType::Copa, FirstNation(GameType::Copa));
+  CupMap& map = Map();
+  const int match = map._matchNodes.front()->LevelId();
+  Select(match);
+  ASSERT_EQ(map.SelectedNode(), match);
+  ASSERT_TRUE(map.levelInfo->node->IsActive());
+  map.HideWithoutReset();
+  RunFor(0.5f);
+  EXPECT_EQ(map.SelectedNode(), match);
+  EXPECT_FALSE(map.levelInfo->node->IsActive());
+  map.ShowWithoutReset();
+  RunFor(0.5f);
+  EXPECT_EQ(map.SelectedNode(), match);
+  EXPECT_TRUE(map.levelInfo->node->IsActive());
+  map.Hide();
+  RunFor(0.5f);
+  EXPECT_EQ(map.SelectedNode(), 0);
+  EXPECT_FALSE(map.levelInfo->node->IsActive());
+}
+
+// Sunspear's qualification panel travels with its place on the map but waits at its point of the screen while that
+// place lies further right, its shade fading in as the place draws away, wholly once it is two units off.
+TEST_F(CupMapTest, SunspearsPanelWaitsAtItsPointWhileItsPlaceLiesBeyond) {
+  SaveCupStars();
+  StartMenu();
+  Open(GameModeType::Copa);
+  CupMap& map = Map();
+  const CupBaseNode* gate = nullptr;
+  for (const CupBaseNode* stop : map._allNodes) {
+    if (dynamic_cast<const CupFinalNode*>(stop)) gate = stop;
+  }
+  ASSERT_TRUE(map.qualifyFinalNodeRef && map.qualifyFinalNodeAnchor && map.qualifyBgGradient && gate);
+  for (const float at : {0.0f, 1.0f}) {
+    SCOPED_TRACE(at);
+    map.scrollMain->SetHorizontalPosition(at);
+    RunFor(0.1f);
+    const float ref = map.qualifyFinalNodeRef->Position().x, place = map.qualifyFinalNodeAnchor->Position().x;
+    EXPECT_NEAR(gate->node->Position().x, std::min(ref, place), 0.01f);
+    EXPECT_NEAR(map.qualifyBgGradient->color.a, 0.8f * std::clamp((place - ref) / 2, 0.0f, 1.0f), 0.001f);
+  }
+  map.scrollMain->SetHorizontalPosition(0);
+  RunFor(0.1f);
+  EXPECT_GT(map.qualifyFinalNodeAnchor->Position().x, map.qualifyFinalNodeRef->Position().x + 2)
+      << "at the map's start the place lies beyond the panel's point";
+  EXPECT_FLOAT_EQ(map.qualifyBgGradient->color.a, 0.8f);
+}
+
 // A cup map's glide takes half a second and eases in and out: a quarter of the way in time is most of the way.
 TEST_F(CupMapTest, AGlideTakesHalfASecondAndEasesInAndOut) {
   StartMenu();
