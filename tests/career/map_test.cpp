@@ -409,14 +409,14 @@ TEST_F(CareerMapTest, TheFinishedMapOpensAtItsLastTrophyWithTheWaysEndAtTheRight
     SCOPED_TRACE(fmt::format("{}x{}", opened.x, opened.y));
     world->SetScreenSize(opened);
     OpenFinished();
-    expectEnd("opened");
+    expectEnd("opened", 0.15f, true);
     // The column of trophies that it now shows, each name clear of the trophy's light below it.
     EXPECT_THAT(MapMisfits(), testing::IsEmpty());
     EXPECT_THAT(ScreenReader::Misfits(), testing::IsEmpty());
     for (const Vector2 turned : shapes) {
       world->SetScreenSize(turned);
       RunFor(0.5f);
-      expectEnd(fmt::format("turned to {}x{}", turned.x, turned.y).c_str());
+      expectEnd(fmt::format("turned to {}x{}", turned.x, turned.y).c_str(), 0.15f, true);
     }
     world->SetScreenSize(opened);
     RunFor(0.5f);
@@ -439,7 +439,7 @@ TEST_F(CareerMapTest, TheFinishedMapOpensAtItsLastTrophyWithTheWaysEndAtTheRight
       if (Map().SelectedId() != node) Select(node);
       Map().ScrollViewClicked();
       RunFor(1);
-      expectEnd(fmt::format("node_{}'s panel closed", node).c_str(), 0.2f);
+      expectEnd(fmt::format("node_{}'s panel closed", node).c_str(), 0.2f, true);
     }
     Kill();
   }
@@ -484,7 +484,17 @@ TEST_F(CareerMapTest, ADragToEitherEndLeavesNoRoomPastTheRowsThere) {
       const Rect view = Map().scrollMain->View().ScreenRect();
       const float room = std::string_view(name) == "top" ? view.Max().y - top : foot - view.y;
       EXPECT_LT(room, node) << "room past the " << name;
-      EXPECT_GE(room, 0) << "the " << name << " row whole";
+      // Where the screen's height holds the foot row or the one under the bar but not both, the bar's row is whole.
+      const bool underTheBar =
+          std::ranges::any_of(Map().nodesTransformParent->GetAllInChildren<CareerNode>(), [&](const CareerNode* stop) {
+            const Rect seen = stop->rect->ScreenRect();
+            return seen.Max().x > view.x && seen.x < view.Max().x && seen.y < view.Max().y &&
+                   seen.Max().y > view.Max().y + 1;
+          });
+      EXPECT_FALSE(underTheBar) << "a node cut by the bar at the " << name;
+      if (std::string_view(name) == "top") {
+        EXPECT_GE(room, 0) << "the top row whole";
+      }
     }
     Kill();
   }
