@@ -30,6 +30,7 @@ Vector2 Clamped(Vector2 normalized) { return {Math::Clamp01(normalized.x), Math:
 
 void CareerScrollRect::JumpTo(Node& target, bool toEnd) {
   StopMovement();
+  _turned = false;
   _shown = &target;
   _shownToEnd = toEnd;
   const Vector3 offset = node->InverseTransformPoint(target.Position()) + dragImage->node->LocalPosition();
@@ -99,10 +100,12 @@ struct RestScore {
     if (std::abs(placeOut - other.placeOut) > kStill) return placeOut < other.placeOut;
     if (cutAtTop != other.cutAtTop) return cutAtTop < other.cutAtTop;
     if (cutShortOfAnEnd != other.cutShortOfAnEnd) return !cutShortOfAnEnd;
+    // The way's end, near, shows whole before any other stop does: a map taken to its end stays there, where a stop
+    // too wide for what the screen leaves of the view beside the end is cut.
+    if (endCut != other.endCut) return !endCut;
     // Clean; where neither is, filled before fewer cuts.
     if ((cut == 0) != (other.cut == 0)) return cut == 0;
     if (std::abs(empty - other.empty) > kLength) return empty < other.empty;
-    if (endCut != other.endCut) return !endCut;
     if (std::abs(pastEnd - other.pastEnd) > kLength) return pastEnd < other.pastEnd;
     if (cut != other.cut) return cut < other.cut;
     if (cutAtLeft != other.cutAtLeft) return !cutAtLeft;
@@ -130,15 +133,17 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
   if (stops.empty() || screen.width <= 0) return {};
   const auto [viewLeast, viewMost] = InView(View().WorldCorners());
   // The view less the panel over its right side, if one is open. A place brought into view to be shown beside its panel
-  // leaves the panel's room, as wide as the touches are taken past the view's right side.
+  // leaves the panel's room, as wide as the touches are taken past the view's right side, whether or not the panel
+  // has slid in yet: a stop under it does not show, and one that its left edge cuts is cut.
   const Vector2 low = viewLeast.XY();
   Vector2 high{endOnScreen ? std::min(viewMost.x, low.x + (endOnScreen() - screen.x) * View().Size().x / screen.width)
                            : viewMost.x,
                viewMost.y};
-  Vector2 roomMost = high;
+  bool besidePanel = false;
   if (target && !_shownToEnd && dragImage) {
     const float panel = InView(dragImage->rect->WorldCorners()).second.x - viewMost.x;
-    if (panel > 0) roomMost.x = std::min(high.x, viewMost.x - panel);
+    besidePanel = panel > 0;
+    if (besidePanel) high.x = std::min(high.x, viewMost.x - panel);
   }
   const std::array<bool, 2> moves = {horizontal, vertical};
   std::vector<Extent> extents;
@@ -170,10 +175,12 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
       }
     }
   }
-  // The way's end: the last stop, with what stands round it, and what reaches further right than it.
+  // The way's end: the last stop, with what stands round it, and what reaches further right than it. It counts while a
+  // panel that covered it has it put away, as it still ends the way.
   std::vector<Extent> ends;
   for (const UiRect* rect : {lastStop ? UiRect::On(*lastStop) : nullptr, lastStopWidest.Get()}) {
-    if (!rect || !rect->node->IsActiveInHierarchy() || !endOnScreen) continue;
+    // Beside its panel, the way's end may lie under the panel, as the rest of the map there does.
+    if (!rect || !endOnScreen || besidePanel) continue;
     const auto [from, to] = InView(rect->WorldCorners());
     Extent end{from.XY(), to.XY()};
     for (const Extent& extent : extents) {
@@ -308,7 +315,7 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
         float sum = 0;
         for (const int axis : {0, 1}) {
           if (!moves[axis]) continue;
-          sum += std::max(low[axis] - at.least[axis], 0.0f) + std::max(at.most[axis] - roomMost[axis], 0.0f);
+          sum += std::max(low[axis] - at.least[axis], 0.0f) + std::max(at.most[axis] - high[axis], 0.0f);
         }
         return sum;
       };
@@ -316,7 +323,9 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
       for (const Extent& holder : holders) score.placeOut += out(holder);
       for (const Extent& extent : extents) {
         const Extent at = extent.Shifted(shift);
-        if (!shows(at)) continue;
+        // Beside its panel, the place stays where the game shows it for what reaches under the panel: that is hidden
+        // or covered by it, as the map's own would be, and only the open sides of the view are judged.
+        if (!shows(at) || (besidePanel && at.most.x > high.x + kTouching)) continue;
         if (vertical && at.most.y > high.y + kTouching) {
           ++score.cutAtTop;
         } else if (!inside(at, -kTouching)) {
@@ -397,6 +406,7 @@ void CareerScrollRect::OnDragArmed(const PointerEvent& pointer) {
 
 void CareerScrollRect::OnDrag(const PointerEvent& pointer) {
   _restPastEnd = 0;
+  _turned = false;
   if (std::exchange(_resting, false) && scrolling) scrolling = false;
   ScrollView::OnDrag(pointer);
   wasDragging = true;
@@ -439,7 +449,8 @@ void CareerScrollRect::LateUpdate() {
     _letGo = false;
     Rest();
   }
-  if (!_shown && Overflows()) _place = NormalizedPosition();
+  // Where the player left it: the rests that turns take leave it as it was, so that turning back shows the same place.
+  if (!_shown && !_turned && Overflows()) _place = NormalizedPosition();
   UpdateParallax();
   if (std::exchange(isClick, false) && !wasDragging) tapped.Raise();
   // A drag that began on a node ends without a click, and must not swallow the next tap.
@@ -452,7 +463,7 @@ void CareerScrollRect::KeepPlace() {
     // The share of the way may show other rows at the new size, on a map that scrolls up and down: it then comes
     // to rest as if let go there.
     SetNormalizedPosition(_place);
-    _letGo = true;
+    _letGo = _turned = true;
     return;
   }
   // A glide under way goes on anew, to its place as the new size shows it.

@@ -85,8 +85,9 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   void Rest();
   /// How far, in the view's units, the map moves from where it is to rest, by one rule whichever way it came there:
   /// of the places that it can reach, the best by, in turn, `target` whole and clear of the edges (a place brought into
-  /// view), no stop that shows cut by a side, the top or the foot, nor hard against one, no empty ground past the stops
-  /// level with the view where the map has more, the way's end shown whole where it is near, and the least move. A
+  /// view, judged beside its panel by what the panel leaves of the view), the way's end shown whole where it is near,
+  /// no stop that shows cut by a side, the top or the foot, nor hard against one, no empty ground past the stops
+  /// level with the view where the map has more, and the least move. A
   /// map let go reaches as far as the widest stop cut where it was let go, with the margins, or a quarter of the view,
   /// and further by the empty ground that it showed; a place brought into view as far as it stays whole. It goes no
   /// further left than `endFloor` (the way's end) or, `pastEnd`, than the end's own margin past it, and stays within
@@ -124,8 +125,10 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   float _restPastEnd = 0;
   /// The player has taken the map to its end; after a change of the view's size it goes back there.
   bool _atEnd = false, _backToEnd = false;
-  /// The normalised position of the content the last time that it overflowed the view.
+  /// The normalised position of the content the last time that it overflowed the view, where the player left it.
   Vector2 _place;
+  /// Come to rest after a turn, since the player last moved the map.
+  bool _turned = false;
   std::optional<Vector2> _viewSize;
 };
 

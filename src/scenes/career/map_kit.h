@@ -29,7 +29,7 @@ MapParts Map(Kit::Widget parent, Vector2 size, Kit::Scrolls direction = Kit::Scr
 UiImage* DressSidePanel(UiRect& panel, Color accent);
 Place SidePanelPlace();
 /// Where the way of a map ends on the screen, in pixels: the view's right edge, or where the side panel over it
-/// begins.
+/// begins, unless it is sliding out.
 float EndOnScreen(const CareerScrollRect& view, const SlidingPanel* panel);
 
 Ref<UiImage> Line(Node& parent);
