@@ -445,6 +445,58 @@ TEST_F(CareerMapTest, TheFinishedMapOpensAtItsLastTrophyWithTheWaysEndAtTheRight
   }
 }
 
+// The finished map opens as it rests: a short drag towards the way's end, already in sight, leaves the last trophy
+// where a tap finds it. It opened with room past the end and slid back 215-535 px once the finger let go.
+TEST_F(CareerMapTest, AShortDragTowardsTheEndOfTheFinishedMapLeavesTheTrophyWhereItStood) {
+  const Vector2 shapes[] = {{1024, 768}, {2048, 1536}, {1280, 720}, {2340, 1080}, {2520, 1080}, {2960, 1440}};
+  for (const Vector2 opened : shapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", opened.x, opened.y));
+    world->SetScreenSize(opened);
+    OpenFinished();
+    const CareerNode& trophy = *Map().GetNodeById(Core::BasicsLastTrophyNodeId);
+    const Vector2 stood = trophy.rect->ScreenRect().Center();
+    InputFeed::TouchDown(0, Screen::Size() * Vector2(0.6f, 0.5f));
+    for (const float x : {0.58f, 0.55f, 0.52f, 0.5f}) {
+      Step();
+      InputFeed::TouchMove(0, Screen::Size() * Vector2(x, 0.5f));
+    }
+    RunFor(0.3f);
+    InputFeed::TouchUp(0, Screen::Size() * Vector2(0.5f, 0.5f));
+    RunFor(3);
+    const Rect now = trophy.rect->ScreenRect();
+    EXPECT_TRUE(now.Contains(stood)) << "moved by " << now.Center().x - stood.x << " px";
+    Kill();
+  }
+}
+
+// A node brought into view beside its panel shows whole beside it with its name, at the widest shapes and in the
+// longest names, whichever node is tapped.
+TEST_F(CareerMapTest, ATappedNodeAndItsNameShowBesideThePanel) {
+  const auto beside = [](int id) {
+    const CareerNode& tapped = *Map().GetNodeById(id);
+    const Rect view = Map().scrollMain->View().ScreenRect();
+    for (const UiRect* part : {tapped.rect, tapped.nodeNameParent->rect}) {
+      const Rect seen = part->ScreenRect();
+      EXPECT_FALSE(Map().descriptionWindow->Covers(*part)) << "node_" << id << "'s " << part->node->name;
+      EXPECT_GE(seen.x, view.x - 1) << "node_" << id << "'s " << part->node->name;
+    }
+  };
+  for (const char* language : {"de", "ru"}) {
+    Loc::ChangeLanguage(language, false);
+    for (const Vector2 shape : {Vector2{2960, 1440}, Vector2{1024, 768}}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", language, shape.x, shape.y));
+      world->SetScreenSize(shape);
+      OpenFinished();
+      for (const int id : {6, 17, 30, Core::BasicsLastTrophyNodeId, kLastDrill}) {
+        Select(id);
+        RunFor(0.5f);
+        beside(id);
+      }
+      Kill();
+    }
+  }
+}
+
 // A drag to the map's top or its foot ends there: above the top row and below the drills along the foot, names and
 // all, the map leaves less room than a node's height, where it left about 400 px above the column of trophies at 4:3.
 TEST_F(CareerMapTest, ADragToEitherEndLeavesNoRoomPastTheRowsThere) {

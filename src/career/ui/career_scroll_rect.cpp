@@ -378,7 +378,10 @@ void CareerScrollRect::Rest() {
 }
 
 void CareerScrollRect::GlideTo(Node& target, bool leisurely, bool force, bool toEnd) {
-  if (scrolling && !force && !_resting) return;
+  // The game's own glide runs on; one that the player asked for, by a tap on a node or the focus button, gives way to
+  // the next that he asks for, so that the map ends at the place that the panel describes.
+  if (scrolling && !force && !_resting && _forcedGlide) return;
+  _forcedGlide = force;
   scrollStartPos = content->AnchoredPosition();
   JumpTo(target, toEnd);
   scrollEndPos = content->AnchoredPosition();

@@ -23,8 +23,8 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// `toEnd`, as where no panel opens beside the target: a target that would take the map past the end of the way
   /// shows with the way ending at `endOnScreen` instead, as after a drag, and a resized view keeps it so.
   void JumpTo(Node& target, bool toEnd = false);
-  /// A `leisurely` glide takes longer over a longer way. Ignored during another one, unless it is forced or that one
-  /// only brings the map to rest after a finger let it go. `toEnd` as for `JumpTo`.
+  /// A `leisurely` glide takes longer over a longer way. Ignored during a forced one, unless it is forced too or that
+  /// one only brings the map to rest after a finger let it go. `toEnd` as for `JumpTo`.
   void GlideTo(Node& target, bool leisurely, bool force = false, bool toEnd = false);
   bool IsGliding() const { return scrolling; }
   /// The glide under way only brings the map to rest after a finger let it go, or the view turned.
@@ -113,6 +113,8 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   bool scrolling = false;
   /// The glide under way is one to a rest after a finger let go, which the next finger on the map ends.
   bool _resting = false;
+  /// The glide under way is the game's own, which an unforced one does not take over.
+  bool _forcedGlide = false;
   Vector2 scrollStartPos, scrollEndPos;
   /// The glide's progress, 0 to 1, and what it gains in a second.
   float scrollTimer = 0, scrollSpeedModifier = 0;

@@ -1052,6 +1052,36 @@ TEST_F(CupMapTest, TheGamesOwnGlideIsNeitherCutShortNorDraggedOff) {
   }
 }
 
+// A second tap once the panel is in, while the map still glides to the first node, takes the map to the second, which
+// shows beside the panel that now describes it: the map ended its glide at the first, the second far off the screen.
+TEST_F(CupMapTest, ASecondTapDuringTheGlideToTheFirstBringsTheSecondIntoView) {
+  SaveCupStars();
+  StartMenu();
+  world->SetScreenSize({1280, 720});
+  Step(2);
+  Open(GameModeType::Copa);
+  RunFor(2);
+  CupMap& map = Map();
+  for (const float after : {0.36f, 0.45f}) {
+    SCOPED_TRACE(fmt::format("{} s after the first", after));
+    map.ScrollInstantFocus(map._allNodes.front());
+    RunFor(0.5f);
+    map.NodeClicked(*map._matchNodes[1], true);
+    RunFor(after);
+    ASSERT_TRUE(map.scrollMain->IsGliding());
+    CupBaseNode& second = *map._allNodes[1];
+    map.NodeClicked(second, true);
+    RunFor(1);
+    ASSERT_EQ(map.SelectedNode(), second.LevelId());
+    ASSERT_TRUE(map.levelInfo->IsOpened());
+    EXPECT_TRUE(second.node->IsActive()) << "put away under the panel";
+    EXPECT_FALSE(map.levelInfo->Covers(*second.rect));
+    EXPECT_GE(second.rect->ScreenRect().x, 0);
+    map.ScrollViewClicked();
+    RunFor(1);
+  }
+}
+
 // The backdrop's layers follow the map under the finger, not only once it is let go. Let go short of the way's end by
 // less than a quarter of the view, with the trophy in view, the map goes on to show the trophy's name whole.
 TEST_F(CupMapTest, TheLayersFollowADragAndALetGoNearTheEndGoesOnToIt) {
