@@ -140,7 +140,7 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
                            : viewMost.x,
                viewMost.y};
   bool besidePanel = false;
-  if (target && !_shownToEnd && dragImage) {
+  if (target && !_shownToEnd && dragImage && panelIn && panelIn()) {
     const float panel = InView(dragImage->rect->WorldCorners()).second.x - viewMost.x;
     besidePanel = panel > 0;
     if (besidePanel) high.x = std::min(high.x, viewMost.x - panel);

@@ -67,6 +67,9 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// request still shows where a target is shown.
   std::function<float()> endOnScreen;
   Ref<UiRect> lastStopWidest;
+  /// Whether the side panel is in or on its way in: a place brought into view then shows beside it, and otherwise in
+  /// the whole view.
+  std::function<bool()> panelIn;
   float endMargin = 0;
   /// Stops of the way, such as a cup's nodes and panels or the basics' nodes with their names, at the places where
   /// they are drawn: a place brought into view on request moves on to the left, no further than the way's end

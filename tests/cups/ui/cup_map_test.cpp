@@ -1052,6 +1052,36 @@ TEST_F(CupMapTest, TheGamesOwnGlideIsNeitherCutShortNorDraggedOff) {
   }
 }
 
+// A cup map opened with its panel closed shows the place that it brings into view in the whole view: no level or
+// match is cut at the right edge, where the panel would stand. The Northlight Cup opened with LEVEL 6 cut there.
+TEST_F(CupMapTest, AMapOpenedWithItsPanelClosedCutsNoNodeAtTheRightEdge) {
+  SaveCupStars();
+  StartMenu();
+  for (const Vector2 size : {Vector2(1280, 720), Vector2(1024, 768)}) {
+    for (const GameModeType mode : {GameModeType::Copa, GameModeType::Euro, GameModeType::LOC, GameModeType::Qatar}) {
+      SCOPED_TRACE(fmt::format("{}x{}, cup {}", size.x, size.y, static_cast<int>(mode)));
+      world->SetScreenSize(size);
+      Step(2);
+      Open(mode);
+      RunFor(2);
+      CupMap& map = Map(mode);
+      if (map.levelInfo->IsOpened()) {
+        PressBack();
+        continue;
+      }
+      const Rect view = map.scrollMain->View().ScreenRect();
+      for (const auto* nodes : {&map._allNodes, &map._matchNodes}) {
+        for (const CupBaseNode* stop : *nodes) {
+          const Rect seen = stop->rect->ScreenRect();
+          if (!stop->node->IsActiveInHierarchy() || dynamic_cast<const CupFinalNode*>(stop)) continue;
+          EXPECT_FALSE(seen.x < view.Max().x - 1 && seen.Max().x > view.Max().x + 1) << stop->node->Path();
+        }
+      }
+      PressBack();
+    }
+  }
+}
+
 // A second tap once the panel is in, while the map still glides to the first node, takes the map to the second, which
 // shows beside the panel that now describes it: the map ended its glide at the first, the second far off the screen.
 TEST_F(CupMapTest, ASecondTapDuringTheGlideToTheFirstBringsTheSecondIntoView) {
