@@ -192,7 +192,7 @@ TEST_F(CareerMapTest, TheMapOpensAtATrophyToClaimAndAtASpecialLevelLast) {
   const struct {
     std::vector<int> playable;
     int shown;
-  } cases[] = {{{2, 36, 64}, 36}, {{17, 64}, 64}, {{17}, 17}};
+  } cases[] = {{{2, 36, 64}, 36}, {{17, 64}, 64}, {{17}, 17}, {{2, 18}, 2}, {{18, 2}, 2}};
   for (const auto& [playable, shown] : cases) {
     SCOPED_TRACE(shown);
     OpenMap(playable);

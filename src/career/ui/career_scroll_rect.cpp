@@ -422,7 +422,9 @@ void CareerScrollRect::OnEndDrag(const PointerEvent& pointer) {
 }
 
 void CareerScrollRect::Update() {
-  if (!scrolling) return;
+  // A map whose screen is hidden, as behind the match preview, holds its glide where it is until it shows again.
+  const Canvas* canvas = Canvas::Holding(*node);
+  if (!scrolling || (canvas && !canvas->IsShown())) return;
   scrollTimer += Time::Delta() * scrollSpeedModifier;
   float share = scrollTimer;
   if (easedGlide) {

@@ -897,6 +897,25 @@ TEST_F(CupMapTest, SunspearsPanelWaitsAtItsPointWhileItsPlaceLiesBeyond) {
   EXPECT_FLOAT_EQ(map.qualifyBgGradient->color.a, 0.8f);
 }
 
+// A glide waits while the map is hidden behind the match preview and goes on once it shows again.
+TEST_F(CupMapTest, AGlideWaitsWhileTheMapIsHidden) {
+  StartMenu();
+  Open(GameModeType::Copa);
+  CupMap& map = Map();
+  const UiRect& content = *map.scrollMain->content;
+  map.SetScrolling(*map._matchNodes.back(), true);
+  RunFor(0.1f);
+  map.HideWithoutReset();
+  const float hiddenAt = content.AnchoredPosition().x;
+  RunFor(1);
+  EXPECT_TRUE(map.scrollMain->IsGliding());
+  EXPECT_EQ(content.AnchoredPosition().x, hiddenAt);
+  map.ShowWithoutReset();
+  RunFor(0.6f);
+  EXPECT_FALSE(map.scrollMain->IsGliding());
+  EXPECT_NE(content.AnchoredPosition().x, hiddenAt);
+}
+
 // A cup map's glide takes half a second and eases in and out: a quarter of the way in time is most of the way.
 TEST_F(CupMapTest, AGlideTakesHalfASecondAndEasesInAndOut) {
   StartMenu();
