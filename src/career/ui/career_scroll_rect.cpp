@@ -87,6 +87,8 @@ struct RestScore {
   bool cutShortOfAnEnd = false;
   /// Where a stop must be cut, the left side, where the eye starts, is clear.
   bool cutAtLeft = false;
+  /// A place brought into view: there the left side, where the eye starts, is kept clear before the view is filled.
+  bool placed = false;
   /// Cut stops of which less than half shows: a sliver at an edge, which a tap meant for the edge finds.
   int slivers = 0;
   /// Room past the way's end, where the map is shown with the way ending on the screen.
@@ -103,6 +105,7 @@ struct RestScore {
     // The way's end, near, shows whole before any other stop does: a map taken to its end stays there, where a stop
     // too wide for what the screen leaves of the view beside the end is cut.
     if (endCut != other.endCut) return !endCut;
+    if (placed && cutAtLeft != other.cutAtLeft) return !cutAtLeft;
     // Clean; where neither is, filled before fewer cuts.
     if ((cut == 0) != (other.cut == 0)) return cut == 0;
     if (std::abs(empty - other.empty) > kLength) return empty < other.empty;
@@ -310,6 +313,7 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
     for (const float y : candidates[1]) {
       const Vector2 shift{x, y};
       RestScore score;
+      score.placed = place.has_value();
       const auto out = [&](const Extent& extent) {
         const Extent at = extent.Shifted(shift);
         float sum = 0;
