@@ -409,14 +409,14 @@ TEST_F(CareerMapTest, TheFinishedMapOpensAtItsLastTrophyWithTheWaysEndAtTheRight
     SCOPED_TRACE(fmt::format("{}x{}", opened.x, opened.y));
     world->SetScreenSize(opened);
     OpenFinished();
-    expectEnd("opened");
+    expectEnd("opened", 0.15f, true);
     // The column of trophies that it now shows, each name clear of the trophy's light below it.
     EXPECT_THAT(MapMisfits(), testing::IsEmpty());
     EXPECT_THAT(ScreenReader::Misfits(), testing::IsEmpty());
     for (const Vector2 turned : shapes) {
       world->SetScreenSize(turned);
       RunFor(0.5f);
-      expectEnd(fmt::format("turned to {}x{}", turned.x, turned.y).c_str());
+      expectEnd(fmt::format("turned to {}x{}", turned.x, turned.y).c_str(), 0.15f, true);
     }
     world->SetScreenSize(opened);
     RunFor(0.5f);
@@ -439,9 +439,61 @@ TEST_F(CareerMapTest, TheFinishedMapOpensAtItsLastTrophyWithTheWaysEndAtTheRight
       if (Map().SelectedId() != node) Select(node);
       Map().ScrollViewClicked();
       RunFor(1);
-      expectEnd(fmt::format("node_{}'s panel closed", node).c_str(), 0.2f);
+      expectEnd(fmt::format("node_{}'s panel closed", node).c_str(), 0.2f, true);
     }
     Kill();
+  }
+}
+
+// The finished map opens as it rests: a short drag towards the way's end, already in sight, leaves the last trophy
+// where a tap finds it. It opened with room past the end and slid back 215-535 px once the finger let go.
+TEST_F(CareerMapTest, AShortDragTowardsTheEndOfTheFinishedMapLeavesTheTrophyWhereItStood) {
+  const Vector2 shapes[] = {{1024, 768}, {2048, 1536}, {1280, 720}, {2340, 1080}, {2520, 1080}, {2960, 1440}};
+  for (const Vector2 opened : shapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", opened.x, opened.y));
+    world->SetScreenSize(opened);
+    OpenFinished();
+    const CareerNode& trophy = *Map().GetNodeById(Core::BasicsLastTrophyNodeId);
+    const Vector2 stood = trophy.rect->ScreenRect().Center();
+    InputFeed::TouchDown(0, Screen::Size() * Vector2(0.6f, 0.5f));
+    for (const float x : {0.58f, 0.55f, 0.52f, 0.5f}) {
+      Step();
+      InputFeed::TouchMove(0, Screen::Size() * Vector2(x, 0.5f));
+    }
+    RunFor(0.3f);
+    InputFeed::TouchUp(0, Screen::Size() * Vector2(0.5f, 0.5f));
+    RunFor(3);
+    const Rect now = trophy.rect->ScreenRect();
+    EXPECT_TRUE(now.Contains(stood)) << "moved by " << now.Center().x - stood.x << " px";
+    Kill();
+  }
+}
+
+// A node brought into view beside its panel shows whole beside it with its name, at the widest shapes and in the
+// longest names, whichever node is tapped.
+TEST_F(CareerMapTest, ATappedNodeAndItsNameShowBesideThePanel) {
+  const auto beside = [](int id) {
+    const CareerNode& tapped = *Map().GetNodeById(id);
+    const Rect view = Map().scrollMain->View().ScreenRect();
+    for (const UiRect* part : {tapped.rect, tapped.nodeNameParent->rect}) {
+      const Rect seen = part->ScreenRect();
+      EXPECT_FALSE(Map().descriptionWindow->Covers(*part)) << "node_" << id << "'s " << part->node->name;
+      EXPECT_GE(seen.x, view.x - 1) << "node_" << id << "'s " << part->node->name;
+    }
+  };
+  for (const char* language : {"de", "ru"}) {
+    Loc::ChangeLanguage(language, false);
+    for (const Vector2 shape : {Vector2{2960, 1440}, Vector2{1024, 768}}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", language, shape.x, shape.y));
+      world->SetScreenSize(shape);
+      OpenFinished();
+      for (const int id : {6, 17, 30, Core::BasicsLastTrophyNodeId, kLastDrill}) {
+        Select(id);
+        RunFor(0.5f);
+        beside(id);
+      }
+      Kill();
+    }
   }
 }
 
@@ -484,7 +536,17 @@ TEST_F(CareerMapTest, ADragToEitherEndLeavesNoRoomPastTheRowsThere) {
       const Rect view = Map().scrollMain->View().ScreenRect();
       const float room = std::string_view(name) == "top" ? view.Max().y - top : foot - view.y;
       EXPECT_LT(room, node) << "room past the " << name;
-      EXPECT_GE(room, 0) << "the " << name << " row whole";
+      // Where the screen's height holds the foot row or the one under the bar but not both, the bar's row is whole.
+      const bool underTheBar =
+          std::ranges::any_of(Map().nodesTransformParent->GetAllInChildren<CareerNode>(), [&](const CareerNode* stop) {
+            const Rect seen = stop->rect->ScreenRect();
+            return seen.Max().x > view.x && seen.x < view.Max().x && seen.y < view.Max().y &&
+                   seen.Max().y > view.Max().y + 1;
+          });
+      EXPECT_FALSE(underTheBar) << "a node cut by the bar at the " << name;
+      if (std::string_view(name) == "top") {
+        EXPECT_GE(room, 0) << "the top row whole";
+      }
     }
     Kill();
   }

@@ -23,8 +23,6 @@ constexpr float kStill = 0.5f;
 constexpr float kCrawl = 30;
 /// View units by which an edge may touch a row's margin and still rest between rows.
 constexpr float kTouching = 0.01f;
-/// The most times that a place brought into view moves on, up or down and then left or right.
-constexpr int kRestRounds = 3;
 
 Vector2 Clamped(Vector2 normalized) { return {Math::Clamp01(normalized.x), Math::Clamp01(normalized.y)}; }
 
@@ -32,6 +30,7 @@ Vector2 Clamped(Vector2 normalized) { return {Math::Clamp01(normalized.x), Math:
 
 void CareerScrollRect::JumpTo(Node& target, bool toEnd) {
   StopMovement();
+  _turned = false;
   _shown = &target;
   _shownToEnd = toEnd;
   const Vector3 offset = node->InverseTransformPoint(target.Position()) + dragImage->node->LocalPosition();
@@ -48,16 +47,11 @@ void CareerScrollRect::JumpTo(Node& target, bool toEnd) {
     content->SetAnchoredPosition(content->AnchoredPosition() + Vector2{*shortOf, 0});
     SetNormalizedPosition(Clamped(NormalizedPosition()));
   }
-  // Up or down to rest between rows, then left or right past the stops cut there, until neither moves it: each may
-  // bring others level with the view.
-  for (int round = 0; round < kRestRounds; ++round) {
-    const float up = vertical ? PastCutRows(target) : 0;
-    content->SetAnchoredPosition(content->AnchoredPosition() + Vector2{0, up});
-    const float left = PastCutStops(target);
-    content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{left, 0});
-    SetNormalizedPosition(Clamped(NormalizedPosition()));
-    if (std::abs(up) < kStill && std::abs(left) < kStill) break;
-  }
+  // Then on to a rest, no further left than the way's end allows while the place is kept in view.
+  const std::optional<float> ahead = EndAhead();
+  content->SetAnchoredPosition(content->AnchoredPosition() +
+                               RestShift(&target, ahead ? std::optional(-*ahead) : std::nullopt, false));
+  SetNormalizedPosition(Clamped(NormalizedPosition()));
 }
 
 std::pair<Vector3, Vector3> CareerScrollRect::InView(const std::array<Vector3, 4>& corners) const {
@@ -70,318 +64,312 @@ std::pair<Vector3, Vector3> CareerScrollRect::InView(const std::array<Vector3, 4
   return {least, most};
 }
 
-std::vector<std::pair<float, float>> CareerScrollRect::Stretches(int axis, Vector3 viewLeast, Vector3 viewMost) const {
-  const int across = 1 - axis;
-  std::vector<std::pair<float, float>> spans;
-  for (const auto& stop : stops) {
-    const std::optional<std::array<Vector3, 4>> corners = stop();
-    if (!corners) continue;
-    const auto [least, most] = InView(*corners);
-    if (most[across] > viewLeast[across] && least[across] < viewMost[across])
-      spans.emplace_back(least[axis], most[axis]);
+namespace {
+
+/// A stop's extent in the view's units.
+struct Extent {
+  Vector2 least, most;
+  Extent Shifted(Vector2 shift) const { return {least + shift, most + shift}; }
+  Vector2 Middle() const { return (least + most) / 2; }
+};
+
+/// What a rest is judged by, the first that differs deciding.
+struct RestScore {
+  /// How far the place brought into view, and what holds it, lies outside the view.
+  float placeOut = 0;
+  /// The way's end, near, is not shown whole.
+  bool endCut = false;
+  /// Stops cut by the top edge, under the bar's buttons, then those cut by a side or the foot, and those whole but hard
+  /// against an edge.
+  int cutAtTop = 0, cut = 0, tight = 0;
+  /// The top edge cuts a stop short of the map's top or foot: where it must, the map rests at an end, where the
+  /// screen's height sets it.
+  bool cutShortOfAnEnd = false;
+  /// Where a stop must be cut, the left side, where the eye starts, is clear.
+  bool cutAtLeft = false;
+  /// A place brought into view: there the left side, where the eye starts, is kept clear before the view is filled.
+  bool placed = false;
+  /// Cut stops of which less than half shows: a sliver at an edge, which a tap meant for the edge finds.
+  int slivers = 0;
+  /// Room past the way's end, where the map is shown with the way ending on the screen.
+  float pastEnd = 0;
+  /// Empty ground past the stops level with the view, where the map has more.
+  float empty = 0;
+  float move = 0;
+
+  bool operator<(const RestScore& other) const {
+    constexpr float kLength = 1;
+    if (std::abs(placeOut - other.placeOut) > kStill) return placeOut < other.placeOut;
+    if (cutAtTop != other.cutAtTop) return cutAtTop < other.cutAtTop;
+    if (cutShortOfAnEnd != other.cutShortOfAnEnd) return !cutShortOfAnEnd;
+    // The way's end, near, shows whole before any other stop does: a map taken to its end stays there, where a stop
+    // too wide for what the screen leaves of the view beside the end is cut.
+    if (endCut != other.endCut) return !endCut;
+    if (placed && cutAtLeft != other.cutAtLeft) return !cutAtLeft;
+    // Clean; where neither is, filled before fewer cuts.
+    if ((cut == 0) != (other.cut == 0)) return cut == 0;
+    if (std::abs(empty - other.empty) > kLength) return empty < other.empty;
+    if (std::abs(pastEnd - other.pastEnd) > kLength) return pastEnd < other.pastEnd;
+    if (cut != other.cut) return cut < other.cut;
+    if (cutAtLeft != other.cutAtLeft) return !cutAtLeft;
+    if (slivers != other.slivers) return slivers < other.slivers;
+    if (tight != other.tight) return tight < other.tight;
+    return move < other.move;
   }
-  SortWith(spans, [](const auto& x, const auto& y) { return CompareValues(x.first, y.first); });
-  std::vector<std::pair<float, float>> stretches;
-  for (const auto& span : spans) {
-    if (stretches.empty() || span.first > stretches.back().second) {
-      stretches.push_back(span);
-    } else {
-      stretches.back().second = std::max(stretches.back().second, span.second);
-    }
-  }
-  return stretches;
+};
+
+Vector2 Least(Vector2 x, Vector2 y) { return {std::min(x.x, y.x), std::min(x.y, y.y)}; }
+Vector2 Most(Vector2 x, Vector2 y) { return {std::max(x.x, y.x), std::max(x.y, y.y)}; }
+
+/// Candidates rounded to a quarter of a unit, without repeats.
+std::vector<float> Distinct(std::vector<float> values) {
+  for (float& value : values) value = std::round(value * 4) / 4;
+  SortWith(values, [](float x, float y) { return CompareValues(x, y); });
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  return values;
 }
 
-float CareerScrollRect::PastCutRows(const Node& target) const {
-  const UiRect* place = UiRect::On(target);
-  if (stops.empty() || !place) return 0;
-  const auto [viewLeast, viewMost] = InView(View().WorldCorners());
-  const float bottom = viewLeast.y, top = viewMost.y;
-  // Within the map's ends, and with the place whole, clear of both edges by the margin where the view has the room.
-  const auto [mapLeast, mapMost] = InView(content->WorldCorners());
-  float least = top - mapMost.y, most = bottom - mapLeast.y;
-  // The place with what stands round it as one stop, such as a node's name.
-  auto [placeLeast, placeMost] = InView(place->WorldCorners());
-  const Vector3 middle = (placeLeast + placeMost) / 2;
-  for (const auto& stop : stops) {
-    const std::optional<std::array<Vector3, 4>> corners = stop();
-    if (!corners) continue;
-    const auto [low, high] = InView(*corners);
-    if (low.x <= middle.x && high.x >= middle.x && low.y <= middle.y && high.y >= middle.y)
-      placeLeast = Min(placeLeast, low), placeMost = Max(placeMost, high);
-  }
-  if (const float low = bottom + kStopMargin - placeLeast.y, high = top - kStopMargin - placeMost.y;
-      low <= high && low <= most && high >= least) {
-    least = std::max(least, low), most = std::min(most, high);
-  }
-  const std::vector<std::pair<float, float>> rows = Stretches(1, viewLeast, viewMost);
-  // The shifts at which an edge would lie in a row, or nearer to it than the margin, or than half the room between it
-  // and the next row where there is less.
-  constexpr float kOpen = std::numeric_limits<float>::max();
-  std::vector<std::pair<float, float>> throughTop, throughBottom;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const float below = i == 0 ? kOpen : rows[i].first - rows[i - 1].second;
-    const float above = i + 1 == rows.size() ? kOpen : rows[i + 1].first - rows[i].second;
-    const float from = rows[i].first - std::min(kStopMargin, below / 2),
-                to = rows[i].second + std::min(kStopMargin, above / 2);
-    throughTop.emplace_back(top - to, top - from);
-    throughBottom.emplace_back(bottom - to, bottom - from);
-  }
-  // The least shift that keeps both edges between rows or, where none does, the top edge alone, which the bar hides.
-  const auto nearest = [&](const std::vector<const std::vector<std::pair<float, float>>*>& through) {
-    std::vector<float> candidates = {std::clamp(0.0f, least, most), least, most};
-    for (const auto* shifts : through) {
-      for (const auto& [from, to] : *shifts) {
-        for (const float at : {from, to})
-          if (at >= least && at <= most) candidates.push_back(at);
-      }
-    }
-    std::optional<float> best;
-    for (const float at : candidates) {
-      const bool clear = std::ranges::none_of(through, [at](const auto* shifts) {
-        return std::ranges::any_of(
-            *shifts, [at](const auto& shift) { return at > shift.first + kTouching && at < shift.second - kTouching; });
-      });
-      if (clear && (!best || std::abs(at) < std::abs(*best))) best = at;
-    }
-    return best;
-  };
-  return nearest({&throughTop, &throughBottom})
-      .value_or(nearest({&throughTop}).value_or(std::clamp(0.0f, least, most)));
-}
+}  // namespace
 
-float CareerScrollRect::PastCutStops(const Node& target) const {
-  const UiRect* place = UiRect::On(target);
-  if (stops.empty() || !place) return 0;
-  const auto [viewLeast, viewMost] = InView(View().WorldCorners());
-  const float edge = viewLeast.x, far = viewMost.x;
-  const auto [placeLeast, placeMost] = InView(place->WorldCorners());
-  const float placeLeft = placeLeast.x, placeRight = placeMost.x;
-  // The place itself stays whole, clear of the edges by the same margin, and the map goes on to the left to leave the
-  // cut stops behind or, where the place would not stay whole, back to the right to show them whole. Nor does it go
-  // on to the left past the end of the way, which would only bring it back (`HoldAtLastStop`).
-  float mostLeft = std::max(placeLeft - edge - kStopMargin, 0.0f);
-  if (const std::optional<float> ahead = EndAhead()) mostLeft = std::clamp(*ahead, 0.0f, mostLeft);
-  float mostRight = std::max(far - placeRight - kStopMargin, 0.0f);
-  // Shown with the way ending on the screen, it goes back to the right no further than the end has room before the
-  // screen's edge, which leaves the furthest stop whole at any height; and it takes the shorter way of the two, since
-  // going on to the left opens room past the end.
-  const std::optional<float> endRoom = _shownToEnd && endOnScreen ? ShortOfEnd(endOnScreen()) : std::nullopt;
-  if (endRoom) mostRight = std::clamp(*endRoom + endMargin, 0.0f, mostRight);
-  // Those that lie level with the view: a map that scrolls both ways may hold some above or below it. The edge rests in
-  // the room between two stretches, past the whole of the one that it cuts, by the margin or by half the room where
-  // there is less.
-  const std::vector<std::pair<float, float>> stretches = Stretches(0, viewLeast, viewMost);
-  const auto cut = std::ranges::find_if(
-      stretches, [&](const auto& stretch) { return stretch.first < edge && stretch.second > edge; });
-  if (cut == stretches.end()) return 0;
-  constexpr float kOpen = std::numeric_limits<float>::max();
-  const float roomAfter = cut + 1 == stretches.end() ? kOpen : (cut + 1)->first - cut->second;
-  const float roomBefore = cut == stretches.begin() ? kOpen : cut->first - (cut - 1)->second;
-  const float left = cut->second - edge + std::min(kStopMargin, roomAfter / 2);
-  const float right = edge - cut->first + std::min(kStopMargin, roomBefore / 2);
-  if (endRoom && right <= mostRight && right < left) return -right;
-  if (left <= mostLeft) return left;
-  return right <= mostRight ? -right : 0;
-}
-
-Vector2 CareerScrollRect::ToAStop() const {
-  const auto [viewLeast, viewMost] = InView(View().WorldCorners());
-  std::optional<Vector2> nearest;
-  for (const auto& stop : stops) {
-    const std::optional<std::array<Vector3, 4>> corners = stop();
-    if (!corners) continue;
-    const auto [least, most] = InView(*corners);
-    Vector2 shift;
-    for (const int axis : {0, 1}) {
-      // Clear of the edges by the margin where the view has room for it.
-      const float room = (viewMost[axis] - viewLeast[axis]) - (most[axis] - least[axis]);
-      if (room < 0) continue;
-      const float margin = std::min(kStopMargin, room / 2);
-      if (least[axis] < viewLeast[axis] + margin) {
-        shift[axis] = viewLeast[axis] + margin - least[axis];
-      } else if (most[axis] > viewMost[axis] - margin) {
-        shift[axis] = viewMost[axis] - margin - most[axis];
-      }
-    }
-    // Whole already, or within a pixel of it.
-    if (shift.Length() < kStill) return {};
-    if (!nearest || shift.Length() < nearest->Length()) nearest = shift;
-  }
-  return nearest.value_or(Vector2{});
-}
-
-float CareerScrollRect::ClearOfTheSides() const {
-  if (!horizontal || stops.empty()) return 0;
-  const auto [viewLeast, viewMost] = InView(View().WorldCorners());
-  std::vector<std::pair<float, float>> stretches = Stretches(0, viewLeast, viewMost);
-  if (stretches.empty()) return 0;
+Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> endFloor, bool pastEnd) const {
   const Rect screen = View().ScreenRect();
-  if (screen.width <= 0) return 0;
-  const float edge = viewLeast.x;
-  // The right side is where a panel over the view begins.
-  const float far = endOnScreen
-                        ? std::min(viewMost.x, edge + (endOnScreen() - screen.x) * View().Size().x / screen.width)
-                        : viewMost.x;
-  // Within the map's ends, and no further right than the way's end allows.
-  const auto [mapLeast, mapMost] = InView(content->WorldCorners());
-  const float least = std::min(mapLeast.x - edge, 0.0f);
-  float most = std::max(mapMost.x - viewMost.x, 0.0f);
-  const std::optional<float> shortOf = endOnScreen ? ShortOfEnd(endOnScreen()) : std::nullopt;
-  if (shortOf) most = std::clamp(-*shortOf, 0.0f, most);
-  // The rows in view end with the furthest stop that stands mostly in view, up and down, or with the way's end where
-  // that does: a sliver of a row at the top or the foot does not hold the view out over empty ground.
-  const auto standsInView = [&](const std::array<Vector3, 4>& corners) {
-    const auto [least, most] = InView(corners);
-    const float middle = (least.y + most.y) / 2;
-    return middle > viewLeast.y && middle < viewMost.y ? std::optional(most.x) : std::nullopt;
-  };
-  float reach = -std::numeric_limits<float>::max();
-  for (const auto& stop : stops) {
-    if (const std::optional<std::array<Vector3, 4>> corners = stop())
-      reach = std::max(reach, standsInView(*corners).value_or(reach));
-  }
-  bool endInView = false;
-  if (const UiRect* end = lastStopWidest ? lastStopWidest.Get()
-                          : lastStop     ? UiRect::On(*lastStop)
-                                         : nullptr;
-      end && end->node->IsActiveInHierarchy()) {
-    const std::optional<float> right = standsInView(end->WorldCorners());
-    endInView = right.has_value();
-    reach = std::max(reach, right.value_or(reach));
-  }
-  float from = 0;
-  if (lastStop && reach > edge && far - reach > endMargin + kStill) {
-    from = std::max(reach + endMargin - far, least);
-  } else if (shortOf && std::abs(*shortOf) < 1) {
-    // At the way's end, which ends there with the last stop at the right edge.
-    return 0;
-  }
-  const auto cuts = [&](float side, float at) {
-    return std::ranges::find_if(stretches, [side, at](const auto& stretch) {
-      return stretch.first + kTouching < side + at && stretch.second - kTouching > side + at;
-    });
-  };
-  // The shifts at which each side lies just clear of the stretch that it cuts from there, or of the nearest on either
-  // side of it: by the margin, or by half the room to the next one where there is less, or only just.
-  constexpr float kOpen = std::numeric_limits<float>::max();
-  // Clear by the margin where that can be, else only just.
-  std::array<std::vector<float>, 2> candidates = {std::vector<float>{from, 0}, std::vector<float>{}};
-  for (const float side : {edge, far}) {
-    const auto next =
-        std::ranges::find_if(stretches, [at = side + from](const auto& stretch) { return stretch.second > at; });
-    for (auto near = next == stretches.begin() ? next : next - 1; near != stretches.end() && near <= next; ++near) {
-      const float before = near == stretches.begin() ? kOpen : near->first - (near - 1)->second;
-      const float after = near + 1 == stretches.end() ? kOpen : (near + 1)->first - near->second;
-      candidates[0].push_back(near->first - std::min(kStopMargin, before / 2) - side);
-      candidates[0].push_back(near->second + std::min(kStopMargin, after / 2) - side);
-      candidates[1].push_back(near->first - 2 * kTouching - side);
-      candidates[1].push_back(near->second + 2 * kTouching - side);
-    }
-  }
-  // Within the width of the widest stop that a side cuts, and the margins: stops that meet, such as a row of names,
-  // can run far along the map.
-  float within = 0;
-  for (const auto& stop : stops) {
-    const std::optional<std::array<Vector3, 4>> corners = stop();
-    if (!corners) continue;
-    const auto [low, high] = InView(*corners);
-    if (high.y <= viewLeast.y || low.y >= viewMost.y) continue;
-    for (const float side : {edge + from, far + from}) {
-      if (low.x + kTouching < side && high.x - kTouching > side) within = std::max(within, high.x - low.x);
-    }
-  }
-  within += 2 * kStopMargin;
-  // Short of the way's end, level with the view, by no more than that or a quarter of the view's width: the map goes on
-  // to show the end whole.
-  if (endInView && shortOf && -*shortOf > 0 && -*shortOf <= std::max(within, (viewMost.x - viewLeast.x) / 4))
-    return std::clamp(-*shortOf, least, most);
-  const auto nearest = [&](const std::vector<float>& shifts, bool bothSides) {
-    std::optional<float> best;
-    for (const float at : shifts) {
-      if (at < least - kTouching || at > most + kTouching || std::abs(at - from) > within ||
-          cuts(far, at) != stretches.end() || (bothSides && cuts(edge, at) != stretches.end()))
-        continue;
-      if (!best || std::abs(at - from) < std::abs(*best - from)) best = at;
-    }
-    return best;
-  };
-  // Where no rest keeps both sides clear, the right one: so the way ends whole at the foot of the basics map.
-  for (const bool bothSides : {true, false}) {
-    for (const std::vector<float>& shifts : candidates) {
-      if (const std::optional<float> best = nearest(shifts, bothSides)) return std::clamp(*best, least, most);
-    }
-  }
-  return std::clamp(from, least, most);
-}
-
-float CareerScrollRect::FilledUpAndDown() const {
-  if (!vertical || stops.empty()) return 0;
+  if (stops.empty() || screen.width <= 0) return {};
   const auto [viewLeast, viewMost] = InView(View().WorldCorners());
-  // The rows that stand mostly in view, level with it, and whether the map has more past either edge.
-  float foot = std::numeric_limits<float>::max(), top = -foot;
-  bool below = false, above = false;
+  // The view less the panel over its right side, if one is open. A place brought into view to be shown beside its panel
+  // leaves the panel's room, as wide as the touches are taken past the view's right side, whether or not the panel
+  // has slid in yet: a stop under it does not show, and one that its left edge cuts is cut.
+  const Vector2 low = viewLeast.XY();
+  Vector2 high{endOnScreen ? std::min(viewMost.x, low.x + (endOnScreen() - screen.x) * View().Size().x / screen.width)
+                           : viewMost.x,
+               viewMost.y};
+  bool besidePanel = false;
+  if (target && !_shownToEnd && dragImage && panelIn && panelIn()) {
+    const float panel = InView(dragImage->rect->WorldCorners()).second.x - viewMost.x;
+    besidePanel = panel > 0;
+    if (besidePanel) high.x = std::min(high.x, viewMost.x - panel);
+  }
+  const std::array<bool, 2> moves = {horizontal, vertical};
+  std::vector<Extent> extents;
   for (const auto& stop : stops) {
-    const std::optional<std::array<Vector3, 4>> corners = stop();
-    if (!corners) continue;
-    const auto [least, most] = InView(*corners);
-    if (most.x <= viewLeast.x || least.x >= viewMost.x) continue;
-    const float middle = (least.y + most.y) / 2;
-    below = below || middle < viewLeast.y, above = above || middle > viewMost.y;
-    if (middle > viewLeast.y && middle < viewMost.y) foot = std::min(foot, least.y), top = std::max(top, most.y);
+    if (const std::optional<std::array<Vector3, 4>> corners = stop()) {
+      const auto [from, to] = InView(*corners);
+      extents.push_back({from.XY(), to.XY()});
+    }
   }
-  if (foot > top) return 0;
-  float fill = 0;
-  // Or where the sides' rest has brought in a row that an edge cuts there.
-  if (above && !below && (foot - viewLeast.y > kStopMargin + kStill || foot < viewLeast.y - kStill)) {
-    fill = viewLeast.y + kStopMargin - foot;
-  } else if (below && !above && (viewMost.y - top > kStopMargin + kStill || top > viewMost.y + kStill)) {
-    fill = viewMost.y - kStopMargin - top;
-  } else {
-    return 0;
-  }
-  // Within the map's ends.
+  // Within the map's ends, and no further left than the way's end allows.
   const auto [mapLeast, mapMost] = InView(content->WorldCorners());
-  const float least = std::min(viewMost.y - mapMost.y, 0.0f), most = std::max(viewLeast.y - mapLeast.y, 0.0f);
-  // The edge that the rows come in by rests between them too, just clear of one: the furthest such rest on the way
-  // there, which leaves none of the rows in view cut at the other edge; none where the next row has no room.
-  const std::vector<std::pair<float, float>> rows = Stretches(1, viewLeast, viewMost);
-  const float coming = fill < 0 ? viewMost.y : viewLeast.y, going = fill < 0 ? viewLeast.y : viewMost.y;
-  const auto cuts = [&](float side, float at) {
-    return std::ranges::any_of(rows, [side, at](const auto& row) {
-      return row.first + kTouching < side - at && row.second - kTouching > side - at;
-    });
+  Vector2 least = Least(viewMost.XY() - mapMost.XY(), Vector2{}), most = Most(low - mapLeast.XY(), Vector2{});
+  // The place with what stands round it as one stop, such as a node's name.
+  // And those that hold it with others, such as a tie's card its two legs, as far as there is room for them.
+  std::optional<Extent> place;
+  std::vector<Extent> holders;
+  if (const UiRect* rect = target ? UiRect::On(*target) : nullptr) {
+    const auto [from, to] = InView(rect->WorldCorners());
+    place = Extent{from.XY(), to.XY()};
+    const Extent own = *place;
+    const auto within = [](const Extent& outer, Vector2 at) {
+      return outer.least.x <= at.x && outer.most.x >= at.x && outer.least.y <= at.y && outer.most.y >= at.y;
+    };
+    for (const Extent& extent : extents) {
+      if (within(own, extent.Middle())) {
+        place = Extent{Least(place->least, extent.least), Most(place->most, extent.most)};
+      } else if (within(extent, own.Middle())) {
+        holders.push_back(extent);
+      }
+    }
+  }
+  // The way's end: the last stop, with what stands round it, and what reaches further right than it. It counts while a
+  // panel that covered it has it put away, as it still ends the way.
+  std::vector<Extent> ends;
+  for (const UiRect* rect : {lastStop ? UiRect::On(*lastStop) : nullptr, lastStopWidest.Get()}) {
+    // Beside its panel, the way's end may lie under the panel, as the rest of the map there does.
+    if (!rect || !endOnScreen || besidePanel) continue;
+    const auto [from, to] = InView(rect->WorldCorners());
+    Extent end{from.XY(), to.XY()};
+    for (const Extent& extent : extents) {
+      const Vector2 middle = extent.Middle();
+      if (from.x <= middle.x && to.x >= middle.x && from.y <= middle.y && to.y >= middle.y)
+        end = Extent{Least(end.least, extent.least), Most(end.most, extent.most)};
+    }
+    ends.push_back(end);
+  }
+
+  const auto level = [&](const Extent& extent, int axis) {
+    const float middle = extent.Middle()[1 - axis];
+    return middle > low[1 - axis] && middle < high[1 - axis];
   };
-  std::vector<float> candidates = {fill};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const float under = i == 0 ? kStopMargin * 2 : rows[i].first - rows[i - 1].second;
-    const float over = i + 1 == rows.size() ? kStopMargin * 2 : rows[i + 1].first - rows[i].second;
-    candidates.push_back(coming - rows[i].first + std::min(kStopMargin, under / 2));
-    candidates.push_back(coming - rows[i].second - std::min(kStopMargin, over / 2));
+  const auto shows = [&](const Extent& extent) {
+    return extent.most.x > low.x + kTouching && extent.least.x < high.x - kTouching &&
+           extent.most.y > low.y + kTouching && extent.least.y < high.y - kTouching;
+  };
+  // Inside the view along the axes that it scrolls, by `margin`.
+  const auto inside = [&](const Extent& extent, float margin) {
+    for (const int axis : {0, 1}) {
+      if (moves[axis] && (extent.least[axis] < low[axis] + margin || extent.most[axis] > high[axis] - margin))
+        return false;
+    }
+    return true;
+  };
+  // The empty ground along an axis past the stops level with the view: the margin of the way's end is not empty.
+  const auto empty = [&](Vector2 shift, std::optional<int> along = std::nullopt) {
+    float sum = 0;
+    for (const int axis : {0, 1}) {
+      if (!moves[axis] || (along && axis != *along)) continue;
+      const float margin = axis == 0 ? std::max(kStopMargin, endMargin) : kStopMargin;
+      // The stops level with the view that stand mostly in it (up and down, all those across from it), and whether
+      // some lie mostly past either edge.
+      float first = std::numeric_limits<float>::max(), last = -first;
+      bool pastLow = false, pastHigh = false;
+      for (const Extent& extent : extents) {
+        const Extent at = extent.Shifted(shift);
+        // Up and down, those that reach across from the view at all.
+        if (axis == 0 ? !level(at, axis) : at.most.x <= low.x || at.least.x >= high.x) continue;
+        const float middle = at.Middle()[axis];
+        pastLow = pastLow || middle < low[axis], pastHigh = pastHigh || middle > high[axis];
+        if (axis == 1 || (middle >= low[axis] && middle <= high[axis]))
+          first = std::min(first, at.least[axis]), last = std::max(last, at.most[axis]);
+      }
+      if (first > last) {
+        sum += high[axis] - low[axis];
+        continue;
+      }
+      // Ground past those at one edge is empty where the map has none past it and more past the other, to move in.
+      if (pastHigh && !pastLow) sum += std::max(first - margin - low[axis], 0.0f);
+      if (pastLow && !pastHigh) sum += std::max(high[axis] - margin - last, 0.0f);
+    }
+    return sum;
+  };
+
+  // A map let go may rest past the way's end by as much as the end's own margin, so that a stop cut at its left side
+  // need not be. Shown with the way ending on the screen, it may leave room past the end as wide as the widest stop
+  // that a side cuts there, with the margins.
+  if (endFloor) least.x = std::min(std::max(least.x, *endFloor - (pastEnd ? endMargin : 0)), most.x);
+  const std::optional<float> wayEnds = target && _shownToEnd && endOnScreen ? ShortOfEnd(endOnScreen()) : std::nullopt;
+  if (wayEnds) {
+    float widest = 0;
+    for (const Extent& extent : extents) {
+      if (shows(extent) && !inside(extent, -kTouching))
+        widest = std::max(widest, extent.most.x - extent.least.x + 2 * kStopMargin);
+    }
+    least.x = std::min(std::max(least.x, *wayEnds - widest), most.x);
   }
-  std::optional<float> best;
-  for (const float at : candidates) {
-    if (at * fill <= 0 || std::abs(at) > std::abs(fill) + kTouching || at < least - kTouching ||
-        at > most + kTouching || cuts(coming, at) || cuts(going, at))
+  for (const int axis : {0, 1}) {
+    if (!moves[axis]) least[axis] = most[axis] = 0;
+  }
+  // How far it may move: by the width of the widest stop that an edge cuts and the margins, and further by as much
+  // empty ground as it shows. A place brought into view may move as far as it stays whole. The way's end is near
+  // where it lies level with the view, within that reach or a quarter of the view of showing whole: the map then shows
+  // it whole.
+  Vector2 reach;
+  for (const Extent& extent : extents) {
+    if (shows(extent) && !inside(extent, -kTouching))
+      reach = Most(reach, extent.most - extent.least + Vector2{2, 2} * kStopMargin);
+  }
+  const float endReach = std::max(reach.x, (high.x - low.x) / 4);
+  if (place) reach = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  std::erase_if(ends, [&](const Extent& end) {
+    return !level(end, 0) || end.most.x - high.x > endReach || low.x - end.least.x > endReach;
+  });
+
+  // Where an edge lies just clear of a stop, on either side of it, by the margin or only just; where the stops level
+  // with the view fill it; where the way ends; where it is now.
+  std::array<std::vector<float>, 2> candidates;
+  for (const int axis : {0, 1}) {
+    std::vector<float>& at = candidates[axis];
+    at = std::vector<float>{0, least[axis], most[axis]};
+    if (!moves[axis]) continue;
+    if (axis == 0 && endFloor) at.push_back(*endFloor);
+    if (axis == 0 && wayEnds) at.push_back(*wayEnds);
+    const float fill = axis == 0 ? std::max(kStopMargin, endMargin) : kStopMargin;
+    std::vector<Extent> around = extents;
+    if (place) around.push_back(*place);
+    for (const Extent& extent : around) {
+      for (const float margin : {kStopMargin, kStopMargin / 2, 2 * kTouching, fill}) {
+        for (const float side : {low[axis], high[axis]}) {
+          at.push_back(side - margin - extent.most[axis]);
+          at.push_back(side + margin - extent.least[axis]);
+        }
+      }
+    }
+    // A map let go at its top or its foot stays there, unless it shows more than a quarter of its height of empty
+    // ground or the top edge cuts a stop: the screen's height then sets where the other edge rests.
+    if (axis == 1 && !place && (std::abs(least.y) < kStill || std::abs(most.y) < kStill) &&
+        empty({}) < (high.y - low.y) / 4 && std::ranges::none_of(extents, [&](const Extent& extent) {
+          return shows(extent) && extent.most.y > high.y + kTouching;
+        })) {
+      at = {0};
       continue;
-    if (!best || std::abs(at) > std::abs(*best)) best = at;
+    }
+    const float far = std::max(reach[axis] + empty({}, axis), axis == 0 && !ends.empty() ? endReach : 0.0f);
+    std::erase_if(at, [&](float shift) {
+      return shift < least[axis] - kTouching || shift > most[axis] + kTouching || std::abs(shift) > far;
+    });
+    for (float& shift : at) shift = std::clamp(shift, least[axis], most[axis]);
+    at = Distinct(std::move(at));
   }
-  return best ? std::clamp(*best, least, most) : 0;
+
+  std::optional<std::pair<RestScore, Vector2>> best;
+  for (const float x : candidates[0]) {
+    for (const float y : candidates[1]) {
+      const Vector2 shift{x, y};
+      RestScore score;
+      score.placed = place.has_value();
+      const auto out = [&](const Extent& extent) {
+        const Extent at = extent.Shifted(shift);
+        float sum = 0;
+        for (const int axis : {0, 1}) {
+          if (!moves[axis]) continue;
+          sum += std::max(low[axis] - at.least[axis], 0.0f) + std::max(at.most[axis] - high[axis], 0.0f);
+        }
+        return sum;
+      };
+      if (place) score.placeOut = out(*place);
+      for (const Extent& holder : holders) score.placeOut += out(holder);
+      for (const Extent& extent : extents) {
+        const Extent at = extent.Shifted(shift);
+        // Beside its panel, the place stays where the game shows it for what reaches under the panel: that is hidden
+        // or covered by it, as the map's own would be, and only the open sides of the view are judged.
+        if (!shows(at) || (besidePanel && at.most.x > high.x + kTouching)) continue;
+        if (vertical && at.most.y > high.y + kTouching) {
+          ++score.cutAtTop;
+        } else if (!inside(at, -kTouching)) {
+          ++score.cut;
+          score.cutAtLeft = score.cutAtLeft || (horizontal && at.least.x < low.x - kTouching);
+          for (const int axis : {0, 1}) {
+            const float shown = std::min(at.most[axis], high[axis]) - std::max(at.least[axis], low[axis]);
+            if (moves[axis] && shown < (at.most[axis] - at.least[axis]) / 2) {
+              ++score.slivers;
+              break;
+            }
+          }
+        } else if (!inside(at, kStopMargin - kStill)) {
+          ++score.tight;
+        }
+      }
+      // A place shown beside its panel stays where the game shows it, but for the edges' demands; one shown with the
+      // way ending on the screen fills the view along the map.
+      if (!target) {
+        score.empty = empty(shift);
+      } else if (_shownToEnd) {
+        score.empty = empty(shift, 0);
+      }
+      score.endCut =
+          std::ranges::any_of(ends, [&](const Extent& end) { return !inside(end.Shifted(shift), -kTouching); });
+      if (wayEnds) score.pastEnd = std::max(*wayEnds - x, 0.0f);
+      score.cutShortOfAnEnd = score.cutAtTop > 0 && std::abs(y - least.y) > kStill && std::abs(y - most.y) > kStill;
+      score.move = shift.Length();
+      if (!best || score < best->first) best = {score, shift};
+    }
+  }
+  return best ? best->second : Vector2{};
 }
 
 void CareerScrollRect::Rest() {
   const Vector2 start = content->AnchoredPosition();
-  content->SetAnchoredPosition(start + ToAStop());
-  // Up or down to fill the view, then left or right as its sides ask, and again while the view fills: other rows come
-  // into view.
-  for (int round = 0; round < kRestRounds; ++round) {
-    const float up = FilledUpAndDown();
-    if (round > 0 && std::abs(up) < kStill) break;
-    content->SetAnchoredPosition(content->AnchoredPosition() + Vector2{0, up});
-    const float left = ClearOfTheSides();
-    content->SetAnchoredPosition(content->AnchoredPosition() - Vector2{left, 0});
-  }
-  const Vector2 end = content->AnchoredPosition();
+  const std::optional<float> endFloor = lastStop && endOnScreen ? ShortOfEnd(endOnScreen()) : std::nullopt;
+  const Vector2 end = start + RestShift(nullptr, endFloor, true);
+  // A rest past the way's end, which a stop cut at the left side asked for, is kept there.
+  _restPastEnd = endFloor ? std::max(*endFloor - (end.x - start.x), 0.0f) : 0;
   content->SetAnchoredPosition(start);
   StopMovement();
   if (Distance(start, end) < kStill) return;
@@ -394,7 +382,10 @@ void CareerScrollRect::Rest() {
 }
 
 void CareerScrollRect::GlideTo(Node& target, bool leisurely, bool force, bool toEnd) {
-  if (scrolling && !force && !_resting) return;
+  // The game's own glide runs on; one that the player asked for, by a tap on a node or the focus button, gives way to
+  // the next that he asks for, so that the map ends at the place that the panel describes.
+  if (scrolling && !force && !_resting && _forcedGlide) return;
+  _forcedGlide = force;
   scrollStartPos = content->AnchoredPosition();
   JumpTo(target, toEnd);
   scrollEndPos = content->AnchoredPosition();
@@ -407,6 +398,7 @@ void CareerScrollRect::GlideTo(Node& target, bool leisurely, bool force, bool to
   scrolling = true;
   // It takes over from a rest that a let-go still awaits.
   _resting = _letGo = false;
+  _restPastEnd = 0;
   dragImage->catchesPointers = false;
 }
 
@@ -420,6 +412,8 @@ void CareerScrollRect::OnDragArmed(const PointerEvent& pointer) {
 }
 
 void CareerScrollRect::OnDrag(const PointerEvent& pointer) {
+  _restPastEnd = 0;
+  _turned = false;
   if (std::exchange(_resting, false) && scrolling) scrolling = false;
   ScrollView::OnDrag(pointer);
   wasDragging = true;
@@ -464,7 +458,8 @@ void CareerScrollRect::LateUpdate() {
     _letGo = false;
     Rest();
   }
-  if (!_shown && Overflows()) _place = NormalizedPosition();
+  // Where the player left it: the rests that turns take leave it as it was, so that turning back shows the same place.
+  if (!_shown && !_turned && Overflows()) _place = NormalizedPosition();
   UpdateParallax();
   if (std::exchange(isClick, false) && !wasDragging) tapped.Raise();
   // A drag that began on a node ends without a click, and must not swallow the next tap.
@@ -477,7 +472,7 @@ void CareerScrollRect::KeepPlace() {
     // The share of the way may show other rows at the new size, on a map that scrolls up and down: it then comes
     // to rest as if let go there.
     SetNormalizedPosition(_place);
-    _letGo = vertical;
+    _letGo = _turned = true;
     return;
   }
   // A glide under way goes on anew, to its place as the new size shows it.
@@ -545,8 +540,8 @@ void CareerScrollRect::HoldAtLastStop() {
   if (!IsDragging() && !scrolling) _endSlack *= 1 - Math::Clamp01(Time::UnscaledDelta() * kEaseBack);
   if (_endSlack < 0.5f) _endSlack = 0;
   float shift = 0;
-  if (shortOfEnd > _endSlack) {
-    shift = shortOfEnd - _endSlack;
+  if (const float slack = std::max(_endSlack, _restPastEnd); shortOfEnd > slack) {
+    shift = shortOfEnd - slack;
     velocity.x = std::max(velocity.x, 0.0f);
   } else if (std::exchange(_backToEnd, false) && shortOfEnd < 0) {
     shift = shortOfEnd;

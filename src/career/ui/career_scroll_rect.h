@@ -23,10 +23,12 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// `toEnd`, as where no panel opens beside the target: a target that would take the map past the end of the way
   /// shows with the way ending at `endOnScreen` instead, as after a drag, and a resized view keeps it so.
   void JumpTo(Node& target, bool toEnd = false);
-  /// A `leisurely` glide takes longer over a longer way. Ignored during another one, unless it is forced or that one
-  /// only brings the map to rest after a finger let it go. `toEnd` as for `JumpTo`.
+  /// A `leisurely` glide takes longer over a longer way. Ignored during a forced one, unless it is forced too or that
+  /// one only brings the map to rest after a finger let it go. `toEnd` as for `JumpTo`.
   void GlideTo(Node& target, bool leisurely, bool force = false, bool toEnd = false);
   bool IsGliding() const { return scrolling; }
+  /// The glide under way only brings the map to rest after a finger let it go, or the view turned.
+  bool IsSettling() const { return scrolling && _resting; }
   /// The place last brought into view, until the player drags the map; null after a drag.
   const Node* Shown() const { return _shown.Get(); }
   /// Moves the end of the glide under way, which may then lie past the map's ends.
@@ -65,6 +67,9 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// request still shows where a target is shown.
   std::function<float()> endOnScreen;
   Ref<UiRect> lastStopWidest;
+  /// Whether the side panel is in or on its way in: a place brought into view then shows beside it, and otherwise in
+  /// the whole view.
+  std::function<bool()> panelIn;
   float endMargin = 0;
   /// Stops of the way, such as a cup's nodes and panels or the basics' nodes with their names, at the places where
   /// they are drawn: a place brought into view on request moves on to the left, no further than the way's end
@@ -79,35 +84,18 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
 
  private:
   void UpdateParallax();
-  /// Once a finger has let the map go: a map that shows no stop whole, as in a corner that has none, glides on, as
-  /// little as it can, until the nearest one shows whole (`ToAStop`); then, in turns, up or down until its view is
-  /// filled (`FilledUpAndDown`) and as its sides ask (`ClearOfTheSides`).
+  /// Once a finger has let the map go, after a fling, or after a turn: glides to its rest (`RestShift`).
   void Rest();
-  /// How far, in the view's units, a map at rest goes up (or, less than nothing, down) so that its view is filled:
-  /// where the stops mostly in view, level with it, end short of one edge by more than the margin, or are cut by it,
-  /// with none past that edge and more past the other, towards the margin there, as far as the rows past the other edge
-  /// come in whole and neither edge cuts a row; nothing where the next row has no room.
-  float FilledUpAndDown() const;
-  /// How far, in the view's units, the map goes on so that the nearest stop shows whole; nothing where one does.
-  Vector2 ToAStop() const;
-  /// How far, in the view's units, a map at rest goes on to the left (or, less than nothing, back to the right) so that
-  /// its view does not float past the stops level with it, where the way has an end and those end short of the view's
-  /// right edge: the right edge then rests the end's margin past them. And so that neither side of the view cuts a stop
-  /// level with it, where showing a cut stop whole, leaving it behind or staying where the finger left it gives such a
-  /// rest within a quarter of the view's width, the nearest; where none does, the right side alone, or where it was let
-  /// go. A map let go at the way's end stays there.
-  float ClearOfTheSides() const;
-  /// How far, in the view's units, a place just brought into view goes on to the left (or, less than nothing, back to
-  /// the right) so that the view's left edge cuts no stop.
-  float PastCutStops(const Node& target) const;
-  /// How far, in the view's units, a place just brought into view goes up (or, less than nothing, down) within the
-  /// map's ends so that it shows whole, clear of the view's top and bottom edges, and those edges rest between the
-  /// rows of stops level with the view, not through one; where the view's height lets no place keep both there, the
-  /// top edge, which the bar hides.
-  float PastCutRows(const Node& target) const;
-  /// The stops that lie across the view along the other axis, as stretches along `axis` (0 for x, 1 for y) in the
-  /// view's units, from the least: stops that meet are one stretch.
-  std::vector<std::pair<float, float>> Stretches(int axis, Vector3 viewLeast, Vector3 viewMost) const;
+  /// How far, in the view's units, the map moves from where it is to rest, by one rule whichever way it came there:
+  /// of the places that it can reach, the best by, in turn, `target` whole and clear of the edges (a place brought into
+  /// view, judged beside its panel by what the panel leaves of the view), the way's end shown whole where it is near,
+  /// no stop that shows cut by a side, the top or the foot, nor hard against one, no empty ground past the stops
+  /// level with the view where the map has more, and the least move. A
+  /// map let go reaches as far as the widest stop cut where it was let go, with the margins, or a quarter of the view,
+  /// and further by the empty ground that it showed; a place brought into view as far as it stays whole. It goes no
+  /// further left than `endFloor` (the way's end) or, `pastEnd`, than the end's own margin past it, and stays within
+  /// the map's ends.
+  Vector2 RestShift(const Node* target, std::optional<float> endFloor, bool pastEnd) const;
   /// From the lowest leftmost corner to the highest rightmost, in the view's units.
   std::pair<Vector3, Vector3> InView(const std::array<Vector3, 4>& corners) const;
   /// After a change of the view's size, which may have pushed the content to an end.
@@ -128,6 +116,8 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   bool scrolling = false;
   /// The glide under way is one to a rest after a finger let go, which the next finger on the map ends.
   bool _resting = false;
+  /// The glide under way is the game's own, which an unforced one does not take over.
+  bool _forcedGlide = false;
   Vector2 scrollStartPos, scrollEndPos;
   /// The glide's progress, 0 to 1, and what it gains in a second.
   float scrollTimer = 0, scrollSpeedModifier = 0;
@@ -136,10 +126,14 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   bool _shownToEnd = false;
   /// How far short of the way's end the player may still take the map, since it last showed a place there.
   float _endSlack = 0;
+  /// How far short of the way's end the map came to rest, until it is dragged again.
+  float _restPastEnd = 0;
   /// The player has taken the map to its end; after a change of the view's size it goes back there.
   bool _atEnd = false, _backToEnd = false;
-  /// The normalised position of the content the last time that it overflowed the view.
+  /// The normalised position of the content the last time that it overflowed the view, where the player left it.
   Vector2 _place;
+  /// Come to rest after a turn, since the player last moved the map.
+  bool _turned = false;
   std::optional<Vector2> _viewSize;
 };
 

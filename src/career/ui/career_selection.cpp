@@ -182,7 +182,8 @@ CareerNode* Career::NextPlayable(const CareerNode* after) const {
 }
 
 void Career::FocusClicked() {
-  if (scrollMain->IsGliding() || _allNodes.empty()) return;
+  // A glide to a rest gives way; the game's own glide to a place runs on.
+  if ((scrollMain->IsGliding() && !scrollMain->IsSettling()) || _allNodes.empty()) return;
   DismissBubble(kFocusBubble);
   const CareerNode* current = GetNodeById(_selectedPratcise);
   CareerNode* next = NextPlayable(current);

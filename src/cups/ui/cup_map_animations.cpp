@@ -36,7 +36,8 @@ void CupMap::OpenAnimation(CupBaseNode& mapNode, CupBaseNode& nextNode) {
 
 Routine CupMap::WaitWhileScrolling() {
   co_await NextFrame();
-  co_await Until([this] { return !scrollMain->IsGliding(); });
+  // The game's own glide; a glide to a rest after a finger let go does not hold the animation back.
+  co_await Until([this] { return !scrollMain->IsGliding() || scrollMain->IsSettling(); });
 }
 
 void CupMap::CheckMaxStars(const CupBaseNode& mapNode) {

@@ -227,6 +227,7 @@ Ref<GameMode> CareerMap(Node& parent) {
   map.scrollMain->lastStop = parts.nodes->Find(fmt::format("node_{}", kLastNodeId));
   map.scrollMain->endMargin = kEndMargin;
   map.scrollMain->endOnScreen = [&map] { return MapKit::EndOnScreen(*map.scrollMain, map.descriptionWindow.Get()); };
+  map.scrollMain->panelIn = [&map] { return map.descriptionWindow && map.descriptionWindow->IsOpened(); };
   // A place brought into view leaves no node, with the name beneath it, cut by the map's left edge, the header or the
   // foot of the screen. The way ends with the name of the node furthest right, the last of the drills along the map's
   // foot, which reaches further right than the last trophy.

@@ -59,7 +59,9 @@ MapParts Map(Widget parent, Vector2 size, Scrolls direction) {
 
 float EndOnScreen(const CareerScrollRect& view, const SlidingPanel* panel) {
   const float right = view.View().ScreenRect().Max().x;
-  const std::optional<Rect> front = panel ? panel->FrontArea() : std::nullopt;
+  // A panel on its way out already leaves its room to the map.
+  const bool leaving = panel && panel->IsSliding() && !panel->IsOpened();
+  const std::optional<Rect> front = panel && !leaving ? panel->FrontArea() : std::nullopt;
   return front ? std::min(front->Min().x, right) : right;
 }
 

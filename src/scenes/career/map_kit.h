@@ -31,7 +31,7 @@ Place SidePanelPlace();
 /// A side panel laid out for a wide screen keeps its height there on a taller canvas, at the top of its place.
 void KeepWideScreensHeight(UiRect& panel);
 /// Where the way of a map ends on the screen, in pixels: the view's right edge, or where the side panel over it
-/// begins.
+/// begins, unless it is sliding out.
 float EndOnScreen(const CareerScrollRect& view, const SlidingPanel* panel);
 
 Ref<UiImage> Line(Node& parent);

@@ -714,6 +714,7 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   map.scrollMain->lastStopWidest = map.trophyPlate;
   map.scrollMain->endMargin = kTrophyMargin;
   map.scrollMain->endOnScreen = [&map] { return MapKit::EndOnScreen(*map.scrollMain, map.levelInfo.Get()); };
+  map.scrollMain->panelIn = [&map] { return map.levelInfo && map.levelInfo->IsOpened(); };
 
   // A place brought into view leaves no node, tie or gate cut by the map's left edge.
   std::vector<Ref<UiRect>> stops;

@@ -1124,6 +1124,66 @@ TEST_F(CupMapTest, TheGamesOwnGlideIsNeitherCutShortNorDraggedOff) {
   }
 }
 
+// A cup map opened with its panel closed shows the place that it brings into view in the whole view: no level or
+// match is cut at the right edge, where the panel would stand. The Northlight Cup opened with LEVEL 6 cut there.
+TEST_F(CupMapTest, AMapOpenedWithItsPanelClosedCutsNoNodeAtTheRightEdge) {
+  SaveCupStars();
+  StartMenu();
+  for (const Vector2 size : {Vector2(1280, 720), Vector2(1024, 768)}) {
+    for (const GameModeType mode : {GameModeType::Copa, GameModeType::Euro, GameModeType::LOC, GameModeType::Qatar}) {
+      SCOPED_TRACE(fmt::format("{}x{}, cup {}", size.x, size.y, static_cast<int>(mode)));
+      world->SetScreenSize(size);
+      Step(2);
+      Open(mode);
+      RunFor(2);
+      CupMap& map = Map(mode);
+      if (map.levelInfo->IsOpened()) {
+        PressBack();
+        continue;
+      }
+      const Rect view = map.scrollMain->View().ScreenRect();
+      for (const auto* nodes : {&map._allNodes, &map._matchNodes}) {
+        for (const CupBaseNode* stop : *nodes) {
+          const Rect seen = stop->rect->ScreenRect();
+          if (!stop->node->IsActiveInHierarchy() || dynamic_cast<const CupFinalNode*>(stop)) continue;
+          EXPECT_FALSE(seen.x < view.Max().x - 1 && seen.Max().x > view.Max().x + 1) << stop->node->Path();
+        }
+      }
+      PressBack();
+    }
+  }
+}
+
+// A second tap once the panel is in, while the map still glides to the first node, takes the map to the second, which
+// shows beside the panel that now describes it: the map ended its glide at the first, the second far off the screen.
+TEST_F(CupMapTest, ASecondTapDuringTheGlideToTheFirstBringsTheSecondIntoView) {
+  SaveCupStars();
+  StartMenu();
+  world->SetScreenSize({1280, 720});
+  Step(2);
+  Open(GameModeType::Copa);
+  RunFor(2);
+  CupMap& map = Map();
+  for (const float after : {0.36f, 0.45f}) {
+    SCOPED_TRACE(fmt::format("{} s after the first", after));
+    map.ScrollInstantFocus(map._allNodes.front());
+    RunFor(0.5f);
+    map.NodeClicked(*map._matchNodes[1], true);
+    RunFor(after);
+    ASSERT_TRUE(map.scrollMain->IsGliding());
+    CupBaseNode& second = *map._allNodes[1];
+    map.NodeClicked(second, true);
+    RunFor(1);
+    ASSERT_EQ(map.SelectedNode(), second.LevelId());
+    ASSERT_TRUE(map.levelInfo->IsOpened());
+    EXPECT_TRUE(second.node->IsActive()) << "put away under the panel";
+    EXPECT_FALSE(map.levelInfo->Covers(*second.rect));
+    EXPECT_GE(second.rect->ScreenRect().x, 0);
+    map.ScrollViewClicked();
+    RunFor(1);
+  }
+}
+
 // The backdrop's layers follow the map under the finger, not only once it is let go. Let go short of the way's end by
 // less than a quarter of the view, with the trophy in view, the map goes on to show the trophy's name whole.
 TEST_F(CupMapTest, TheLayersFollowADragAndALetGoNearTheEndGoesOnToIt) {
