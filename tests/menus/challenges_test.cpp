@@ -692,6 +692,22 @@ TEST_F(ChallengeScreens, TheFirstCyclesEndIsStoredWithTheName) {
   EXPECT_TRUE(GameData::GetString(Core::DailyChallengeCycleTimeoutKey, end));
 }
 
+// The ladder shows the name as the field showed it: the field refuses what the ladder would read as markup.
+TEST_F(ChallengeScreens, TheLadderShowsTheNameAsTheFieldShowedIt) {
+  StartAtHome();
+  Open(GameModeType::DailyChallenges);
+  Ref<DailyChallengesUI> screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  screen->playerNameInput->BeginEditing();
+  InputFeed::Text("<b>Zed</b>");
+  Step();
+  EXPECT_EQ(screen->playerNameInput->label->Text(), "bZed/b");
+  screen->EnterNameSubmit();
+  Step(2);
+  const auto texts = ScreenReader::Texts();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const auto& seen) { return seen.text == "bZed/b"; }));
+}
+
 // A run of daily challenges on consecutive days ends once a cycle has been over for more than a day: the run's
 // achievement loses the days it had counted, and the run is no longer counted.
 TEST_F(ChallengeScreens, ARunOfDailyCyclesEndsMoreThanADayAfterACycleRanOut) {

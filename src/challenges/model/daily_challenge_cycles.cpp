@@ -35,10 +35,12 @@ CareerProgressNode* TrophyNode(const DailyChallengeProgress& progress, CareerPro
 
 }  // namespace
 
+bool TakesInName(char32_t character) { return character != U'<' && character != U'>' && !IsControl(character); }
+
 std::string CleanName(std::string_view typed) {
   std::u32string characters = DecodeUtf8(StripTags(typed));
   // What is left of an unclosed tag would be read as one when the name is shown.
-  std::erase_if(characters, [](char32_t c) { return c == U'<' || c == U'>' || IsControl(c); });
+  std::erase_if(characters, [](char32_t c) { return !TakesInName(c); });
   const std::string plain{Trim(EncodeUtf8(characters))};
   return std::string(Trim(Substring(plain, 0, kNameLimit)));
 }

@@ -20,7 +20,11 @@ inline constexpr int kNameLimit = 12;
 /// Any division's special modes.
 inline constexpr int kAnyDivision = -1;
 
-/// A ladder name as typed, made fit to show: without markup, trimmed and cut at the limit. Empty when nothing is left.
+/// Whether a ladder name may hold the character. The name field refuses the others as they are typed, so that the
+/// ladder shows what the field showed: an angle bracket would open a tag, and a control character draws nothing.
+bool TakesInName(char32_t character);
+/// A ladder name as given, made fit to show: without markup or what `TakesInName` refuses, trimmed and cut at the
+/// limit. Empty when nothing is left.
 std::string CleanName(std::string_view typed);
 
 /// The next cycle: its number, its five levels by the rotation, the special mode of that division (or of any).

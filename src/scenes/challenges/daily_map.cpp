@@ -260,6 +260,9 @@ void AddNameWindow(DailyChallengesUI& screen, Widget parent) {
   auto* field = Field(panel, At::TopStrip(290, 110, 120), "challenge_name_hint");
   GrowTouchArea(field, Reach::Up);
   field->characterLimit = DailyCycles::kNameLimit;
+  field->validator = [](const std::string&, int, char32_t added) {
+    return DailyCycles::TakesInName(added) ? added : 0;
+  };
   field->changed.Subscribe(&screen, [&screen](const std::string&) { screen.EnterNameUpdate(); });
   screen.playerNameInput = field;
   screen.playerNameSubmitButton =
