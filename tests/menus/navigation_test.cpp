@@ -197,6 +197,27 @@ TEST_F(MenuTest, TheHomeButtonWaitsForTheMapToShowWhatItHeldBack) {
 }
 
 // Each place's hint shows at the first visit only.
+// A quick second tap on the OK that closes the events' first words presses nothing beneath it (the daily challenges'
+// tile lies there); a tap there once the shade has faded takes.
+TEST_F(MenuTest, AQuickSecondTapOnAFirstVisitsOkPressesNothingBeneath) {
+  StartAtHome();
+  Menu().EventsClicked(false);
+  RunFor(1.5f);
+  ASSERT_FALSE(Menu().tutorial->IsHidden());
+  const Vector2 ok = *ScreenReader::FindKey("label_ok");
+  const auto tap = [&](float wait) {
+    InputFeed::TouchDown(0, ok);
+    InputFeed::TouchUp(0, ok);
+    RunFor(wait);
+  };
+  tap(0.15f);
+  tap(1);
+  EXPECT_TRUE(Menu().tutorial->IsHidden());
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::Events);
+  tap(1);
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::GameMode);
+}
+
 TEST_F(MenuTest, AFirstVisitHintShowsOnce) {
   StartAtHome();
   const std::tuple<const char*, const char*, std::function<void()>> places[] = {

@@ -1,6 +1,10 @@
 #include "menus/windows/main_menu_tutorial.h"
 
+#include <algorithm>
+
 #include "core/text/loc.h"
+#include "core/widgets/finger.h"
+#include "engine/input/input.h"
 #include "menus/widgets/simple_hand.h"
 #include "menus/windows/main_menu_buttons_window.h"
 
@@ -8,6 +12,7 @@ namespace Torvesk::Kestrova {
 namespace {
 
 constexpr Vector2 kHandOffset{0, 50};  // canvas units
+constexpr float kFadeTime = 0.25f;     // seconds
 
 /// It stays where it is and as large as it is, even when it stretches with its parent.
 void MoveUnder(UiRect& rect, Node* parent) {
@@ -30,15 +35,39 @@ void MainMenuTutorial::Setup() {
 }
 
 void MainMenuTutorial::Show() {
-  canvas->SetEnabled(true);
-  mask->SetEnabled(true);
+  _fadeLeft = 0;
+  ShowShade(true);
   _isHidden = false;
 }
 
 void MainMenuTutorial::Hide() {
-  canvas->SetEnabled(false);
+  const bool shown = !_isHidden && canvas->IsShown();
   Default();
   _isHidden = true;
+  _fadeLeft = shown ? kFadeTime : 0;
+  ShowShade(shown);
+  if (!shown) return;
+  // The finger that closed it, lifted this frame.
+  std::optional<Vector2> lifted;
+  for (const Touch& touch : Input::Touches()) {
+    if (touch.IsOver()) lifted = touch.position;
+  }
+  held->SetEnabled(lifted.has_value());
+  if (!lifted) return;
+  const Rect screen = mask->rect->ScreenRect(), local = mask->rect->LocalRect();
+  const Vector2 perPixel = local.Size() / screen.Size();
+  held->rect->SetSize(Vector2::kOne * 2 * kFingerShare * local.height);
+  held->rect->SetAnchoredPosition((*lifted - screen.Center()) * perPixel);
+}
+
+void MainMenuTutorial::ShowShade(bool on) {
+  const bool fading = _fadeLeft > 0;
+  canvas->node->GetOrAdd<CanvasGroup>()->alpha = fading ? _fadeLeft / kFadeTime : 1;
+  canvas->SetEnabled(on);
+  mask->SetEnabled(on);
+  // A fading shade is only seen.
+  mask->catchesPointers = !fading;
+  if (!fading) held->SetEnabled(false);
 }
 
 void MainMenuTutorial::Default() {
@@ -80,6 +109,10 @@ void MainMenuTutorial::BubbleOnClick() {
 }
 
 void MainMenuTutorial::Update() {
+  if (_fadeLeft > 0) {
+    _fadeLeft = std::max(0.0f, _fadeLeft - Time::UnscaledDelta());
+    ShowShade(_fadeLeft > 0);
+  }
   if (!_buttonReal) return;
   hand->ScalePingPong();
   // The button moves when the screen changes size, and the glow and the hand go with it.

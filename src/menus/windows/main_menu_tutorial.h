@@ -19,6 +19,8 @@ class MainMenuTutorial : public Component {
 
   void Setup();
   void Show();
+  /// Logically at once. Shown, its shade fades out over a moment; if a tap closed it, a finger that comes down
+  /// meanwhile where that tap was lifted presses nothing, as it would press whatever lies under it.
   void Hide();
   bool IsHidden() const { return _isHidden; }
 
@@ -29,6 +31,8 @@ class MainMenuTutorial : public Component {
 
   Ref<Canvas> canvas;
   Ref<UiImage> mask;
+  /// Within the mask: what catches a quick second tap while the shade fades.
+  Ref<UiImage> held;
   Ref<PratciseBubble> bubble;
   Ref<SimpleHand> hand;
   /// Above the mask.
@@ -37,12 +41,16 @@ class MainMenuTutorial : public Component {
 
  private:
   void Default();
+  /// The canvas and its mask on, at the alpha of the fade-out while one runs, or off.
+  void ShowShade(bool on);
 
   /// The lifted button, and where it belongs.
   Ref<Button> _buttonReal;
   Ref<Node> _buttonHome;
   int _buttonIndex = 0;
   bool _isHidden = true;
+  /// Seconds of the shade's fade-out still to go.
+  float _fadeLeft = 0;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -11,6 +11,9 @@ MainMenuTutorial* TutorialOverlay(Kit::Widget parent) {
   tutorial->canvas = layer.canvas;
   tutorial->mask = Kit::Solid(layer, At::Fill().Named("mask"), Kit::kShade);
   tutorial->mask->catchesPointers = true;
+  tutorial->held = Kit::Solid(tutorial->mask, At::Center(0, 0).Named("held"), Kit::kShade.WithAlpha(0));
+  tutorial->held->catchesPointers = true;
+  tutorial->held->SetEnabled(false);
   tutorial->buttonGlow = Kit::Glow(layer, At::Center(900, 600), Kit::kLime.WithAlpha(0.6f));
   tutorial->buttonCopyParent = Kit::Box(layer, At::Fill(), "lifted");
   tutorial->hand = PointingHand(layer);
