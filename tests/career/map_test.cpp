@@ -11,6 +11,7 @@
 #include "core/game_info.h"
 #include "core/progress/progress_manager.h"
 #include "core/widgets/effects.h"
+#include "engine/data/text.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
@@ -170,6 +171,49 @@ TEST_F(CareerMapTest, ThePanelClosesByItsButtonAndTheSelectedNodeBringsItBack) {
   Select(9);
   EXPECT_FALSE(Map().descriptionWindow->node->IsActive());
   EXPECT_EQ(Map().SelectedId(), -1);
+}
+
+// The panel takes nothing while it slides, for a third of a second: a tap on its node or on another, or the back key,
+// while it comes in leaves it coming in with that node; a tap on either while it goes leaves it going. Once it is
+// still, each acts as the tests above have it.
+TEST_F(CareerMapTest, ThePanelTakesNoTapNorBackKeyWhileItSlides) {
+  enum class Input { kSameNode, kOtherNode, kBack };
+  const struct {
+    bool closing;
+    Input input;
+    const char* name;
+  } cases[] = {{false, Input::kSameNode, "its node again as it comes in"},
+               {false, Input::kOtherNode, "another node as it comes in"},
+               {false, Input::kBack, "the back key as it comes in"},
+               {true, Input::kSameNode, "its node again as it goes"},
+               {true, Input::kOtherNode, "another node as it goes"}};
+  constexpr int kOther = 3;
+  OpenMap({9});
+  const CareerDetailWindow& panel = *Map().descriptionWindow;
+  for (const auto& [closing, input, name] : cases) {
+    SCOPED_TRACE(name);
+    Map().NodeClicked(*Map().GetNodeById(9));
+    if (closing) {
+      RunFor(0.5f);
+      Map().CloseDetailWindow();
+    }
+    RunFor(0.1f);
+    ASSERT_TRUE(panel.IsSliding());
+    switch (input) {
+      case Input::kSameNode: Map().NodeClicked(*Map().GetNodeById(9)); break;
+      case Input::kOtherNode: Map().NodeClicked(*Map().GetNodeById(kOther)); break;
+      case Input::kBack: PressBack(0); break;
+    }
+    RunFor(0.5f);
+    EXPECT_FALSE(panel.IsSliding());
+    EXPECT_EQ(panel.node->IsActive(), !closing);
+    EXPECT_EQ(Map().SelectedId(), 9);
+    EXPECT_EQ(panel.titleTxt->Text(), ToUpper(Database::Career().GetLevelDataById(9)->LocalizedTitle()));
+    EXPECT_FALSE(Shows("quit_title"));
+    Map().ScrollViewClicked();
+    Map().ResetWindow();
+    RunFor(0.5f);
+  }
 }
 
 TEST_F(CareerMapTest, AMatchAgainstATeamThatIsMissingShowsThePlainLevel) {
