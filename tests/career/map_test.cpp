@@ -14,6 +14,7 @@
 #include "engine/data/text.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "menus/widgets/career_mode.h"
@@ -214,6 +215,42 @@ TEST_F(CareerMapTest, ThePanelTakesNoTapNorBackKeyWhileItSlides) {
     Map().ResetWindow();
     RunFor(0.5f);
   }
+}
+
+// A quick second tap on a node, made as the panel slides in under the finger, leaves the panel's play button that has
+// come to lie there alone: it launched the level before the player had seen its panel. Once the panel is in, the
+// button takes a tap.
+TEST_F(CareerMapTest, ASecondTapOnANodeLeavesThePlayButtonSlidingUnderItAlone) {
+  world->SetScreenSize({1280, 720});
+  OpenMap({kLastDrill});
+  const Button& play = *Map().descriptionWindow->coinsButton;
+  Select(kLastDrill);
+  const Rect rest = play.rect->ScreenRect();
+  Map().ScrollViewClicked();
+  RunFor(1);
+  // The drill in the map's lower right corner, where the button comes to rest.
+  Map().scrollMain->SetHorizontalPosition(0.8f);
+  Map().scrollMain->SetVerticalPosition(0);
+  RunFor(0.6f);
+  const Rect both = Map().GetNodeById(kLastDrill)->rect->ScreenRect().Intersection(rest);
+  ASSERT_FALSE(both.IsEmpty()) << "the drill lies elsewhere";
+  const auto tap = [this](Vector2 at) {
+    InputFeed::TouchDown(0, at);
+    Step();
+    InputFeed::TouchUp(0, at);
+  };
+  GameInfo::Instance()->ResetGame();
+  tap(both.Center());
+  Step(12);
+  const Node* under = Pointers::HitTest(both.Center());
+  ASSERT_TRUE(under && under->IsWithin(*play.node)) << "the button is not there yet";
+  tap(both.Center());
+  RunFor(1);
+  ASSERT_NE(GameInfo::Instance()->PratciseId(), kLastDrill) << "the second tap launched the level";
+  EXPECT_EQ(Map().SelectedId(), kLastDrill);
+  tap(play.rect->ScreenRect().Center());
+  RunFor(0.5f);
+  EXPECT_EQ(GameInfo::Instance()->PratciseId(), kLastDrill);
 }
 
 TEST_F(CareerMapTest, AMatchAgainstATeamThatIsMissingShowsThePlainLevel) {
