@@ -11,8 +11,10 @@
 #include "core/game_info.h"
 #include "core/progress/progress_manager.h"
 #include "core/widgets/effects.h"
+#include "engine/data/text.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "menus/widgets/career_mode.h"
@@ -170,6 +172,85 @@ TEST_F(CareerMapTest, ThePanelClosesByItsButtonAndTheSelectedNodeBringsItBack) {
   Select(9);
   EXPECT_FALSE(Map().descriptionWindow->node->IsActive());
   EXPECT_EQ(Map().SelectedId(), -1);
+}
+
+// The panel takes nothing while it slides, for a third of a second: a tap on its node or on another, or the back key,
+// while it comes in leaves it coming in with that node; a tap on either while it goes leaves it going. Once it is
+// still, each acts as the tests above have it.
+TEST_F(CareerMapTest, ThePanelTakesNoTapNorBackKeyWhileItSlides) {
+  enum class Input { kSameNode, kOtherNode, kBack };
+  const struct {
+    bool closing;
+    Input input;
+    const char* name;
+  } cases[] = {{false, Input::kSameNode, "its node again as it comes in"},
+               {false, Input::kOtherNode, "another node as it comes in"},
+               {false, Input::kBack, "the back key as it comes in"},
+               {true, Input::kSameNode, "its node again as it goes"},
+               {true, Input::kOtherNode, "another node as it goes"}};
+  constexpr int kOther = 3;
+  OpenMap({9});
+  const CareerDetailWindow& panel = *Map().descriptionWindow;
+  for (const auto& [closing, input, name] : cases) {
+    SCOPED_TRACE(name);
+    Map().NodeClicked(*Map().GetNodeById(9));
+    if (closing) {
+      RunFor(0.5f);
+      Map().CloseDetailWindow();
+    }
+    RunFor(0.1f);
+    ASSERT_TRUE(panel.IsSliding());
+    switch (input) {
+      case Input::kSameNode: Map().NodeClicked(*Map().GetNodeById(9)); break;
+      case Input::kOtherNode: Map().NodeClicked(*Map().GetNodeById(kOther)); break;
+      case Input::kBack: PressBack(0); break;
+    }
+    RunFor(0.5f);
+    EXPECT_FALSE(panel.IsSliding());
+    EXPECT_EQ(panel.node->IsActive(), !closing);
+    EXPECT_EQ(Map().SelectedId(), 9);
+    EXPECT_EQ(panel.titleTxt->Text(), ToUpper(Database::Career().GetLevelDataById(9)->LocalizedTitle()));
+    EXPECT_FALSE(Shows("quit_title"));
+    Map().ScrollViewClicked();
+    Map().ResetWindow();
+    RunFor(0.5f);
+  }
+}
+
+// A quick second tap on a node, made as the panel slides in under the finger, leaves the panel's play button that has
+// come to lie there alone: it launched the level before the player had seen its panel. Once the panel is in, the
+// button takes a tap.
+TEST_F(CareerMapTest, ASecondTapOnANodeLeavesThePlayButtonSlidingUnderItAlone) {
+  world->SetScreenSize({1280, 720});
+  OpenMap({kLastDrill});
+  const Button& play = *Map().descriptionWindow->coinsButton;
+  Select(kLastDrill);
+  const Rect rest = play.rect->ScreenRect();
+  Map().ScrollViewClicked();
+  RunFor(1);
+  // The drill in the map's lower right corner, where the button comes to rest.
+  Map().scrollMain->SetHorizontalPosition(0.8f);
+  Map().scrollMain->SetVerticalPosition(0);
+  RunFor(0.6f);
+  const Rect both = Map().GetNodeById(kLastDrill)->rect->ScreenRect().Intersection(rest);
+  ASSERT_FALSE(both.IsEmpty()) << "the drill lies elsewhere";
+  const auto tap = [this](Vector2 at) {
+    InputFeed::TouchDown(0, at);
+    Step();
+    InputFeed::TouchUp(0, at);
+  };
+  GameInfo::Instance()->ResetGame();
+  tap(both.Center());
+  Step(12);
+  const Node* under = Pointers::HitTest(both.Center());
+  ASSERT_TRUE(under && under->IsWithin(*play.node)) << "the button is not there yet";
+  tap(both.Center());
+  RunFor(1);
+  ASSERT_NE(GameInfo::Instance()->PratciseId(), kLastDrill) << "the second tap launched the level";
+  EXPECT_EQ(Map().SelectedId(), kLastDrill);
+  tap(play.rect->ScreenRect().Center());
+  RunFor(0.5f);
+  EXPECT_EQ(GameInfo::Instance()->PratciseId(), kLastDrill);
 }
 
 TEST_F(CareerMapTest, AMatchAgainstATeamThatIsMissingShowsThePlainLevel) {

@@ -14,7 +14,6 @@
 namespace Torvesk::Kestrova {
 namespace {
 
-constexpr float kSlidesASecond = 3;
 constexpr float kInX = -50, kOutX = 750;
 constexpr int kFullTime = 90;    // minutes
 constexpr float kGlowSpeed = 4;  // degrees a second

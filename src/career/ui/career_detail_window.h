@@ -19,6 +19,9 @@ namespace Torvesk::Kestrova {
 /// A map's side panel. It is anchored to the right edge of the screen, and slides in from beyond it.
 class SlidingPanel : public UiComponent {
  public:
+  /// A slide in or out takes a third of a second.
+  static constexpr float kSlidesASecond = 3;
+
   /// Both are ignored during a slide.
   void SlideIn();
   void SlideOut();

@@ -151,6 +151,7 @@ void AddPlayButton(CareerDetailWindow& panel, Career& map) {
 CareerDetailWindow* DetailPanel(Widget parent, Career& map) {
   CareerDetailWindow& panel = *Add<CareerDetailWindow>(parent, MapKit::SidePanelPlace(), "detail");
   MapKit::DressSidePanel(*panel.rect, kLime);
+  Kit::HoldSecondTaps(&panel, 1 / SlidingPanel::kSlidesASecond);
   // The title keeps clear of the close button on both sides, so that it stays in the middle.
   constexpr float kCloseMargin = 12;
   panel.titleTxt = Title(&panel, At::TopStrip(24, 88, kCloseMargin + kTouchSize + 4).Named("title"), {}, {.size = 58});

@@ -47,14 +47,19 @@ class Entrance : public UiComponent {
   void LateUpdate() override {
     const float delta = std::min(Time::UnscaledDelta(), Time::kMaxDelta);
     const bool wasShown = _progress > 0;
-    _progress = _canvas && _canvas->IsShown() ? std::min(_progress + delta / Clip::kUsualLength, 1.0f) : 0;
-    const float left = Math::Square(1 - _progress);
-    rect->tint.a = 1 - left;
-    rect->zoom = Math::Lerp(1, kEntranceZoom, left);
+    _progress = _canvas && _canvas->IsShown() ? std::min(_progress + delta / length, 1.0f) : 0;
+    if (eases) {
+      const float left = Math::Square(1 - _progress);
+      rect->tint.a = 1 - left;
+      rect->zoom = Math::Lerp(1, kEntranceZoom, left);
+    }
     if (holdsEarlyTouches) HoldSecondTaps(!wasShown && _progress > 0);
   }
 
   bool holdsEarlyTouches = true;
+  /// Off for a widget that comes on by a motion of its own, such as a panel that slides in: it only holds second taps.
+  bool eases = true;
+  float length = Clip::kUsualLength;  // seconds
   /// Held with the widget, though not within it: a part of its window that must not take the second tap either, as a
   /// dialog's shade, which closes the dialog.
   Ref<Node> beside;
@@ -186,6 +191,12 @@ Animator* Animate(Widget owner, const std::vector<Clip>& clips, const std::strin
 }
 
 void EaseIn(Widget widget) { widget.node->Add<Entrance>(); }
+
+void HoldSecondTaps(Widget widget, float seconds) {
+  Entrance& entrance = *widget.node->Add<Entrance>();
+  entrance.eases = false;
+  entrance.length = seconds;
+}
 
 bool HoldsSecondTapAt(Vector2 point) {
   for (Node* root : Scenes::Roots()) {

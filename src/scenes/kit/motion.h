@@ -93,6 +93,8 @@ Animator* Animate(Widget owner, const std::vector<Clip>& clips, const std::strin
 /// where the tap that opened it was, so that a quick second tap on what opened it does not press what lies under the
 /// finger.
 void EaseIn(Widget widget);
+/// The same hold for a widget that comes on by a motion of its own, for so long after it comes on, and no easing.
+void HoldSecondTaps(Widget widget, float seconds);
 /// Whether a touch that came down there now would be held as such a second tap.
 bool HoldsSecondTapAt(Vector2 point);
 /// The eased widget holds such a second tap on `beside` too, a part of its window outside it.

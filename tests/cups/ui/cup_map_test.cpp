@@ -870,6 +870,55 @@ TEST_F(CupMapTest, LeavingTheMapClosesThePanelUnlessItIsForThePreview) {
   EXPECT_FALSE(map.levelInfo->node->IsActive());
 }
 
+// A level's panel takes nothing while it slides, for a third of a second: a tap on its level or on another, or the back
+// key, while it comes in leaves it coming in with that level; the same while it goes leaves it going, and the back key
+// does not leave the map.
+TEST_F(CupMapTest, ThePanelTakesNoTapNorBackKeyWhileItSlides) {
+  enum class Input { kSameNode, kOtherNode, kBack };
+  const struct {
+    bool closing;
+    Input input;
+    const char* name;
+  } cases[] = {{false, Input::kSameNode, "its level again as it comes in"},
+               {false, Input::kOtherNode, "another level as it comes in"},
+               {false, Input::kBack, "the back key as it comes in"},
+               {true, Input::kSameNode, "its level again as it goes"},
+               {true, Input::kOtherNode, "another level as it goes"},
+               {true, Input::kBack, "the back key as it goes"}};
+  SaveCupStars();
+  StartMenu();
+  Open(GameModeType::Copa);
+  CupMap& map = Map();
+  std::vector<Ref<CupBaseNode>> levels;
+  for (CupBaseNode* stop : map._allNodes) {
+    if (stop->Type() == CupNodeType::NormalMode) levels.emplace_back(stop);
+  }
+  ASSERT_GE(levels.size(), 2u);
+  Ref<CupBaseNode> level = levels[0], other = levels[1];
+  const CupInfo& panel = *map.levelInfo;
+  for (const auto& [closing, input, name] : cases) {
+    SCOPED_TRACE(name);
+    map.NodeClicked(*level, true);
+    if (closing) {
+      RunFor(0.5f);
+      PressBack(0);
+    }
+    RunFor(0.1f);
+    ASSERT_TRUE(panel.IsSliding());
+    switch (input) {
+      case Input::kSameNode: map.NodeClicked(*level, true); break;
+      case Input::kOtherNode: map.NodeClicked(*other, true); break;
+      case Input::kBack: PressBack(0); break;
+    }
+    RunFor(0.5f);
+    EXPECT_FALSE(map.IsHidden());
+    EXPECT_FALSE(panel.IsSliding());
+    EXPECT_EQ(panel.node->IsActive(), !closing);
+    EXPECT_EQ(map.SelectedNode(), closing ? 0 : level->LevelId());
+    if (!closing) PressBack();
+  }
+}
+
 // Sunspear's qualification panel travels with its place on the map but waits at its point of the screen while that
 // place lies further right, its shade fading in as the place draws away, wholly once it is two units off.
 TEST_F(CupMapTest, SunspearsPanelWaitsAtItsPointWhileItsPlaceLiesBeyond) {
