@@ -169,12 +169,13 @@ Rect PratciseBubble::BodyAt(Vector2 position, Vector2 size, Vector2 insetMin, Ve
   return {low.x, low.y, size.x + insetMax.x - insetMin.x, size.y + insetMax.y - insetMin.y};
 }
 
-std::vector<Rect> PratciseBubble::ShownControls() const {
-  std::vector<Rect> shown;
+const std::vector<Rect>& PratciseBubble::ShownControls() const {
+  // Kept from frame to frame, as play allocates nothing.
+  _shownControls.clear();
   for (const Ref<UiRect>& control : keepClearOf) {
-    if (control && control->node->IsActiveInHierarchy()) shown.push_back(control->BoundsIn(Space()));
+    if (control && control->node->IsActiveInHierarchy()) _shownControls.push_back(control->BoundsIn(Space()));
   }
-  return shown;
+  return _shownControls;
 }
 
 Rect PratciseBubble::BodyFor(const Layout& layout) const {
@@ -182,9 +183,9 @@ Rect PratciseBubble::BodyFor(const Layout& layout) const {
 }
 
 std::pair<PratciseBubbleDirection, float> PratciseBubble::SideClearOfControls() const {
-  const float width = WidthClearOfControls(_askedDir);
+  const std::vector<Rect>& controls = ShownControls();
+  const float width = WidthClearOfControls(_askedDir, controls);
   const std::optional<PratciseBubbleDirection> flipped = Flipped(_askedDir);
-  const std::vector<Rect> controls = ShownControls();
   const auto covers = [&](const Rect& body) {
     return std::ranges::any_of(controls, [&](const Rect& control) {
       const Rect both = body.Intersection(control);
@@ -193,19 +194,18 @@ std::pair<PratciseBubbleDirection, float> PratciseBubble::SideClearOfControls() 
   };
   if (!flipped || !covers(BodyFor(LayoutAt(_askedDir, width)))) return {_askedDir, width};
   // A body that still covers a control, such as the one it points at, may hang on the other side of its point.
-  const float flippedWidth = WidthClearOfControls(*flipped);
+  const float flippedWidth = WidthClearOfControls(*flipped, controls);
   const Rect body = BodyFor(LayoutAt(*flipped, flippedWidth)), screen = Screen();
   const bool inside = body.y >= screen.y + kScreenMargin && body.Max().y <= screen.Max().y - kScreenMargin;
   if (inside && !covers(body)) return {*flipped, flippedWidth};
   return {_askedDir, width};
 }
 
-float PratciseBubble::WidthClearOfControls(PratciseBubbleDirection dir) const {
+float PratciseBubble::WidthClearOfControls(PratciseBubbleDirection dir, const std::vector<Rect>& controls) const {
   const Layout natural = LayoutAt(dir, _naturalWidth);
   // Only a body that reaches out to one side of its point can be narrowed; one centred on it rises instead.
   if (natural.pivot.x == 0.5f) return _naturalWidth;
   const bool reachesRight = natural.pivot.x == 0;
-  const std::vector<Rect> controls = ShownControls();
   const float narrowest = std::min(std::ceil(contents->WidestWord()), _naturalWidth);
   float width = _naturalWidth;
   // Narrower lines make a taller body, which may reach the side of one more control: each is weighed again.
@@ -230,7 +230,7 @@ float PratciseBubble::WidthClearOfControls(PratciseBubbleDirection dir) const {
 
 float PratciseBubble::RiseOverControls(Vector2 low, Vector2 size) const {
   if (_dir != Center && _dir != CenterTop && _dir != CenterBottom) return 0;
-  const std::vector<Rect> controls = ShownControls();
+  const std::vector<Rect>& controls = ShownControls();
   float rise = 0;
   // A control that it clears may hold it above another, lower one: each is weighed against the body as risen.
   for (bool moved = true; moved;) {

@@ -130,13 +130,13 @@ class PratciseBubble : public GameWindow {
   Rect BodyAt(Vector2 position, Vector2 size, Vector2 insetMin, Vector2 insetMax) const;
   /// A body laid out so, at the tip.
   Rect BodyFor(const Layout& layout) const;
-  std::vector<Rect> ShownControls() const;
+  const std::vector<Rect>& ShownControls() const;
   /// The way it was asked to point, or that arrow at the other end of its edge where only that keeps the body off the
   /// shown controls, and the lines for it.
   std::pair<PratciseBubbleDirection, float> SideClearOfControls() const;
   /// The longest lines, no longer than its own, that keep the body of an arrow short of the shown controls on its
   /// far side, words kept whole.
-  float WidthClearOfControls(PratciseBubbleDirection dir) const;
+  float WidthClearOfControls(PratciseBubbleDirection dir, const std::vector<Rect>& controls) const;
   /// How far a body from `low` of `size`, in the space of its parent, must rise to clear the controls it covers.
   float RiseOverControls(Vector2 low, Vector2 size) const;
 
@@ -149,6 +149,7 @@ class PratciseBubble : public GameWindow {
   /// Of the lines: as the text asks, and as laid out.
   float _naturalWidth = 0, _textWidth = 0;
   bool _centerText = false, _hotfix = false;
+  mutable std::vector<Rect> _shownControls;
   bool _autoTurn = true;
   /// As asked, and as laid out.
   PratciseBubbleDirection _askedDir = PratciseBubbleDirection::LeftBottom, _dir = PratciseBubbleDirection::LeftBottom;
