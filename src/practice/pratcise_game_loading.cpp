@@ -3,6 +3,7 @@
 #include "challenges/model/daily_challenge_database.h"
 #include "challenges/model/daily_challenge_progress.h"
 #include "controls/control_button.h"
+#include "controls/joystick_event_handler.h"
 #include "controls/player_input_manager.h"
 #include "core/core.h"
 #include "core/database.h"
@@ -105,6 +106,7 @@ void PratciseGame::MakeControls() {
   for (const UI::ControlButton* button : gameControls->node->GetAllInChildren<UI::ControlButton>(Inactive::Include)) {
     bubble->keepClearOf.emplace_back(button->rect);
   }
+  if (const JoystickEventHandler* stick = gameControls->Joystick()) bubble->keepClearOf.push_back(stick->base);
   playerSelector->SetAnchor(nullptr);
   enemyPlayerSelector->SetAnchor(nullptr);
 

@@ -76,6 +76,55 @@ TEST_F(WidgetsTest, OnlyABubbleWithoutAnArrowRisesAboveAShownControl) {
   }
 }
 
+// A bubble with an arrow keeps its point and wraps its lines short of a shown control that its body would reach over,
+// such as the stick on a squarish screen, and takes its one line back once the control hides. One that starts beside
+// the control, as at the button it points at, is not held back by it, but lies on the other side of its point where
+// it would cover it.
+TEST_F(WidgetsTest, ABubbleWithAnArrowWrapsItsLinesShortOfAShownControl) {
+  using enum PratciseBubbleDirection;
+  constexpr std::string_view kText = "Pass through the front of the gate to a team-mate";
+  PratciseBubble* bubble = HintBubble(Scenes::ActiveRoot());
+  bubble->mainCanvas->Fit();
+  UiRect* control = Kit::Box(Page(), At::Center(200, 200), "control");
+  bubble->keepClearOf = {control};
+  bubble->Show();
+  constexpr Vector2 kLow{0, -300}, kAside{680, -300};
+  const struct {
+    PratciseBubbleDirection direction;
+    Align corner;
+    Vector2 point, control;
+    bool shown, clear, narrowed;
+  } cases[]{
+      {RightBottom, Align::BottomRight, {600, -320}, kLow, true, true, true},
+      {RightBottom, Align::BottomRight, {600, -320}, kLow, false, false, false},
+      {LeftBottom, Align::BottomLeft, {-600, -320}, kLow, true, true, true},
+      {BottomLeft, Align::BottomLeft, {-600, -420}, kLow, true, true, true},
+      {RightTop, Align::TopRight, {600, -150}, kLow, true, true, true},
+      {RightBottom, Align::BottomRight, {600, 200}, kLow, true, true, false},
+      {LeftBottom, Align::BottomLeft, {-50, -320}, kLow, true, false, false},
+      // Too near for any lines to clear it: as narrow as its longest word.
+      {RightBottom, Align::BottomRight, {250, -320}, kLow, true, false, true},
+      // Pointing at the top of the control near its corner, it would hang over it: it stands on its point instead.
+      {RightTop, Align::BottomRight, {600, -200}, kAside, true, true, false},
+      {RightTop, Align::TopRight, {600, -200}, kAside, false, false, false}};
+  for (const auto& [direction, corner, point, at, shown, clear, narrowed] : cases) {
+    control->SetAnchoredPosition(at);
+    control->node->SetActive(false);
+    bubble->Setup(kText, point, false, direction);
+    const float oneLine = bubble->contents->rect->Height();
+    control->node->SetActive(shown);
+    bubble->LateUpdate();
+    const Rect body = bubble->bublinqaBg->BoundsIn(*bubble->node), under = control->BoundsIn(*bubble->node);
+    const std::string label = std::to_string(static_cast<int>(direction)) + (shown ? " shown" : " hidden");
+    // Laid against it, as on a control's edge, is clear.
+    const Rect both = body.Intersection(under);
+    EXPECT_EQ(std::min(both.width, both.height) <= 1, clear) << label;
+    EXPECT_LT(Distance(body.Min() + body.Size() * Fraction(corner), point), 0.01f) << label;
+    EXPECT_EQ(bubble->contents->rect->Height() > oneLine, narrowed) << label;
+    EXPECT_FALSE(bubble->contents->Layout().Overflows()) << label;
+  }
+}
+
 // A bubble that turns by itself points its arrow from the quarter of the screen that its point lies in, whatever way
 // it was asked to point.
 TEST_F(WidgetsTest, ATurningBubblePointsFromItsPointsQuarter) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/widgets/game_window.h"
@@ -58,7 +59,7 @@ class PratciseBubble : public GameWindow {
   /// quadrant. `hotfix` leaves the text more room. Wherever it points, its body stays on the screen.
   void Setup(std::string_view text, BubbleTip tip, bool autoTurn, PratciseBubbleDirection dir, bool centerText = false,
              bool swipeMode = false, bool upperCase = true, bool hotfix = false);
-  void UpdateText(std::string_view newText) { Setup(newText, Tip(), _autoTurn, _dir); }
+  void UpdateText(std::string_view newText) { Setup(newText, Tip(), _autoTurn, _askedDir); }
   void ForceUpdate() { UpdateText(GetCurrentText()); }
   /// Follows its node and keeps clear of the screen's edges.
   void LateUpdate() override;
@@ -102,8 +103,9 @@ class PratciseBubble : public GameWindow {
   float extraRightPadding = 10;
   /// A longer line is wrapped.
   float maxTextWidth = 1100;
-  /// Controls on the screen. A bubble without an arrow, which points at nothing, rises above those of them that it
-  /// would cover while they show, as far as the screen allows.
+  /// Controls on the screen, which it keeps clear of while they show. A bubble with an arrow stays at its point and
+  /// wraps its lines short of those it would reach over; one without, which points at nothing, rises above those it
+  /// would cover, as far as the screen allows.
   std::vector<Ref<UiRect>> keepClearOf;
   /// It is opening or closing.
   bool animating = false;
@@ -111,7 +113,10 @@ class PratciseBubble : public GameWindow {
  private:
   struct Layout;
 
-  Layout LayoutFor(Vector2 textSize, bool hotfix) const;
+  Layout LayoutFor(PratciseBubbleDirection dir, Vector2 textSize, bool hotfix) const;
+  /// The whole layout for lines of that width.
+  Layout LayoutAt(PratciseBubbleDirection dir, float textWidth) const;
+  void Lay(PratciseBubbleDirection dir, float textWidth);
   Layout SideLayout(Layout plain, bool atLeft, bool atTop) const;
   Layout VerticalLayout(Layout plain, bool atLeft, bool atTop, bool hotfix) const;
   BubbleTip Tip() const { return _target ? BubbleTip(_target, _targetAt) : BubbleTip(_anchoredPos); }
@@ -119,8 +124,21 @@ class PratciseBubble : public GameWindow {
   std::optional<Vector2> TargetPlace() const;
   /// Moves the body to the tip, then as little as it takes to lie inside the screen.
   void Place();
+  /// The body's parent, where it is placed, and the screen and a body there.
+  Node& Space() const;
+  Rect Screen() const;
+  Rect BodyAt(Vector2 position, Vector2 size, Vector2 insetMin, Vector2 insetMax) const;
+  /// A body laid out so, at the tip.
+  Rect BodyFor(const Layout& layout) const;
+  const std::vector<Rect>& ShownControls() const;
+  /// The way it was asked to point, or that arrow at the other end of its edge where only that keeps the body off the
+  /// shown controls, and the lines for it.
+  std::pair<PratciseBubbleDirection, float> SideClearOfControls() const;
+  /// The longest lines, no longer than its own, that keep the body of an arrow short of the shown controls on its
+  /// far side, words kept whole.
+  float WidthClearOfControls(PratciseBubbleDirection dir, const std::vector<Rect>& controls) const;
   /// How far a body from `low` of `size`, in the space of its parent, must rise to clear the controls it covers.
-  float RiseOverControls(const Node& space, Vector2 low, Vector2 size) const;
+  float RiseOverControls(Vector2 low, Vector2 size) const;
 
   int _showCounter = 0;
   Vector2 _anchoredPos;
@@ -128,8 +146,13 @@ class PratciseBubble : public GameWindow {
   Vector2 _targetAt;
   /// From the tip to the body's anchored position.
   Vector2 _bodyOffset;
+  /// Of the lines: as the text asks, and as laid out.
+  float _naturalWidth = 0, _textWidth = 0;
+  bool _centerText = false, _hotfix = false;
+  mutable std::vector<Rect> _shownControls;
   bool _autoTurn = true;
-  PratciseBubbleDirection _dir = PratciseBubbleDirection::LeftBottom;
+  /// As asked, and as laid out.
+  PratciseBubbleDirection _askedDir = PratciseBubbleDirection::LeftBottom, _dir = PratciseBubbleDirection::LeftBottom;
   Align _baseTextAnchor = Align::TopLeft;
   bool _isSwipeMode = false;
   float _currentTimeScale = 1;

@@ -105,8 +105,19 @@ float ScrollView::NearestRowRest() const {
       return row.Max().y > edge + kRowSlack && row.Min().y < edge - kRowSlack;
     });
   };
-  // Both ends are resting places, the start with whatever room it leaves above the first row.
-  float nearest = std::abs(lowest - now) < std::abs(highest - now) ? lowest : highest;
+  // Both ends are resting places, the start with whatever room it leaves above the first row, and the foot. Where the
+  // foot cuts a row at the top but the room below the last row allows it, the list ends with a whole row at its top
+  // instead, its last row still whole, rather than show a sliver of a row above.
+  float end = highest;
+  if (!cutsNone(highest)) {
+    const float lastFoot = std::ranges::min(rows, {}, [](const Rect& row) { return row.Min().y; }).Min().y;
+    const float lastWhole = now + view.Min().y - lastFoot - kRowSlack;
+    for (const Rect& row : rows) {
+      const float place = now + view.Max().y - row.Max().y;
+      if (place >= lastWhole && place < highest && cutsNone(place)) end = end == highest ? place : std::max(end, place);
+    }
+  }
+  float nearest = std::abs(lowest - now) < std::abs(end - now) ? lowest : end;
   bool clean = true;
   for (const Rect& row : rows) {
     const float place = std::clamp(now + view.Max().y - row.Max().y, lowest, highest);

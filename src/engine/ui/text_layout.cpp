@@ -52,6 +52,22 @@ Vector2 TextLayout::Measure(float width) {
   return LinesSize();
 }
 
+float TextLayout::WidestWord() const {
+  float widest = 0, length = 0;
+  for (const Glyph& glyph : _glyphs) {
+    if (glyph.kind == Kind::Space || glyph.kind == Kind::Newline) {
+      length = 0;
+      continue;
+    }
+    // A line may break after a hyphen that follows a letter.
+    const bool breaksAfter = glyph.kind == Kind::Hyphen && length > 0;
+    length += glyph.advance;
+    widest = std::max(widest, length);
+    if (breaksAfter) length = 0;
+  }
+  return widest;
+}
+
 bool TextLayout::BreakLines(float width) {
   const float limit = _style.wrap ? width + kSlack : Math::kInfinity;
   bool wordsWhole = true;

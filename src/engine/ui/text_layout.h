@@ -37,6 +37,8 @@ class TextLayout {
   void Shape(std::string_view text, const TextStyle& style);
   /// The room that the text takes at its full size when its lines may be `width` long.
   Vector2 Measure(float width);
+  /// The longest run that a line cannot break: lines narrower than it split a word.
+  float WidestWord() const;
 
   /// Breaks, fits and aligns the lines; what follows describes the result.
   void Arrange(const Rect& box);

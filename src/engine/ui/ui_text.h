@@ -32,6 +32,10 @@ class UiText : public Graphic, public LayoutContent {
   /// At the full font size, and valid at once: the width without wrapping, the height at the rectangle's width.
   float PreferredWidth() override;
   float PreferredHeight() override;
+  /// At the full font size: the room that it takes in lines `width` long, and the narrowest lines that keep its
+  /// words whole.
+  Vector2 Measure(float width) { return Shaped().Measure(width); }
+  float WidestWord() { return Shaped().WidestWord(); }
   /// As it is set in the rectangle now, in the node's space: carets, line height, fitted size, overflow.
   const TextLayout& Layout();
   /// What is set in type for `Text()`; a subclass may leave its own marks out.

@@ -12,6 +12,9 @@ constexpr Control::Feedback kFeedback{.pressedTint = {0.82f, 0.82f, 0.86f},
                                       .mutedGreys = true};
 constexpr PlateLook kQuietLook{.fill = Color::Hex(0x1A2F66), .edge = Color::Hex(0x3A5CB0), .radius = 4};
 constexpr float kLabelMargin = 28;
+/// Of a button's height, above and below its label: a word wrapped onto two lines is set smaller rather than against
+/// the button's top and bottom.
+constexpr float kLabelEdgeShare = 0.15f;
 constexpr float kIconSize = 56;
 /// Between a symbol and the label after it, so that a word that fills its room stays clear of the symbol.
 constexpr float kIconGap = 16;
@@ -51,7 +54,8 @@ ButtonParts NamedButton(UiImage* face, const Place& place, std::string_view name
 ButtonParts LeaningButton(UiImage* face, const Place& place, const Words& words, const TextLook& look) {
   face->lean = kLean;
   ButtonParts parts = NamedButton(face, place, words.key);
-  parts.label = Heading(face, At::Fill(kLabelMargin, 4, kLabelMargin, 4), words, look);
+  parts.label = Heading(
+      face, At::Share(0, kLabelEdgeShare, 1, 1 - kLabelEdgeShare).Inset(kLabelMargin, 0, kLabelMargin, 0), words, look);
   return parts;
 }
 

@@ -117,6 +117,24 @@ TEST_F(ScrollTest, AListLetGoNearItsStartRestsThereWithTheRoomAboveItsFirstRow) 
   EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.01f);
 }
 
+// Ten rows of 120 and half a row of room below the last: at its foot the view, 400 high, would show a sliver of a row
+// at its top. Flung to its end or nudged there, the list ends with a whole row at its top and its last row whole.
+TEST_F(ScrollTest, AListWithRoomBelowItsLastRowEndsWithARowAtItsTop) {
+  constexpr float kRow = 120, kRoom = 60, kEnd = 840;
+  content->SetOffsets({0, -(10 * kRow + kRoom)}, {});
+  for (int row = 0; row < 10; ++row) Make<UiRect>(content, {0, kRoom + kRow * static_cast<float>(9 - row), 400, kRow});
+  view->restsOnRows = true;
+  Pull({200, 20}, {200, 380}, 3);
+  Up({200, 380});
+  RunFor(4);
+  EXPECT_NEAR(content->AnchoredPosition().y, kEnd, 0.01f);
+  view->SetVerticalPosition(0);
+  Pull({200, 100}, {200, 110}, 30);
+  Up({200, 110});
+  RunFor(3);
+  EXPECT_NEAR(content->AnchoredPosition().y, kEnd, 0.01f);
+}
+
 TEST_F(ScrollTest, MovesByCodeAreReportedOnce) {
   Step();
   std::vector<float> heard;

@@ -1194,6 +1194,36 @@ TEST_F(HubTest, EveryPageAndPopupFitsInEveryLanguage) {
   }
 }
 
+// A button's words keep clear of its top and bottom edges on every page of the hub, in every language, on a squarish
+// and a very wide screen: a word wrapped onto two lines, as the Russian for the squad's page, is set smaller rather
+// than against the edges.
+TEST_F(HubTest, EveryButtonsWordsKeepClearOfItsTopAndBottom) {
+  OpenHub();
+  using enum RealCareerSubscenes;
+  for (const Localization& language : LocalizationManager::GetManager()->localizations) {
+    Loc::ChangeLanguage(language.systemLanguage, false);
+    for (const float width : {960.0f, 1680.0f}) {
+      world->SetScreenSize({width, 720});
+      Step(2);
+      for (const RealCareerSubscenes page : {Main, Statistics, SeasonObjectives, TeamManagement}) {
+        Hub().OpenSubscene(Main);
+        Hub().OpenSubscene(page);
+        RunFor(0.4f);
+        for (const ScreenReader::Sighting& seen : ScreenReader::Texts()) {
+          const Node* button = seen.node->Parent();
+          UiText* label = seen.node->Get<UiText>();
+          // A count or a caption set at the foot of a button keeps its own place.
+          if (!button || !button->Get<Button>() || !label || Fraction(label->Style().align).y != 0.5f) continue;
+          const Rect face = button->Get<UiRect>()->ScreenRect(),
+                     lines = label->rect->ScreenRectOf(label->Layout().Extent());
+          const float gap = std::min(lines.y - face.y, face.Max().y - lines.Max().y);
+          EXPECT_GE(gap, seen.pixels / 3) << seen.text << " in " << language.languageLabel << " at " << width;
+        }
+      }
+    }
+  }
+}
+
 // The guide sleeps after every set-up, whatever step was stored; once reset it resumes at a step that holds the hub,
 // and runs through its windows, its bubbles and its buttons to its end.
 TEST_F(HubTest, TheGuideStartsOnlyWhenResetAndRunsToItsEnd) {
