@@ -7,6 +7,7 @@
 #include "core/game_info.h"
 #include "core/progress/progress_manager.h"
 #include "core/saves/game_data.h"
+#include "core/util/utils.h"
 #include "engine/data/preferences.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen_mode.h"
@@ -44,6 +45,16 @@ class SplashTest : public GameTest {
   }
 
   static CareerProgress& Career() { return *ProgressManager::Instance()->Get<CareerProgress>(); }
+
+  /// Why that file could not be read, in the order that the warnings tell it.
+  std::vector<std::string> ReadFailures(const std::string& file) const {
+    const std::string prefix = file + " could not be read: ";
+    std::vector<std::string> reasons;
+    for (const std::string& warning : warnings) {
+      if (warning.starts_with(prefix)) reasons.push_back(warning.substr(prefix.size()));
+    }
+    return reasons;
+  }
 };
 
 TEST_F(SplashTest, AFirstStartWritesItsFilesAndLeadsToTheFirstLevel) {
@@ -138,6 +149,48 @@ TEST_F(SplashTest, ASessionCountEditedOutsideTheGameStartsAgain) {
   Restart();
   Boot();
   EXPECT_EQ(GameData::GetIntOr("sessionsStarted", -1), 1);
+}
+
+// The binary form of the earliest releases is no longer readable, so a try at it shows only as its failure. The start
+// tries it first only after a release that wrote it, and again when the file is not today's text; the career file
+// is never written over.
+TEST_F(SplashTest, OnlyACareerThatMayBeBinaryIsTriedAsOne) {
+  const std::string newest = "data/careerProgress.save";
+  const struct {
+    const char* what;
+    int lastVersion;
+    bool binary;
+    std::vector<std::string> failures;
+  } cases[]{
+      {"today's file, no release before", 0, false, {}},
+      {"today's file after today's release", 1000000, false, {}},
+      {"a binary file, no release before", 0, true, {"ExFormatException", "ExSerialization"}},
+      {"a binary file after a binary release",
+       900000,
+       true,
+       {"ExSerialization", "ExFormatException", "ExSerialization"}},
+  };
+  KeepWarnings();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    files.files.clear();
+    Kill();
+    if (c.binary) {
+      files.files[newest] = "\x01 binary";
+    } else {
+      Boot();
+      // The first start wrote the other file of the pair; this one is then the newest.
+      ASSERT_TRUE(Career().SaveProgress());
+      ASSERT_TRUE(files.files.contains(newest));
+      Restart();
+    }
+    if (c.lastVersion != 0) GameData::SetInt(Utils::CoinsHash(Core::LastInstalledVersionKey), c.lastVersion);
+    const std::string before = files.files[newest];
+    warnings.clear();
+    Boot();
+    EXPECT_EQ(ReadFailures(newest), c.failures);
+    EXPECT_EQ(files.files[newest], before);
+  }
 }
 
 // A newcomer's early tap, before his career is read, must not send him past the first level.
