@@ -9,6 +9,7 @@
 #include "cups/ui/cup_info.h"
 #include "cups/ui/cup_map.h"
 #include "cups/ui/cup_nodes.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "menus/main_menu.h"
 #include "season/ui/playoff_tree.h"
@@ -23,6 +24,126 @@ constexpr float kSlack = 1;
 constexpr float kAtEnd = 0.001f;
 /// The most lines that a hint's bubble reads in at a glance.
 constexpr int kMostHintLines = 4;
+
+/// The room that a map at rest leaves between a side of its view and a stop, in its units.
+constexpr float kStopMargin = 24;
+
+using NamedBox = std::pair<std::string, Rect>;
+
+/// A box's stretch along an axis, 0 for x and 1 for y.
+std::pair<float, float> Along(const Rect& box, int axis) {
+  return axis == 0 ? std::pair(box.x, box.Max().x) : std::pair(box.y, box.Max().y);
+}
+
+/// Whether a stretch moved by `by` reaches past `edge` by more than the slack on both sides.
+bool Straddles(std::pair<float, float> stretch, float by, float edge) {
+  return stretch.first + by < edge - kSlack && stretch.second + by > edge + kSlack;
+}
+
+/// The part of the view that no panel covers.
+Rect Open(const MapAtRest& map) { return Rect::FromCorners(map.view.Min(), {map.clearTo, map.view.Max().y}); }
+
+/// The stops that lie across the open view along the other axis.
+std::vector<const NamedBox*> Level(const MapAtRest& map, int axis) {
+  const auto [least, most] = Along(Open(map), 1 - axis);
+  std::vector<const NamedBox*> level;
+  for (const NamedBox& stop : map.stops) {
+    const auto [from, to] = Along(stop.second, 1 - axis);
+    if (to > least + kSlack && from < most - kSlack) level.push_back(&stop);
+  }
+  return level;
+}
+
+/// A side of the view that may cut a stop along an axis.
+struct Side {
+  float at;
+  /// It hides what lies past it towards the most, as the right edge and the top bar do.
+  bool hidesMost;
+  const char* name;
+};
+
+/// Across the map its left edge and the right one as far as a panel leaves it; up and down the top bar.
+std::vector<Side> Sides(const MapAtRest& map, int axis) {
+  if (axis == 1) return {{map.view.Max().y, true, "the top bar"}};
+  return {{map.view.x, false, "the map's left edge"}, {map.clearTo, true, "the map's right edge"}};
+}
+
+/// The first side that cuts a stop moved along the axis by `by`, if any does.
+const Side* Cutting(const std::vector<Side>& sides, const NamedBox& stop, int axis, float by) {
+  const auto side =
+      std::ranges::find_if(sides, [&](const Side& side) { return Straddles(Along(stop.second, axis), by, side.at); });
+  return side == sides.end() ? nullptr : &*side;
+}
+
+bool CutsAny(const std::vector<Side>& sides, const std::vector<const NamedBox*>& level, int axis, float by) {
+  return std::ranges::any_of(level, [&](const NamedBox* stop) { return Cutting(sides, *stop, axis, by); });
+}
+
+/// The first stop level with the view that a side cuts, where moving the map along that axis a unit at a time gives
+/// a rest within reach that cuts none.
+std::optional<std::string> CutNearACleanRest(const MapAtRest& map, int axis) {
+  const std::vector<const NamedBox*> level = Level(map, axis);
+  const std::vector<Side> sides = Sides(map, axis);
+  const auto [least, most] = map.reach[axis];
+  const auto [viewFrom, viewTo] = Along(Open(map), axis);
+  for (const NamedBox* stop : level) {
+    const Side* side = Cutting(sides, *stop, axis, 0);
+    if (!side) continue;
+    const auto [from, to] = Along(stop->second, axis);
+    const int reach = static_cast<int>(std::ceil(std::max(to - from + 2 * kStopMargin, (viewTo - viewFrom) / 4)));
+    for (int step = 1; step <= reach; ++step) {
+      for (const float by : {-static_cast<float>(step), static_cast<float>(step)}) {
+        if (by < least || by > most || CutsAny(sides, level, axis, by)) continue;
+        const char* way = axis == 0 ? (by < 0 ? "left" : "right") : (by < 0 ? "down" : "up");
+        return fmt::format(
+            "{} is cut by {} at rest, {:.0f} of {:.0f} units shown, though {} units {} the map rests "
+            "clean",
+            stop->first, side->name, side->hidesMost ? side->at - from : to - side->at, to - from, step, way);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+/// Empty ground along a whole side of the view, where the nearest stop past that side would come in whole within it,
+/// within the map's reach and with no stop then cut. A panel fixed over the map is not empty ground.
+std::vector<std::optional<std::string>> EmptyGround(const MapAtRest& map, int axis) {
+  const std::vector<const NamedBox*> level = Level(map, axis);
+  const std::vector<Side> sides = Sides(map, axis);
+  const auto [viewFrom, viewTo] = Along(Open(map), axis);
+  const auto [least, most] = map.reach[axis];
+  std::vector<std::optional<std::string>> misfits;
+  for (const bool atMost : {false, true}) {
+    const float edge = atMost ? viewTo : viewFrom;
+    float room = viewTo - viewFrom;
+    const auto standsIn = [&](std::pair<float, float> stretch) {
+      room = std::min(room, std::max(atMost ? edge - stretch.second : stretch.first - edge, 0.0f));
+    };
+    const NamedBox* next = nullptr;
+    float need = 0;
+    for (const NamedBox* stop : level) {
+      const auto [from, to] = Along(stop->second, axis);
+      if ((atMost ? from - edge : edge - to) < -kSlack) {
+        standsIn({from, to});
+      } else if (const float in = atMost ? to - edge : edge - from; !next || in < need) {
+        next = stop, need = in;
+      }
+    }
+    for (const Rect& panel : map.fixed) {
+      const auto stretch = Along(panel, axis);
+      if (stretch.second > viewFrom && stretch.first < viewTo) standsIn(stretch);
+    }
+    // The map goes towards the least to bring in a stop from past the most side, and the other way.
+    const float by = atMost ? -need : need;
+    if (!next || need > room - kSlack || by < least || by > most || CutsAny(sides, level, axis, by)) continue;
+    static constexpr const char* kSide[2][2] = {{"left side", "right side"}, {"foot", "top"}};
+    misfits.push_back(
+        fmt::format("the map rests with {:.0f} units of empty ground along its {}, where {} past it "
+                    "would come in whole {:.0f} units on",
+                    room, kSide[axis][atMost], next->first, need));
+  }
+  return misfits;
+}
 
 /// The cup's map that is open as it opened, before the player took it elsewhere, with no level's panel over it.
 const CupMap* CupAsOpened() {
@@ -182,7 +303,148 @@ std::vector<std::optional<std::string>> BracketMisfits(const PlayoffTree& tree) 
   return misfits;
 }
 
+/// A map of the basics career or of a cup, open on the screen, with its side panel.
+struct OpenMap {
+  const CareerScrollRect* view = nullptr;
+  const SlidingPanel* panel = nullptr;
+  /// Its stops by name, boxed in the world as the map boxes them for its scroller.
+  std::vector<std::pair<std::string, std::array<Vector3, 4>>> named;
+  /// Panels over the map where they are drawn.
+  std::vector<std::array<Vector3, 4>> fixed;
+};
+
+std::optional<OpenMap> Open() {
+  MainMenu* menu = MainMenu::Instance();
+  GameMode* mode = menu ? menu->GetBaseModeByType(menu->CurrentGameMode()) : nullptr;
+  if (!mode || mode->IsHidden()) return std::nullopt;
+  OpenMap open;
+  if (const auto* cup = dynamic_cast<const CupMap*>(mode)) {
+    open.view = cup->scrollMain.Get(), open.panel = cup->levelInfo.Get();
+    std::vector<const UiRect*> stops;
+    for (const auto* nodes : {&cup->_allNodes, &cup->_matchNodes}) {
+      for (const CupBaseNode* stop : *nodes) stops.push_back(stop ? stop->rect : nullptr);
+    }
+    for (const LoCMatchInfo* tie : cup->_matchParents) stops.push_back(tie ? tie->rect : nullptr);
+    for (const UiRect* stop : stops) {
+      if (!stop) continue;
+      if (const std::optional<std::array<Vector3, 4>> corners = cup->StopCorners(*stop))
+        open.named.emplace_back(stop->node->Path(), *corners);
+    }
+    // The gate stands where it is drawn, pinned to the screen until the map brings its place in.
+    for (const CupBaseNode* node : cup->_allNodes) {
+      if (const auto* gate = dynamic_cast<const CupFinalNode*>(node); gate && gate->node->IsActiveInHierarchy())
+        open.fixed.push_back(gate->rect->WorldCorners());
+    }
+  } else if (const auto* career = dynamic_cast<const Career*>(mode)) {
+    open.view = career->scrollMain.Get(), open.panel = career->descriptionWindow.Get();
+    for (const Node* child : career->nodesTransformParent->Children()) {
+      const CareerNode* stop = child->Get<CareerNode>();
+      if (stop && child->IsActiveInHierarchy()) open.named.emplace_back(child->Path(), stop->rect->WorldCorners());
+    }
+  }
+  if (!open.view) return std::nullopt;
+  return open;
+}
+
+/// No finger on the map, no glide nor fling under way, and the side panel still.
+bool AtRest(const OpenMap& map) {
+  const CareerScrollRect& view = *map.view;
+  return !view.IsDragging() && !view.IsGliding() && view.velocity == Vector2::kZero &&
+         !(map.panel && map.panel->IsSliding()) &&
+         std::ranges::all_of(Input::Touches(), [](const Touch& touch) { return touch.IsOver(); });
+}
+
+/// A box in the view's units around corners in the world.
+Rect InView(const Node& frame, const std::array<Vector3, 4>& corners) {
+  Vector3 least = frame.InverseTransformPoint(corners[0]), most = least;
+  for (const Vector3& corner : corners) {
+    const Vector3 at = frame.InverseTransformPoint(corner);
+    least = Min(least, at), most = Max(most, at);
+  }
+  return Rect::FromCorners(least.XY(), most.XY());
+}
+
+/// Whether `inner` lies within `outer`, by the slack.
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.x > outer.x - kSlack && inner.y > outer.y - kSlack && inner.Max().x < outer.Max().x + kSlack &&
+         inner.Max().y < outer.Max().y + kSlack;
+}
+
+/// The open map as it rests. Each stop that its scroller gives is named after the largest of the map's own boxes that
+/// lies within it: a node, or a tie around its legs.
+MapAtRest Measure(const OpenMap& open) {
+  const CareerScrollRect& scroller = *open.view;
+  const UiRect& view = scroller.View();
+  const Node& frame = *view.node;
+  MapAtRest map;
+  map.view = view.LocalRect();
+  const Rect screen = view.ScreenRect();
+  const float units = screen.width > 0 ? map.view.width / screen.width : 1;
+  const auto toView = [&](float x) { return map.view.x + (x - screen.x) * units; };
+  map.clearTo = scroller.endOnScreen ? std::clamp(toView(scroller.endOnScreen()), map.view.x, map.view.Max().x)
+                                     : map.view.Max().x;
+  map.scrolls = {scroller.horizontal, scroller.vertical};
+  // Within the map's ends and, where the way has an end, no further left than it goes: to where a place brought into
+  // view shows its last stop, or where a drag ends it short of the view's right edge, whichever lies further; from
+  // where it is, even if that lies past them.
+  const Rect content = scroller.content ? InView(frame, scroller.content->WorldCorners()) : map.view;
+  for (const int axis : {0, 1}) {
+    const auto [viewFrom, viewTo] = Along(map.view, axis);
+    const auto [from, to] = Along(content, axis);
+    float least = viewTo - to;
+    if (axis == 0 && scroller.lastStop) {
+      float wayEnd = -std::numeric_limits<float>::max();
+      if (scroller.dragImage) {
+        const Vector3 shownAt = scroller.node->TransformPoint({-scroller.dragImage->node->LocalPosition().x, 0, 0});
+        wayEnd = frame.InverseTransformPoint(shownAt).x - frame.InverseTransformPoint(scroller.lastStop->Position()).x;
+      }
+      const UiRect* widest = scroller.lastStopWidest ? scroller.lastStopWidest.Get() : UiRect::On(*scroller.lastStop);
+      if (widest && scroller.endOnScreen) {
+        const float dragEnd = map.clearTo - scroller.endMargin - InView(frame, widest->WorldCorners()).Max().x;
+        wayEnd = wayEnd == -std::numeric_limits<float>::max() ? dragEnd : std::min(wayEnd, dragEnd);
+      }
+      least = std::max(least, wayEnd);
+    }
+    map.reach[axis] = {std::min(least, 0.0f), std::max(viewFrom - from, 0.0f)};
+  }
+  for (const auto& stop : scroller.stops) {
+    const std::optional<std::array<Vector3, 4>> corners = stop();
+    if (!corners) continue;
+    const Rect box = InView(frame, *corners);
+    std::string name = fmt::format("the stop at {:.0f},{:.0f}", box.x, box.y);
+    float largest = -1;
+    for (const auto& [path, corners] : open.named) {
+      const Rect own = InView(frame, corners);
+      if (Within(own, box) && own.width * own.height > largest) name = path, largest = own.width * own.height;
+    }
+    map.stops.emplace_back(std::move(name), box);
+  }
+  for (const std::array<Vector3, 4>& panel : open.fixed) map.fixed.push_back(InView(frame, panel));
+  return map;
+}
+
 }  // namespace
+
+bool MapMoving() {
+  const std::optional<OpenMap> map = Open();
+  if (!map) return false;
+  const CareerScrollRect& view = *map->view;
+  return view.IsGliding() || view.velocity != Vector2::kZero || (map->panel && map->panel->IsSliding());
+}
+
+std::vector<std::string> RestMisfits(const MapAtRest& map) {
+  std::vector<std::optional<std::string>> found;
+  for (const int axis : {0, 1}) {
+    if (!map.scrolls[axis]) continue;
+    found.push_back(CutNearACleanRest(map, axis));
+    std::ranges::move(EmptyGround(map, axis), std::back_inserter(found));
+  }
+  std::vector<std::string> misfits;
+  for (std::optional<std::string>& misfit : found) {
+    if (misfit) misfits.push_back(std::move(*misfit));
+  }
+  return misfits;
+}
 
 std::vector<std::string> MapMisfits() {
   std::vector<std::optional<std::string>> found;
@@ -192,6 +454,9 @@ std::vector<std::string> MapMisfits() {
   std::vector<std::string> misfits;
   for (std::optional<std::string>& misfit : found) {
     if (misfit) misfits.push_back(std::move(*misfit));
+  }
+  if (const std::optional<OpenMap> map = Open(); map && AtRest(*map)) {
+    for (std::string& misfit : RestMisfits(Measure(*map))) misfits.push_back(std::move(misfit));
   }
   return misfits;
 }

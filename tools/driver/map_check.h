@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/prelude.h"
 
 namespace Torvesk::Kestrova {
 
@@ -14,5 +18,31 @@ namespace Torvesk::Kestrova {
 /// its hint lie over one. On the tournament's bracket while its hint shows: a tie or a play button under the hint, and
 /// a hint of more than a few lines. A line each; none for any other screen.
 std::vector<std::string> MapMisfits();
+
+/// Whether the basics career's map or a cup's map is open and still gliding or flung, or its side panel sliding: the
+/// map has not come to rest.
+bool MapMoving();
+
+/// A map at rest, in its view's units, x to the right and y up.
+struct MapAtRest {
+  Rect view;
+  /// Where a panel over the view begins, or the view's right edge.
+  float clearTo = 0;
+  /// Along x and y: whether the map scrolls that way, and how far it may go from where it rests, the least (less than
+  /// nothing: left or down) and the most, within its ends and the way's end.
+  std::array<bool, 2> scrolls{};
+  std::array<std::pair<float, float>, 2> reach{};
+  /// Its stops, each named, where they are drawn.
+  std::vector<std::pair<std::string, Rect>> stops;
+  /// Panels drawn over the map that stay where they are as it moves: ground that the map does not leave empty.
+  std::vector<Rect> fixed;
+};
+
+/// A stop level with the view that its left edge, the right one as far as a panel leaves it or the top one at the bar
+/// cuts, where shifting the map a unit at a time along that axis, by up to the stop's width and a margin each side or
+/// a quarter of the view, whichever is more, finds a rest within reach that cuts none. And empty ground along a whole
+/// side where a stop past that side would come in whole without the map moving further than the ground reaches. A
+/// line each.
+std::vector<std::string> RestMisfits(const MapAtRest& map);
 
 }  // namespace Torvesk::Kestrova

@@ -1,0 +1,89 @@
+#include "tools/driver/map_check.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Torvesk::Kestrova {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A view 1000 units wide and 600 high about the middle, with stops as `{name, {x, y, width, height}}`.
+MapAtRest Map(std::vector<std::pair<std::string, Rect>> stops, bool across = true) {
+  MapAtRest map;
+  map.view = {-500, -300, 1000, 600};
+  map.clearTo = 500;
+  map.scrolls = {across, !across};
+  map.reach = {std::pair(-1000.0f, 1000.0f), std::pair(-1000.0f, 1000.0f)};
+  map.stops = std::move(stops);
+  return map;
+}
+
+struct Case {
+  const char* what;
+  MapAtRest map;
+  /// Bits of the one line that the map fails with; none where it passes.
+  std::vector<std::string> fails;
+};
+
+void Expect(const Case& test) {
+  SCOPED_TRACE(test.what);
+  const std::vector<std::string> misfits = RestMisfits(test.map);
+  if (test.fails.empty()) {
+    EXPECT_THAT(misfits, IsEmpty());
+    return;
+  }
+  ASSERT_EQ(misfits.size(), 1u) << testing::PrintToString(misfits);
+  for (const std::string& bit : test.fails) EXPECT_THAT(misfits[0], HasSubstr(bit));
+}
+
+TEST(RestMisfitsTest, ACutStopFailsWhereARestWithinReachCutsNone) {
+  MapAtRest atTheWaysEnd = Map({{"sliver", {-540, -50, 100, 100}}, {"last", {380, -50, 60, 100}}});
+  atTheWaysEnd.reach[0] = {0, 1000};
+  MapAtRest underAPanel = Map({{"half", {250, -50, 100, 100}}, {"hidden", {320, -50, 100, 100}}});
+  underAPanel.clearTo = 300;
+  MapAtRest pastTheEnds = Map({{"sliver", {-540, -50, 100, 100}}, {"cut", {420, -50, 160, 100}}});
+  pastTheEnds.reach[0] = {-30, 30};
+  MapAtRest underTheBar = Map({{"top", {0, 250, 100, 100}}, {"low", {0, -200, 100, 100}}}, false);
+  std::vector<std::pair<std::string, Rect>> chain;
+  // Its joins never meet both sides at once.
+  for (int link = 0; link < 18; ++link) chain.emplace_back("link", Rect{-950.0f + 110 * link, -50, 110, 100});
+  const Case cases[] = {
+      {"left behind, the nearer", Map({{"sliver", {-590, -50, 100, 100}}, {"whole", {0, -50, 100, 100}}}),
+       {"sliver is cut by the map's left edge at rest, 10 of 100 units shown", "9 units left"}},
+      {"shown whole, the nearer", Map({{"most", {-540, -50, 100, 100}}, {"whole", {0, -50, 100, 100}}}),
+       {"most is cut by the map's left edge at rest, 60 of 100 units shown", "39 units right"}},
+      {"shown whole where the way's end keeps it from going left", atTheWaysEnd, {"sliver", "39 units right"}},
+      {"cut where the panel begins, beside one wholly under it", underAPanel,
+       {"half is cut by the map's right edge at rest, 50 of 100 units shown", "49 units right"}},
+      {"cut by the top bar", underTheBar, {"top is cut by the top bar at rest, 50 of 100 units shown", "49 units down"}},
+      {"no clean rest within the map's ends", pastTheEnds, {}},
+      {"stops that meet all the way leave no clean rest", Map(chain), {}},
+      {"a stop above the view is not level with it", Map({{"above", {-540, 320, 100, 100}}}), {}},
+      {"whole stops", Map({{"whole", {-480, -50, 100, 100}}, {"edge", {399, -50, 100, 100}}}), {}},
+  };
+  for (const Case& test : cases) Expect(test);
+}
+
+TEST(RestMisfitsTest, EmptyGroundAlongASideFailsWhereTheNextRowWouldComeInWhole) {
+  const auto rows = [](float below, float row = 0) {
+    return Map({{"row", {0, row, 100, 100}}, {"next", {0, below, 100, 100}}}, false);
+  };
+  MapAtRest atItsFoot = rows(-450);
+  atItsFoot.reach[1] = {-1000, 100};
+  MapAtRest underAPanel = rows(-450);
+  underAPanel.fixed = {{-500, -280, 1000, 100}};
+  const Case cases[] = {
+      {"the next row comes in 150 units up", rows(-450),
+       {"300 units of empty ground along its foot, where next past it would come in whole 150 units on"}},
+      {"the next row is too far to fit", rows(-720), {}},
+      {"the map's foot is near", atItsFoot, {}},
+      {"a panel fixed over the ground", underAPanel, {}},
+      {"bringing it in would cut the row above at the bar", rows(-450, 120), {}},
+  };
+  for (const Case& test : cases) Expect(test);
+}
+
+}  // namespace
+}  // namespace Torvesk::Kestrova
