@@ -309,8 +309,8 @@ struct OpenMap {
   const SlidingPanel* panel = nullptr;
   /// Its stops by name, boxed in the world as the map boxes them for its scroller.
   std::vector<std::pair<std::string, std::array<Vector3, 4>>> named;
-  /// Panels over the map where they are drawn.
-  std::vector<std::array<Vector3, 4>> fixed;
+  /// Panels pinned over the map, by name, where they are drawn.
+  std::vector<std::pair<std::string, std::array<Vector3, 4>>> fixed;
 };
 
 std::optional<OpenMap> Open() {
@@ -333,7 +333,7 @@ std::optional<OpenMap> Open() {
     // The gate stands where it is drawn, pinned to the screen until the map brings its place in.
     for (const CupBaseNode* node : cup->_allNodes) {
       if (const auto* gate = dynamic_cast<const CupFinalNode*>(node); gate && gate->node->IsActiveInHierarchy())
-        open.fixed.push_back(gate->rect->WorldCorners());
+        open.fixed.emplace_back(gate->node->Path(), gate->rect->WorldCorners());
     }
   } else if (const auto* career = dynamic_cast<const Career*>(mode)) {
     open.view = career->scrollMain.Get(), open.panel = career->descriptionWindow.Get();
@@ -419,7 +419,12 @@ MapAtRest Measure(const OpenMap& open) {
     }
     map.stops.emplace_back(std::move(name), box);
   }
-  for (const std::array<Vector3, 4>& panel : open.fixed) map.fixed.push_back(InView(frame, panel));
+  // A pinned panel is seen where it is drawn, away from its place on the map, and goes with the map once it leaves
+  // the pin: taken as going with it, a rest is clean only where the panel would be whole either way.
+  for (const auto& [path, corners] : open.fixed) {
+    map.fixed.push_back(InView(frame, corners));
+    map.stops.emplace_back(path, map.fixed.back());
+  }
   return map;
 }
 
