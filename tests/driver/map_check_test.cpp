@@ -50,14 +50,19 @@ TEST(RestMisfitsTest, ACutStopFailsWhereARestWithinReachCutsNone) {
   // Its joins never meet both sides at once.
   for (int link = 0; link < 18; ++link) chain.emplace_back("link", Rect{-950.0f + 110 * link, -50, 110, 100});
   const Case cases[] = {
-      {"left behind, the nearer", Map({{"sliver", {-590, -50, 100, 100}}, {"whole", {0, -50, 100, 100}}}),
+      {"left behind, the nearer",
+       Map({{"sliver", {-590, -50, 100, 100}}, {"whole", {0, -50, 100, 100}}}),
        {"sliver is cut by the map's left edge at rest, 10 of 100 units shown", "9 units left"}},
-      {"shown whole, the nearer", Map({{"most", {-540, -50, 100, 100}}, {"whole", {0, -50, 100, 100}}}),
+      {"shown whole, the nearer",
+       Map({{"most", {-540, -50, 100, 100}}, {"whole", {0, -50, 100, 100}}}),
        {"most is cut by the map's left edge at rest, 60 of 100 units shown", "39 units right"}},
       {"shown whole where the way's end keeps it from going left", atTheWaysEnd, {"sliver", "39 units right"}},
-      {"cut where the panel begins, beside one wholly under it", underAPanel,
+      {"cut where the panel begins, beside one wholly under it",
+       underAPanel,
        {"half is cut by the map's right edge at rest, 50 of 100 units shown", "49 units right"}},
-      {"cut by the top bar", underTheBar, {"top is cut by the top bar at rest, 50 of 100 units shown", "49 units down"}},
+      {"cut by the top bar",
+       underTheBar,
+       {"top is cut by the top bar at rest, 50 of 100 units shown", "49 units down"}},
       {"no clean rest within the map's ends", pastTheEnds, {}},
       {"stops that meet all the way leave no clean rest", Map(chain), {}},
       {"a stop above the view is not level with it", Map({{"above", {-540, 320, 100, 100}}}), {}},
@@ -74,12 +79,16 @@ TEST(RestMisfitsTest, EmptyGroundAlongASideFailsWhereTheNextRowWouldComeInWhole)
   atItsFoot.reach[1] = {-1000, 100};
   MapAtRest underAPanel = rows(-450);
   underAPanel.fixed = {{-500, -280, 1000, 100}};
+  MapAtRest besideALevelsPanel = rows(-450);
+  besideALevelsPanel.clearTo = 200;
   const Case cases[] = {
-      {"the next row comes in 150 units up", rows(-450),
+      {"the next row comes in 150 units up",
+       rows(-450),
        {"300 units of empty ground along its foot, where next past it would come in whole 150 units on"}},
       {"the next row is too far to fit", rows(-720), {}},
       {"the map's foot is near", atItsFoot, {}},
-      {"a panel fixed over the ground", underAPanel, {}},
+      {"a panel pinned over the ground", underAPanel, {}},
+      {"beside a level's panel", besideALevelsPanel, {}},
       {"bringing it in would cut the row above at the bar", rows(-450, 120), {}},
   };
   for (const Case& test : cases) Expect(test);

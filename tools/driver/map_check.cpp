@@ -106,7 +106,7 @@ std::optional<std::string> CutNearACleanRest(const MapAtRest& map, int axis) {
 }
 
 /// Empty ground along a whole side of the view, where the nearest stop past that side would come in whole within it,
-/// within the map's reach and with no stop then cut. A panel fixed over the map is not empty ground.
+/// within the map's reach and with no stop then cut. A panel pinned over the map is not empty ground.
 std::vector<std::optional<std::string>> EmptyGround(const MapAtRest& map, int axis) {
   const std::vector<const NamedBox*> level = Level(map, axis);
   const std::vector<Side> sides = Sides(map, axis);
@@ -442,7 +442,8 @@ std::vector<std::string> RestMisfits(const MapAtRest& map) {
   for (const int axis : {0, 1}) {
     if (!map.scrolls[axis]) continue;
     found.push_back(CutNearACleanRest(map, axis));
-    std::ranges::move(EmptyGround(map, axis), std::back_inserter(found));
+    // Beside a level's panel the map shows the chosen place where it shows any, whatever ground that leaves.
+    if (map.clearTo >= map.view.Max().x - kSlack) std::ranges::move(EmptyGround(map, axis), std::back_inserter(found));
   }
   std::vector<std::string> misfits;
   for (std::optional<std::string>& misfit : found) {

@@ -40,9 +40,9 @@ struct MapAtRest {
 
 /// A stop level with the view that its left edge, the right one as far as a panel leaves it or the top one at the bar
 /// cuts, where shifting the map a unit at a time along that axis, by up to the stop's width and a margin each side or
-/// a quarter of the view, whichever is more, finds a rest within reach that cuts none. And empty ground along a whole
-/// side where a stop past that side would come in whole without the map moving further than the ground reaches. A
-/// line each.
+/// a quarter of the view, whichever is more, finds a rest within reach that cuts none. And, with no panel over the
+/// view, empty ground along a whole side where a stop past that side would come in whole without the map moving
+/// further than the ground reaches and with none then cut. A line each.
 std::vector<std::string> RestMisfits(const MapAtRest& map);
 
 }  // namespace Torvesk::Kestrova
