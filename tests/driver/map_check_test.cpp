@@ -71,6 +71,42 @@ TEST(RestMisfitsTest, ACutStopFailsWhereARestWithinReachCutsNone) {
   for (const Case& test : cases) Expect(test);
 }
 
+TEST(RestMisfitsTest, ARestKeepsThePlaceBroughtIntoViewWholeAndMovesBothWaysAtOnce) {
+  // A map that scrolls both ways, with a row cut by the top bar and a place near its foot.
+  const auto both = [](std::vector<std::pair<std::string, Rect>> stops) {
+    MapAtRest map = Map(std::move(stops));
+    map.scrolls = {true, true};
+    return map;
+  };
+  MapAtRest placeAtTheFoot = both({{"top", {0, 200, 100, 200}}, {"drill", {-300, -290, 100, 100}}});
+  placeAtTheFoot.place = placeAtTheFoot.stops[1];
+  placeAtTheFoot.reach[1] = {-1000, 50};
+  MapAtRest noPlace = placeAtTheFoot;
+  noPlace.place.reset();
+  MapAtRest atItsFoot = noPlace;
+  atItsFoot.atFoot = true;
+  // Showing the sliver whole brings the next one in cut, unless the map goes up as well and that one passes under the
+  // bar.
+  MapAtRest bothWays = both({{"sliver", {-590, 0, 100, 100}}, {"high", {-620, 240, 100, 40}}});
+  bothWays.reach[0] = {0, 100};
+  MapAtRest besideThePanel = Map({{"cut", {-540, -50, 100, 100}}, {"chosen", {150, -50, 100, 100}}});
+  besideThePanel.clearTo = 280;
+  besideThePanel.place = besideThePanel.stops[1];
+  besideThePanel.reach[0] = {0, 1000};
+  const Case cases[] = {
+      {"clearing the bar would cut the place at the foot", placeAtTheFoot, {}},
+      {"with no place the bar's cut is near a clean rest",
+       noPlace,
+       {"top is cut by the top bar at rest, 100 of 200 units shown", "99 units down"}},
+      {"at its foot the map stays there", atItsFoot, {}},
+      {"one move changes both",
+       bothWays,
+       {"sliver is cut by the map's left edge at rest, 10 of 100 units shown", "89 units right and 59 units up"}},
+      {"showing the cut stop whole would put the place under the panel", besideThePanel, {}},
+  };
+  for (const Case& test : cases) Expect(test);
+}
+
 TEST(RestMisfitsTest, EmptyGroundAlongASideFailsWhereTheNextRowWouldComeInWhole) {
   const auto rows = [](float below, float row = 0) {
     return Map({{"row", {0, row, 100, 100}}, {"next", {0, below, 100, 100}}}, false);

@@ -9,6 +9,7 @@
 #include "cups/ui/cup_info.h"
 #include "cups/ui/cup_map.h"
 #include "cups/ui/cup_nodes.h"
+#include "engine/data/text.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "menus/main_menu.h"
@@ -35,83 +36,204 @@ std::pair<float, float> Along(const Rect& box, int axis) {
   return axis == 0 ? std::pair(box.x, box.Max().x) : std::pair(box.y, box.Max().y);
 }
 
-/// Whether a stretch moved by `by` reaches past `edge` by more than the slack on both sides.
-bool Straddles(std::pair<float, float> stretch, float by, float edge) {
-  return stretch.first + by < edge - kSlack && stretch.second + by > edge + kSlack;
+/// An open stretch of shifts: the ends themselves lie outside it.
+using Gap = std::pair<float, float>;
+
+/// The shifts that take a stretch across `edge` by more than the slack on both sides.
+Gap Straddling(std::pair<float, float> stretch, float edge) {
+  return {edge + kSlack - stretch.second, edge - kSlack - stretch.first};
 }
+
+/// The shifts that leave a stretch partly within [from, to] by more than the slack.
+Gap Overlapping(std::pair<float, float> stretch, float from, float to) {
+  return {from + kSlack - stretch.second, to - kSlack - stretch.first};
+}
+
+bool Inside(float by, const Gap& gap) { return by > gap.first && by < gap.second; }
 
 /// The part of the view that no panel covers.
 Rect Open(const MapAtRest& map) { return Rect::FromCorners(map.view.Min(), {map.clearTo, map.view.Max().y}); }
 
-/// The stops that lie across the open view along the other axis.
-std::vector<const NamedBox*> Level(const MapAtRest& map, int axis) {
-  const auto [least, most] = Along(Open(map), 1 - axis);
-  std::vector<const NamedBox*> level;
-  for (const NamedBox& stop : map.stops) {
-    const auto [from, to] = Along(stop.second, 1 - axis);
-    if (to > least + kSlack && from < most - kSlack) level.push_back(&stop);
-  }
-  return level;
-}
-
-/// A side of the view that may cut a stop along an axis.
+/// A side of the view that may cut a stop.
 struct Side {
+  int axis;
   float at;
   /// It hides what lies past it towards the most, as the right edge and the top bar do.
   bool hidesMost;
   const char* name;
 };
 
-/// Across the map its left edge and the right one as far as a panel leaves it; up and down the top bar.
-std::vector<Side> Sides(const MapAtRest& map, int axis) {
-  if (axis == 1) return {{map.view.Max().y, true, "the top bar"}};
-  return {{map.view.x, false, "the map's left edge"}, {map.clearTo, true, "the map's right edge"}};
+/// Whether a rest may move the map along the axis: one at its foot stays there.
+bool Moves(const MapAtRest& map, int axis) { return map.scrolls[axis] && !(axis == 1 && map.atFoot); }
+
+/// Along a map that scrolls across, its left edge and the right one as far as a panel leaves it; along one that
+/// scrolls up and down, short of its foot, the top bar.
+std::vector<Side> Sides(const MapAtRest& map) {
+  std::vector<Side> sides;
+  if (map.scrolls[0]) {
+    sides.push_back({0, map.view.x, false, "the map's left edge"});
+    sides.push_back({0, map.clearTo, true, "the map's right edge"});
+  }
+  if (Moves(map, 1)) sides.push_back({1, map.view.Max().y, true, "the top bar"});
+  return sides;
 }
 
-/// The first side that cuts a stop moved along the axis by `by`, if any does.
-const Side* Cutting(const std::vector<Side>& sides, const NamedBox& stop, int axis, float by) {
-  const auto side =
-      std::ranges::find_if(sides, [&](const Side& side) { return Straddles(Along(stop.second, axis), by, side.at); });
-  return side == sides.end() ? nullptr : &*side;
+Rect Moved(const Rect& box, Vector2 by) { return {box.x + by.x, box.y + by.y, box.width, box.height}; }
+
+/// Whether a side cuts a stop of the map moved by `by`: one level with the open view along the other axis.
+bool Cuts(const MapAtRest& map, const Side& side, const Rect& stop, Vector2 by) {
+  const Rect open = Open(map), moved = Moved(stop, by);
+  const int across = 1 - side.axis;
+  const auto [from, to] = Along(open, across);
+  return Inside(0, Overlapping(Along(moved, across), from, to)) &&
+         Inside(0, Straddling(Along(moved, side.axis), side.at));
 }
 
-bool CutsAny(const std::vector<Side>& sides, const std::vector<const NamedBox*>& level, int axis, float by) {
-  return std::ranges::any_of(level, [&](const NamedBox* stop) { return Cutting(sides, *stop, axis, by); });
+/// Whether the place brought into view shows whole beside the panel with the map moved by `by`.
+bool PlaceWhole(const MapAtRest& map, Vector2 by) {
+  if (!map.place) return true;
+  const Rect open = Open(map), place = Moved(map.place->second, by);
+  return place.x > open.x - kSlack && place.y > open.y - kSlack && place.Max().x < open.Max().x + kSlack &&
+         place.Max().y < open.Max().y + kSlack;
 }
 
-/// The first stop level with the view that a side cuts, where moving the map along that axis a unit at a time gives
-/// a rest within reach that cuts none.
-std::optional<std::string> CutNearACleanRest(const MapAtRest& map, int axis) {
-  const std::vector<const NamedBox*> level = Level(map, axis);
-  const std::vector<Side> sides = Sides(map, axis);
-  const auto [least, most] = map.reach[axis];
-  const auto [viewFrom, viewTo] = Along(Open(map), axis);
-  for (const NamedBox* stop : level) {
-    const Side* side = Cutting(sides, *stop, axis, 0);
-    if (!side) continue;
-    const auto [from, to] = Along(stop->second, axis);
-    const int reach = static_cast<int>(std::ceil(std::max(to - from + 2 * kStopMargin, (viewTo - viewFrom) / 4)));
-    for (int step = 1; step <= reach; ++step) {
-      for (const float by : {-static_cast<float>(step), static_cast<float>(step)}) {
-        if (by < least || by > most || CutsAny(sides, level, axis, by)) continue;
-        const char* way = axis == 0 ? (by < 0 ? "left" : "right") : (by < 0 ? "down" : "up");
-        return fmt::format(
-            "{} is cut by {} at rest, {:.0f} of {:.0f} units shown, though {} units {} the map rests "
-            "clean",
-            stop->first, side->name, side->hidesMost ? side->at - from : to - side->at, to - from, step, way);
-      }
+/// The shifts along an axis that a rest may take: within the map's ends and the way's end, and the window.
+std::pair<float, float> Reach(const MapAtRest& map, int axis, float window) {
+  if (!Moves(map, axis)) return {0, 0};
+  return {std::max(map.reach[axis].first, -window), std::min(map.reach[axis].second, window)};
+}
+
+/// Whether the map moved by `by` rests clean: within reach, with the place brought into view still whole (where it
+/// shows whole now) and no stop cut by a side.
+bool Clean(const MapAtRest& map, Vector2 by, bool keepPlace) {
+  for (const int axis : {0, 1}) {
+    const float shift = axis == 0 ? by.x : by.y;
+    const auto [least, most] = Reach(map, axis, std::numeric_limits<float>::max());
+    if (shift < least - kAtEnd || shift > most + kAtEnd) return false;
+  }
+  if (keepPlace && !PlaceWhole(map, by)) return false;
+  const std::vector<Side> sides = Sides(map);
+  return std::ranges::none_of(map.stops, [&](const NamedBox& stop) {
+    return std::ranges::any_of(sides, [&](const Side& side) { return Cuts(map, side, stop.second, by); });
+  });
+}
+
+/// The shift across nearest to nothing, within [least, most], that lies in none of the gaps; none where all do.
+std::optional<float> NearestOutside(std::vector<Gap> gaps, float least, float most) {
+  std::ranges::sort(gaps);
+  std::vector<Gap> merged;
+  for (const Gap& gap : gaps) {
+    if (gap.first >= gap.second) continue;
+    if (!merged.empty() && gap.first < merged.back().second) {
+      merged.back().second = std::max(merged.back().second, gap.second);
+    } else {
+      merged.push_back(gap);
     }
   }
-  return std::nullopt;
+  std::optional<float> best;
+  const auto offer = [&](float by) {
+    if (by < least - kAtEnd || by > most + kAtEnd) return;
+    if (std::ranges::any_of(merged, [&](const Gap& gap) { return Inside(by, gap); })) return;
+    if (!best || std::abs(by) < std::abs(*best)) best = by;
+  };
+  offer(std::clamp(0.0f, least, most));
+  for (const Gap& gap : merged) offer(gap.first), offer(gap.second);
+  return best;
+}
+
+/// The nearest shift of the map, both ways at once, within a window each way, that gives a clean rest.
+std::optional<Vector2> NearestCleanRest(const MapAtRest& map, Vector2 window, bool keepPlace) {
+  const std::vector<Side> sides = Sides(map);
+  const Rect open = Open(map);
+  const auto [acrossLeast, acrossMost] = Reach(map, 0, window.x);
+  const auto [upLeast, upMost] = Reach(map, 1, window.y);
+  const int steps = static_cast<int>(std::ceil(std::max(-upLeast, upMost)));
+  std::optional<Vector2> best;
+  for (int step = 0; step <= steps; ++step) {
+    if (best && best->Length() <= static_cast<float>(step)) break;
+    for (const float dy : {-static_cast<float>(step), static_cast<float>(step)}) {
+      if (dy < upLeast - kAtEnd || dy > upMost + kAtEnd || (step == 0 && dy < 0)) continue;
+      float least = acrossLeast, most = acrossMost;
+      if (keepPlace && map.place) {
+        const Rect place = Moved(map.place->second, {0, dy});
+        if (place.y < open.y - kSlack || place.Max().y > open.Max().y + kSlack) continue;
+        least = std::max(least, open.x - kSlack - place.x),
+        most = std::min(most, open.Max().x + kSlack - place.Max().x);
+      }
+      // Each side rules out the shifts across that would have it cut a stop.
+      std::vector<Gap> gaps;
+      for (const NamedBox& stop : map.stops) {
+        const Rect box = Moved(stop.second, {0, dy});
+        for (const Side& side : sides) {
+          if (side.axis == 0) {
+            if (Inside(0, Overlapping(Along(box, 1), open.y, open.Max().y)))
+              gaps.push_back(Straddling(Along(box, 0), side.at));
+          } else if (Inside(0, Straddling(Along(box, 1), side.at))) {
+            gaps.push_back(Overlapping(Along(box, 0), open.x, open.Max().x));
+          }
+        }
+      }
+      const std::optional<float> dx = NearestOutside(std::move(gaps), least, most);
+      if (dx && (!best || Vector2(*dx, dy).Length() < best->Length())) best = Vector2(*dx, dy);
+    }
+  }
+  return best;
+}
+
+/// How far a rest may go to show a cut stop whole or leave it behind, along an axis: the widest cut stop and a margin
+/// each side, or a quarter of the view, whichever is more.
+float Window(const MapAtRest& map, int axis, const std::vector<const NamedBox*>& cut) {
+  const auto [from, to] = Along(Open(map), axis);
+  float window = (to - from) / 4;
+  for (const NamedBox* stop : cut) {
+    const auto [least, most] = Along(stop->second, axis);
+    window = std::max(window, most - least + 2 * kStopMargin);
+  }
+  return std::ceil(window);
+}
+
+/// A shift in whole units, each way at least one.
+std::string Way(Vector2 by) {
+  std::vector<std::string> ways;
+  for (const auto& [shift, less, more] : {std::tuple(by.x, "left", "right"), std::tuple(by.y, "down", "up")}) {
+    if (std::abs(shift) > kAtEnd)
+      ways.push_back(fmt::format("{:.0f} units {}", std::ceil(std::abs(shift) - kAtEnd), shift < 0 ? less : more));
+  }
+  return Join(ways, " and ");
+}
+
+/// The first stop that a side cuts at rest, where moving the map gives a clean rest near.
+std::optional<std::string> CutNearACleanRest(const MapAtRest& map, bool keepPlace) {
+  const std::vector<Side> sides = Sides(map);
+  std::vector<const NamedBox*> cut;
+  std::optional<std::pair<const NamedBox*, const Side*>> first;
+  for (const NamedBox& stop : map.stops) {
+    for (const Side& side : sides) {
+      if (!Cuts(map, side, stop.second, {})) continue;
+      cut.push_back(&stop);
+      if (!first) first = std::pair(&stop, &side);
+      break;
+    }
+  }
+  if (!first) return std::nullopt;
+  const std::optional<Vector2> rest = NearestCleanRest(map, {Window(map, 0, cut), Window(map, 1, cut)}, keepPlace);
+  if (!rest) return std::nullopt;
+  const auto& [stop, side] = *first;
+  const auto [from, to] = Along(stop->second, side->axis);
+  return fmt::format("{} is cut by {} at rest, {:.0f} of {:.0f} units shown, though {} the map rests clean",
+                     stop->first, side->name, side->hidesMost ? side->at - from : to - side->at, to - from, Way(*rest));
 }
 
 /// Empty ground along a whole side of the view, where the nearest stop past that side would come in whole within it,
-/// within the map's reach and with no stop then cut. A panel pinned over the map is not empty ground.
-std::vector<std::optional<std::string>> EmptyGround(const MapAtRest& map, int axis) {
-  const std::vector<const NamedBox*> level = Level(map, axis);
-  const std::vector<Side> sides = Sides(map, axis);
-  const auto [viewFrom, viewTo] = Along(Open(map), axis);
-  const auto [least, most] = map.reach[axis];
+/// with the map then at a clean rest. A panel pinned over the map is not empty ground.
+std::vector<std::optional<std::string>> EmptyGround(const MapAtRest& map, int axis, bool keepPlace) {
+  const Rect open = Open(map);
+  const auto [viewFrom, viewTo] = Along(open, axis);
+  const auto [acrossFrom, acrossTo] = Along(open, 1 - axis);
+  std::vector<const NamedBox*> level;
+  for (const NamedBox& stop : map.stops) {
+    if (Inside(0, Overlapping(Along(stop.second, 1 - axis), acrossFrom, acrossTo))) level.push_back(&stop);
+  }
   std::vector<std::optional<std::string>> misfits;
   for (const bool atMost : {false, true}) {
     const float edge = atMost ? viewTo : viewFrom;
@@ -135,7 +257,7 @@ std::vector<std::optional<std::string>> EmptyGround(const MapAtRest& map, int ax
     }
     // The map goes towards the least to bring in a stop from past the most side, and the other way.
     const float by = atMost ? -need : need;
-    if (!next || need > room - kSlack || by < least || by > most || CutsAny(sides, level, axis, by)) continue;
+    if (!next || need > room - kSlack || !Clean(map, axis == 0 ? Vector2(by, 0) : Vector2(0, by), keepPlace)) continue;
     static constexpr const char* kSide[2][2] = {{"left side", "right side"}, {"foot", "top"}};
     misfits.push_back(
         fmt::format("the map rests with {:.0f} units of empty ground along its {}, where {} past it "
@@ -144,7 +266,6 @@ std::vector<std::optional<std::string>> EmptyGround(const MapAtRest& map, int ax
   }
   return misfits;
 }
-
 /// The cup's map that is open as it opened, before the player took it elsewhere, with no level's panel over it.
 const CupMap* CupAsOpened() {
   MainMenu* menu = MainMenu::Instance();
@@ -307,11 +428,36 @@ std::vector<std::optional<std::string>> BracketMisfits(const PlayoffTree& tree) 
 struct OpenMap {
   const CareerScrollRect* view = nullptr;
   const SlidingPanel* panel = nullptr;
-  /// Its stops by name, boxed in the world as the map boxes them for its scroller.
-  std::vector<std::pair<std::string, std::array<Vector3, 4>>> named;
+  /// Its stops by name, as a player sees them: each node with what it shows beside it, such as its name, in the world.
+  std::vector<std::pair<std::string, std::vector<std::array<Vector3, 4>>>> stops;
   /// Panels pinned over the map, by name, where they are drawn.
   std::vector<std::pair<std::string, std::array<Vector3, 4>>> fixed;
+  /// The place brought into view: the node whose panel is open, else the one last shown, with what it shows.
+  std::optional<std::pair<std::string, std::vector<std::array<Vector3, 4>>>> place;
 };
+
+/// A node's own box and those of the parts of it that show beside it, where they show.
+std::vector<std::array<Vector3, 4>> Seen(const UiRect& rect, std::initializer_list<const UiRect*> parts) {
+  std::vector<std::array<Vector3, 4>> boxes = {rect.WorldCorners()};
+  for (const UiRect* part : parts) {
+    if (part && part->node->IsActiveInHierarchy()) boxes.push_back(part->WorldCorners());
+  }
+  return boxes;
+}
+
+const UiRect* RectOf(const Node* node) { return node ? UiRect::On(*node) : nullptr; }
+
+/// A cup's node with its badge and, for the trophy, the plate of its name.
+std::vector<std::array<Vector3, 4>> Seen(const CupBaseNode& stop) {
+  const auto* trophy = dynamic_cast<const CupTrophyNode*>(&stop);
+  return Seen(*stop.rect, {RectOf(stop.done.Get()), RectOf(stop.repeatable.Get()),
+                           trophy && trophy->nodeNameParentBg ? trophy->nodeNameParentBg->rect : nullptr});
+}
+
+/// A node of the basics map with the name beneath it.
+std::vector<std::array<Vector3, 4>> Seen(const CareerNode& stop) {
+  return Seen(*stop.rect, {stop.nodeNameParent ? stop.nodeNameParent->rect : nullptr});
+}
 
 std::optional<OpenMap> Open() {
   MainMenu* menu = MainMenu::Instance();
@@ -320,26 +466,43 @@ std::optional<OpenMap> Open() {
   OpenMap open;
   if (const auto* cup = dynamic_cast<const CupMap*>(mode)) {
     open.view = cup->scrollMain.Get(), open.panel = cup->levelInfo.Get();
-    std::vector<const UiRect*> stops;
+    if (!open.view) return std::nullopt;
+    const CupBaseNode* place = nullptr;
     for (const auto* nodes : {&cup->_allNodes, &cup->_matchNodes}) {
-      for (const CupBaseNode* stop : *nodes) stops.push_back(stop ? stop->rect : nullptr);
+      for (const CupBaseNode* stop : *nodes) {
+        if (!stop || !stop->rect || !stop->node->IsActiveInHierarchy()) continue;
+        std::vector<std::array<Vector3, 4>> boxes = Seen(*stop);
+        // The gate stands on the way at its place on the map, and is drawn pinned to the screen until the map brings
+        // that place in.
+        if (const std::optional<std::array<Vector3, 4>> onTheWay = cup->StopCorners(*stop->rect)) {
+          const float by = (*onTheWay)[0].x - stop->rect->WorldCorners()[0].x;
+          for (auto& box : boxes) {
+            for (Vector3& corner : box) corner.x += by;
+          }
+        }
+        if (dynamic_cast<const CupFinalNode*>(stop))
+          open.fixed.emplace_back(stop->node->Path(), stop->rect->WorldCorners());
+        open.stops.emplace_back(stop->node->Path(), std::move(boxes));
+        const bool chosen = open.panel && open.panel->IsOpened() && cup->SelectedNode() > 0 &&
+                            cup->GetNodeById(cup->SelectedNode()) == stop;
+        if (chosen || (!place && open.view->Shown() == stop->node)) place = stop;
+      }
     }
-    for (const LoCMatchInfo* tie : cup->_matchParents) stops.push_back(tie ? tie->rect : nullptr);
-    for (const UiRect* stop : stops) {
-      if (!stop) continue;
-      if (const std::optional<std::array<Vector3, 4>> corners = cup->StopCorners(*stop))
-        open.named.emplace_back(stop->node->Path(), *corners);
+    for (const LoCMatchInfo* tie : cup->_matchParents) {
+      if (tie && tie->rect && tie->node->IsActiveInHierarchy())
+        open.stops.emplace_back(tie->node->Path(), Seen(*tie->rect, {}));
     }
-    // The gate stands where it is drawn, pinned to the screen until the map brings its place in.
-    for (const CupBaseNode* node : cup->_allNodes) {
-      if (const auto* gate = dynamic_cast<const CupFinalNode*>(node); gate && gate->node->IsActiveInHierarchy())
-        open.fixed.emplace_back(gate->node->Path(), gate->rect->WorldCorners());
-    }
+    if (place) open.place.emplace(place->node->Path(), Seen(*place));
   } else if (const auto* career = dynamic_cast<const Career*>(mode)) {
     open.view = career->scrollMain.Get(), open.panel = career->descriptionWindow.Get();
+    if (!open.view) return std::nullopt;
+    const CareerNode* chosen =
+        open.panel && open.panel->IsOpened() ? career->GetNodeById(career->SelectedId()) : nullptr;
     for (const Node* child : career->nodesTransformParent->Children()) {
       const CareerNode* stop = child->Get<CareerNode>();
-      if (stop && child->IsActiveInHierarchy()) open.named.emplace_back(child->Path(), stop->rect->WorldCorners());
+      if (!stop || !child->IsActiveInHierarchy()) continue;
+      open.stops.emplace_back(child->Path(), Seen(*stop));
+      if (stop == chosen || (!chosen && open.view->Shown() == child)) open.place.emplace(child->Path(), Seen(*stop));
     }
   }
   if (!open.view) return std::nullopt;
@@ -354,24 +517,23 @@ bool AtRest(const OpenMap& map) {
          std::ranges::all_of(Input::Touches(), [](const Touch& touch) { return touch.IsOver(); });
 }
 
-/// A box in the view's units around corners in the world.
-Rect InView(const Node& frame, const std::array<Vector3, 4>& corners) {
-  Vector3 least = frame.InverseTransformPoint(corners[0]), most = least;
-  for (const Vector3& corner : corners) {
-    const Vector3 at = frame.InverseTransformPoint(corner);
-    least = Min(least, at), most = Max(most, at);
+/// A box in the view's units around boxes in the world.
+Rect InView(const Node& frame, const std::vector<std::array<Vector3, 4>>& boxes) {
+  Vector3 least = frame.InverseTransformPoint(boxes.front()[0]), most = least;
+  for (const auto& corners : boxes) {
+    for (const Vector3& corner : corners) {
+      const Vector3 at = frame.InverseTransformPoint(corner);
+      least = Min(least, at), most = Max(most, at);
+    }
   }
   return Rect::FromCorners(least.XY(), most.XY());
 }
 
-/// Whether `inner` lies within `outer`, by the slack.
-bool Within(const Rect& inner, const Rect& outer) {
-  return inner.x > outer.x - kSlack && inner.y > outer.y - kSlack && inner.Max().x < outer.Max().x + kSlack &&
-         inner.Max().y < outer.Max().y + kSlack;
+Rect InView(const Node& frame, const std::array<Vector3, 4>& corners) {
+  return InView(frame, std::vector<std::array<Vector3, 4>>{corners});
 }
 
-/// The open map as it rests. Each stop that its scroller gives is named after the largest of the map's own boxes that
-/// lies within it: a node, or a tie around its legs.
+/// The open map as it rests.
 MapAtRest Measure(const OpenMap& open) {
   const CareerScrollRect& scroller = *open.view;
   const UiRect& view = scroller.View();
@@ -407,24 +569,15 @@ MapAtRest Measure(const OpenMap& open) {
     }
     map.reach[axis] = {std::min(least, 0.0f), std::max(viewFrom - from, 0.0f)};
   }
-  for (const auto& stop : scroller.stops) {
-    const std::optional<std::array<Vector3, 4>> corners = stop();
-    if (!corners) continue;
-    const Rect box = InView(frame, *corners);
-    std::string name = fmt::format("the stop at {:.0f},{:.0f}", box.x, box.y);
-    float largest = -1;
-    for (const auto& [path, corners] : open.named) {
-      const Rect own = InView(frame, corners);
-      if (Within(own, box) && own.width * own.height > largest) name = path, largest = own.width * own.height;
-    }
-    map.stops.emplace_back(std::move(name), box);
-  }
+  map.atFoot = scroller.vertical && scroller.VerticalPosition() < kAtEnd;
+  for (const auto& [path, boxes] : open.stops) map.stops.emplace_back(path, InView(frame, boxes));
   // A pinned panel is seen where it is drawn, away from its place on the map, and goes with the map once it leaves
   // the pin: taken as going with it, a rest is clean only where the panel would be whole either way.
   for (const auto& [path, corners] : open.fixed) {
     map.fixed.push_back(InView(frame, corners));
     map.stops.emplace_back(path, map.fixed.back());
   }
+  if (open.place) map.place.emplace(open.place->first, InView(frame, open.place->second));
   return map;
 }
 
@@ -438,12 +591,14 @@ bool MapMoving() {
 }
 
 std::vector<std::string> RestMisfits(const MapAtRest& map) {
-  std::vector<std::optional<std::string>> found;
-  for (const int axis : {0, 1}) {
-    if (!map.scrolls[axis]) continue;
-    found.push_back(CutNearACleanRest(map, axis));
-    // Beside a level's panel the map shows the chosen place where it shows any, whatever ground that leaves.
-    if (map.clearTo >= map.view.Max().x - kSlack) std::ranges::move(EmptyGround(map, axis), std::back_inserter(found));
+  // A place shown cut is told by the checks of the place; the rest then need not keep it.
+  const bool keepPlace = PlaceWhole(map, {});
+  std::vector<std::optional<std::string>> found = {CutNearACleanRest(map, keepPlace)};
+  // Beside a level's panel the map shows the chosen place where it shows any, whatever ground that leaves.
+  if (map.clearTo >= map.view.Max().x - kSlack) {
+    for (const int axis : {0, 1}) {
+      if (Moves(map, axis)) std::ranges::move(EmptyGround(map, axis, keepPlace), std::back_inserter(found));
+    }
   }
   std::vector<std::string> misfits;
   for (std::optional<std::string>& misfit : found) {
@@ -451,7 +606,6 @@ std::vector<std::string> RestMisfits(const MapAtRest& map) {
   }
   return misfits;
 }
-
 std::vector<std::string> MapMisfits() {
   std::vector<std::optional<std::string>> found;
   if (const CupMap* map = CupAsOpened()) found = CupMisfits(*map);

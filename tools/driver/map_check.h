@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,17 +33,23 @@ struct MapAtRest {
   /// nothing: left or down) and the most, within its ends and the way's end.
   std::array<bool, 2> scrolls{};
   std::array<std::pair<float, float>, 2> reach{};
-  /// Its stops, each named, where they are drawn.
+  /// It rests at its foot, and a rest keeps it there.
+  bool atFoot = false;
+  /// Its stops, each named, where they are drawn with what shows beside them, such as a node's name.
   std::vector<std::pair<std::string, Rect>> stops;
   /// Panels drawn over the map that stay where they are as it moves: ground that the map does not leave empty.
   std::vector<Rect> fixed;
+  /// The place brought into view, the node whose panel is open or else the one last shown, if any: a rest that would
+  /// cut it or put it under the panel is no clean rest.
+  std::optional<std::pair<std::string, Rect>> place;
 };
 
 /// A stop level with the view that its left edge, the right one as far as a panel leaves it or the top one at the bar
-/// cuts, where shifting the map a unit at a time along that axis, by up to the stop's width and a margin each side or
-/// a quarter of the view, whichever is more, finds a rest within reach that cuts none. And, with no panel over the
-/// view, empty ground along a whole side where a stop past that side would come in whole without the map moving
-/// further than the ground reaches and with none then cut. A line each.
+/// (short of the map's foot) cuts, where moving the map both ways at once, along each by up to the widest cut stop and
+/// a margin each side or a quarter of the view, whichever is more, finds a rest within reach that cuts none and keeps
+/// the place brought into view whole beside the panel. And, with no panel over the view, empty ground along a whole
+/// side where a stop past that side would come in whole without the map moving further than the ground reaches, with
+/// the map then at such a rest. A line each.
 std::vector<std::string> RestMisfits(const MapAtRest& map);
 
 }  // namespace Torvesk::Kestrova
