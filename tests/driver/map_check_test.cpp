@@ -107,6 +107,23 @@ TEST(RestMisfitsTest, ARestKeepsThePlaceBroughtIntoViewWholeAndMovesBothWaysAtOn
   for (const Case& test : cases) Expect(test);
 }
 
+TEST(RestMisfitsTest, APinnedPanelGoesOnlyWhereItIsHeld) {
+  // A panel cut by the right edge, held there by its pin while its place on the map lies further right, or gone with
+  // its place past the pin.
+  const auto gate = [](float pin, float place) {
+    MapAtRest map = Map({});
+    map.pinned = {{"gate", {420, -50, 200, 100}, pin, {-std::numeric_limits<float>::infinity(), place}}};
+    return map;
+  };
+  const Case cases[] = {
+      {"held at the edge", gate(500, 900), {}},
+      {"gone with its place",
+       gate(800, 500),
+       {"gate is cut by the map's right edge at rest, 80 of 200 units shown", "79 units right"}},
+  };
+  for (const Case& test : cases) Expect(test);
+}
+
 TEST(RestMisfitsTest, EmptyGroundAlongASideFailsWhereTheNextRowWouldComeInWhole) {
   const auto rows = [](float below, float row = 0) {
     return Map({{"row", {0, row, 100, 100}}, {"next", {0, below, 100, 100}}}, false);
@@ -114,7 +131,7 @@ TEST(RestMisfitsTest, EmptyGroundAlongASideFailsWhereTheNextRowWouldComeInWhole)
   MapAtRest atItsFoot = rows(-450);
   atItsFoot.reach[1] = {-1000, 100};
   MapAtRest underAPanel = rows(-450);
-  underAPanel.fixed = {{-500, -280, 1000, 100}};
+  underAPanel.pinned = {{"panel", {-500, -280, 1000, 100}}};
   MapAtRest besideALevelsPanel = rows(-450);
   besideALevelsPanel.clearTo = 200;
   const Case cases[] = {

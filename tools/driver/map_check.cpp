@@ -80,6 +80,28 @@ std::vector<Side> Sides(const MapAtRest& map) {
 
 Rect Moved(const Rect& box, Vector2 by) { return {box.x + by.x, box.y + by.y, box.width, box.height}; }
 
+/// Where a pinned panel stands across, by the map's shift across: at its pin, held between the places it keeps to.
+float HeldAt(const MapAtRest::Pinned& panel, float by) {
+  return std::clamp(panel.pin, panel.between.first + by, std::max(panel.between.first, panel.between.second) + by);
+}
+
+/// How far a pinned panel goes across as the map does.
+float Follows(const MapAtRest::Pinned& panel, float by) { return HeldAt(panel, by) - HeldAt(panel, 0); }
+
+/// The shifts of the map across that take a pinned panel by a shift within the gap: it goes only where it is held.
+Gap Taking(const MapAtRest::Pinned& panel, Gap gap) {
+  const float now = HeldAt(panel, 0), from = gap.first + now, to = gap.second + now;
+  const auto [left, right] = panel.between;
+  return {from < panel.pin ? from - right : from - left, to > panel.pin ? to - left : to - right};
+}
+
+/// Each box of the map moved by `by`, a pinned panel as it follows.
+template <typename Each>
+void ForEachMoved(const MapAtRest& map, Vector2 by, Each each) {
+  for (const auto& [name, box] : map.stops) each(Moved(box, by));
+  for (const MapAtRest::Pinned& panel : map.pinned) each(Moved(panel.drawn, {Follows(panel, by.x), by.y}));
+}
+
 /// Whether a side cuts a stop of the map moved by `by`: one level with the open view along the other axis.
 bool Cuts(const MapAtRest& map, const Side& side, const Rect& stop, Vector2 by) {
   const Rect open = Open(map), moved = Moved(stop, by);
@@ -113,9 +135,11 @@ bool Clean(const MapAtRest& map, Vector2 by, bool keepPlace) {
   }
   if (keepPlace && !PlaceWhole(map, by)) return false;
   const std::vector<Side> sides = Sides(map);
-  return std::ranges::none_of(map.stops, [&](const NamedBox& stop) {
-    return std::ranges::any_of(sides, [&](const Side& side) { return Cuts(map, side, stop.second, by); });
+  bool cut = false;
+  ForEachMoved(map, by, [&](const Rect& box) {
+    cut = cut || std::ranges::any_of(sides, [&](const Side& side) { return Cuts(map, side, box, {}); });
   });
+  return !cut;
 }
 
 /// The shift across nearest to nothing, within [least, most], that lies in none of the gaps; none where all do.
@@ -162,17 +186,20 @@ std::optional<Vector2> NearestCleanRest(const MapAtRest& map, Vector2 window, bo
       }
       // Each side rules out the shifts across that would have it cut a stop.
       std::vector<Gap> gaps;
-      for (const NamedBox& stop : map.stops) {
-        const Rect box = Moved(stop.second, {0, dy});
+      const auto ruleOut = [&](const Rect& at, const MapAtRest::Pinned* panel) {
+        const Rect box = Moved(at, {0, dy});
         for (const Side& side : sides) {
+          std::optional<Gap> gap;
           if (side.axis == 0) {
-            if (Inside(0, Overlapping(Along(box, 1), open.y, open.Max().y)))
-              gaps.push_back(Straddling(Along(box, 0), side.at));
+            if (Inside(0, Overlapping(Along(box, 1), open.y, open.Max().y))) gap = Straddling(Along(box, 0), side.at);
           } else if (Inside(0, Straddling(Along(box, 1), side.at))) {
-            gaps.push_back(Overlapping(Along(box, 0), open.x, open.Max().x));
+            gap = Overlapping(Along(box, 0), open.x, open.Max().x);
           }
+          if (gap) gaps.push_back(panel ? Taking(*panel, *gap) : *gap);
         }
-      }
+      };
+      for (const NamedBox& stop : map.stops) ruleOut(stop.second, nullptr);
+      for (const MapAtRest::Pinned& panel : map.pinned) ruleOut(panel.drawn, &panel);
       const std::optional<float> dx = NearestOutside(std::move(gaps), least, most);
       if (dx && (!best || Vector2(*dx, dy).Length() < best->Length())) best = Vector2(*dx, dy);
     }
@@ -207,7 +234,9 @@ std::optional<std::string> CutNearACleanRest(const MapAtRest& map, bool keepPlac
   const std::vector<Side> sides = Sides(map);
   std::vector<const NamedBox*> cut;
   std::optional<std::pair<const NamedBox*, const Side*>> first;
-  for (const NamedBox& stop : map.stops) {
+  std::vector<NamedBox> boxes = map.stops;
+  for (const MapAtRest::Pinned& panel : map.pinned) boxes.emplace_back(panel.name, panel.drawn);
+  for (const NamedBox& stop : boxes) {
     for (const Side& side : sides) {
       if (!Cuts(map, side, stop.second, {})) continue;
       cut.push_back(&stop);
@@ -251,8 +280,8 @@ std::vector<std::optional<std::string>> EmptyGround(const MapAtRest& map, int ax
         next = stop, need = in;
       }
     }
-    for (const Rect& panel : map.fixed) {
-      const auto stretch = Along(panel, axis);
+    for (const MapAtRest::Pinned& panel : map.pinned) {
+      const auto stretch = Along(panel.drawn, axis);
       if (stretch.second > viewFrom && stretch.first < viewTo) standsIn(stretch);
     }
     // The map goes towards the least to bring in a stop from past the most side, and the other way.
@@ -430,8 +459,15 @@ struct OpenMap {
   const SlidingPanel* panel = nullptr;
   /// Its stops by name, as a player sees them: each node with what it shows beside it, such as its name, in the world.
   std::vector<std::pair<std::string, std::vector<std::array<Vector3, 4>>>> stops;
-  /// Panels pinned over the map, by name, where they are drawn.
-  std::vector<std::pair<std::string, std::array<Vector3, 4>>> fixed;
+  /// The gate pinned over the map where it is drawn, in the world: the point of the screen that holds it, and the
+  /// places of the map that it keeps between, the left one if it has one.
+  struct Pinned {
+    std::string name;
+    std::array<Vector3, 4> drawn;
+    Vector3 pin, right;
+    std::optional<Vector3> left;
+  };
+  std::optional<Pinned> gate;
   /// The place brought into view: the node whose panel is open, else the one last shown, with what it shows.
   std::optional<std::pair<std::string, std::vector<std::array<Vector3, 4>>>> place;
 };
@@ -471,18 +507,18 @@ std::optional<OpenMap> Open() {
     for (const auto* nodes : {&cup->_allNodes, &cup->_matchNodes}) {
       for (const CupBaseNode* stop : *nodes) {
         if (!stop || !stop->rect || !stop->node->IsActiveInHierarchy()) continue;
-        std::vector<std::array<Vector3, 4>> boxes = Seen(*stop);
-        // The gate stands on the way at its place on the map, and is drawn pinned to the screen until the map brings
-        // that place in.
-        if (const std::optional<std::array<Vector3, 4>> onTheWay = cup->StopCorners(*stop->rect)) {
-          const float by = (*onTheWay)[0].x - stop->rect->WorldCorners()[0].x;
-          for (auto& box : boxes) {
-            for (Vector3& corner : box) corner.x += by;
-          }
+        // The gate is seen where it is drawn, held by a point of the screen while its place on the map is away.
+        const CupMapRules& rules = cup->Rules();
+        const Node *ref = cup->qualifyFinalNodeRef.Get(), *left = cup->qualifyFinalNodeAnchorLeft.Get();
+        const Node* right = rules.pin == GatePin::UpToReference ? cup->qualifyFinalNodeAnchor.Get()
+                                                                : cup->qualifyFinalNodeAnchorRight.Get();
+        if (dynamic_cast<const CupFinalNode*>(stop) && rules.pin != GatePin::None && ref && right &&
+            (rules.pin == GatePin::UpToReference || left)) {
+          open.gate = {stop->node->Path(), stop->rect->WorldCorners(), ref->Position(), right->Position(),
+                       rules.pin == GatePin::BetweenAnchors ? std::optional(left->Position()) : std::nullopt};
+        } else {
+          open.stops.emplace_back(stop->node->Path(), Seen(*stop));
         }
-        if (dynamic_cast<const CupFinalNode*>(stop))
-          open.fixed.emplace_back(stop->node->Path(), stop->rect->WorldCorners());
-        open.stops.emplace_back(stop->node->Path(), std::move(boxes));
         const bool chosen = open.panel && open.panel->IsOpened() && cup->SelectedNode() > 0 &&
                             cup->GetNodeById(cup->SelectedNode()) == stop;
         if (chosen || (!place && open.view->Shown() == stop->node)) place = stop;
@@ -571,11 +607,12 @@ MapAtRest Measure(const OpenMap& open) {
   }
   map.atFoot = scroller.vertical && scroller.VerticalPosition() < kAtEnd;
   for (const auto& [path, boxes] : open.stops) map.stops.emplace_back(path, InView(frame, boxes));
-  // A pinned panel is seen where it is drawn, away from its place on the map, and goes with the map once it leaves
-  // the pin: taken as going with it, a rest is clean only where the panel would be whole either way.
-  for (const auto& [path, corners] : open.fixed) {
-    map.fixed.push_back(InView(frame, corners));
-    map.stops.emplace_back(path, map.fixed.back());
+  if (const std::optional<OpenMap::Pinned>& gate = open.gate) {
+    const auto across = [&](const Vector3& point) { return frame.InverseTransformPoint(point).x; };
+    MapAtRest::Pinned& panel = map.pinned.emplace_back();
+    panel.name = gate->name, panel.drawn = InView(frame, gate->drawn), panel.pin = across(gate->pin);
+    panel.between.second = across(gate->right);
+    if (gate->left) panel.between.first = across(*gate->left);
   }
   if (open.place) map.place.emplace(open.place->first, InView(frame, open.place->second));
   return map;

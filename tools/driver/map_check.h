@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,8 +38,16 @@ struct MapAtRest {
   bool atFoot = false;
   /// Its stops, each named, where they are drawn with what shows beside them, such as a node's name.
   std::vector<std::pair<std::string, Rect>> stops;
-  /// Panels drawn over the map that stay where they are as it moves: ground that the map does not leave empty.
-  std::vector<Rect> fixed;
+  /// A panel drawn over the map that a point of the view holds: as the map moves across, the panel stands at `pin`,
+  /// kept between two of the map's places that go with it (as far as they are now, less than nothing for the left),
+  /// and goes with the one it is held at. It keeps level with the map. Ground that the map does not leave empty.
+  struct Pinned {
+    std::string name;
+    Rect drawn;
+    float pin = 0;
+    std::pair<float, float> between{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+  };
+  std::vector<Pinned> pinned;
   /// The place brought into view, the node whose panel is open or else the one last shown, if any: a rest that would
   /// cut it or put it under the panel is no clean rest.
   std::optional<std::pair<std::string, Rect>> place;
