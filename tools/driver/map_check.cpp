@@ -582,26 +582,26 @@ MapAtRest Measure(const OpenMap& open) {
   map.clearTo = scroller.endOnScreen ? std::clamp(toView(scroller.endOnScreen()), map.view.x, map.view.Max().x)
                                      : map.view.Max().x;
   map.scrolls = {scroller.horizontal, scroller.vertical};
-  // Within the map's ends and, where the way has an end, no further left than it goes: to where a place brought into
-  // view shows its last stop, or where a drag ends it short of the view's right edge, whichever lies further; from
-  // where it is, even if that lies past them.
+  // Within the map's ends and, where the way has an end, no further left than it goes: where a drag ends it short of
+  // the view's right edge, or, while the map keeps a place brought into view, to where that shows its last stop if
+  // that lies further; from where it is, even if that lies past them.
   const Rect content = scroller.content ? InView(frame, scroller.content->WorldCorners()) : map.view;
   for (const int axis : {0, 1}) {
     const auto [viewFrom, viewTo] = Along(map.view, axis);
     const auto [from, to] = Along(content, axis);
     float least = viewTo - to;
     if (axis == 0 && scroller.lastStop) {
-      float wayEnd = -std::numeric_limits<float>::max();
-      if (scroller.dragImage) {
-        const Vector3 shownAt = scroller.node->TransformPoint({-scroller.dragImage->node->LocalPosition().x, 0, 0});
-        wayEnd = frame.InverseTransformPoint(shownAt).x - frame.InverseTransformPoint(scroller.lastStop->Position()).x;
-      }
+      std::optional<float> wayEnd;
       const UiRect* widest = scroller.lastStopWidest ? scroller.lastStopWidest.Get() : UiRect::On(*scroller.lastStop);
-      if (widest && scroller.endOnScreen) {
-        const float dragEnd = map.clearTo - scroller.endMargin - InView(frame, widest->WorldCorners()).Max().x;
-        wayEnd = wayEnd == -std::numeric_limits<float>::max() ? dragEnd : std::min(wayEnd, dragEnd);
+      if (widest && scroller.endOnScreen)
+        wayEnd = map.clearTo - scroller.endMargin - InView(frame, widest->WorldCorners()).Max().x;
+      if (scroller.dragImage && (scroller.Shown() || !wayEnd)) {
+        const Vector3 shownAt = scroller.node->TransformPoint({-scroller.dragImage->node->LocalPosition().x, 0, 0});
+        const float shownEnd =
+            frame.InverseTransformPoint(shownAt).x - frame.InverseTransformPoint(scroller.lastStop->Position()).x;
+        wayEnd = wayEnd ? std::min(*wayEnd, shownEnd) : shownEnd;
       }
-      least = std::max(least, wayEnd);
+      if (wayEnd) least = std::max(least, *wayEnd);
     }
     map.reach[axis] = {std::min(least, 0.0f), std::max(viewFrom - from, 0.0f)};
   }
