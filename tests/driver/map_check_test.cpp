@@ -93,6 +93,12 @@ TEST(RestMisfitsTest, ARestKeepsThePlaceBroughtIntoViewWholeAndMovesBothWaysAtOn
   besideThePanel.clearTo = 280;
   besideThePanel.place = besideThePanel.stops[1];
   besideThePanel.reach[0] = {0, 1000};
+  MapAtRest heldAtFocus = besideThePanel;
+  heldAtFocus.stops.emplace_back("next", Rect{450, -50, 100, 100});
+  heldAtFocus.clearTo = 500;
+  heldAtFocus.heldAtFocus = true;
+  MapAtRest underThePanel = heldAtFocus;
+  underThePanel.clearTo = 200;
   const Case cases[] = {
       {"clearing the bar would cut the place at the foot", placeAtTheFoot, {}},
       {"with no place the bar's cut is near a clean rest",
@@ -103,6 +109,10 @@ TEST(RestMisfitsTest, ARestKeepsThePlaceBroughtIntoViewWholeAndMovesBothWaysAtOn
        bothWays,
        {"sliver is cut by the map's left edge at rest, 10 of 100 units shown", "89 units right and 59 units up"}},
       {"showing the cut stop whole would put the place under the panel", besideThePanel, {}},
+      {"a cup's map held at its focus leaves its neighbours where it put them", heldAtFocus, {}},
+      {"a cup's map held at its focus with its place under the panel",
+       underThePanel,
+       {"chosen, the place the map brought into view, is not whole beside the panel"}},
   };
   for (const Case& test : cases) Expect(test);
 }

@@ -470,6 +470,7 @@ struct OpenMap {
   std::optional<Pinned> gate;
   /// The place brought into view: the node whose panel is open, else the one last shown, with what it shows.
   std::optional<std::pair<std::string, std::vector<std::array<Vector3, 4>>>> place;
+  bool cup = false;
 };
 
 /// A node's own box and those of the parts of it that show beside it, where they show.
@@ -501,7 +502,7 @@ std::optional<OpenMap> Open() {
   if (!mode || mode->IsHidden()) return std::nullopt;
   OpenMap open;
   if (const auto* cup = dynamic_cast<const CupMap*>(mode)) {
-    open.view = cup->scrollMain.Get(), open.panel = cup->levelInfo.Get();
+    open.view = cup->scrollMain.Get(), open.panel = cup->levelInfo.Get(), open.cup = true;
     if (!open.view) return std::nullopt;
     const CupBaseNode* place = nullptr;
     for (const auto* nodes : {&cup->_allNodes, &cup->_matchNodes}) {
@@ -615,6 +616,7 @@ MapAtRest Measure(const OpenMap& open) {
     if (gate->left) panel.between.first = across(*gate->left);
   }
   if (open.place) map.place.emplace(open.place->first, InView(frame, open.place->second));
+  map.heldAtFocus = open.cup && scroller.Shown();
   return map;
 }
 
@@ -628,6 +630,13 @@ bool MapMoving() {
 }
 
 std::vector<std::string> RestMisfits(const MapAtRest& map) {
+  // A cup's map brings a place into view at its focus point and rests there until the player moves it; what that
+  // leaves cut at the sides is the map's own placement. The place itself must show whole beside the panel.
+  if (map.heldAtFocus) {
+    if (!map.place || PlaceWhole(map, {})) return {};
+    return {fmt::format("{}, the place the map brought into view, is not whole beside the panel at rest",
+                        map.place->first)};
+  }
   // A place shown cut is told by the checks of the place; the rest then need not keep it.
   const bool keepPlace = PlaceWhole(map, {});
   std::vector<std::optional<std::string>> found = {CutNearACleanRest(map, keepPlace)};

@@ -51,6 +51,9 @@ struct MapAtRest {
   /// The place brought into view, the node whose panel is open or else the one last shown, if any: a rest that would
   /// cut it or put it under the panel is no clean rest.
   std::optional<std::pair<std::string, Rect>> place;
+  /// A cup's map as the game placed it to bring its place into view, at the point where the map focuses, before the
+  /// player moved it: that placement is the map's own, and a stop beside the place may show cut there.
+  bool heldAtFocus = false;
 };
 
 /// A stop level with the view that its left edge, the right one as far as a panel leaves it or the top one at the bar
@@ -58,7 +61,8 @@ struct MapAtRest {
 /// a margin each side or a quarter of the view, whichever is more, finds a rest within reach that cuts none and keeps
 /// the place brought into view whole beside the panel. And, with no panel over the view, empty ground along a whole
 /// side where a stop past that side would come in whole without the map moving further than the ground reaches, with
-/// the map then at such a rest. A line each.
+/// the map then at such a rest. A cup's map held at its focus is judged only on its place: whole beside the panel.
+/// A line each.
 std::vector<std::string> RestMisfits(const MapAtRest& map);
 
 }  // namespace Torvesk::Kestrova
