@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/widgets/effects.h"
+#include "scenes/kit/kit.h"
+#include "tools/driver/driver.h"
+
 namespace Torvesk::Kestrova {
 namespace {
 
@@ -10,7 +14,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// A view 1000 units wide and 600 high about the middle, with stops as `{name, {x, y, width, height}}`.
-MapAtRest Map(std::vector<std::pair<std::string, Rect>> stops, bool across = true) {
+MapAtRest Map(std::vector<MapAtRest::Stop> stops, bool across = true) {
   MapAtRest map;
   map.view = {-500, -300, 1000, 600};
   map.clearTo = 500;
@@ -46,9 +50,14 @@ TEST(RestMisfitsTest, ACutStopFailsWhereARestWithinReachCutsNone) {
   MapAtRest pastTheEnds = Map({{"sliver", {-540, -50, 100, 100}}, {"cut", {420, -50, 160, 100}}});
   pastTheEnds.reach[0] = {-30, 30};
   MapAtRest underTheBar = Map({{"top", {0, 250, 100, 100}}, {"low", {0, -200, 100, 100}}}, false);
-  std::vector<std::pair<std::string, Rect>> chain;
+  std::vector<MapAtRest::Stop> chain;
   // Its joins never meet both sides at once.
-  for (int link = 0; link < 18; ++link) chain.emplace_back("link", Rect{-950.0f + 110 * link, -50, 110, 100});
+  for (int link = 0; link < 18; ++link) chain.push_back({"link", Rect{-950.0f + 110 * link, -50, 110, 100}, {}});
+  // A node whose name, wider than it, reaches past the right edge: below the view's foot, or level with the view.
+  const auto named = [](float nameAt) {
+    const Rect node{400, -300 + nameAt + 40, 60, 60}, name{380, -300 + nameAt, 160, 40};
+    return Map({{"named", Rect::FromCorners(name.Min(), {name.Max().x, node.Max().y}), {node, name}}});
+  };
   const Case cases[] = {
       {"left behind, the nearer",
        Map({{"sliver", {-590, -50, 100, 100}}, {"whole", {0, -50, 100, 100}}}),
@@ -67,13 +76,17 @@ TEST(RestMisfitsTest, ACutStopFailsWhereARestWithinReachCutsNone) {
       {"stops that meet all the way leave no clean rest", Map(chain), {}},
       {"a stop above the view is not level with it", Map({{"above", {-540, 320, 100, 100}}}), {}},
       {"whole stops", Map({{"whole", {-480, -50, 100, 100}}, {"edge", {399, -50, 100, 100}}}), {}},
+      {"a name cut at the side below the foot, its node whole", named(-50), {}},
+      {"a name cut at the side in view",
+       named(20),
+       {"named is cut by the map's right edge at rest, 120 of 160 units shown", "39 units left"}},
   };
   for (const Case& test : cases) Expect(test);
 }
 
 TEST(RestMisfitsTest, ARestKeepsThePlaceBroughtIntoViewWholeAndMovesBothWaysAtOnce) {
   // A map that scrolls both ways, with a row cut by the top bar and a place near its foot.
-  const auto both = [](std::vector<std::pair<std::string, Rect>> stops) {
+  const auto both = [](std::vector<MapAtRest::Stop> stops) {
     MapAtRest map = Map(std::move(stops));
     map.scrolls = {true, true};
     return map;
@@ -94,13 +107,22 @@ TEST(RestMisfitsTest, ARestKeepsThePlaceBroughtIntoViewWholeAndMovesBothWaysAtOn
   besideThePanel.place = besideThePanel.stops[1];
   besideThePanel.reach[0] = {0, 1000};
   MapAtRest heldAtFocus = besideThePanel;
-  heldAtFocus.stops.emplace_back("next", Rect{450, -50, 100, 100});
+  heldAtFocus.stops.push_back({"next", Rect{450, -50, 100, 100}, {}});
   heldAtFocus.clearTo = 500;
   heldAtFocus.heldAtFocus = true;
   MapAtRest underThePanel = heldAtFocus;
   underThePanel.clearTo = 200;
+  // Taken to the way's end: the tie cut at the left shows whole only where the trophy goes off at the right.
+  MapAtRest atTheEnd = Map({{"tie", {-760, -50, 520, 100}}, {"trophy", {280, -100, 200, 200}}});
+  atTheEnd.reach[0] = {0, 1000};
+  atTheEnd.ends = {atTheEnd.stops[1].box};
+  MapAtRest endOffScreen = atTheEnd;
+  endOffScreen.stops[1].box.x = 600;
+  endOffScreen.ends = {endOffScreen.stops[1].box};
   const Case cases[] = {
       {"clearing the bar would cut the place at the foot", placeAtTheFoot, {}},
+      {"a map at its end keeps the end whole", atTheEnd, {}},
+      {"an end out of sight is not kept", endOffScreen, {"tie is cut by the map's left edge", "259 units right"}},
       {"with no place the bar's cut is near a clean rest",
        noPlace,
        {"top is cut by the top bar at rest, 100 of 200 units shown", "99 units down"}},
@@ -149,12 +171,47 @@ TEST(RestMisfitsTest, EmptyGroundAlongASideFailsWhereTheNextRowWouldComeInWhole)
        rows(-450),
        {"300 units of empty ground along its foot, where next past it would come in whole 150 units on"}},
       {"the next row is too far to fit", rows(-720), {}},
+      {"ground of a quarter of the view is the map's spacing", rows(-420, -150), {}},
       {"the map's foot is near", atItsFoot, {}},
       {"a panel pinned over the ground", underAPanel, {}},
       {"beside a level's panel", besideALevelsPanel, {}},
       {"bringing it in would cut the row above at the bar", rows(-450, 120), {}},
   };
   for (const Case& test : cases) Expect(test);
+}
+
+TEST(StillCornersTest, APartThatAnIdleEffectSpinsAndSwellsIsMeasuredUprightAtItsOwnSize) {
+  // Two badges on a node, turned and swollen as a badge's idle pop leaves them for a moment: one with the effect.
+  Ref<UiRect> popping, turned, twin;
+  Driver driver{{.start = [&] {
+    InstallGame();
+    const CreationScope scope;
+    const auto screen = Kit::Layer(Node::Create("map"), "screen");
+    UiRect* node = Kit::Box(screen, At::Center(100, 50, 200, 200), "node");
+    twin = Kit::Box(node, At::BottomRight(0, 0, 60, 60), "twin");
+    popping = Kit::Box(node, At::BottomRight(0, 0, 60, 60), "popping");
+    popping->node->Add<Effects>();
+    turned = Kit::Box(node, At::BottomRight(0, 0, 60, 60), "turned");
+    for (UiRect* badge : {popping.Get(), turned.Get()}) {
+      badge->node->SetLocalScale(1.3f);
+      badge->node->SetLocalEulerAngles({0, 0, 40});
+    }
+  }}};
+  driver.Step();
+  ASSERT_TRUE(popping && turned && twin);
+  const auto box = [](const std::array<Vector3, 4>& corners) {
+    Vector3 least = corners[0], most = corners[0];
+    for (const Vector3& corner : corners) least = Min(least, corner), most = Max(most, corner);
+    return Rect::FromCorners(least.XY(), most.XY());
+  };
+  const Rect still = box(twin->WorldCorners());
+  const Rect seen = box(StillCorners(*popping));
+  EXPECT_NEAR(seen.x, still.x, 0.01f);
+  EXPECT_NEAR(seen.y, still.y, 0.01f);
+  EXPECT_NEAR(seen.width, still.width, 0.01f);
+  EXPECT_NEAR(seen.height, still.height, 0.01f);
+  // One that no idle effect moves is measured as it is drawn.
+  EXPECT_GT(box(StillCorners(*turned)).width, still.width * 1.5f);
 }
 
 }  // namespace

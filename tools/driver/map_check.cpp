@@ -1,10 +1,13 @@
 #include "tools/driver/map_check.h"
 
+#include <span>
+
 #include "career/ui/career.h"
 #include "career/ui/career_detail_window.h"
 #include "career/ui/career_node.h"
 #include "career/ui/career_scroll_rect.h"
 #include "core/widgets/bublinka.h"
+#include "core/widgets/effects.h"
 #include "core/widgets/pratcise_bubble.h"
 #include "cups/ui/cup_info.h"
 #include "cups/ui/cup_map.h"
@@ -26,10 +29,16 @@ constexpr float kAtEnd = 0.001f;
 /// The most lines that a hint's bubble reads in at a glance.
 constexpr int kMostHintLines = 4;
 
+/// The share of the view that a map at its way's end may show past its last stop.
+constexpr float kRoomAtEnd = 0.12f;
+
+/// The share of the view that ground along a side may take and still be a map's room between its stops.
+constexpr float kSpacingShare = 0.25f;
+
 /// The room that a map at rest leaves between a side of its view and a stop, in its units.
 constexpr float kStopMargin = 24;
 
-using NamedBox = std::pair<std::string, Rect>;
+using Stop = MapAtRest::Stop;
 
 /// A box's stretch along an axis, 0 for x and 1 for y.
 std::pair<float, float> Along(const Rect& box, int axis) {
@@ -80,6 +89,11 @@ std::vector<Side> Sides(const MapAtRest& map) {
 
 Rect Moved(const Rect& box, Vector2 by) { return {box.x + by.x, box.y + by.y, box.width, box.height}; }
 
+/// What a side may cut of a stop, part by part.
+std::span<const Rect> Parts(const Stop& stop) {
+  return stop.parts.empty() ? std::span<const Rect>(&stop.box, 1) : std::span<const Rect>(stop.parts);
+}
+
 /// Where a pinned panel stands across, by the map's shift across: at its pin, held between the places it keeps to.
 float HeldAt(const MapAtRest::Pinned& panel, float by) {
   return std::clamp(panel.pin, panel.between.first + by, std::max(panel.between.first, panel.between.second) + by);
@@ -95,14 +109,16 @@ Gap Taking(const MapAtRest::Pinned& panel, Gap gap) {
   return {from < panel.pin ? from - right : from - left, to > panel.pin ? to - left : to - right};
 }
 
-/// Each box of the map moved by `by`, a pinned panel as it follows.
+/// Each part of the map's stops moved by `by`, a pinned panel as it follows.
 template <typename Each>
 void ForEachMoved(const MapAtRest& map, Vector2 by, Each each) {
-  for (const auto& [name, box] : map.stops) each(Moved(box, by));
+  for (const Stop& stop : map.stops) {
+    for (const Rect& part : Parts(stop)) each(Moved(part, by));
+  }
   for (const MapAtRest::Pinned& panel : map.pinned) each(Moved(panel.drawn, {Follows(panel, by.x), by.y}));
 }
 
-/// Whether a side cuts a stop of the map moved by `by`: one level with the open view along the other axis.
+/// Whether a side cuts a part of a stop of the map moved by `by`: one level with the open view along the other axis.
 bool Cuts(const MapAtRest& map, const Side& side, const Rect& stop, Vector2 by) {
   const Rect open = Open(map), moved = Moved(stop, by);
   const int across = 1 - side.axis;
@@ -111,12 +127,22 @@ bool Cuts(const MapAtRest& map, const Side& side, const Rect& stop, Vector2 by) 
          Inside(0, Straddling(Along(moved, side.axis), side.at));
 }
 
-/// Whether the place brought into view shows whole beside the panel with the map moved by `by`.
-bool PlaceWhole(const MapAtRest& map, Vector2 by) {
-  if (!map.place) return true;
-  const Rect open = Open(map), place = Moved(map.place->second, by);
-  return place.x > open.x - kSlack && place.y > open.y - kSlack && place.Max().x < open.Max().x + kSlack &&
-         place.Max().y < open.Max().y + kSlack;
+/// Whether a box of the map shows whole beside the panel with the map moved by `by`.
+bool Whole(const MapAtRest& map, const Rect& box, Vector2 by) {
+  const Rect open = Open(map), at = Moved(box, by);
+  return at.x > open.x - kSlack && at.y > open.y - kSlack && at.Max().x < open.Max().x + kSlack &&
+         at.Max().y < open.Max().y + kSlack;
+}
+
+/// What a rest keeps whole, of what shows whole now: the place brought into view, and the way's end, since a map
+/// taken to its end stays there.
+std::vector<Rect> Kept(const MapAtRest& map) {
+  std::vector<Rect> kept;
+  if (map.place && Whole(map, map.place->box, {})) kept.push_back(map.place->box);
+  for (const Rect& end : map.ends) {
+    if (Whole(map, end, {})) kept.push_back(end);
+  }
+  return kept;
 }
 
 /// The shifts along an axis that a rest may take: within the map's ends and the way's end, and the window.
@@ -125,15 +151,14 @@ std::pair<float, float> Reach(const MapAtRest& map, int axis, float window) {
   return {std::max(map.reach[axis].first, -window), std::min(map.reach[axis].second, window)};
 }
 
-/// Whether the map moved by `by` rests clean: within reach, with the place brought into view still whole (where it
-/// shows whole now) and no stop cut by a side.
-bool Clean(const MapAtRest& map, Vector2 by, bool keepPlace) {
+/// Whether the map moved by `by` rests clean: within reach, with what it keeps still whole and no stop cut by a side.
+bool Clean(const MapAtRest& map, Vector2 by, const std::vector<Rect>& kept) {
   for (const int axis : {0, 1}) {
     const float shift = axis == 0 ? by.x : by.y;
     const auto [least, most] = Reach(map, axis, std::numeric_limits<float>::max());
     if (shift < least - kAtEnd || shift > most + kAtEnd) return false;
   }
-  if (keepPlace && !PlaceWhole(map, by)) return false;
+  if (std::ranges::any_of(kept, [&](const Rect& box) { return !Whole(map, box, by); })) return false;
   const std::vector<Side> sides = Sides(map);
   bool cut = false;
   ForEachMoved(map, by, [&](const Rect& box) {
@@ -166,7 +191,7 @@ std::optional<float> NearestOutside(std::vector<Gap> gaps, float least, float mo
 }
 
 /// The nearest shift of the map, both ways at once, within a window each way, that gives a clean rest.
-std::optional<Vector2> NearestCleanRest(const MapAtRest& map, Vector2 window, bool keepPlace) {
+std::optional<Vector2> NearestCleanRest(const MapAtRest& map, Vector2 window, const std::vector<Rect>& kept) {
   const std::vector<Side> sides = Sides(map);
   const Rect open = Open(map);
   const auto [acrossLeast, acrossMost] = Reach(map, 0, window.x);
@@ -178,12 +203,12 @@ std::optional<Vector2> NearestCleanRest(const MapAtRest& map, Vector2 window, bo
     for (const float dy : {-static_cast<float>(step), static_cast<float>(step)}) {
       if (dy < upLeast - kAtEnd || dy > upMost + kAtEnd || (step == 0 && dy < 0)) continue;
       float least = acrossLeast, most = acrossMost;
-      if (keepPlace && map.place) {
-        const Rect place = Moved(map.place->second, {0, dy});
-        if (place.y < open.y - kSlack || place.Max().y > open.Max().y + kSlack) continue;
-        least = std::max(least, open.x - kSlack - place.x),
-        most = std::min(most, open.Max().x + kSlack - place.Max().x);
-      }
+      const bool keeps = std::ranges::all_of(kept, [&](const Rect& whole) {
+        const Rect box = Moved(whole, {0, dy});
+        least = std::max(least, open.x - kSlack - box.x), most = std::min(most, open.Max().x + kSlack - box.Max().x);
+        return box.y > open.y - kSlack && box.Max().y < open.Max().y + kSlack;
+      });
+      if (!keeps) continue;
       // Each side rules out the shifts across that would have it cut a stop.
       std::vector<Gap> gaps;
       const auto ruleOut = [&](const Rect& at, const MapAtRest::Pinned* panel) {
@@ -198,7 +223,9 @@ std::optional<Vector2> NearestCleanRest(const MapAtRest& map, Vector2 window, bo
           if (gap) gaps.push_back(panel ? Taking(*panel, *gap) : *gap);
         }
       };
-      for (const NamedBox& stop : map.stops) ruleOut(stop.second, nullptr);
+      for (const Stop& stop : map.stops) {
+        for (const Rect& part : Parts(stop)) ruleOut(part, nullptr);
+      }
       for (const MapAtRest::Pinned& panel : map.pinned) ruleOut(panel.drawn, &panel);
       const std::optional<float> dx = NearestOutside(std::move(gaps), least, most);
       if (dx && (!best || Vector2(*dx, dy).Length() < best->Length())) best = Vector2(*dx, dy);
@@ -209,11 +236,11 @@ std::optional<Vector2> NearestCleanRest(const MapAtRest& map, Vector2 window, bo
 
 /// How far a rest may go to show a cut stop whole or leave it behind, along an axis: the widest cut stop and a margin
 /// each side, or a quarter of the view, whichever is more.
-float Window(const MapAtRest& map, int axis, const std::vector<const NamedBox*>& cut) {
+float Window(const MapAtRest& map, int axis, const std::vector<const Stop*>& cut) {
   const auto [from, to] = Along(Open(map), axis);
   float window = (to - from) / 4;
-  for (const NamedBox* stop : cut) {
-    const auto [least, most] = Along(stop->second, axis);
+  for (const Stop* stop : cut) {
+    const auto [least, most] = Along(stop->box, axis);
     window = std::max(window, most - least + 2 * kStopMargin);
   }
   return std::ceil(window);
@@ -230,38 +257,43 @@ std::string Way(Vector2 by) {
 }
 
 /// The first stop that a side cuts at rest, where moving the map gives a clean rest near.
-std::optional<std::string> CutNearACleanRest(const MapAtRest& map, bool keepPlace) {
+std::optional<std::string> CutNearACleanRest(const MapAtRest& map, const std::vector<Rect>& kept) {
   const std::vector<Side> sides = Sides(map);
-  std::vector<const NamedBox*> cut;
-  std::optional<std::pair<const NamedBox*, const Side*>> first;
-  std::vector<NamedBox> boxes = map.stops;
-  for (const MapAtRest::Pinned& panel : map.pinned) boxes.emplace_back(panel.name, panel.drawn);
-  for (const NamedBox& stop : boxes) {
-    for (const Side& side : sides) {
-      if (!Cuts(map, side, stop.second, {})) continue;
-      cut.push_back(&stop);
-      if (!first) first = std::pair(&stop, &side);
-      break;
-    }
+  std::vector<const Stop*> cut;
+  std::optional<std::tuple<const Stop*, const Rect*, const Side*>> first;
+  std::vector<Stop> boxes = map.stops;
+  for (const MapAtRest::Pinned& panel : map.pinned) boxes.push_back({panel.name, panel.drawn, {}});
+  for (const Stop& stop : boxes) {
+    const auto cuts = [&] {
+      for (const Rect& part : Parts(stop)) {
+        for (const Side& side : sides) {
+          if (Cuts(map, side, part, {})) return std::optional(std::pair(&part, &side));
+        }
+      }
+      return std::optional<std::pair<const Rect*, const Side*>>();
+    }();
+    if (!cuts) continue;
+    cut.push_back(&stop);
+    if (!first) first = std::tuple(&stop, cuts->first, cuts->second);
   }
   if (!first) return std::nullopt;
-  const std::optional<Vector2> rest = NearestCleanRest(map, {Window(map, 0, cut), Window(map, 1, cut)}, keepPlace);
+  const std::optional<Vector2> rest = NearestCleanRest(map, {Window(map, 0, cut), Window(map, 1, cut)}, kept);
   if (!rest) return std::nullopt;
-  const auto& [stop, side] = *first;
-  const auto [from, to] = Along(stop->second, side->axis);
-  return fmt::format("{} is cut by {} at rest, {:.0f} of {:.0f} units shown, though {} the map rests clean",
-                     stop->first, side->name, side->hidesMost ? side->at - from : to - side->at, to - from, Way(*rest));
+  const auto& [stop, part, side] = *first;
+  const auto [from, to] = Along(*part, side->axis);
+  return fmt::format("{} is cut by {} at rest, {:.0f} of {:.0f} units shown, though {} the map rests clean", stop->name,
+                     side->name, side->hidesMost ? side->at - from : to - side->at, to - from, Way(*rest));
 }
 
 /// Empty ground along a whole side of the view, where the nearest stop past that side would come in whole within it,
 /// with the map then at a clean rest. A panel pinned over the map is not empty ground.
-std::vector<std::optional<std::string>> EmptyGround(const MapAtRest& map, int axis, bool keepPlace) {
+std::vector<std::optional<std::string>> EmptyGround(const MapAtRest& map, int axis, const std::vector<Rect>& kept) {
   const Rect open = Open(map);
   const auto [viewFrom, viewTo] = Along(open, axis);
   const auto [acrossFrom, acrossTo] = Along(open, 1 - axis);
-  std::vector<const NamedBox*> level;
-  for (const NamedBox& stop : map.stops) {
-    if (Inside(0, Overlapping(Along(stop.second, 1 - axis), acrossFrom, acrossTo))) level.push_back(&stop);
+  std::vector<const Stop*> level;
+  for (const Stop& stop : map.stops) {
+    if (Inside(0, Overlapping(Along(stop.box, 1 - axis), acrossFrom, acrossTo))) level.push_back(&stop);
   }
   std::vector<std::optional<std::string>> misfits;
   for (const bool atMost : {false, true}) {
@@ -270,10 +302,10 @@ std::vector<std::optional<std::string>> EmptyGround(const MapAtRest& map, int ax
     const auto standsIn = [&](std::pair<float, float> stretch) {
       room = std::min(room, std::max(atMost ? edge - stretch.second : stretch.first - edge, 0.0f));
     };
-    const NamedBox* next = nullptr;
+    const Stop* next = nullptr;
     float need = 0;
-    for (const NamedBox* stop : level) {
-      const auto [from, to] = Along(stop->second, axis);
+    for (const Stop* stop : level) {
+      const auto [from, to] = Along(stop->box, axis);
       if ((atMost ? from - edge : edge - to) < -kSlack) {
         standsIn({from, to});
       } else if (const float in = atMost ? to - edge : edge - from; !next || in < need) {
@@ -284,14 +316,17 @@ std::vector<std::optional<std::string>> EmptyGround(const MapAtRest& map, int ax
       const auto stretch = Along(panel.drawn, axis);
       if (stretch.second > viewFrom && stretch.first < viewTo) standsIn(stretch);
     }
-    // The map goes towards the least to bring in a stop from past the most side, and the other way.
+    // The map goes towards the least to bring in a stop from past the most side, and the other way. Ground of no
+    // more than a quarter of the view is the room that the map lays between its stops, as it rests at an end too.
     const float by = atMost ? -need : need;
-    if (!next || need > room - kSlack || !Clean(map, axis == 0 ? Vector2(by, 0) : Vector2(0, by), keepPlace)) continue;
+    if (!next || need > room - kSlack || room <= (viewTo - viewFrom) * kSpacingShare ||
+        !Clean(map, axis == 0 ? Vector2(by, 0) : Vector2(0, by), kept))
+      continue;
     static constexpr const char* kSide[2][2] = {{"left side", "right side"}, {"foot", "top"}};
     misfits.push_back(
         fmt::format("the map rests with {:.0f} units of empty ground along its {}, where {} past it "
                     "would come in whole {:.0f} units on",
-                    room, kSide[axis][atMost], next->first, need));
+                    room, kSide[axis][atMost], next->name, need));
   }
   return misfits;
 }
@@ -470,14 +505,32 @@ struct OpenMap {
   std::optional<Pinned> gate;
   /// The place brought into view: the node whose panel is open, else the one last shown, with what it shows.
   std::optional<std::pair<std::string, std::vector<std::array<Vector3, 4>>>> place;
+  /// The way's end: the last stop and the one that reaches furthest right, with what they show.
+  std::vector<std::vector<std::array<Vector3, 4>>> ends;
   bool cup = false;
 };
+
+}  // namespace
+
+std::array<Vector3, 4> StillCorners(const UiRect& part) {
+  const Node* holder = part.node->Parent();
+  if (!holder || !part.node->Get<Effects>()) return part.WorldCorners();
+  const Rect own = part.LocalRect();
+  const Vector3 at = part.node->LocalPosition();
+  std::array<Vector3, 4> corners;
+  const Vector2 points[4] = {own.Min(), {own.x, own.Max().y}, own.Max(), {own.Max().x, own.y}};
+  for (int corner = 0; corner < 4; ++corner)
+    corners[corner] = holder->TransformPoint(at + Vector3(points[corner].x, points[corner].y, 0));
+  return corners;
+}
+
+namespace {
 
 /// A node's own box and those of the parts of it that show beside it, where they show.
 std::vector<std::array<Vector3, 4>> Seen(const UiRect& rect, std::initializer_list<const UiRect*> parts) {
   std::vector<std::array<Vector3, 4>> boxes = {rect.WorldCorners()};
   for (const UiRect* part : parts) {
-    if (part && part->node->IsActiveInHierarchy()) boxes.push_back(part->WorldCorners());
+    if (part && part->node->IsActiveInHierarchy()) boxes.push_back(StillCorners(*part));
   }
   return boxes;
 }
@@ -485,10 +538,10 @@ std::vector<std::array<Vector3, 4>> Seen(const UiRect& rect, std::initializer_li
 const UiRect* RectOf(const Node* node) { return node ? UiRect::On(*node) : nullptr; }
 
 /// A cup's node with its badge and, for the trophy, the plate of its name.
-std::vector<std::array<Vector3, 4>> Seen(const CupBaseNode& stop) {
-  const auto* trophy = dynamic_cast<const CupTrophyNode*>(&stop);
-  return Seen(*stop.rect, {RectOf(stop.done.Get()), RectOf(stop.repeatable.Get()),
-                           trophy && trophy->nodeNameParentBg ? trophy->nodeNameParentBg->rect : nullptr});
+std::vector<std::array<Vector3, 4>> Seen(const CupMap& map, const CupBaseNode& stop) {
+  const bool trophy = dynamic_cast<const CupTrophyNode*>(&stop) != nullptr;
+  return Seen(*stop.rect,
+              {RectOf(stop.done.Get()), RectOf(stop.repeatable.Get()), trophy ? map.trophyPlate.Get() : nullptr});
 }
 
 /// A node of the basics map with the name beneath it.
@@ -518,7 +571,8 @@ std::optional<OpenMap> Open() {
           open.gate = {stop->node->Path(), stop->rect->WorldCorners(), ref->Position(), right->Position(),
                        rules.pin == GatePin::BetweenAnchors ? std::optional(left->Position()) : std::nullopt};
         } else {
-          open.stops.emplace_back(stop->node->Path(), Seen(*stop));
+          open.stops.emplace_back(stop->node->Path(), Seen(*cup, *stop));
+          if (stop->node == open.view->lastStop.Get()) open.ends.push_back(open.stops.back().second);
         }
         const bool chosen = open.panel && open.panel->IsOpened() && cup->SelectedNode() > 0 &&
                             cup->GetNodeById(cup->SelectedNode()) == stop;
@@ -529,7 +583,7 @@ std::optional<OpenMap> Open() {
       if (tie && tie->rect && tie->node->IsActiveInHierarchy())
         open.stops.emplace_back(tie->node->Path(), Seen(*tie->rect, {}));
     }
-    if (place) open.place.emplace(place->node->Path(), Seen(*place));
+    if (place) open.place.emplace(place->node->Path(), Seen(*cup, *place));
   } else if (const auto* career = dynamic_cast<const Career*>(mode)) {
     open.view = career->scrollMain.Get(), open.panel = career->descriptionWindow.Get();
     if (!open.view) return std::nullopt;
@@ -539,6 +593,9 @@ std::optional<OpenMap> Open() {
       const CareerNode* stop = child->Get<CareerNode>();
       if (!stop || !child->IsActiveInHierarchy()) continue;
       open.stops.emplace_back(child->Path(), Seen(*stop));
+      const UiRect* name = stop->nodeNameParent ? stop->nodeNameParent->rect : nullptr;
+      if (child == open.view->lastStop.Get() || (name && name == open.view->lastStopWidest.Get()))
+        open.ends.push_back(open.stops.back().second);
       if (stop == chosen || (!chosen && open.view->Shown() == child)) open.place.emplace(child->Path(), Seen(*stop));
     }
   }
@@ -584,8 +641,8 @@ MapAtRest Measure(const OpenMap& open) {
                                      : map.view.Max().x;
   map.scrolls = {scroller.horizontal, scroller.vertical};
   // Within the map's ends and, where the way has an end, no further left than it goes: where a drag ends it short of
-  // the view's right edge, or, while the map keeps a place brought into view, to where that shows its last stop if
-  // that lies further; from where it is, even if that lies past them.
+  // the view's right edge, or, while the map keeps a place brought into view, as far as that may take it but with
+  // no more room past the last stop than a map at its end may show; from where it is, even if that lies past them.
   const Rect content = scroller.content ? InView(frame, scroller.content->WorldCorners()) : map.view;
   for (const int axis : {0, 1}) {
     const auto [viewFrom, viewTo] = Along(map.view, axis);
@@ -594,20 +651,28 @@ MapAtRest Measure(const OpenMap& open) {
     if (axis == 0 && scroller.lastStop) {
       std::optional<float> wayEnd;
       const UiRect* widest = scroller.lastStopWidest ? scroller.lastStopWidest.Get() : UiRect::On(*scroller.lastStop);
-      if (widest && scroller.endOnScreen)
-        wayEnd = map.clearTo - scroller.endMargin - InView(frame, widest->WorldCorners()).Max().x;
+      const float endsAt = widest ? InView(frame, widest->WorldCorners()).Max().x : 0;
+      if (widest && scroller.endOnScreen) wayEnd = map.clearTo - scroller.endMargin - endsAt;
       if (scroller.dragImage && (scroller.Shown() || !wayEnd)) {
         const Vector3 shownAt = scroller.node->TransformPoint({-scroller.dragImage->node->LocalPosition().x, 0, 0});
         const float shownEnd =
             frame.InverseTransformPoint(shownAt).x - frame.InverseTransformPoint(scroller.lastStop->Position()).x;
-        wayEnd = wayEnd ? std::min(*wayEnd, shownEnd) : shownEnd;
+        wayEnd = wayEnd ? std::max(shownEnd, std::min(*wayEnd, map.clearTo - kRoomAtEnd * map.view.width - endsAt))
+                        : shownEnd;
       }
       if (wayEnd) least = std::max(least, *wayEnd);
     }
     map.reach[axis] = {std::min(least, 0.0f), std::max(viewFrom - from, 0.0f)};
   }
   map.atFoot = scroller.vertical && scroller.VerticalPosition() < kAtEnd;
-  for (const auto& [path, boxes] : open.stops) map.stops.emplace_back(path, InView(frame, boxes));
+  const auto measured = [&](const std::string& path, const std::vector<std::array<Vector3, 4>>& boxes) {
+    Stop stop{path, InView(frame, boxes), {}};
+    if (boxes.size() > 1) {
+      for (const auto& corners : boxes) stop.parts.push_back(InView(frame, corners));
+    }
+    return stop;
+  };
+  for (const auto& [path, boxes] : open.stops) map.stops.push_back(measured(path, boxes));
   if (const std::optional<OpenMap::Pinned>& gate = open.gate) {
     const auto across = [&](const Vector3& point) { return frame.InverseTransformPoint(point).x; };
     MapAtRest::Pinned& panel = map.pinned.emplace_back();
@@ -615,7 +680,8 @@ MapAtRest Measure(const OpenMap& open) {
     panel.between.second = across(gate->right);
     if (gate->left) panel.between.first = across(*gate->left);
   }
-  if (open.place) map.place.emplace(open.place->first, InView(frame, open.place->second));
+  if (open.place) map.place = measured(open.place->first, open.place->second);
+  for (const auto& end : open.ends) map.ends.push_back(InView(frame, end));
   map.heldAtFocus = open.cup && scroller.Shown();
   return map;
 }
@@ -633,17 +699,17 @@ std::vector<std::string> RestMisfits(const MapAtRest& map) {
   // A cup's map brings a place into view at its focus point and rests there until the player moves it; what that
   // leaves cut at the sides is the map's own placement. The place itself must show whole beside the panel.
   if (map.heldAtFocus) {
-    if (!map.place || PlaceWhole(map, {})) return {};
-    return {fmt::format("{}, the place the map brought into view, is not whole beside the panel at rest",
-                        map.place->first)};
+    if (!map.place || Whole(map, map.place->box, {})) return {};
+    return {
+        fmt::format("{}, the place the map brought into view, is not whole beside the panel at rest", map.place->name)};
   }
   // A place shown cut is told by the checks of the place; the rest then need not keep it.
-  const bool keepPlace = PlaceWhole(map, {});
-  std::vector<std::optional<std::string>> found = {CutNearACleanRest(map, keepPlace)};
+  const std::vector<Rect> kept = Kept(map);
+  std::vector<std::optional<std::string>> found = {CutNearACleanRest(map, kept)};
   // Beside a level's panel the map shows the chosen place where it shows any, whatever ground that leaves.
   if (map.clearTo >= map.view.Max().x - kSlack) {
     for (const int axis : {0, 1}) {
-      if (Moves(map, axis)) std::ranges::move(EmptyGround(map, axis, keepPlace), std::back_inserter(found));
+      if (Moves(map, axis)) std::ranges::move(EmptyGround(map, axis, kept), std::back_inserter(found));
     }
   }
   std::vector<std::string> misfits;
