@@ -180,6 +180,27 @@ TEST(RestMisfitsTest, EmptyGroundAlongASideFailsWhereTheNextRowWouldComeInWhole)
   for (const Case& test : cases) Expect(test);
 }
 
+TEST(WayEndTest, ARestGoesNoFurtherPastTheWaysEndThanAMapAtItsEndMayShow) {
+  constexpr std::nullopt_t kNone = std::nullopt;
+  const struct {
+    const char* what;
+    std::optional<float> dragEnd, shownEnd;
+    float roomEnd;
+    std::optional<float> wayEnd;
+  } cases[] = {
+      {"after a drag, where the drag ends it", -100, kNone, -300, -100},
+      {"a place shown far past the end is held to the room at an end", -100, -900, -300, -300},
+      {"a place shown short of that room", -100, -200, -300, -200},
+      {"a drag that goes past that room", -400, -900, -300, -400},
+      {"no end to a drag", kNone, -900, -300, -900},
+      {"no end at all", kNone, kNone, -300, kNone},
+  };
+  for (const auto& [what, dragEnd, shownEnd, roomEnd, wayEnd] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(WayEnd(dragEnd, shownEnd, roomEnd), wayEnd);
+  }
+}
+
 TEST(StillCornersTest, APartThatAnIdleEffectSpinsAndSwellsIsMeasuredUprightAtItsOwnSize) {
   // Two badges on a node, turned and swollen as a badge's idle pop leaves them for a moment: one with the effect.
   Ref<UiRect> popping, turned, twin;

@@ -640,27 +640,25 @@ MapAtRest Measure(const OpenMap& open) {
   map.clearTo = scroller.endOnScreen ? std::clamp(toView(scroller.endOnScreen()), map.view.x, map.view.Max().x)
                                      : map.view.Max().x;
   map.scrolls = {scroller.horizontal, scroller.vertical};
-  // Within the map's ends and, where the way has an end, no further left than it goes: where a drag ends it short of
-  // the view's right edge, or, while the map keeps a place brought into view, as far as that may take it but with
-  // no more room past the last stop than a map at its end may show; from where it is, even if that lies past them.
+  // Within the map's ends and, where the way has an end, no further left than it goes; from where it is, even if that
+  // lies past them.
   const Rect content = scroller.content ? InView(frame, scroller.content->WorldCorners()) : map.view;
   for (const int axis : {0, 1}) {
     const auto [viewFrom, viewTo] = Along(map.view, axis);
     const auto [from, to] = Along(content, axis);
     float least = viewTo - to;
     if (axis == 0 && scroller.lastStop) {
-      std::optional<float> wayEnd;
+      std::optional<float> dragEnd, shownEnd;
       const UiRect* widest = scroller.lastStopWidest ? scroller.lastStopWidest.Get() : UiRect::On(*scroller.lastStop);
       const float endsAt = widest ? InView(frame, widest->WorldCorners()).Max().x : 0;
-      if (widest && scroller.endOnScreen) wayEnd = map.clearTo - scroller.endMargin - endsAt;
-      if (scroller.dragImage && (scroller.Shown() || !wayEnd)) {
+      if (widest && scroller.endOnScreen) dragEnd = map.clearTo - scroller.endMargin - endsAt;
+      if (scroller.dragImage && (scroller.Shown() || !dragEnd)) {
         const Vector3 shownAt = scroller.node->TransformPoint({-scroller.dragImage->node->LocalPosition().x, 0, 0});
-        const float shownEnd =
+        shownEnd =
             frame.InverseTransformPoint(shownAt).x - frame.InverseTransformPoint(scroller.lastStop->Position()).x;
-        wayEnd = wayEnd ? std::max(shownEnd, std::min(*wayEnd, map.clearTo - kRoomAtEnd * map.view.width - endsAt))
-                        : shownEnd;
       }
-      if (wayEnd) least = std::max(least, *wayEnd);
+      const float roomEnd = map.clearTo - kRoomAtEnd * map.view.width - endsAt;
+      if (const std::optional<float> wayEnd = WayEnd(dragEnd, shownEnd, roomEnd)) least = std::max(least, *wayEnd);
     }
     map.reach[axis] = {std::min(least, 0.0f), std::max(viewFrom - from, 0.0f)};
   }
@@ -693,6 +691,12 @@ bool MapMoving() {
   if (!map) return false;
   const CareerScrollRect& view = *map->view;
   return view.IsGliding() || view.velocity != Vector2::kZero || (map->panel && map->panel->IsSliding());
+}
+
+std::optional<float> WayEnd(std::optional<float> dragEnd, std::optional<float> shownEnd, float roomEnd) {
+  if (!shownEnd) return dragEnd;
+  if (!dragEnd) return shownEnd;
+  return std::max(*shownEnd, std::min(*dragEnd, roomEnd));
 }
 
 std::vector<std::string> RestMisfits(const MapAtRest& map) {

@@ -70,6 +70,12 @@ struct MapAtRest {
   bool heldAtFocus = false;
 };
 
+/// How far left a map at a clean rest may go where its way has an end, as a shift of the map (less than nothing: to the
+/// left): to where a drag ends the way; or, while the map keeps a place brought into view, as far as that takes it
+/// (`shownEnd`), but with no more room past the last stop than a map at its end may show (`roomEnd`), unless a drag
+/// goes further. With no end to a drag, as far as a place shown takes it.
+std::optional<float> WayEnd(std::optional<float> dragEnd, std::optional<float> shownEnd, float roomEnd);
+
 /// A stop level with the view that its left edge, the right one as far as a panel leaves it or the top one at the bar
 /// (short of the map's foot) cuts, where moving the map both ways at once, along each by up to the widest cut stop and
 /// a margin each side or a quarter of the view, whichever is more, finds a rest within reach that cuts none and keeps
