@@ -897,6 +897,41 @@ TEST_F(CupMapTest, SunspearsPanelWaitsAtItsPointWhileItsPlaceLiesBeyond) {
   EXPECT_FLOAT_EQ(map.qualifyBgGradient->color.a, 0.8f);
 }
 
+// Northlight's gate waits at the left of its place on the map until the map brings that into view, and goes with the
+// map meanwhile: a map let go with it coming in from the right rests with it whole or out of sight, as drawn. It rested
+// with 127 of its 620 units at the right edge, judged where its place lay, off the screen.
+TEST_F(CupMapTest, NorthlightsGateComingInRestsWholeOrOutOfSight) {
+  SaveCupStars();
+  StartMenu();
+  for (const Vector2 size : {Vector2(1280, 720), Vector2(1024, 768), Vector2(1920, 1080)}) {
+    world->SetScreenSize(size);
+    Step(2);
+    Open(GameModeType::Euro);
+    RunFor(2);
+    CupMap& map = Map(GameModeType::Euro);
+    const Ref<UiRect> gate = map._allNodes.back()->rect;
+    // Screen widths that a slow drag moves the map to the left by, from its start, one drag after another.
+    for (const float by : {0.05f, 0.05f, 0.05f, 0.05f, 0.05f, 0.1f, 0.1f}) {
+      SCOPED_TRACE(
+          fmt::format("{}x{}, {:.2f} of the map from its start", size.x, size.y, map.scrollMain->HorizontalPosition()));
+      InputFeed::TouchDown(0, Screen::Size() * Vector2(0.7f, 0.5f));
+      constexpr int kFrames = 30;
+      for (int frame = 1; frame <= kFrames; ++frame) {
+        Step();
+        InputFeed::TouchMove(0, Screen::Size() * Vector2(0.7f - by * frame / kFrames, 0.5f));
+      }
+      RunFor(0.3f);
+      InputFeed::TouchUp(0, Screen::Size() * Vector2(0.7f - by, 0.5f));
+      RunFor(3);
+      ASSERT_FALSE(map.levelInfo->IsOpened());
+      const Rect view = map.scrollMain->View().ScreenRect(), seen = gate->ScreenRect();
+      EXPECT_FALSE(seen.x < view.Max().x - 1 && seen.Max().x > view.Max().x + 1)
+          << seen.Max().x - view.Max().x << " px of the gate past the right edge";
+    }
+    PressBack();
+  }
+}
+
 // A glide waits while the map is hidden behind the match preview and goes on once it shows again.
 TEST_F(CupMapTest, AGlideWaitsWhileTheMapIsHidden) {
   StartMenu();
