@@ -323,6 +323,11 @@ std::optional<std::array<Vector3, 4>> CupMap::StopCorners(const UiRect& stop) co
   if (!stop.node->IsActive()) return std::nullopt;
   std::array<Vector3, 4> corners = stop.WorldCorners();
   const Node* place = qualifyFinalNodeAnchor ? qualifyFinalNodeAnchor.Get() : qualifyFinalNodeAnchorRight.Get();
+  // A gate kept short of its place, at the left anchor while the screen's point lies before that, goes with the map
+  // where it is drawn.
+  if (qualifyFinalNodeAnchorLeft && qualifyFinalNodeRef &&
+      qualifyFinalNodeRef->Position().x < qualifyFinalNodeAnchorLeft->Position().x)
+    place = qualifyFinalNodeAnchorLeft;
   if (const CupFinalNode* gate = Gate(); gate && gate->rect == &stop && place) {
     for (Vector3& corner : corners) corner.x += place->Position().x - stop.node->Position().x;
   }

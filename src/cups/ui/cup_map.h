@@ -61,7 +61,8 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   /// The node that the map opened on.
   const CupBaseNode* Focus() const { return focusTr.Get(); }
   /// Where a node or a tie stands on the way, as the map's view wants its stops (the gate at its place on the map,
-  /// wherever it is kept while that lies off the screen); none for a node put away.
+  /// wherever it is kept while that lies off the screen, or where it is drawn while it waits short of that place and
+  /// goes with the map); none for a node put away.
   std::optional<std::array<Vector3, 4>> StopCorners(const UiRect& stop) const;
   void SetScrolling(const CupBaseNode& target, bool force, bool toMiddle = false);
   void ScrollInstantFocus(const CupBaseNode* target);

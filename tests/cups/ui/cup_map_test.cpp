@@ -946,6 +946,45 @@ TEST_F(CupMapTest, SunspearsPanelWaitsAtItsPointWhileItsPlaceLiesBeyond) {
   EXPECT_FLOAT_EQ(map.qualifyBgGradient->color.a, 0.8f);
 }
 
+// Northlight's gate waits at the left of its place on the map until the map brings that into view, and goes with the
+// map meanwhile: a map let go with the gate coming in or going out, at either side, rests with it whole or out of
+// sight, as drawn. It rested with 127 of its 620 units at the right edge, judged where its place lay, off the screen.
+TEST_F(CupMapTest, NorthlightsGateRestsWholeOrOutOfSight) {
+  SaveCupStars();
+  StartMenu();
+  for (const Vector2 size : {Vector2(1280, 720), Vector2(1024, 768), Vector2(1920, 1080)}) {
+    world->SetScreenSize(size);
+    Step(2);
+    Open(GameModeType::Euro);
+    RunFor(2);
+    CupMap& map = Map(GameModeType::Euro);
+    const Ref<UiRect> gate = map._allNodes.back()->rect;
+    // Screen widths that a slow drag moves the map to the left by (to the right, less than nothing), one drag after
+    // another: the gate comes in from the right, goes out at the left and comes back.
+    for (const float by : {0.1f, 0.2f, 0.3f, 0.3f, 0.4f, 0.4f, 0.4f, -0.3f, -0.4f, -0.4f, -0.4f}) {
+      SCOPED_TRACE(fmt::format("{}x{}, {:.2f} of the map from its start, dragged {}", size.x, size.y,
+                               map.scrollMain->HorizontalPosition(), by));
+      const float from = by > 0 ? 0.8f : 0.2f;
+      InputFeed::TouchDown(0, Screen::Size() * Vector2(from, 0.5f));
+      constexpr int kFrames = 30;
+      for (int frame = 1; frame <= kFrames; ++frame) {
+        Step();
+        InputFeed::TouchMove(0, Screen::Size() * Vector2(from - by * frame / kFrames, 0.5f));
+      }
+      RunFor(0.3f);
+      InputFeed::TouchUp(0, Screen::Size() * Vector2(from - by, 0.5f));
+      RunFor(3);
+      ASSERT_FALSE(map.levelInfo->IsOpened());
+      const Rect view = map.scrollMain->View().ScreenRect(), seen = gate->ScreenRect();
+      EXPECT_FALSE(seen.x < view.Max().x - 1 && seen.Max().x > view.Max().x + 1)
+          << seen.Max().x - view.Max().x << " px of the gate past the right edge";
+      EXPECT_FALSE(seen.x < view.x - 1 && seen.Max().x > view.x + 1)
+          << view.x - seen.x << " px of the gate past the left edge";
+    }
+    PressBack();
+  }
+}
+
 // A glide waits while the map is hidden behind the match preview and goes on once it shows again.
 TEST_F(CupMapTest, AGlideWaitsWhileTheMapIsHidden) {
   StartMenu();
