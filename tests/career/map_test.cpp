@@ -759,6 +759,28 @@ TEST_F(CareerMapTest, AMapLetGoLeavesNoEmptyGroundRightOfTheRowsInView) {
   }
 }
 
+// Flung about, the finished map comes to rest with no node nor its name cut by a side where a clean rest lies near: a
+// rest that still cut one looked no further than the widest stop cut, and not again from where it came to rest, so
+// at 4:3 it left BURST OF PACE with 46 of its 204 units cut at the right edge (a clean rest lay 366 units right and 222
+// down), and SLIDE TACKLE 106 of 186 after a turn to twice that.
+TEST_F(CareerMapTest, AFlungMapRestsWithNoNodeCutAtASideWhereACleanRestLiesNear) {
+  // Screen points count from the foot.
+  const std::pair<Vector2, Vector2> flings[] = {
+      {{0.7f, 0.5f}, {0.3f, 0.5f}}, {{0.6f, 0.3f}, {0.4f, 0.7f}}, {{0.3f, 0.5f}, {0.7f, 0.5f}}};
+  world->SetScreenSize({1024, 768});
+  OpenFinished();
+  for (const Vector2 shape : {Vector2(1024, 768), Vector2(2048, 1536), Vector2(1280, 720), Vector2(2340, 1080)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+    world->SetScreenSize(shape);
+    RunFor(3);
+    for (const auto& [from, to] : flings) {
+      Drag(Screen::Size() * from, Screen::Size() * to, 5);
+      RunFor(4);
+    }
+    EXPECT_THAT(MapMisfits(), testing::IsEmpty());
+  }
+}
+
 // Let go in any corner, or along a player's way into the foot of the first branch, the map shows no empty ground above
 // or below the nodes that stand mostly in view where more rows lie past the other edge: at the left end of the foot the
 // first row hung under the top bar over some 550 of 700 px of empty ground, with the branch above out of view. So it
