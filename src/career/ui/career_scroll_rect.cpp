@@ -84,6 +84,8 @@ struct RestScore {
   int cutAtTop = 0, cut = 0, tight = 0;
   /// Of those, the stops cut by a side.
   int cutAtSide = 0;
+  /// A place shown in the whole view: ground along a side of the view past which a stop would come in whole.
+  float strayed = 0;
   /// The top edge cuts a stop short of the map's top or foot: where it must, the map rests at an end, where the
   /// screen's height sets it.
   bool cutShortOfAnEnd = false;
@@ -110,6 +112,7 @@ struct RestScore {
     if (placed && cutAtLeft != other.cutAtLeft) return !cutAtLeft;
     // Clean at the sides, where the eye follows the way, before the foot, which the screen's height may have to cut.
     if ((cutAtSide == 0) != (other.cutAtSide == 0)) return cutAtSide == 0;
+    if (std::abs(strayed - other.strayed) > kLength) return strayed < other.strayed;
     // Clean; where neither is, filled before fewer cuts.
     if ((cut == 0) != (other.cut == 0)) return cut == 0;
     if (std::abs(empty - other.empty) > kLength) return empty < other.empty;
@@ -245,6 +248,31 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
     return sum;
   };
 
+  // Ground along a side of the view, as wide as it lies clear of the stops that reach into the view, where a stop past
+  // that side would come in whole within it.
+  const auto strayed = [&](Vector2 shift) {
+    float sum = 0;
+    for (const int axis : {0, 1}) {
+      if (!moves[axis]) continue;
+      for (const bool atHigh : {false, true}) {
+        const float edge = atHigh ? high[axis] : low[axis];
+        float room = high[axis] - low[axis], need = std::numeric_limits<float>::max();
+        for (const Extent& extent : extents) {
+          const Extent at = extent.Shifted(shift);
+          if (at.most[1 - axis] <= low[1 - axis] || at.least[1 - axis] >= high[1 - axis]) continue;
+          const float past = atHigh ? at.least[axis] - edge : edge - at.most[axis];
+          if (past < -kTouching) {
+            room = std::min(room, std::max(atHigh ? edge - at.most[axis] : at.least[axis] - edge, 0.0f));
+          } else {
+            need = std::min(need, atHigh ? at.most[axis] - edge : edge - at.least[axis]);
+          }
+        }
+        if (need <= room) sum += room;
+      }
+    }
+    return sum;
+  };
+
   // A map let go may rest past the way's end by as much as the end's own margin, so that a stop cut at its left side
   // need not be. Shown with the way ending on the screen, it may leave room past the end as wide as the widest stop
   // that a side cuts there, with the margins.
@@ -357,8 +385,10 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
           ++score.tight;
         }
       }
-      // A place shown beside its panel stays where the game shows it, but for the edges' demands; one shown with the
-      // way ending on the screen fills the view along the map.
+      // A place shown beside its panel stays where the game shows it, but for the edges' demands; one shown in the
+      // whole view leaves no ground along a side that a stop past it would fill, and one shown with the way ending on
+      // the screen fills the view along the map.
+      if (target && !besidePanel) score.strayed = strayed(shift);
       if (!target) {
         score.empty = empty(shift);
       } else if (_shownToEnd) {

@@ -90,8 +90,9 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// How far, in the view's units, the map moves from where it is to rest, by one rule whichever way it came there:
   /// of the places that it can reach, the best by, in turn, `target` whole and clear of the edges (a place brought into
   /// view, judged beside its panel by what the panel leaves of the view), the way's end shown whole where it is near,
-  /// no stop that shows cut by a side, then none cut by the top or the foot, nor hard against one, no empty ground past
-  /// the stops level with the view where the map has more, and the least move. A map let go, where it shows a stop
+  /// no stop that shows cut by a side, for a place shown in the whole view no ground along a side that a stop past it
+  /// would fill, then no stop cut by the top or the foot, nor hard against one, no empty ground past the stops level
+  /// with the view where the map has more, and the least move. A map let go, where it shows a stop
   /// cut, reaches as far as the widest stop cut there, with the margins, or a quarter of the view, whichever is more,
   /// and further by the empty ground that it showed; a place brought into view as far as it stays whole. It goes no
   /// further left than `endFloor` (the way's end) or, `pastEnd`, than the end's own margin past it, and stays within
