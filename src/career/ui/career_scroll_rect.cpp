@@ -156,6 +156,14 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
     besidePanel = panel > 0;
     if (besidePanel) high.x = std::min(high.x, viewMost.x - panel);
   }
+  // The pinned panel's left edge, beyond which a place shown in the whole view would be hidden, and the rows it spans.
+  std::optional<Extent> cover;
+  if (target && !besidePanel && pinnedCover) {
+    if (const std::optional<std::array<Vector3, 4>> corners = pinnedCover()) {
+      const auto [from, to] = InView(*corners);
+      cover = Extent{from.XY(), to.XY()};
+    }
+  }
   const std::array<bool, 2> moves = {horizontal, vertical};
   std::vector<Extent> extents;
   for (const auto& stop : stops) {
@@ -321,6 +329,7 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
     const float fill = axis == 0 ? std::max(kStopMargin, endMargin) : kStopMargin;
     std::vector<Extent> around = extents;
     if (place) around.push_back(*place);
+    if (axis == 0 && place && cover) at.push_back(cover->least.x - kStopMargin - place->most.x);
     for (const Extent& extent : around) {
       for (const float margin : {kStopMargin, kStopMargin / 2, kStill, fill}) {
         for (const float side : {low[axis], high[axis]}) {
@@ -362,6 +371,12 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
         return sum;
       };
       if (place) score.placeOut = out(*place);
+      // The cover stays where it is on the screen as the map moves under it.
+      if (place && cover) {
+        const Extent at = place->Shifted(shift);
+        if (at.most.y > cover->least.y && at.least.y < cover->most.y)
+          score.placeOut += std::max(at.most.x - cover->least.x, 0.0f);
+      }
       for (const Extent& holder : holders) score.placeOut += out(holder);
       for (const Extent& extent : extents) {
         const Extent at = extent.Shifted(shift);

@@ -70,6 +70,10 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// Whether the side panel is in or on its way in: a place brought into view then shows beside it, and otherwise in
   /// the whole view.
   std::function<bool()> panelIn;
+  /// A panel kept at a point of the screen over the view's right side while the map moves under it, hiding what
+  /// passes from its left edge to the screen's: its corners in the world, or none while there is none. A place brought
+  /// into view in the whole view stays clear of it.
+  std::function<std::optional<std::array<Vector3, 4>>()> pinnedCover;
   float endMargin = 0;
   /// Stops of the way, such as a cup's nodes and panels or the basics' nodes with their names, at the places where
   /// they are drawn: a place brought into view on request moves on to the left, no further than the way's end

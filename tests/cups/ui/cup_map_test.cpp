@@ -675,6 +675,32 @@ TEST_F(CupMapTest, TheGateLeavesTheFirstLevelInSightAtEveryShape) {
   }
 }
 
+// Opened at 4:3 with the stars earned and turned from shape to shape, the map keeps the next level to improve whole and
+// clear of the gate pinned at the screen's right: after the turns, a rest that filled the ground at the left brought
+// the team node in and took that level under the gate.
+TEST_F(CupMapTest, TurnsKeepTheNextLevelClearOfTheGate) {
+  SaveCupStars();
+  world->SetScreenSize({1024, 768});
+  StartMenu();
+  Open(GameModeType::Copa);
+  RunFor(2);
+  CupMap& map = Map();
+  const CupBaseNode& gate = *map._allNodes.back();
+  const Ref<CupBaseNode> next = map.NextNode();
+  ASSERT_TRUE(next);
+  for (const Vector2 size :
+       {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720), Vector2(2520, 1080), Vector2(2048, 1536)}) {
+    SCOPED_TRACE(size.x);
+    world->SetScreenSize(size);
+    RunFor(0.5f);
+    ASSERT_TRUE(gate.node->IsActiveInHierarchy());
+    ASSERT_TRUE(next->node->IsActiveInHierarchy()) << "put away under the gate";
+    const Rect rect = next->rect->ScreenRect();
+    EXPECT_GE(rect.Min().x, 0);
+    EXPECT_LT(rect.Max().x, gate.rect->ScreenRect().Min().x);
+  }
+}
+
 // Copa's unlock clip shows the locked icon, swaps it for the one to play, and ends by letting the map go on.
 TEST_F(CupMapTest, CopasUnlockClipSwapsTheIconAndEndsTheWait) {
   SaveCupStars();
