@@ -578,6 +578,43 @@ TEST_F(CareerMapTest, ATappedNodeAndItsNameShowBesideThePanel) {
   }
 }
 
+// A node brought into view beside its panel stays so as the screen turns, with no node cut by the top bar: one put
+// away under the panel where the map stood before the turn was left out of the rest, and came back with its ring
+// under the bar at 2048x1536 in French and Russian (PERFECT TIMING, 120 of its 152 units shown) once the map had
+// moved it clear.
+TEST_F(CareerMapTest, ATurnBesideThePanelLeavesNoNodeUnderTheBar) {
+  const Vector2 shapes[] = {{1280, 720}, {1680, 720}, {2520, 1080}, {2048, 1536}, {1024, 768}};
+  for (const char* language : {"fr", "ru"}) {
+    SCOPED_TRACE(language);
+    Loc::ChangeLanguage(language, false);
+    world->SetScreenSize({1024, 768});
+    OpenFinished();
+    for (const Vector2 shape : shapes) {
+      world->SetScreenSize(shape);
+      RunFor(0.5f);
+    }
+    Drag(Screen::Size() * Vector2(0.5f, 0.5f), Screen::Size() * Vector2(0.8f, 0.5f), 18);
+    RunFor(3);
+    Select(20);
+    RunFor(1);
+    for (const Vector2 shape : shapes) {
+      SCOPED_TRACE(fmt::format("turned to {}x{}", shape.x, shape.y));
+      world->SetScreenSize(shape);
+      RunFor(0.5f);
+      const Rect view = Map().scrollMain->View().ScreenRect();
+      for (const CareerNode* stop : Map().nodesTransformParent->GetAllInChildren<CareerNode>()) {
+        const Rect ring = stop->rect->ScreenRect();
+        if (!stop->node->IsActiveInHierarchy() || ring.Max().x <= view.x || ring.x >= view.Max().x) continue;
+        EXPECT_FALSE(ring.y < view.Max().y - 1 && ring.Max().y > view.Max().y + 1)
+            << "node_" << stop->careerId << " cut by the bar, " << view.Max().y - ring.y << " of " << ring.height
+            << " px shown";
+      }
+      EXPECT_FALSE(Map().descriptionWindow->Covers(*Map().GetNodeById(20)->rect));
+    }
+    Kill();
+  }
+}
+
 // A drag to the map's top or its foot ends there: above the top row and below the drills along the foot, names and
 // all, the map leaves less room than a node's height, where it left about 400 px above the column of trophies at 4:3.
 TEST_F(CareerMapTest, ADragToEitherEndLeavesNoRoomPastTheRowsThere) {
@@ -837,6 +874,28 @@ TEST_F(CareerMapTest, AMapLetGoLeavesNoEmptyGroundRightOfTheRowsInView) {
       EXPECT_LT(view.Max().x - reach, view.width * 0.15f) << "room right of the rows in view";
       Kill();
     }
+  }
+}
+
+// Flung about, the finished map comes to rest with no node nor its name cut by a side where a clean rest lies near: a
+// rest that still cut one looked no further than the widest stop cut, and not again from where it came to rest, so
+// at 4:3 it left BURST OF PACE with 46 of its 204 units cut at the right edge (a clean rest lay 366 units right and 222
+// down), and SLIDE TACKLE 106 of 186 after a turn to twice that.
+TEST_F(CareerMapTest, AFlungMapRestsWithNoNodeCutAtASideWhereACleanRestLiesNear) {
+  // Screen points count from the foot.
+  const std::pair<Vector2, Vector2> flings[] = {
+      {{0.7f, 0.5f}, {0.3f, 0.5f}}, {{0.6f, 0.3f}, {0.4f, 0.7f}}, {{0.3f, 0.5f}, {0.7f, 0.5f}}};
+  world->SetScreenSize({1024, 768});
+  OpenFinished();
+  for (const Vector2 shape : {Vector2(1024, 768), Vector2(2048, 1536), Vector2(1280, 720), Vector2(2340, 1080)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+    world->SetScreenSize(shape);
+    RunFor(3);
+    for (const auto& [from, to] : flings) {
+      Drag(Screen::Size() * from, Screen::Size() * to, 5);
+      RunFor(4);
+    }
+    EXPECT_THAT(MapMisfits(), testing::IsEmpty());
   }
 }
 

@@ -19,6 +19,8 @@ namespace {
 constexpr float kUsualLimit = 30;  // seconds
 /// Longer than any window takes to ease in.
 constexpr float kSettleLimit = 1;  // seconds
+/// The longest that `fits` waits for a map to come to rest before it judges one.
+constexpr float kRestLimit = 5;  // seconds
 /// Reading the screen costs more than a frame of the game does.
 constexpr int kFramesBetweenReadings = 15;
 
@@ -238,8 +240,9 @@ void Script::AddReports() {
     a.ExpectEnd();
     _output << ScreenReader::Describe() << std::flush;
   });
-  AddCommand("fits", [](Arguments& a) {
+  AddCommand("fits", [this](Arguments& a) {
     a.ExpectEnd();
+    _driver.RunUntil([] { return !MapMoving(); }, kRestLimit);
     std::vector<std::string> misfits = ScreenReader::Misfits();
     for (std::string& misfit : MapMisfits()) misfits.push_back(std::move(misfit));
     for (std::string& misfit : ListMisfits()) misfits.push_back(std::move(misfit));

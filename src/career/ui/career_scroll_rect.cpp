@@ -82,6 +82,10 @@ struct RestScore {
   /// Stops cut by the top edge, under the bar's buttons, then those cut by a side or the foot, and those whole but hard
   /// against an edge.
   int cutAtTop = 0, cut = 0, tight = 0;
+  /// Of those, the stops cut by a side.
+  int cutAtSide = 0;
+  /// A place shown in the whole view: ground along a side of the view past which a stop would come in whole.
+  float strayed = 0;
   /// The top edge cuts a stop short of the map's top or foot: where it must, the map rests at an end, where the
   /// screen's height sets it.
   bool cutShortOfAnEnd = false;
@@ -106,6 +110,9 @@ struct RestScore {
     // too wide for what the screen leaves of the view beside the end is cut.
     if (endCut != other.endCut) return !endCut;
     if (placed && cutAtLeft != other.cutAtLeft) return !cutAtLeft;
+    // Clean at the sides, where the eye follows the way, before the foot, which the screen's height may have to cut.
+    if ((cutAtSide == 0) != (other.cutAtSide == 0)) return cutAtSide == 0;
+    if (std::abs(strayed - other.strayed) > kLength) return strayed < other.strayed;
     // Clean; where neither is, filled before fewer cuts.
     if ((cut == 0) != (other.cut == 0)) return cut == 0;
     if (std::abs(empty - other.empty) > kLength) return empty < other.empty;
@@ -131,7 +138,8 @@ std::vector<float> Distinct(std::vector<float> values) {
 
 }  // namespace
 
-Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> endFloor, bool pastEnd) const {
+Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> endFloor, bool pastEnd, bool* cut) const {
+  if (cut) *cut = false;
   const Rect screen = View().ScreenRect();
   if (stops.empty() || screen.width <= 0) return {};
   const auto [viewLeast, viewMost] = InView(View().WorldCorners());
@@ -147,6 +155,14 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
     const float panel = InView(dragImage->rect->WorldCorners()).second.x - viewMost.x;
     besidePanel = panel > 0;
     if (besidePanel) high.x = std::min(high.x, viewMost.x - panel);
+  }
+  // The pinned panel's left edge, beyond which a place shown in the whole view would be hidden, and the rows it spans.
+  std::optional<Extent> cover;
+  if (target && !besidePanel && pinnedCover) {
+    if (const std::optional<std::array<Vector3, 4>> corners = pinnedCover()) {
+      const auto [from, to] = InView(*corners);
+      cover = Extent{from.XY(), to.XY()};
+    }
   }
   const std::array<bool, 2> moves = {horizontal, vertical};
   std::vector<Extent> extents;
@@ -240,6 +256,31 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
     return sum;
   };
 
+  // Ground along a side of the view, as wide as it lies clear of the stops that reach into the view, where a stop past
+  // that side would come in whole within it.
+  const auto strayed = [&](Vector2 shift) {
+    float sum = 0;
+    for (const int axis : {0, 1}) {
+      if (!moves[axis]) continue;
+      for (const bool atHigh : {false, true}) {
+        const float edge = atHigh ? high[axis] : low[axis];
+        float room = high[axis] - low[axis], need = std::numeric_limits<float>::max();
+        for (const Extent& extent : extents) {
+          const Extent at = extent.Shifted(shift);
+          if (at.most[1 - axis] <= low[1 - axis] || at.least[1 - axis] >= high[1 - axis]) continue;
+          const float past = atHigh ? at.least[axis] - edge : edge - at.most[axis];
+          if (past < -kTouching) {
+            room = std::min(room, std::max(atHigh ? edge - at.most[axis] : at.least[axis] - edge, 0.0f));
+          } else {
+            need = std::min(need, atHigh ? at.most[axis] - edge : edge - at.least[axis]);
+          }
+        }
+        if (need <= room) sum += room;
+      }
+    }
+    return sum;
+  };
+
   // A map let go may rest past the way's end by as much as the end's own margin, so that a stop cut at its left side
   // need not be. Shown with the way ending on the screen, it may leave room past the end as wide as the widest stop
   // that a side cuts there, with the margins.
@@ -256,22 +297,27 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
   for (const int axis : {0, 1}) {
     if (!moves[axis]) least[axis] = most[axis] = 0;
   }
-  // How far it may move: by the width of the widest stop that an edge cuts and the margins, and further by as much
-  // empty ground as it shows. A place brought into view may move as far as it stays whole. The way's end is near
-  // where it lies level with the view, within that reach or a quarter of the view of showing whole: the map then shows
-  // it whole.
+  // How far it may move: where an edge cuts a stop, by the width of the widest such stop and the margins or by a
+  // quarter of the view, whichever is more, and further by as much empty ground as it shows. A place brought into view
+  // may move as far as it stays whole. The way's end is near where it lies level with the view, within that reach or a
+  // quarter of the view of showing whole: the map then shows it whole.
   Vector2 reach;
+  bool anyCut = false;
   for (const Extent& extent : extents) {
-    if (shows(extent) && !inside(extent, -kTouching))
+    if (shows(extent) && !inside(extent, -kTouching)) {
       reach = Most(reach, extent.most - extent.least + Vector2{2, 2} * kStopMargin);
+      anyCut = true;
+    }
   }
+  if (anyCut) reach = Most(reach, (high - low) / 4);
   const float endReach = std::max(reach.x, (high.x - low.x) / 4);
   if (place) reach = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   std::erase_if(ends, [&](const Extent& end) {
     return !level(end, 0) || end.most.x - high.x > endReach || low.x - end.least.x > endReach;
   });
 
-  // Where an edge lies just clear of a stop, on either side of it, by the margin or only just; where the stops level
+  // Where an edge lies just clear of a stop, on either side of it, by the margin or only just (by more than the
+  // rounding of the candidates, which would otherwise take it back across the edge); where the stops level
   // with the view fill it; where the way ends; where it is now.
   std::array<std::vector<float>, 2> candidates;
   for (const int axis : {0, 1}) {
@@ -283,8 +329,9 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
     const float fill = axis == 0 ? std::max(kStopMargin, endMargin) : kStopMargin;
     std::vector<Extent> around = extents;
     if (place) around.push_back(*place);
+    if (axis == 0 && place && cover) at.push_back(cover->least.x - kStopMargin - place->most.x);
     for (const Extent& extent : around) {
-      for (const float margin : {kStopMargin, kStopMargin / 2, 2 * kTouching, fill}) {
+      for (const float margin : {kStopMargin, kStopMargin / 2, kStill, fill}) {
         for (const float side : {low[axis], high[axis]}) {
           at.push_back(side - margin - extent.most[axis]);
           at.push_back(side + margin - extent.least[axis]);
@@ -324,6 +371,12 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
         return sum;
       };
       if (place) score.placeOut = out(*place);
+      // The cover stays where it is on the screen as the map moves under it.
+      if (place && cover) {
+        const Extent at = place->Shifted(shift);
+        if (at.most.y > cover->least.y && at.least.y < cover->most.y)
+          score.placeOut += std::max(at.most.x - cover->least.x, 0.0f);
+      }
       for (const Extent& holder : holders) score.placeOut += out(holder);
       for (const Extent& extent : extents) {
         const Extent at = extent.Shifted(shift);
@@ -335,6 +388,7 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
         } else if (!inside(at, -kTouching)) {
           ++score.cut;
           score.cutAtLeft = score.cutAtLeft || (horizontal && at.least.x < low.x - kTouching);
+          score.cutAtSide += horizontal && (at.least.x < low.x - kTouching || at.most.x > high.x + kTouching);
           for (const int axis : {0, 1}) {
             const float shown = std::min(at.most[axis], high[axis]) - std::max(at.least[axis], low[axis]);
             if (moves[axis] && shown < (at.most[axis] - at.least[axis]) / 2) {
@@ -346,8 +400,10 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
           ++score.tight;
         }
       }
-      // A place shown beside its panel stays where the game shows it, but for the edges' demands; one shown with the
-      // way ending on the screen fills the view along the map.
+      // A place shown beside its panel stays where the game shows it, but for the edges' demands; one shown in the
+      // whole view leaves no ground along a side that a stop past it would fill, and one shown with the way ending on
+      // the screen fills the view along the map.
+      if (target && !besidePanel) score.strayed = strayed(shift);
       if (!target) {
         score.empty = empty(shift);
       } else if (_shownToEnd) {
@@ -361,13 +417,22 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
       if (!best || score < best->first) best = {score, shift};
     }
   }
+  if (cut && best) *cut = best->first.cutAtSide > 0 || best->first.cutAtTop > 0;
   return best ? best->second : Vector2{};
 }
 
 void CareerScrollRect::Rest() {
   const Vector2 start = content->AnchoredPosition();
   const std::optional<float> endFloor = lastStop && endOnScreen ? ShortOfEnd(endOnScreen()) : std::nullopt;
-  const Vector2 end = start + RestShift(nullptr, endFloor, true);
+  bool cut = false;
+  Vector2 end = start + RestShift(nullptr, endFloor, true, &cut);
+  // A rest that still cuts a stop looks again from there, as far again, and takes a clean rest that it finds.
+  if (cut) {
+    content->SetAnchoredPosition(end);
+    const Vector2 further =
+        RestShift(nullptr, endFloor ? std::optional(*endFloor - (end.x - start.x)) : std::nullopt, true, &cut);
+    if (!cut) end += further;
+  }
   // A rest past the way's end, which a stop cut at the left side asked for, is kept there.
   _restPastEnd = endFloor ? std::max(*endFloor - (end.x - start.x), 0.0f) : 0;
   content->SetAnchoredPosition(start);

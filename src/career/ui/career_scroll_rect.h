@@ -70,6 +70,10 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// Whether the side panel is in or on its way in: a place brought into view then shows beside it, and otherwise in
   /// the whole view.
   std::function<bool()> panelIn;
+  /// A panel kept at a point of the screen over the view's right side while the map moves under it, hiding what
+  /// passes from its left edge to the screen's: its corners in the world, or none while there is none. A place brought
+  /// into view in the whole view stays clear of it.
+  std::function<std::optional<std::array<Vector3, 4>>()> pinnedCover;
   float endMargin = 0;
   /// Stops of the way, such as a cup's nodes and panels or the basics' nodes with their names, at the places where
   /// they are drawn: a place brought into view on request moves on to the left, no further than the way's end
@@ -84,18 +88,20 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
 
  private:
   void UpdateParallax();
-  /// Once a finger has let the map go, after a fling, or after a turn: glides to its rest (`RestShift`).
+  /// Once a finger has let the map go, after a fling, or after a turn: glides to its rest (`RestShift`). A rest that
+  /// still cuts a stop at a side or under the bar is looked on from once more, and a clean one found from there taken.
   void Rest();
   /// How far, in the view's units, the map moves from where it is to rest, by one rule whichever way it came there:
   /// of the places that it can reach, the best by, in turn, `target` whole and clear of the edges (a place brought into
   /// view, judged beside its panel by what the panel leaves of the view), the way's end shown whole where it is near,
-  /// no stop that shows cut by a side, the top or the foot, nor hard against one, no empty ground past the stops
-  /// level with the view where the map has more, and the least move. A
-  /// map let go reaches as far as the widest stop cut where it was let go, with the margins, or a quarter of the view,
+  /// no stop that shows cut by a side, for a place shown in the whole view no ground along a side that a stop past it
+  /// would fill, then no stop cut by the top or the foot, nor hard against one, no empty ground past the stops level
+  /// with the view where the map has more, and the least move. A map let go, where it shows a stop
+  /// cut, reaches as far as the widest stop cut there, with the margins, or a quarter of the view, whichever is more,
   /// and further by the empty ground that it showed; a place brought into view as far as it stays whole. It goes no
   /// further left than `endFloor` (the way's end) or, `pastEnd`, than the end's own margin past it, and stays within
-  /// the map's ends.
-  Vector2 RestShift(const Node* target, std::optional<float> endFloor, bool pastEnd) const;
+  /// the map's ends. `cut`, if given, tells whether the rest still cuts a stop at a side or under the bar.
+  Vector2 RestShift(const Node* target, std::optional<float> endFloor, bool pastEnd, bool* cut = nullptr) const;
   /// From the lowest leftmost corner to the highest rightmost, in the view's units.
   std::pair<Vector3, Vector3> InView(const std::array<Vector3, 4>& corners) const;
   /// After a change of the view's size, which may have pushed the content to an end.

@@ -70,6 +70,8 @@ void CupMap::SetupNodes(bool focus, bool instantFocus) {
     order.SetCareerAnim(false);
   }
   focusTr = nullptr;
+  // The next node is brought into view clear of the gate kept at the screen's right, which hides what passes under it.
+  scrollMain->pinnedCover = [this] { return PinnedGateCorners(); };
   const int matchLostId = order.IsMatchLost() && order.GameType() == Rules().gameType ? order.PratciseId() : 0;
   order.SetIsMatchLost(false);
 
@@ -323,6 +325,11 @@ std::optional<std::array<Vector3, 4>> CupMap::StopCorners(const UiRect& stop) co
   if (!stop.node->IsActive()) return std::nullopt;
   std::array<Vector3, 4> corners = stop.WorldCorners();
   const Node* place = qualifyFinalNodeAnchor ? qualifyFinalNodeAnchor.Get() : qualifyFinalNodeAnchorRight.Get();
+  // A gate kept short of its place, at the left anchor while the screen's point lies before that, goes with the map
+  // where it is drawn.
+  if (qualifyFinalNodeAnchorLeft && qualifyFinalNodeRef &&
+      qualifyFinalNodeRef->Position().x < qualifyFinalNodeAnchorLeft->Position().x)
+    place = qualifyFinalNodeAnchorLeft;
   if (const CupFinalNode* gate = Gate(); gate && gate->rect == &stop && place) {
     for (Vector3& corner : corners) corner.x += place->Position().x - stop.node->Position().x;
   }
@@ -414,11 +421,21 @@ void CupMap::Update() {
 void CupMap::LateUpdate() {
   CupFinalNode* gate = IsHidden() ? nullptr : Gate();
   if (!gate) return;
+  PutAwayCovered(PlaceGate(*gate));
+}
+
+std::optional<std::array<Vector3, 4>> CupMap::PinnedGateCorners() {
+  CupFinalNode* gate = IsHidden() ? nullptr : Gate();
+  if (!gate || !gate->node->IsActiveInHierarchy() || !PlaceGate(*gate)) return std::nullopt;
+  return gate->rect->WorldCorners();
+}
+
+bool CupMap::PlaceGate(CupFinalNode& gate) {
   bool pinned = false;
   if (qualifyFinalNodeRef && Rules().pin == GatePin::UpToReference && qualifyFinalNodeAnchor) {
-    FitGate(*gate);
+    FitGate(gate);
     const Vector3 ref = qualifyFinalNodeRef->Position(), place = qualifyFinalNodeAnchor->Position();
-    gate->node->SetPosition(place.WithX(std::min(ref.x, place.x)));
+    gate.node->SetPosition(place.WithX(std::min(ref.x, place.x)));
     pinned = ref.x < place.x;
     if (qualifyBgGradient)
       qualifyBgGradient->SetAlpha(kGradientMaxAlpha * Math::Clamp01((place.x - ref.x) / kGradientMaxDistance));
@@ -428,10 +445,10 @@ void CupMap::LateUpdate() {
     const float right = qualifyFinalNodeAnchorRight->Position().x;
     const float x = Math::Clamp(ref.x, qualifyFinalNodeAnchorLeft->Position().x, right);
     // The point of the screen gives the gate its x only; it keeps the height of its row on the map.
-    gate->node->SetPosition(qualifyFinalNodeAnchorLeft->Position().WithX(x));
+    gate.node->SetPosition(qualifyFinalNodeAnchorLeft->Position().WithX(x));
     pinned = x < right;
   }
-  PutAwayCovered(pinned);
+  return pinned;
 }
 
 void CupMap::FitGate(CupFinalNode& gate) {

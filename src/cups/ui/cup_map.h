@@ -61,8 +61,12 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   /// The node that the map opened on.
   const CupBaseNode* Focus() const { return focusTr.Get(); }
   /// Where a node or a tie stands on the way, as the map's view wants its stops (the gate at its place on the map,
-  /// wherever it is kept while that lies off the screen); none for a node put away.
+  /// wherever it is kept while that lies off the screen, or where it is drawn while it waits short of that place and
+  /// goes with the map); none for a node put away.
   std::optional<std::array<Vector3, 4>> StopCorners(const UiRect& stop) const;
+  /// The gate, placed for the view as it is now, as the map's view wants a panel kept over its right side: its corners
+  /// while it waits at its point of the screen, none while it goes with the map or is not shown.
+  std::optional<std::array<Vector3, 4>> PinnedGateCorners();
   void SetScrolling(const CupBaseNode& target, bool force, bool toMiddle = false);
   void ScrollInstantFocus(const CupBaseNode* target);
 
@@ -143,6 +147,9 @@ class CupMap : public CupScreen, public IConfirmWindowClient {
   CupFinalNode* Gate() const;
   /// Sizes the gate and places the point that it keeps to for the screen's shape.
   void FitGate(CupFinalNode& gate);
+  /// Puts the gate where it stands for the map's place and the screen's shape; whether it is kept at its point of the
+  /// screen rather than at its place on the map.
+  bool PlaceGate(CupFinalNode& gate);
   void DeselectNodeParticles();
   /// The nodes that the side panel, or a gate kept in sight away from its place, would stand over or leave a sliver of
   /// at the screen's edge are put away until they come out from under it; nothing hides while the map animates.

@@ -230,8 +230,9 @@ Ref<GameMode> CareerMap(Node& parent) {
   map.scrollMain->endOnScreen = [&map] { return MapKit::EndOnScreen(*map.scrollMain, map.descriptionWindow.Get()); };
   map.scrollMain->panelIn = [&map] { return map.descriptionWindow && map.descriptionWindow->IsOpened(); };
   // A place brought into view leaves no node, with the name beneath it, cut by the map's left edge, the header or the
-  // foot of the screen. The way ends with the name of the node furthest right, the last of the drills along the map's
-  // foot, which reaches further right than the last trophy.
+  // foot of the screen. A node put away under the panel counts where it stands, as it comes back once the map moves
+  // it clear. The way ends with the name of the node furthest right, the last of the drills along the map's foot,
+  // which reaches further right than the last trophy.
   const CareerNode* furthest = nullptr;
   for (Node* child : parts.nodes->Children()) {
     const CareerNode* stop = child->Get<CareerNode>();
@@ -239,8 +240,9 @@ Ref<GameMode> CareerMap(Node& parent) {
     if (!furthest || stop->rect->AnchoredPosition().x > furthest->rect->AnchoredPosition().x) furthest = stop;
     map.scrollMain->stops.emplace_back([place = Ref<UiRect>(stop->rect),
                                         name = stop->nodeNameParent->rect]() -> std::optional<std::array<Vector3, 4>> {
-      if (!place || !place->node->IsActiveInHierarchy()) return std::nullopt;
-      if (!name || !name->node->IsActiveInHierarchy()) return place->WorldCorners();
+      const Node* nodes = place ? place->node->Parent() : nullptr;
+      if (!nodes || !nodes->IsActiveInHierarchy()) return std::nullopt;
+      if (!name || !name->node->IsActive()) return place->WorldCorners();
       return Around(place->WorldCorners(), name->WorldCorners());
     });
   }

@@ -675,6 +675,32 @@ TEST_F(CupMapTest, TheGateLeavesTheFirstLevelInSightAtEveryShape) {
   }
 }
 
+// Opened at 4:3 with the stars earned and turned from shape to shape, the map keeps the next level to improve whole and
+// clear of the gate pinned at the screen's right: after the turns, a rest that filled the ground at the left brought
+// the team node in and took that level under the gate.
+TEST_F(CupMapTest, TurnsKeepTheNextLevelClearOfTheGate) {
+  SaveCupStars();
+  world->SetScreenSize({1024, 768});
+  StartMenu();
+  Open(GameModeType::Copa);
+  RunFor(2);
+  CupMap& map = Map();
+  const CupBaseNode& gate = *map._allNodes.back();
+  const Ref<CupBaseNode> next = map.NextNode();
+  ASSERT_TRUE(next);
+  for (const Vector2 size :
+       {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720), Vector2(2520, 1080), Vector2(2048, 1536)}) {
+    SCOPED_TRACE(size.x);
+    world->SetScreenSize(size);
+    RunFor(0.5f);
+    ASSERT_TRUE(gate.node->IsActiveInHierarchy());
+    ASSERT_TRUE(next->node->IsActiveInHierarchy()) << "put away under the gate";
+    const Rect rect = next->rect->ScreenRect();
+    EXPECT_GE(rect.Min().x, 0);
+    EXPECT_LT(rect.Max().x, gate.rect->ScreenRect().Min().x);
+  }
+}
+
 // Copa's unlock clip shows the locked icon, swaps it for the one to play, and ends by letting the map go on.
 TEST_F(CupMapTest, CopasUnlockClipSwapsTheIconAndEndsTheWait) {
   SaveCupStars();
@@ -944,6 +970,45 @@ TEST_F(CupMapTest, SunspearsPanelWaitsAtItsPointWhileItsPlaceLiesBeyond) {
   EXPECT_GT(map.qualifyFinalNodeAnchor->Position().x, map.qualifyFinalNodeRef->Position().x + 2)
       << "at the map's start the place lies beyond the panel's point";
   EXPECT_FLOAT_EQ(map.qualifyBgGradient->color.a, 0.8f);
+}
+
+// Northlight's gate waits at the left of its place on the map until the map brings that into view, and goes with the
+// map meanwhile: a map let go with the gate coming in or going out, at either side, rests with it whole or out of
+// sight, as drawn. It rested with 127 of its 620 units at the right edge, judged where its place lay, off the screen.
+TEST_F(CupMapTest, NorthlightsGateRestsWholeOrOutOfSight) {
+  SaveCupStars();
+  StartMenu();
+  for (const Vector2 size : {Vector2(1280, 720), Vector2(1024, 768), Vector2(1920, 1080)}) {
+    world->SetScreenSize(size);
+    Step(2);
+    Open(GameModeType::Euro);
+    RunFor(2);
+    CupMap& map = Map(GameModeType::Euro);
+    const Ref<UiRect> gate = map._allNodes.back()->rect;
+    // Screen widths that a slow drag moves the map to the left by (to the right, less than nothing), one drag after
+    // another: the gate comes in from the right, goes out at the left and comes back.
+    for (const float by : {0.1f, 0.2f, 0.3f, 0.3f, 0.4f, 0.4f, 0.4f, -0.3f, -0.4f, -0.4f, -0.4f}) {
+      SCOPED_TRACE(fmt::format("{}x{}, {:.2f} of the map from its start, dragged {}", size.x, size.y,
+                               map.scrollMain->HorizontalPosition(), by));
+      const float from = by > 0 ? 0.8f : 0.2f;
+      InputFeed::TouchDown(0, Screen::Size() * Vector2(from, 0.5f));
+      constexpr int kFrames = 30;
+      for (int frame = 1; frame <= kFrames; ++frame) {
+        Step();
+        InputFeed::TouchMove(0, Screen::Size() * Vector2(from - by * frame / kFrames, 0.5f));
+      }
+      RunFor(0.3f);
+      InputFeed::TouchUp(0, Screen::Size() * Vector2(from - by, 0.5f));
+      RunFor(3);
+      ASSERT_FALSE(map.levelInfo->IsOpened());
+      const Rect view = map.scrollMain->View().ScreenRect(), seen = gate->ScreenRect();
+      EXPECT_FALSE(seen.x < view.Max().x - 1 && seen.Max().x > view.Max().x + 1)
+          << seen.Max().x - view.Max().x << " px of the gate past the right edge";
+      EXPECT_FALSE(seen.x < view.x - 1 && seen.Max().x > view.x + 1)
+          << view.x - seen.x << " px of the gate past the left edge";
+    }
+    PressBack();
+  }
 }
 
 // A glide waits while the map is hidden behind the match preview and goes on once it shows again.
