@@ -105,7 +105,7 @@ class PratciseBubble : public GameWindow {
   float maxTextWidth = 1100;
   /// Controls on the screen, which it keeps clear of while they show. A bubble with an arrow stays at its point and
   /// wraps its lines short of those it would reach over; one without, which points at nothing, rises above those it
-  /// would cover, as far as the screen allows.
+  /// would cover where the screen has room for it there, and otherwise stays where it is.
   std::vector<Ref<UiRect>> keepClearOf;
   /// It is opening or closing.
   bool animating = false;
