@@ -477,19 +477,16 @@ void DailyQuestsConfirmWindow::SetupConfirm(DailyQuestsUI* screen, const Cosmeti
   }
   panel->SetActive(true);
   animator->SetTrigger("show");
-  _isAnimating = true;
-  _isUp = true;
+  _phase.Showing();
 }
 
 void DailyQuestsConfirmWindow::ButtonClicked() {
-  if (_isAnimating || !_isUp) return;
-  _isAnimating = true;
+  if (!_phase.Close()) return;
   animator->SetTrigger("hide");
 }
 
 void DailyQuestsConfirmWindow::HideEvent() {
-  _isAnimating = false;
-  _isUp = false;
+  _phase.Closed();
   panel->SetActive(false);
 }
 

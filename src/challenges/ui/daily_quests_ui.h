@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "challenges/ui/done_stamp.h"
+#include "core/widgets/dialog_phase.h"
 #include "menus/screens.h"
 #include "menus/widgets/main_menu_button.h"
 #include "players/catalogues/picture.h"
@@ -133,11 +134,11 @@ class DailyQuestsConfirmWindow : public UiComponent {
  public:
   void SetupConfirm(DailyQuestsUI* screen, const CosmeticDefinition* kit);
   void ButtonClicked();
-  void ShowEvent() { _isAnimating = false; }
+  void ShowEvent() { _phase.Shown(); }
   void HideEvent();
   std::string GetTypeDesc() const;
-  bool IsAnimating() const { return _isAnimating; }
-  bool IsUp() const { return _isUp; }
+  bool IsAnimating() const { return _phase.IsMoving(); }
+  bool IsUp() const { return _phase.IsUp(); }
 
   Ref<UiText> title, type, specialText;
   Ref<UiImage> logo;
@@ -147,7 +148,7 @@ class DailyQuestsConfirmWindow : public UiComponent {
  private:
   Ref<DailyQuestsUI> _parent;
   const CosmeticDefinition* _def = nullptr;
-  bool _isAnimating = false, _isUp = false;
+  DialogPhase _phase;
 };
 
 /// The daily quests' home button, with a circle for each quest: claimed, waiting to be claimed, or under way.

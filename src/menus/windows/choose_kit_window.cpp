@@ -40,6 +40,7 @@ void ChooseKitWindow::Show(GameModeType gameMode, int teamId, KitType kitType, i
   panelTr->SetAnchoredPosition(HiddenPosition());
   SetState(true);
   SetWindow(true);
+  _phase.Showing();
 }
 
 void ChooseKitWindow::StoreKit() {
@@ -51,19 +52,22 @@ void ChooseKitWindow::StoreKit() {
 }
 
 void ChooseKitWindow::Hide() {
+  if (!_phase.Close()) return;
   StoreKit();
   SetWindow(false);
 }
 
 void ChooseKitWindow::ForceHide() {
   _isAnimating = false;
+  _phase.Closed();
   StoreKit();
   panelTr->SetAnchoredPosition(HiddenPosition());
   SetState(false);
 }
 
 void ChooseKitWindow::SetWindow(bool show) {
-  if (_isAnimating) return;
+  // A slide may turn back halfway, from where it has got to.
+  if (_isAnimating && _isOpening == show) return;
   _isOpening = show;
   _startPos = panelTr->AnchoredPosition();
   _endPos = show ? Vector2() : HiddenPosition();
@@ -81,7 +85,13 @@ void ChooseKitWindow::AnimatingWindow() {
   // Reaching the end ends the slide, landing on it exactly too: a slide left running would never close the chooser,
   // and would keep it from opening again.
   _isAnimating = _timer < 1;
-  if (!_isAnimating && !_isOpening) SetState(false);
+  if (_isAnimating) return;
+  if (_isOpening) {
+    _phase.Shown();
+  } else {
+    SetState(false);
+    _phase.Closed();
+  }
 }
 
 void ChooseKitWindow::GoToShop() { mainMenu->ShopClicked(); }

@@ -2,6 +2,7 @@
 
 #include "core/game_types.h"
 #include "core/prelude.h"
+#include "core/widgets/dialog_phase.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
 
@@ -39,6 +40,7 @@ class ChooseKitWindow : public UiComponent {
 
   bool _isHidden = true;
   bool _isAnimating = false;
+  DialogPhase _phase;
   bool _isOpening = false;
   float _timer = 0;
   Vector2 _startPos, _endPos;

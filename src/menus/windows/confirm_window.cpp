@@ -80,7 +80,7 @@ void ConfirmWindow::Setup(Component* client, ConfirmWindowContext context) {
   Write(*middleButtonText, question.middle);
   SetTexts();
 
-  _isAnimating = isUp = true;
+  _phase.Showing();
   animator->SetTrigger("show");
   PlaySound(SoundType::ButtonClick);
 }
@@ -111,32 +111,34 @@ void ConfirmWindow::SetTexts() {
 }
 
 void ConfirmWindow::Confirm() {
-  if (_isAnimating) return;
+  if (!_phase.Answer()) return;
   if (Client()) Client()->DialogConfirm(_context);
-  Cancel(false);
+  StartHiding();
 }
 
 void ConfirmWindow::Cancel(bool button) {
-  if (_isAnimating) return;
+  if (!_phase.Close()) return;
   if (button && Client()) Client()->DialogCancel(_context);
-  _isAnimating = true;
-  isUp = false;
+  StartHiding();
+}
+
+void ConfirmWindow::StartHiding() {
   animator->SetTrigger("hide");
   PlaySound(SoundType::ButtonClick);
 }
 
 void ConfirmWindow::ConfirmControls(bool swipe) {
-  if (_isAnimating) return;
+  if (!_phase.Answer()) return;
   // The asker hears the answer while the old scheme still holds.
   if (Client()) Client()->DialogConfirm(_context);
   Preferences::SetInt(Core::SwipeToggleKey, swipe ? 1 : 0);
-  Cancel(false);
+  StartHiding();
 }
 
 void ConfirmWindow::OpenUrl() { World::Current().OpenUrl(Core::PrivacyPolicyUrl); }
 
 void ConfirmWindow::HideFinished() {
-  _isAnimating = false;
+  _phase.Closed();
   const Ref<Component> asker = std::exchange(_client, nullptr);
   auto* client = asker.As<IConfirmWindowClient>();
   client ? client->DialogHideCallback(_context) : Hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/dialog_phase.h"
 #include "core/widgets/game_window.h"
 #include "engine/ui/ui_text.h"
 
@@ -39,12 +40,13 @@ class IConfirmWindowClient {
   ~IConfirmWindowClient() = default;
 };
 
-/// The one modal question of the menus: `Show` it, then `Setup`. Answers are dropped while it opens or closes.
+/// The one modal question of the menus: `Show` it, then `Setup`. Answers are dropped while it opens or closes; no and
+/// back are taken while it opens.
 class ConfirmWindow : public GameWindow {
  public:
   /// The client is an `IConfirmWindowClient`.
   void Setup(Component* client, ConfirmWindowContext context);
-  bool IsUp() const { return isUp; }
+  bool IsUp() const { return _phase.IsUp(); }
 
   void Confirm();
   /// With `button` it answers no; without, it just closes.
@@ -52,7 +54,7 @@ class ConfirmWindow : public GameWindow {
   void ConfirmControls(bool swipe);
   void OpenUrl();
 
-  void ShowFinished() { _isAnimating = false; }
+  void ShowFinished() { _phase.Shown(); }
   void HideFinished();
 
   Ref<Animator> animator;
@@ -68,12 +70,12 @@ class ConfirmWindow : public GameWindow {
 
  private:
   void SetTexts();
+  void StartHiding();
   IConfirmWindowClient* Client() const { return _client.As<IConfirmWindowClient>(); }
 
   Ref<Component> _client;
   ConfirmWindowContext _context = ConfirmWindowContext::Unknown;
-  bool _isAnimating = false;
-  bool isUp = false;
+  DialogPhase _phase;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -309,8 +309,7 @@ void RealCareerMyTeamConfirmWindow::SetupConfirm(RealCareerMyTeamCustomizationUI
     _animator->ResetTrigger("hide");
     _animator->SetTrigger("show");
   }
-  _isAnimating = true;
-  _isUp = true;
+  _phase.Showing();
 }
 
 std::string RealCareerMyTeamConfirmWindow::GetTitle(Kind type) {
@@ -324,19 +323,17 @@ std::string RealCareerMyTeamConfirmWindow::GetTitle(Kind type) {
 }
 
 void RealCareerMyTeamConfirmWindow::ButtonClicked(bool purchase) {
-  if (_isAnimating) return;
+  if (!(purchase ? _phase.Answer() : _phase.Close())) return;
   _purchaseProduct = purchase;
   if (_animator) {
     _animator->ResetTrigger("show");
     _animator->SetTrigger("hide");
   }
-  _isAnimating = true;
   if (_parent) _parent->PlayClickSound();
 }
 
 void RealCareerMyTeamConfirmWindow::HideEvent() {
-  _isAnimating = false;
-  _isUp = false;
+  _phase.Closed();
   if (_parent && _cosmetic && _def && _purchaseProduct) _parent->BuyCosmetic(_cosmetic, _def);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/widgets/dialog_phase.h"
 #include "realcareer/model/real_career_progress_save.h"
 #include "realcareer/ui/real_career_statistics.h"
 
@@ -94,10 +95,10 @@ class RealCareerMyTeamConfirmWindow : public UiComponent {
   static std::string GetTitle(RealCareerCosmeticDefinitionType type);
   std::string GetTypeDesc() const { return {}; }
   void ButtonClicked(bool purchase);
-  void ShowEvent() { _isAnimating = false; }
+  void ShowEvent() { _phase.Shown(); }
   void HideEvent();
-  bool IsAnimating() const { return _isAnimating; }
-  bool IsUp() const { return _isUp; }
+  bool IsAnimating() const { return _phase.IsMoving(); }
+  bool IsUp() const { return _phase.IsUp(); }
 
   Ref<UiText> title, type, price, dqText;
   Ref<UiImage> logo, bgTypeImage;
@@ -110,8 +111,7 @@ class RealCareerMyTeamConfirmWindow : public UiComponent {
   Ref<RealCareerCosmetic> _cosmetic;
   const RealCareerCosmeticDefinition* _def = nullptr;
   bool _purchaseProduct = false;
-  bool _isAnimating = false;
-  bool _isUp = false;
+  DialogPhase _phase;
 };
 
 /// The club's cosmetics: an overview of what is in use, and for each category a grid of what there is.

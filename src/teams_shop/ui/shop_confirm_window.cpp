@@ -32,22 +32,19 @@ void ShopConfirmWindow::SetupConfirm(ShopUI* parent, CosmeticProduct* product, c
   logo->sprite = def.ShopSprite() ? def.ShopSprite() : def.Kit().RefRenderSprite().Get();
 
   Animate("show");
-  _isUp = true;
+  _phase.Showing();
 }
 
 void ShopConfirmWindow::ButtonClicked(bool purchase) {
-  if (_isAnimating) return;
+  if (!(purchase ? _phase.Answer() : _phase.Close())) return;
   _purchaseProduct = purchase;
   Animate("hide");
 }
 
-void ShopConfirmWindow::Animate(const char* trigger) {
-  node->Get<Animator>()->SetTrigger(trigger);
-  _isAnimating = true;
-}
+void ShopConfirmWindow::Animate(const char* trigger) { node->Get<Animator>()->SetTrigger(trigger); }
 
 void ShopConfirmWindow::HideEvent() {
-  _isAnimating = _isUp = false;
+  _phase.Closed();
   if (_parent && std::exchange(_purchaseProduct, false)) _parent->BuyCosmeticProduct(_product, _def, false);
 }
 

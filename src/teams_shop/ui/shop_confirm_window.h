@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "core/widgets/dialog_phase.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 
@@ -16,11 +17,11 @@ class ShopConfirmWindow : public UiComponent {
  public:
   void SetupConfirm(ShopUI* parent, CosmeticProduct* product, const CosmeticDefinition& def);
   void ButtonClicked(bool purchase);
-  void ShowEvent() { _isAnimating = false; }
+  void ShowEvent() { _phase.Shown(); }
   void HideEvent();
 
-  bool IsAnimating() const { return _isAnimating; }
-  bool IsUp() const { return _isUp; }
+  bool IsAnimating() const { return _phase.IsMoving(); }
+  bool IsUp() const { return _phase.IsUp(); }
 
   Ref<UiText> title, type, price;
   Ref<UiImage> logo, bgTypeImage;
@@ -32,7 +33,8 @@ class ShopConfirmWindow : public UiComponent {
   Ref<ShopUI> _parent;
   Ref<CosmeticProduct> _product;
   const CosmeticDefinition* _def = nullptr;
-  bool _purchaseProduct = false, _isAnimating = false, _isUp = false;
+  bool _purchaseProduct = false;
+  DialogPhase _phase;
 };
 
 }  // namespace Torvesk::Kestrova

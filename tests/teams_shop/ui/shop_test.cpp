@@ -110,15 +110,13 @@ TEST_F(ShopTest, AnEnergyPackCanBeBoughtAgainButNoneIsGivenAway) {
   EXPECT_EQ(Menu().GetCurrentEnergy(), before + 10);
 }
 
-TEST_F(ShopTest, TheBackKeyAnswersTheQuestionNoOnceItIsUp) {
+TEST_F(ShopTest, TheBackKeyAnswersTheQuestionNoEvenWhileItOpens) {
   Currency::Instance()->UpdateByValue(3500);
   Menu().ShopClicked();
   Row(1).button->Click();
-  PressBack(0);
-  RunFor(1);
-  EXPECT_TRUE(Shop().confirmWindow->IsUp()) << "the key waits for the question to open";
+  RunFor(0.1f);
   PressBack(1);
-  EXPECT_FALSE(Shop().confirmWindow->IsUp());
+  EXPECT_FALSE(Shop().confirmWindow->IsUp()) << "one press is enough";
   EXPECT_FALSE(Owns(1));
   EXPECT_EQ(Menu().GetCoins(), 3500);
   EXPECT_EQ(Menu().CurrentContext(), MenuContext::Shop);
