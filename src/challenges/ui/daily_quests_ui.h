@@ -138,7 +138,8 @@ class DailyQuestsConfirmWindow : public UiComponent {
   void HideEvent();
   std::string GetTypeDesc() const;
   bool IsAnimating() const { return _phase.IsMoving(); }
-  bool IsUp() const { return _phase.IsUp(); }
+  /// Until its hiding clip has ended.
+  bool IsUp() const { return !_phase.IsDown(); }
 
   Ref<UiText> title, type, specialText;
   Ref<UiImage> logo;

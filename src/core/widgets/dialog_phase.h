@@ -26,6 +26,8 @@ class DialogPhase {
 
   /// Showing or standing.
   bool IsUp() const { return _phase == Phase::Showing || _phase == Phase::Up; }
+  /// Hidden, its hiding clip ended.
+  bool IsDown() const { return _phase == Phase::Down; }
   bool IsMoving() const { return _phase == Phase::Showing || _phase == Phase::Closing; }
 
  private:

@@ -98,7 +98,8 @@ class RealCareerMyTeamConfirmWindow : public UiComponent {
   void ShowEvent() { _phase.Shown(); }
   void HideEvent();
   bool IsAnimating() const { return _phase.IsMoving(); }
-  bool IsUp() const { return _phase.IsUp(); }
+  /// Until its hiding clip has ended.
+  bool IsUp() const { return !_phase.IsDown(); }
 
   Ref<UiText> title, type, price, dqText;
   Ref<UiImage> logo, bgTypeImage;

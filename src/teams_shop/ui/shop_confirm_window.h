@@ -21,7 +21,8 @@ class ShopConfirmWindow : public UiComponent {
   void HideEvent();
 
   bool IsAnimating() const { return _phase.IsMoving(); }
-  bool IsUp() const { return _phase.IsUp(); }
+  /// Until its hiding clip has ended.
+  bool IsUp() const { return !_phase.IsDown(); }
 
   Ref<UiText> title, type, price;
   Ref<UiImage> logo, bgTypeImage;
