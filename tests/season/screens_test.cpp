@@ -303,13 +303,12 @@ TEST_F(SeasonScreensTest, TheBracketRestsOnWholeTies) {
   for (const int place : {0, 6, 9, 15}) {
     DrawPlayerAt(place);
     for (const Shape& shape : kShapes) {
-      if (shape.turnedFrom.x > 0) {
-        world->SetScreenSize(shape.turnedFrom);
-        RunFor(0.5f);
-      }
-      world->SetScreenSize(shape.size);
+      // Shown at the other shape first, the bracket is turned while it shows.
+      world->SetScreenSize(shape.turnedFrom.x > 0 ? shape.turnedFrom : shape.size);
       Bracket().Hide();
       Bracket().Show();
+      RunFor(0.5f);
+      world->SetScreenSize(shape.size);
       RunFor(1);
       const std::string where = fmt::format("place {} at {}x{}", place, shape.size.x, shape.size.y);
       const Rect view = Bracket().matchParentScroll->View().ScreenRect();
