@@ -347,12 +347,6 @@ TEST_F(MenuTest, TheKitChooserStoresItsKitWhenTheBackKeyClosesIt) {
   PressBack();
   EXPECT_FALSE(Menu().chooseKitWindow->IsUp());
 
-  // Also while it still slides in, and with one press.
-  Menu().ChooseKitWindowClicked(Career_Basics);
-  RunFor(0.1f);
-  PressBack(1);
-  EXPECT_FALSE(Menu().chooseKitWindow->IsUp());
-
   // The next kit is still for sale.
   Menu().ChooseKitWindowClicked(Career_Basics);
   Tap("away_kit");

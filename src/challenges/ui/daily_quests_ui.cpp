@@ -477,16 +477,19 @@ void DailyQuestsConfirmWindow::SetupConfirm(DailyQuestsUI* screen, const Cosmeti
   }
   panel->SetActive(true);
   animator->SetTrigger("show");
-  _phase.Showing();
+  _isAnimating = true;
+  _isUp = true;
 }
 
 void DailyQuestsConfirmWindow::ButtonClicked() {
-  if (!_phase.Close()) return;
+  if (_isAnimating || !_isUp) return;
+  _isAnimating = true;
   animator->SetTrigger("hide");
 }
 
 void DailyQuestsConfirmWindow::HideEvent() {
-  _phase.Closed();
+  _isAnimating = false;
+  _isUp = false;
   panel->SetActive(false);
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "challenges/ui/done_stamp.h"
-#include "core/widgets/dialog_phase.h"
 #include "menus/screens.h"
 #include "menus/widgets/main_menu_button.h"
 #include "players/catalogues/picture.h"
@@ -134,12 +133,11 @@ class DailyQuestsConfirmWindow : public UiComponent {
  public:
   void SetupConfirm(DailyQuestsUI* screen, const CosmeticDefinition* kit);
   void ButtonClicked();
-  void ShowEvent() { _phase.Shown(); }
+  void ShowEvent() { _isAnimating = false; }
   void HideEvent();
   std::string GetTypeDesc() const;
-  bool IsAnimating() const { return _phase.IsMoving(); }
-  /// Until its hiding clip has ended.
-  bool IsUp() const { return !_phase.IsDown(); }
+  bool IsAnimating() const { return _isAnimating; }
+  bool IsUp() const { return _isUp; }
 
   Ref<UiText> title, type, specialText;
   Ref<UiImage> logo;
@@ -149,7 +147,7 @@ class DailyQuestsConfirmWindow : public UiComponent {
  private:
   Ref<DailyQuestsUI> _parent;
   const CosmeticDefinition* _def = nullptr;
-  DialogPhase _phase;
+  bool _isAnimating = false, _isUp = false;
 };
 
 /// The daily quests' home button, with a circle for each quest: claimed, waiting to be claimed, or under way.

@@ -40,7 +40,6 @@ void ChooseKitWindow::Show(GameModeType gameMode, int teamId, KitType kitType, i
   panelTr->SetAnchoredPosition(HiddenPosition());
   SetState(true);
   SetWindow(true);
-  _phase.Showing();
 }
 
 void ChooseKitWindow::StoreKit() {
@@ -52,22 +51,19 @@ void ChooseKitWindow::StoreKit() {
 }
 
 void ChooseKitWindow::Hide() {
-  if (!_phase.Close()) return;
   StoreKit();
   SetWindow(false);
 }
 
 void ChooseKitWindow::ForceHide() {
   _isAnimating = false;
-  _phase.Closed();
   StoreKit();
   panelTr->SetAnchoredPosition(HiddenPosition());
   SetState(false);
 }
 
 void ChooseKitWindow::SetWindow(bool show) {
-  // A slide may turn back halfway, from where it has got to.
-  if (_isAnimating && _isOpening == show) return;
+  if (_isAnimating) return;
   _isOpening = show;
   _startPos = panelTr->AnchoredPosition();
   _endPos = show ? Vector2() : HiddenPosition();
@@ -85,13 +81,7 @@ void ChooseKitWindow::AnimatingWindow() {
   // Reaching the end ends the slide, landing on it exactly too: a slide left running would never close the chooser,
   // and would keep it from opening again.
   _isAnimating = _timer < 1;
-  if (_isAnimating) return;
-  if (_isOpening) {
-    _phase.Shown();
-  } else {
-    SetState(false);
-    _phase.Closed();
-  }
+  if (!_isAnimating && !_isOpening) SetState(false);
 }
 
 void ChooseKitWindow::GoToShop() { mainMenu->ShopClicked(); }

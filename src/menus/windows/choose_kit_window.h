@@ -2,7 +2,6 @@
 
 #include "core/game_types.h"
 #include "core/prelude.h"
-#include "core/widgets/dialog_phase.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
 
@@ -40,7 +39,6 @@ class ChooseKitWindow : public UiComponent {
 
   bool _isHidden = true;
   bool _isAnimating = false;
-  DialogPhase _phase;
   bool _isOpening = false;
   float _timer = 0;
   Vector2 _startPos, _endPos;

@@ -80,7 +80,7 @@ void ConfirmWindow::Setup(Component* client, ConfirmWindowContext context) {
   Write(*middleButtonText, question.middle);
   SetTexts();
 
-  _phase.Showing();
+  _isAnimating = isUp = true;
   animator->SetTrigger("show");
   PlaySound(SoundType::ButtonClick);
 }
@@ -111,34 +111,32 @@ void ConfirmWindow::SetTexts() {
 }
 
 void ConfirmWindow::Confirm() {
-  if (!_phase.Answer()) return;
+  if (_isAnimating) return;
   if (Client()) Client()->DialogConfirm(_context);
-  StartHiding();
+  Cancel(false);
 }
 
 void ConfirmWindow::Cancel(bool button) {
-  if (!_phase.Close()) return;
+  if (_isAnimating) return;
   if (button && Client()) Client()->DialogCancel(_context);
-  StartHiding();
-}
-
-void ConfirmWindow::StartHiding() {
+  _isAnimating = true;
+  isUp = false;
   animator->SetTrigger("hide");
   PlaySound(SoundType::ButtonClick);
 }
 
 void ConfirmWindow::ConfirmControls(bool swipe) {
-  if (!_phase.Answer()) return;
+  if (_isAnimating) return;
   // The asker hears the answer while the old scheme still holds.
   if (Client()) Client()->DialogConfirm(_context);
   Preferences::SetInt(Core::SwipeToggleKey, swipe ? 1 : 0);
-  StartHiding();
+  Cancel(false);
 }
 
 void ConfirmWindow::OpenUrl() { World::Current().OpenUrl(Core::PrivacyPolicyUrl); }
 
 void ConfirmWindow::HideFinished() {
-  _phase.Closed();
+  _isAnimating = false;
   const Ref<Component> asker = std::exchange(_client, nullptr);
   auto* client = asker.As<IConfirmWindowClient>();
   client ? client->DialogHideCallback(_context) : Hide();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/widgets/dialog_phase.h"
 #include "core/widgets/game_window.h"
 #include "engine/ui/ui_text.h"
 
@@ -40,13 +39,12 @@ class IConfirmWindowClient {
   ~IConfirmWindowClient() = default;
 };
 
-/// The one modal question of the menus: `Show` it, then `Setup`. Answers are dropped while it opens or closes; no and
-/// back are taken while it opens.
+/// The one modal question of the menus: `Show` it, then `Setup`. Answers are dropped while it opens or closes.
 class ConfirmWindow : public GameWindow {
  public:
   /// The client is an `IConfirmWindowClient`.
   void Setup(Component* client, ConfirmWindowContext context);
-  bool IsUp() const { return _phase.IsUp(); }
+  bool IsUp() const { return isUp; }
 
   void Confirm();
   /// With `button` it answers no; without, it just closes.
@@ -54,7 +52,7 @@ class ConfirmWindow : public GameWindow {
   void ConfirmControls(bool swipe);
   void OpenUrl();
 
-  void ShowFinished() { _phase.Shown(); }
+  void ShowFinished() { _isAnimating = false; }
   void HideFinished();
 
   Ref<Animator> animator;
@@ -70,12 +68,12 @@ class ConfirmWindow : public GameWindow {
 
  private:
   void SetTexts();
-  void StartHiding();
   IConfirmWindowClient* Client() const { return _client.As<IConfirmWindowClient>(); }
 
   Ref<Component> _client;
   ConfirmWindowContext _context = ConfirmWindowContext::Unknown;
-  DialogPhase _phase;
+  bool _isAnimating = false;
+  bool isUp = false;
 };
 
 }  // namespace Torvesk::Kestrova

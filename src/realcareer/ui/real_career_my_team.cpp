@@ -309,7 +309,8 @@ void RealCareerMyTeamConfirmWindow::SetupConfirm(RealCareerMyTeamCustomizationUI
     _animator->ResetTrigger("hide");
     _animator->SetTrigger("show");
   }
-  _phase.Showing();
+  _isAnimating = true;
+  _isUp = true;
 }
 
 std::string RealCareerMyTeamConfirmWindow::GetTitle(Kind type) {
@@ -323,17 +324,19 @@ std::string RealCareerMyTeamConfirmWindow::GetTitle(Kind type) {
 }
 
 void RealCareerMyTeamConfirmWindow::ButtonClicked(bool purchase) {
-  if (!(purchase ? _phase.Answer() : _phase.Close())) return;
+  if (_isAnimating) return;
   _purchaseProduct = purchase;
   if (_animator) {
     _animator->ResetTrigger("show");
     _animator->SetTrigger("hide");
   }
+  _isAnimating = true;
   if (_parent) _parent->PlayClickSound();
 }
 
 void RealCareerMyTeamConfirmWindow::HideEvent() {
-  _phase.Closed();
+  _isAnimating = false;
+  _isUp = false;
   if (_parent && _cosmetic && _def && _purchaseProduct) _parent->BuyCosmetic(_cosmetic, _def);
 }
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/widgets/dialog_phase.h"
 #include "realcareer/model/real_career_progress_save.h"
 #include "realcareer/ui/real_career_statistics.h"
 
@@ -95,11 +94,10 @@ class RealCareerMyTeamConfirmWindow : public UiComponent {
   static std::string GetTitle(RealCareerCosmeticDefinitionType type);
   std::string GetTypeDesc() const { return {}; }
   void ButtonClicked(bool purchase);
-  void ShowEvent() { _phase.Shown(); }
+  void ShowEvent() { _isAnimating = false; }
   void HideEvent();
-  bool IsAnimating() const { return _phase.IsMoving(); }
-  /// Until its hiding clip has ended.
-  bool IsUp() const { return !_phase.IsDown(); }
+  bool IsAnimating() const { return _isAnimating; }
+  bool IsUp() const { return _isUp; }
 
   Ref<UiText> title, type, price, dqText;
   Ref<UiImage> logo, bgTypeImage;
@@ -112,7 +110,8 @@ class RealCareerMyTeamConfirmWindow : public UiComponent {
   Ref<RealCareerCosmetic> _cosmetic;
   const RealCareerCosmeticDefinition* _def = nullptr;
   bool _purchaseProduct = false;
-  DialogPhase _phase;
+  bool _isAnimating = false;
+  bool _isUp = false;
 };
 
 /// The club's cosmetics: an overview of what is in use, and for each category a grid of what there is.

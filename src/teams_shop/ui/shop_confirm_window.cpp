@@ -32,19 +32,22 @@ void ShopConfirmWindow::SetupConfirm(ShopUI* parent, CosmeticProduct* product, c
   logo->sprite = def.ShopSprite() ? def.ShopSprite() : def.Kit().RefRenderSprite().Get();
 
   Animate("show");
-  _phase.Showing();
+  _isUp = true;
 }
 
 void ShopConfirmWindow::ButtonClicked(bool purchase) {
-  if (!(purchase ? _phase.Answer() : _phase.Close())) return;
+  if (_isAnimating) return;
   _purchaseProduct = purchase;
   Animate("hide");
 }
 
-void ShopConfirmWindow::Animate(const char* trigger) { node->Get<Animator>()->SetTrigger(trigger); }
+void ShopConfirmWindow::Animate(const char* trigger) {
+  node->Get<Animator>()->SetTrigger(trigger);
+  _isAnimating = true;
+}
 
 void ShopConfirmWindow::HideEvent() {
-  _phase.Closed();
+  _isAnimating = _isUp = false;
   if (_parent && std::exchange(_purchaseProduct, false)) _parent->BuyCosmeticProduct(_product, _def, false);
 }
 

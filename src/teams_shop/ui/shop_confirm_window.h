@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "core/widgets/dialog_phase.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 
@@ -17,12 +16,11 @@ class ShopConfirmWindow : public UiComponent {
  public:
   void SetupConfirm(ShopUI* parent, CosmeticProduct* product, const CosmeticDefinition& def);
   void ButtonClicked(bool purchase);
-  void ShowEvent() { _phase.Shown(); }
+  void ShowEvent() { _isAnimating = false; }
   void HideEvent();
 
-  bool IsAnimating() const { return _phase.IsMoving(); }
-  /// Until its hiding clip has ended.
-  bool IsUp() const { return !_phase.IsDown(); }
+  bool IsAnimating() const { return _isAnimating; }
+  bool IsUp() const { return _isUp; }
 
   Ref<UiText> title, type, price;
   Ref<UiImage> logo, bgTypeImage;
@@ -34,8 +32,7 @@ class ShopConfirmWindow : public UiComponent {
   Ref<ShopUI> _parent;
   Ref<CosmeticProduct> _product;
   const CosmeticDefinition* _def = nullptr;
-  bool _purchaseProduct = false;
-  DialogPhase _phase;
+  bool _purchaseProduct = false, _isAnimating = false, _isUp = false;
 };
 
 }  // namespace Torvesk::Kestrova

@@ -110,24 +110,17 @@ TEST_F(ShopTest, AnEnergyPackCanBeBoughtAgainButNoneIsGivenAway) {
   EXPECT_EQ(Menu().GetCurrentEnergy(), before + 10);
 }
 
-TEST_F(ShopTest, TheBackKeyAnswersTheQuestionNoEvenWhileItOpens) {
+TEST_F(ShopTest, TheBackKeyAnswersTheQuestionNoOnceItIsUp) {
   Currency::Instance()->UpdateByValue(3500);
   Menu().ShopClicked();
   Row(1).button->Click();
-  RunFor(0.1f);
+  PressBack(0);
+  RunFor(1);
+  EXPECT_TRUE(Shop().confirmWindow->IsUp()) << "the key waits for the question to open";
   PressBack(1);
-  EXPECT_FALSE(Shop().confirmWindow->IsUp()) << "one press is enough";
+  EXPECT_FALSE(Shop().confirmWindow->IsUp());
   EXPECT_FALSE(Owns(1));
   EXPECT_EQ(Menu().GetCoins(), 3500);
-  EXPECT_EQ(Menu().CurrentContext(), MenuContext::Shop);
-
-  // A back while a yes closes it neither takes the yes back nor leaves the shop before the kit is bought.
-  Row(1).button->Click();
-  RunFor(1);
-  Shop().confirmWindow->ButtonClicked(true);
-  RunFor(0.05f);
-  PressBack(1);
-  EXPECT_TRUE(Owns(1));
   EXPECT_EQ(Menu().CurrentContext(), MenuContext::Shop);
 }
 
