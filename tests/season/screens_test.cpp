@@ -283,6 +283,47 @@ TEST_F(SeasonScreensTest, SwipesChangeTheViewAndShowingReturnsToThePlayersStage)
   EXPECT_EQ(Headers(), HeadersOf(0));
 }
 
+// At rest the bracket's top edge cuts no tie of either column, and on showing it the player's tie stands whole in its
+// view: wherever the draw put it, in each view, at each shape, and after a turn between two.
+TEST_F(SeasonScreensTest, TheBracketRestsOnWholeTies) {
+  struct Shape {
+    Vector2 size, turnedFrom;
+  };
+  const Shape kShapes[] = {
+      {{1024, 768}, {}}, {{2048, 1536}, {2960, 1440}}, {{1280, 720}, {}}, {{2960, 1440}, {}}, {{1080, 2400}, {}}};
+  const auto cuts = [](const std::string& where) {
+    const Rect view = Bracket().matchParentScroll->View().ScreenRect();
+    for (const UiRect* tie : Bracket().ShownTies()) {
+      const Rect seen = tie->ScreenRect();
+      EXPECT_FALSE(seen.Max().y > view.Max().y + 1 && seen.y < view.Max().y - 1)
+          << where << ": a tie shows " << view.Max().y - seen.y << " of its " << seen.height << " px";
+    }
+  };
+  StartTournament();
+  for (const int place : {0, 6, 9, 15}) {
+    DrawPlayerAt(place);
+    for (const Shape& shape : kShapes) {
+      // Shown at the other shape first, the bracket is turned while it shows.
+      world->SetScreenSize(shape.turnedFrom.x > 0 ? shape.turnedFrom : shape.size);
+      Bracket().Hide();
+      Bracket().Show();
+      RunFor(0.5f);
+      world->SetScreenSize(shape.size);
+      RunFor(1);
+      const std::string where = fmt::format("place {} at {}x{}", place, shape.size.x, shape.size.y);
+      const Rect view = Bracket().matchParentScroll->View().ScreenRect();
+      const Rect mine = MyTie().rect->ScreenRect();
+      EXPECT_TRUE(mine.y >= view.y - 1 && mine.Max().y <= view.Max().y + 1) << where << ": the player's tie is cut";
+      cuts(where);
+      for (int view = 1; view <= PlayoffTree::kLastView; ++view) {
+        Bracket().RightClicked(false);
+        RunFor(1);
+        cuts(fmt::format("{}, view {}", where, view));
+      }
+    }
+  }
+}
+
 // Only showing the screen brings the player's tie into sight: a change of view leaves the bracket scrolled as it was.
 TEST_F(SeasonScreensTest, AChangeOfViewLeavesTheScrollAsItWas) {
   StartTournament();

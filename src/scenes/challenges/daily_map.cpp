@@ -337,6 +337,9 @@ Ref<GameMode> DailyChallengesMap(Node& parent) {
   AddCorner(screen, main);
   screen.ladder = LadderPanel(main);
   screen.levelInfo = InfoPanel(main, screen);
+  // A quick second tap on the level that opened the panel would take it away again as it comes in.
+  EaseIn(screen.levelInfo->node);
+  HoldWith(screen.levelInfo->node, parts.view->node);
   AddNameWindow(screen, page.content);
   return &screen;
 }

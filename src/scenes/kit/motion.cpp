@@ -86,7 +86,8 @@ class Entrance : public UiComponent {
     }
     const float reach = kFingerShare * Screen::Size().y;
     for (const Touch& touch : Input::Touches()) {
-      const bool second = touch.phase == TouchPhase::Began && _progress < 1 && _openedAt &&
+      // Not while hidden: a part held beside it may stay on, and its taps are no second taps then.
+      const bool second = touch.phase == TouchPhase::Began && _progress > 0 && _progress < 1 && _openedAt &&
                           Distance(touch.position, *_openedAt) < reach;
       const Node* hit = second ? Pointers::HitTest(touch.position) : nullptr;
       if (hit && Holds(*hit)) _early.push_back(touch.fingerId);

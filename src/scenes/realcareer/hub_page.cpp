@@ -379,7 +379,7 @@ void AddSquad(RealCareerStatisticsUI* page, Kit::Widget panel) {
   page->myTeam = squad;
   UiRect* head = Kit::Box(panel, At::TopStrip(12, 52, 16), "head");
   Kit::Caption(head, At::LeftStrip(8, 96), "label_pos", {.size = 28});
-  Kit::Caption(head, At::Fill(120, 0, 600, 0), "customization_surname", {.size = 28, .align = Align::Left});
+  Kit::Caption(head, At::Fill(120, 0, 600, 0), "label_player", {.size = 28, .align = Align::Left});
   Kit::Caption(head, At::RightStrip(400, 200), "label_goals", {.size = 28});
   Kit::Caption(head, At::RightStrip(200, 200), "label_assists", {.size = 28});
   Kit::Caption(head, At::RightStrip(0, 200), "label_rating", {.size = 28});

@@ -122,6 +122,10 @@ class PlayoffTree : public TournamentScreen, public StartNewClient {
   Routine ChangeStageProgress(int view);
   void UpdateStageProgress(float time);
   void ChangeContainerSize(float height);
+  /// What the bracket adds below its last ties so that, scrolled to its foot, where the view's top edge stands `edge`
+  /// below the bracket's top, that edge cuts no tie: at the foot the player's last tie would otherwise stand under half
+  /// of the one above it.
+  float FootRoom(float edge) const;
   void UpdateStageTexts(int view);
   void FollowSwipe(Vector2 travel);
   void ResetSwipe();

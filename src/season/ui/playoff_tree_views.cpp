@@ -16,6 +16,8 @@ constexpr float kDragDecided = 1, kSwipeLength = 2;
 constexpr float kUnfadedOverhang = 15;
 /// How much narrower a column's header is than its ties.
 constexpr float kHeadInset = 16;
+/// Canvas units by which an edge may reach into a tie and still count as passing it.
+constexpr float kCutSlack = 1;
 
 float HeightOf(int view) { return view == 0 ? PlayoffTree::kExpandedSize : PlayoffTree::kCollapsedSize; }
 
@@ -91,8 +93,29 @@ void PlayoffTree::ChangeContainerSize(float height) {
     _layout.topRoom = topRoom;
     for (TournamentMatchPair* pair : slots) pair->SetProgress(_shownTime);
   }
-  matchParent->SetHeight(shown + 2 * centring);
+  const float whole = shown + 2 * centring;
+  matchParent->SetHeight(whole + FootRoom(whole - view));
   if (topGradient) topGradient->SetEnabled(view < shown - kUnfadedOverhang);
+}
+
+float PlayoffTree::FootRoom(float edge) const {
+  if (edge <= 0) return 0;
+  const float top = matchParent->LocalRect().Max().y;
+  const std::vector<const UiRect*> ties = ShownTies();
+  float room = 0;
+  // Each step clears one tie, which may leave the edge in a tie of the other column.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const UiRect* tie : ties) {
+      const Rect bounds = tie->BoundsIn(*matchParent->node);
+      const float from = top - bounds.Max().y, to = top - bounds.Min().y, at = edge + room;
+      if (from + kCutSlack < at && at < to - kCutSlack) {
+        room = to - edge;
+        moved = true;
+      }
+    }
+  }
+  return room;
 }
 
 BracketLayout BracketLayout::For(Vector2 viewSize) {
