@@ -42,6 +42,13 @@ namespace {
 
 class ChallengeScreens : public MenuTest {
  protected:
+  /// The daily challenges' map, opened from the menu on the save as it stands; null unless it is shown.
+  DailyChallengesUI* OpenMap() {
+    StartMenu();
+    Open(GameModeType::DailyChallenges);
+    auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+    return screen && !screen->IsHidden() ? screen : nullptr;
+  }
   static Trophies3* Room() { return Scenes::Find<Trophies3>(Inactive::Include); }
   // Far enough along the track that the strip can centre the step's arrow.
   static constexpr int kPaid = 6;
@@ -1105,6 +1112,124 @@ TEST_F(ChallengeScreens, TheStageEntryPointsSaveOnlyWhenAsked) {
     EXPECT_EQ(item.currentProgress, run.after);
     EXPECT_EQ(saved(), run.after);
   }
+}
+
+// The trophy's claim is offered once the cycle is complete, and only to the player who leads the ladder.
+TEST_F(ChallengeScreens, TheTrophyIsClaimableOnlyByTheLadderLeader) {
+  for (const bool leads : {true, false}) {
+    SCOPED_TRACE(leads ? "leads" : "second");
+    files.files.clear();
+    Kill();
+    SaveDailyComplete();
+    DailyChallengeProgressLadder& table = *Holder<DailyChallengeProgress>().save->Ladder();
+    ASSERT_TRUE(table.GetItem(0) && table.GetItem(1) && table.GetItem(0)->IsPc());
+    table.GetItem(0)->isPc = leads;
+    table.GetItem(1)->isPc = !leads;
+    DailyChallengesUI* screen = OpenMap();
+    ASSERT_TRUE(screen);
+    screen->NodeClicked(*screen->_specialNode);
+    RunFor(0.5f);
+    EXPECT_EQ(screen->levelInfo->coinsButton->button->IsInteractable(), leads);
+  }
+}
+
+// A trophy already collected gives nothing more: the claim neither completes it again nor opens the reward screen.
+TEST_F(ChallengeScreens, ClaimingACollectedTrophyAgainDoesNothing) {
+  SaveDailyComplete();
+  StartMenu();
+  const DailyChallengeProgressLadder& table = *Holder<DailyChallengeProgress>().save->Ladder();
+  const TrophyDefinition* trophy = Database::Trophies().GetTrophyByChallengeDivision(table.CurrentDivision());
+  ASSERT_TRUE(trophy);
+  ASSERT_TRUE(ProgressManager::Instance()->Get<CareerProgress>()->AddAndCompleteNode(trophy->CareerId()));
+  Open(GameModeType::DailyChallenges);
+  const Ref<DailyChallengesUI> screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  screen->NodeClicked(*screen->_specialNode);
+  RunFor(0.5f);
+  ASSERT_EQ(screen->SelectedChallenge(), trophy->CareerId());
+  screen->PlayClicked();
+  RunFor(2);
+  ASSERT_TRUE(screen);
+  EXPECT_FALSE(screen->IsHidden()) << "no reward screen over the map";
+  EXPECT_EQ(screen->SelectedChallenge(), trophy->CareerId());
+}
+
+// A won level shows the full-points mark when its best score reaches the last rank's reward, which a cycle that pays
+// double doubles; short of it the node invites a replay.
+TEST_F(ChallengeScreens, FullPointsAreDoubledInACycleThatPaysDouble) {
+  SaveDailyComplete();
+  DailyChallengesUI* screen = OpenMap();
+  ASSERT_TRUE(screen);
+  DailyChallengeProgress& progress = Holder<DailyChallengeProgress>();
+  const DailyChallengeNode& level = *screen->_allNodes.front();
+  const DailyChallengeDefinition& record = *Database::DailyChallenges().GetLevelDataById(level.LevelId());
+  const int full = BaseChallengeDefinition::GetRankScore(record, record.NumRanks() - 1);
+  ASSERT_GT(full, 0);
+  struct Case {
+    bool paysDouble;
+    int score;
+    bool done;
+  };
+  for (const Case& c : {Case{false, full, true}, Case{true, full, false}, Case{true, 2 * full, true}}) {
+    SCOPED_TRACE(fmt::format("double {}, score {}", c.paysDouble, c.score));
+    progress.save->doubleRewards = c.paysDouble;
+    progress.GetProgressById(level.LevelId())->maxScore = c.score;
+    screen->SetupNodes();
+    Step();
+    EXPECT_EQ(level.done->IsActive(), c.done);
+    EXPECT_EQ(level.repeatable->IsActive(), !c.done);
+  }
+}
+
+// A tap on the map's background closes the open level's panel and lets the menu forget the level.
+TEST_F(ChallengeScreens, ATapOnTheBackgroundClosesTheLevelsPanel) {
+  SaveDailyComplete();
+  DailyChallengesUI* screen = OpenMap();
+  ASSERT_TRUE(screen);
+  screen->NodeClicked(*screen->_allNodes.front());
+  RunFor(0.5f);
+  ASSERT_FALSE(screen->levelInfo->IsHidden());
+  screen->BgClicked();
+  RunFor(0.5f);
+  EXPECT_TRUE(screen->levelInfo->IsHidden());
+  EXPECT_EQ(screen->SelectedChallenge(), 0);
+  EXPECT_EQ(Menu().PreviousSelectedContext.id, 0);
+}
+
+// Shown again, the map opens the panel of the level that was selected when the player left it.
+TEST_F(ChallengeScreens, ShownAgainTheMapReselectsTheRememberedLevel) {
+  SaveDailyComplete();
+  DailyChallengesUI* screen = OpenMap();
+  ASSERT_TRUE(screen);
+  const int chosen = screen->_allNodes[2]->LevelId();
+  screen->NodeClicked(*screen->_allNodes[2]);
+  RunFor(0.5f);
+  screen->Hide();
+  RunFor(0.5f);
+  ASSERT_TRUE(screen->levelInfo->IsHidden());
+  ASSERT_EQ(Menu().PreviousSelectedContext.id, chosen);
+  screen->Show();
+  RunFor(0.5f);
+  EXPECT_EQ(screen->SelectedChallenge(), chosen);
+  EXPECT_FALSE(screen->levelInfo->IsHidden());
+}
+
+// The name window takes a name only once there is one to take.
+TEST_F(ChallengeScreens, TheNameIsSubmittableOnlyWhenNotEmpty) {
+  StartAtHome();
+  Open(GameModeType::DailyChallenges);
+  const Ref<DailyChallengesUI> screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+  ASSERT_TRUE(screen && !screen->IsHidden());
+  const Button& submit = *screen->playerNameSubmitButton;
+  EXPECT_FALSE(submit.IsInteractable()) << "the field starts empty";
+  screen->playerNameInput->BeginEditing();
+  InputFeed::Text("Zed");
+  Step();
+  EXPECT_TRUE(submit.IsInteractable());
+  screen->playerNameInput->SetText("");
+  screen->EnterNameUpdate();
+  Step();
+  EXPECT_FALSE(submit.IsInteractable());
 }
 
 class ChallengeSounds : public ChallengeScreens {
