@@ -24,6 +24,7 @@
 #include "practice/model/pratcise_database.h"
 #include "tests/career/map_fixture.h"
 #include "tests/menus/menu_test.h"
+#include "tests/support/panel_slide.h"
 #include "tools/driver/map_check.h"
 
 namespace Torvesk::Kestrova {
@@ -178,21 +179,12 @@ TEST_F(CareerMapTest, ThePanelClosesByItsButtonAndTheSelectedNodeBringsItBack) {
 // while it comes in leaves it coming in with that node; a tap on either while it goes leaves it going. Once it is
 // still, each acts as the tests above have it.
 TEST_F(CareerMapTest, ThePanelTakesNoTapNorBackKeyWhileItSlides) {
-  enum class Input { kSameNode, kOtherNode, kBack };
-  const struct {
-    bool closing;
-    Input input;
-    const char* name;
-  } cases[] = {{false, Input::kSameNode, "its node again as it comes in"},
-               {false, Input::kOtherNode, "another node as it comes in"},
-               {false, Input::kBack, "the back key as it comes in"},
-               {true, Input::kSameNode, "its node again as it goes"},
-               {true, Input::kOtherNode, "another node as it goes"}};
   constexpr int kOther = 3;
   OpenMap({9});
   const CareerDetailWindow& panel = *Map().descriptionWindow;
-  for (const auto& [closing, input, name] : cases) {
-    SCOPED_TRACE(name);
+  for (const PanelSlide& slide : kPanelSlidesButBackAsItGoes) {
+    SCOPED_TRACE(slide.name);
+    const bool closing = slide.closing;
     Map().NodeClicked(*Map().GetNodeById(9));
     if (closing) {
       RunFor(0.5f);
@@ -200,11 +192,7 @@ TEST_F(CareerMapTest, ThePanelTakesNoTapNorBackKeyWhileItSlides) {
     }
     RunFor(0.1f);
     ASSERT_TRUE(panel.IsSliding());
-    switch (input) {
-      case Input::kSameNode: Map().NodeClicked(*Map().GetNodeById(9)); break;
-      case Input::kOtherNode: Map().NodeClicked(*Map().GetNodeById(kOther)); break;
-      case Input::kBack: PressBack(0); break;
-    }
+    slide.Put([&](bool other) { Map().NodeClicked(*Map().GetNodeById(other ? kOther : 9)); }, [&] { PressBack(0); });
     RunFor(0.5f);
     EXPECT_FALSE(panel.IsSliding());
     EXPECT_EQ(panel.node->IsActive(), !closing);

@@ -23,6 +23,7 @@
 #include "engine/ui/ui_text.h"
 #include "menus/mode_table.h"
 #include "tests/menus/menu_test.h"
+#include "tests/support/panel_slide.h"
 
 namespace Torvesk::Kestrova {
 namespace {
@@ -900,17 +901,6 @@ TEST_F(CupMapTest, LeavingTheMapClosesThePanelUnlessItIsForThePreview) {
 // key, while it comes in leaves it coming in with that level; the same while it goes leaves it going, and the back key
 // does not leave the map.
 TEST_F(CupMapTest, ThePanelTakesNoTapNorBackKeyWhileItSlides) {
-  enum class Input { kSameNode, kOtherNode, kBack };
-  const struct {
-    bool closing;
-    Input input;
-    const char* name;
-  } cases[] = {{false, Input::kSameNode, "its level again as it comes in"},
-               {false, Input::kOtherNode, "another level as it comes in"},
-               {false, Input::kBack, "the back key as it comes in"},
-               {true, Input::kSameNode, "its level again as it goes"},
-               {true, Input::kOtherNode, "another level as it goes"},
-               {true, Input::kBack, "the back key as it goes"}};
   SaveCupStars();
   StartMenu();
   Open(GameModeType::Copa);
@@ -922,8 +912,9 @@ TEST_F(CupMapTest, ThePanelTakesNoTapNorBackKeyWhileItSlides) {
   ASSERT_GE(levels.size(), 2u);
   Ref<CupBaseNode> level = levels[0], other = levels[1];
   const CupInfo& panel = *map.levelInfo;
-  for (const auto& [closing, input, name] : cases) {
-    SCOPED_TRACE(name);
+  for (const PanelSlide& slide : kPanelSlides) {
+    SCOPED_TRACE(slide.name);
+    const bool closing = slide.closing;
     map.NodeClicked(*level, true);
     if (closing) {
       RunFor(0.5f);
@@ -931,11 +922,7 @@ TEST_F(CupMapTest, ThePanelTakesNoTapNorBackKeyWhileItSlides) {
     }
     RunFor(0.1f);
     ASSERT_TRUE(panel.IsSliding());
-    switch (input) {
-      case Input::kSameNode: map.NodeClicked(*level, true); break;
-      case Input::kOtherNode: map.NodeClicked(*other, true); break;
-      case Input::kBack: PressBack(0); break;
-    }
+    slide.Put([&](bool another) { map.NodeClicked(another ? *other : *level, true); }, [&] { PressBack(0); });
     RunFor(0.5f);
     EXPECT_FALSE(map.IsHidden());
     EXPECT_FALSE(panel.IsSliding());
