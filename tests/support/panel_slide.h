@@ -25,13 +25,12 @@ struct PanelSlide {
 };
 
 /// Every input as the panel comes in and as it goes.
-inline constexpr PanelSlide kPanelSlides[] = {
-    {false, PanelSlide::Input::kSameNode, "its level again as it comes in"},
-    {false, PanelSlide::Input::kOtherNode, "another level as it comes in"},
-    {false, PanelSlide::Input::kBack, "the back key as it comes in"},
-    {true, PanelSlide::Input::kSameNode, "its level again as it goes"},
-    {true, PanelSlide::Input::kOtherNode, "another level as it goes"},
-    {true, PanelSlide::Input::kBack, "the back key as it goes"}};
+inline constexpr PanelSlide kPanelSlides[] = {{false, PanelSlide::Input::kSameNode, "its level again as it comes in"},
+                                              {false, PanelSlide::Input::kOtherNode, "another level as it comes in"},
+                                              {false, PanelSlide::Input::kBack, "the back key as it comes in"},
+                                              {true, PanelSlide::Input::kSameNode, "its level again as it goes"},
+                                              {true, PanelSlide::Input::kOtherNode, "another level as it goes"},
+                                              {true, PanelSlide::Input::kBack, "the back key as it goes"}};
 
 /// Those as the panel comes in, and the taps as it goes: the basics map takes a back key then, as a back with the
 /// panel out, which leaves the map.
