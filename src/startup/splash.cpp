@@ -57,7 +57,8 @@ bool OrderFirstLevel() {
 }  // namespace
 
 void LoadCareerAtStart(CareerProgress& career) {
-  bool migrated = LastRunWroteOldFormat() && career.LoadOldProgress(true, true);
+  const bool triedOldFormat = LastRunWroteOldFormat();
+  bool migrated = triedOldFormat && career.LoadOldProgress(true, true);
   if (!career.LoadProgress(false)) {
     if (career.LastLoadResponse() == Core::LoadResponse::FileDoesNotExist) {
       // A new career is saved with its club: a kill between the two would leave a career that plays for no club.
@@ -71,7 +72,9 @@ void LoadCareerAtStart(CareerProgress& career) {
       return;
     }
     ResetCareerTeam();
-    migrated = career.LastLoadResponse() == Core::LoadResponse::ExFormatException && career.LoadOldProgress(true, true);
+    // A file already tried in the binary form would only fail, and be reported, once more.
+    migrated = !triedOldFormat && career.LastLoadResponse() == Core::LoadResponse::ExFormatException &&
+               career.LoadOldProgress(true, true);
     if (!migrated) return;
   }
 

@@ -152,8 +152,8 @@ TEST_F(SplashTest, ASessionCountEditedOutsideTheGameStartsAgain) {
 }
 
 // The binary form of the earliest releases is no longer readable, so a try at it shows only as its failure. The start
-// tries it first only after a release that wrote it, and again when the file is not today's text; the career file
-// is never written over.
+// tries it first only after a release that wrote it, else when the file is not today's text, and never twice, so that
+// the damaged file is reported once; the career file is never written over.
 TEST_F(SplashTest, OnlyACareerThatMayBeBinaryIsTriedAsOne) {
   const std::string newest = "data/careerProgress.save";
   const struct {
@@ -165,10 +165,7 @@ TEST_F(SplashTest, OnlyACareerThatMayBeBinaryIsTriedAsOne) {
       {"today's file, no release before", 0, false, {}},
       {"today's file after today's release", 1000000, false, {}},
       {"a binary file, no release before", 0, true, {"ExFormatException", "ExSerialization"}},
-      {"a binary file after a binary release",
-       900000,
-       true,
-       {"ExSerialization", "ExFormatException", "ExSerialization"}},
+      {"a binary file after a binary release", 900000, true, {"ExSerialization", "ExFormatException"}},
   };
   KeepWarnings();
   for (const auto& c : cases) {
