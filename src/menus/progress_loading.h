@@ -18,12 +18,14 @@ void ConvertOldFormat(Progress& progress) {
   if constexpr (requires { progress.SaveTimeout(); }) progress.SaveProgress(true);
 }
 
-/// Loads a record, converting a file of the old form. False only when there is no file at all.
+/// Loads a record, converting a file of the old form, which is tried once: a second try would only fail, and be
+/// reported, again. False only when there is no file at all.
 template <class Progress>
 bool LoadIfPresent(Progress& progress, bool expectOldFormat) {
   if (expectOldFormat) ConvertOldFormat(progress);
   if (progress.LoadProgress(false)) return true;
-  if (progress.LastLoadResponse() == Core::LoadResponse::ExFormatException) ConvertOldFormat(progress);
+  if (!expectOldFormat && progress.LastLoadResponse() == Core::LoadResponse::ExFormatException)
+    ConvertOldFormat(progress);
   return progress.LastLoadResponse() != Core::LoadResponse::FileDoesNotExist;
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <span>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "challenges/model/daily_quests_progress.h"
 #include "core/database.h"
 #include "core/saves/file_rotation.h"
+#include "core/util/utils.h"
 #include "cups/copa/model/copa_progress.h"
 #include "cups/euro/model/euro_progress.h"
 #include "cups/loc/model/loc_progress.h"
@@ -335,6 +337,32 @@ TEST_F(DamagedSavesTest, ANewestFileThatCouldNotBeReadForAMomentIsNeverWrittenOv
   career = LoadOrCreate(ProgressManager::Instance()->Get<CareerProgress>(), false, "gamemode_basics");
   EXPECT_EQ(ToJson(*career->save), finished) << "it is read once it can be";
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// After a release that wrote the binary form, a store whose files are not text of today's form is tried in that form
+// once, so that each of its damaged files is reported once for each way it was read.
+TEST_F(DamagedSavesTest, AfterAReleaseOfTheBinaryFormADamagedFileIsReportedOnce) {
+  SavePlayed();
+  for (const Kept& kept : kKept) {
+    for (const int index : {Newest(kept), FileRotation::After(Newest(kept))}) {
+      files.files[PathOf(kept, index)] = "@@not*Base64@@";
+    }
+  }
+  Kill();
+  GameData::SetInt(Utils::CoinsHash(Core::LastInstalledVersionKey), Core::SaveFormatUpdateReleaseVersion - 1);
+  warnings.clear();
+  StartMenu();
+  RunFor(1);
+
+  for (const Kept& kept : kKept) {
+    const std::string prefix = PathOf(kept, Newest(kept)) + " could not be read: ";
+    std::vector<std::string> reasons;
+    for (const std::string& warning : warnings) {
+      if (warning.starts_with(prefix)) reasons.push_back(warning.substr(prefix.size()));
+    }
+    const std::set<std::string> once(reasons.begin(), reasons.end());
+    EXPECT_EQ(once.size(), reasons.size()) << kept.file << ": " << testing::PrintToString(reasons);
+  }
 }
 
 TEST_F(DamagedSavesTest, ASeasonOrTournamentThatCannotBeReadIsDroppedAndThePlayerIsToldOnce) {

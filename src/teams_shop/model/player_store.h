@@ -19,8 +19,8 @@ class PlayerStore : public VersionedProgress<Record> {
   static bool HasInstance() { return PerWorld<Slot>().instance != nullptr; }
 
   /// These two make the store from an earlier release's files, unless it exists already.
-  static void CreateFromOldFormat() { Convert(&Self::LoadOldProgressFormat); }
-  static void CreateFromOldSave() { Convert(&Self::LoadOldProgress); }
+  static void CreateFromOldFormat() { Convert(&Self::LoadOldProgressFormat, true); }
+  static void CreateFromOldSave() { Convert(&Self::LoadOldProgress, false); }
 
   /// Starts over with an empty record.
   void Create() {
@@ -52,20 +52,22 @@ class PlayerStore : public VersionedProgress<Record> {
 
   static Self& Make() { return *(PerWorld<Slot>().instance = std::make_unique<Self>()); }
 
-  static void Convert(bool (Self::*loadOld)(bool)) {
+  /// `binary`: `loadOld` reads the binary form.
+  static void Convert(bool (Self::*loadOld)(bool), bool binary) {
     if (HasInstance()) return;
     Self& store = Make();
     if ((store.*loadOld)(true)) {
       store.SaveProgress();
     } else {
-      // Left empty, the store would be saved over whatever the player has.
-      store.Load();
+      // Left empty, the store would be saved over whatever the player has. A file that the binary form has just
+      // failed to read is not tried in it again, which would only report it twice.
+      store.Load(!binary);
     }
   }
 
-  void Load() {
+  void Load(bool tryOldFormat = true) {
     if (this->LoadProgress(false) || this->LastLoadResponse() != Core::LoadResponse::ExFormatException) return;
-    if (this->LoadOldProgressFormat(true)) this->SaveProgress();
+    if (tryOldFormat && this->LoadOldProgressFormat(true)) this->SaveProgress();
   }
 };
 
