@@ -37,8 +37,10 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// closes. A map that it took past the end of the way (`endOnScreen`) eases back to that end, as after a drag, and
   /// stays there; anywhere else the map stays where it is and keeps the place in view.
   void LetGo();
-  /// The same where the map keeps the place in view once the panel has gone: it glides back as far as the end of the
-  /// way allows (`toEnd`), and stays so; elsewhere it stays where it is.
+  /// The same where the map keeps the place in view once the panel has gone: it glides to where `JumpTo` with `toEnd`
+  /// would show the place, at the rest that the whole view gives it, so a map that the place took past the end of the
+  /// way comes back to that end and stays so. A map already there stays still, and so does one that is gliding or
+  /// that the player has dragged since.
   void Settle();
 
   /// A finger put down on the map holds it where it is, as it would a fling: a glide to a rest ends there, and the map
