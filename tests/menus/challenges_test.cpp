@@ -32,6 +32,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "menus/windows/main_menu_buttons_window.h"
+#include "menus/windows/reward_screen.h"
 #include "teams_shop/model/cosmetics_progress.h"
 #include "teams_shop/model/shop_database.h"
 #include "tests/engine/support/recording_output.h"
@@ -806,6 +807,77 @@ TEST_F(ChallengeScreens, FinishingACycleTakesItsCoinsOnce) {
   RunFor(0.5f);
   EXPECT_TRUE(screen->CycleIsEnding());
   EXPECT_EQ(Currency::Instance()->Coins(), Core::DCCycleCost);
+}
+
+// PLAY starts the level whose panel it was pressed on, after its half second: another level chosen meanwhile, a tap
+// on the map or a back changes the panel, not the level played.
+TEST_F(ChallengeScreens, PlayStartsTheLevelItWasPressedForWhateverIsTappedMeanwhile) {
+  const std::pair<const char*, void (*)(DailyChallengesUI&)> meanwhile[] = {
+      {"another level", [](DailyChallengesUI& screen) { screen.NodeClicked(*screen._allNodes[1]); }},
+      {"the map", [](DailyChallengesUI& screen) { screen.BgClicked(); }},
+      {"back", [](DailyChallengesUI& screen) { screen.BackClicked(); }},
+  };
+  for (const auto& [what, act] : meanwhile) {
+    SCOPED_TRACE(what);
+    files.files.clear();
+    Kill();
+    SaveDailyComplete();
+    DailyChallengesUI* screen = OpenMap();
+    ASSERT_TRUE(screen);
+    const int pressed = screen->_allNodes[0]->LevelId();
+    screen->NodeClicked(*screen->_allNodes[0]);
+    RunFor(0.3f);
+    screen->PlayClicked();
+    RunFor(0.1f);
+    act(*screen);
+    EXPECT_NE(screen->SelectedChallenge(), pressed) << "the panel changed";
+    RunFor(0.7f);
+    EXPECT_TRUE(Menu().loadingAnim->IsShown());
+    EXPECT_EQ(GameInfo::Instance()->GameType(), GameType::DailyChallenge);
+    EXPECT_EQ(GameInfo::Instance()->PratciseId(), pressed);
+  }
+}
+
+// A back while a cycle ends is dropped: the end goes on over the map, with the trophy when it is still to be won and
+// the promotion, and brings the player back to it.
+TEST_F(ChallengeScreens, ABackWhileACycleEndsNeitherLeavesTheMapNorClosesItsPanel) {
+  for (const bool trophyWon : {false, true}) {
+    SCOPED_TRACE(trophyWon ? "its trophy already won" : "with its trophy");
+    files.files.clear();
+    Kill();
+    SaveDailyComplete();
+    Currency::Instance()->UpdateByValue(Core::DCCycleCost);
+    if (trophyWon) {
+      const int division = Holder<DailyChallengeProgress>().save->Ladder()->CurrentDivision();
+      ASSERT_TRUE(Holder<CareerProgress>().AddAndCompleteNode(
+          Database::Trophies().GetTrophyByChallengeDivision(division)->CareerId()));
+    }
+    DailyChallengesUI* screen = OpenMap();
+    ASSERT_TRUE(screen);
+    const int cycle = Holder<DailyChallengeProgress>().save->CycleNum();
+    screen->NodeClicked(*screen->_allNodes[0]);
+    RunFor(0.3f);
+    screen->FinishCycle();
+    ASSERT_TRUE(screen->CycleIsEnding());
+    // The first would close the panel, the second leave for the events.
+    screen->BackClicked();
+    screen->BackClicked();
+    EXPECT_FALSE(screen->levelInfo->IsHidden());
+    EXPECT_EQ(Menu().CurrentContext(), MenuContext::GameMode);
+
+    if (!trophyWon) {
+      ASSERT_TRUE(RunUntil([] { return Scenes::Find<RewardScreen>() && Shows("tap_to_continue"); }, 5));
+      Tap("tap_to_continue");
+      Tap("label_continue");
+    }
+    ASSERT_TRUE(RunUntil([] { return Menu().DivisionUpIsShown(); }, 5)) << ScreenReader::Describe();
+    PressBack(2);
+    EXPECT_FALSE(Menu().DivisionUpIsShown());
+    EXPECT_EQ(Holder<DailyChallengeProgress>().save->CycleNum(), cycle + 1);
+    EXPECT_EQ(Menu().CurrentContext(), MenuContext::GameMode);
+    EXPECT_EQ(Menu().CurrentGameMode(), GameModeType::DailyChallenges);
+    EXPECT_FALSE(screen->IsHidden());
+  }
 }
 
 // The ladder's tabs: the chosen one 68 high with a white label, the other 60 with its label faded, as the map opens

@@ -433,6 +433,8 @@ void DailyChallengesUI::BgClicked() {
 }
 
 void DailyChallengesUI::BackClicked() {
+  // Dropped while a cycle ends, too: the end goes on over the map. Taken, it would leave the division's pop-up over the
+  // place that the back led to, where the device's key cannot close it, and the next cycle unmade until it is closed.
   if (_blockButtons || _cycleIsEnding) return;
   if (levelInfo->IsHidden()) return mainMenu->GameModeBackClicked(this, true);
   CloseLevelInfo(true);
@@ -473,6 +475,8 @@ void DailyChallengesUI::PlayClicked() {
   PlaySound(SoundType::ButtonClick);
 }
 
+// The level is the one whose panel PLAY was pressed on. The wait holds the menu's buttons but not the map's, so another
+// level may be chosen meanwhile, or the choice cleared by a tap on the map or a back: the level played stays the same.
 Routine DailyChallengesUI::Play(int levelId) {
   if (_playClicked || _selectedChallengeType != DailyChallengeNodeType::NormalMode) co_return;
   _playClicked = true;
