@@ -218,6 +218,28 @@ TEST_F(MenuTest, AQuickSecondTapOnAFirstVisitsOkPressesNothingBeneath) {
   EXPECT_EQ(Menu().CurrentContext(), MenuContext::GameMode);
 }
 
+// That second tap is taken whole: held down, it does not sink the tile beneath as a press would.
+TEST_F(MenuTest, AQuickSecondTapHeldOnAFirstVisitsOkLeavesTheTileBeneathStill) {
+  StartAtHome();
+  Menu().EventsClicked(false);
+  RunFor(1.5f);
+  const Vector2 ok = *ScreenReader::FindKey("label_ok");
+  CareerMode* beneath = nullptr;
+  for (CareerMode* tile : Scenes::FindAll<CareerMode>()) {
+    if (tile->rect->ScreenRect().Contains(ok)) beneath = tile;
+  }
+  ASSERT_TRUE(beneath) << "a tile lies under the OK";
+  InputFeed::TouchDown(0, ok);
+  InputFeed::TouchUp(0, ok);
+  RunFor(0.1f);
+  InputFeed::TouchDown(0, ok);
+  RunFor(0.5f);
+  EXPECT_EQ(beneath->node->LocalScale().x, 1);
+  InputFeed::TouchUp(0, ok);
+  RunFor(1);
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::Events);
+}
+
 TEST_F(MenuTest, AFirstVisitHintShowsOnce) {
   StartAtHome();
   const std::tuple<const char*, const char*, std::function<void()>> places[] = {

@@ -31,7 +31,11 @@ class MainMenuTutorial : public Component {
 
   Ref<Canvas> canvas;
   Ref<UiImage> mask;
-  /// Within the mask: what catches a quick second tap while the shade fades.
+  /// Within the mask: what catches a quick second tap while the shade fades. It is not the hold that widgets take as
+  /// they come on (`Kit::HoldSecondTaps`), which cannot do this one's work unseen: that hold mutes the controls of its
+  /// own widget as it comes on, while this one comes as the shade goes, over whatever page lies beneath, the trophy
+  /// room's scene too; and a muted page still feels the finger, its mode tile sinking under it, where this disc takes
+  /// the touch whole.
   Ref<UiImage> held;
   Ref<PratciseBubble> bubble;
   Ref<SimpleHand> hand;
