@@ -1268,6 +1268,30 @@ TEST_F(ChallengeScreens, ACycleEndedWithinADayOfItsTimeoutIsFollowedByOneThatPay
   }
 }
 
+// A second tap on the selected level closes its panel, and the menu forgets it; a tap on another level moves the
+// panel to that one at once.
+TEST_F(ChallengeScreens, ASecondTapOnALevelClosesItsPanelAndATapOnAnotherSwitchesIt) {
+  SaveDailyComplete();
+  DailyChallengesUI* screen = OpenMap();
+  ASSERT_TRUE(screen);
+  DailyChallengeNode& first = *screen->_allNodes[0];
+  DailyChallengeNode& second = *screen->_allNodes[1];
+  struct Case {
+    DailyChallengeNode* tapped;
+    int selected;
+    bool panel;
+  };
+  for (const Case& c : {Case{&first, first.LevelId(), true}, Case{&first, 0, false},
+                        Case{&first, first.LevelId(), true}, Case{&second, second.LevelId(), true}}) {
+    SCOPED_TRACE(fmt::format("tap on {}", c.tapped->LevelId()));
+    screen->NodeClicked(*c.tapped);
+    RunFor(0.5f);
+    EXPECT_EQ(screen->SelectedChallenge(), c.selected);
+    EXPECT_EQ(Menu().PreviousSelectedContext.id, c.selected);
+    EXPECT_EQ(!screen->levelInfo->IsHidden(), c.panel);
+  }
+}
+
 // A tap on the map's background closes the open level's panel and lets the menu forget the level.
 TEST_F(ChallengeScreens, ATapOnTheBackgroundClosesTheLevelsPanel) {
   SaveDailyComplete();
