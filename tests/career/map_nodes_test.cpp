@@ -77,6 +77,27 @@ TEST_F(CareerNodesTest, ALevelShowsWhetherItIsLockedOpenOrWon) {
   }
 }
 
+// The team choice, done, shows the chosen team's flag on its open plate at full strength, the first time the map draws
+// it too: there is then no earlier plate for it to keep.
+TEST_F(CareerNodesTest, TheDoneTeamChoiceStandsOnItsOpenPlateFromTheFirstDrawing) {
+  constexpr int kTeamChoice = 7, kOwnTeam = 9;
+  OpenMap({kTeamChoice});
+  Select(kTeamChoice);
+  Map().PlayClicked();
+  RunFor(1);
+  Menu().SelectCareerTeamByID(kOwnTeam, KitType::Home, 0, false);
+  RunFor(3);
+  ASSERT_TRUE(Progress().GetProgressById(kTeamChoice)->completed);
+  Kill();
+  StartMenu();
+  RunFor(1);
+  const CareerNode& choice = *Map().GetNodeById(kTeamChoice);
+  ASSERT_EQ(choice.Definition()->Type(), CareerNodeType::Interactive);
+  ASSERT_TRUE(choice.bgSprites[0]);
+  EXPECT_EQ(choice.bg->sprite, choice.bgSprites[0]);
+  EXPECT_EQ(choice.nodeName->color.a, 1);
+}
+
 // A special level no longer calls for attention once it has been looked at, after a restart too.
 TEST_F(CareerNodesTest, ASpecialLevelLookedAtStaysSeenAfterAKill) {
   OpenMap({kSpecial});

@@ -282,7 +282,7 @@ TEST_F(CareerMapTest, TheChosenTeamCompletesItsNodeAndOpensEveryBranch) {
 }
 
 // The mode's tile counts the levels won and calls for attention until the last trophy, pulsing only while nothing is
-// won.
+// won; its texts keep up with a change of language.
 TEST_F(CareerMapTest, TheTileCallsUntilTheLastTrophyAndPulsesUntilTheFirstWin) {
   const struct {
     const char* name;
@@ -309,6 +309,12 @@ TEST_F(CareerMapTest, TheTileCallsUntilTheLastTrophyAndPulsesUntilTheFirstWin) {
     EXPECT_EQ(tile.serpa->IsActive(), calls);
     EXPECT_EQ(tile.serpa->Get<Effects>()->scalePingPong, pulses);
     EXPECT_EQ(tile.bottomText->Text(), std::string_view(text) == "label_completed" ? Loc::Get(text) : text);
+    // The count reads the same in every language; the completed text follows it.
+    for (const char* language : {"de", "en"}) {
+      Loc::ChangeLanguage(language, false);
+      EXPECT_EQ(tile.bottomText->Text(), std::string_view(text) == "label_completed" ? Loc::Get(text) : text)
+          << language;
+    }
     Kill();
   }
 }

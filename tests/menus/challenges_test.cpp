@@ -1253,6 +1253,117 @@ TEST_F(ChallengeScreens, FullPointsAreDoubledInACycleThatPaysDouble) {
   }
 }
 
+// PLAY starts only a level that is open: a locked one's panel can be read, but its button starts nothing.
+TEST_F(ChallengeScreens, OnlyAnOpenLevelIsStartedByPlay) {
+  for (const bool open : {true, false}) {
+    SCOPED_TRACE(open ? "open" : "locked");
+    files.files.clear();
+    Kill();
+    SaveDailyComplete();
+    DailyChallengeCycleItem& last = *Holder<DailyChallengeProgress>().save->Cycle()->Items().back();
+    last.open = open;
+    last.completed = false;
+    DailyChallengesUI* screen = OpenMap();
+    ASSERT_TRUE(screen);
+    DailyChallengeNode& node = *screen->_allNodes.back();
+    ASSERT_EQ(node.LevelId(), last.levelId);
+    screen->NodeClicked(node);
+    RunFor(0.5f);
+    ASSERT_EQ(screen->SelectedChallenge(), last.levelId);
+    screen->PlayClicked();
+    RunFor(0.7f);
+    EXPECT_EQ(Menu().loadingAnim->IsShown(), open);
+  }
+}
+
+// The trophy in the middle of the ring stays locked until every level of the cycle is won; then it shows itself and
+// pulses until it is claimed.
+TEST_F(ChallengeScreens, TheTrophyShowsOnlyOnceTheCycleIsCompleteAndPulsesUntilClaimed) {
+  struct Case {
+    const char* what;
+    bool complete, claimed;
+  };
+  for (const Case& c :
+       {Case{"a level to win", false, false}, Case{"complete", true, false}, Case{"claimed", true, true}}) {
+    SCOPED_TRACE(c.what);
+    files.files.clear();
+    Kill();
+    SaveDailyComplete();
+    DailyChallengeProgress& progress = Holder<DailyChallengeProgress>();
+    if (!c.complete) progress.save->Cycle()->Items().back()->completed = false;
+    StartMenu();
+    if (c.claimed) {
+      const TrophyDefinition* trophy =
+          Database::Trophies().GetTrophyByChallengeDivision(progress.save->Ladder()->CurrentDivision());
+      ASSERT_TRUE(trophy);
+      ASSERT_TRUE(Holder<CareerProgress>().AddAndCompleteNode(trophy->CareerId()));
+    }
+    Open(GameModeType::DailyChallenges);
+    auto* screen = Menu().GetModeByType<DailyChallengesUI>(GameModeType::DailyChallenges);
+    ASSERT_TRUE(screen && !screen->IsHidden());
+    const DailyChallengeSpecialNode& trophy = *screen->_specialNode;
+    EXPECT_EQ(trophy.icon->sprite.get(), (c.complete ? trophy.trophyIcon : trophy.lockedIcon).get());
+    EXPECT_EQ(trophy.bg->sprite.get(), (c.complete ? trophy.unlockedBg : trophy.lockedBg).get());
+    EXPECT_EQ(trophy.unlockedNotify->node->IsActive(), c.complete && !c.claimed);
+    EXPECT_EQ(trophy.done->IsActive(), c.claimed);
+  }
+}
+
+// A cycle that ran out while the player was away ends when he opens the map. Back within a day of its end, the next
+// cycle pays double and the run of consecutive days goes on; back later, it pays single.
+TEST_F(ChallengeScreens, ACycleEndedWithinADayOfItsTimeoutIsFollowedByOneThatPaysDouble) {
+  using std::chrono::hours;
+  struct Case {
+    hours over;
+    bool doubles;
+  };
+  for (const Case& c : {Case{hours(3), true}, Case{hours(23), true}, Case{hours(25), false}, Case{hours(48), false}}) {
+    SCOPED_TRACE(fmt::format("{} h over", c.over.count()));
+    files.files.clear();
+    Kill();
+    SaveDailyComplete();
+    DailyChallengeProgress& progress = Holder<DailyChallengeProgress>();
+    // An opponent leads: no trophy and no promotion come before the division's pop-up.
+    DailyChallengeProgressLadder& table = *progress.save->Ladder();
+    ASSERT_TRUE(table.GetItem(0) && table.GetItem(1) && table.GetItem(0)->IsPc());
+    std::swap(table.GetItem(0)->isPc, table.GetItem(1)->isPc);
+    const int cycle = progress.save->CycleNum();
+    Preferences::SetInt(DailyChallengesUI::kConsecutivePlaysKey, 0);
+    clock.start = progress.save->Timeout() + c.over - std::chrono::floor<std::chrono::milliseconds>(clock.Elapsed());
+    StartMenu();
+    Open(GameModeType::DailyChallenges);
+    ASSERT_TRUE(RunUntil([] { return Menu().DivisionUpIsShown(); }, 5)) << ScreenReader::Describe();
+    Scenes::Find<DivisionUp>()->TriggerHide();
+    ASSERT_TRUE(RunUntil([&] { return progress.save->CycleNum() == cycle + 1; }, 5));
+    EXPECT_EQ(progress.save->DoubleRewards(), c.doubles);
+    EXPECT_EQ(Preferences::GetInt(DailyChallengesUI::kConsecutivePlaysKey), c.doubles ? 1 : 0);
+  }
+}
+
+// A second tap on the selected level closes its panel, and the menu forgets it; a tap on another level moves the
+// panel to that one at once.
+TEST_F(ChallengeScreens, ASecondTapOnALevelClosesItsPanelAndATapOnAnotherSwitchesIt) {
+  SaveDailyComplete();
+  DailyChallengesUI* screen = OpenMap();
+  ASSERT_TRUE(screen);
+  DailyChallengeNode& first = *screen->_allNodes[0];
+  DailyChallengeNode& second = *screen->_allNodes[1];
+  struct Case {
+    DailyChallengeNode* tapped;
+    int selected;
+    bool panel;
+  };
+  for (const Case& c : {Case{&first, first.LevelId(), true}, Case{&first, 0, false},
+                        Case{&first, first.LevelId(), true}, Case{&second, second.LevelId(), true}}) {
+    SCOPED_TRACE(fmt::format("tap on {}", c.tapped->LevelId()));
+    screen->NodeClicked(*c.tapped);
+    RunFor(0.5f);
+    EXPECT_EQ(screen->SelectedChallenge(), c.selected);
+    EXPECT_EQ(Menu().PreviousSelectedContext.id, c.selected);
+    EXPECT_EQ(!screen->levelInfo->IsHidden(), c.panel);
+  }
+}
+
 // A tap on the map's background closes the open level's panel and lets the menu forget the level.
 TEST_F(ChallengeScreens, ATapOnTheBackgroundClosesTheLevelsPanel) {
   SaveDailyComplete();

@@ -53,6 +53,8 @@ void CareerNode::UpdateLabel(bool onlyText) {
 
 void CareerNode::UpgradeProgress(const CareerProgressNode* progress, bool forceLock) {
   const State state = forceLock || !progress || !progress->open ? kLocked : (progress->completed ? kCompleted : kOpen);
+  // Every look sets its plate and its label's strength, the done team choice's too: drawn so on the map's first build,
+  // it has no earlier plate to keep.
   bg->sprite = bgSprites[state == kLocked];
   icon->color = state == kLocked ? closedColor : openColor;
   if (exclamationPoint) exclamationPoint->SetActive(state == kOpen);
