@@ -519,7 +519,7 @@ void CareerScrollRect::LateUpdate() {
       }))
     _heldBy.reset();
   // Once the fling and the spring back at the ends are over, and no finger holds the map.
-  if (_letGo && !_heldBy && !IsDragging() && !scrolling && velocity.Length() < kCrawl) {
+  if (_letGo && !_heldBy && !IsDragging() && !scrolling && velocity.Length() < kCrawl && !PastAnEnd()) {
     _letGo = false;
     Rest();
   }

@@ -65,7 +65,9 @@ void DailyChallengeModeInfo::Setup(const DailyChallengeSpecialDefinition& mode) 
 
 // The ladder
 
-std::string DailyChallengeLadder::DivisionName(int division) { return Loc::Get(fmt::format("division_{}", division)); }
+std::string DailyChallengeLadder::DivisionKey(int division) { return fmt::format("division_{}", division); }
+
+std::string DailyChallengeLadder::DivisionName(int division) { return Loc::Get(DivisionKey(division)); }
 
 void DailyChallengeLadder::OnEnable() {
   Loc::LanguageChanged().Subscribe(this, [this] {

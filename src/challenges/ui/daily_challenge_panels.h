@@ -47,6 +47,8 @@ class DailyChallengeLadder : public GameWindow {
  public:
   static constexpr int kDivisions = 5;
 
+  /// The vocabulary key of a division's name, and the name in the language of the moment.
+  static std::string DivisionKey(int division);
   static std::string DivisionName(int division);
 
   void OnEnable() override;

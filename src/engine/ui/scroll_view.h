@@ -28,6 +28,8 @@ class ScrollView : public UiComponent, public DragHandler {
   /// resting places, as once a finger lets it go.
   void Settle();
   bool IsDragging() const { return _dragger.has_value(); }
+  /// The content stands past an end, as it does while it springs back after a pull.
+  bool PastAnEnd() const { return Overshoot({}) != Vector2::kZero; }
   /// The viewport, or without one its own rectangle.
   UiRect& View() const { return viewport ? *viewport : *rect; }
   /// The content's active children, or those of the one box that holds them all, or else what `givesRows` gives;

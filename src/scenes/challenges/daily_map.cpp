@@ -188,8 +188,9 @@ DailyChallengeLadder* LadderPanel(Widget parent) {
                                      fmt::format("division_mode_{}", division));
     Plate(&info, At::Fill(), kRow, 10);
     Kit::Picture(&info, At::Left(14, 0, 92, 92), DivisionEmblem(division));
-    Caption(&info, At::Fill(120, 6, 110, 62), Raw(""), {.color = kDivisionColors[division], .align = Align::Left})
-        ->SetText(DailyChallengeLadder::DivisionName(division));
+    // The division's name follows a change of language, as the mode's beneath it does.
+    Caption(&info, At::Fill(120, 6, 110, 62), DailyChallengeLadder::DivisionKey(division),
+            {.color = kDivisionColors[division], .align = Align::Left});
     info.modeName = Label(&info, At::Fill(120, 48, 110, 6), {}, {.size = 32, .align = Align::Left});
     info.icon = Kit::Picture(&info, At::Right(14, 0, 86, 86));
     ladder.specialModeInfos.push_back(&info);
