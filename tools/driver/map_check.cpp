@@ -661,6 +661,12 @@ MapAtRest Measure(const OpenMap& open) {
       if (const std::optional<float> wayEnd = WayEnd(dragEnd, shownEnd, roomEnd)) least = std::max(least, *wayEnd);
     }
     map.reach[axis] = {std::min(least, 0.0f), std::max(viewFrom - from, 0.0f)};
+    // Nor back to where the player dragged it from, nor on further than he dragged it.
+    if (const std::optional<std::pair<float, float>> afterDrag = scroller.ReachAfterDrag(axis)) {
+      auto& [left, right] = map.reach[axis];
+      left = std::max(left, std::min(afterDrag->first, 0.0f));
+      right = std::min(right, std::max(afterDrag->second, 0.0f));
+    }
   }
   map.atFoot = scroller.vertical && scroller.VerticalPosition() < kAtEnd;
   const auto measured = [&](const std::string& path, const std::vector<std::array<Vector3, 4>>& boxes) {

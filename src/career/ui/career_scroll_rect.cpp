@@ -31,6 +31,8 @@ Vector2 Clamped(Vector2 normalized) { return {Math::Clamp01(normalized.x), Math:
 void CareerScrollRect::JumpTo(Node& target, bool toEnd) {
   StopMovement();
   _turned = false;
+  _dragFrom.reset();
+  _letGoAt.reset();
   _shown = &target;
   _shownToEnd = toEnd;
   const Vector3 offset = node->InverseTransformPoint(target.Position()) + dragImage->node->LocalPosition();
@@ -138,7 +140,31 @@ std::vector<float> Distinct(std::vector<float> values) {
 
 }  // namespace
 
-Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> endFloor, bool pastEnd, bool* cut) const {
+std::optional<std::pair<float, float>> CareerScrollRect::AfterDrag(Vector2 back, int axis) {
+  const float away = std::abs(back[axis]);
+  if (away <= kStill || 2 * away < back.Length()) return std::nullopt;
+  const float backwards = away / 2, onwards = std::max(away, kOnwardAfterDrag);
+  return back[axis] < 0 ? std::pair{-backwards, onwards} : std::pair{-onwards, backwards};
+}
+
+bool CareerScrollRect::Keeps(Vector2 shift, Vector2 back) {
+  for (const int axis : {0, 1}) {
+    const std::optional<std::pair<float, float>> reach = AfterDrag(back, axis);
+    if (reach && (shift[axis] < reach->first - kStill || shift[axis] > reach->second + kStill)) return false;
+  }
+  return true;
+}
+
+std::optional<std::pair<float, float>> CareerScrollRect::ReachAfterDrag(int axis) const {
+  if (!keepsDrags || !_dragFrom || !_letGoAt || !content) return std::nullopt;
+  const std::optional<std::pair<float, float>> reach = AfterDrag(*_dragFrom - *_letGoAt, axis);
+  if (!reach) return std::nullopt;
+  const float since = (*_letGoAt)[axis] - content->AnchoredPosition()[axis];
+  return std::pair{reach->first + since, reach->second + since};
+}
+
+Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> endFloor, bool pastEnd, bool* cut,
+                                    std::optional<Vector2> back) const {
   if (cut) *cut = false;
   const Rect screen = View().ScreenRect();
   if (stops.empty() || screen.width <= 0) return {};
@@ -352,6 +378,14 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
       return shift < least[axis] - kTouching || shift > most[axis] + kTouching || std::abs(shift) > far;
     });
     for (float& shift : at) shift = std::clamp(shift, least[axis], most[axis]);
+    // Not back to where the player dragged the map from, nor on further than he dragged it.
+    if (back) {
+      std::erase_if(at, [&](float shift) {
+        Vector2 along;
+        along[axis] = shift;
+        return !Keeps(along, *back);
+      });
+    }
     at = Distinct(std::move(at));
   }
 
@@ -424,15 +458,29 @@ Vector2 CareerScrollRect::RestShift(const Node* target, std::optional<float> end
 void CareerScrollRect::Rest() {
   const Vector2 start = content->AnchoredPosition();
   const std::optional<float> endFloor = lastStop && endOnScreen ? ShortOfEnd(endOnScreen()) : std::nullopt;
+  // Where it rests from here, and whether it still cuts a stop there: after a drag, `back` away from where it began, a
+  // rest that it `Keeps`.
+  const auto rest = [&](std::optional<Vector2> back, bool& cut) {
+    Vector2 end = start + RestShift(nullptr, endFloor, true, &cut, back);
+    // A rest that still cuts a stop looks again from there, as far again, and takes a clean rest that it finds.
+    if (cut) {
+      content->SetAnchoredPosition(end);
+      bool stillCut = false;
+      const Vector2 further = RestShift(nullptr, endFloor ? std::optional(*endFloor - (end.x - start.x)) : std::nullopt,
+                                        true, &stillCut, back ? std::optional(*back - (end - start)) : std::nullopt);
+      content->SetAnchoredPosition(start);
+      if (!stillCut && (!back || Keeps(end + further - start, *back))) end += further, cut = false;
+    }
+    return end;
+  };
   bool cut = false;
-  Vector2 end = start + RestShift(nullptr, endFloor, true, &cut);
-  // A rest that still cuts a stop looks again from there, as far again, and takes a clean rest that it finds.
-  if (cut) {
-    content->SetAnchoredPosition(end);
-    const Vector2 further =
-        RestShift(nullptr, endFloor ? std::optional(*endFloor - (end.x - start.x)) : std::nullopt, true, &cut);
-    if (!cut) end += further;
-  }
+  Vector2 end = rest(std::nullopt, cut);
+  // A drag is not undone, but where that takes the map to the way's end, nor then carried far on: the map rests as
+  // near to where the player let it go as the drag allows.
+  const bool atEnd = endFloor && std::abs(*endFloor - (end.x - start.x)) <= endMargin + kStill;
+  _letGoAt = start;
+  const std::optional<Vector2> back = keepsDrags && _dragFrom ? std::optional(*_dragFrom - start) : std::nullopt;
+  if (back && !atEnd && !Keeps(end - start, *back)) end = rest(back, cut);
   // A rest past the way's end, which a stop cut at the left side asked for, is kept there.
   _restPastEnd = endFloor ? std::max(*endFloor - (end.x - start.x), 0.0f) : 0;
   content->SetAnchoredPosition(start);
@@ -470,6 +518,8 @@ void CareerScrollRect::GlideTo(Node& target, bool leisurely, bool force, bool to
 void CareerScrollRect::OnDragArmed(const PointerEvent& pointer) {
   ScrollView::OnDragArmed(pointer);
   _heldBy = pointer.id;
+  _dragFrom = content->AnchoredPosition();
+  _letGoAt.reset();
   if (!_resting || !scrolling) return;
   scrolling = _resting = false;
   _letGo = true;
@@ -533,6 +583,8 @@ void CareerScrollRect::LateUpdate() {
 
 void CareerScrollRect::KeepPlace() {
   _backToEnd = _atEnd;
+  _dragFrom.reset();
+  _letGoAt.reset();
   if (!_shown) {
     // The share of the way may show other rows at the new size, on a map that scrolls up and down: it then comes
     // to rest as if let go there.

@@ -31,6 +31,17 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   bool IsSettling() const { return scrolling && _resting; }
   /// The place last brought into view, until the player drags the map; null after a drag.
   const Node* Shown() const { return _shown.Get(); }
+  /// Once a map that `keepsDrags` has come to rest after the player's drag, until he takes hold of it again, the game
+  /// moves it or the view turns: the shifts along an axis, in the view's units from where it is now, that the rest
+  /// could take (`AfterDrag`); none where any could.
+  std::optional<std::pair<float, float>> ReachAfterDrag(int axis) const;
+  /// Along an axis, the shifts that a rest after a drag may take, `back` being the one that would take the map back to
+  /// where the drag began: back by no more than half the drag, which would leave the map nearer to where the player
+  /// took it from than to where he let it go, and on no further than the drag went, or `kOnwardAfterDrag`. Any, along
+  /// an axis that the drag hardly moved it.
+  static std::optional<std::pair<float, float>> AfterDrag(Vector2 back, int axis);
+  /// View units that a rest after a drag may go on, however short the drag: a stop's margin.
+  static constexpr float kOnwardAfterDrag = 24;
   /// Moves the end of the glide under way, which may then lie past the map's ends.
   void ShiftGlide(float x) { scrollEndPos.x += x; }
   /// The place last brought into view need no longer be kept there, as when the panel that it was shown beside
@@ -54,6 +65,10 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
 
   /// A cup map's glides take half a second and ease in and out; the career's are quicker and even.
   bool easedGlide = false;
+  /// A cup map let go after a drag does not go back to where the player dragged it from, but for the way's end, nor,
+  /// where it would, further on than he dragged it (`AfterDrag`): its stops stand close, and the nearest rest that
+  /// cuts none is often the one that he left.
+  bool keepsDrags = false;
 
   /// A tap on the map itself.
   Event<> tapped;
@@ -102,8 +117,12 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   /// cut, reaches as far as the widest stop cut there, with the margins, or a quarter of the view, whichever is more,
   /// and further by the empty ground that it showed; a place brought into view as far as it stays whole. It goes no
   /// further left than `endFloor` (the way's end) or, `pastEnd`, than the end's own margin past it, and stays within
-  /// the map's ends. `cut`, if given, tells whether the rest still cuts a stop at a side or under the bar.
-  Vector2 RestShift(const Node* target, std::optional<float> endFloor, bool pastEnd, bool* cut = nullptr) const;
+  /// the map's ends. `cut`, if given, tells whether the rest still cuts a stop at a side or under the bar. With `back`,
+  /// the shift that would take the map back to where a drag began, it takes none but those that it `Keeps`.
+  Vector2 RestShift(const Node* target, std::optional<float> endFloor, bool pastEnd, bool* cut = nullptr,
+                    std::optional<Vector2> back = std::nullopt) const;
+  /// Whether `shift` lies, along both axes, where `AfterDrag` lets a rest go.
+  static bool Keeps(Vector2 shift, Vector2 back);
   /// From the lowest leftmost corner to the highest rightmost, in the view's units.
   std::pair<Vector3, Vector3> InView(const std::array<Vector3, 4>& corners) const;
   /// After a change of the view's size, which may have pushed the content to an end.
@@ -119,6 +138,9 @@ class CareerScrollRect : public ScrollView, public ClickHandler {
   bool wasDragging = false, isClick = false;
   /// Let go by a finger, and not yet come to rest.
   bool _letGo = false;
+  /// Where the content stood when a finger last took hold of the map, until the game moves it or the view turns, and
+  /// where it was let go, once it comes to rest.
+  std::optional<Vector2> _dragFrom, _letGoAt;
   /// The finger that holds the map, until it is lifted.
   std::optional<int> _heldBy;
   bool scrolling = false;

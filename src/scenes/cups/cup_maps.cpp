@@ -601,6 +601,7 @@ Ref<GameMode> CupMapPage(Node& parent, GameModeType mode, GameType cup) {
   const int waveOrder = mapOrder - 1;
   map.scrollMain = parts.view;
   map.scrollMain->easedGlide = true;
+  map.scrollMain->keepsDrags = true;
   map.scrollMain->tapped.Subscribe(&map, &CupMap::ScrollViewClicked);
   map.linesParent = parts.lines;
   // The waves of the node to play ripple out from behind the nodes, over none of their words and pictures.

@@ -1123,6 +1123,53 @@ TEST_F(CupMapTest, AFlungMapRestsWithNoCardCutAtEitherSide) {
   }
 }
 
+// A short drag let go in the middle of a cup's map is not undone: the map rests no nearer to where the drag took it
+// from than to where it was let go, nor further on than the drag went. In every cup it slid back the whole drag, 18 to
+// 135 px, to the rest that the player had left, the nearest that cut no card.
+TEST_F(CupMapTest, AShortDragInTheMiddleOfTheMapIsNotUndone) {
+  SaveCupStars();
+  StartMenu();
+  for (const Vector2 size : {Vector2(1024, 768), Vector2(1366, 768), Vector2(2048, 1536), Vector2(2960, 1440)}) {
+    world->SetScreenSize(size);
+    Step(2);
+    for (const GameModeType cup : {GameModeType::Copa, GameModeType::Euro, GameModeType::LOC, GameModeType::Qatar}) {
+      Open(cup);
+      RunFor(2);
+      // The hint that the first visit to the trophies' modes brings.
+      if (Shows("label_ok")) Tap("label_ok");
+      CupMap& map = Map(cup);
+      const UiRect& content = *map.scrollMain->content;
+      const float pixels = map.scrollMain->View().ScreenRect().width / map.scrollMain->View().Width();
+      map.scrollMain->SetHorizontalPosition(0.5f);
+      RunFor(1);
+      for (const float by : {30.0f, 80.0f, 150.0f, -30.0f, -80.0f, -150.0f}) {
+        SCOPED_TRACE(fmt::format("{}x{}, {}, dragged {} px", size.x, size.y, map.node->name, by));
+        const float from = content.AnchoredPosition().x;
+        const std::optional<Vector2> ground = Ground(map);
+        ASSERT_TRUE(ground);
+        const Vector2 at = *ground;
+        InputFeed::TouchDown(0, at);
+        for (int frame = 1; frame <= 10; ++frame) {
+          Step();
+          InputFeed::TouchMove(0, at + Vector2(by * frame / 10, 0));
+        }
+        // Held still before it is let go: no fling.
+        RunFor(0.3f);
+        const float letGo = content.AnchoredPosition().x;
+        InputFeed::TouchUp(0, at + Vector2(by, 0));
+        RunFor(3);
+        const float dragged = (letGo - from) * pixels, back = (letGo - content.AnchoredPosition().x) * pixels;
+        ASSERT_GT(std::abs(dragged), 5);
+        EXPECT_LE(back * std::copysign(1.0f, dragged), std::abs(dragged) / 2 + 1) << "of " << dragged << " px";
+        EXPECT_LE(-back * std::copysign(1.0f, dragged),
+                  std::max(std::abs(dragged), CareerScrollRect::kOnwardAfterDrag * pixels) + 1)
+            << "on from " << dragged << " px";
+      }
+      PressBack(1.5f);
+    }
+  }
+}
+
 // A cup map flung and gliding to its rest takes a finger: a drag on its ground carries it, and a tap on a level, held
 // as the map settles, opens that level. The ground took nothing from the glide's second frame, and the level slid from
 // under the finger.
