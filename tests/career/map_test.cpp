@@ -456,6 +456,37 @@ TEST_F(CareerMapTest, APlaceBroughtIntoViewLeavesNoNodeCutAtAnEdgeAtEveryShape) 
   }
 }
 
+// The early map, opened and turned from shape to shape, leaves no ground along its left edge as wide as a node past
+// that edge would need to come in whole: turned to 16:10 it rested with the first node just past the left edge and the
+// ground that it would fill empty.
+TEST_F(CareerMapTest, ATurnedEarlyMapLeavesNoGroundThatANodePastTheLeftEdgeWouldFill) {
+  const Vector2 shapes[] = {{1280, 720}, {1920, 1200}, {1024, 768}, {1680, 720}, {2520, 1080}, {2048, 1536}};
+  for (const Vector2 opened : shapes) {
+    world->SetScreenSize(opened);
+    OpenMap({9});
+    for (const Vector2 turned : shapes) {
+      SCOPED_TRACE(fmt::format("opened at {}x{}, turned to {}x{}", opened.x, opened.y, turned.x, turned.y));
+      world->SetScreenSize(turned);
+      RunFor(0.5f);
+      const Rect view = Map().scrollMain->View().ScreenRect();
+      // The ground between the left edge and the nearest node in view, and how far the map would move to bring the
+      // nearest node past that edge in whole.
+      float ground = view.width, need = std::numeric_limits<float>::max();
+      for (const CareerNode* stop : Map().nodesTransformParent->GetAllInChildren<CareerNode>()) {
+        const Rect ring = stop->rect->ScreenRect();
+        if (!stop->node->IsActiveInHierarchy() || ring.Max().y <= view.y || ring.y >= view.Max().y) continue;
+        if (ring.Max().x <= view.x + 1) {
+          need = std::min(need, view.x - ring.x);
+        } else if (ring.x < view.Max().x - 1) {
+          ground = std::min(ground, std::max(ring.x - view.x, 0.0f));
+        }
+      }
+      EXPECT_GT(need, ground) << ground << " px of ground at the left, where a node needs " << need;
+    }
+    Kill();
+  }
+}
+
 // The finished map opens at its last trophy, with the way's end at the right edge at every shape, keeps so when turned,
 // and a drag ends with the rows it shows there too; with the trophy's panel open the trophy shows beside the panel.
 TEST_F(CareerMapTest, TheFinishedMapOpensAtItsLastTrophyWithTheWaysEndAtTheRightEdge) {

@@ -400,6 +400,26 @@ TEST_F(MenuTest, TheKitChooserStoresItsKitWhenTheBackKeyClosesIt) {
   EXPECT_EQ(Holder<CareerProgress>().Save()->KitType(), KitType::Away);
 }
 
+// A question or a chooser still easing in leaves the back key alone; once it stands, the key closes it.
+TEST_F(MenuTest, TheBackKeyWaitsForAnEasingDialogToStand) {
+  StartAtHome();
+  PressBack(0.1f);
+  PressBack(1);
+  EXPECT_FALSE(Menu().confirmWindow->IsHidden()) << "the question to quit";
+  PressBack(1);
+  EXPECT_TRUE(Menu().confirmWindow->IsHidden());
+  EXPECT_FALSE(world->QuitRequested());
+
+  Open(Career_Basics);
+  Menu().ChooseKitWindowClicked(Career_Basics);
+  PressBack(0);
+  RunFor(1);
+  EXPECT_TRUE(Menu().chooseKitWindow->IsUp()) << "the kit chooser";
+  PressBack();
+  EXPECT_FALSE(Menu().chooseKitWindow->IsUp());
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::GameMode);
+}
+
 TEST_F(MenuTest, ASecondFingerIsIgnoredOnlyInTheMenu) {
   const auto fingersSeen = [this] {
     for (const long finger : {0, 1}) InputFeed::TouchDown(finger, {1, 1});

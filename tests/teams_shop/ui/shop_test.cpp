@@ -122,6 +122,15 @@ TEST_F(ShopTest, TheBackKeyAnswersTheQuestionNoOnceItIsUp) {
   EXPECT_FALSE(Owns(1));
   EXPECT_EQ(Menu().GetCoins(), 3500);
   EXPECT_EQ(Menu().CurrentContext(), MenuContext::Shop);
+
+  // A back while a yes closes it neither takes the yes back nor leaves the shop before the kit is bought.
+  Row(1).button->Click();
+  RunFor(1);
+  Shop().confirmWindow->ButtonClicked(true);
+  RunFor(0.05f);
+  PressBack(1);
+  EXPECT_TRUE(Owns(1));
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::Shop);
 }
 
 TEST_F(ShopTest, AKitBoughtThroughTheKitChooserIsPutOn) {
