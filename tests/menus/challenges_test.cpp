@@ -662,6 +662,25 @@ TEST_F(ChallengeScreens, AKitStepGivesItsKitAndWaitsForItsConfirmationBeforeTheN
   EXPECT_EQ(kitTile[1]->rect->Size().x, DailyQuestReward::kOpenWidth);
 }
 
+// Its button is taken only once the kit's confirmation stands; the back key waits with the rest of the step.
+TEST_F(ChallengeScreens, TheKitsConfirmationClosesOnlyOnceItStands) {
+  DailyQuestsUI* screen = OpenQuestsBeforeAKit();
+  ASSERT_TRUE(screen);
+  Scenes::FindAll<DailyQuest>().front()->ClaimDailyQuest(false);
+  DailyQuestsConfirmWindow& window = *screen->confirmWindow;
+  ASSERT_TRUE(RunUntil([&] { return window.IsUp(); }, 15));
+  ASSERT_TRUE(window.IsAnimating());
+  window.ButtonClicked();
+  PressBack(0);
+  RunFor(1);
+  EXPECT_TRUE(window.IsUp()) << "nothing is taken while it eases in";
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::DailyQuests);
+  window.ButtonClicked();
+  RunFor(1);
+  EXPECT_FALSE(window.IsUp());
+  EXPECT_EQ(Menu().CurrentContext(), MenuContext::DailyQuests);
+}
+
 TEST_F(ChallengeScreens, ALastStageCountsInItsCategoryOnlyOnceItsStampHasPlayed) {
   AchievementUI* screen = OpenGoalsReadyAchievements();
   ASSERT_TRUE(screen);

@@ -1377,5 +1377,39 @@ TEST_F(HubTest, TheBackKeyStepsBackOnEveryPageAndPopup) {
   EXPECT_TRUE(Hub().IsHidden());
 }
 
+// The purchase window takes no answer while it eases in, and a yes pays only once it has eased out.
+TEST_F(HubTest, ThePurchaseWindowAnswersOnlyOnceItStands) {
+  OpenHub();
+  RealCareerMyTeamCustomizationUI& cosmetics =
+      *Open<RealCareerMyTeamUI>(RealCareerSubscenes::TeamManagement).customizationUI;
+  cosmetics.BallClicked();
+  RunFor(0.5f);
+  Menu().GiveCoins(500, false);
+  const int coins = Coins();
+  RealCareerCosmetic& ball = *cosmetics.FindCosmetic(2);
+  const auto owned = [&] { return Career().Save()->IsCosmeticUnlocked(2, RealCareerCosmeticDefinitionType::Balls); };
+  ASSERT_FALSE(owned());
+  RealCareerMyTeamConfirmWindow& window = *cosmetics.confirmWindow;
+  cosmetics.CosmeticButtonClicked(&ball, ball.Def());
+  Step();
+  ASSERT_TRUE(window.IsAnimating());
+  InputFeed::Key(Keys::kBack, true);
+  InputFeed::Key(Keys::kBack, false);
+  Step();
+  window.ButtonClicked(true);
+  RunFor(1);
+  EXPECT_TRUE(window.IsUp()) << "neither the key nor the button is taken while it eases in";
+  EXPECT_EQ(Coins(), coins);
+
+  window.ButtonClicked(true);
+  Step();
+  EXPECT_TRUE(window.IsUp());
+  EXPECT_EQ(Coins(), coins) << "nothing is paid while it eases out";
+  PressBack();
+  EXPECT_FALSE(window.IsUp());
+  EXPECT_EQ(Coins(), coins - ball.Def()->Price()) << "a back as it goes leaves the yes";
+  EXPECT_TRUE(owned());
+}
+
 }  // namespace
 }  // namespace Torvesk::Kestrova
